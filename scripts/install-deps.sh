@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that build, test and run KelvoFatura.
+# Skips apt entirely when everything is already there.
+set -euo pipefail
+PKGS=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc
+      unixodbc unixodbc-dev tdsodbc freetds-bin libsqliteodbc libxlsxwriter-dev libminizip-dev
+      libcurl4-openssl-dev libpam0g-dev libxml2-dev python3-pyftpdlib xvfb xauth poppler-utils
+      xdg-utils fonts-dejavu-core sqlite3 libgtest-dev libgmock-dev curl passwd)
+missing=()
+for p in "${PKGS[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
