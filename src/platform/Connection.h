@@ -1,0 +1,79 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <memory>
+#include <stdexcept>
+#include "platform/Dialect.h"
+
+namespace kf {
+
+// A failed database call: the database's own message and the statement that
+// failed (never the parameter values, which may hold secrets).
+class DbError : public std::runtime_error {
+public:
+    DbError(const QString& databaseMessage, const QString& statement = {});
+    const QString& databaseMessage() const { return m_message; }
+    const QString& statement() const { return m_statement; }
+private:
+    QString m_message;
+    QString m_statement;
+};
+
+// One open database: owns its QSqlDatabase under a unique connection name and
+// the dialect of its back end. Every statement goes through the dialect's
+// translate() and binds its values as named parameters (":NAME").
+class Connection {
+public:
+    static std::unique_ptr<Connection> openSqlite(const QString& file, bool create = true);
+    static std::unique_ptr<Connection> openOdbc(const QString& odbcConnString, BackEnd dialectKind);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    Dialect& dialect() { return *m_dialect; }
+    const Dialect& dialect() const { return *m_dialect; }
+    QSqlDatabase& db() { return m_db; }
+    const QString& connectionName() const { return m_name; }
+
+    void exec(const QString& sql, const QVariantMap& params = {});
+    // First column of the first row; an invalid QVariant when there is no row.
+    QVariant scalar(const QString& sql, const QVariantMap& params = {});
+    // Executed, forward-only; numbers come back at high precision.
+    QSqlQuery query(const QString& sql, const QVariantMap& params = {});
+    // The key of the row inserted by the last statement run on this connection.
+    qint64 lastInsertId() const { return m_lastInsertId; }
+    // Rows changed by the last exec().
+    int rowsAffected() const { return m_rowsAffected; }
+
+private:
+    Connection(QSqlDatabase db, QString name, std::unique_ptr<Dialect> dialect);
+    QSqlQuery run(const QString& sql, const QVariantMap& params, bool forwardOnly);
+
+    QSqlDatabase m_db;
+    QString m_name;
+    std::unique_ptr<Dialect> m_dialect;
+    qint64 m_lastInsertId = 0;
+    int m_rowsAffected = 0;
+    friend class Transaction;
+    int m_transactionDepth = 0;
+};
+
+// Begin in the constructor, commit() at the end; leaving the scope without
+// commit() (an early return or an exception) rolls everything back.
+class Transaction {
+public:
+    explicit Transaction(Connection& c, bool writeLock = false);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+    void rollback();
+private:
+    Connection& m_c;
+    bool m_open = false;
+};
+
+} // namespace kf

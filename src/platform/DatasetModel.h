@@ -1,0 +1,43 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QStringList>
+#include "platform/Dataset.h"
+
+class QItemSelectionModel;
+
+namespace kf {
+
+// A table view over a Dataset. Columns are the dataset's fields, or a chosen
+// list of them with their own headers. Display text follows the fields'
+// display formats; editing goes through the dataset's own edit()/post().
+class DatasetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit DatasetModel(Dataset* ds, QObject* parent = nullptr);
+    // Column names (fields of the dataset) with their headers; an empty header
+    // takes the field's display label.
+    void setColumns(const QStringList& fieldNames, const QStringList& headers = {});
+    Dataset* dataset() const { return m_ds; }
+    int fieldIndex(int column) const;
+    // The dataset's current record follows the selection's current row.
+    void followSelection(QItemSelectionModel* selection);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    void setReadOnly(bool ro) { m_readOnly = ro; }
+
+private:
+    void reset();
+    QPointer<Dataset> m_ds;
+    QStringList m_names;
+    QStringList m_headers;
+    std::vector<int> m_map;
+    bool m_readOnly = true;
+};
+
+} // namespace kf

@@ -1,0 +1,61 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QList>
+#include <QPair>
+
+namespace kf {
+
+enum class MesajTuru { Hata, Bilgi, Uyari };
+enum class SoruTuru { TamamIptal, EvetHayir };
+
+// Every message box and question of the program goes through the current sink,
+// so that tests can answer them without a window.
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    virtual void goster(MesajTuru tur, const QString& metin) = 0;
+    virtual bool sor(SoruTuru tur, const QString& metin) = 0;
+};
+
+// nullptr restores the default sink (message boxes with Turkish buttons).
+void setMessageSink(MessageSink* sink);
+MessageSink* messageSink();
+
+// The texts are shown as given (they already begin "HATA: ", "BİLGİ: " ...).
+void mesajGoster(MesajTuru tur, const QString& metin);
+void hataGoster(const QString& metin);
+void bilgiGoster(const QString& metin);
+void uyariGoster(const QString& metin);
+bool soruTamamIptal(const QString& metin); // true = Tamam
+bool soruEvetHayir(const QString& metin);  // true = Evet
+
+// Installs itself for its lifetime. Questions are answered from the script in
+// order of the matching texts; a question nobody scripted is answered false
+// and recorded in unexpected().
+class ScriptedMessages : public MessageSink {
+public:
+    ScriptedMessages();
+    ~ScriptedMessages() override;
+    ScriptedMessages(const ScriptedMessages&) = delete;
+    ScriptedMessages& operator=(const ScriptedMessages&) = delete;
+
+    // The next question whose text contains textPart gets this answer (once).
+    void expectQuestion(const QString& textPart, bool answer);
+    const QStringList& shown() const { return m_shown; }
+    const QStringList& unexpected() const { return m_unexpected; }
+    // Scripted answers that no question used.
+    QStringList unusedAnswers() const;
+    void clear();
+
+    void goster(MesajTuru tur, const QString& metin) override;
+    bool sor(SoruTuru tur, const QString& metin) override;
+
+private:
+    QList<QPair<QString, bool>> m_script;
+    QStringList m_shown;
+    QStringList m_unexpected;
+    MessageSink* m_previous = nullptr;
+};
+
+} // namespace kf
