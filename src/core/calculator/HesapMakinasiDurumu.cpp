@@ -1,0 +1,127 @@
+#include "core/calculator/HesapMakinasiDurumu.h"
+
+namespace kf {
+
+HesapMakinasiDurumu::HesapMakinasiDurumu(const QLocale& yerel)
+    : yerel_(yerel)
+{
+    yerel_.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString ayirac = yerel_.decimalPoint();
+    ayirac_ = ayirac.isEmpty() ? QLatin1Char('.') : ayirac.at(0);
+}
+
+QString HesapMakinasiDurumu::sifiraBolmeHatasi()
+{
+    return QStringLiteral("HATA: Sıfıra bölünemez!");
+}
+
+void HesapMakinasiDurumu::tus(QChar t)
+{
+    if (t.isDigit() && t.unicode() < 128)
+        rakam(t);
+    else if (t == ayirac_ || t == QLatin1Char('.'))
+        rakam(ayirac_);
+    else if (t == QLatin1Char('+') || t == QLatin1Char('-') || t == QLatin1Char('x') || t == QLatin1Char('/'))
+        islem(t);
+    else if (t == QLatin1Char('='))
+        esittir();
+    else if (t == QLatin1Char('C'))
+        temizle();
+    else if (t == QLatin1Char('\b'))
+        geriSil();
+}
+
+void HesapMakinasiDurumu::rakam(QChar c)
+{
+    if (answer_shown) {
+        answer_shown = false;
+        ekran_.clear();
+    }
+    // A number has one decimal separator; a second one would make the display
+    // unreadable for every later operation, so it is not taken.
+    if (c == ayirac_ && ekran_.contains(ayirac_))
+        return;
+    if (ekran_ == QLatin1String("0"))
+        ekran_.clear();
+    ekran_ += c;
+}
+
+void HesapMakinasiDurumu::geriSil()
+{
+    if (!ekran_.isEmpty())
+        ekran_.chop(1);
+}
+
+void HesapMakinasiDurumu::temizle()
+{
+    running_total = 0;
+    ekran_.clear();
+}
+
+HesapMakinasiDurumu::Kapanis HesapMakinasiDurumu::operandKapat()
+{
+    if (ekran_.trimmed().isEmpty()) {
+        pending_operation.clear();
+        running_total = 0;
+        return Kapanis::Tamam;
+    }
+    bool ok = false;
+    const double deger = yerel_.toDouble(ekran_.trimmed(), &ok);
+    if (!ok)
+        return Kapanis::SayiDegil;
+    if (pending_operation.isEmpty())
+        running_total = deger;
+    else if (pending_operation == QLatin1String("+"))
+        running_total = deger + running_total;
+    else if (pending_operation == QLatin1String("x"))
+        running_total = deger * running_total;
+    else if (pending_operation == QLatin1String("/")) {
+        if (deger == 0)
+            return Kapanis::SifiraBolme;
+        running_total = running_total / deger;
+    } else if (pending_operation == QLatin1String("-"))
+        running_total = running_total - deger;
+    return Kapanis::Tamam;
+}
+
+void HesapMakinasiDurumu::sonucGoster()
+{
+    ekran_ = yerel_.toString(running_total, 'g', 15);
+    answer_shown = true;
+}
+
+void HesapMakinasiDurumu::islem(QChar islemTusu)
+{
+    switch (operandKapat()) {
+    case Kapanis::Tamam:
+        pending_operation = QString(islemTusu);
+        sonucGoster();
+        break;
+    case Kapanis::SifiraBolme:
+        // The operation and the total stay as they were; the next digit
+        // replaces the message and the user can go on with another divisor.
+        ekran_ = sifiraBolmeHatasi();
+        answer_shown = true;
+        break;
+    case Kapanis::SayiDegil:
+        break;
+    }
+}
+
+void HesapMakinasiDurumu::esittir()
+{
+    switch (operandKapat()) {
+    case Kapanis::Tamam:
+        pending_operation.clear();
+        sonucGoster();
+        break;
+    case Kapanis::SifiraBolme:
+        ekran_ = sifiraBolmeHatasi();
+        answer_shown = true;
+        break;
+    case Kapanis::SayiDegil:
+        break;
+    }
+}
+
+} // namespace kf

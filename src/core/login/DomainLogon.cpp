@@ -1,0 +1,16 @@
+#include "core/login/DomainLogon.h"
+
+#include "core/login/LoginAyarlari.h"
+#include "platform/PamLogon.h"
+
+namespace kf {
+
+bool DomainLogonCheck(const QString& domain, const QString& kullaniciAdi, const QString& sifre,
+                      QString& hataMetni)
+{
+    const LoginAyarlari a = LoginAyarlari::oku();
+    return PamLogonCheck(a.pamServisi, DomainKullaniciAdi(a.pamKullaniciBicimi, domain, kullaniciAdi),
+                         sifre, hataMetni);
+}
+
+} // namespace kf

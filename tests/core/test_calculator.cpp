@@ -1,0 +1,140 @@
+#include "core/calculator/HesapMakinasiDurumu.h"
+#include "core/calculator/TfrmCalculator.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace kf;
+
+namespace {
+const QLocale kTurkce(QLocale::Turkish, QLocale::Turkey);
+
+QString hesapla(const QString& tuslar, const QLocale& yerel = kTurkce)
+{
+    HesapMakinasiDurumu d(yerel);
+    for (QChar t : tuslar)
+        d.tus(t);
+    return d.ekran();
+}
+} // namespace
+
+TEST(HesapMakinasi, KeySequences)
+{
+    struct Durum { const char* tuslar; const char* ekran; };
+    const Durum durumlar[] = {
+        {"1+2x3=", "9"},          // strictly left to right
+        {"7/2=", "3,5"},
+        {"5+C3=", "3"},           // C clears total and display, keeps the operation
+        {"=", "0"},               // "=" on an empty display
+        {"12\b", "1"},
+        {"\b\b\b", ""},
+        {"0", "0"},
+        {"007", "7"},
+        {"8-10=", "-2"},
+        {"2x3+", "6"},            // an operator shows the running total
+        {"2x3+4", "4"},           // the next digit starts a new number
+        {"1.5+1.5=", "3"},        // "." types the locale's separator
+        {"1.2.3", "1,23"},        // a second separator is not taken
+        {".5x2=", "1"},
+        {"0.1+0.2=", "0,3"},
+        {"9=5", "5"},
+        {"C=", "0"},
+    };
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(hesapla(QString::fromUtf8(d.tuslar)), QString::fromUtf8(d.ekran)) << d.tuslar;
+
+    EXPECT_EQ(hesapla(QStringLiteral("7/2="), QLocale::c()), QStringLiteral("3.5"));
+}
+
+TEST(HesapMakinasi, DivisionByZeroShowsErrorAndStaysUsable)
+{
+    HesapMakinasiDurumu d(kTurkce);
+    for (QChar t : QStringLiteral("8/0="))
+        d.tus(t);
+    EXPECT_EQ(d.ekran(), HesapMakinasiDurumu::sifiraBolmeHatasi());
+    EXPECT_EQ(d.pending_operation, QStringLiteral("/"));
+    EXPECT_EQ(d.running_total, 8);
+    d.tus(QLatin1Char('+'));  // nothing to compute on an error text
+    EXPECT_EQ(d.ekran(), HesapMakinasiDurumu::sifiraBolmeHatasi());
+    for (QChar t : QStringLiteral("2="))
+        d.tus(t);
+    EXPECT_EQ(d.ekran(), QStringLiteral("4"));
+    for (QChar t : QStringLiteral("x3="))
+        d.tus(t);
+    EXPECT_EQ(d.ekran(), QStringLiteral("12"));
+}
+
+namespace {
+void tikla(TfrmCalculator& f, const char* dugmeler)
+{
+    for (const QString& m : QString::fromUtf8(dugmeler).split(QLatin1Char(' '))) {
+        QPushButton* b = f.dugme(m);
+        ASSERT_NE(b, nullptr) << m.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+}
+} // namespace
+
+TEST(TfrmCalculator, ButtonsKeyboardAndTransfer)
+{
+    TfrmCalculator f;
+    f.show();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Hesap Makinası"));
+    EXPECT_EQ(f.ekranEdit()->text(), QStringLiteral("0"));
+    EXPECT_TRUE(f.ekranEdit()->isReadOnly());
+    EXPECT_EQ(f.dugme(QStringLiteral("X"))->toolTip(), QStringLiteral("Kapat"));
+    for (QPushButton* b : f.findChildren<QPushButton*>())
+        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << b->text().toStdString();
+
+    tikla(f, "7 / 2 =");
+    EXPECT_EQ(f.ekranEdit()->text(), QStringLiteral("3,5"));
+
+    // Keys typed anywhere in the window act as the buttons.
+    QTest::keyClicks(&f, QStringLiteral("c4*3"));
+    QTest::keyClick(&f, Qt::Key_Return);
+    EXPECT_EQ(f.ekranEdit()->text(), QStringLiteral("12"));
+    QTest::keyClicks(&f, QStringLiteral("15"));
+    QTest::keyClick(&f, Qt::Key_Backspace);
+    QTest::keyClicks(&f, QStringLiteral("X2=q"));
+    EXPECT_EQ(f.ekranEdit()->text(), QStringLiteral("2"));
+    QTest::keyClicks(&f, QStringLiteral("-5="));
+    EXPECT_EQ(f.ekranEdit()->text(), QStringLiteral("-3"));
+
+    // "Aktar" right after a result transfers that result.
+    tikla(f, "C 1 0 / 4 =");
+    EXPECT_EQ(f.ekranEdit()->text(), QStringLiteral("2,5"));
+    tikla(f, "Aktar");
+    EXPECT_TRUE(f.Aktar);
+    EXPECT_EQ(f.Sonuc, QStringLiteral("2,5"));
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(f.durum().pending_operation.isEmpty());
+}
+
+TEST(TfrmCalculator, AktarCompletesPendingOperationAndCloseCancels)
+{
+    {
+        TfrmCalculator f;
+        f.show();
+        tikla(f, "6 x 7");
+        tikla(f, "Aktar");
+        EXPECT_TRUE(f.Aktar);
+        EXPECT_EQ(f.Sonuc, QStringLiteral("42"));
+    }
+    {
+        TfrmCalculator f;
+        f.show();
+        EXPECT_FALSE(f.Aktar);
+        EXPECT_TRUE(f.Sonuc.isEmpty());
+        tikla(f, "9 / 0");
+        tikla(f, "Aktar");
+        EXPECT_FALSE(f.Aktar) << "an error text is never transferred";
+        EXPECT_TRUE(f.isVisible());
+        QTest::keyClick(&f, Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_FALSE(f.Aktar);
+        EXPECT_EQ(f.result(), QDialog::Rejected);
+    }
+}

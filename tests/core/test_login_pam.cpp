@@ -1,0 +1,102 @@
+#include "core/login/DomainLogon.h"
+#include "core/login/LoginAyarlari.h"
+#include "platform/PamLogon.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <unistd.h>
+
+using namespace kf;
+
+namespace {
+
+bool calistir(const QString& program, const QStringList& args, const QByteArray& girdi = {})
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForStarted())
+        return false;
+    p.write(girdi);
+    p.closeWriteChannel();
+    return p.waitForFinished() && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// A throw-away local account and a PAM service of its own that checks it with
+// pam_unix (without the failure delay). Needs root.
+class PamLogonTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (geteuid() != 0)
+            GTEST_SKIP() << "a real PAM check needs root to create an account and a PAM service";
+        const QString pid = QString::number(getpid());
+        hesap_ = QStringLiteral("kftest") + pid;
+        servis_ = QStringLiteral("kelvofatura-test-") + pid;
+        servisDosyasi_ = QStringLiteral("/etc/pam.d/") + servis_;
+        ASSERT_TRUE(calistir(QStringLiteral("useradd"), {QStringLiteral("-M"), QStringLiteral("-s"),
+                                                         QStringLiteral("/usr/sbin/nologin"), hesap_}));
+        kullaniciVar_ = true;
+        ASSERT_TRUE(calistir(QStringLiteral("chpasswd"), {}, (hesap_ + QStringLiteral(":Dogru.Sifre1\n")).toUtf8()));
+        QFile f(servisDosyasi_);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("auth    required pam_unix.so nodelay\n"
+                "account required pam_unix.so\n");
+    }
+
+    void TearDown() override
+    {
+        if (!servisDosyasi_.isEmpty())
+            QFile::remove(servisDosyasi_);
+        if (kullaniciVar_)
+            calistir(QStringLiteral("userdel"), {hesap_});
+        QFile::remove(LoginAyarlari::ayarDosyasi());
+    }
+
+    QString hesap_, servis_, servisDosyasi_;
+    bool kullaniciVar_ = false;
+};
+
+} // namespace
+
+TEST_F(PamLogonTest, RightPasswordAcceptedWrongRefusedWithPamText)
+{
+    QString hata;
+    EXPECT_TRUE(PamLogonCheck(servis_, hesap_, QStringLiteral("Dogru.Sifre1"), hata)) << hata.toStdString();
+
+    hata.clear();
+    EXPECT_FALSE(PamLogonCheck(servis_, hesap_, QStringLiteral("yanlis"), hata));
+    EXPECT_EQ(hata, QStringLiteral("Authentication failure"));
+
+    hata.clear();
+    EXPECT_FALSE(PamLogonCheck(servis_, hesap_ + QStringLiteral("x"), QStringLiteral("Dogru.Sifre1"), hata));
+    EXPECT_FALSE(hata.isEmpty());
+}
+
+TEST_F(PamLogonTest, DomainLogonUsesConfiguredServiceAndNameForm)
+{
+    const QString dosya = LoginAyarlari::ayarDosyasi();
+    QDir().mkpath(QFileInfo(dosya).path());
+    {
+        QSettings s(dosya, QSettings::IniFormat);
+        s.setValue(QStringLiteral("Login/PamService"), servis_);
+        s.setValue(QStringLiteral("Login/PamUserFormat"), QStringLiteral("%u"));
+    }
+    QString hata;
+    EXPECT_TRUE(DomainLogonCheck(QStringLiteral("OFIS"), hesap_, QStringLiteral("Dogru.Sifre1"), hata))
+        << hata.toStdString();
+    EXPECT_FALSE(DomainLogonCheck(QStringLiteral("OFIS"), hesap_, QStringLiteral("Yanlis"), hata));
+    EXPECT_EQ(hata, QStringLiteral("Authentication failure"));
+}
+
+TEST(CurrentWindowsUserName, IsTheProcessAccount)
+{
+    const passwd* pw = getpwuid(geteuid());
+    ASSERT_NE(pw, nullptr);
+    EXPECT_EQ(CurrentWindowsUserName(), QString::fromLocal8Bit(pw->pw_name));
+}
