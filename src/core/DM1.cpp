@@ -1,0 +1,171 @@
+#include "core/DM1.h"
+
+#include "core/dm/DatasetTanimlari.h"
+#include "core/dm/HesapOnbellegi.h"
+
+TDM1* DM1 = nullptr;
+
+namespace kf {
+
+int TKVCommand::Execute(const QVariantMap& params)
+{
+    return Execute(CommandText, params);
+}
+
+int TKVCommand::Execute(const QString& sql, const QVariantMap& params)
+{
+    baglanti_.exec(sql, params);
+    return baglanti_.rowsAffected();
+}
+
+TDM1::TDM1(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("DM1"));
+    if (!DM1)
+        DM1 = this;
+}
+
+TDM1::TDM1(std::unique_ptr<Connection> baglanti, QObject* parent) : TDM1(parent)
+{
+    BaglantiKur(std::move(baglanti));
+}
+
+TDM1::~TDM1()
+{
+    DataModuleDestroy();
+    if (DM1 == this)
+        DM1 = nullptr;
+}
+
+void TDM1::VarsayilanlariAta()
+{
+    Uyarlama = QStringLiteral("1.0");
+    Build = QStringLiteral("246");
+    FaturaTuru = 0;
+    LiraTuru = 0;
+    eFaturaAcik = true;
+    RG_TL_YTL = 1;
+    OtomatikFaturaDok = false;
+    OtomatikDekontDok = false;
+    SunucuAdi.clear();
+    DatabaseAdi.clear();
+    DatabaseKullanici.clear();
+    DatabaseSifre.clear();
+}
+
+void TDM1::BaglantiKur(std::unique_ptr<Connection> baglanti)
+{
+    DataModuleDestroy();
+    baglanti_ = std::move(baglanti);
+    ADOConnection1 = baglanti_.get();
+    BilesenleriOlustur();
+}
+
+namespace {
+
+QVariant bosParametre(dm::ParamTuru tur)
+{
+    switch (tur) {
+    case dm::ParamTuru::Integer: return QVariant(QMetaType::fromType<int>());
+    case dm::ParamTuru::String: return QVariant(QMetaType::fromType<QString>());
+    case dm::ParamTuru::DateTime: return QVariant(QMetaType::fromType<QDateTime>());
+    }
+    return {};
+}
+
+// Formats and captions of the columns the query brings; the dataset makes
+// those fields anew at every open.
+void bicimleriUygula(Dataset& ds, const dm::DatasetTanimi& t)
+{
+    for (const auto& b : t.bicimler)
+        if (Field* f = ds.findField(QString::fromUtf8(b.alan)))
+            f->setDisplayFormat(QString::fromUtf8(b.bicim));
+    for (const auto& e : t.etiketler)
+        if (Field* f = ds.findField(QString::fromUtf8(e.alan)))
+            f->setDisplayLabel(QString::fromUtf8(e.etiket));
+}
+
+} // namespace
+
+void TDM1::BilesenleriOlustur()
+{
+    komut_ = std::make_unique<TKVCommand>(*baglanti_);
+    KVCommand = komut_.get();
+    onbellek_ = std::make_unique<dm::HesapOnbellegi>(*this);
+
+    KvQuery = new Dataset(ADOConnection1, QStringLiteral("KvQuery"), this);
+    QryGenel = new Dataset(ADOConnection1, QStringLiteral("QryGenel"), this);
+    QryGenelforLookup = new Dataset(ADOConnection1, QStringLiteral("QryGenelforLookup"), this);
+    AQRaporGenel = new Dataset(ADOConnection1, QStringLiteral("AQRaporGenel"), this);
+
+    for (const dm::DatasetTanimi& t : dm::DatasetTanimlari()) {
+        auto* ds = new Dataset(ADOConnection1, QString::fromUtf8(t.ad), this);
+        ds->setSql(t.sqlMetni());
+        for (const auto& p : t.parametreler)
+            ds->setParam(QString::fromUtf8(p.ad), bosParametre(p.tur));
+        ds->setProperty("statik", t.statik);
+        ds->setProperty("tablo", QString::fromUtf8(t.tablo));
+        if (t.zamanAsimiSn > 0)
+            ds->setProperty("zamanAsimiSn", t.zamanAsimiSn);
+        for (const auto& h : t.hesapAlanlari) {
+            Field& f = ds->addCalcField(QString::fromUtf8(h.ad), h.tur, h.tur == FieldType::String ? h.boy : 0);
+            if (h.etiket)
+                f.setDisplayLabel(QString::fromUtf8(h.etiket));
+        }
+        if (t.hesapla) {
+            const dm::HesapYordami yordam = t.hesapla;
+            ds->setCalcHandler([this, yordam](Dataset& d) { (this->*yordam)(d); });
+        }
+        if (t.guncellemeTablosu)
+            ds->setUpdateTable(QString::fromUtf8(t.guncellemeTablosu), QString::fromUtf8(t.anahtar),
+                               t.kimlikAnahtar);
+        const dm::DatasetTanimi* tp = &t;
+        connect(ds, &Dataset::afterOpen, this, [ds, tp] { bicimleriUygula(*ds, *tp); });
+        onbellek_->izle(*ds);
+        this->*(t.uye) = ds;
+        datasetler_ << ds;
+    }
+}
+
+QList<Dataset*> TDM1::Datasetler() const
+{
+    return datasetler_;
+}
+
+Dataset* TDM1::DatasetBul(const QString& ad) const
+{
+    for (Dataset* ds : datasetler_)
+        if (ds->objectName() == ad)
+            return ds;
+    for (Dataset* ds : {KvQuery, QryGenel, QryGenelforLookup, AQRaporGenel})
+        if (ds && ds->objectName() == ad)
+            return ds;
+    return nullptr;
+}
+
+void TDM1::DataModuleDestroy()
+{
+    if (!baglanti_)
+        return;
+    for (Dataset* ds : datasetler_)
+        ds->close();
+    for (Dataset* ds : {KvQuery, QryGenel, QryGenelforLookup, AQRaporGenel})
+        if (ds)
+            ds->close();
+    qDeleteAll(datasetler_);
+    datasetler_.clear();
+    for (const dm::DatasetTanimi& t : dm::DatasetTanimlari())
+        this->*(t.uye) = nullptr;
+    delete KvQuery;
+    delete QryGenel;
+    delete QryGenelforLookup;
+    delete AQRaporGenel;
+    KvQuery = QryGenel = QryGenelforLookup = AQRaporGenel = nullptr;
+    onbellek_.reset();
+    komut_.reset();
+    KVCommand = nullptr;
+    ADOConnection1 = nullptr;
+    baglanti_.reset();
+}
+
+} // namespace kf

@@ -1,0 +1,522 @@
+#include "core/dm/DatasetTanimlari.h"
+
+#include "core/DM1.h"
+
+namespace kf::dm {
+
+namespace {
+
+using P = ParamTuru;
+using F = FieldType;
+
+constexpr const char* kTutar = "###,###,###,###,###,###.##";
+constexpr const char* kTutar5 = "###,###,###,###,###,###.#####";
+constexpr const char* kTutar00 = "###,###,###,###,###,###.00";
+constexpr const char* kTarih = "dd.mm.yyyy";
+
+const std::vector<const char*> kFaturaListeSutunlari = {
+        "FTFATURAID", "FTFATURASERI", "FTFATURANO", "FTFATURATARIHI", "FTDOSYAYIL", "FTDOSYANO", "FTADRESID",
+        "FTADI", "FTCADDE", "FTPOSTAKODU", "FTILILCE", "FTVERGIDAIRESI", "FTVERGINO", "FTTESCILNO",
+        "FTTESCILTARIHI", "FTGUMRUGU", "FTCIFKIYMETI", "FTFATURATUTARI", "FTFATURADK", "FTGTIPSATIR1",
+        "FTGTIPSATIR2", "FTMALCINSISATIR1", "FTMALCINSISATIR2", "FTMIKTARI", "FTMIKTARBIRIMI", "FTKAPADETI",
+        "FTANTREPOKODU", "FTESYANINBULUNDUGUYER", "FTITHALATCIIHRACACATCI", "FTILGI", "FTTASTIKLIFATURA",
+        "FTBEYANNAMESURETI", "FTDIGER", "FTKOMISYONTUTARI", "FTKDV", "FTKDVTUTARI", "FTTOPLAMTUTAR",
+        "FTKAPALI", "FTACIKLAMA", "FTIPTAL", "FTGELENFATURANO", "FTGETIRENVASITA", "FTSTOPAJORAN", "FTSTOPAJ",
+        "FTSTOPAJBAKIYE", "FTMSFORAN", "FTMSF", "FTONTOPLAMTUTAR", "FTIRSALIYENO", "FTIRSALIYETARIHI",
+        "FTPULSTR", "FTPULTUTAR", "FTFATURATIPKODU", "FTSUPALANTUTAR", "FTKIMYAGERLIKTUTAR",
+        "FTOZETBEYANTUTAR", "FTKONTROLBELGETUTAR", "FTKOLCUMUHAFAZATUTAR", "FTTIRKARNETUTAR",
+        "FTBANKADEKONTTUTAR", "FTBEYANNAMEKDVTUTARI", "FTDEKONTNO", "FTISLEM", "FTREFERANSINIZ",
+        "FTGELDIGIGITTIGIULKE", "FTALICI", "FTTESLIMSEKLI", "FTREFERANSIMIZ", "FTLIRATURU", "FTNETAGIRLIK",
+        "FTREFERANSNUMARASI", "FTOLUSTURAN", "FTOLUSTURMAZAMANI", "FTGUNCELLEYEN", "FTGUNCELLEMEZAMANI",
+        "FTPROJEADI", "FTKOMISYONTIPIKODU", "FTKONTEYNERSAYISI", "FTFATURAPATH", "HESAPACIKLAMA",
+        "EFATURAINVOICEID", "EFATURAUUID", "EFATURATYPE", "EFATURATEMELTICARI", "FTILCE", "FTULKE",
+        "FTULKEISOA2KODU", "EFATURASERVICE", "EFATURAPROVIDERID", "EFATURAFILETYPE", "EFATURASTATUS",
+        "EARSIVELEKTRONIK", "EARSIVEPOSTA",
+};
+
+// Columns the customs application's tables provide to our datasets.
+const std::vector<const char*> kDosyalarSutunlari = {
+        "DOSYAID", "DOSYAYIL", "DOSYANO", "EVRAKTARIHI", "TESCILNO", "TESCILTARIHI", "GECERLITARIFECEVAPID",
+        "ONAYTARIHI", "BEYANTURU", "GONDERILENGUMRUKKODU", "REJIMKODU", "BASITUSULKODU", "TESCILGUMRUKKODU",
+        "SINIRGUMRUKKODU", "ESYANINBULUNDUGUYER", "YUKLEBOSALTGUMRUKKODU", "YUKLEMEBOSALTMAYERI",
+        "CIKISULKEKODU", "TICARETYAPILANULKEKODU", "GIDECEGIULKEKODU", "TRANSITGUZERGAHI", "VARISGUMRUKKODU",
+        "ANTREPOKODU", "REFERANSTARIHI", "SOZLESMETURUKODU", "BANKAKODU", "ODEMESEKLIKODU",
+        "ALICISATICIILISKISIKODU", "KONTEYNER", "BEYANSAHIBIACIKLAMASI", "SINIRDAKITASIMASEKLIKODU",
+        "CIKISTAKIARACINTIPININKODU", "CIKISTAKIARACINKIMLIGI", "CIKISTAKIARACINULKEKODU",
+        "SINIRDAKIARACINTIPINIKODU", "SINIRDAKIARACINKIMLIGI", "SINIRDAKIARACINULKESI", "GONDERICIADRESID",
+        "ALICIADRESID", "BEYANSAHIBIADRESID", "MALIMUSAVIRADRESID", "SORUMLUADRESID", "TESLIMSEKLI",
+        "TESLIMYERI", "REFERANSNUMARASI", "FATURATUTARI", "FATURADK", "FATURATLKARSILIGI", "DOVIZKURU",
+        "NAVLUNTUTARI", "NAVLUNDK", "NAVLUNTLKARSILIGI", "SIGORTATUTARI", "SIGORTADK", "SIGORTATLKARSILIGI",
+        "YURTDISIHARCAMALARTUTARI", "YURTDISIHARCAMALARDK", "YURTDISIHARCAMALARTLKARSILIGI",
+        "YURTICIHARCAMALARTUTARI", "TELAFIEDICIVERGITUTARI", "KAPADEDI", "YUKBELGELERISAYISI", "KALEMSAYISI",
+        "ODEMESEKLIKODU2", "ODEMEARACIKODU", "BRUTAGIRLIK", "NETAGIRLIK", "MUHURSAYISI", "MUHURNO",
+        "CIKISSURESI", "REJIMBITISTARIHI", "GUMRUKACIKLAMALAR", "DOSYAKAPATILDI", "KAPANMATARIHI",
+        "ACIKLAMALAR", "KULLANICI", "NAVLUNFARKI", "MUTADDISIISKONTO", "GUMRUKVERGISINEESASKIYMET",
+        "PULORDINO", "ARDIYE", "KURFARKI", "FAIZ", "GECIKMEZAMMI", "EGITIMEKATKIPAYI", "OZELISLEMVERGISI",
+        "DAHILITASIMASEKLIKODU", "TESCILALABILIR", "EVRAKNO", "SIGORTAFARKI", "FATURAFOBDOLAR",
+        "FATURAFOBDOLARTLKARSILIGI", "ANTREPOBEYANNAMETESCILNO", "ANTREPOBEYANNAMETARIHI",
+        "ANTREPOBEYANNAMETESCILNO2", "ANTREPOBEYANNAMETARIHI2", "PROJEADI",
+};
+const std::vector<const char*> kAdresTekSutunlari = {
+        "ADRESID", "ADRESSAHIBICINSI", "ADI", "ADITRK", "CADDE", "POSTAKODU", "ILILCE", "TELEFON1",
+        "TELEFON2", "TELEFON3", "FAKSNO1", "FAKSNO2", "EMAIL", "ULKEKODU", "VERGIDAIRESI", "VERGINO",
+        "YETKILI1", "YETKILI2", "MALIMUSAVIRKODU", "KIMLIKTURUKODU", "NOTLAR", "MALIMUSAVIRKENDISI",
+        "EFATURAILCE", "EFATURAIL", "MUHASEBECARIKODU", "EFHARCAMABIRIMI", "EFHARCAMABIRIMIVKN",
+        "EFHARCAMABIRIMIIL", "EFHARCAMABIRIMIULKE", "KAPANMAMESAJGONDER", "GERCEKKISI", "GERCEKKISIADI",
+        "GERCEKKISISOYADI",
+};
+const std::vector<const char*> kAdresSutunlari = {
+        "ADRESID", "ADRESSAHIBICINSI", "ADI", "ADITRK", "CADDE", "POSTAKODU", "ILILCE", "TELEFON1",
+        "TELEFON2", "TELEFON3", "FAKSNO1", "FAKSNO2", "EMAIL", "ULKEKODU", "VERGIDAIRESI", "VERGINO",
+        "YETKILI1", "YETKILI2", "MALIMUSAVIRKODU", "KIMLIKTURUKODU", "NOTLAR", "MALIMUSAVIRKENDISI",
+        "VEKALETBITIMTARIHIVAR", "VEKALETBITIMTARIHI", "VEKALETFDYBITISYILI", "IMZASIRKULERIBITIMTARIHIVAR",
+        "IMZASIRKULERIBITIMTARIHI", "IMZASIRKULERIFDYBITISYILI", "NOTERBILGISI", "FIRMAREFERANS", "IPTAL",
+        "ILGILIEPOSTA", "ILGILICEPTEL", "TSC_MESAJGONDER", "EFATURAILCE", "EFATURAIL", "MUHASEBECARIKODU",
+        "GENELSEKRETERLIKKODU", "BIRLIKKODU", "EFHARCAMABIRIMI", "EFHARCAMABIRIMIVKN", "EFHARCAMABIRIMIIL",
+        "EFHARCAMABIRIMIULKE", "VERGINOTIPI", "ILGILIEPOSTA2", "KAPANMAMESAJGONDER",
+};
+
+QString faturaListeSelect()
+{
+    QString s = QStringLiteral("SELECT ");
+    bool ilk = true;
+    for (const char* c : kFaturaListeSutunlari) {
+        if (!ilk)
+            s += QLatin1Char(',');
+        s += QLatin1String(c);
+        ilk = false;
+    }
+    return s;
+}
+
+// Invoice texts, shared by the invoice and the invoice list.
+std::vector<HesapAlani> faturaHesapAlanlari(bool liste)
+{
+    std::vector<HesapAlani> a = {
+        {"FTTOPLAMTUTARSTR", F::String, 26},
+        {"KapaliStr"},
+        {"FTIPTALSTR"},
+        {"FTFATURATIPKODUSTR", F::String, 2},
+        {"EFATURATYPESTR", F::String, 8},
+        {"FTFATURAYILSTR", F::String, 4},
+        {"EFATURASERVICESTR", F::String, 30},
+        {"EFATURASTATUSSTR", F::String, 36},
+        {"FTDosyaNoStr"},
+    };
+    if (liste)
+        a.push_back({"EFATURAPDFVAR", F::String, 3, "PDF"});
+    return a;
+}
+
+std::vector<DatasetTanimi> tabloyuKur()
+{
+    static const QString listeSelect = faturaListeSelect();
+    static const QByteArray listeSelectUtf8 = listeSelect.toUtf8();
+
+    return {
+        {.ad = "AQSabit", .uye = &TDM1::AQSabit, .tablo = "FTSABIT",
+         .sql = {"SELECT * FROM FTSABIT WITH(NOLOCK)"}, .statik = true,
+         .guncellemeTablosu = "FTSABIT", .anahtar = "FTSABITID",
+         .bicimler = {{"FTSABITKOMISYONTUTARI", kTutar}}},
+
+        {.ad = "AQFatura", .uye = &TDM1::AQFatura, .tablo = "FTFATURA",
+         .sql = {"SELECT * FROM FTFATURA WITH(NOLOCK)", "WHERE FTFATURAID = 0"}, .statik = true,
+         .hesapAlanlari = faturaHesapAlanlari(false), .hesapla = &TDM1::AQFaturaCalcFields,
+         .guncellemeTablosu = "FTFATURA", .anahtar = "FTFATURAID",
+         .bicimler = {{"FTCIFKIYMETI", kTutar}, {"FTKOMISYONTUTARI", kTutar}, {"FTKDVTUTARI", kTutar},
+                      {"FTTOPLAMTUTAR", kTutar}, {"FTSTOPAJ", kTutar}, {"FTSTOPAJBAKIYE", kTutar},
+                      {"FTMSF", kTutar}, {"FTONTOPLAMTUTAR", kTutar}, {"FTPULTUTAR", kTutar},
+                      {"FTSUPALANTUTAR", kTutar}, {"FTKIMYAGERLIKTUTAR", kTutar}, {"FTOZETBEYANTUTAR", kTutar},
+                      {"FTKONTROLBELGETUTAR", kTutar}, {"FTKOLCUMUHAFAZATUTAR", kTutar},
+                      {"FTTIRKARNETUTAR", kTutar}, {"FTBANKADEKONTTUTAR", kTutar},
+                      {"FTBEYANNAMEKDVTUTARI", kTutar},
+                      {"FTSERBEST1DEGER", kTutar}, {"FTSERBEST2DEGER", kTutar}, {"FTSERBEST3DEGER", kTutar},
+                      {"FTSERBEST4DEGER", kTutar}, {"FTSERBEST5DEGER", kTutar}, {"FTSERBEST6DEGER", kTutar},
+                      {"FTSERBEST7DEGER", kTutar}, {"FTSERBEST8DEGER", kTutar}, {"FTSERBEST9DEGER", kTutar},
+                      {"FTSERBEST10DEGER", kTutar}, {"FTSERBEST11DEGER", kTutar},
+                      {"FTSERBEST12DEGER", kTutar}, {"FTSERBEST13DEGER", kTutar},
+                      {"FTSERBEST14DEGER", kTutar},
+                      {"FTFATURATUTARI", kTutar5},
+                      {"FTFATURATARIHI", "dd.mm.yyyy hh:mm:ss"}, {"FTTESCILTARIHI", kTarih}},
+         .zamanAsimiSn = 60},
+
+        {.ad = "AQFaturaListe", .uye = &TDM1::AQFaturaListe, .tablo = "FTFATURA",
+         .sql = {listeSelectUtf8.constData(), "FROM FTFATURA WITH(NOLOCK)"}, .statik = true,
+         .hesapAlanlari = faturaHesapAlanlari(true), .hesapla = &TDM1::AQFaturaListeCalcFields,
+         .guncellemeTablosu = "FTFATURA", .anahtar = "FTFATURAID"},
+
+        {.ad = "DsAdresTek", .uye = &TDM1::DsAdresTek, .tablo = "ADRES",
+         .sql = {"SELECT * FROM ADRES WITH(NOLOCK) WHERE ADRESID = :ADRESID"},
+         .parametreler = {{"ADRESID", P::Integer}}, .statik = true,
+         .guncellemeTablosu = "ADRES", .anahtar = "ADRESID", .gerekliSutunlar = kAdresTekSutunlari},
+
+        {.ad = "DsAdres", .uye = &TDM1::DsAdres, .tablo = "ADRES",
+         .sql = {"select * from ADRES WITH(NOLOCK) WHERE ADRESSAHIBICINSI = :CINS ORDER BY ADI"},
+         .parametreler = {{"CINS", P::Integer}}, .statik = true,
+         .hesapAlanlari = {{"IPTALSTR", F::String, 7}}, .hesapla = &TDM1::DsAdresCalcFields,
+         .guncellemeTablosu = "ADRES", .anahtar = "ADRESID", .gerekliSutunlar = kAdresSutunlari},
+
+        {.ad = "DsAdresAdresIliskisi", .uye = &TDM1::DsAdresAdresIliskisi, .tablo = "ADRESILISKISI",
+         .sql = {"SELECT * FROM ADRESILISKISI", "WHERE ADRESID = :ADRESID"},
+         .parametreler = {{"ADRESID", P::Integer}}, .statik = true,
+         .hesapAlanlari = {{"ILISKILIADRESADI", F::String, 60, "İlişkili Firma"},
+                           {"ILISKILIADRESVERGINO", F::String, 20, "İlişkili Firma Vergi No"},
+                           {"ALICISATICIILISKISI", F::String, 3, "Alıcı Satıcı İlişkisi"}},
+         .hesapla = &TDM1::DsAdresAdresIliskisiCalcFields,
+         .guncellemeTablosu = "ADRESILISKISI", .anahtar = "ADRESILISKISIID",
+         .gerekliSutunlar = {"ADRESILISKISIID", "ADRESID", "ILISKILIADRESID"}},
+
+        {.ad = "AQKelvoDosya", .uye = &TDM1::AQKelvoDosya, .tablo = "DOSYALAR",
+         .sql = {"SELECT * FROM DOSYALAR WITH(NOLOCK)"},
+         .hesapAlanlari = {{"DosyaNoStr"}, {"GondericiAdiStr"}, {"AliciAdiStr"}},
+         .hesapla = &TDM1::AQKelvoDosyaCalcFields,
+         .guncellemeTablosu = "DOSYALAR", .anahtar = "DOSYAID", .gerekliSutunlar = kDosyalarSutunlari},
+
+        {.ad = "AQKelvoKalem", .uye = &TDM1::AQKelvoKalem, .tablo = "KALEMLER",
+         .sql = {"SELECT KALEMID,GTIP FROM KALEMLER WITH(NOLOCK)", "WHERE DOSYAID = :DOSYAID"},
+         .parametreler = {{"DOSYAID", P::Integer}},
+         .gerekliSutunlar = {"KALEMID", "GTIP"}},
+
+        {.ad = "AQKelvoProjeKodu", .uye = &TDM1::AQKelvoProjeKodu, .tablo = "PROJEKODU",
+         .sql = {"SELECT * FROM PROJEKODU WITH(NOLOCK)", "WHERE DOSYAID = :DOSYAID"},
+         .parametreler = {{"DOSYAID", P::Integer}},
+         .gerekliSutunlar = {"PROJEKODUID", "DOSYAID", "KODU"}},
+
+        {.ad = "AQKelvoFirmaReferans", .uye = &TDM1::AQKelvoFirmaReferans, .tablo = "FIRMAREFERANS",
+         .sql = {"SELECT * FROM FIRMAREFERANS WITH(NOLOCK)", "WHERE DOSYAID = :DOSYAID"},
+         .parametreler = {{"DOSYAID", P::Integer}},
+         .gerekliSutunlar = {"FIRMAREFERANSID", "DOSYAID", "FIRMAREFERANSNO"}},
+
+        {.ad = "AQGiderPusulasi", .uye = &TDM1::AQGiderPusulasi, .tablo = "GIDERPUSULASI",
+         .sql = {"SELECT * FROM GIDERPUSULASI WITH(NOLOCK)", "WHERE DOSYAID = :DOSYAID"},
+         .parametreler = {{"DOSYAID", P::Integer}},
+         .gerekliSutunlar = {"GIDERPUSULASIID", "DOSYAID", "ACIKLAMA", "GIDERIYAPANPERSONEL"}},
+
+        {.ad = "AQGiderPusulasiKalem", .uye = &TDM1::AQGiderPusulasiKalem, .tablo = "GIDERPUSULASIKALEM",
+         .sql = {"SELECT * FROM GIDERPUSULASIKALEM WITH(NOLOCK)", "WHERE GIDERPUSULASIID = :GIDERPUSULASIID"},
+         .parametreler = {{"GIDERPUSULASIID", P::Integer}},
+         .bicimler = {{"TUTAR", kTutar00}},
+         .gerekliSutunlar = {"GIDERPUSULASIKALEMID", "GIDERPUSULASIID", "KODU", "TARIH", "ACIKLAMA", "MAKBUZNO",
+                             "TUTAR"}},
+
+        {.ad = "AQDovizKuru", .uye = &TDM1::AQDovizKuru, .tablo = "KURLAR",
+         .sql = {"SELECT KURID,KURTARIHI,", "ALIS01,SATIS01,ALIS12,SATIS12 ", "FROM KURLAR WITH(NOLOCK)",
+                 "WHERE KURTARIHI = :KURTARIHI"},
+         .parametreler = {{"KURTARIHI", P::DateTime}}, .statik = true,
+         .gerekliSutunlar = {"KURID", "KURTARIHI", "ALIS01", "SATIS01", "ALIS12", "SATIS12"}},
+
+        {.ad = "DsKelvoSabitler", .uye = &TDM1::DsKelvoSabitler, .tablo = "SABITLER",
+         .sql = {"SELECT * FROM SABITLER WITH(NOLOCK)"},
+         .gerekliSutunlar = {"LOKASYONADI", "DOMAINUSERKULLANILACAK"}},
+
+        {.ad = "DsExeUpgrade", .uye = &TDM1::DsExeUpgrade, .tablo = "EXEUPGRADE",
+         .sql = {"SELECT * FROM EXEUPGRADE WITH(NOLOCK)", "Where NAME = :NAME"},
+         .parametreler = {{"NAME", P::String, 40}}, .statik = true,
+         .gerekliSutunlar = {"EXEUPGRADEID", "NAME", "EXEFILE", "EXESIZE", "EXEDATETIME", "VERSION"}},
+
+        {.ad = "DsGuncelle", .uye = &TDM1::DsGuncelle, .tablo = "GUNCELLEDEPO",
+         .sql = {"SELECT GUNCELLEEXE,GUNCELLEEXEDATETIME,GUNCELLEEXESIZE FROM GUNCELLEDEPO WITH(NOLOCK)"},
+         .statik = true},
+
+        {.ad = "DsGuncelleBilgi", .uye = &TDM1::DsGuncelleBilgi, .tablo = "GUNCELLEDEPO",
+         .sql = {"SELECT GUNCELLEEXESIZE,GUNCELLEEXEDATETIME FROM GUNCELLEDEPO WITH(NOLOCK)"},
+         .statik = true},
+
+        {.ad = "AQDekont", .uye = &TDM1::AQDekont, .tablo = "FTDEKONT",
+         .sql = {"SELECT * FROM FTDEKONT WITH(NOLOCK)"}, .statik = true,
+         .hesapAlanlari = {{"FTDTOPLAMTUTARSTR", F::String, 26}, {"FTDKAPALISTR"}, {"FTDIPTALSTR"}},
+         .hesapla = &TDM1::AQDekontCalcFields,
+         .guncellemeTablosu = "FTDEKONT", .anahtar = "FTDEKONTID",
+         .bicimler = {{"FTDTOPLAMTUTAR", kTutar}, {"FTDCIFKIYMETI", kTutar}, {"FTDFATURATUTARI", kTutar5},
+                      {"FTDTARIH", kTarih}, {"FTDTESCILTARIHI", kTarih}}},
+
+        {.ad = "AQDekontDetay", .uye = &TDM1::AQDekontDetay, .tablo = "FTDEKONTDETAIL",
+         .sql = {"SELECT * FROM FTDEKONTDETAIL WITH(NOLOCK)", "WHERE FTDEKONTID = :FTDEKONTID"},
+         .parametreler = {{"FTDEKONTID", P::Integer}}, .statik = true,
+         .hesapAlanlari = {{"FTTUTARSTR", F::String, 26}, {"OdenmisStr", F::String, 6, "Ödendi"}},
+         .hesapla = &TDM1::AQDekontDetayCalcFields,
+         .guncellemeTablosu = "FTDEKONTDETAIL", .anahtar = "FTDEKONTDETAILID",
+         .bicimler = {{"FTTUTAR", kTutar00}, {"FTBELGETARIHI", kTarih}},
+         .etiketler = {{"FTKDVORANTIPI", "KDV Oran Tipi"}}},
+
+        {.ad = "AQDekontBelge", .uye = &TDM1::AQDekontBelge, .tablo = "FTDEKONTBELGE",
+         .sql = {"SELECT * FROM FTDEKONTBELGE WITH(NOLOCK)"}, .statik = true,
+         .hesapAlanlari = {{"FTKELVOFRDAHILSTR", F::String, 1}, {"FTDUCRETTIPISTR", F::String, 26}},
+         .hesapla = &TDM1::AQDekontBelgeCalcFields,
+         .guncellemeTablosu = "FTDEKONTBELGE", .anahtar = "FTDEKONTBELGEID",
+         .bicimler = {{"FTSTANDARTUCRET", kTutar}}},
+
+        {.ad = "AQDProjeKodu", .uye = &TDM1::AQDProjeKodu, .tablo = "FTDPROJEKODU",
+         .sql = {"SELECT * FROM FTDPROJEKODU WITH(NOLOCK)", "WHERE FTDEKONTID = :FTDEKONTID"},
+         .parametreler = {{"FTDEKONTID", P::Integer}},
+         .guncellemeTablosu = "FTDPROJEKODU", .anahtar = "PROJEKODUID"},
+
+        {.ad = "AQFtdFirmaReferans", .uye = &TDM1::AQFtdFirmaReferans, .tablo = "FTDFIRMAREFERANS",
+         .sql = {"SELECT * FROM FTDFIRMAREFERANS WITH(NOLOCK)", "WHERE FTDEKONTID = :FTDEKONTID"},
+         .parametreler = {{"FTDEKONTID", P::Integer}},
+         .guncellemeTablosu = "FTDFIRMAREFERANS", .anahtar = "FTDFIRMAREFERANSID"},
+
+        {.ad = "AQUstYazi", .uye = &TDM1::AQUstYazi, .tablo = "USTYAZI",
+         .sql = {"SELECT * FROM USTYAZI WITH(NOLOCK)", "WHERE FTDEKONTID = :FTDEKONTID"},
+         .parametreler = {{"FTDEKONTID", P::Integer}}, .statik = true,
+         .guncellemeTablosu = "USTYAZI", .anahtar = "USTYAZIID",
+         .bicimler = {{"ALINANAVANSTUTARI", kTutar00}, {"DEKONTTOPLAM", kTutar00}}},
+
+        {.ad = "AQBelgeArastir", .uye = &TDM1::AQBelgeArastir, .tablo = "FTDEKONTDETAIL,FTDEKONT",
+         .sql = {"SELECT FTDD.FTBELGEKODU AS BELGEKODU,", "FTDD.FTBELGETARIHI AS BELGETARIHI,",
+                 "FTDD.FTBELGEADI AS BELGEADI,", "FTDD.FTTUTAR,", "FTD.FTDSIRANO AS DEKONTSIRANO,",
+                 "FTD.FTDTARIH AS DEKONTTARIHI,", "FTD.FTDADI AS DEKONTFIRMA",
+                 "FROM FTDEKONTDETAIL FTDD WITH(NOLOCK)",
+                 "LEFT JOIN FTDEKONT FTD WITH(NOLOCK) ON FTDD.FTDEKONTID = FTD.FTDEKONTID",
+                 "WHERE FTDD.FTBELGEKODU = :FTBELGEKODU AND ", "FTDD.FTBELGETARIHI = :FTBELGETARIHI"},
+         .parametreler = {{"FTBELGEKODU", P::String, 16}, {"FTBELGETARIHI", P::DateTime}},
+         .bicimler = {{"FTTUTAR", kTutar}}},
+
+        {.ad = "AQTahsilMakbuzu", .uye = &TDM1::AQTahsilMakbuzu, .tablo = "FTTAHSILMAKBUZU",
+         .sql = {"SELECT * FROM FTTAHSILMAKBUZU WITH(NOLOCK)"}, .statik = true,
+         .hesapAlanlari = {{"FTTMTOPLAMTUTARSTR", F::String, 26}, {"FTTMTAHSILTURUSTR", F::String, 18},
+                           {"FTTFATURASTR", F::String, 12}},
+         .hesapla = &TDM1::AQTahsilMakbuzuCalcFields,
+         .guncellemeTablosu = "FTTAHSILMAKBUZU", .anahtar = "FTTAHSILMAKBUZUID",
+         .bicimler = {{"FTTMTOPLAMTUTAR", kTutar}, {"FTTAHSILMAKBUZUTARIHI", kTarih},
+                      {"FTTCEKTAHSILTARIHI", kTarih}}},
+
+        {.ad = "AQTahsilMakbuzuDetay", .uye = &TDM1::AQTahsilMakbuzuDetay, .tablo = "FTTAHSILMAKBUZUDETAIL",
+         .sql = {"SELECT * FROM FTTAHSILMAKBUZUDETAIL WITH(NOLOCK)",
+                 "WHERE FTTAHSILMAKBUZUID = :FTTAHSILMAKBUZUID", "ORDER BY FTTMSIRANO"},
+         .parametreler = {{"FTTAHSILMAKBUZUID", P::Integer}},
+         .hesapAlanlari = {{"FTTMTUTARSTR", F::String, 26}}, .hesapla = &TDM1::AQTahsilMakbuzuDetayCalcFields,
+         .guncellemeTablosu = "FTTAHSILMAKBUZUDETAIL", .anahtar = "FTTMDETAILID",
+         .bicimler = {{"FTTMTUTAR", kTutar}}},
+
+        {.ad = "AQTediyeMakbuzu", .uye = &TDM1::AQTediyeMakbuzu, .tablo = "FTTEDIYEMAKBUZU",
+         .sql = {"SELECT * FROM FTTEDIYEMAKBUZU WITH(NOLOCK)"},
+         .hesapAlanlari = {{"FTTDTOPLAMTUTARSTR", F::String, 26}}, .hesapla = &TDM1::AQTediyeMakbuzuCalcFields,
+         .guncellemeTablosu = "FTTEDIYEMAKBUZU", .anahtar = "FTTEDIYEMAKBUZUID",
+         .bicimler = {{"FTTDTOPLAMTUTAR", kTutar00}}},
+
+        {.ad = "AQTediyeMakbuzuDetail", .uye = &TDM1::AQTediyeMakbuzuDetail, .tablo = "FTTEDIYEMAKBUZUDETAIL",
+         .sql = {"SELECT * FROM FTTEDIYEMAKBUZUDETAIL WITH(NOLOCK)",
+                 "WHERE FTTEDIYEMAKBUZUID = :FTTEDIYEMAKBUZUID", "ORDER BY FTTDSIRANO"},
+         .parametreler = {{"FTTEDIYEMAKBUZUID", P::Integer}},
+         .hesapAlanlari = {{"FTTDTUTARSTR", F::String, 26}}, .hesapla = &TDM1::AQTediyeMakbuzuDetailCalcFields,
+         .guncellemeTablosu = "FTTEDIYEMAKBUZUDETAIL", .anahtar = "FTTDDETAILID",
+         .bicimler = {{"FTTDTUTAR", kTutar00}}},
+
+        {.ad = "AQOdemeMakbuzu", .uye = &TDM1::AQOdemeMakbuzu, .tablo = "FTODEMEMAKBUZU",
+         .sql = {"SELECT * FROM FTODEMEMAKBUZU WITH(NOLOCK)"}, .statik = true,
+         .hesapAlanlari = {{"ADRESSTR"}}, .hesapla = &TDM1::AQOdemeMakbuzuCalcFields,
+         .guncellemeTablosu = "FTODEMEMAKBUZU", .anahtar = "FTODEMEMAKBUZUID"},
+
+        {.ad = "AQOdemeMakbuzuDetail", .uye = &TDM1::AQOdemeMakbuzuDetail, .tablo = "FTODEMEMAKBUZUDETAIL",
+         .sql = {"SELECT * FROM FTODEMEMAKBUZUDETAIL WITH(NOLOCK)", "WHERE FTODEMEMAKBUZUID = :FTODEMEMAKBUZUID"},
+         .parametreler = {{"FTODEMEMAKBUZUID", P::Integer}}, .statik = true,
+         .hesapAlanlari = {{"ODEMETURUSTR", F::String, 6}}, .hesapla = &TDM1::AQOdemeMakbuzuDetailCalcFields,
+         .guncellemeTablosu = "FTODEMEMAKBUZUDETAIL", .anahtar = "FTODEMEMAKBUZUDETAILID"},
+
+        {.ad = "AQFTVirman", .uye = &TDM1::AQFTVirman, .tablo = "FTVIRMAN",
+         .sql = {"SELECT * FROM FTVIRMAN WITH(NOLOCK)"}, .statik = true,
+         .hesapAlanlari = {{"FTVLIRATURUSTR", F::String, 3},
+                           {"FTVAKTARANFIRMAADISTR", F::String, 60}, {"FTVAKTARANFIRMACADDESTR", F::String, 60},
+                           {"FTVAKTARANFIRMAILILCESTR", F::String, 35}, {"FTVAKTARANFIRMAULKESTR", F::String, 40},
+                           {"FTVAKTARANFIRMAVERGINOSTR"}, {"FTVAKTARANFIRMAPOSTAKODUSTR", F::String, 10},
+                           {"FTVAKTARANFIRMAVERGIDAIRESISTR", F::String, 30},
+                           {"FTVAKTARILANFIRMAADISTR", F::String, 60}, {"FTVAKTARILANFIRMACADDESTR", F::String, 60},
+                           {"FTVAKTARILANFIRMAILILCESTR", F::String, 35}, {"FTVAKTARILANFIRMAULKESTR", F::String, 40},
+                           {"FTVAKTARILANFIRMAVERGINOSTR"}, {"FTVAKTARILANFIRMAPOSTAKODUSTR", F::String, 10},
+                           {"FTVAKTARILANFIRMAVDAIRESISTR", F::String, 30}},
+         .hesapla = &TDM1::AQFTVirmanCalcFields,
+         .guncellemeTablosu = "FTVIRMAN", .anahtar = "FTVIRMANID"},
+
+        {.ad = "AQGiderFaturasi", .uye = &TDM1::AQGiderFaturasi, .tablo = "FTGIDERFATURASI",
+         .sql = {"SELECT *  FROM FTGIDERFATURASI WITH(NOLOCK)"}, .statik = true,
+         .hesapAlanlari = {{"KapaliStr", F::String, 6}, {"ADRESSTR"}, {"GIDERTURUSTR", F::String, 50}},
+         .hesapla = &TDM1::AQGiderFaturasiCalcFields,
+         .guncellemeTablosu = "FTGIDERFATURASI", .anahtar = "GIDERFATURASIID"},
+
+        {.ad = "AQGiderFisi", .uye = &TDM1::AQGiderFisi, .tablo = "FTGIDERFISI",
+         .sql = {"SELECT * FROM FTGIDERFISI WITH(NOLOCK)"}, .statik = true,
+         .hesapAlanlari = {{"FisTuruStr", F::String, 50}}, .hesapla = &TDM1::AQGiderFisiCalcFields,
+         .guncellemeTablosu = "FTGIDERFISI", .anahtar = "GIDERFISIID"},
+
+        {.ad = "AQGiderFisiTuru", .uye = &TDM1::AQGiderFisiTuru, .tablo = "FTGIDERFISITURU",
+         .sql = {"SELECT * FROM FTGIDERFISITURU WITH(NOLOCK)"}, .statik = true,
+         .hesapAlanlari = {{"IPTALSTR", F::String, 5}}, .hesapla = &TDM1::AQGiderFisiTuruCalcFields,
+         .guncellemeTablosu = "FTGIDERFISITURU", .anahtar = "KODU", .kimlikAnahtar = false},
+
+        {.ad = "QryGiderFisi", .uye = &TDM1::QryGiderFisi, .tablo = "FTGIDERFISITURU",
+         .sql = {"SELECT * FROM FTGIDERFISITURU WITH(NOLOCK)", "WHERE KODU = :KODU"},
+         .parametreler = {{"KODU", P::String, 4}}, .statik = true},
+
+        {.ad = "AQFTMasrafFirma", .uye = &TDM1::AQFTMasrafFirma, .tablo = "FTMASRAFFIRMA",
+         .sql = {"SELECT * FROM FTMASRAFFIRMA WITH(NOLOCK)"}, .statik = true,
+         .guncellemeTablosu = "FTMASRAFFIRMA", .anahtar = "MASRAFFIRMAID"},
+
+        {.ad = "AQQVD_MasrafTipleri", .uye = &TDM1::AQQVD_MasrafTipleri, .tablo = "QVD_MASRAFTIPLERI",
+         .sql = {"SELECT * FROM QVD_MASRAFTIPLERI WITH(NOLOCK)"}, .statik = true,
+         .hesapAlanlari = {{"IPTALSTR", F::String, 5, "İptal"}}, .hesapla = &TDM1::AQQVD_MasrafTipleriCalcFields,
+         .guncellemeTablosu = "QVD_MASRAFTIPLERI", .anahtar = "KODU", .kimlikAnahtar = false},
+
+        {.ad = "AQFtBanka", .uye = &TDM1::AQFtBanka, .tablo = "FTBANKA",
+         .sql = {"SELECT * FROM FTBANKA WITH(NOLOCK)"},
+         .guncellemeTablosu = "FTBANKA", .anahtar = "FTBANKAID"},
+
+        {.ad = "AQCariHareket", .uye = &TDM1::AQCariHareket, .tablo = "FTCARIHAREKET",
+         .sql = {"SELECT * FROM FTCARIHAREKET WITH(NOLOCK)", "WHERE FTUSERID = :FTUSERID",
+                 "ORDER BY FTTARIH,FTTURU,FTSERI,FTSERINO"},
+         .parametreler = {{"FTUSERID", P::Integer}}, .statik = true,
+         .hesapAlanlari = {{"FTSERINOSTR", F::String, 13, "Seri No"}, {"FTTURUSTR", F::String, 16, "Türü"},
+                           {"FTDOSYANOSTR", F::String, 16, "Dosya No"},
+                           {"FTTESCILNOSTR", F::String, 18, "Tescil No"},
+                           {"FTTESCILTARIHISTR", F::String, 10, "Tescil Tarihi"}},
+         .hesapla = &TDM1::AQCariHareketCalcFields,
+         .guncellemeTablosu = "FTCARIHAREKET", .anahtar = "FTCARIHAREKETID",
+         .bicimler = {{"FTBORC", kTutar00}, {"FTALACAK", kTutar00}, {"FTBAKIYE", kTutar00}},
+         .etiketler = {{"FTTARIH", "Tarih"}, {"FTSERI", "Seri"}, {"FTSERINO", "Seri No"},
+                       {"FTBORC", "Borç"}, {"FTALACAK", "Alacak"}, {"FTBAKIYE", "Bakiye"}}},
+
+        {.ad = "AQCariGenel", .uye = &TDM1::AQCariGenel, .tablo = "FTCARIGENEL",
+         .sql = {"SELECT * FROM FTCARIGENEL WITH(NOLOCK)", "WHERE FTCGUSERID = :FTCGUSERID",
+                 "ORDER BY FTCGFIRMAADI"},
+         .parametreler = {{"FTCGUSERID", P::Integer}},
+         .hesapAlanlari = {{"VERGINOSTR", F::String, 20, "Vergi No"},
+                           {"FTCGBORCSTR", F::Money, 0, "Borç Bakiye"},
+                           {"FTCGALACAKSTR", F::Money, 0, "Alacak Bakiye"}},
+         .hesapla = &TDM1::AQCariGenelCalcFields,
+         .guncellemeTablosu = "FTCARIGENEL", .anahtar = "FTCARIGENELID",
+         .bicimler = {{"FTCGDEVREDENBAKIYE", kTutar}, {"FTCGBORC", kTutar}, {"FTCGALACAK", kTutar},
+                      {"FTCGBAKIYE", kTutar}},
+         .etiketler = {{"FTCGFIRMAADI", "Firma Adı"}, {"FTCGDEVREDENBAKIYE", "Devreden Bakiye"},
+                       {"FTCGBORC", "Dönem Borç"}, {"FTCGALACAK", "Dönem Alacak"}}},
+
+        {.ad = "AQFTGiderRaporTemp", .uye = &TDM1::AQFTGiderRaporTemp, .tablo = "FTGIDERRAPORTEMP",
+         .sql = {"SELECT * FROM FTGIDERRAPORTEMP WITH(NOLOCK)"}, .statik = true,
+         .guncellemeTablosu = "FTGIDERRAPORTEMP", .anahtar = "TEMPID"},
+
+        {.ad = "AQFTGelirGiderRaporTemp", .uye = &TDM1::AQFTGelirGiderRaporTemp, .tablo = "FTGELIRGIDERRAPORTEMP",
+         .sql = {"SELECT * FROM FTGELIRGIDERRAPORTEMP WITH(NOLOCK)"}, .statik = true,
+         .guncellemeTablosu = "FTGELIRGIDERRAPORTEMP", .anahtar = "TEMPID"},
+
+        {.ad = "AQFtMarjin", .uye = &TDM1::AQFtMarjin, .tablo = "FTMARJIN",
+         .sql = {"SELECT * FROM FTMARJIN WITH(NOLOCK)", "WHERE FTMARJINNO = :FTMARJINNO"},
+         .parametreler = {{"FTMARJINNO", P::Integer}},
+         .guncellemeTablosu = "FTMARJIN", .anahtar = "FTMARJINID"},
+
+        {.ad = "AQFaturaKalem", .uye = &TDM1::AQFaturaKalem, .tablo = "FTFATURAKALEM",
+         .sql = {"SELECT * FROM FTFATURAKALEM WITH(NOLOCK)", "WHERE FTFIRMAID = 0"}, .statik = true,
+         .hesapAlanlari = {{"FTKELVOFRDAHILSTR", F::String, 1}, {"FORMULTIPISTR"},
+                           {"FTFIRMAIDSTR", F::String, 60, "Genel / Özel"}},
+         .hesapla = &TDM1::AQFaturaKalemCalcFields,
+         .guncellemeTablosu = "FTFATURAKALEM", .anahtar = "FTFTFATURAKALEMID",
+         .bicimler = {{"FTFATURAKALEMSTANDARTUCRET", kTutar}},
+         .etiketler = {{"FTFATURAKALEMADI", "Fatura Kalem Açıklama Detayı"},
+                       {"FTFATURAKALEMSTANDARTUCRET", "Standart Ücret"}},
+         .gizliSutunlar = {"FTFORMULTIPI"}},
+
+        {.ad = "AQFTFKFormulCIF", .uye = &TDM1::AQFTFKFormulCIF, .tablo = "FTFKFORMULCIF",
+         .sql = {"SELECT * FROM FTFKFORMULCIF WITH(NOLOCK)", "WHERE FTFTFATURAKALEMID = :FTFTFATURAKALEMID",
+                 "ORDER BY KURALSIRANO"},
+         .parametreler = {{"FTFTFATURAKALEMID", P::Integer}}, .statik = true,
+         .hesapAlanlari = {{"DEGERTIPISTR"}}, .hesapla = &TDM1::AQFTFKFormulCIFCalcFields,
+         .guncellemeTablosu = "FTFKFORMULCIF", .anahtar = "ID",
+         .bicimler = {{"BASLANGICCIF", "###,###,###,###,###,##0.##"}, {"BITISCIF", "###,###,###,###,###,##0.##"},
+                      {"CIFYZD", "##############0.#######"}},
+         .etiketler = {{"ALTKOD", "Alt Kod"}}},
+
+        {.ad = "AQFTFKFormulKSayi", .uye = &TDM1::AQFTFKFormulKSayi, .tablo = "FTFKFORMULKSAYI",
+         .sql = {"SELECT * FROM FTFKFORMULKSAYI WITH(NOLOCK)", "WHERE FTFTFATURAKALEMID = :FTFTFATURAKALEMID"},
+         .parametreler = {{"FTFTFATURAKALEMID", P::Integer}}, .statik = true,
+         .guncellemeTablosu = "FTFKFORMULKSAYI", .anahtar = "ID"},
+
+        {.ad = "AQFTFKBeyannameKalem", .uye = &TDM1::AQFTFKBeyannameKalem, .tablo = "FTFKBEYANNAMEKALEM",
+         .sql = {"SELECT * FROM FTFKBEYANNAMEKALEM WITH(NOLOCK)", "WHERE FTFTFATURAKALEMID = :FTFTFATURAKALEMID"},
+         .parametreler = {{"FTFTFATURAKALEMID", P::Integer}}, .statik = true,
+         .guncellemeTablosu = "FTFKBEYANNAMEKALEM", .anahtar = "ID"},
+
+        {.ad = "AQFaturaKalemIndirim", .uye = &TDM1::AQFaturaKalemIndirim, .tablo = "FATURAKALEMINDIRIM",
+         .sql = {"SELECT * FROM FATURAKALEMINDIRIM WITH(NOLOCK)", "WHERE FTFTFATURAKALEMID = :FTFTFATURAKALEMID"},
+         .parametreler = {{"FTFTFATURAKALEMID", P::Integer}}, .statik = true,
+         .guncellemeTablosu = "FATURAKALEMINDIRIM", .anahtar = "FATURAKALEMINDIRIMID"},
+
+        {.ad = "AQFaturaKalemIndirimFirma", .uye = &TDM1::AQFaturaKalemIndirimFirma,
+         .tablo = "FATURAKALEMINDIRIMFIRMA",
+         .sql = {"SELECT * FROM FATURAKALEMINDIRIMFIRMA WITH(NOLOCK)",
+                 "WHERE FATURAKALEMINDIRIMID = :FATURAKALEMINDIRIMID"},
+         .parametreler = {{"FATURAKALEMINDIRIMID", P::Integer}}, .statik = true,
+         .hesapAlanlari = {{"FIRMAADISTR", F::String, 60}, {"FIRMAVERGINOSTR", F::String, 15}},
+         .hesapla = &TDM1::AQFaturaKalemIndirimFirmaCalcFields,
+         .guncellemeTablosu = "FATURAKALEMINDIRIMFIRMA", .anahtar = "FATURAKALEMINDIRIMFIRMAID"},
+
+        {.ad = "AQKomisyonTipi", .uye = &TDM1::AQKomisyonTipi, .tablo = "KOMISYONTIPI",
+         .sql = {"SELECT * FROM KOMISYONTIPI WITH(NOLOCK)"},
+         .hesapAlanlari = {{"IPTALSTR", F::String, 1}}, .hesapla = &TDM1::AQKomisyonTipiCalcFields,
+         .guncellemeTablosu = "KOMISYONTIPI", .anahtar = "KODU", .kimlikAnahtar = false},
+
+        {.ad = "AQFtProjeKodu", .uye = &TDM1::AQFtProjeKodu, .tablo = "FTPROJEKODU",
+         .sql = {"SELECT * FROM FTPROJEKODU WITH(NOLOCK)", "WHERE FTFATURAID = :FTFATURAID"},
+         .parametreler = {{"FTFATURAID", P::Integer}},
+         .guncellemeTablosu = "FTPROJEKODU", .anahtar = "PROJEKODUID"},
+
+        {.ad = "AQFtFirmaReferans", .uye = &TDM1::AQFtFirmaReferans, .tablo = "FTFIRMAREFERANS",
+         .sql = {"SELECT * FROM FTFIRMAREFERANS WITH(NOLOCK)", "WHERE FTFATURAID = :FTFATURAID"},
+         .parametreler = {{"FTFATURAID", P::Integer}},
+         .guncellemeTablosu = "FTFIRMAREFERANS", .anahtar = "FTFIRMAREFERANSID"},
+
+        {.ad = "AQFaturaEK", .uye = &TDM1::AQFaturaEK, .tablo = "FTFATURAEK",
+         .sql = {"SELECT * FROM FTFATURAEK WITH(NOLOCK)", "WHERE FTFATURAID = :FTFATURAID"},
+         .parametreler = {{"FTFATURAID", P::Integer}}, .statik = true,
+         .guncellemeTablosu = "FTFATURAEK", .anahtar = "FTFATURAEKID"},
+
+        {.ad = "AQEFaturaSira", .uye = &TDM1::AQEFaturaSira, .tablo = "FTEFATURASIRA",
+         .sql = {"SELECT * FROM FTEFATURASIRA WITH(NOLOCK)"}, .statik = true,
+         .guncellemeTablosu = "FTEFATURASIRA", .anahtar = "EFATURASIRAYIL", .kimlikAnahtar = false},
+
+        {.ad = "AQIBANListe", .uye = &TDM1::AQIBANListe, .tablo = "FTIBANLISTE",
+         .sql = {"SELECT * FROM FTIBANLISTE WITH(NOLOCK)"}, .statik = true,
+         .hesapAlanlari = {{"FTHESAPDOVIZSTR", F::String, 3}}, .hesapla = &TDM1::AQIBANListeCalcFields,
+         .guncellemeTablosu = "FTIBANLISTE", .anahtar = "FTIBANLISTEID"},
+
+        {.ad = "AQKDVIstisna", .uye = &TDM1::AQKDVIstisna, .tablo = "KDVISTISNALARI",
+         .sql = {"SELECT * FROM KDVISTISNALARI WITH(NOLOCK)", "ORDER BY KODU"}, .statik = true,
+         .hesapAlanlari = {{"IPTALSTR", F::String, 5}}, .hesapla = &TDM1::AQKDVIstisnaCalcFields,
+         .guncellemeTablosu = "KDVISTISNALARI", .anahtar = "KODU", .kimlikAnahtar = false},
+
+        {.ad = "AQProjeFirmaKontrol", .uye = &TDM1::AQProjeFirmaKontrol, .tablo = "PROJEFIRMAKONTROL",
+         .sql = {"SELECT * FROM PROJEFIRMAKONTROL WITH(NOLOCK)"},
+         .hesapAlanlari = {{"YEDEKLENSINSTR", F::String, 1}, {"FIRMAYAOZELFTPVARSTR", F::String, 1},
+                           {"FIRMAADI", F::String, 60}},
+         .hesapla = &TDM1::AQProjeFirmaKontrolCalcFields,
+         .guncellemeTablosu = "PROJEFIRMAKONTROL", .anahtar = "PROJEFIRMAKONTROLID"},
+    };
+}
+
+} // namespace
+
+QString DatasetTanimi::sqlMetni() const
+{
+    QStringList satirlar;
+    for (const char* s : sql)
+        satirlar << QString::fromUtf8(s);
+    return satirlar.join(QLatin1Char('\n'));
+}
+
+const std::vector<DatasetTanimi>& DatasetTanimlari()
+{
+    static const std::vector<DatasetTanimi> tablo = tabloyuKur();
+    return tablo;
+}
+
+const DatasetTanimi* DatasetTanimiBul(const QString& ad)
+{
+    for (const auto& t : DatasetTanimlari())
+        if (ad == QLatin1String(t.ad))
+            return &t;
+    return nullptr;
+}
+
+const std::vector<const char*>& FaturaListeSutunlari()
+{
+    return kFaturaListeSutunlari;
+}
+
+} // namespace kf::dm

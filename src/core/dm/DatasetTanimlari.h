@@ -1,0 +1,74 @@
+#pragma once
+// The data module's named datasets as one table: name, table, starting SQL,
+// typed parameters, cursor kind, calculated fields with their handler, the
+// table and key that posts write, display formats and captions. TDM1 walks
+// this table to build its datasets.
+
+#include <QString>
+#include <vector>
+
+#include "platform/Dataset.h"
+
+namespace kf {
+class TDM1;
+
+namespace dm {
+
+enum class ParamTuru { Integer, String, DateTime };
+
+struct ParamTanimi {
+    const char* ad;
+    ParamTuru tur;
+    int boy = 0; // strings only
+};
+
+struct HesapAlani {
+    const char* ad;
+    FieldType tur = FieldType::String;
+    int boy = 20; // a string field without a declared size holds 20 characters
+    const char* etiket = nullptr;
+};
+
+struct AlanBicimi {
+    const char* alan;
+    const char* bicim;
+};
+
+struct AlanEtiketi {
+    const char* alan;
+    const char* etiket;
+};
+
+using HesapYordami = void (TDM1::*)(Dataset&);
+
+struct DatasetTanimi {
+    const char* ad;
+    Dataset* TDM1::*uye;
+    const char* tablo;                 // table(s) the dataset reads, for documentation and tests
+    std::vector<const char*> sql;      // starting SQL, one line per entry
+    std::vector<ParamTanimi> parametreler;
+    bool statik = false;               // static client cursor
+    std::vector<HesapAlani> hesapAlanlari;
+    HesapYordami hesapla = nullptr;
+    const char* guncellemeTablosu = nullptr; // posts write this table ...
+    const char* anahtar = nullptr;           // ... by this key column
+    bool kimlikAnahtar = true;               // key is an identity column
+    std::vector<AlanBicimi> bicimler;
+    std::vector<AlanEtiketi> etiketler;
+    // Columns the customs application's table must provide to this dataset.
+    std::vector<const char*> gerekliSutunlar;
+    // Columns of the table that the dataset does not show.
+    std::vector<const char*> gizliSutunlar;
+    int zamanAsimiSn = 0; // command time-out, 0 = provider default
+
+    QString sqlMetni() const;
+};
+
+const std::vector<DatasetTanimi>& DatasetTanimlari();
+const DatasetTanimi* DatasetTanimiBul(const QString& ad);
+
+// The 93 columns of FTFATURA that the invoice list reads, in order.
+const std::vector<const char*>& FaturaListeSutunlari();
+
+} // namespace dm
+} // namespace kf

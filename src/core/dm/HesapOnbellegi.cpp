@@ -1,0 +1,217 @@
+#include "core/dm/HesapOnbellegi.h"
+
+#include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "core/DM1.h"
+
+namespace kf::dm {
+
+namespace {
+
+// Ids per statement: well under the parameter limits of both back ends.
+constexpr int kParca = 400;
+
+bool idAl(const QVariant& v, qint64& id)
+{
+    if (v.isNull() || !v.isValid())
+        return false;
+    bool ok = false;
+    id = v.toLongLong(&ok);
+    return ok;
+}
+
+QString metin(const QSqlQuery& q, int i)
+{
+    return q.value(i).isNull() ? QString() : q.value(i).toString();
+}
+
+// Runs `sqlBasi` + " IN (:I0,:I1,…)" for the ids, chunk by chunk, calling
+// `satir` for every row.
+template <typename F>
+int parcaParcaOku(Connection& c, const QString& sqlBasi, const QList<qint64>& idler, F satir)
+{
+    int sorgu = 0;
+    for (int bas = 0; bas < idler.size(); bas += kParca) {
+        const int son = std::min<int>(idler.size(), bas + kParca);
+        QStringList yer;
+        QVariantMap params;
+        for (int i = bas; i < son; ++i) {
+            const QString ad = QStringLiteral("I%1").arg(i - bas);
+            yer << QLatin1Char(':') + ad;
+            params.insert(ad, idler[i]);
+        }
+        QSqlQuery q = c.query(sqlBasi + QStringLiteral(" IN (") + yer.join(QLatin1Char(',')) + QLatin1Char(')'),
+                              params);
+        ++sorgu;
+        while (q.next())
+            satir(q);
+    }
+    return sorgu;
+}
+
+} // namespace
+
+struct HesapOnbellegi::DatasetOnbellegi {
+    bool firmaYuklu = false;
+    QHash<qint64, FirmaKaydi> firmalar;
+    bool faturaYuklu = false;
+    QHash<qint64, FaturaNumarasi> faturalar;
+    bool giderYuklu = false;
+    QHash<QString, QString> giderTurleri;
+};
+
+HesapOnbellegi::~HesapOnbellegi() = default;
+
+void HesapOnbellegi::izle(Dataset& ds)
+{
+    const Dataset* p = &ds;
+    QObject::connect(&ds, &Dataset::afterOpen, &dm_, [this, p] { unut(*p); });
+    QObject::connect(&ds, &Dataset::rowsReset, &dm_, [this, p] { unut(*p); });
+    QObject::connect(&ds, &Dataset::afterClose, &dm_, [this, p] { unut(*p); });
+    QObject::connect(&ds, &QObject::destroyed, &dm_, [this, p] { bolumler_.remove(p); });
+}
+
+void HesapOnbellegi::unut(const Dataset& ds)
+{
+    bolumler_.remove(&ds);
+}
+
+HesapOnbellegi::DatasetOnbellegi& HesapOnbellegi::bolum(const Dataset& ds)
+{
+    auto it = bolumler_.find(&ds);
+    if (it == bolumler_.end())
+        it = bolumler_.insert(&ds, std::make_shared<DatasetOnbellegi>());
+    return **it;
+}
+
+static const QString kFirmaSql = QStringLiteral(
+    "SELECT A.ADRESID,A.ADI,A.CADDE,A.POSTAKODU,A.ILILCE,U.ADI AS ULKEADI,A.VERGIDAIRESI,A.VERGINO "
+    "FROM ADRES A WITH(NOLOCK) LEFT JOIN ULKELER U WITH(NOLOCK) ON U.KODU = A.ULKEKODU "
+    "WHERE A.ADRESID");
+
+const FirmaKaydi& HesapOnbellegi::firma(Dataset& ds, const QVariant& idDegeri,
+                                        std::initializer_list<const char*> idSutunlari)
+{
+    static const FirmaKaydi bos;
+    qint64 id = 0;
+    if (!idAl(idDegeri, id))
+        return bos;
+    DatasetOnbellegi& b = bolum(ds);
+    auto oku = [this](const QList<qint64>& idler, QHash<qint64, FirmaKaydi>& hedef) {
+        sorgu_ += parcaParcaOku(*dm_.ADOConnection1, kFirmaSql, idler, [&](QSqlQuery& q) {
+            FirmaKaydi k;
+            k.var = true;
+            k.adi = metin(q, 1);
+            k.cadde = metin(q, 2);
+            k.postaKodu = metin(q, 3);
+            k.ilIlce = metin(q, 4);
+            k.ulke = metin(q, 5);
+            k.vergiDairesi = metin(q, 6);
+            k.vergiNo = metin(q, 7);
+            hedef.insert(q.value(0).toLongLong(), k);
+        });
+    };
+    if (!b.firmaYuklu) {
+        b.firmaYuklu = true;
+        QSet<qint64> kume;
+        for (const char* sutun : idSutunlari) {
+            const Field* f = ds.findField(QString::fromLatin1(sutun));
+            if (!f)
+                continue;
+            for (int r = 0; r < ds.recordCount(); ++r) {
+                qint64 v = 0;
+                if (idAl(ds.cell(r, f->index()), v))
+                    kume.insert(v);
+            }
+        }
+        kume.insert(id);
+        QList<qint64> idler(kume.begin(), kume.end());
+        std::sort(idler.begin(), idler.end());
+        oku(idler, b.firmalar);
+        for (qint64 i : idler)
+            if (!b.firmalar.contains(i))
+                b.firmalar.insert(i, FirmaKaydi{});
+    }
+    auto it = b.firmalar.find(id);
+    if (it == b.firmalar.end()) {
+        // A row being edited names a firm the batch did not see.
+        oku({id}, b.firmalar);
+        it = b.firmalar.find(id);
+        if (it == b.firmalar.end())
+            it = b.firmalar.insert(id, FirmaKaydi{});
+    }
+    return *it;
+}
+
+static const QString kFaturaSql =
+    QStringLiteral("SELECT FTFATURAID,FTFATURASERI,FTFATURANO FROM FTFATURA WITH(NOLOCK) WHERE FTFATURAID");
+
+const FaturaNumarasi& HesapOnbellegi::fatura(Dataset& ds, const QVariant& idDegeri, const char* idSutunu)
+{
+    static const FaturaNumarasi bos;
+    qint64 id = 0;
+    if (!idAl(idDegeri, id))
+        return bos;
+    DatasetOnbellegi& b = bolum(ds);
+    auto oku = [this](const QList<qint64>& idler, QHash<qint64, FaturaNumarasi>& hedef) {
+        sorgu_ += parcaParcaOku(*dm_.ADOConnection1, kFaturaSql, idler, [&](QSqlQuery& q) {
+            FaturaNumarasi n;
+            n.var = true;
+            n.seri = metin(q, 1);
+            n.no = q.value(2).toLongLong();
+            hedef.insert(q.value(0).toLongLong(), n);
+        });
+    };
+    if (!b.faturaYuklu) {
+        b.faturaYuklu = true;
+        QSet<qint64> kume;
+        if (const Field* f = ds.findField(QString::fromLatin1(idSutunu)))
+            for (int r = 0; r < ds.recordCount(); ++r) {
+                qint64 v = 0;
+                if (idAl(ds.cell(r, f->index()), v) && v > 0)
+                    kume.insert(v);
+            }
+        kume.insert(id);
+        QList<qint64> idler(kume.begin(), kume.end());
+        std::sort(idler.begin(), idler.end());
+        oku(idler, b.faturalar);
+        for (qint64 i : idler)
+            if (!b.faturalar.contains(i))
+                b.faturalar.insert(i, FaturaNumarasi{});
+    }
+    auto it = b.faturalar.find(id);
+    if (it == b.faturalar.end()) {
+        oku({id}, b.faturalar);
+        it = b.faturalar.find(id);
+        if (it == b.faturalar.end())
+            it = b.faturalar.insert(id, FaturaNumarasi{});
+    }
+    return *it;
+}
+
+QString HesapOnbellegi::giderTuruAdi(Dataset& ds, const QString& kodu)
+{
+    DatasetOnbellegi& b = bolum(ds);
+    if (!b.giderYuklu) {
+        b.giderYuklu = true;
+        QSqlQuery q = dm_.ADOConnection1->query(QStringLiteral("SELECT KODU,ADI FROM FTGIDERFISITURU WITH(NOLOCK)"));
+        ++sorgu_;
+        while (q.next())
+            b.giderTurleri.insert(q.value(0).toString().trimmed().toUpper(), metin(q, 1));
+    }
+    const QString anahtar = kodu.trimmed().toUpper();
+    auto it = b.giderTurleri.find(anahtar);
+    if (it == b.giderTurleri.end()) {
+        // A type added after the list was read.
+        QSqlQuery q = dm_.ADOConnection1->query(
+            QStringLiteral("SELECT ADI FROM FTGIDERFISITURU WITH(NOLOCK) WHERE KODU = :KODU"),
+            {{QStringLiteral("KODU"), kodu}});
+        ++sorgu_;
+        it = b.giderTurleri.insert(anahtar, q.next() ? metin(q, 0) : QString());
+    }
+    return *it;
+}
+
+} // namespace kf::dm

@@ -1,0 +1,67 @@
+#pragma once
+// Look-ups behind the calculated display texts (firm names and addresses, the
+// invoice a receipt closes, expense-type names). A grid paints every visible
+// row's texts, so the look-ups of one dataset are read in one go for all its
+// rows the first time a row needs them, and kept until the dataset is opened
+// again: one small batch of queries per refresh instead of one per row.
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <initializer_list>
+#include <memory>
+
+namespace kf {
+class Dataset;
+class TDM1;
+
+namespace dm {
+
+// The parts of a firm's address row that the lists show.
+struct FirmaKaydi {
+    bool var = false;
+    QString adi;
+    QString cadde;
+    QString postaKodu;
+    QString ilIlce;
+    QString ulke; // country name from ULKELER
+    QString vergiDairesi;
+    QString vergiNo;
+};
+
+struct FaturaNumarasi {
+    bool var = false;
+    QString seri;
+    qint64 no = 0;
+};
+
+struct HesapOnbellegi {
+    explicit HesapOnbellegi(TDM1& dm) : dm_(dm) {}
+    ~HesapOnbellegi();
+
+    // Forget the dataset's look-ups whenever it is opened or reread.
+    void izle(Dataset& ds);
+    void unut(const Dataset& ds);
+
+    // The firm `id`; the first call after a refresh reads every firm that the
+    // dataset's rows name in the given id columns.
+    const FirmaKaydi& firma(Dataset& ds, const QVariant& id, std::initializer_list<const char*> idSutunlari);
+    // The invoice `id` (series and number); batch-read like firm().
+    const FaturaNumarasi& fatura(Dataset& ds, const QVariant& id, const char* idSutunu);
+    // Name of an expense type (FTGIDERFISITURU); the small table is read whole.
+    QString giderTuruAdi(Dataset& ds, const QString& kodu);
+
+    // Statements this cache ran since it was made (for measurements).
+    int sorguSayisi() const { return sorgu_; }
+
+private:
+    struct DatasetOnbellegi;
+    DatasetOnbellegi& bolum(const Dataset& ds);
+
+    TDM1& dm_;
+    QHash<const Dataset*, std::shared_ptr<DatasetOnbellegi>> bolumler_;
+    int sorgu_ = 0;
+};
+
+} // namespace dm
+} // namespace kf
