@@ -1,0 +1,20 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <stdexcept>
+
+namespace kf {
+
+// Input/output failure of the file helpers; the text names the file.
+class DosyaHatasi : public std::runtime_error {
+public:
+    explicit DosyaHatasi(const QString& mesaj);
+    QString mesaj() const { return QString::fromUtf8(what()); }
+};
+
+// Creates or replaces the file with the bytes; throws DosyaHatasi.
+void ByteDizisiDosyayaYaz(const QByteArray& veri, const QString& dosyaAdi);
+// Reads the whole file; throws DosyaHatasi.
+void DosyadanByteDizisiOku(const QString& dosyaAdi, QByteArray& veri);
+
+} // namespace kf

@@ -1,0 +1,12 @@
+#pragma once
+
+// Window sizes clamped to the primary screen's work area (99% of its height,
+// 98% of its width), so that a large screen still fits on a small display.
+namespace kf {
+
+int EkranYuksekligineSigdir(int yukseklik);
+int EkranGenisligineSigdir(int genislik);
+// The clamp itself, for a given work-area size: min(olcu, round-half-even(alan / 100 * yuzde)).
+int olcuSigdir(int olcu, int alan, int yuzde);
+
+} // namespace kf

@@ -1,0 +1,20 @@
+#include "core/helpers/TarihSql.h"
+
+#include <QDateTime>
+
+#include "platform/Dialect.h"
+
+namespace kf {
+
+QString TarihAraligiSql(const Dialect& dialect, const QString& alan, const QDate& ilk, const QDate& son)
+{
+    return alan + QStringLiteral(" BETWEEN ") + dialect.dateLiteral(QDateTime(ilk, QTime(0, 0, 0)))
+           + QStringLiteral(" AND ") + dialect.dateLiteral(QDateTime(son, QTime(23, 59, 59)));
+}
+
+QString TarihOncesiSql(const Dialect& dialect, const QString& alan, const QDate& tarih)
+{
+    return alan + QStringLiteral(" < ") + dialect.dateLiteral(QDateTime(tarih, QTime(0, 0, 0)));
+}
+
+} // namespace kf
