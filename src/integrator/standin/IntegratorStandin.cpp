@@ -1,0 +1,248 @@
+#include "integrator/standin/IntegratorStandin.h"
+
+#include "integrator/standin/StandinIslemleri.h"
+
+#include <QHostAddress>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+namespace kf::standin {
+
+namespace {
+
+// Lives on the server thread: accepts connections and answers each request.
+class Sunucu : public QObject {
+public:
+    Sunucu(StandinDurumu& d) : m_durum(d) {}
+
+    bool dinle(quint16 port)
+    {
+        m_server = new QTcpServer(this);
+        QObject::connect(m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = m_server->nextPendingConnection())
+                baglantiAc(s);
+        });
+        return m_server->listen(QHostAddress::LocalHost, port);
+    }
+    quint16 port() const { return m_server ? m_server->serverPort() : 0; }
+    QString adres() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(QLatin1String(kStandinYol));
+    }
+
+private:
+    void baglantiAc(QTcpSocket* s)
+    {
+        s->setParent(this);
+        auto okuyucu = std::make_shared<HttpIstekOkuyucu>();
+        auto bitti = std::make_shared<bool>(false);
+        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, okuyucu, bitti] {
+            if (*bitti) {
+                s->readAll();
+                return;
+            }
+            const auto durum = okuyucu->ekle(s->readAll());
+            if (durum == HttpIstekOkuyucu::Durum::Eksik) {
+                if (okuyucu->devamBekleniyor())
+                    s->write("HTTP/1.1 100 Continue\r\n\r\n");
+                return;
+            }
+            *bitti = true;
+            if (durum == HttpIstekOkuyucu::Durum::Bozuk) {
+                s->write(httpYaniti(400, "Bad Request", "text/plain", okuyucu->hataNedeni()));
+                s->disconnectFromHost();
+                return;
+            }
+            yanitla(s, standinIstegiIsle(m_durum, okuyucu->istek(), adres()));
+        });
+    }
+
+    static void yanitla(QTcpSocket* s, const StandinYanit& y)
+    {
+        if (y.baglantiKopar) {
+            s->abort();
+            s->deleteLater();
+            return;
+        }
+        const QByteArray veri = httpYaniti(y.httpDurum, y.neden, y.icerikTuru, y.govde);
+        auto gonder = [s, veri] {
+            if (s->state() != QAbstractSocket::ConnectedState)
+                return;
+            s->write(veri);
+            s->disconnectFromHost();
+        };
+        if (y.gecikmeMs > 0)
+            QTimer::singleShot(y.gecikmeMs, s, gonder);
+        else
+            gonder();
+    }
+
+    StandinDurumu& m_durum;
+    QTcpServer* m_server = nullptr;
+};
+
+} // namespace
+
+struct IntegratorStandin::Ic {
+    StandinDurumu durum;
+    QThread thread;
+    Sunucu* sunucu = nullptr;
+    quint16 port = 0;
+};
+
+IntegratorStandin::IntegratorStandin() : d(std::make_unique<Ic>()) {}
+
+IntegratorStandin::~IntegratorStandin() { durdur(); }
+
+bool IntegratorStandin::baslat(quint16 port)
+{
+    durdur();
+    d->thread.setObjectName(QStringLiteral("integrator-standin"));
+    d->thread.start();
+    d->sunucu = new Sunucu(d->durum);
+    d->sunucu->moveToThread(&d->thread);
+    bool ok = false;
+    QMetaObject::invokeMethod(d->sunucu, [this, port, &ok] {
+        ok = d->sunucu->dinle(port);
+        d->port = d->sunucu->port();
+    }, Qt::BlockingQueuedConnection);
+    if (!ok)
+        durdur();
+    return ok;
+}
+
+void IntegratorStandin::durdur()
+{
+    if (!d->thread.isRunning())
+        return;
+    Sunucu* s = d->sunucu;
+    QMetaObject::invokeMethod(s, [s] { delete s; }, Qt::BlockingQueuedConnection);
+    d->sunucu = nullptr;
+    d->thread.quit();
+    d->thread.wait();
+    d->port = 0;
+}
+
+quint16 IntegratorStandin::port() const { return d->port; }
+
+QUrl IntegratorStandin::adres() const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(d->port).arg(QLatin1String(kStandinYol)));
+}
+
+void IntegratorStandin::hesapEkle(const QString& kullanici, const QString& sifre, qint64 efatura, qint64 earsiv)
+{
+    QMutexLocker k(&d->durum.kilit);
+    d->durum.hesaplar.insert(kullanici, {sifre, efatura, earsiv});
+}
+
+void IntegratorStandin::kontorAyarla(const QString& kullanici, qint64 efatura, qint64 earsiv)
+{
+    QMutexLocker k(&d->durum.kilit);
+    auto& h = d->durum.hesaplar[kullanici];
+    h.efaturaKontor = efatura;
+    h.earsivKontor = earsiv;
+}
+
+qint64 IntegratorStandin::efaturaKontor(const QString& kullanici) const
+{
+    QMutexLocker k(&d->durum.kilit);
+    return d->durum.hesaplar.value(kullanici).efaturaKontor;
+}
+
+qint64 IntegratorStandin::earsivKontor(const QString& kullanici) const
+{
+    QMutexLocker k(&d->durum.kilit);
+    return d->durum.hesaplar.value(kullanici).earsivKontor;
+}
+
+void IntegratorStandin::etiketleriAyarla(const QString& vknTckn, const QStringList& etiketler)
+{
+    QMutexLocker k(&d->durum.kilit);
+    d->durum.etiketler.insert(vknTckn, etiketler);
+}
+
+void IntegratorStandin::hataliGirisYaniti(HataliGirisYaniti y)
+{
+    QMutexLocker k(&d->durum.kilit);
+    d->durum.hataliGiris = y;
+}
+
+void IntegratorStandin::gonderimSonrasiDurum(qint64 durum)
+{
+    QMutexLocker k(&d->durum.kilit);
+    d->durum.gonderimSonrasiDurum = durum;
+}
+
+qint64 IntegratorStandin::faturaEkle(StandinFatura f)
+{
+    QMutexLocker k(&d->durum.kilit);
+    if (f.id <= 0)
+        f.id = d->durum.sonrakiId++;
+    else
+        d->durum.sonrakiId = std::max(d->durum.sonrakiId, f.id + 1);
+    d->durum.faturalar.insert(f.id, f);
+    return f.id;
+}
+
+std::optional<StandinFatura> IntegratorStandin::fatura(qint64 id) const
+{
+    QMutexLocker k(&d->durum.kilit);
+    const auto it = d->durum.faturalar.constFind(id);
+    if (it == d->durum.faturalar.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+QList<StandinFatura> IntegratorStandin::faturalar() const
+{
+    QMutexLocker k(&d->durum.kilit);
+    return d->durum.faturalar.values();
+}
+
+void IntegratorStandin::faturaDurumuAyarla(qint64 id, qint64 durum)
+{
+    QMutexLocker k(&d->durum.kilit);
+    auto it = d->durum.faturalar.find(id);
+    if (it != d->durum.faturalar.end())
+        it->durum = durum;
+}
+
+QList<StandinIstekKaydi> IntegratorStandin::istekler() const
+{
+    QMutexLocker k(&d->durum.kilit);
+    return d->durum.istekler;
+}
+
+std::optional<StandinIstekKaydi> IntegratorStandin::sonIstek() const
+{
+    QMutexLocker k(&d->durum.kilit);
+    if (d->durum.istekler.isEmpty())
+        return std::nullopt;
+    return d->durum.istekler.last();
+}
+
+void IntegratorStandin::istekleriTemizle()
+{
+    QMutexLocker k(&d->durum.kilit);
+    d->durum.istekler.clear();
+}
+
+void IntegratorStandin::arizaEkle(const QString& islem, const StandinArizaTanimi& ariza)
+{
+    QMutexLocker k(&d->durum.kilit);
+    d->durum.arizalar.insert(islem, ariza);
+}
+
+void IntegratorStandin::arizalariTemizle()
+{
+    QMutexLocker k(&d->durum.kilit);
+    d->durum.arizalar.clear();
+}
+
+} // namespace kf::standin

@@ -1,0 +1,13 @@
+#pragma once
+#include "integrator/standin/IntegratorStandin.h"
+
+namespace kf::standin {
+
+// The UBL-TR text the stand-in keeps for an invoice, one element a line.
+QString standinUbl(const StandinFatura& f, const QString& profil, const QString& aliciAdi);
+// A one-page PDF naming the invoice; the signed variant says so on the page.
+QByteArray standinPdf(const StandinFatura& f, bool imzali);
+// A service description that names the service, its port and its address.
+QByteArray standinWsdl(const QString& adres);
+
+} // namespace kf::standin
