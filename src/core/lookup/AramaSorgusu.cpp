@@ -1,0 +1,51 @@
+#include "core/lookup/AramaSorgusu.h"
+#include "core/DM1.h"
+
+namespace kf {
+
+Connection& baglanti() { return *DM1->ADOConnection1; }
+
+AramaSorgusu::AramaSorgusu(const QString& sql, const QVariantMap& parametreler)
+    : m_ds(std::make_unique<Dataset>(&baglanti()))
+{
+    m_ds->setSql(sql);
+    for (auto it = parametreler.begin(); it != parametreler.end(); ++it) m_ds->setParam(it.key(), it.value());
+    m_ds->open();
+}
+
+Field* AramaSorgusu::alan(const QString& kolon) const
+{
+    return var() ? m_ds->findField(kolon) : nullptr;
+}
+
+QString AramaSorgusu::metin(const QString& kolon) const
+{
+    Field* f = alan(kolon);
+    return f ? f->asString() : QString();
+}
+
+qint64 AramaSorgusu::tamSayi(const QString& kolon) const
+{
+    Field* f = alan(kolon);
+    return f ? f->asInteger() : 0;
+}
+
+long double AramaSorgusu::ondalik(const QString& kolon) const
+{
+    Field* f = alan(kolon);
+    return f ? f->asDecimal() : 0;
+}
+
+Money AramaSorgusu::para(const QString& kolon) const
+{
+    Field* f = alan(kolon);
+    return f ? f->asMoney() : Money();
+}
+
+QDateTime AramaSorgusu::tarih(const QString& kolon) const
+{
+    Field* f = alan(kolon);
+    return f ? f->asDateTime() : QDateTime();
+}
+
+} // namespace kf

@@ -1,0 +1,57 @@
+#include "core/lookup/BelgeAramalari.h"
+#include "core/helpers/SayiMetin.h"
+#include "core/lookup/AramaSorgusu.h"
+#include "core/lookup/VeritabaniAramalari.h"
+
+namespace kf {
+
+void FaturaReferansiAyir(const QString& referans, QString& seri, qint64& no)
+{
+    QString rakamlar;
+    seri.clear();
+    for (const QChar c : referans) {
+        if (c.isDigit()) rakamlar += c;
+        // Separators the number test accepts belong to neither part: an
+        // invoice number is whole.
+        else if (SayisalMi(QString(c))) continue;
+        else seri += (c >= u'a' && c <= u'z') ? c.toUpper() : c; // ASCII letters only
+    }
+    no = rakamlar.toLongLong();
+}
+
+bool BelgeBilgisiGetir(int yil, const QString& referans, BelgeBilgisi& bilgi)
+{
+    bilgi = BelgeBilgisi();
+    if (referans.isEmpty() || SayisalMi(referans)) {
+        bool ok = false;
+        const qint64 no = referans.trimmed().toLongLong(&ok);
+        AramaSorgusu q(QStringLiteral("SELECT FTDEKONTID,FTDTARIH,FTDTOPLAMTUTAR FROM FTDEKONT WITH(NOLOCK) "
+                                      "WHERE FTDSIRANO = :NO AND ")
+                           + baglanti().dialect().yearOf(QStringLiteral("FTDTARIH"))
+                           + QStringLiteral(" = :YIL ORDER BY FTDEKONTID DESC"),
+                       {{QStringLiteral("NO"), ok ? no : 0}, {QStringLiteral("YIL"), yil}});
+        if (!q.var()) return false;
+        bilgi.Tarih = q.tarih(QStringLiteral("FTDTARIH"));
+        bilgi.Tutar = q.para(QStringLiteral("FTDTOPLAMTUTAR"));
+        return true;
+    }
+    QString seri;
+    qint64 no = 0;
+    FaturaReferansiAyir(referans, seri, no);
+    QString sql = QStringLiteral("SELECT FTFATURAID,FTFATURATARIHI,FTTOPLAMTUTAR,EFATURAINVOICEID FROM FTFATURA "
+                                 "WITH(NOLOCK) WHERE FTFATURASERI = :SERI AND FTFATURANO = :NO");
+    QVariantMap p{{QStringLiteral("SERI"), seri}, {QStringLiteral("NO"), no}};
+    if (yil != 0) {
+        sql += QStringLiteral(" AND ") + baglanti().dialect().yearOf(QStringLiteral("FTFATURATARIHI"))
+             + QStringLiteral(" = :YIL");
+        p.insert(QStringLiteral("YIL"), yil);
+    }
+    AramaSorgusu q(sql + QStringLiteral(" ORDER BY FTFATURATARIHI DESC"), p);
+    if (!q.var()) return false;
+    bilgi.Tarih = q.tarih(QStringLiteral("FTFATURATARIHI"));
+    bilgi.Tutar = q.para(QStringLiteral("FTTOPLAMTUTAR"));
+    bilgi.NoYazi = FaturaNoYaziGetir(seri, yil, no);
+    return true;
+}
+
+} // namespace kf

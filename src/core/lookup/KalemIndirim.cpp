@@ -1,0 +1,60 @@
+#include "core/lookup/BelgeAramalari.h"
+#include "core/lookup/AramaSorgusu.h"
+
+namespace kf {
+
+KalemIndirimBilgisi KalemIndirimOraniGetir(const QString& kalemKodu, qint64 kalemId, int dosyaYili, qint64 dosyaNo)
+{
+    KalemIndirimBilgisi sonuc;
+    if (kalemId == 0) {
+        kalemId = AramaSorgusu(QStringLiteral("SELECT * FROM FTFATURAKALEM WITH(NOLOCK) WHERE FTFATURAKALEMKODU = :KOD"),
+                               {{QStringLiteral("KOD"), kalemKodu}})
+                      .tamSayi(QStringLiteral("FTFTFATURAKALEMID"));
+    }
+    if (dosyaYili <= 0 || dosyaNo <= 0) return sonuc;
+
+    AramaSorgusu dosya(QStringLiteral("SELECT DOSYAID,DOSYANO,DOSYAYIL,GONDERICIADRESID,ALICIADRESID,BEYANTURU "
+                                      "FROM DOSYALAR WITH(NOLOCK) WHERE DOSYAYIL = :YIL AND DOSYANO = :NO"),
+                       {{QStringLiteral("YIL"), dosyaYili}, {QStringLiteral("NO"), dosyaNo}});
+    const QString tur = dosya.metin(QStringLiteral("BEYANTURU"));
+    const qint64 dosyaId = dosya.tamSayi(QStringLiteral("DOSYAID"));
+    // The firm of a declaration: its sender for an export, its receiver otherwise.
+    const QString firmaKolonu = tur == QStringLiteral("EX") ? QStringLiteral("GONDERICIADRESID")
+                                                            : QStringLiteral("ALICIADRESID");
+    const qint64 firma = dosya.tamSayi(firmaKolonu);
+    if (kalemId <= 0 || dosyaId <= 0 || firma <= 0) return sonuc;
+
+    sonuc.BeyannameSayisi = int(AramaSorgusu(
+        QStringLiteral("SELECT COUNT(*) AS TOPLAM FROM DOSYALAR WITH(NOLOCK) WHERE BEYANTURU = :TUR AND ") + firmaKolonu
+            + QStringLiteral(" = :FIRMA AND DOSYAYIL = :YIL AND DOSYAID <= :DOSYAID AND TESCILNO <> ''"),
+        {{QStringLiteral("TUR"), tur}, {QStringLiteral("FIRMA"), firma}, {QStringLiteral("YIL"), dosyaYili},
+         {QStringLiteral("DOSYAID"), dosyaId}})
+        .tamSayi(QStringLiteral("TOPLAM")));
+
+    AramaSorgusu kural(QStringLiteral("SELECT * FROM FATURAKALEMINDIRIM WITH(NOLOCK) WHERE FTFTFATURAKALEMID = :ID"),
+                       {{QStringLiteral("ID"), kalemId}});
+    if (!kural.var()) return sonuc;
+    const QString onek = tur == QStringLiteral("IM") ? QStringLiteral("IM_SCOPE") : QStringLiteral("EX_SCOPE");
+    for (int i = 1; i <= 3; ++i) {
+        const QString n = onek + QString::number(i);
+        const long double bas = kural.ondalik(n + QStringLiteral("BAS"));
+        const long double son = kural.ondalik(n + QStringLiteral("SON"));
+        if (bas <= sonuc.BeyannameSayisi && son >= sonuc.BeyannameSayisi) {
+            sonuc.Bulundu = true;
+            sonuc.IndirimOrani = double(kural.ondalik(n + QStringLiteral("ORAN")));
+            break;
+        }
+    }
+    const bool listede = AramaSorgusu(QStringLiteral("SELECT * FROM FATURAKALEMINDIRIMFIRMA WITH(NOLOCK) "
+                                                     "WHERE FATURAKALEMINDIRIMID = :KURAL AND ADRESID = :FIRMA"),
+                                      {{QStringLiteral("KURAL"), kural.tamSayi(QStringLiteral("FATURAKALEMINDIRIMID"))},
+                                       {QStringLiteral("FIRMA"), firma}})
+                             .var();
+    if (!listede) {
+        sonuc.Bulundu = false;
+        sonuc.IndirimOrani = 0;
+    }
+    return sonuc;
+}
+
+} // namespace kf

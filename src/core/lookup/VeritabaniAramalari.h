@@ -1,0 +1,50 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include "core/lookup/AdresTekType.h"
+#include "platform/Money.h"
+
+// Look-ups of one fact in the shared tables, on the data module's connection.
+// They answer empty texts, 0 or false when nothing is found and show nothing.
+// Codes and numbers are always bound; a table name must be one of the program's
+// own identifiers (anything else finds nothing).
+namespace kf {
+
+QString FirmaAdiGetir(const QString& firmaId);
+QString FirmaVergiNoGetir(const QString& firmaId);
+QString UlkeIsoKoduGetir(const QString& ulkeKodu);
+AdresTekType AdresBilgisiGetir(qint64 adresId);
+int EFaturaUlkeKoduGetir(const QString& ulkeKodu);
+QString KodAdiGetir(const QString& tablo, const QString& kod, bool* bulundu = nullptr);
+QString MasrafFirmaAdiGetir(const QString& kod);
+
+bool DolarKuruGetir(Money& alis, Money& satis, const QDate& tarih);
+bool EuroKuruGetir(Money& alis, Money& satis, const QDate& tarih);
+
+bool FirmaKontroleTabi(qint64 firmaId);
+
+struct FirmaVeriCikarAyarlari {
+    QString ExportFolder;
+    bool Yedeklensin = false;
+    QString ExportFolder2;
+    bool FirmayaOzelFtpVar = false;
+    QString FtpHost;
+    int FtpPort = 21;
+    QString FtpUser;
+    QString FtpPassword;
+    QString FtpDir;
+};
+bool FirmaVeriCikarAyarlariGetir(qint64 firmaId, FirmaVeriCikarAyarlari& ayarlar);
+
+QString TescilNodanDosyaNoGetir(const QString& tescilNo);
+QString TescilNodanFaturaTutariGetir(const QString& tescilNo);
+
+// year 0 = any year
+QString FaturaNoYaziGetir(const QString& seri, int yil, qint64 no);
+QString FaturaTarihiGetir(const QString& seri, int yil, qint64 no);
+Money FaturaTutariGetir(const QString& seri, int yil, qint64 no);
+
+bool FirmayaOzelKomisyonKartiVar(const QString& firmaId);
+bool PdTablolariVar();
+
+} // namespace kf

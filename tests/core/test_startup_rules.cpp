@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include "core/startup/BaglantiAyarlari.h"
+#include "core/startup/DosyaZamanlari.h"
+#include "core/startup/Guncelleme.h"
+#include "platform/ProgramYollari.h"
+
+using namespace kf;
+
+namespace {
+
+QString dosyaYaz(const QString& yol, const QByteArray& icerik, const QDateTime& zaman)
+{
+    QFile f(yol);
+    f.open(QIODevice::WriteOnly);
+    f.write(icerik);
+    f.flush();
+    f.setFileTime(zaman, QFileDevice::FileModificationTime);
+    return yol;
+}
+
+} // namespace
+
+TEST(BaglantiDizesi, IntegratedSecurityOnlyForTheExactSpelling)
+{
+    BaglantiAyarlari a{QStringLiteral("SQLSERVER"), QStringLiteral("srv\\SQL"), QStringLiteral("KELVO"),
+                       QStringLiteral("windowsdomainuser"), QStringLiteral("gizli")};
+    QString s = OdbcBaglantiDizesi(a);
+    EXPECT_TRUE(s.contains(QStringLiteral("Trusted_Connection=Yes")));
+    EXPECT_FALSE(s.contains(QStringLiteral("UID=")));
+    EXPECT_FALSE(s.contains(QStringLiteral("gizli")));
+
+    a.Kullanici = QStringLiteral("WindowsDomainUser");
+    s = OdbcBaglantiDizesi(a);
+    EXPECT_FALSE(s.contains(QStringLiteral("Trusted_Connection")));
+    EXPECT_TRUE(s.contains(QStringLiteral("UID={WindowsDomainUser}")));
+    EXPECT_TRUE(s.contains(QStringLiteral("APP=KELVOFATURA")));
+    EXPECT_TRUE(s.contains(QStringLiteral("ClientCharset=UTF-8")));
+}
+
+TEST(BaglantiDizesi, PasswordsWithSpecialCharactersAreBraced)
+{
+    const struct { const char* sifre; const char* beklenen; } durumlar[] = {
+        {"a\"b", "PWD={a\"b};"},
+        {"x;DRIVER={Evil}", "PWD={x;DRIVER={Evil}}};"},
+        {"}}", "PWD={}}}}};"},
+        {"", "PWD={};"},
+    };
+    for (const auto& d : durumlar) {
+        BaglantiAyarlari a{QStringLiteral("SQLSERVER"), QStringLiteral("srv"), QStringLiteral("db"),
+                           QStringLiteral("sa"), QString::fromUtf8(d.sifre)};
+        EXPECT_TRUE(OdbcBaglantiDizesi(a).contains(QString::fromUtf8(d.beklenen))) << d.sifre;
+    }
+}
+
+TEST(BaglantiAyarlari, MissingFileIsWrittenPrivateWithTheEmbeddedDatabase)
+{
+    QFile::remove(yapilandirmaDosyasi());
+    const BaglantiAyarlari a = BaglantiAyarlariOku();
+    EXPECT_EQ(a.Surucu, QStringLiteral("SQLITE"));
+    EXPECT_EQ(a.Veritabani, gomuluVeritabaniYolu());
+    EXPECT_EQ(QFile::permissions(yapilandirmaDosyasi()),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    // An existing file is read, not rewritten.
+    {
+        QSettings s(yapilandirmaDosyasi(), QSettings::IniFormat);
+        s.setValue(QStringLiteral("Database/Driver"), QStringLiteral("sqlserver"));
+    }
+    EXPECT_EQ(BaglantiAyarlariOku().Surucu, QStringLiteral("SQLSERVER"));
+    QFile::remove(yapilandirmaDosyasi());
+}
+
+TEST(TarihSaatKarsilastir, EqualToTheMinute)
+{
+    const QDate g(2024, 3, 5);
+    EXPECT_TRUE(TarihSaatKarsilastir(QDateTime(g, QTime(10, 59, 0)), QDateTime(g, QTime(10, 59, 59, 999))));
+    EXPECT_FALSE(TarihSaatKarsilastir(QDateTime(g, QTime(10, 59, 59)), QDateTime(g, QTime(11, 0, 0))));
+    EXPECT_FALSE(TarihSaatKarsilastir(QDateTime(g, QTime(10, 0)), QDateTime(g.addDays(1), QTime(10, 0))));
+}
+
+TEST(DosyaBoyZamanOku, MissingFileReadsMinusOne)
+{
+    QTemporaryDir d;
+    qint64 boy = 0;
+    QDateTime zaman;
+    DosyaBoyZamanOku(d.filePath(QStringLiteral("yok")), boy, zaman);
+    EXPECT_EQ(boy, -1);
+    EXPECT_FALSE(zaman.isValid());
+    const QDateTime t(QDate(2023, 1, 2), QTime(3, 4, 5));
+    DosyaBoyZamanOku(dosyaYaz(d.filePath(QStringLiteral("var")), "12345", t), boy, zaman);
+    EXPECT_EQ(boy, 5);
+    EXPECT_TRUE(TarihSaatKarsilastir(zaman, t));
+}
+
+TEST(Guncelleyici, Staleness)
+{
+    QTemporaryDir d;
+    const QDateTime t(QDate(2024, 6, 1), QTime(12, 0, 30));
+    const QString dosya = dosyaYaz(d.filePath(QStringLiteral("guncelle")), QByteArray(20, 'x'), t);
+    EXPECT_FALSE(GuncelleyiciEskiMi(true, 20, t.addSecs(20), dosya)) << "same size, same minute";
+    EXPECT_TRUE(GuncelleyiciEskiMi(true, 21, t, dosya)) << "other size";
+    EXPECT_TRUE(GuncelleyiciEskiMi(true, 20, t.addSecs(60), dosya)) << "other minute";
+    EXPECT_FALSE(GuncelleyiciEskiMi(true, 10, t.addDays(3), dosya)) << "a stored copy of 10 bytes or less";
+    EXPECT_FALSE(GuncelleyiciEskiMi(false, 0, {}, dosya)) << "no stored row";
+    EXPECT_TRUE(GuncelleyiciEskiMi(true, 10, t, d.filePath(QStringLiteral("yok")))) << "missing updater";
+}
+
+TEST(YeniDerleme, SizeFirstThenMinute)
+{
+    const QDateTime t(QDate(2024, 6, 1), QTime(10, 59, 59));
+    EXPECT_TRUE(YeniDerlemeVarMi(5000, t, 6000, t));
+    EXPECT_FALSE(YeniDerlemeVarMi(5000, t, 5000, t.addSecs(-30)));
+    EXPECT_TRUE(YeniDerlemeVarMi(5000, t, 5000, t.addSecs(1))) << "10:59:59 vs 11:00:00";
+    EXPECT_FALSE(YeniDerlemeVarMi(-1, t, 100, t)) << "a stored size of 100 or less: only the time decides";
+    EXPECT_TRUE(YeniDerlemeVarMi(-1, {}, 101, t)) << "program file under another name";
+}
