@@ -1,0 +1,139 @@
+// Pools of debit notes, collection and payment receipts, and transfers.
+#include <QSqlQuery>
+
+#include "core/DM1.h"
+#include "core/numbering/Numaralama.h"
+#include "core/numbering/SayacSatiri.h"
+#include "platform/Connection.h"
+#include "platform/Messages.h"
+
+namespace kf {
+namespace {
+
+const QString kDekontSayaci = QStringLiteral("FTDEKONTBASLANGICNO");
+const QString kDekont = QStringLiteral("Dekont");
+
+struct Makbuz {
+    QString seriKolonu;
+    QString sayacKolonu;
+    QString belgeAdi;
+};
+const Makbuz kTahsil{QStringLiteral("FTTAHSILMAKBUZUSERINO"), QStringLiteral("FTTAHSILMAKBUZUBASLANGICNO"),
+                     QStringLiteral("Tahsil makbuzu")};
+const Makbuz kTediye{QStringLiteral("FTTEDIYEMAKBUZUSERINO"), QStringLiteral("FTTEDIYEMAKBUZUBASLANGICNO"),
+                     QStringLiteral("Tediye makbuzu")};
+
+bool makbuzSeriNoGetir(Connection& c, const Makbuz& m, QString& seri, int& no)
+{
+    const auto sabit = numara::sabitOku(c, {m.seriKolonu, m.sayacKolonu});
+    if (!sabit) {
+        hataGoster(numara::sabitSatiriYokMesaji(m.belgeAdi, false));
+        return false;
+    }
+    seri = sabit->metin(m.seriKolonu);
+    no = sabit->sayi(m.sayacKolonu);
+    return true;
+}
+
+void makbuzNoIlerlet(Connection& c, const Makbuz& m, int kullanilan)
+{
+    numara::sabitSayacIlerlet(c, m.sayacKolonu, QString(), QString(), kullanilan, m.belgeAdi);
+}
+
+std::optional<AlinanNo> makbuzNoAlKaydet(Connection& c, const Makbuz& m, const NoKaydet& kaydet)
+{
+    Transaction t(c, true);
+    AlinanNo alinan;
+    if (!makbuzSeriNoGetir(c, m, alinan.seri, alinan.no))
+        return std::nullopt;
+    kaydet(alinan.seri, alinan.no);
+    makbuzNoIlerlet(c, m, alinan.no);
+    t.commit();
+    return alinan;
+}
+
+// With `kilitle` the read keeps other writers of FTVIRMAN out until the
+// transaction ends (SQL Server); SQLite's write transaction already does.
+int virmanSiraNo(Connection& c, bool kilitle)
+{
+    const QString ipucu = kilitle ? c.dialect().lockForUpdate() : QStringLiteral("WITH(NOLOCK)");
+    return c.scalar(QStringLiteral("SELECT MAX(FTVSIRANO) AS FTVSIRANO FROM FTVIRMAN %1").arg(ipucu)).toInt() + 1;
+}
+
+} // namespace
+
+int DekontSiraNoGetir(Connection& c, const QDate& tarih)
+{
+    const auto sabit = numara::sabitOku(c, {kDekontSayaci});
+    if (!sabit) {
+        hataGoster(numara::sabitSatiriYokMesaji(kDekont, false));
+        return 0;
+    }
+    const QString sql = QStringLiteral("SELECT FTDSIRANO FROM FTDEKONT WITH(NOLOCK) WHERE FTDSIRANO = :NO AND %1 = :YIL")
+                            .arg(c.dialect().yearOf(QStringLiteral("FTDTARIH")));
+    int no = sabit->sayi(kDekontSayaci);
+    while (c.query(sql, {{QStringLiteral("NO"), no}, {QStringLiteral("YIL"), tarih.year()}}).next())
+        ++no;
+    return no;
+}
+
+void DekontNoIlerlet(Connection& c, int kullanilan)
+{
+    numara::sabitSayacIlerlet(c, kDekontSayaci, QString(), QString(), kullanilan, kDekont);
+}
+
+std::optional<AlinanNo> DekontNoAlKaydet(Connection& c, const QDate& tarih, const NoKaydet& kaydet)
+{
+    Transaction t(c, true);
+    const int no = DekontSiraNoGetir(c, tarih);
+    if (no == 0)
+        return std::nullopt;
+    kaydet(QString(), no);
+    DekontNoIlerlet(c, no);
+    t.commit();
+    return AlinanNo{QString(), no};
+}
+
+bool TahsilMakbuzuSeriNoGetir(Connection& c, QString& seri, int& no) { return makbuzSeriNoGetir(c, kTahsil, seri, no); }
+void TahsilMakbuzuNoIlerlet(Connection& c, int kullanilan) { makbuzNoIlerlet(c, kTahsil, kullanilan); }
+std::optional<AlinanNo> TahsilMakbuzuNoAlKaydet(Connection& c, const NoKaydet& kaydet)
+{
+    return makbuzNoAlKaydet(c, kTahsil, kaydet);
+}
+
+bool TediyeMakbuzuSeriNoGetir(Connection& c, QString& seri, int& no) { return makbuzSeriNoGetir(c, kTediye, seri, no); }
+void TediyeMakbuzuNoIlerlet(Connection& c, int kullanilan) { makbuzNoIlerlet(c, kTediye, kullanilan); }
+std::optional<AlinanNo> TediyeMakbuzuNoAlKaydet(Connection& c, const NoKaydet& kaydet)
+{
+    return makbuzNoAlKaydet(c, kTediye, kaydet);
+}
+
+int VirmanSiraNoGetir(Connection& c) { return virmanSiraNo(c, false); }
+
+std::optional<AlinanNo> VirmanNoAlKaydet(Connection& c, const NoKaydet& kaydet)
+{
+    Transaction t(c, true);
+    const int no = virmanSiraNo(c, true);
+    kaydet(QString(), no);
+    t.commit();
+    return AlinanNo{QString(), no};
+}
+
+// ---- on the data module's connection ----------------------------------------------
+namespace {
+Connection& dmBaglantisi() { return *DM1->ADOConnection1; }
+}
+
+int DekontSiraNoGetir(const QDate& tarih) { return DekontSiraNoGetir(dmBaglantisi(), tarih); }
+void DekontNoIlerlet(int kullanilan) { DekontNoIlerlet(dmBaglantisi(), kullanilan); }
+std::optional<AlinanNo> DekontNoAlKaydet(const QDate& tarih, const NoKaydet& kaydet) { return DekontNoAlKaydet(dmBaglantisi(), tarih, kaydet); }
+bool TahsilMakbuzuSeriNoGetir(QString& seri, int& no) { return TahsilMakbuzuSeriNoGetir(dmBaglantisi(), seri, no); }
+void TahsilMakbuzuNoIlerlet(int kullanilan) { TahsilMakbuzuNoIlerlet(dmBaglantisi(), kullanilan); }
+std::optional<AlinanNo> TahsilMakbuzuNoAlKaydet(const NoKaydet& kaydet) { return TahsilMakbuzuNoAlKaydet(dmBaglantisi(), kaydet); }
+bool TediyeMakbuzuSeriNoGetir(QString& seri, int& no) { return TediyeMakbuzuSeriNoGetir(dmBaglantisi(), seri, no); }
+void TediyeMakbuzuNoIlerlet(int kullanilan) { TediyeMakbuzuNoIlerlet(dmBaglantisi(), kullanilan); }
+std::optional<AlinanNo> TediyeMakbuzuNoAlKaydet(const NoKaydet& kaydet) { return TediyeMakbuzuNoAlKaydet(dmBaglantisi(), kaydet); }
+int VirmanSiraNoGetir() { return VirmanSiraNoGetir(dmBaglantisi()); }
+std::optional<AlinanNo> VirmanNoAlKaydet(const NoKaydet& kaydet) { return VirmanNoAlKaydet(dmBaglantisi(), kaydet); }
+
+} // namespace kf

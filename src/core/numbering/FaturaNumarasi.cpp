@@ -1,0 +1,183 @@
+// Invoice pools: paper (shared or local file) and the yearly e-invoice counters.
+#include <QSqlQuery>
+
+#include "core/DM1.h"
+#include "core/helpers/MetinYardimcilari.h"
+#include "core/numbering/Numaralama.h"
+#include "core/numbering/SayacSatiri.h"
+#include "core/numbering/YerelFaturaNoDosyasi.h"
+#include "platform/Connection.h"
+#include "platform/Messages.h"
+
+namespace kf {
+namespace {
+
+const QString kFaturaTipiKolonu = QStringLiteral("FTFATURANOTIPI");
+constexpr int kYerelHavuz = 1;
+
+QString eSeriKolonu(int tur) { return tur == 1 ? QStringLiteral("EFATURAHARFGRUBU") : QStringLiteral("EARSIVHARFGRUBU"); }
+QString eSayacKolonu(int tur) { return tur == 1 ? QStringLiteral("EFATURASIRANO") : QStringLiteral("EARSIVSIRANO"); }
+QString eBelgeAdi(int tur) { return tur == 1 ? QStringLiteral("e-Fatura") : QStringLiteral("e-Arşiv"); }
+
+struct YilSatiri {
+    QVariant efatura;
+    QVariant earsiv;
+};
+
+std::optional<YilSatiri> yilSatiriOku(Connection& c, int yil)
+{
+    QSqlQuery q = c.query(QStringLiteral("SELECT EFATURASIRANO, EARSIVSIRANO FROM FTEFATURASIRA %1 "
+                                         "WHERE EFATURASIRAYIL = :YIL")
+                              .arg(c.dialect().lockForUpdate()),
+                          {{QStringLiteral("YIL"), yil}});
+    if (!q.next())
+        return std::nullopt;
+    return YilSatiri{q.value(0), q.value(1)};
+}
+
+bool faturaNoKullanilmis(Connection& c, int tur, int yil, const QString& seri, int no)
+{
+    QSqlQuery q = c.query(QStringLiteral("SELECT FTFATURAID,EFATURATYPE,FTFATURASERI,FTFATURANO FROM FTFATURA WITH(NOLOCK) "
+                                         "WHERE EFATURATYPE = :TUR AND FTFATURASERI = :SERI AND FTFATURANO = :NO AND %1 = :YIL")
+                              .arg(c.dialect().yearOf(QStringLiteral("FTFATURATARIHI"))),
+                          {{QStringLiteral("TUR"), tur}, {QStringLiteral("SERI"), seri},
+                           {QStringLiteral("NO"), no}, {QStringLiteral("YIL"), yil}});
+    return q.next();
+}
+
+enum class Ilerleme { Ilerledi, Degismedi, Hata };
+
+// The counter becomes one more than the larger of the stored counter and the used number.
+Ilerleme eFaturaNoIlerlet(Connection& c, int tur, int yil, const QString& seri, int kullanilan)
+{
+    Transaction t(c, true);
+    const auto sabit = numara::sabitOku(c, {eSeriKolonu(tur)});
+    if (!sabit) {
+        hataGoster(numara::sabitSatiriYokMesaji(eBelgeAdi(tur), true));
+        return Ilerleme::Hata;
+    }
+    if (sabit->metin(eSeriKolonu(tur)) != seri)
+        return Ilerleme::Degismedi;
+    for (int deneme = 0; deneme < numara::kEnCokDeneme; ++deneme) {
+        const auto satir = yilSatiriOku(c, yil);
+        if (!satir) {
+            hataGoster(QStringLiteral("HATA: FTEFATURASIRA tablosunda %1 yılının satırı bulunamadı! %2 numarası ilerletilemedi.")
+                           .arg(yil)
+                           .arg(eBelgeAdi(tur)));
+            return Ilerleme::Hata;
+        }
+        const QVariant okunan = tur == 1 ? satir->efatura : satir->earsiv;
+        const int yeni = std::max(okunan.toInt(), kullanilan) + 1;
+        if (numara::kosulluYaz(c, QStringLiteral("FTEFATURASIRA"), QStringLiteral("EFATURASIRAYIL"), yil,
+                               eSayacKolonu(tur), okunan, yeni)) {
+            t.commit();
+            return Ilerleme::Ilerledi;
+        }
+    }
+    throw DbError(QStringLiteral("FTEFATURASIRA.%1 sayacı ilerletilemedi: satır sürekli değişiyor").arg(eSayacKolonu(tur)));
+}
+
+bool eFaturaSiradakiNo(Connection& c, int tur, int yil, QString& seri, int& no)
+{
+    Transaction t(c, true);
+    const auto sabit = numara::sabitOku(c, {eSeriKolonu(tur)});
+    if (!sabit) {
+        hataGoster(numara::sabitSatiriYokMesaji(eBelgeAdi(tur), false));
+        return false;
+    }
+    const QString eSeri = sabit->metin(eSeriKolonu(tur));
+    for (;;) {
+        auto satir = yilSatiriOku(c, yil);
+        if (!satir) {
+            c.exec(QStringLiteral("INSERT INTO FTEFATURASIRA (EFATURASIRAYIL, EFATURASIRANO, EARSIVSIRANO) "
+                                  "VALUES (:YIL, 1, 1)"),
+                   {{QStringLiteral("YIL"), yil}});
+            satir = YilSatiri{1, 1};
+        }
+        const int aday = (tur == 1 ? satir->efatura : satir->earsiv).toInt();
+        if (!faturaNoKullanilmis(c, tur, yil, eSeri, aday)) {
+            t.commit();
+            seri = eSeri;
+            no = aday;
+            return true;
+        }
+        if (eFaturaNoIlerlet(c, tur, yil, eSeri, aday) != Ilerleme::Ilerledi)
+            return false;
+    }
+}
+
+
+} // namespace
+
+bool SiradakiFaturaNo(Connection& c, int faturaTipi, int yil, QString& seri, int& no)
+{
+    if (faturaTipi == 1 || faturaTipi == 2)
+        return eFaturaSiradakiNo(c, faturaTipi, yil, seri, no);
+    if (faturaTipi != 0)
+        return false;
+    const auto sabit = numara::sabitOku(
+        c, {kFaturaTipiKolonu, QStringLiteral("FTFATURASERINO"), QStringLiteral("FTFATURABASLANGICNO")});
+    if (!sabit) {
+        hataGoster(numara::sabitSatiriYokMesaji(QStringLiteral("Fatura"), false));
+        return false;
+    }
+    if (sabit->sayi(kFaturaTipiKolonu) == kYerelHavuz)
+        return numara::yerelOku(seri, no, true);
+    seri = sabit->metin(QStringLiteral("FTFATURASERINO"));
+    no = sabit->sayi(QStringLiteral("FTFATURABASLANGICNO"));
+    return true;
+}
+
+void FaturaNoIlerlet(Connection& c, int faturaTipi, int yil, const QString& seri, int kullanilan)
+{
+    if (faturaTipi == 1 || faturaTipi == 2) {
+        eFaturaNoIlerlet(c, faturaTipi, yil, seri, kullanilan);
+        return;
+    }
+    if (faturaTipi != 0)
+        return;
+    const auto sabit = numara::sabitOku(c, {kFaturaTipiKolonu});
+    if (!sabit) {
+        hataGoster(numara::sabitSatiriYokMesaji(QStringLiteral("Fatura"), true));
+        return;
+    }
+    if (sabit->sayi(kFaturaTipiKolonu) == kYerelHavuz)
+        numara::yerelIlerlet(seri, kullanilan);
+    else
+        numara::sabitSayacIlerlet(c, QStringLiteral("FTFATURABASLANGICNO"), QStringLiteral("FTFATURASERINO"), seri,
+                                  kullanilan, QStringLiteral("Fatura"));
+}
+
+QString EFaturaNoOlustur(const QString& seri, quint16 yil, int no)
+{
+    return seri + QString::number(yil) + SifirDoldur(no, 9);
+}
+
+std::optional<AlinanNo> FaturaNoAlKaydet(Connection& c, int faturaTipi, int yil, const NoKaydet& kaydet)
+{
+    // File lock before the database lock, in every caller, so that two holders never wait on each other.
+    numara::YerelDosyaKilidi dosyaKilidi;
+    Transaction t(c, true);
+    AlinanNo alinan;
+    if (!SiradakiFaturaNo(c, faturaTipi, yil, alinan.seri, alinan.no))
+        return std::nullopt;
+    kaydet(alinan.seri, alinan.no);
+    FaturaNoIlerlet(c, faturaTipi, yil, alinan.seri, alinan.no);
+    t.commit();
+    return alinan;
+}
+
+bool SiradakiFaturaNo(int faturaTipi, int yil, QString& seri, int& no)
+{
+    return SiradakiFaturaNo(*DM1->ADOConnection1, faturaTipi, yil, seri, no);
+}
+void FaturaNoIlerlet(int faturaTipi, int yil, const QString& seri, int kullanilan)
+{
+    FaturaNoIlerlet(*DM1->ADOConnection1, faturaTipi, yil, seri, kullanilan);
+}
+std::optional<AlinanNo> FaturaNoAlKaydet(int faturaTipi, int yil, const NoKaydet& kaydet)
+{
+    return FaturaNoAlKaydet(*DM1->ADOConnection1, faturaTipi, yil, kaydet);
+}
+
+} // namespace kf

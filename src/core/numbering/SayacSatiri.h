@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <optional>
+
+// Reading and advancing counters kept in database rows, shared by the pools.
+namespace kf {
+class Connection;
+
+namespace numara {
+
+// An advance that keeps losing its conditional write means the rows are being
+// changed without the write lock; it gives up rather than loop for ever.
+constexpr int kEnCokDeneme = 1000;
+
+// The settings row's key and the asked columns (read under the write lock);
+// nullopt when FTSABIT has no row.
+struct SabitSatiri {
+    QVariant id;
+    QVariantMap degerler;
+    int sayi(const QString& kolon) const { return degerler.value(kolon).toInt(); }
+    QString metin(const QString& kolon) const { return degerler.value(kolon).toString(); }
+};
+std::optional<SabitSatiri> sabitOku(Connection& c, const QStringList& kolonlar);
+
+// Sets `kolon` to `yeni` on the row whose `anahtarKolon` is `anahtar`, only while
+// the column still holds `okunan`. True when the row was changed.
+bool kosulluYaz(Connection& c, const QString& tablo, const QString& anahtarKolon, const QVariant& anahtar,
+                const QString& kolon, const QVariant& okunan, int yeni);
+
+// Moves a counter of the settings row to used + 1 when used is at least the
+// stored value (and, when `seriKolon` is given, the series equals it exactly).
+// False after a "HATA: " message when the settings row is missing.
+bool sabitSayacIlerlet(Connection& c, const QString& sayacKolon, const QString& seriKolon, const QString& seri,
+                       int kullanilan, const QString& belgeAdi);
+
+QString sabitSatiriYokMesaji(const QString& belgeAdi, bool ilerletme);
+
+} // namespace numara
+} // namespace kf
