@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "core/helpers/AnsiMetin.h"
-#include "core/helpers/VeriKlasoru.h"
+#include "platform/ProgramYollari.h"
 #include "platform/Messages.h"
 
 namespace kf {
