@@ -1,0 +1,199 @@
+#include "core/schema/SemaYukselt.h"
+
+#include "core/schema/SqlServerUpgradeSql.h"
+#include "core/schema/UpgradeSteps.h"
+#include "core/schema/VarsayilanSatirlar.h"
+#include "platform/Connection.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace kf::schema {
+
+namespace {
+
+// The default named in an extra text such as "null default 0".
+QString defaultInExtra(const QString& extra)
+{
+    static const QRegularExpression re(QStringLiteral(R"(\bdefault\s+(.+)$)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(extra);
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+QString quoted(const QString& text)
+{
+    QString t = text;
+    t.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + t + u'\'';
+}
+
+}  // namespace
+
+SemaYukseltici::SemaYukseltici(Connection& db, SchemaSnapshot snapshot)
+    : m_db(db), m_snapshot(std::move(snapshot)), m_sqlServer(db.dialect().backEnd() == BackEnd::SqlServer)
+{
+}
+
+void SemaYukseltici::noteColumn(const QString& table, const QString& column, const ColumnType& type)
+{
+    ColumnInfo c;
+    c.name = column;
+    c.typeName = sqlServerTypeText(type);
+    c.length = type.size;
+    c.precision = type.size;
+    c.scale = type.scale;
+    m_snapshot.noteColumn(table, c);
+}
+
+void SemaYukseltici::addColumn(const QString& table, const QString& column, const ColumnType& type,
+                               const QString& sqlServerStatement, const QString& sqliteDefault)
+{
+    if (!m_snapshot.hasTable(table) || m_snapshot.column(table, column))
+        return;
+    try {
+        if (m_sqlServer) {
+            m_db.exec(sqlServerStatement);
+        } else {
+            QString sql = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                              .arg(table, column, m_db.dialect().columnType(type.type, type.size, type.scale));
+            if (!sqliteDefault.isEmpty())
+                sql += QStringLiteral(" DEFAULT ") + sqliteDefault;
+            m_db.exec(sql);
+        }
+    } catch (const DbError&) {
+        // Another workstation starting at the same moment may have added it.
+        if (!m_db.dialect().columnExists(m_db, table, column))
+            throw;
+    }
+    noteColumn(table, column, type);
+}
+
+void SemaYukseltici::KolonEkle(const QString& table, const QString& column, const ColumnType& type,
+                               const QString& extra)
+{
+    addColumn(table, column, type,
+              m_sqlServer ? sqlserver::kolonEkleSql(table, m_snapshot.tableId(table), column,
+                                                    sqlServerTypeText(type), extra)
+                          : QString(),
+              defaultInExtra(extra));
+}
+
+void SemaYukseltici::VarsayilanliKolonEkle(const QString& table, const QString& column, const ColumnType& type,
+                                           const QString& nullability, const QString& defaultValue)
+{
+    // SQLite gives existing rows the default of an added column, as WITH VALUES does.
+    addColumn(table, column, type,
+              m_sqlServer ? sqlserver::varsayilanliKolonEkleSql(table, m_snapshot.tableId(table), column,
+                                                                sqlServerTypeText(type), nullability,
+                                                                defaultValue)
+                          : QString(),
+              defaultValue);
+}
+
+void SemaYukseltici::VarcharKolonDegistir(const QString& table, const QString& column, int oldLength,
+                                          int newLength, const QString& extra)
+{
+    // SQLite keeps text of any length in any column: nothing to change there.
+    const ColumnInfo* c = m_snapshot.column(table, column);
+    if (!m_sqlServer || !c || c->length != oldLength)
+        return;
+    m_db.exec(sqlserver::varcharKolonDegistirSql(table, m_snapshot.tableId(table), column, oldLength, newLength,
+                                                 extra));
+    noteColumn(table, column, ColumnType{ColType::Varchar, newLength, 0});
+}
+
+void SemaYukseltici::NumericKolonDegistir(const QString& table, const QString& column, int oldPrecision,
+                                          int oldScale, int newPrecision, int newScale, const QString& extra)
+{
+    const ColumnInfo* c = m_snapshot.column(table, column);
+    if (!m_sqlServer || !c || c->precision != oldPrecision || c->scale != oldScale)
+        return;
+    m_db.exec(sqlserver::numericKolonDegistirSql(table, m_snapshot.tableId(table), column, oldPrecision,
+                                                 oldScale, newPrecision, newScale, extra));
+    noteColumn(table, column, ColumnType{ColType::Numeric, newPrecision, newScale});
+}
+
+void SemaYukseltici::IndexOlustur(const QString& table, const QString& index, const QString& columns)
+{
+    // Index names are per table on SQL Server but per database on SQLite.
+    const QString name = m_db.dialect().indexName(table, index);
+    if (!m_snapshot.hasTable(table) || m_snapshot.hasIndex(table, name))
+        return;
+    if (m_sqlServer) {
+        try {
+            m_db.exec(sqlserver::indexOlusturSql(table, name, columns));
+        } catch (const DbError&) {
+            try {
+                m_db.exec(sqlserver::indexOlusturEskiSql(table, name, columns));
+            } catch (const DbError&) {
+                if (!m_db.dialect().indexExists(m_db, table, name))
+                    throw;
+            }
+        }
+    } else {
+        m_db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(name, table, columns));
+    }
+    m_snapshot.noteIndex(table, name);
+}
+
+void SemaYukselt(Connection& db, const SemaYukseltmeAyarlari& ayarlar)
+{
+    SemaYukseltici u(db, SchemaSnapshot::read(db));
+    const QDate bugun = ayarlar.bugun.isValid() ? ayarlar.bugun : QDate::currentDate();
+
+    for (const UpgradeStep& step : yukseltmeAdimlari()) {
+        switch (step.kind) {
+        case StepKind::Kolonlar:
+            for (const ColumnChange& c : step.columns) {
+                switch (c.op) {
+                case ColumnChange::Op::Ekle:
+                    u.KolonEkle(step.table, c.column, c.type, c.extra);
+                    break;
+                case ColumnChange::Op::VarsayilanliEkle: {
+                    QString value = c.defaultValue;
+                    if (value == QStringView(kServisAdresiYertutucu))
+                        value = quoted(ayarlar.turkkepServisAdresi);
+                    u.VarsayilanliKolonEkle(step.table, c.column, c.type, c.extra, value);
+                    break;
+                }
+                case ColumnChange::Op::VarcharDegistir:
+                    u.VarcharKolonDegistir(step.table, c.column, c.oldType.size, c.type.size, c.extra);
+                    break;
+                case ColumnChange::Op::NumericDegistir:
+                    u.NumericKolonDegistir(step.table, c.column, c.oldType.size, c.oldType.scale, c.type.size,
+                                           c.type.scale, c.extra);
+                    break;
+                }
+            }
+            break;
+        case StepKind::Indeksler:
+            for (const IndexChange& i : step.indexes) {
+                u.IndexOlustur(step.table, i.name, i.columns);
+                // Index builds on large tables take time; keep the window alive.
+                if (QCoreApplication::instance())
+                    QCoreApplication::processEvents();
+            }
+            break;
+        case StepKind::KomisyonTipleri:
+            if (u.snapshot().hasTable(step.table))
+                KomisyonTipleriniOlustur(db);
+            break;
+        case StepKind::MarjinSatirlari:
+            if (u.snapshot().hasTable(step.table))
+                for (int set : step.marginSets)
+                    VarsayilanMarjinOlustur(db, set);
+            break;
+        case StepKind::Guncelleme:
+            if (u.snapshot().hasTable(step.table))
+                db.exec(step.sql);
+            break;
+        case StepKind::YilSayaci:
+            if (u.snapshot().hasTable(step.table))
+                YilSayacSatiriOlustur(db, bugun.year());
+            break;
+        }
+    }
+}
+
+}  // namespace kf::schema

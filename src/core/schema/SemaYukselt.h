@@ -1,0 +1,63 @@
+#pragma once
+// The upgrade list that runs at every start, right after the table creation:
+// column additions, widenings and precision changes, default rows, null
+// repairs and indexes. Every step looks at the database first and changes
+// nothing when its change is already there; the database's shape is read once
+// at the start, so an up-to-date database costs only a few queries.
+
+#include "core/schema/SchemaModel.h"
+#include "core/schema/SchemaSnapshot.h"
+
+#include <QDate>
+#include <QString>
+
+namespace kf {
+class Connection;
+}
+
+namespace kf::schema {
+
+// Default address of the integrator's production service; its host is a
+// setting of the office, this is only the value a new database starts with.
+inline constexpr char kVarsayilanTurkkepServisAdresi[] =
+    "https://efatura.turkkep.com.tr/EFaturaEntegrasyon2.asmx";
+
+struct SemaYukseltmeAyarlari {
+    QString turkkepServisAdresi = QString::fromLatin1(kVarsayilanTurkkepServisAdresi);
+    QDate bugun;  // the day whose year gets its counter row; today when not set
+};
+
+// Runs the whole list in its fixed order. The first failing step ends the run
+// with its DbError; the steps before it stay done and the next start repeats
+// the list. A table that does not exist turns its steps into no-ops.
+void SemaYukselt(Connection& db, const SemaYukseltmeAyarlari& ayarlar = {});
+
+// The column and index routines of the list, usable one by one. They work on
+// the snapshot given at construction and keep it up to date.
+class SemaYukseltici {
+public:
+    SemaYukseltici(Connection& db, SchemaSnapshot snapshot);
+
+    void KolonEkle(const QString& table, const QString& column, const ColumnType& type,
+                   const QString& extra = QStringLiteral("null"));
+    void VarsayilanliKolonEkle(const QString& table, const QString& column, const ColumnType& type,
+                               const QString& nullability, const QString& defaultValue);
+    void VarcharKolonDegistir(const QString& table, const QString& column, int oldLength, int newLength,
+                              const QString& extra = QStringLiteral("null"));
+    void NumericKolonDegistir(const QString& table, const QString& column, int oldPrecision, int oldScale,
+                              int newPrecision, int newScale, const QString& extra = QStringLiteral("null"));
+    void IndexOlustur(const QString& table, const QString& index, const QString& columns);
+
+    const SchemaSnapshot& snapshot() const { return m_snapshot; }
+
+private:
+    void addColumn(const QString& table, const QString& column, const ColumnType& type,
+                   const QString& sqlServerStatement, const QString& sqliteDefault);
+    void noteColumn(const QString& table, const QString& column, const ColumnType& type);
+
+    Connection& m_db;
+    SchemaSnapshot m_snapshot;
+    bool m_sqlServer;
+};
+
+}  // namespace kf::schema
