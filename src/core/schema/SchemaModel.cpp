@@ -42,7 +42,7 @@ ColumnType parseColumnType(QStringView text)
 {
     static const QRegularExpression re(
         QStringLiteral(R"(^\s*([a-zA-Z]+)\s*(?:\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))?\s*$)"));
-    const auto m = re.matchView(text);
+    const auto m = re.match(text.toString());
     if (!m.hasMatch())
         fail(QStringLiteral("unknown column type"), text);
     const QString name = m.captured(1).toLower();
@@ -72,7 +72,7 @@ ColumnDef parseColumn(QStringView text)
     static const QRegularExpression re(QStringLiteral(
         R"(^\s*(\w+)\s+([a-zA-Z]+(?:\s*\([\d\s,]+\))?)((?:\s+identity)?)((?:\s+not\s+null|\s+null)?)(?:\s+default\s+(.+?))?\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
-    const auto m = re.matchView(text);
+    const auto m = re.match(text.toString());
     if (!m.hasMatch())
         fail(QStringLiteral("bad column description"), text);
     ColumnDef c;

@@ -30,9 +30,20 @@ QString quoted(const QString& text)
 
 }  // namespace
 
-SemaYukseltici::SemaYukseltici(Connection& db, SchemaSnapshot snapshot)
-    : m_db(db), m_snapshot(std::move(snapshot)), m_sqlServer(db.dialect().backEnd() == BackEnd::SqlServer)
+SemaYukseltici::SemaYukseltici(Connection& db, SchemaSnapshot snapshot, Executor execute)
+    : m_db(db),
+      m_snapshot(std::move(snapshot)),
+      m_execute(std::move(execute)),
+      m_sqlServer(db.dialect().backEnd() == BackEnd::SqlServer)
 {
+}
+
+void SemaYukseltici::run(const QString& sql)
+{
+    if (m_execute)
+        m_execute(sql);
+    else
+        m_db.exec(sql);
 }
 
 void SemaYukseltici::noteColumn(const QString& table, const QString& column, const ColumnType& type)
@@ -53,13 +64,13 @@ void SemaYukseltici::addColumn(const QString& table, const QString& column, cons
         return;
     try {
         if (m_sqlServer) {
-            m_db.exec(sqlServerStatement);
+            run(sqlServerStatement);
         } else {
             QString sql = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
                               .arg(table, column, m_db.dialect().columnType(type.type, type.size, type.scale));
             if (!sqliteDefault.isEmpty())
                 sql += QStringLiteral(" DEFAULT ") + sqliteDefault;
-            m_db.exec(sql);
+            run(sql);
         }
     } catch (const DbError&) {
         // Another workstation starting at the same moment may have added it.
@@ -98,7 +109,7 @@ void SemaYukseltici::VarcharKolonDegistir(const QString& table, const QString& c
     const ColumnInfo* c = m_snapshot.column(table, column);
     if (!m_sqlServer || !c || c->length != oldLength)
         return;
-    m_db.exec(sqlserver::varcharKolonDegistirSql(table, m_snapshot.tableId(table), column, oldLength, newLength,
+    run(sqlserver::varcharKolonDegistirSql(table, m_snapshot.tableId(table), column, oldLength, newLength,
                                                  extra));
     noteColumn(table, column, ColumnType{ColType::Varchar, newLength, 0});
 }
@@ -109,7 +120,7 @@ void SemaYukseltici::NumericKolonDegistir(const QString& table, const QString& c
     const ColumnInfo* c = m_snapshot.column(table, column);
     if (!m_sqlServer || !c || c->precision != oldPrecision || c->scale != oldScale)
         return;
-    m_db.exec(sqlserver::numericKolonDegistirSql(table, m_snapshot.tableId(table), column, oldPrecision,
+    run(sqlserver::numericKolonDegistirSql(table, m_snapshot.tableId(table), column, oldPrecision,
                                                  oldScale, newPrecision, newScale, extra));
     noteColumn(table, column, ColumnType{ColType::Numeric, newPrecision, newScale});
 }
@@ -122,17 +133,17 @@ void SemaYukseltici::IndexOlustur(const QString& table, const QString& index, co
         return;
     if (m_sqlServer) {
         try {
-            m_db.exec(sqlserver::indexOlusturSql(table, name, columns));
+            run(sqlserver::indexOlusturSql(table, name, columns));
         } catch (const DbError&) {
             try {
-                m_db.exec(sqlserver::indexOlusturEskiSql(table, name, columns));
+                run(sqlserver::indexOlusturEskiSql(table, name, columns));
             } catch (const DbError&) {
                 if (!m_db.dialect().indexExists(m_db, table, name))
                     throw;
             }
         }
     } else {
-        m_db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(name, table, columns));
+        run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(name, table, columns));
     }
     m_snapshot.noteIndex(table, name);
 }

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 namespace kf {
 class Connection;
@@ -33,10 +34,12 @@ struct SemaYukseltmeAyarlari {
 void SemaYukselt(Connection& db, const SemaYukseltmeAyarlari& ayarlar = {});
 
 // The column and index routines of the list, usable one by one. They work on
-// the snapshot given at construction and keep it up to date.
+// the snapshot given at construction and keep it up to date. Statements go to
+// the connection, or to `execute` when one is given (to see what would run).
 class SemaYukseltici {
 public:
-    SemaYukseltici(Connection& db, SchemaSnapshot snapshot);
+    using Executor = std::function<void(const QString& sql)>;
+    SemaYukseltici(Connection& db, SchemaSnapshot snapshot, Executor execute = {});
 
     void KolonEkle(const QString& table, const QString& column, const ColumnType& type,
                    const QString& extra = QStringLiteral("null"));
@@ -55,8 +58,11 @@ private:
                    const QString& sqlServerStatement, const QString& sqliteDefault);
     void noteColumn(const QString& table, const QString& column, const ColumnType& type);
 
+    void run(const QString& sql);
+
     Connection& m_db;
     SchemaSnapshot m_snapshot;
+    Executor m_execute;
     bool m_sqlServer;
 };
 

@@ -1,0 +1,181 @@
+#include "SchemaTestDb.h"
+#include "core/schema/SchemaDdl.h"
+#include "core/schema/SchemaTables.h"
+#include "core/schema/TablolariOlustur.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace kf;
+using namespace kf::schema;
+
+namespace {
+
+QStringList tablesInDb(Connection& db)
+{
+    QStringList out;
+    QSqlQuery q = db.query(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+QString primaryKeyOf(Connection& db, const QString& table)
+{
+    return db.scalar(QStringLiteral("SELECT name FROM pragma_table_info(:T) WHERE pk = 1"),
+                     {{QStringLiteral("T"), table}})
+        .toString();
+}
+
+// "CHILD.COLUMN>PARENT.COLUMN" of every foreign key in the database.
+QStringList foreignKeys(Connection& db)
+{
+    QStringList out;
+    QSqlQuery q = db.query(QStringLiteral(
+        "SELECT m.name, f.\"from\", f.\"table\", f.\"to\" FROM sqlite_master AS m "
+        "JOIN pragma_foreign_key_list(m.name) AS f WHERE m.type = 'table' ORDER BY m.name"));
+    while (q.next())
+        out << q.value(0).toString() + u'.' + q.value(1).toString() + u'>' + q.value(2).toString() + u'.'
+                + q.value(3).toString();
+    return out;
+}
+
+TableDef tableNamed(const QString& name)
+{
+    for (const TableDef& t : programTablolari())
+        if (t.name == name)
+            return t;
+    ADD_FAILURE() << name.toStdString();
+    return {};
+}
+
+}  // namespace
+
+TEST(TablolariOlustur, EmptyDatabaseGetsAllTablesKeysAndForeignKeys)
+{
+    QTemporaryDir dir;
+    auto db = test::openTempSqlite(dir);
+
+    const QStringList created = TablolariOlustur(*db);
+
+    QStringList expected;
+    for (const TableDef& t : programTablolari())
+        expected << t.name;
+    EXPECT_EQ(created, expected);  // in the fixed order
+    ASSERT_EQ(expected.size(), 41);
+    QStringList sorted = expected;
+    sorted.sort();
+    EXPECT_EQ(tablesInDb(*db), sorted);
+
+    for (const TableDef& t : programTablolari())
+        EXPECT_EQ(primaryKeyOf(*db, t.name), t.primaryKeyColumn) << t.name.toStdString();
+
+    const QStringList fks = foreignKeys(*db);
+    EXPECT_EQ(fks.size(), 15);
+    for (const QString& fk : {QStringLiteral("FTPROJEKODU.FTFATURAID>FTFATURA.FTFATURAID"),
+                              QStringLiteral("FTFKFORMULCIF.FTFTFATURAKALEMID>FTFATURAKALEM.FTFTFATURAKALEMID"),
+                              QStringLiteral("FATURAKALEMINDIRIMFIRMA.FATURAKALEMINDIRIMID>"
+                                             "FATURAKALEMINDIRIM.FATURAKALEMINDIRIMID"),
+                              QStringLiteral("USTYAZI.FTDEKONTID>FTDEKONT.FTDEKONTID"),
+                              QStringLiteral("FTODEMEMAKBUZUDETAIL.FTODEMEMAKBUZUID>FTODEMEMAKBUZU.FTODEMEMAKBUZUID")})
+        EXPECT_TRUE(fks.contains(fk)) << fk.toStdString();
+}
+
+TEST(TablolariOlustur, CreatedTablesWorkAsTheProgramUsesThem)
+{
+    QTemporaryDir dir;
+    auto db = test::openTempSqlite(dir);
+    TablolariOlustur(*db);
+
+    // The identity key numbers new rows, and the creation default fills FTIPTAL.
+    db->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO) VALUES ('A', 1)"));
+    db->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO) VALUES ('A', 2)"));
+    EXPECT_EQ(db->lastInsertId(), 2);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT FTIPTAL FROM FTFATURA WHERE FTFATURANO = 2")).toInt(), 0);
+
+    // A project code of an invoice that does not exist is refused by the key.
+    EXPECT_THROW(db->exec(QStringLiteral("INSERT INTO FTPROJEKODU (FTFATURAID, KODU) VALUES (99, 'X')")),
+                 DbError);
+    db->exec(QStringLiteral("INSERT INTO FTPROJEKODU (FTFATURAID, KODU) VALUES (2, 'X')"));
+
+    // A code table keyed by its code refuses a second row with the same code.
+    db->exec(QStringLiteral("INSERT INTO KOMISYONTIPI (KODU, ADI) VALUES ('K1', 'A')"));
+    EXPECT_THROW(db->exec(QStringLiteral("INSERT INTO KOMISYONTIPI (KODU, ADI) VALUES ('K1', 'B')")), DbError);
+}
+
+TEST(TablolariOlustur, SecondRunAndMissingTable)
+{
+    QTemporaryDir dir;
+    auto db = test::openTempSqlite(dir);
+    TablolariOlustur(*db);
+    const QString before = test::schemaDump(*db);
+
+    EXPECT_TRUE(TablolariOlustur(*db).isEmpty());
+    EXPECT_EQ(test::schemaDump(*db), before);
+
+    // Only FTDEKONT missing: it alone is made, its detail tables stay as they are.
+    db->exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    db->exec(QStringLiteral("DROP TABLE FTDEKONT"));
+    db->exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    EXPECT_EQ(TablolariOlustur(*db), QStringList{QStringLiteral("FTDEKONT")});
+    EXPECT_EQ(test::schemaDump(*db), before);
+}
+
+TEST(TablolariOlustur, FailingTableIsReportedAfterTheOthersAndLeavesNothingHalfMade)
+{
+    QTemporaryDir dir;
+    auto db = test::openTempSqlite(dir);
+
+    TableDef good1 = tableNamed(QStringLiteral("FTBANKA"));
+    TableDef bad = tableNamed(QStringLiteral("FTPROJEKODU"));
+    bad.columns.append(bad.columns.last());  // duplicate column: the database refuses the table
+    TableDef good2 = tableNamed(QStringLiteral("FTIBANLISTE"));
+
+    try {
+        tablolariOlustur(*db, {good1, bad, good2});
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.databaseMessage().contains(QStringLiteral("duplicate column"), Qt::CaseInsensitive))
+            << e.databaseMessage().toStdString();
+    }
+    EXPECT_EQ(tablesInDb(*db), (QStringList{QStringLiteral("FTBANKA"), QStringLiteral("FTIBANLISTE")}));
+}
+
+// The SQL Server statements as they are stored for the shared database.
+TEST(SchemaDdl, SqlServerStatements)
+{
+    EXPECT_EQ(sqlServerCreateTable(tableNamed(QStringLiteral("FTEFATURASIRA"))),
+              QStringLiteral("CREATE TABLE [dbo].[FTEFATURASIRA] ([EFATURASIRAYIL] int NOT NULL, "
+                             "[EFATURASIRANO] int NULL, [EARSIVSIRANO] int NULL, "
+                             "CONSTRAINT [PK_FTEFATURASIRA] PRIMARY KEY ([EFATURASIRAYIL]))"));
+    EXPECT_TRUE(sqlServerForeignKey(tableNamed(QStringLiteral("FTEFATURASIRA"))).isEmpty());
+
+    const TableDef cif = tableNamed(QStringLiteral("FTFKFORMULCIF"));
+    EXPECT_EQ(sqlServerCreateTable(cif),
+              QStringLiteral("CREATE TABLE [dbo].[FTFKFORMULCIF] ([ID] int IDENTITY(1,1) NOT NULL, "
+                             "[FTFTFATURAKALEMID] int NULL, [KURALSIRANO] int NULL, [ALTKOD] varchar(6) NULL, "
+                             "[BASLANGICCIF] numeric(18,2) NULL, [BITISCIF] numeric(18,2) NULL, "
+                             "[DEGERTIPI] int NULL, [DEGER] numeric(18,2) NULL, [CIFYZD] numeric(12,6) NULL, "
+                             "CONSTRAINT [PK_FTFKFORMULCIF] PRIMARY KEY ([ID]))"));
+    EXPECT_EQ(sqlServerForeignKey(cif),
+              QStringLiteral("ALTER TABLE [dbo].[FTFKFORMULCIF] ADD CONSTRAINT [FK_FTFKFORM_REFERENCE_FTFATURA] "
+                             "FOREIGN KEY ([FTFTFATURAKALEMID]) REFERENCES [dbo].[FTFATURAKALEM] "
+                             "([FTFTFATURAKALEMID])"));
+
+    const QString fatura = sqlServerCreateTable(tableNamed(QStringLiteral("FTFATURA")));
+    EXPECT_TRUE(fatura.startsWith(QStringLiteral("CREATE TABLE [dbo].[FTFATURA] ([FTFATURAID] int IDENTITY(1,1) "
+                                                 "NOT NULL, [FTFATURASERI] varchar(3) NULL, [FTFATURANO] int NULL, "
+                                                 "[FTFATURATARIHI] datetime NULL, ")));
+    for (const char* piece : {"[FTIPTAL] bit NULL DEFAULT 0, ", "[FTSTOPAJORAN] numeric(6,2) NULL, ",
+                              "[HESAPACIKLAMA] ntext NULL, ", "[EFATURAFILE] image NULL, ",
+                              "[FTTOPLAMISKONTOORAN] numeric(12,5) NULL, "})
+        EXPECT_TRUE(fatura.contains(QLatin1String(piece))) << piece;
+    EXPECT_TRUE(fatura.endsWith(QStringLiteral(
+        "[FTEFGIDENXML] ntext NULL, CONSTRAINT [PK_FTFATURA] PRIMARY KEY ([FTFATURAID]))")));
+    EXPECT_EQ(fatura.count(QStringLiteral(" DEFAULT ")), 1);
+
+    // On SQL Server the key is a separate statement after the table.
+    SqlServerDialect sqlServer;
+    EXPECT_EQ(tableStatements(cif, sqlServer), (QStringList{sqlServerCreateTable(cif), sqlServerForeignKey(cif)}));
+}

@@ -1,0 +1,45 @@
+#include "SchemaTestDb.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace kf::test {
+
+std::unique_ptr<Connection> openTempSqlite(const QTemporaryDir& dir, const QString& name)
+{
+    return Connection::openSqlite(dir.filePath(name));
+}
+
+QStringList columnList(Connection& db)
+{
+    QStringList out;
+    QSqlQuery q = db.query(QStringLiteral(
+        "SELECT m.name, p.name FROM sqlite_master AS m JOIN pragma_table_info(m.name) AS p "
+        "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite_%'"));
+    while (q.next())
+        out << q.value(0).toString() + u'.' + q.value(1).toString();
+    out.sort();
+    return out;
+}
+
+QString schemaDump(Connection& db)
+{
+    QStringList lines;
+    QSqlQuery q = db.query(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"));
+    while (q.next())
+        lines << q.value(0).toString() + u'|' + q.value(1).toString() + u'|' + q.value(2).toString();
+    for (const char* table : {"KOMISYONTIPI", "FTMARJIN", "FTEFATURASIRA", "FTSABIT"}) {
+        if (!db.dialect().tableExists(db, QString::fromLatin1(table)))
+            continue;
+        QSqlQuery rows = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QString::fromLatin1(table)));
+        while (rows.next()) {
+            QStringList values;
+            for (int i = 0; i < rows.record().count(); ++i)
+                values << rows.value(i).toString();
+            lines << QString::fromLatin1(table) + u'|' + values.join(u',');
+        }
+    }
+    return lines.join(u'\n');
+}
+
+}  // namespace kf::test

@@ -1,0 +1,22 @@
+#pragma once
+// Helpers for tests that build databases with the program's schema.
+
+#include "platform/Connection.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace kf::test {
+
+// A new SQLite database file inside `dir`.
+std::unique_ptr<Connection> openTempSqlite(const QTemporaryDir& dir, const QString& name = QStringLiteral("t.db"));
+
+// "TABLE.COLUMN" of every column of every table, sorted.
+QStringList columnList(Connection& db);
+
+// Everything a schema step could change: the stored DDL of every table and
+// index and the rows of the tables that get default rows.
+QString schemaDump(Connection& db);
+
+}  // namespace kf::test
