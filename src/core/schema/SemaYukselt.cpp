@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <optional>
 
 namespace kf::schema {
 
@@ -150,6 +151,17 @@ void SemaYukseltici::IndexOlustur(const QString& table, const QString& index, co
 
 void SemaYukselt(Connection& db, const SemaYukseltmeAyarlari& ayarlar)
 {
+    // The embedded database runs the whole list as one write transaction: one
+    // disk sync instead of one per statement, and a second program starting on
+    // the same file waits instead of racing. On the shared server every
+    // statement commits by itself, so that the customs application's tables
+    // are never held locked for the length of the list.
+    const bool oneTransaction = db.dialect().backEnd() == BackEnd::Sqlite;
+    const IslemKipi kip = oneTransaction ? IslemKipi::AcikIslemIcinde : IslemKipi::KendiIslemi;
+    std::optional<Transaction> all;
+    if (oneTransaction)
+        all.emplace(db, true);
+
     SemaYukseltici u(db, SchemaSnapshot::read(db));
     const QDate bugun = ayarlar.bugun.isValid() ? ayarlar.bugun : QDate::currentDate();
 
@@ -188,12 +200,12 @@ void SemaYukselt(Connection& db, const SemaYukseltmeAyarlari& ayarlar)
             break;
         case StepKind::KomisyonTipleri:
             if (u.snapshot().hasTable(step.table))
-                KomisyonTipleriniOlustur(db);
+                KomisyonTipleriniOlustur(db, kip);
             break;
         case StepKind::MarjinSatirlari:
             if (u.snapshot().hasTable(step.table))
                 for (int set : step.marginSets)
-                    VarsayilanMarjinOlustur(db, set);
+                    VarsayilanMarjinOlustur(db, set, kip);
             break;
         case StepKind::Guncelleme:
             if (u.snapshot().hasTable(step.table))
@@ -201,10 +213,12 @@ void SemaYukselt(Connection& db, const SemaYukseltmeAyarlari& ayarlar)
             break;
         case StepKind::YilSayaci:
             if (u.snapshot().hasTable(step.table))
-                YilSayacSatiriOlustur(db, bugun.year());
+                YilSayacSatiriOlustur(db, bugun.year(), kip);
             break;
         }
     }
+    if (all)
+        all->commit();
 }
 
 }  // namespace kf::schema

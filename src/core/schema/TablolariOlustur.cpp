@@ -11,6 +11,15 @@ namespace kf::schema {
 
 QStringList tablolariOlustur(Connection& db, const QList<TableDef>& tables)
 {
+    // Where a table with its key is a single statement, that statement is the
+    // whole step and all steps can share one transaction (one disk sync for a
+    // new database); a failed statement there leaves the others standing.
+    // Elsewhere each table and its key get a transaction of their own.
+    const bool singleStatementTables = db.dialect().foreignKeysInsideCreate();
+    std::optional<Transaction> all;
+    if (singleStatementTables)
+        all.emplace(db, true);
+
     const SchemaSnapshot existing = SchemaSnapshot::readTables(db);
     QStringList created;
     std::optional<DbError> firstFailure;
@@ -19,10 +28,13 @@ QStringList tablolariOlustur(Connection& db, const QList<TableDef>& tables)
         if (existing.hasTable(t.name))
             continue;
         try {
-            Transaction tr(db, true);
+            std::optional<Transaction> step;
+            if (!singleStatementTables)
+                step.emplace(db, true);
             for (const QString& sql : tableStatements(t, db.dialect()))
                 db.exec(sql);
-            tr.commit();
+            if (step)
+                step->commit();
             created << t.name;
         } catch (const DbError& e) {
             // Two workstations starting together race for the same table; the
@@ -36,6 +48,8 @@ QStringList tablolariOlustur(Connection& db, const QList<TableDef>& tables)
                 firstFailure = e;
         }
     }
+    if (all)
+        all->commit();
     if (firstFailure)
         throw *firstFailure;
     return created;

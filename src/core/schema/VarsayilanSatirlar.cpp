@@ -11,11 +11,16 @@ namespace {
 
 // `missing(locked)` tells whether the rows are still to be made; with
 // `locked` it reads under the back end's update lock inside the transaction.
-void ensureRows(Connection& db, const std::function<bool(bool locked)>& missing,
+void ensureRows(Connection& db, IslemKipi kip, const std::function<bool(bool locked)>& missing,
                 const std::function<void()>& insert)
 {
     if (!missing(false))
         return;
+    if (kip == IslemKipi::AcikIslemIcinde) {
+        // The caller's write transaction already keeps others out.
+        insert();
+        return;
+    }
     try {
         Transaction tr(db, true);
         if (missing(true))
@@ -44,10 +49,10 @@ constexpr KomisyonTipi kKomisyonTipleri[] = {
 
 }  // namespace
 
-void KomisyonTipleriniOlustur(Connection& db)
+void KomisyonTipleriniOlustur(Connection& db, IslemKipi kip)
 {
     ensureRows(
-        db,
+        db, kip,
         [&](bool locked) {
             return db.scalar(QStringLiteral("SELECT COUNT(*) FROM KOMISYONTIPI") + hint(db, locked)).toInt() == 0;
         },
@@ -59,11 +64,11 @@ void KomisyonTipleriniOlustur(Connection& db)
         });
 }
 
-void VarsayilanMarjinOlustur(Connection& db, int marjinNo)
+void VarsayilanMarjinOlustur(Connection& db, int marjinNo, IslemKipi kip)
 {
     const QVariantMap no{{QStringLiteral("NO"), marjinNo}};
     ensureRows(
-        db,
+        db, kip,
         [&](bool locked) {
             return db.scalar(QStringLiteral("SELECT COUNT(*) FROM FTMARJIN") + hint(db, locked)
                                  + QStringLiteral(" WHERE FTMARJINNO = :NO"),
@@ -91,11 +96,11 @@ void VarsayilanMarjinOlustur(Connection& db, int marjinNo)
         });
 }
 
-void YilSayacSatiriOlustur(Connection& db, int yil)
+void YilSayacSatiriOlustur(Connection& db, int yil, IslemKipi kip)
 {
     const QVariantMap p{{QStringLiteral("YIL"), yil}};
     ensureRows(
-        db,
+        db, kip,
         [&](bool locked) {
             return db.scalar(QStringLiteral("SELECT COUNT(*) FROM FTEFATURASIRA") + hint(db, locked)
                                  + QStringLiteral(" WHERE EFATURASIRAYIL = :YIL"),

@@ -1,0 +1,289 @@
+#include "SchemaTestDb.h"
+#include "core/schema/KelvoTablolari.h"
+#include "core/schema/SemaYukselt.h"
+#include "core/schema/SqlServerUpgradeSql.h"
+#include "core/schema/TablolariOlustur.h"
+#include "core/schema/UpgradeSteps.h"
+
+#include <QFile>
+#include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+using namespace kf;
+using namespace kf::schema;
+
+namespace {
+
+QSet<QString> goldenAddedColumns()
+{
+    QFile f(QStringLiteral(KF_FIXTURES_DIR "/schema/upgrade_added_columns.txt"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QSet<QString> out;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QString l = QString::fromUtf8(line).trimmed();
+        if (!l.isEmpty() && !l.startsWith(u'#'))
+            out.insert(l);
+    }
+    return out;
+}
+
+struct FreshDb {
+    QTemporaryDir dir;
+    std::unique_ptr<Connection> db = test::openTempSqlite(dir);
+    explicit FreshDb(bool withCustomsTables = true)
+    {
+        if (withCustomsTables)
+            KelvoTablolariniOlustur(*db);
+        TablolariOlustur(*db);
+    }
+};
+
+SemaYukseltmeAyarlari on(int year, int month, int day)
+{
+    SemaYukseltmeAyarlari a;
+    a.bugun = QDate(year, month, day);
+    return a;
+}
+
+QStringList rows(Connection& db, const QString& sql)
+{
+    QStringList out;
+    QSqlQuery q = db.query(sql);
+    while (q.next()) {
+        QStringList v;
+        for (int i = 0; i < q.record().count(); ++i)
+            v << q.value(i).toString();
+        out << v.join(u',');
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(UpgradeSteps, ListParsesIntoItsSteps)
+{
+    const QList<UpgradeStep>& steps = yukseltmeAdimlari();
+    ASSERT_EQ(steps.size(), 98);
+    int indexes = 0;
+    for (const UpgradeStep& s : steps)
+        indexes += s.indexes.size();
+    EXPECT_EQ(indexes, 17);
+
+    const ColumnChange widen = parseColumnChange(u"FTTESCILNO varchar(16) to varchar(18) +NULL");
+    EXPECT_EQ(widen.op, ColumnChange::Op::VarcharDegistir);
+    EXPECT_EQ(widen.oldType.size, 16);
+    EXPECT_EQ(widen.type.size, 18);
+    EXPECT_EQ(widen.extra, QStringLiteral("NULL"));
+    const ColumnChange withDefault = parseColumnChange(u"FTILGISABITI varchar(400) default 'BEYANNAME BEDELİ'");
+    EXPECT_EQ(withDefault.op, ColumnChange::Op::VarsayilanliEkle);
+    EXPECT_EQ(withDefault.defaultValue, QStringLiteral("'BEYANNAME BEDELİ'"));
+    EXPECT_EQ(parseColumnChange(u"FTIPTAL bit +null default 0").extra, QStringLiteral("null default 0"));
+    EXPECT_THROW(parseColumnChange(u"X varchar(3) to numeric(18,2)"), std::invalid_argument);
+}
+
+TEST(SemaYukselt, FreshDatabaseGetsExactlyTheMissingColumnsIndexesAndRows)
+{
+    FreshDb f;
+    const QStringList before = test::columnList(*f.db);
+
+    SemaYukselt(*f.db, on(2031, 5, 1));
+
+    const QStringList after = test::columnList(*f.db);
+    const QSet<QString> beforeSet(before.begin(), before.end());
+    const QSet<QString> afterSet(after.begin(), after.end());
+    EXPECT_TRUE(afterSet.contains(beforeSet));
+    EXPECT_EQ(afterSet - beforeSet, goldenAddedColumns());
+
+    // 17 indexes, named per table since SQLite index names are per database.
+    const QStringList idx = rows(*f.db, QStringLiteral(
+        "SELECT tbl_name || '.' || name FROM sqlite_master WHERE type = 'index' AND name LIKE '%_IDX' ORDER BY 1"));
+    EXPECT_EQ(idx.size(), 17);
+    EXPECT_TRUE(idx.contains(QStringLiteral("FTDEKONT.FTDEKONT_ADRESID_IDX")));
+    EXPECT_TRUE(idx.contains(QStringLiteral("FTFATURA.FTFATURA_ADRESID_IDX")));
+    EXPECT_TRUE(idx.contains(QStringLiteral("USTYAZI.USTYAZI_DEKONTID_IDX")));
+
+    EXPECT_EQ(rows(*f.db, QStringLiteral("SELECT KODU, ADI, IPTAL FROM KOMISYONTIPI ORDER BY KODU")),
+              (QStringList{QStringLiteral("K1,ANTREPO,0"), QStringLiteral("K2,İTHALAT,0"),
+                           QStringLiteral("K3,KAYIT TESCİL,0"), QStringLiteral("K4,FAX FATURA,0"),
+                           QStringLiteral("K5,ATR TEMİNAT,0"), QStringLiteral("K6,KİMYANE,0")}));
+    EXPECT_EQ(rows(*f.db, QStringLiteral("SELECT FTMARJINNO, FTTOPMARJIN, FTLEFTMARJIN, FTRIGHTMARJIN, "
+                                         "FTBOTTOMMARJIN, FTLENGTH, FTWIDTH FROM FTMARJIN ORDER BY FTMARJINNO")),
+              (QStringList{QStringLiteral("1,10,10,10,10,279.4,215.9"), QStringLiteral("2,10,10,10,10,279.4,215.9"),
+                           QStringLiteral("3,10,10,10,10,279.4,215.9")}));
+    EXPECT_EQ(rows(*f.db, QStringLiteral("SELECT * FROM FTEFATURASIRA")), QStringList{QStringLiteral("2031,1,1")});
+}
+
+TEST(SemaYukselt, RepeatedRunsChangeNothingAndANewYearGetsItsCounter)
+{
+    FreshDb f;
+    SemaYukselt(*f.db, on(2031, 5, 1));
+    f.db->exec(QStringLiteral("UPDATE FTEFATURASIRA SET EFATURASIRANO = 57"));
+    const QString dump = test::schemaDump(*f.db);
+
+    SemaYukselt(*f.db, on(2031, 5, 1));
+    SemaYukselt(*f.db, on(2031, 12, 31));
+    EXPECT_EQ(test::schemaDump(*f.db), dump);
+
+    SemaYukselt(*f.db, on(2032, 1, 1));
+    EXPECT_EQ(rows(*f.db, QStringLiteral("SELECT * FROM FTEFATURASIRA ORDER BY 1")),
+              (QStringList{QStringLiteral("2031,57,1"), QStringLiteral("2032,1,1")}));
+}
+
+TEST(SemaYukselt, DefaultRowsOnlyWhereMissing)
+{
+    FreshDb f;
+    f.db->exec(QStringLiteral("INSERT INTO KOMISYONTIPI (KODU, ADI, IPTAL) VALUES ('Z9', 'KENDİ TİPİMİZ', 0)"));
+    f.db->exec(QStringLiteral("INSERT INTO FTMARJIN (FTMARJINNO, FTTOPMARJIN) VALUES (2, 25)"));
+
+    SemaYukselt(*f.db, on(2031, 5, 1));
+
+    EXPECT_EQ(rows(*f.db, QStringLiteral("SELECT KODU FROM KOMISYONTIPI")), QStringList{QStringLiteral("Z9")});
+    EXPECT_EQ(rows(*f.db, QStringLiteral("SELECT FTMARJINNO, FTTOPMARJIN FROM FTMARJIN ORDER BY FTMARJINNO")),
+              (QStringList{QStringLiteral("1,10"), QStringLiteral("2,25"), QStringLiteral("3,10")}));
+}
+
+// A database of an older build: tables made with fewer columns, holding rows.
+TEST(SemaYukselt, OldDatabaseGetsColumnsDefaultsAndNullRepairs)
+{
+    QTemporaryDir dir;
+    auto db = test::openTempSqlite(dir);
+    db->exec(QStringLiteral("CREATE TABLE FTFATURA (FTFATURAID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                            "FTFATURANO int, FTADRESID int, FTFATURATARIHI datetime)"));
+    db->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURANO) VALUES (1)"));
+    db->exec(QStringLiteral("CREATE TABLE FTSABIT (FTSABITID INTEGER PRIMARY KEY AUTOINCREMENT, FTUNVAN varchar(60))"));
+    db->exec(QStringLiteral("INSERT INTO FTSABIT (FTUNVAN) VALUES ('OFİS')"));
+    db->exec(QStringLiteral("CREATE TABLE FTDEKONTDETAIL (FTDEKONTDETAILID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                            "FTDEKONTID int)"));
+    db->exec(QStringLiteral("INSERT INTO FTDEKONTDETAIL (FTDEKONTID) VALUES (1)"));
+    TablolariOlustur(*db);
+
+    SemaYukseltmeAyarlari a = on(2031, 5, 1);
+    a.turkkepServisAdresi = QStringLiteral("https://entegrator.test/o'ffice/EFaturaEntegrasyon2.asmx");
+    SemaYukselt(*db, a);
+
+    // Added without filling old rows, then repaired by the null update.
+    EXPECT_EQ(rows(*db, QStringLiteral("SELECT FTIPTAL, FTLIRATURU, EFHESAPDOVIZ, EFATURATYPE, FTSERBEST3TC "
+                                       "FROM FTFATURA")),
+              QStringList{QStringLiteral("0,0,1,0,0")});
+    EXPECT_EQ(rows(*db, QStringLiteral("SELECT SOLMENUGELIRACIK, EFATURAHARFGRUBU, EARSIVHARFGRUBU, "
+                                       "EFATURAFORMATNAME1, FTILGISABITI, FTACILISKACGUNLUK, FTGVTEVKIFATSABITI, "
+                                       "EFATURATURKKEPSERVICEURL, EFATURAFIRMAWEB IS NULL FROM FTSABIT")),
+              QStringList{QStringLiteral("1,EFA,EAR,general.xslt,BEYANNAME BEDELİ,3,20,"
+                                         "https://entegrator.test/o'ffice/EFaturaEntegrasyon2.asmx,1")});
+    EXPECT_EQ(rows(*db, QStringLiteral("SELECT FTKDVORANTIPI, TABLODANCEKILDI, ODENMIS FROM FTDEKONTDETAIL")),
+              QStringList{QStringLiteral("-1,0,0")});
+}
+
+TEST(SemaYukselt, MissingCustomsTablesAreSkipped)
+{
+    FreshDb f(false);
+    SemaYukselt(*f.db, on(2031, 5, 1));
+    EXPECT_FALSE(f.db->dialect().tableExists(*f.db, QStringLiteral("ADRES")));
+    EXPECT_TRUE(f.db->dialect().columnExists(*f.db, QStringLiteral("FTFATURA"), QStringLiteral("FTALICI")));
+}
+
+TEST(SemaYukselt, FailingStepLeavesTheEmbeddedDatabaseAsItWas)
+{
+    QTemporaryDir dir;
+    auto db = test::openTempSqlite(dir);
+    // An invoice table of a foreign make-up that lacks a column an index needs.
+    db->exec(QStringLiteral("CREATE TABLE FTFATURA (FTFATURAID INTEGER PRIMARY KEY AUTOINCREMENT, FTFATURANO int)"));
+    TablolariOlustur(*db);
+    const QString before = test::schemaDump(*db);
+
+    EXPECT_THROW(SemaYukselt(*db, on(2031, 5, 1)), DbError);
+    EXPECT_EQ(test::schemaDump(*db), before);
+}
+
+// The statements as SQL Server runs them.
+TEST(SqlServerUpgradeSql, StatementTexts)
+{
+    using namespace kf::schema::sqlserver;
+    const struct {
+        QString actual;
+        QString expected;
+    } cases[] = {
+        {kolonEkleSql(QStringLiteral("FTFATURA"), 1234, QStringLiteral("FTILCE"), QStringLiteral("varchar(60)"),
+                      QStringLiteral("null")),
+         QStringLiteral("if not exists (select 1 from syscolumns where name = 'FTILCE' AND id = 1234) "
+                        "ALTER TABLE FTFATURA ADD FTILCE varchar(60) null")},
+        {kolonEkleSql(QStringLiteral("FTFATURA"), 1234, QStringLiteral("FTIPTAL"), QStringLiteral("bit"),
+                      QStringLiteral("null default 0")),
+         QStringLiteral("if not exists (select 1 from syscolumns where name = 'FTIPTAL' AND id = 1234) "
+                        "ALTER TABLE FTFATURA ADD FTIPTAL bit null default 0")},
+        {varsayilanliKolonEkleSql(QStringLiteral("FTSABIT"), 77, QStringLiteral("EFATURAHARFGRUBU"),
+                                  QStringLiteral("varchar(3)"), QStringLiteral("null"), QStringLiteral("'EFA'")),
+         QStringLiteral("if not exists (select 1 from syscolumns where name = 'EFATURAHARFGRUBU' AND id = 77) "
+                        "ALTER TABLE FTSABIT ADD EFATURAHARFGRUBU varchar(3) null DEFAULT 'EFA' WITH VALUES")},
+        {varcharKolonDegistirSql(QStringLiteral("FTDEKONTBELGE"), 5, QStringLiteral("FTDEKONTBELGEADI"), 30, 60,
+                                 QStringLiteral("null")),
+         QStringLiteral("if exists (select 1 from  syscolumns where  name = 'FTDEKONTBELGEADI' AND id = 5 and "
+                        "length = 30) ALTER TABLE FTDEKONTBELGE ALTER COLUMN FTDEKONTBELGEADI varchar(60) null")},
+        {numericKolonDegistirSql(QStringLiteral("FTFATURA"), 9, QStringLiteral("FTCIFKIYMETI"), 18, 5, 18, 2,
+                                 QStringLiteral("null")),
+         QStringLiteral("if exists (select 1 from  syscolumns where  name = 'FTCIFKIYMETI' AND id = 9 and "
+                        "xprec = 18 and xscale = 5) ALTER TABLE FTFATURA ALTER COLUMN FTCIFKIYMETI numeric(18,2) null")},
+        {indexOlusturSql(QStringLiteral("FTDEKONT"), QStringLiteral("TARIH_IDX"), QStringLiteral("[FTDTARIH] ASC")),
+         QStringLiteral("if not exists (select 1 from sys.indexes where type > 0 and name = 'TARIH_IDX' and "
+                        "object_name(object_id) = 'FTDEKONT') CREATE NONCLUSTERED INDEX [TARIH_IDX] ON "
+                        "[dbo].[FTDEKONT] ([FTDTARIH] ASC) WITH (PAD_INDEX  = OFF, STATISTICS_NORECOMPUTE  = OFF, "
+                        "SORT_IN_TEMPDB = OFF, IGNORE_DUP_KEY = OFF, DROP_EXISTING = OFF, ONLINE = OFF, "
+                        "ALLOW_ROW_LOCKS  = ON, ALLOW_PAGE_LOCKS  = ON) ON [PRIMARY]")},
+        {indexOlusturEskiSql(QStringLiteral("FTDEKONT"), QStringLiteral("TARIH_IDX"), QStringLiteral("[FTDTARIH] ASC")),
+         QStringLiteral("if not exists (select name from sysindexes where name = 'TARIH_IDX' and "
+                        "object_name(id) = 'FTDEKONT') CREATE NONCLUSTERED INDEX [TARIH_IDX] ON [dbo].[FTDEKONT] "
+                        "([FTDTARIH] ASC) ON [PRIMARY]")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.actual, c.expected);
+}
+
+// On SQL Server the routines decide from the database's shape which of their
+// guarded statements to run; the statements are collected here instead.
+TEST(SqlServerUpgradeSql, RoutinesRunOnlyWhatTheShapeNeeds)
+{
+    QTemporaryDir dir;
+    auto db = Connection::openOdbc(QStringLiteral("DRIVER={SQLite3};Database=") + dir.filePath(QStringLiteral("o.db")),
+                                   BackEnd::SqlServer);
+    SchemaSnapshot shape;
+    shape.noteTable(QStringLiteral("FTDEKONTBELGE"), 11);
+    shape.noteColumn(QStringLiteral("FTDEKONTBELGE"), {QStringLiteral("FTDEKONTBELGEADI"), QStringLiteral("varchar"), 30});
+    shape.noteTable(QStringLiteral("FTDEKONTDETAIL"), 12);
+    shape.noteColumn(QStringLiteral("FTDEKONTDETAIL"), {QStringLiteral("FTBELGEADI"), QStringLiteral("varchar"), 40});
+    shape.noteTable(QStringLiteral("FTFATURA"), 13);
+    shape.noteColumn(QStringLiteral("FTFATURA"), {QStringLiteral("FTCIFKIYMETI"), QStringLiteral("numeric"), 9, 18, 5});
+    shape.noteColumn(QStringLiteral("FTFATURA"), {QStringLiteral("FTFATURATUTARI"), QStringLiteral("numeric"), 9, 18, 4});
+    shape.noteTable(QStringLiteral("FTDEKONT"), 14);
+    shape.noteIndex(QStringLiteral("FTDEKONT"), QStringLiteral("ADRESID_IDX"));
+
+    QStringList ran;
+    SemaYukseltici u(*db, shape, [&](const QString& sql) { ran << sql; });
+    u.VarcharKolonDegistir(QStringLiteral("FTDEKONTBELGE"), QStringLiteral("FTDEKONTBELGEADI"), 30, 60);
+    u.VarcharKolonDegistir(QStringLiteral("FTDEKONTDETAIL"), QStringLiteral("FTBELGEADI"), 30, 60);  // is 40
+    u.NumericKolonDegistir(QStringLiteral("FTFATURA"), QStringLiteral("FTCIFKIYMETI"), 18, 5, 18, 2);
+    u.NumericKolonDegistir(QStringLiteral("FTFATURA"), QStringLiteral("FTFATURATUTARI"), 18, 5, 18, 2);  // is 18,4
+    // Added at the old width and widened later in the same run.
+    u.KolonEkle(QStringLiteral("FTDEKONT"), QStringLiteral("FTDTESCILNO"), ColumnType{ColType::Varchar, 16, 0});
+    u.VarcharKolonDegistir(QStringLiteral("FTDEKONT"), QStringLiteral("FTDTESCILNO"), 16, 18, QStringLiteral("NULL"));
+    u.KolonEkle(QStringLiteral("FTDEKONT"), QStringLiteral("FTDTESCILNO"), ColumnType{ColType::Varchar, 16, 0});
+    u.KolonEkle(QStringLiteral("ULKELER"), QStringLiteral("EFATURAULKEKOD"), ColumnType{ColType::Varchar, 3, 0});
+    u.IndexOlustur(QStringLiteral("FTDEKONT"), QStringLiteral("ADRESID_IDX"), QStringLiteral("[FTDFIRMA] ASC"));
+    u.IndexOlustur(QStringLiteral("FTDEKONT"), QStringLiteral("TARIH_IDX"), QStringLiteral("[FTDTARIH] ASC"));
+
+    using namespace kf::schema::sqlserver;
+    EXPECT_EQ(ran,
+              (QStringList{
+                  varcharKolonDegistirSql(QStringLiteral("FTDEKONTBELGE"), 11, QStringLiteral("FTDEKONTBELGEADI"), 30,
+                                          60, QStringLiteral("null")),
+                  numericKolonDegistirSql(QStringLiteral("FTFATURA"), 13, QStringLiteral("FTCIFKIYMETI"), 18, 5, 18, 2,
+                                          QStringLiteral("null")),
+                  kolonEkleSql(QStringLiteral("FTDEKONT"), 14, QStringLiteral("FTDTESCILNO"),
+                               QStringLiteral("varchar(16)"), QStringLiteral("null")),
+                  varcharKolonDegistirSql(QStringLiteral("FTDEKONT"), 14, QStringLiteral("FTDTESCILNO"), 16, 18,
+                                          QStringLiteral("NULL")),
+                  indexOlusturSql(QStringLiteral("FTDEKONT"), QStringLiteral("TARIH_IDX"),
+                                  QStringLiteral("[FTDTARIH] ASC")),
+              }));
+}
