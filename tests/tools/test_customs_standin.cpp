@@ -1,0 +1,112 @@
+#include "core/login/LoginAyarlari.h"
+#include "core/schema/SemaYukselt.h"
+#include "core/schema/TablolariOlustur.h"
+
+#include <QDate>
+#include <QProcess>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace kf;
+
+namespace {
+
+struct ToolRun {
+    int code;
+    QString out;
+};
+
+ToolRun standin(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(KF_TOOLS_DIR "/customs-standin"), args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
+}
+
+int count(Connection& db, const QString& sql) { return db.scalar(sql).toInt(); }
+
+}  // namespace
+
+TEST(CustomsStandin, SeedDemoMakesAWorkingOffice)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("kelvo.db"));
+    ASSERT_EQ(standin({QStringLiteral("init"), QStringLiteral("--db"), file}).code, 0);
+    const ToolRun seeded = standin({QStringLiteral("seed-demo"), QStringLiteral("--db"), file, QStringLiteral("--user"),
+                                QStringLiteral("işletme"), QStringLiteral("--password"), QStringLiteral("gizli")});
+    ASSERT_EQ(seeded.code, 0) << seeded.out.toStdString();
+    EXPECT_FALSE(seeded.out.contains(QStringLiteral("gizli"), Qt::CaseInsensitive));
+
+    auto db = Connection::openSqlite(file, false);
+
+    // The user as the customs application stores it: Turkish upper case, the
+    // password enciphered under the login cipher, full rights.
+    QSqlQuery u = db->query(QStringLiteral("SELECT LOGONADI, SIFRE, SUPERUSER FROM KULLANICI"));
+    ASSERT_TRUE(u.next());
+    EXPECT_EQ(u.value(0).toString(), QStringLiteral("İŞLETME"));
+    EXPECT_NE(u.value(1).toString(), QStringLiteral("GİZLİ"));
+    EXPECT_EQ(KullaniciSifresiCoz(u.value(1).toString()), QStringLiteral("GİZLİ"));
+    EXPECT_EQ(u.value(2).toInt(), 1);
+    EXPECT_FALSE(u.next());
+
+    EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(*) FROM SABITLER")), 1);
+    EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(DISTINCT ADRESSAHIBICINSI) FROM ADRES "
+                                        "WHERE ADRESSAHIBICINSI BETWEEN 0 AND 7")),
+              8);
+    EXPECT_GE(count(*db, QStringLiteral("SELECT COUNT(*) FROM ULKELER")), 5);
+
+    // One rate row for each of the last 30 days, as the rate look-up reads them.
+    EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(DISTINCT KURTARIHI) FROM KURLAR")), 30);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT MAX(KURTARIHI) FROM KURLAR")).toString(),
+              QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"));
+
+    // Import and export files whose items add up to the file.
+    EXPECT_GT(count(*db, QStringLiteral("SELECT COUNT(*) FROM DOSYALAR WHERE BEYANTURU = 'IM'")), 0);
+    EXPECT_GT(count(*db, QStringLiteral("SELECT COUNT(*) FROM DOSYALAR WHERE BEYANTURU = 'EX'")), 0);
+    EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(*) FROM DOSYALAR D WHERE D.KALEMSAYISI <> "
+                                        "(SELECT COUNT(*) FROM KALEMLER K WHERE K.DOSYAID = D.DOSYAID) OR "
+                                        "ABS(D.FATURATUTARI - (SELECT SUM(FATURATUTARI) FROM KALEMLER K "
+                                        "WHERE K.DOSYAID = D.DOSYAID)) > 0.001")),
+              0);
+    EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(*) FROM DOSYALAR D LEFT JOIN ADRES A "
+                                        "ON A.ADRESID = D.ALICIADRESID WHERE A.ADRESID IS NULL")),
+              0);
+
+    // The program's own schema goes on top, and the user may delete invoices.
+    schema::TablolariOlustur(*db);
+    schema::SemaYukselt(*db);
+    EXPECT_EQ(count(*db, QStringLiteral("SELECT FATURASILEBILIR FROM KULLANICI")), 1);
+}
+
+TEST(CustomsStandin, SecondSeedAddsNoDuplicatesAndBadInputIsRefused)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("kelvo.db"));
+    const QStringList seed{QStringLiteral("seed-demo"), QStringLiteral("--db"), file, QStringLiteral("--user"),
+                           QStringLiteral("admin"), QStringLiteral("--password")};
+    ASSERT_EQ(standin(seed + QStringList{QStringLiteral("bir")}).code, 0);
+    const QString before = [&] {
+        auto db = Connection::openSqlite(file, false);
+        return QString::number(count(*db, QStringLiteral("SELECT COUNT(*) FROM ADRES"))) + u'/'
+            + QString::number(count(*db, QStringLiteral("SELECT COUNT(*) FROM DOSYALAR"))) + u'/'
+            + QString::number(count(*db, QStringLiteral("SELECT COUNT(*) FROM KURLAR")));
+    }();
+
+    ASSERT_EQ(standin(seed + QStringList{QStringLiteral("iki")}).code, 0);
+    auto db = Connection::openSqlite(file, false);
+    EXPECT_EQ(QString::number(count(*db, QStringLiteral("SELECT COUNT(*) FROM ADRES"))) + u'/'
+                  + QString::number(count(*db, QStringLiteral("SELECT COUNT(*) FROM DOSYALAR"))) + u'/'
+                  + QString::number(count(*db, QStringLiteral("SELECT COUNT(*) FROM KURLAR"))),
+              before);
+    EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(*) FROM KULLANICI")), 1);
+    EXPECT_EQ(KullaniciSifresiCoz(db->scalar(QStringLiteral("SELECT SIFRE FROM KULLANICI")).toString()),
+              QStringLiteral("İKİ"));
+
+    const ToolRun longName = standin({QStringLiteral("seed-demo"), QStringLiteral("--db"), file, QStringLiteral("--user"),
+                                  QStringLiteral("COKUZUNKULLANICI"), QStringLiteral("--password"), QStringLiteral("x")});
+    EXPECT_EQ(longName.code, 1);
+    EXPECT_TRUE(longName.out.contains(QStringLiteral("HATA: ")));
+    EXPECT_EQ(standin({QStringLiteral("init")}).code, 1);
+    EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(*) FROM KULLANICI")), 1);
+}

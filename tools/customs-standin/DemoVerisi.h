@@ -1,0 +1,28 @@
+#pragma once
+// Sample content of the customs application's database, so that a new office
+// can log in and work with the program at once.
+
+#include <QDate>
+#include <QString>
+
+namespace kf {
+class Connection;
+}
+
+namespace kf::standin {
+
+struct DemoSonucu {
+    QString kullaniciAdi;  // as stored: Turkish upper case
+    bool yeniKullanici = false;
+};
+
+// Adds (or, when the user name is taken, updates) one user with full rights,
+// and when their tables are still empty: the settings row, code tables, firms
+// of every address kind, countries, customs files with items, references,
+// project codes and taxes. Exchange rates are added for every day of the 30
+// days up to `bugun` that has none. Everything in one transaction.
+// Throws std::invalid_argument for an unusable user name or password.
+DemoSonucu DemoVerisiEkle(Connection& db, const QString& kullanici, const QString& sifre,
+                          QDate bugun = QDate::currentDate());
+
+}  // namespace kf::standin

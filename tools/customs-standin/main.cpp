@@ -1,0 +1,73 @@
+// Stand-in for the customs application's database: makes its tables in an
+// SQLite file and fills it with a first user and sample data.
+//
+//   customs-standin init --db FILE
+//   customs-standin seed-demo --db FILE --user U --password P
+
+#include "DemoVerisi.h"
+
+#include "core/schema/KelvoTablolari.h"
+#include "platform/Connection.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+#include <stdexcept>
+
+using namespace kf;
+
+namespace {
+
+int hata(const QString& metin)
+{
+    QTextStream(stderr) << metin << Qt::endl;
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("customs-standin"));
+
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral("Gümrük programı veritabanı (deneme)"));
+    p.addHelpOption();
+    p.addPositionalArgument(QStringLiteral("komut"), QStringLiteral("init | seed-demo"));
+    const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("SQLite veritabanı dosyası"),
+                                QStringLiteral("FILE"));
+    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Kullanıcı adı"), QStringLiteral("U"));
+    const QCommandLineOption password(QStringLiteral("password"), QStringLiteral("Şifre"), QStringLiteral("P"));
+    p.addOptions({db, user, password});
+    p.process(app);
+
+    const QStringList args = p.positionalArguments();
+    const QString komut = args.value(0);
+    if (args.size() != 1 || (komut != QLatin1String("init") && komut != QLatin1String("seed-demo")))
+        return hata(QStringLiteral("HATA: Komut \"init\" ya da \"seed-demo\" olmalıdır."));
+    if (p.value(db).isEmpty())
+        return hata(QStringLiteral("HATA: Veritabanı dosyası (--db) verilmemiş!"));
+    if (komut == QLatin1String("seed-demo") && (p.value(user).isEmpty() || p.value(password).isEmpty()))
+        return hata(QStringLiteral("HATA: Kullanıcı adı (--user) ve şifre (--password) verilmelidir."));
+
+    QTextStream out(stdout);
+    try {
+        auto conn = Connection::openSqlite(p.value(db));
+        const QStringList yeni = schema::KelvoTablolariniOlustur(*conn);
+        out << QStringLiteral("BİLGİ: %1 tablo oluşturuldu.").arg(yeni.size()) << Qt::endl;
+        if (komut == QLatin1String("seed-demo")) {
+            const standin::DemoSonucu s = standin::DemoVerisiEkle(*conn, p.value(user), p.value(password));
+            out << (s.yeniKullanici ? QStringLiteral("BİLGİ: %1 kullanıcısı eklendi.")
+                                    : QStringLiteral("BİLGİ: %1 kullanıcısının şifresi ve yetkileri güncellendi."))
+                       .arg(s.kullaniciAdi)
+                << Qt::endl;
+            out << QStringLiteral("BİLGİ: Örnek veriler eklendi.") << Qt::endl;
+        }
+    } catch (const DbError& e) {
+        return hata(QStringLiteral("HATA: Veritabanı hatası: ") + e.databaseMessage());
+    } catch (const std::invalid_argument& e) {
+        return hata(QString::fromUtf8(e.what()));
+    }
+    return 0;
+}
