@@ -2,9 +2,12 @@
 #include "core/schema/SemaYukselt.h"
 #include "core/schema/TablolariOlustur.h"
 
+#include "platform/Connection.h"
+
 #include <QDate>
 #include <QProcess>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace kf;
