@@ -1,5 +1,9 @@
 #include "SchemaTestDb.h"
 
+#include "core/schema/KelvoTablolari.h"
+#include "core/schema/SemaYukselt.h"
+#include "core/schema/TablolariOlustur.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -8,6 +12,15 @@ namespace kf::test {
 std::unique_ptr<Connection> openTempSqlite(const QTemporaryDir& dir, const QString& name)
 {
     return Connection::openSqlite(dir.filePath(name));
+}
+
+std::unique_ptr<Connection> openProgramDb(const QTemporaryDir& dir, const QString& name)
+{
+    auto db = openTempSqlite(dir, name);
+    schema::KelvoTablolariniOlustur(*db);
+    schema::TablolariOlustur(*db);
+    schema::SemaYukselt(*db);
+    return db;
 }
 
 QStringList columnList(Connection& db)

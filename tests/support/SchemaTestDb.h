@@ -12,6 +12,11 @@ namespace kf::test {
 // A new SQLite database file inside `dir`.
 std::unique_ptr<Connection> openTempSqlite(const QTemporaryDir& dir, const QString& name = QStringLiteral("t.db"));
 
+// A new SQLite database with everything the program finds at start-up: the
+// customs application's tables, the program's tables, the upgrade list's
+// columns, default rows and indexes. About a tenth of a second.
+std::unique_ptr<Connection> openProgramDb(const QTemporaryDir& dir, const QString& name = QStringLiteral("kf.db"));
+
 // "TABLE.COLUMN" of every column of every table, sorted.
 QStringList columnList(Connection& db);
 

@@ -3,10 +3,12 @@
 //
 //   customs-standin init --db FILE
 //   customs-standin seed-demo --db FILE --user U --password P
+//   customs-standin ddl [--sqlserver]    (prints the creation statements)
 
 #include "DemoVerisi.h"
 
 #include "core/schema/KelvoTablolari.h"
+#include "core/schema/SchemaDdl.h"
 #include "platform/Connection.h"
 
 #include <QCommandLineParser>
@@ -34,24 +36,35 @@ int main(int argc, char** argv)
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("Gümrük programı veritabanı (deneme)"));
     p.addHelpOption();
-    p.addPositionalArgument(QStringLiteral("komut"), QStringLiteral("init | seed-demo"));
+    p.addPositionalArgument(QStringLiteral("komut"), QStringLiteral("init | seed-demo | ddl"));
     const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("SQLite veritabanı dosyası"),
                                 QStringLiteral("FILE"));
     const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Kullanıcı adı"), QStringLiteral("U"));
     const QCommandLineOption password(QStringLiteral("password"), QStringLiteral("Şifre"), QStringLiteral("P"));
-    p.addOptions({db, user, password});
+    const QCommandLineOption sqlServer(QStringLiteral("sqlserver"),
+                                       QStringLiteral("ddl: SQL Server için (varsayılan SQLite)"));
+    p.addOptions({db, user, password, sqlServer});
     p.process(app);
 
     const QStringList args = p.positionalArguments();
     const QString komut = args.value(0);
+    QTextStream out(stdout);
+    if (args.size() == 1 && komut == QLatin1String("ddl")) {
+        SqliteDialect sqlite;
+        SqlServerDialect server;
+        const Dialect& d = p.isSet(sqlServer) ? static_cast<const Dialect&>(server) : sqlite;
+        for (const schema::TableDef& t : schema::kelvoTablolari())
+            for (const QString& sql : schema::tableStatements(t, d))
+                out << sql << (p.isSet(sqlServer) ? QStringLiteral("\nGO\n") : QStringLiteral(";\n"));
+        return 0;
+    }
     if (args.size() != 1 || (komut != QLatin1String("init") && komut != QLatin1String("seed-demo")))
-        return hata(QStringLiteral("HATA: Komut \"init\" ya da \"seed-demo\" olmalıdır."));
+        return hata(QStringLiteral("HATA: Komut \"init\", \"seed-demo\" ya da \"ddl\" olmalıdır."));
     if (p.value(db).isEmpty())
         return hata(QStringLiteral("HATA: Veritabanı dosyası (--db) verilmemiş!"));
     if (komut == QLatin1String("seed-demo") && (p.value(user).isEmpty() || p.value(password).isEmpty()))
         return hata(QStringLiteral("HATA: Kullanıcı adı (--user) ve şifre (--password) verilmelidir."));
 
-    QTextStream out(stdout);
     try {
         auto conn = Connection::openSqlite(p.value(db));
         const QStringList yeni = schema::KelvoTablolariniOlustur(*conn);
