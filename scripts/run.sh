@@ -1,8 +1,30 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts KelvoFatura on its embedded database.
+# The first run seeds a demo database and prints the user name and password it chose.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
-exec "$BUILD_DIR/src/app/KelvoFatura"
+
+DATA_DIR="${XDG_DATA_HOME:-$HOME/.local/share}/KelvoFatura"
+DB="$DATA_DIR/kelvofatura.db"
+CRED="$DATA_DIR/demo-kullanici.txt"
+if [ ! -f "$DB" ]; then
+  mkdir -p "$DATA_DIR"
+  USER_NAME="DEMO"
+  PASS="$(tr -dc 'A-Z0-9' </dev/urandom | head -c 8 || true)"
+  "$BUILD_DIR/bin/customs-standin" seed-demo --db "$DB" --user "$USER_NAME" --password "$PASS"
+  umask 077
+  printf 'Kullanıcı: %s\nŞifre: %s\n' "$USER_NAME" "$PASS" > "$CRED"
+fi
+if [ -f "$CRED" ]; then
+  echo "Demo veritabanı: $DB"
+  cat "$CRED"
+fi
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" = "" ]; then
+  echo "Ekran bulunamadı (DISPLAY yok): program sanal bir ekranda (Xvfb) açılıyor."
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$BUILD_DIR/bin/KelvoFatura"
+fi
+exec "$BUILD_DIR/bin/KelvoFatura"
