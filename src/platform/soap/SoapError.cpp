@@ -1,0 +1,21 @@
+#include "platform/soap/SoapError.h"
+
+namespace kf::soap {
+
+SoapError::SoapError(const QString& message)
+    : std::runtime_error(message.toStdString()), m_message(message)
+{
+}
+
+SoapParseError::SoapParseError(Kind kind, const QString& element, const QString& message)
+    : SoapError(message), m_kind(kind), m_element(element)
+{
+}
+
+QString SoapParseError::className() const
+{
+    return m_kind == Kind::NotWellFormed ? QStringLiteral("EDOMParseError")
+                                         : QStringLiteral("ESOAPDomConvertError");
+}
+
+} // namespace kf::soap

@@ -1,0 +1,39 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+namespace kf::soap {
+
+// Raised when something cannot be written: an unregistered type, a value that
+// does not fit the type the registration gives it.
+class SoapError : public std::runtime_error
+{
+public:
+    explicit SoapError(const QString& message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// Raised when an answer cannot be read. `element` names the element whose
+// content was wrong (empty when the document itself is not well formed).
+// The integrator error convention shows the error's kind by name, so the kind
+// mirrors the names users already know from the old program.
+class SoapParseError : public SoapError
+{
+public:
+    enum class Kind { NotWellFormed, BadValue };
+    SoapParseError(Kind kind, const QString& element, const QString& message);
+    Kind kind() const { return m_kind; }
+    QString element() const { return m_element; }
+    // "EDOMParseError" for a document that is not well formed,
+    // "ESOAPDomConvertError" for a value that does not convert.
+    QString className() const;
+
+private:
+    Kind m_kind;
+    QString m_element;
+};
+
+} // namespace kf::soap

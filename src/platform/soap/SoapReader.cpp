@@ -1,0 +1,251 @@
+#include "platform/soap/SoapReader.h"
+#include "platform/soap/SoapCodecs.h"
+#include "platform/soap/SoapError.h"
+
+namespace kf::soap {
+
+namespace {
+
+QString describe(const TypeRef& type)
+{
+    if (type.kind == TypeRef::Kind::Enum)
+        return type.en->name;
+    switch (type.prim) {
+    case Prim::String: return QStringLiteral("metin");
+    case Prim::Int32:
+    case Prim::Int64: return QStringLiteral("tam sayı");
+    case Prim::Boolean: return QStringLiteral("mantıksal değer");
+    case Prim::Decimal: return QStringLiteral("ondalık sayı");
+    case Prim::DateTime: return QStringLiteral("tarih-saat");
+    case Prim::Date: return QStringLiteral("tarih");
+    case Prim::Time: return QStringLiteral("saat");
+    case Prim::Bytes: return QStringLiteral("base64 verisi");
+    }
+    return {};
+}
+
+class Reader
+{
+public:
+    explicit Reader(QXmlStreamReader& xml) : m_xml(xml) {}
+
+    Value element(const TypeRef& type, const QString& itemName)
+    {
+        const QString name = m_xml.name().toString();
+        const QStringView nil = m_xml.attributes().value(kXsiNamespace, QStringLiteral("nil"));
+        if (nil == u"true" || nil == u"1") {
+            skip();
+            return Value();
+        }
+        switch (type.kind) {
+        case TypeRef::Kind::None:
+            throw SoapError(QStringLiteral("Remotable Type %1 not registered").arg(name));
+        case TypeRef::Kind::Primitive:
+        case TypeRef::Kind::Enum:
+            return parseValueText(type, text(), name);
+        case TypeRef::Kind::Array:
+            return array(type, itemName);
+        case TypeRef::Kind::Class:
+            return object(*type.cls, name);
+        }
+        return Value();
+    }
+
+private:
+    [[noreturn]] void notWellFormed()
+    {
+        throw SoapParseError(SoapParseError::Kind::NotWellFormed, {},
+                             QStringLiteral("XML okunamadı (satır %1, sütun %2): %3")
+                                 .arg(m_xml.lineNumber())
+                                 .arg(m_xml.columnNumber())
+                                 .arg(m_xml.errorString()));
+    }
+
+    QXmlStreamReader::TokenType next()
+    {
+        const auto t = m_xml.readNext();
+        if (t == QXmlStreamReader::Invalid || m_xml.hasError())
+            notWellFormed();
+        return t;
+    }
+
+    void skip()
+    {
+        m_xml.skipCurrentElement();
+        if (m_xml.hasError())
+            notWellFormed();
+    }
+
+    // The element's own text; child elements inside it are skipped.
+    QString text()
+    {
+        QString out;
+        for (;;) {
+            const auto t = next();
+            if (t == QXmlStreamReader::Characters)
+                out += m_xml.text();
+            else if (t == QXmlStreamReader::StartElement)
+                skip();
+            else if (t == QXmlStreamReader::EndElement)
+                return out;
+        }
+    }
+
+    Value array(const TypeRef& type, const QString& itemName)
+    {
+        Value::Array items;
+        for (;;) {
+            const auto t = next();
+            if (t == QXmlStreamReader::EndElement)
+                break;
+            if (t != QXmlStreamReader::StartElement)
+                continue;
+            if (!itemName.isEmpty() && m_xml.name() != itemName)
+                skip();
+            else
+                items.push_back(element(type.arr->item, {}));
+        }
+        return Value::array(std::move(items));
+    }
+
+    Value object(const ClassDesc& cls, const QString& name)
+    {
+        Object obj(cls);
+        const auto& props = cls.properties();
+        const QXmlStreamAttributes attributes = m_xml.attributes();
+        int textIndex = -1;
+        for (size_t i = 0; i < props.size(); ++i) {
+            const PropertyDesc& p = *props[i];
+            if (p.is(Text))
+                textIndex = int(i);
+            if (p.is(Attribute) && attributes.hasAttribute(QString(), p.xmlName))
+                obj.setSlot(int(i), parseValueText(p.type, attributes.value(QString(), p.xmlName).toString(),
+                                                   name + u'@' + p.xmlName));
+        }
+        if (textIndex >= 0) {
+            const QString content = text();
+            const PropertyDesc& p = *props[size_t(textIndex)];
+            if (!content.isEmpty() || p.type.prim == Prim::String)
+                obj.setSlot(textIndex, parseValueText(p.type, content, name));
+            return Value::object(std::move(obj));
+        }
+        for (;;) {
+            const auto t = next();
+            if (t == QXmlStreamReader::EndElement)
+                break;
+            if (t != QXmlStreamReader::StartElement)
+                continue;
+            const int i = find(props, m_xml.namespaceUri(), m_xml.name());
+            if (i < 0) {
+                skip();
+                continue;
+            }
+            const PropertyDesc& p = *props[size_t(i)];
+            if (p.is(Repeated)) {
+                Value entry = element(p.type.arr->item, {});
+                std::optional<Value>& list = obj.slotRef(i);
+                if (!list || list->isNull())
+                    list = Value::array({});
+                list->asArray().push_back(std::move(entry));
+            } else {
+                obj.setSlot(i, element(p.type, p.effectiveItemName()));
+            }
+        }
+        return Value::object(std::move(obj));
+    }
+
+    static int find(const std::vector<const PropertyDesc*>& props, QStringView ns, QStringView name)
+    {
+        for (size_t i = 0; i < props.size(); ++i) {
+            const PropertyDesc& p = *props[i];
+            if (p.is(Attribute) || p.is(Text))
+                continue;
+            if (p.xmlName == name && p.elementNamespace() == ns)
+                return int(i);
+        }
+        return -1;
+    }
+
+    QXmlStreamReader& m_xml;
+};
+
+} // namespace
+
+Value parseValueText(const TypeRef& type, const QString& text, const QString& element)
+{
+    auto bad = [&]() -> SoapParseError {
+        return SoapParseError(SoapParseError::Kind::BadValue, element,
+                              QStringLiteral("\"%1\" öğesi okunamadı: \"%2\" geçerli bir %3 değil")
+                                  .arg(element, text, describe(type)));
+    };
+    if (type.kind == TypeRef::Kind::Enum) {
+        const int ordinal = type.en->ordinalOfWire(QStringView(text).trimmed());
+        if (ordinal < 0)
+            throw bad();
+        return Value::enumMember(ordinal);
+    }
+    if (type.kind != TypeRef::Kind::Primitive)
+        throw SoapError(QStringLiteral("%1 is not a simple type").arg(type.name()));
+    switch (type.prim) {
+    case Prim::String: return Value::string(text);
+    case Prim::Int32:
+        if (auto v = codec::parseInt32(text)) return Value::int32(*v);
+        break;
+    case Prim::Int64:
+        if (auto v = codec::parseInt64(text)) return Value::int64(*v);
+        break;
+    case Prim::Boolean:
+        if (auto v = codec::parseBoolean(text)) return Value::boolean(*v);
+        break;
+    case Prim::Decimal:
+        if (auto v = SoapDecimal::parse(text)) return Value::decimal(*v);
+        break;
+    case Prim::DateTime:
+        if (auto v = codec::parseDateTime(text)) return Value::dateTime(*v);
+        break;
+    case Prim::Date:
+        if (auto v = codec::parseDate(text)) return Value::date(*v);
+        break;
+    case Prim::Time:
+        if (auto v = codec::parseTime(text)) return Value::time(*v);
+        break;
+    case Prim::Bytes:
+        if (auto v = codec::parseBase64(text)) return Value::bytes(*v);
+        break;
+    }
+    throw bad();
+}
+
+Value readElement(QXmlStreamReader& xml, const TypeRef& type, const ReadOptions& options)
+{
+    if (xml.hasError())
+        throw SoapParseError(SoapParseError::Kind::NotWellFormed, {},
+                             QStringLiteral("XML okunamadı: %1").arg(xml.errorString()));
+    if (!xml.isStartElement())
+        throw SoapError(QStringLiteral("The reader is not at an element"));
+    return Reader(xml).element(type, options.itemName);
+}
+
+Value readDocument(const QString& xmlText, const TypeRef& type, const ReadOptions& options)
+{
+    QXmlStreamReader xml(xmlText);
+    auto fail = [&xml]() {
+        return SoapParseError(SoapParseError::Kind::NotWellFormed, {},
+                              QStringLiteral("XML okunamadı (satır %1, sütun %2): %3")
+                                  .arg(xml.lineNumber())
+                                  .arg(xml.columnNumber())
+                                  .arg(xml.hasError() ? xml.errorString() : QStringLiteral("belgede öğe yok")));
+    };
+    while (!xml.atEnd() && !xml.isStartElement())
+        xml.readNext();
+    if (xml.hasError() || !xml.isStartElement())
+        throw fail();
+    Value v = readElement(xml, type, options);
+    while (!xml.atEnd())
+        xml.readNext();
+    if (xml.hasError())
+        throw fail();
+    return v;
+}
+
+} // namespace kf::soap
