@@ -1,0 +1,315 @@
+#include "core/mainwindow/ListePaneli.h"
+
+#include "core/mainwindow/BuyukHarfEdit.h"
+#include "core/mainwindow/ListeModeli.h"
+#include "platform/Dataset.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kf {
+
+namespace {
+
+const char* const kDonemler[] = {"Son 7 gün", "Son 15 gün", "Son 30 gün", "Son 60 gün", "Son 90 gün", "Tüm yıl"};
+const char* const kFaturaTurleri[] = {"Tümü", "Kağıt Faturalar", "e-Faturalar", "e-Arşiv Faturalar"};
+
+QToolButton* gezinmeDugmesi(QWidget* parent, QStyle::StandardPixmap simge, const QString& ipucu)
+{
+    auto* d = new QToolButton(parent);
+    d->setIcon(parent->style()->standardIcon(simge));
+    d->setToolTip(ipucu);
+    d->setAutoRaise(true);
+    return d;
+}
+
+} // namespace
+
+ListePaneli::ListePaneli(const ListeTanimi& tanim, Dataset* ds, int buYil, QWidget* parent)
+    : QWidget(parent)
+    , tanim_(tanim)
+    , ds_(ds)
+{
+    setObjectName(QStringLiteral("ListePaneli") + QString::fromLatin1(tanim.ad));
+
+    Grid = new QTableView(this);
+    Grid->setObjectName(QStringLiteral("Grid") + QString::fromLatin1(tanim.ad));
+    Model = new ListeModeli(tanim, ds, this);
+    Grid->setModel(Model);
+    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 6);
+    Grid->verticalHeader()->hide();
+    Grid->horizontalHeader()->setHighlightSections(false);
+    if (tanim.liste == Liste::Fatura)
+        Grid->setItemDelegate(new FaturaSatirRenklendirici(Grid));
+
+    // The dataset's current record follows the view, and the view follows
+    // the dataset when code moves it.
+    connect(Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& simdiki) {
+                if (esitleniyor_ || !simdiki.isValid() || !ds_->isOpen())
+                    return;
+                if (ds_->recNo() != simdiki.row())
+                    ds_->setRecNo(simdiki.row());
+                Q_EMIT satirDegisti();
+            });
+    connect(ds_, &Dataset::afterScroll, this, [this] {
+        gorunumuEsitle();
+        Q_EMIT satirDegisti();
+    });
+
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(2, 2, 2, 2);
+    l->addWidget(filtrePaneliKur(buYil));
+    l->addWidget(Grid, 1);
+    l->addWidget(altPanelKur());
+    aramaTuruUygula();
+}
+
+QWidget* ListePaneli::filtrePaneliKur(int buYil)
+{
+    auto* panel = new QWidget(this);
+    auto* h = new QHBoxLayout(panel);
+    h->setContentsMargins(0, 0, 0, 0);
+
+    YilKutusu = new QComboBox(panel);
+    for (int y = IlkYil; y <= buYil + 5; ++y)
+        YilKutusu->addItem(QString::number(y));
+    SiralamaKutusu = new QComboBox(panel);
+    for (const SiralamaTanimi& s : tanim_.siralamalar)
+        SiralamaKutusu->addItem(QString::fromUtf8(s.baslik));
+    YonKutusu = new QComboBox(panel);
+    YonKutusu->addItems({QStringLiteral("Büyükten küçüğe"), QStringLiteral("Küçükten büyüğe")});
+    DonemKutusu = new QComboBox(panel);
+    for (const char* d : kDonemler)
+        DonemKutusu->addItem(QString::fromUtf8(d));
+    TazeleDugmesi = new QToolButton(panel);
+    TazeleDugmesi->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    TazeleDugmesi->setToolTip(QStringLiteral("Kayıtları Tazele"));
+
+    auto etiketli = [&](const char* etiket, QWidget* w) {
+        h->addWidget(new QLabel(QString::fromUtf8(etiket), panel));
+        h->addWidget(w);
+    };
+    etiketli("Çalışma Yılı", YilKutusu);
+    etiketli("Sıralama:", SiralamaKutusu);
+    etiketli("Sıralama Yönü", YonKutusu);
+    etiketli("Sorgu Aralığı:", DonemKutusu);
+    h->addWidget(TazeleDugmesi);
+
+    for (QComboBox* k : {YilKutusu, SiralamaKutusu, YonKutusu, DonemKutusu})
+        connect(k, &QComboBox::currentIndexChanged, this, [this] { Q_EMIT filtreDegisti(); });
+    connect(TazeleDugmesi, &QToolButton::clicked, this, &ListePaneli::tazeleIstendi);
+
+    if (tanim_.liste == Liste::Fatura) {
+        auto* grup = new QGroupBox(QStringLiteral("Fatura Türü"), panel);
+        auto* gh = new QHBoxLayout(grup);
+        gh->setContentsMargins(4, 0, 4, 0);
+        FaturaTuruGrubu = new QButtonGroup(this);
+        for (int i = 0; i < 4; ++i) {
+            auto* r = new QRadioButton(QString::fromUtf8(kFaturaTurleri[i]), grup);
+            FaturaTuruGrubu->addButton(r, i);
+            gh->addWidget(r);
+        }
+        FaturaTuruGrubu->button(0)->setChecked(true);
+        connect(FaturaTuruGrubu, &QButtonGroup::idClicked, this, [this] { Q_EMIT filtreDegisti(); });
+        h->addWidget(grup);
+    }
+    h->addWidget(aramaPaneliKur());
+    h->addStretch();
+    return panel;
+}
+
+QWidget* ListePaneli::aramaPaneliKur()
+{
+    auto* panel = new QWidget(this);
+    auto* h = new QHBoxLayout(panel);
+    h->setContentsMargins(0, 0, 0, 0);
+    if (!tanim_.aramaTurleri.empty()) {
+        AramaTuruKutusu = new QComboBox(panel);
+        for (const char* t : tanim_.aramaTurleri)
+            AramaTuruKutusu->addItem(QString::fromUtf8(t));
+        h->addWidget(AramaTuruKutusu);
+        connect(AramaTuruKutusu, &QComboBox::currentIndexChanged, this, [this] {
+            AramaKutusu1->clear();
+            if (AramaKutusu2)
+                AramaKutusu2->clear();
+            if (AramaBitisKutusu)
+                AramaBitisKutusu->clear();
+            aramaTuruUygula();
+        });
+    }
+    AramaEtiketi1 = new QLabel(QString::fromUtf8(tanim_.aramaEtiketi), panel);
+    AramaKutusu1 = new BuyukHarfEdit(panel);
+    AramaKutusu1->setFixedWidth(140);
+    h->addWidget(AramaEtiketi1);
+    h->addWidget(AramaKutusu1);
+    if (tanim_.liste == Liste::Fatura) {
+        AramaEtiketi2 = new QLabel(panel);
+        AramaKutusu2 = new BuyukHarfEdit(panel);
+        AramaKutusu2->setFixedWidth(70);
+        h->addWidget(AramaEtiketi2);
+        h->addWidget(AramaKutusu2);
+    }
+    if (tanim_.liste == Liste::Fatura || tanim_.liste == Liste::Dekont) {
+        AramaBitisKutusu = new BuyukHarfEdit(panel);
+        AramaBitisKutusu->setFixedWidth(70);
+        h->addWidget(AramaBitisKutusu);
+    }
+    BulDugmesi = new QPushButton(QStringLiteral("&Bul"), panel);
+    TemizleDugmesi = new QToolButton(panel);
+    TemizleDugmesi->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    TemizleDugmesi->setToolTip(QStringLiteral("Aramayı temizle"));
+    h->addWidget(BulDugmesi);
+    h->addWidget(TemizleDugmesi);
+    connect(TemizleDugmesi, &QToolButton::clicked, this, &ListePaneli::temizleIstendi);
+    return panel;
+}
+
+QWidget* ListePaneli::altPanelKur()
+{
+    auto* panel = new QWidget(this);
+    auto* h = new QHBoxLayout(panel);
+    h->setContentsMargins(0, 0, 0, 0);
+    IlkDugmesi = gezinmeDugmesi(panel, QStyle::SP_MediaSkipBackward, QStringLiteral("İlk kayıt"));
+    OncekiDugmesi = gezinmeDugmesi(panel, QStyle::SP_MediaSeekBackward, QStringLiteral("Önceki kayıt"));
+    SonrakiDugmesi = gezinmeDugmesi(panel, QStyle::SP_MediaSeekForward, QStringLiteral("Sonraki kayıt"));
+    SonDugmesi = gezinmeDugmesi(panel, QStyle::SP_MediaSkipForward, QStringLiteral("Son kayıt"));
+    for (QToolButton* d : {IlkDugmesi, OncekiDugmesi, SonrakiDugmesi, SonDugmesi})
+        h->addWidget(d);
+    auto gezin = [this](void (Dataset::*adim)()) {
+        if (ds_->isOpen() && !ds_->isEmpty())
+            (ds_->*adim)();
+    };
+    connect(IlkDugmesi, &QToolButton::clicked, this, [=] { gezin(&Dataset::first); });
+    connect(OncekiDugmesi, &QToolButton::clicked, this, [=] { gezin(&Dataset::prior); });
+    connect(SonrakiDugmesi, &QToolButton::clicked, this, [=] { gezin(&Dataset::next); });
+    connect(SonDugmesi, &QToolButton::clicked, this, [=] { gezin(&Dataset::last); });
+
+    YeniDugmesi = new QToolButton(panel);
+    AcDugmesi = new QToolButton(panel);
+    for (QToolButton* d : {YeniDugmesi, AcDugmesi}) {
+        d->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        h->addWidget(d);
+    }
+    if (tanim_.liste == Liste::Fatura) {
+        EFaturaPaneli = new QWidget(panel);
+        auto* eh = new QHBoxLayout(EFaturaPaneli);
+        eh->setContentsMargins(0, 0, 0, 0);
+        PdfGetirilenlerDahil = new QCheckBox(QStringLiteral("PDF getirilenler dahil"), EFaturaPaneli);
+        eh->addWidget(PdfGetirilenlerDahil);
+        h->addWidget(EFaturaPaneli);
+    }
+    h->addStretch();
+    h->addWidget(new QLabel(QStringLiteral("Kayıt Sayısı:"), panel));
+    KayitSayisi = new QLineEdit(panel);
+    KayitSayisi->setReadOnly(true);
+    KayitSayisi->setFixedWidth(80);
+    KayitSayisi->setAlignment(Qt::AlignRight);
+    h->addWidget(KayitSayisi);
+    return panel;
+}
+
+ListeFiltresi ListePaneli::filtre() const
+{
+    ListeFiltresi f;
+    f.yil = secilenYil();
+    f.siralama = SiralamaKutusu->currentIndex();
+    f.kucuktenBuyuge = YonKutusu->currentIndex() == 1;
+    f.donem = DonemKutusu->currentIndex();
+    f.faturaTuru = FaturaTuruGrubu ? FaturaTuruGrubu->checkedId() : 0;
+    return f;
+}
+
+int ListePaneli::secilenYil() const
+{
+    return YilKutusu->currentText().toInt();
+}
+
+void ListePaneli::yilSec(int yil)
+{
+    YilKutusu->setCurrentIndex(yil - IlkYil);
+}
+
+void ListePaneli::satiraGit(int satir)
+{
+    const QModelIndex i = Model->index(satir, 0);
+    esitleniyor_ = true;
+    Grid->selectionModel()->setCurrentIndex(
+        i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    esitleniyor_ = false;
+}
+
+void ListePaneli::gorunumuEsitle()
+{
+    if (!ds_->isOpen() || ds_->isEmpty()) {
+        Grid->selectionModel()->clear();
+        return;
+    }
+    if (Grid->currentIndex().row() != ds_->recNo())
+        satiraGit(ds_->recNo());
+    Grid->scrollTo(Model->index(ds_->recNo(), 0));
+}
+
+void ListePaneli::kayitSayisiGoster(int sayi)
+{
+    KayitSayisi->setText(QString::number(sayi));
+}
+
+void ListePaneli::aramayiTemizle()
+{
+    if (AramaTuruKutusu)
+        AramaTuruKutusu->setCurrentIndex(0); // empties the boxes when it changes
+    AramaKutusu1->clear();
+    if (AramaKutusu2)
+        AramaKutusu2->clear();
+    if (AramaBitisKutusu)
+        AramaBitisKutusu->clear();
+}
+
+void ListePaneli::aramaTuruUygula()
+{
+    if (!AramaTuruKutusu)
+        return;
+    const QString tur = AramaTuruKutusu->currentText();
+    if (tanim_.liste == Liste::Fatura) {
+        const bool seriNo = tur == QStringLiteral("Fatura Seri/No");
+        const bool dosya = tur == QStringLiteral("Beyanname Dosya Yıl/No");
+        if (seriNo) {
+            AramaEtiketi1->setText(QStringLiteral("Fatura Seri"));
+            AramaEtiketi2->setText(QStringLiteral("Fat.No Baş/Bit"));
+        } else if (dosya) {
+            AramaEtiketi1->setText(QStringLiteral("Dosya Yıl"));
+            AramaEtiketi2->setText(QStringLiteral("Dosya No"));
+        } else {
+            AramaEtiketi1->setText(tur == QStringLiteral("Beyanname Tescil No") ? QStringLiteral("Tescil No") : tur);
+        }
+        AramaKutusu1->setFixedWidth(seriNo ? 58 : 140);
+        AramaEtiketi2->setVisible(seriNo || dosya);
+        AramaKutusu2->setVisible(seriNo || dosya);
+        AramaBitisKutusu->setVisible(seriNo);
+    } else {
+        AramaEtiketi1->setText(tur);
+        if (AramaBitisKutusu)
+            AramaBitisKutusu->setVisible(tur == QStringLiteral("Dekont No"));
+    }
+}
+
+} // namespace kf

@@ -1,0 +1,179 @@
+#include "core/mainwindow/TfrmMain.h"
+
+#include "core/DM1.h"
+#include "core/clock/TClock.h"
+#include "core/login/TfrmLogon.h"
+#include "core/mainwindow/KategoriPaneli.h"
+#include "core/mainwindow/ListePaneli.h"
+#include "platform/Messages.h"
+
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+namespace kf {
+
+namespace {
+
+QSettings pencereAyarlari()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KelvoFatura"),
+                     QStringLiteral("Pencereler"));
+}
+
+enum Kategori { KategoriGelir = 0, KategoriGider = 1, KategoriDiger = 2 };
+
+} // namespace
+
+TfrmMain::TfrmMain(TDM1& dm, QWidget* parent)
+    : QMainWindow(parent)
+    , Bugun([] { return QDate::currentDate(); })
+    , dm_(dm)
+{
+    GirisEkrani = [](TDM1&, QWidget*) {
+        TfrmLogon giris;
+        giris.exec();
+    };
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Velsokard KelvoFatura"));
+    YerlesimKur();
+    KomutlariKur();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+bool TfrmMain::FormCreate()
+{
+    GirisEkrani(dm_, this);
+    if (!dm_.LogonOK) {
+        dm_.DataModuleDestroy();
+        return false;
+    }
+
+    DurumPanelleri[2]->setText(QStringLiteral("Kullanıcı: ") + dm_.KullaniciADI);
+    DurumPanelleri[1]->setText(QStringLiteral("Uyarlama: ") + dm_.Uyarlama + QStringLiteral(" Derleme: ") + dm_.Build);
+
+    const int buYil = Bugun().year();
+    for (ListePaneli* p : paneller_) {
+        const QSignalBlocker y(p->YilKutusu), s(p->SiralamaKutusu), d(p->YonKutusu);
+        p->yilSec(buYil);
+        p->SiralamaKutusu->setCurrentIndex(0);
+        p->YonKutusu->setCurrentIndex(0);
+    }
+    EkranNesneleriniSabitlereGoreTazele();
+    for (ListePaneli* p : paneller_) {
+        // A stored preset outside the six periods leaves the box empty, which
+        // the rebuild reads as the last 366 days.
+        const QSignalBlocker b(p->DonemKutusu);
+        p->DonemKutusu->setCurrentIndex(dm_.AcilisKacGunluk);
+    }
+    FKBFirmaID = 0;
+    FKBDosyaNo = 0;
+    FKBDosyaYil = 0;
+
+    for (Liste l : {Liste::Fatura, Liste::Dekont, Liste::Tahsilat, Liste::Tediye, Liste::Virman,
+                    Liste::GiderFaturasi, Liste::OdemeMakbuzu, Liste::GiderPusulasi})
+        ListeSorguOlustur(l);
+
+    KategorileriAyarla();
+    SaatPaneliniAyarla();
+    restoreGeometry(pencereAyarlari().value(QStringLiteral("frmMain/geometri")).toByteArray());
+    setWindowState(windowState() | Qt::WindowMaximized);
+    LokasyonAdiGoster();
+    return true;
+}
+
+void TfrmMain::KategorileriAyarla()
+{
+    Kategoriler->setAcik(KategoriGelir, dm_.SolMenuGelirAcik);
+    Kategoriler->setAcik(KategoriGider, dm_.SolMenuGiderAcik);
+    Kategoriler->setAcik(KategoriDiger, dm_.SolMenuDigerAcik);
+}
+
+void TfrmMain::LokasyonAdiGoster()
+{
+    PanelDatabaseAdi->setText(dm_.LOKASYONADI);
+    PanelDatabaseAdi->setVisible(!dm_.LOKASYONADI.trimmed().isEmpty());
+}
+
+void TfrmMain::EkranNesneleriniSabitlereGoreTazele()
+{
+    FaturaKalemleriDugmesi->setVisible(dm_.FaturaTuru >= 3 && dm_.FaturaTuru <= 6);
+
+    // The firm-reference and project searches exist only for layout 0.
+    const QStringList sadeceTasarim0{QStringLiteral("Firma Referans"), QStringLiteral("Proje Adı"),
+                                     QStringLiteral("Proje Kodu")};
+    auto turleriAyarla = [&](ListePaneli* p, bool tasarim0) {
+        QComboBox* k = p->AramaTuruKutusu;
+        const bool vardi = k->findText(sadeceTasarim0.first()) >= 0;
+        const QSignalBlocker b(k);
+        k->clear();
+        for (const char* t : p->tanim().aramaTurleri) {
+            const QString tur = QString::fromUtf8(t);
+            if (tasarim0 || !sadeceTasarim0.contains(tur))
+                k->addItem(tur);
+        }
+        k->setCurrentIndex(0);
+        return vardi && !tasarim0;
+    };
+    ListePaneli* fatura = Panel(Liste::Fatura);
+    turleriAyarla(fatura, dm_.FaturaTuru == 0);
+    fatura->aramayiTemizle();
+    fatura->aramaTuruUygula();
+
+    ListePaneli* dekont = Panel(Liste::Dekont);
+    const QString dekontTuru = dekont->AramaTuruKutusu->currentText();
+    const bool kaldirildi = turleriAyarla(dekont, dm_.DekontTuru == 0);
+    if (!kaldirildi) {
+        // The debit-note kind moves back to its first item only when its
+        // layout-0 kinds were taken away.
+        const int i = dekont->AramaTuruKutusu->findText(dekontTuru);
+        const QSignalBlocker b(dekont->AramaTuruKutusu);
+        dekont->AramaTuruKutusu->setCurrentIndex(i < 0 ? 0 : i);
+    } else {
+        dekont->aramayiTemizle();
+    }
+    dekont->aramaTuruUygula();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* e)
+{
+    if (!soruTamamIptal(QStringLiteral("Programdan çıkmak istiyor musunuz?"))) {
+        e->ignore();
+        return;
+    }
+    for (Dataset* ds : {dm_.AQFaturaListe, dm_.AQDekont, dm_.AQTahsilMakbuzu, dm_.AQGiderFaturasi,
+                        dm_.AQOdemeMakbuzu, dm_.AQGiderFisi}) {
+        if (ds)
+            ds->close();
+    }
+    auto ayar = pencereAyarlari();
+    ayar.setValue(QStringLiteral("frmMain/geometri"), saveGeometry());
+    e->accept();
+}
+
+void TfrmMain::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!ilkGosterim_)
+        return;
+    ilkGosterim_ = false;
+    SayfaKontrol->setCurrentIndex(0);
+    CariSekmeler->setCurrentIndex(0);
+    SairSekmeler->setCurrentIndex(0);
+}
+
+bool TfrmMain::eventFilter(QObject* nesne, QEvent* olay)
+{
+    // The calendar always shows today when it comes into view.
+    if (nesne == Takvim && olay->type() == QEvent::Show && Takvim->selectedDate() != Bugun())
+        Takvim->setSelectedDate(Bugun());
+    return QMainWindow::eventFilter(nesne, olay);
+}
+
+} // namespace kf

@@ -1,0 +1,139 @@
+#pragma once
+// The program's working window: the documents of one year and period in
+// eight lists on two pages, the side categories, the calendar page, the
+// toolbar and menus. The lists are the data module's datasets.
+
+#include "core/mainwindow/ListeSorgusu.h"
+#include "core/mainwindow/ListeTanimlari.h"
+
+#include <QDate>
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QCalendarWidget;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+
+namespace kf {
+class Dataset;
+class KategoriPaneli;
+class ListePaneli;
+class TClock;
+class TDM1;
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmMain(TDM1& dm, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // Shows the login and sets the window up for the user. Answers false when
+    // nobody logged in: the connection is then closed and the window must
+    // not be shown.
+    bool FormCreate();
+
+    // The login screen, shown modally by FormCreate.
+    std::function<void(TDM1&, QWidget*)> GirisEkrani;
+    // Today's date: ends the day periods and gives the current year.
+    std::function<QDate()> Bugun;
+
+    // Rebuild one list from its tab's boxes.
+    void FaturaSorguOlustur() { ListeSorguOlustur(Liste::Fatura); }
+    void DekontSorguOlustur() { ListeSorguOlustur(Liste::Dekont); }
+    void TahsilMakbuzuSorguOlustur() { ListeSorguOlustur(Liste::Tahsilat); }
+    void TediyeMakbuzuSorguOlustur() { ListeSorguOlustur(Liste::Tediye); }
+    void VirmanSorguOlustur() { ListeSorguOlustur(Liste::Virman); }
+    void GiderFaturasiSorguOlustur() { ListeSorguOlustur(Liste::GiderFaturasi); }
+    void OdemeMakbuzuSorguOlustur() { ListeSorguOlustur(Liste::OdemeMakbuzu); }
+    void GiderPusulasiSorguOlustur() { ListeSorguOlustur(Liste::GiderPusulasi); }
+    void ListeSorguOlustur(Liste liste);
+
+    // Opens a list with the given SQL pieces (a search hands its own); the
+    // pieces are kept when the query opens. A query that fails is reported
+    // and the list keeps the rows it showed before. Answers whether it opened.
+    bool ListeAc(Liste liste, const SorguParcalari& parcalar, bool satirKorunsun = false);
+    // "Kayıtları Tazele": reread with the current SQL, keeping the current row.
+    bool ListeTazele(Liste liste);
+    SorguParcalari& Parcalar(Liste liste) { return parcalar_[std::size_t(ListeNo(liste))]; }
+    ListePaneli* Panel(Liste liste) const { return paneller_[std::size_t(ListeNo(liste))]; }
+    Dataset* ListeDataset(Liste liste) const;
+
+    void EkranNesneleriniSabitlereGoreTazele();
+    void LokasyonAdiGoster();
+    // Folds or opens the side categories by the settings.
+    void KategorileriAyarla();
+
+    // A declaration chosen among those without an invoice, carried into the
+    // next new invoice.
+    int FKBFirmaID = 0;
+    int FKBDosyaYil = 0;
+    int FKBDosyaNo = 0;
+
+    TDM1& dm() const { return dm_; }
+
+    // Widgets the commands and tests reach.
+    QTabWidget* SayfaKontrol = nullptr;   // top-level pages
+    QTabWidget* CariSekmeler = nullptr;   // "Cari Gelir/Gider" tabs
+    QTabWidget* SairSekmeler = nullptr;   // "Sair Gider" tabs
+    KategoriPaneli* Kategoriler = nullptr;
+    QLabel* PanelDatabaseAdi = nullptr;
+    std::array<QLabel*, 4> DurumPanelleri{};
+    QWidget* FaturaKalemleriDugmesi = nullptr; // on the "Tablolar" page
+    TClock* Clock1 = nullptr;
+    QLabel* SaatPaneli = nullptr;
+    QCalendarWidget* Takvim = nullptr;
+    QToolBar* AracCubugu = nullptr;
+    QMenu* DigerMenusu = nullptr;
+    QAction* VeriCikarEylemi = nullptr;
+    // "e-Fatura Sorgu [F5]" and its menu entry "e-Fatura Durumu Sorgulama".
+    QAction* EFaturaSorguDugmesi = nullptr;
+    QAction* EFaturaDurumuSorgulama = nullptr;
+
+    // Enables or disables every command by its registration, and the single
+    // e-invoice status query by the current invoice row.
+    void KomutDurumlariniGuncelle();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    // Layout (TfrmMainYerlesim.cpp)
+    void YerlesimKur();
+    void DurumCubuguKur();
+    QWidget* SolSutunKur();
+    QWidget* TablolarSayfasiKur();
+    QWidget* TakvimSayfasiKur();
+    QWidget* DestekSayfasiKur();
+    void SaatPaneliniAyarla();
+    // Commands and menus (TfrmMainKomutlar.cpp)
+    void KomutlariKur();
+    void ListeKomutlariKur(ListePaneli* panel);
+    QAction* KomutEylemi(const QString& baslik, const QString& komut, QObject* sahip = nullptr);
+    void KomutCalistir(const QString& komut);
+    void ProgramHakkinda();
+    // Lists (TfrmMainListeler.cpp)
+    void ListeleriKur();
+    void FiltreDegisti(Liste liste);
+    bool SorguyuCalistir(Liste liste, const QString& sql, bool satirKorunsun);
+    void EFaturaKomutDurumu();
+
+    struct KayitliEylem {
+        QAction* eylem;
+        QString komut;
+    };
+
+    TDM1& dm_;
+    std::array<SorguParcalari, ListeSayisi> parcalar_{};
+    std::array<ListePaneli*, ListeSayisi> paneller_{};
+    std::vector<KayitliEylem> eylemler_;
+    bool ilkGosterim_ = true;
+};
+
+} // namespace kf

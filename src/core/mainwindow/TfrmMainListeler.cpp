@@ -1,0 +1,166 @@
+// The eight lists: building their SQL from the tab's boxes, opening and
+// rereading them, counts.
+#include "core/mainwindow/TfrmMain.h"
+
+#include "core/DM1.h"
+#include "core/mainwindow/FaturaSatirRengi.h"
+#include "core/mainwindow/ListePaneli.h"
+#include "platform/Connection.h"
+#include "platform/Dataset.h"
+#include "platform/Messages.h"
+#include "platform/ScreenRegistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace kf {
+
+namespace {
+
+// Hourglass for the lifetime of the object, whatever way the scope is left.
+struct KumSaati {
+    KumSaati() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~KumSaati() { QApplication::restoreOverrideCursor(); }
+};
+
+QString HataMetni(const std::exception& e)
+{
+    QString metin;
+    if (const auto* db = dynamic_cast<const DbError*>(&e))
+        metin = db->databaseMessage();
+    else
+        metin = QString::fromUtf8(e.what());
+    if (!metin.startsWith(QStringLiteral("HATA: ")))
+        metin.prepend(QStringLiteral("HATA: "));
+    return metin;
+}
+
+} // namespace
+
+Dataset* TfrmMain::ListeDataset(Liste liste) const
+{
+    return dm_.*(ListeTanimiGetir(liste).dataset);
+}
+
+void TfrmMain::ListeleriKur()
+{
+    const int buYil = Bugun().year();
+    for (const ListeTanimi& t : ListeTanimlari()) {
+        auto* panel = new ListePaneli(t, dm_.*(t.dataset), buYil, this);
+        paneller_[std::size_t(ListeNo(t.liste))] = panel;
+        QTabWidget* sekmeler = QString::fromUtf8(t.sayfa) == QStringLiteral("Sair Gider") ? SairSekmeler : CariSekmeler;
+        sekmeler->addTab(panel, QString::fromUtf8(t.sekme));
+        const Liste l = t.liste;
+        connect(panel, &ListePaneli::filtreDegisti, this, [this, l] { FiltreDegisti(l); });
+        connect(panel, &ListePaneli::tazeleIstendi, this, [this, l] { ListeTazele(l); });
+        connect(panel, &ListePaneli::temizleIstendi, this, [this, l] {
+            Panel(l)->aramayiTemizle();
+            ListeSorguOlustur(l);
+        });
+        if (l == Liste::Fatura)
+            connect(panel, &ListePaneli::satirDegisti, this, &TfrmMain::EFaturaKomutDurumu);
+    }
+}
+
+void TfrmMain::FiltreDegisti(Liste liste)
+{
+    // Day periods belong to the current year; a past year lists all of it.
+    ListePaneli* p = Panel(liste);
+    if (p->secilenYil() != Bugun().year() && p->DonemKutusu->currentIndex() != DonemTumYil) {
+        const QSignalBlocker b(p->DonemKutusu);
+        p->DonemKutusu->setCurrentIndex(DonemTumYil);
+    }
+    ListeSorguOlustur(liste);
+}
+
+void TfrmMain::ListeSorguOlustur(Liste liste)
+{
+    const ListeTanimi& t = ListeTanimiGetir(liste);
+    ListeAc(liste, SorguParcalariOlustur(t, Panel(liste)->filtre(), Bugun(), dm_.ADOConnection1->dialect()));
+}
+
+bool TfrmMain::ListeAc(Liste liste, const SorguParcalari& parcalar, bool satirKorunsun)
+{
+    const bool acildi = SorguyuCalistir(liste, SorguMetni(parcalar), satirKorunsun);
+    if (acildi)
+        Parcalar(liste) = parcalar;
+    return acildi;
+}
+
+bool TfrmMain::ListeTazele(Liste liste)
+{
+    return SorguyuCalistir(liste, ListeDataset(liste)->sql(), true);
+}
+
+bool TfrmMain::SorguyuCalistir(Liste liste, const QString& sql, bool satirKorunsun)
+{
+    Dataset* ds = ListeDataset(liste);
+    ListePaneli* panel = Panel(liste);
+    const char* anahtar = ListeTanimiGetir(liste).anahtar;
+
+    const QString eskiSql = ds->sql();
+    const bool eskiAcik = ds->isOpen();
+    QVariant eskiAnahtar;
+    int eskiSatir = -1;
+    if (eskiAcik && !ds->isEmpty()) {
+        eskiSatir = ds->recNo();
+        if (ds->hasField(QString::fromLatin1(anahtar)))
+            eskiAnahtar = ds->field(QString::fromLatin1(anahtar)).value();
+    }
+    auto satiraDon = [&] {
+        if (eskiSatir < 0 || ds->isEmpty())
+            return;
+        if (eskiAnahtar.isValid() && ds->locate(QString::fromLatin1(anahtar), eskiAnahtar))
+            return;
+        ds->setRecNo(std::min(eskiSatir, ds->recordCount() - 1));
+    };
+
+    bool acildi = false;
+    {
+        KumSaati kumSaati;
+        try {
+            ds->close();
+            ds->setSql(sql);
+            ds->open();
+            acildi = true;
+            if (satirKorunsun)
+                satiraDon();
+        } catch (const std::exception& e) {
+            // Show what went wrong and put the rows shown before back; when
+            // even that fails (the database went away) the list stays empty.
+            hataGoster(HataMetni(e));
+            ds->setSql(eskiSql);
+            if (eskiAcik) {
+                try {
+                    ds->close();
+                    ds->open();
+                    satiraDon();
+                } catch (const std::exception&) {
+                    ds->close();
+                }
+            }
+        }
+    }
+    panel->kayitSayisiGoster(ds->isOpen() ? ds->recordCount() : 0);
+    panel->gorunumuEsitle();
+    if (liste == Liste::Fatura)
+        EFaturaKomutDurumu();
+    return acildi;
+}
+
+void TfrmMain::EFaturaKomutDurumu()
+{
+    Dataset* ds = ListeDataset(Liste::Fatura);
+    const bool eFaturaSatiri = ds && ds->isOpen() && !ds->isEmpty() && ds->hasField(QStringLiteral("EFATURATYPE")) &&
+                               EFaturaSorgulanabilir(ds->field(QStringLiteral("EFATURATYPE")).asInteger());
+    for (const KayitliEylem& k : eylemler_) {
+        if (k.eylem == EFaturaSorguDugmesi || k.eylem == EFaturaDurumuSorgulama)
+            k.eylem->setEnabled(eFaturaSatiri && ScreenRegistry::instance().kayitli(k.komut));
+    }
+}
+
+} // namespace kf
