@@ -1,0 +1,115 @@
+// SQL pieces of the main window's lists and the invoice row colours, without a window.
+#include "core/mainwindow/FaturaSatirRengi.h"
+#include "core/mainwindow/ListeSorgusu.h"
+#include "platform/Dialect.h"
+
+#include <gtest/gtest.h>
+
+using namespace kf;
+
+namespace {
+
+const QDate kBugun(2024, 3, 10);
+
+SorguParcalari parcalar(Liste l, ListeFiltresi f)
+{
+    static const SqlServerDialect sqlServer;
+    return SorguParcalariOlustur(ListeTanimiGetir(l), f, kBugun, sqlServer);
+}
+
+TEST(ListeSorgusu, DonemKutusuGunSayisi)
+{
+    const std::pair<int, int> durumlar[] = {{0, 7}, {1, 15}, {2, 30}, {3, 60}, {4, 90}, {-1, 366}, {6, 366}, {42, 366}};
+    for (auto [donem, gun] : durumlar)
+        EXPECT_EQ(GunSayisi(donem), gun) << "period index " << donem;
+}
+
+TEST(ListeSorgusu, DonemVeYilSartlari)
+{
+    ListeFiltresi f;
+    f.yil = 2024;
+    f.donem = 0;
+    // "Son 7 gün" covers eight calendar days, the first from midnight.
+    EXPECT_EQ(parcalar(Liste::Fatura, f).WhereStr,
+              " WHERE FTFATURATARIHI BETWEEN {ts '2024-03-03 00:00:00'} AND {ts '2024-03-10 23:59:59'} ");
+    f.donem = -1; // a stored preset outside the box
+    EXPECT_EQ(parcalar(Liste::Dekont, f).WhereStr,
+              " WHERE FTDTARIH BETWEEN {ts '2023-03-10 00:00:00'} AND {ts '2024-03-10 23:59:59'} ");
+
+    f.donem = DonemTumYil;
+    f.yil = 2021;
+    EXPECT_EQ(parcalar(Liste::GiderPusulasi, f).WhereStr, " WHERE YEAR(FISTARIHI) = 2021 ");
+
+    // The invoice kind radio narrows the invoices only.
+    const char* const turler[] = {"", " AND EFATURATYPE = 0 ", " AND EFATURATYPE = 1 ", " AND EFATURATYPE = 2 "};
+    for (int tur = 0; tur < 4; ++tur) {
+        f.faturaTuru = tur;
+        EXPECT_EQ(parcalar(Liste::Fatura, f).WhereStr, QString(" WHERE YEAR(FTFATURATARIHI) = 2021 ") + turler[tur]);
+        EXPECT_EQ(parcalar(Liste::Tahsilat, f).WhereStr, " WHERE YEAR(FTTAHSILMAKBUZUTARIHI) = 2021 ");
+    }
+}
+
+TEST(ListeSorgusu, SiralamaVeYon)
+{
+    ListeFiltresi f;
+    f.donem = DonemTumYil;
+    f.yil = 2024;
+
+    // Invoices carry the direction inside the order and have three SQL lines.
+    SorguParcalari p = parcalar(Liste::Fatura, f);
+    EXPECT_EQ(p.OrderByStr, " ORDER BY cast(FTFATURATARIHI as date)  DESC ,EFATURATYPE ASC,FTFATURANO  DESC ");
+    EXPECT_EQ(SorguMetni(p).count('\n'), 2);
+    EXPECT_TRUE(p.SelectStr.startsWith("SELECT FTFATURAID,FTFATURASERI,FTFATURANO,FTFATURATARIHI,"));
+    EXPECT_TRUE(p.SelectStr.endsWith(",EARSIVELEKTRONIK,EARSIVEPOSTA FROM FTFATURA WITH(NOLOCK)"));
+    f.siralama = 3;
+    f.kucuktenBuyuge = true;
+    EXPECT_EQ(parcalar(Liste::Fatura, f).OrderByStr, " ORDER BY FTADI  ASC ");
+
+    // Debit notes by date: same-day notes follow the id in the same direction.
+    f.siralama = 1;
+    f.kucuktenBuyuge = false;
+    p = parcalar(Liste::Dekont, f);
+    EXPECT_EQ(SorguMetni(p), "SELECT * FROM FTDEKONT WITH(NOLOCK) \n WHERE YEAR(FTDTARIH) = 2024 \n"
+                             " ORDER BY FTDTARIH  DESC ,FTDEKONTID \n DESC ");
+
+    // Expense invoices by firm order by the firm's name, not its id.
+    f.siralama = 3;
+    f.kucuktenBuyuge = true;
+    p = parcalar(Liste::GiderFaturasi, f);
+    EXPECT_TRUE(p.OrderByStr.contains("ADRES.ADI")) << p.OrderByStr.toStdString();
+    EXPECT_EQ(p.YonStr, " ASC ");
+    EXPECT_TRUE(SorguMetni(p).endsWith("\n ASC "));
+}
+
+TEST(FaturaSatirRengi, Kurallar)
+{
+    const QVariant bos;
+    struct {
+        const char* ad;
+        qint64 tur;
+        QVariant durum;
+        bool iptal;
+        SatirRengi renk;
+    } const durumlar[] = {
+        {"paper invoice", 0, bos, false, SatirRengi::Normal},
+        {"void paper invoice", 0, bos, true, SatirRengi::Kirmizi},
+        {"e-invoice, empty status", 1, bos, false, SatirRengi::Zeytin},
+        {"e-invoice, draft", 2, 0, false, SatirRengi::Zeytin},
+        {"e-invoice, new", 1, -1, false, SatirRengi::Zeytin},
+        {"e-invoice, withdrawn", 1, 10, false, SatirRengi::Zeytin},
+        {"e-invoice, delivered", 1, 6, false, SatirRengi::Normal},
+        {"e-invoice, rejected", 1, 8, false, SatirRengi::Kirmizi},
+        {"e-invoice, Schematron error", 2, 3, false, SatirRengi::Kirmizi},
+        {"e-Arsiv, cancelled", 2, 15, false, SatirRengi::Kirmizi},
+        {"void wins over olive", 1, 0, true, SatirRengi::Kirmizi},
+        {"paper invoice with a stray status", 0, 8, false, SatirRengi::Normal},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(FaturaSatirRengi(d.tur, d.durum, d.iptal), d.renk) << d.ad;
+
+    EXPECT_FALSE(EFaturaSorgulanabilir(0));
+    EXPECT_TRUE(EFaturaSorgulanabilir(1));
+    EXPECT_TRUE(EFaturaSorgulanabilir(2));
+}
+
+} // namespace
