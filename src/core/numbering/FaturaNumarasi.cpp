@@ -48,19 +48,25 @@ bool faturaNoKullanilmis(Connection& c, int tur, int yil, const QString& seri, i
 enum class Ilerleme { Ilerledi, Degismedi, Hata };
 
 // The counter becomes one more than the larger of the stored counter and the used number.
+// Every path ends its guard with commit: a nested guard left without commit
+// would roll back the caller's save as well.
 Ilerleme eFaturaNoIlerlet(Connection& c, int tur, int yil, const QString& seri, int kullanilan)
 {
     Transaction t(c, true);
     const auto sabit = numara::sabitOku(c, {eSeriKolonu(tur)});
     if (!sabit) {
+        t.commit();
         hataGoster(numara::sabitSatiriYokMesaji(eBelgeAdi(tur), true));
         return Ilerleme::Hata;
     }
-    if (sabit->metin(eSeriKolonu(tur)) != seri)
+    if (sabit->metin(eSeriKolonu(tur)) != seri) {
+        t.commit();
         return Ilerleme::Degismedi;
+    }
     for (int deneme = 0; deneme < numara::kEnCokDeneme; ++deneme) {
         const auto satir = yilSatiriOku(c, yil);
         if (!satir) {
+            t.commit();
             hataGoster(QStringLiteral("HATA: FTEFATURASIRA tablosunda %1 yılının satırı bulunamadı! %2 numarası ilerletilemedi.")
                            .arg(yil)
                            .arg(eBelgeAdi(tur)));
@@ -82,6 +88,7 @@ bool eFaturaSiradakiNo(Connection& c, int tur, int yil, QString& seri, int& no)
     Transaction t(c, true);
     const auto sabit = numara::sabitOku(c, {eSeriKolonu(tur)});
     if (!sabit) {
+        t.commit();
         hataGoster(numara::sabitSatiriYokMesaji(eBelgeAdi(tur), false));
         return false;
     }
@@ -101,11 +108,18 @@ bool eFaturaSiradakiNo(Connection& c, int tur, int yil, QString& seri, int& no)
             no = aday;
             return true;
         }
-        if (eFaturaNoIlerlet(c, tur, yil, eSeri, aday) != Ilerleme::Ilerledi)
+        if (eFaturaNoIlerlet(c, tur, yil, eSeri, aday) != Ilerleme::Ilerledi) {
+            t.commit();
             return false;
+        }
     }
 }
 
+bool yerelHavuzMu(Connection& c)
+{
+    const auto sabit = numara::sabitOku(c, {kFaturaTipiKolonu});
+    return sabit && sabit->sayi(kFaturaTipiKolonu) == kYerelHavuz;
+}
 
 } // namespace
 
@@ -155,9 +169,11 @@ QString EFaturaNoOlustur(const QString& seri, quint16 yil, int no)
 
 std::optional<AlinanNo> FaturaNoAlKaydet(Connection& c, int faturaTipi, int yil, const NoKaydet& kaydet)
 {
-    // File lock before the database lock, in every caller, so that two holders never wait on each other.
-    numara::YerelDosyaKilidi dosyaKilidi;
     Transaction t(c, true);
+    // Whoever holds both locks takes the database's first, so two holders never wait on each other.
+    std::optional<numara::YerelDosyaKilidi> dosyaKilidi;
+    if (faturaTipi == 0 && yerelHavuzMu(c))
+        dosyaKilidi.emplace();
     AlinanNo alinan;
     if (!SiradakiFaturaNo(c, faturaTipi, yil, alinan.seri, alinan.no))
         return std::nullopt;

@@ -48,20 +48,20 @@ bool sabitSayacIlerlet(Connection& c, const QString& sayacKolon, const QString& 
     QStringList kolonlar{sayacKolon};
     if (!seriKolon.isEmpty())
         kolonlar << seriKolon;
+    // Ended by commit on every path: a nested guard left without commit would
+    // roll back the caller's save as well.
     Transaction t(c, true);
     for (int deneme = 0; deneme < kEnCokDeneme; ++deneme) {
         const auto satir = sabitOku(c, kolonlar);
         if (!satir) {
+            t.commit();
             hataGoster(sabitSatiriYokMesaji(belgeAdi, true));
             return false;
         }
-        if (!seriKolon.isEmpty() && satir->metin(seriKolon) != seri)
-            return true;
         const QVariant okunan = satir->degerler.value(sayacKolon);
-        if (kullanilan < okunan.toInt())
-            return true;
-        if (kosulluYaz(c, QStringLiteral("FTSABIT"), QStringLiteral("FTSABITID"), satir->id, sayacKolon, okunan,
-                       kullanilan + 1)) {
+        if ((!seriKolon.isEmpty() && satir->metin(seriKolon) != seri) || kullanilan < okunan.toInt()
+            || kosulluYaz(c, QStringLiteral("FTSABIT"), QStringLiteral("FTSABITID"), satir->id, sayacKolon, okunan,
+                          kullanilan + 1)) {
             t.commit();
             return true;
         }

@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/numbering/Numaralama.h"
+#include "core/numbering/YerelFaturaNoDosyasi.h"
+#include "platform/Connection.h"
+#include "platform/Messages.h"
+#include "NumaraVeritabani.h"
+
+using namespace kf;
+
+namespace {
+
+class Numaralama : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        c = numaraVeritabaniAc(dir.filePath(u"kf.db"_qs));
+        QFile::remove(yerelFaturaNoDosyaYolu());
+    }
+
+    void sabit(const QString& kolon, const QVariant& deger)
+    {
+        c->exec(u"UPDATE FTSABIT SET %1 = :D"_qs.arg(kolon), {{u"D"_qs, deger}});
+    }
+    int sayi(const QString& sql) { return c->scalar(sql).toInt(); }
+    int pool() { return sayi(u"SELECT FTFATURABASLANGICNO FROM FTSABIT"_qs); }
+    int eFaturaSayaci(int yil, const char* kolon = "EFATURASIRANO")
+    {
+        return sayi(u"SELECT %1 FROM FTEFATURASIRA WHERE EFATURASIRAYIL = %2"_qs.arg(QString::fromLatin1(kolon)).arg(yil));
+    }
+    void yerelDosya(const QByteArray& icerik)
+    {
+        QFile f(yerelFaturaNoDosyaYolu());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(icerik);
+    }
+    QByteArray yerelDosya()
+    {
+        QFile f(yerelFaturaNoDosyaYolu());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Connection> c;
+    ScriptedMessages mesajlar;
+};
+
+TEST_F(Numaralama, PaylasilanKagitHavuzu)
+{
+    const struct { const char* seri; int no; int havuz; } durumlar[] = {
+        {"A", 41, 42}, {"A", 39, 41}, {"B", 60, 41}, {"A", 50, 51}, {"a", 45, 41}, {"A ", 45, 41},
+    };
+    for (const auto& d : durumlar) {
+        sabit(u"FTFATURABASLANGICNO"_qs, 41);
+        QString seri;
+        int no = 0;
+        ASSERT_TRUE(SiradakiFaturaNo(*c, 0, 2024, seri, no));
+        EXPECT_EQ(seri, u"A"_qs);
+        EXPECT_EQ(no, 41);
+        FaturaNoIlerlet(*c, 0, 2024, QString::fromLatin1(d.seri), d.no);
+        EXPECT_EQ(pool(), d.havuz) << d.seri << d.no;
+    }
+    EXPECT_TRUE(mesajlar.shown().isEmpty());
+}
+
+TEST_F(Numaralama, YerelDosyaHavuzu)
+{
+    sabit(u"FTFATURANOTIPI"_qs, 1);
+    QString seri;
+    int no = 0;
+    ASSERT_TRUE(SiradakiFaturaNo(*c, 0, 2024, seri, no)); // missing file is written first
+    EXPECT_EQ(yerelDosya(), QByteArray("A\r\n1\r\n"));
+    EXPECT_EQ(seri, u"A"_qs);
+    EXPECT_EQ(no, 1);
+
+    yerelDosya("AB \r\n7\r\n");
+    ASSERT_TRUE(SiradakiFaturaNo(*c, 0, 2024, seri, no));
+    EXPECT_EQ(seri, u"AB "_qs); // line 1 unchanged
+    EXPECT_EQ(no, 7);
+    FaturaNoIlerlet(*c, 0, 2024, u"AB"_qs, 7); // series compared trimmed
+    EXPECT_EQ(yerelDosya(), QByteArray("AB \r\n8\r\n"));
+    FaturaNoIlerlet(*c, 0, 2024, u"XY"_qs, 20);
+    FaturaNoIlerlet(*c, 0, 2024, u"AB"_qs, 5);
+    EXPECT_EQ(yerelDosya(), QByteArray("AB \r\n8\r\n"));
+    EXPECT_EQ(pool(), 1); // the shared pool is not touched
+
+    yerelDosya("\xDE\xDD\r\n3\r\n"); // "Şİ" in the Turkish ANSI code page
+    ASSERT_TRUE(SiradakiFaturaNo(*c, 0, 2024, seri, no));
+    EXPECT_EQ(seri, u"Şİ"_qs);
+    FaturaNoIlerlet(*c, 0, 2024, u"Şİ"_qs, 3);
+    EXPECT_EQ(yerelDosya(), QByteArray("\xDE\xDD\r\n4\r\n"));
+    EXPECT_TRUE(mesajlar.shown().isEmpty());
+}
+
+TEST_F(Numaralama, YerelDosyaBozukVeyaKayip)
+{
+    sabit(u"FTFATURANOTIPI"_qs, 1);
+    yerelDosya("A\r\nyedi\r\n");
+    QString seri = u"önceki"_qs;
+    int no = -3;
+    EXPECT_FALSE(SiradakiFaturaNo(*c, 0, 2024, seri, no));
+    EXPECT_EQ(seri, u"önceki"_qs);
+    EXPECT_EQ(no, -3);
+    FaturaNoIlerlet(*c, 0, 2024, u"A"_qs, 5);
+    EXPECT_EQ(yerelDosya(), QByteArray("A\r\nyedi\r\n"));
+    EXPECT_FALSE(FaturaNoAlKaydet(*c, 0, 2024, [](const QString&, int) { FAIL() << "saved without a number"; }));
+    ASSERT_EQ(mesajlar.shown().size(), 3);
+    for (const QString& m : mesajlar.shown()) {
+        EXPECT_TRUE(m.startsWith(u"HATA: "_qs)) << m.toStdString();
+        EXPECT_TRUE(m.contains(u"yerelfaturano.ini"_qs)) << m.toStdString();
+    }
+
+    // The file vanishes between taking number 12 and the advance: the number must not come back.
+    mesajlar.clear();
+    yerelDosya("A\r\n12\r\n");
+    ASSERT_TRUE(FaturaNoAlKaydet(*c, 0, 2024, [&](const QString&, int) { QFile::remove(yerelFaturaNoDosyaYolu()); }));
+    ASSERT_EQ(mesajlar.shown().size(), 1);
+    EXPECT_TRUE(mesajlar.shown().at(0).startsWith(u"HATA: "_qs));
+    EXPECT_TRUE(mesajlar.shown().at(0).contains(u"yerelfaturano.ini"_qs));
+    ASSERT_TRUE(SiradakiFaturaNo(*c, 0, 2024, seri, no));
+    EXPECT_EQ(seri, u"A"_qs);
+    EXPECT_EQ(no, 13);
+}
+
+TEST_F(Numaralama, EFaturaHavuzuKullanilanlariAtlar)
+{
+    sabit(u"EFATURAHARFGRUBU"_qs, u"ABC"_qs);
+    sabit(u"EARSIVHARFGRUBU"_qs, u"ARS"_qs);
+    c->exec(u"INSERT INTO FTEFATURASIRA VALUES (2024, 5, 1)"_qs);
+    faturaEkle(*c, 1, u"ABC"_qs, 5, 2024);
+    faturaEkle(*c, 1, u"ABC"_qs, 6, 2024);
+    faturaEkle(*c, 2, u"ABC"_qs, 7, 2024); // other kind
+    faturaEkle(*c, 1, u"ABC"_qs, 7, 2023); // other year
+    faturaEkle(*c, 1, u"ABD"_qs, 7, 2024); // other series
+
+    QString seri;
+    int no = 0;
+    ASSERT_TRUE(SiradakiFaturaNo(*c, 1, 2024, seri, no));
+    EXPECT_EQ(seri, u"ABC"_qs);
+    EXPECT_EQ(no, 7);
+    EXPECT_EQ(eFaturaSayaci(2024), 7);
+    EXPECT_EQ(eFaturaSayaci(2024, "EARSIVSIRANO"), 1);
+
+    const struct { int havuz; const char* seri; int kullanilan; int sonra; } ilerleme[] = {
+        {10, "ABC", 4, 11}, {10, "ABC", 15, 16}, {10, "ABC", 10, 11}, {10, "ARS", 15, 10}, {10, "abc", 15, 10},
+    };
+    for (const auto& d : ilerleme) {
+        c->exec(u"UPDATE FTEFATURASIRA SET EFATURASIRANO = :N WHERE EFATURASIRAYIL = 2024"_qs, {{u"N"_qs, d.havuz}});
+        FaturaNoIlerlet(*c, 1, 2024, QString::fromLatin1(d.seri), d.kullanilan);
+        EXPECT_EQ(eFaturaSayaci(2024), d.sonra) << d.seri << " " << d.kullanilan;
+    }
+    EXPECT_TRUE(mesajlar.shown().isEmpty());
+}
+
+TEST_F(Numaralama, EksikYilSatiriEklenir)
+{
+    sabit(u"EARSIVHARFGRUBU"_qs, u"ARS"_qs);
+    QString seri;
+    int no = 0;
+    ASSERT_TRUE(SiradakiFaturaNo(*c, 2, 2025, seri, no));
+    EXPECT_EQ(seri, u"ARS"_qs);
+    EXPECT_EQ(no, 1);
+    EXPECT_EQ(eFaturaSayaci(2025), 1);
+    EXPECT_EQ(eFaturaSayaci(2025, "EARSIVSIRANO"), 1);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM FTEFATURASIRA"_qs), 1);
+    FaturaNoIlerlet(*c, 2, 2025, u"ARS"_qs, 1);
+    EXPECT_EQ(eFaturaSayaci(2025, "EARSIVSIRANO"), 2);
+    EXPECT_EQ(eFaturaSayaci(2025), 1);
+}
+
+TEST_F(Numaralama, YilSatiriSilinirseNumaraTekrarlanmaz)
+{
+    sabit(u"EFATURAHARFGRUBU"_qs, u"ABC"_qs);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(FaturaNoAlKaydet(*c, 1, 2024, [&](const QString& s, int n) { faturaEkle(*c, 1, s, n, 2024); }));
+    auto alinan = FaturaNoAlKaydet(*c, 1, 2024, [&](const QString& s, int n) {
+        faturaEkle(*c, 1, s, n, 2024);
+        c->exec(u"DELETE FROM FTEFATURASIRA"_qs);
+    });
+    ASSERT_TRUE(alinan);
+    EXPECT_EQ(alinan->no, 4);
+    ASSERT_EQ(mesajlar.shown().size(), 1);
+    EXPECT_TRUE(mesajlar.shown().at(0).startsWith(u"HATA: "_qs));
+    EXPECT_TRUE(mesajlar.shown().at(0).contains(u"FTEFATURASIRA"_qs));
+
+    alinan = FaturaNoAlKaydet(*c, 1, 2024, [&](const QString& s, int n) { faturaEkle(*c, 1, s, n, 2024); });
+    ASSERT_TRUE(alinan);
+    EXPECT_EQ(alinan->no, 5); // the recreated row starts at 1 and skips 1..4
+    EXPECT_EQ(eFaturaSayaci(2024), 6);
+}
+
+TEST_F(Numaralama, AyarSatiriYoksaNumaraVerilmez)
+{
+    c->exec(u"DELETE FROM FTSABIT"_qs);
+    QString seri;
+    int no = 0;
+    EXPECT_FALSE(SiradakiFaturaNo(*c, 0, 2024, seri, no));
+    EXPECT_FALSE(SiradakiFaturaNo(*c, 1, 2024, seri, no));
+    FaturaNoIlerlet(*c, 0, 2024, u"A"_qs, 1);
+    EXPECT_EQ(DekontSiraNoGetir(*c, QDate(2024, 5, 1)), 0);
+    EXPECT_FALSE(TahsilMakbuzuSeriNoGetir(*c, seri, no));
+    TediyeMakbuzuNoIlerlet(*c, 3);
+    bool kaydedildi = false;
+    EXPECT_FALSE(FaturaNoAlKaydet(*c, 0, 2024, [&](const QString&, int) { kaydedildi = true; }));
+    EXPECT_FALSE(DekontNoAlKaydet(*c, QDate(2024, 5, 1), [&](const QString&, int) { kaydedildi = true; }));
+    EXPECT_FALSE(kaydedildi);
+    ASSERT_EQ(mesajlar.shown().size(), 8);
+    for (const QString& m : mesajlar.shown()) {
+        EXPECT_TRUE(m.startsWith(u"HATA: "_qs)) << m.toStdString();
+        EXPECT_TRUE(m.contains(u"FTSABIT"_qs)) << m.toStdString();
+    }
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM FTSABIT"_qs), 0); // nothing invented
+}
+
+TEST_F(Numaralama, SeriMetniParametreOlarakGider)
+{
+    const QString seri = u"X'Y"_qs;
+    sabit(u"FTFATURASERINO"_qs, seri);
+    sabit(u"EFATURAHARFGRUBU"_qs, seri);
+    faturaEkle(*c, 1, seri, 1, 2024);
+    QString s;
+    int no = 0;
+    ASSERT_TRUE(SiradakiFaturaNo(*c, 1, 2024, s, no));
+    EXPECT_EQ(no, 2);
+    FaturaNoIlerlet(*c, 0, 2024, seri, 1);
+    EXPECT_EQ(pool(), 2);
+    FaturaNoIlerlet(*c, 0, 2024, u"' OR 1=1 --"_qs, 99);
+    EXPECT_EQ(pool(), 2);
+}
+
+TEST_F(Numaralama, KayitHatasiHavuzuIlerletmez)
+{
+    EXPECT_THROW(FaturaNoAlKaydet(*c, 0, 2024, [&](const QString& s, int n) {
+                     faturaEkle(*c, 0, s, n, 2024);
+                     throw DbError(u"kayıt başarısız"_qs);
+                 }),
+                 DbError);
+    EXPECT_EQ(pool(), 1);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM FTFATURA"_qs), 0);
+    const auto alinan = FaturaNoAlKaydet(*c, 0, 2024, [&](const QString& s, int n) { faturaEkle(*c, 0, s, n, 2024); });
+    ASSERT_TRUE(alinan);
+    EXPECT_EQ(alinan->no, 1);
+    EXPECT_EQ(pool(), 2);
+}
+
+TEST(EFaturaNoOlustur, Metin)
+{
+    EXPECT_EQ(EFaturaNoOlustur(u"ABC"_qs, 2024, 7), u"ABC2024000000007"_qs);
+    EXPECT_EQ(EFaturaNoOlustur(u"ABC"_qs, 2024, 1234567890), u"ABC2024123456789"_qs);
+    EXPECT_EQ(EFaturaNoOlustur(u"ABC"_qs, 2024, 999999999), u"ABC2024999999999"_qs);
+}
+
+TEST_F(Numaralama, DekontNumaralari)
+{
+    for (int n : {1, 2, 4})
+        c->exec(u"INSERT INTO FTDEKONT (FTDSIRANO, FTDTARIH) VALUES (:N, '2024-06-01 10:00:00')"_qs, {{u"N"_qs, n}});
+    EXPECT_EQ(DekontSiraNoGetir(*c, QDate(2024, 12, 31)), 3);
+    EXPECT_EQ(DekontSiraNoGetir(*c, QDate(2025, 1, 1)), 1);
+    EXPECT_EQ(sayi(u"SELECT FTDEKONTBASLANGICNO FROM FTSABIT"_qs), 1); // proposing writes nothing
+
+    const auto alinan = DekontNoAlKaydet(*c, QDate(2024, 7, 1), [&](const QString&, int n) {
+        c->exec(u"INSERT INTO FTDEKONT (FTDSIRANO, FTDTARIH) VALUES (:N, '2024-07-01 00:00:00')"_qs, {{u"N"_qs, n}});
+    });
+    ASSERT_TRUE(alinan);
+    EXPECT_EQ(alinan->no, 3);
+    EXPECT_EQ(sayi(u"SELECT FTDEKONTBASLANGICNO FROM FTSABIT"_qs), 4);
+    EXPECT_EQ(DekontSiraNoGetir(*c, QDate(2024, 7, 1)), 5);
+    DekontNoIlerlet(*c, 2);
+    EXPECT_EQ(sayi(u"SELECT FTDEKONTBASLANGICNO FROM FTSABIT"_qs), 4);
+}
+
+TEST_F(Numaralama, MakbuzNumaralari)
+{
+    struct Makbuz {
+        const char* seriKolonu;
+        const char* sayacKolonu;
+        bool (*getir)(Connection&, QString&, int&);
+        void (*ilerlet)(Connection&, int);
+    };
+    const Makbuz makbuzlar[] = {
+        {"FTTAHSILMAKBUZUSERINO", "FTTAHSILMAKBUZUBASLANGICNO", TahsilMakbuzuSeriNoGetir, TahsilMakbuzuNoIlerlet},
+        {"FTTEDIYEMAKBUZUSERINO", "FTTEDIYEMAKBUZUBASLANGICNO", TediyeMakbuzuSeriNoGetir, TediyeMakbuzuNoIlerlet},
+    };
+    for (const auto& m : makbuzlar) {
+        const QString sayac = QString::fromLatin1(m.sayacKolonu);
+        sabit(QString::fromLatin1(m.seriKolonu), u"TM"_qs);
+        sabit(sayac, 5);
+        QString seri;
+        int no = 0;
+        ASSERT_TRUE(m.getir(*c, seri, no));
+        EXPECT_EQ(seri, u"TM"_qs);
+        EXPECT_EQ(no, 5);
+        m.ilerlet(*c, 5);
+        EXPECT_EQ(sayi(u"SELECT %1 FROM FTSABIT"_qs.arg(sayac)), 6);
+        m.ilerlet(*c, 3);
+        EXPECT_EQ(sayi(u"SELECT %1 FROM FTSABIT"_qs.arg(sayac)), 6);
+        sabit(sayac, QVariant()); // an empty counter counts as 0
+        m.ilerlet(*c, 9);
+        EXPECT_EQ(sayi(u"SELECT %1 FROM FTSABIT"_qs.arg(sayac)), 10);
+    }
+    // the two counters are independent
+    EXPECT_TRUE(TahsilMakbuzuNoAlKaydet(*c, [](const QString&, int n) { EXPECT_EQ(n, 10); }));
+    EXPECT_EQ(sayi(u"SELECT FTTEDIYEMAKBUZUBASLANGICNO FROM FTSABIT"_qs), 10);
+    EXPECT_EQ(sayi(u"SELECT FTTAHSILMAKBUZUBASLANGICNO FROM FTSABIT"_qs), 11);
+}
+
+TEST_F(Numaralama, VirmanNumaralari)
+{
+    EXPECT_EQ(VirmanSiraNoGetir(*c), 1);
+    c->exec(u"INSERT INTO FTVIRMAN (FTVSIRANO) VALUES (7)"_qs);
+    c->exec(u"INSERT INTO FTVIRMAN (FTVSIRANO) VALUES (3)"_qs);
+    EXPECT_EQ(VirmanSiraNoGetir(*c), 8);
+    const auto alinan = VirmanNoAlKaydet(*c, [&](const QString&, int n) {
+        c->exec(u"INSERT INTO FTVIRMAN (FTVSIRANO) VALUES (:N)"_qs, {{u"N"_qs, n}});
+    });
+    ASSERT_TRUE(alinan);
+    EXPECT_EQ(alinan->no, 8);
+    EXPECT_EQ(VirmanSiraNoGetir(*c), 9);
+}
+
+} // namespace

@@ -1,0 +1,11 @@
+#pragma once
+#include <QString>
+#include <memory>
+
+#include "platform/Connection.h"
+
+// A database file with the program's tables and one settings row
+// (paper series "A" at 1, shared pool, every other counter at 1).
+std::unique_ptr<kf::Connection> numaraVeritabaniAc(const QString& dosya);
+// Stores an invoice row with the fields the pools look at.
+void faturaEkle(kf::Connection& c, int tur, const QString& seri, int no, int yil);
