@@ -90,7 +90,7 @@ QString formatDateTime(const QDateTime& v)
     QString s = v.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
     if (v.time().msec() != 0)
         s += v.toString(QStringLiteral(".zzz"));
-    if (v.timeSpec() == Qt::UTC)
+    if (v.timeSpec() == Qt::UTC || (v.timeSpec() == Qt::TimeZone && v.timeZone() == QTimeZone::utc()))
         s += u'Z';
     else
         s += offsetText(v.offsetFromUtc());
@@ -126,7 +126,7 @@ std::optional<QDateTime> parseDateTime(QStringView text)
     if (!offset)
         return std::nullopt;
     if (m.capturedView(8) == u"Z")
-        return QDateTime(date, time, QTimeZone::utc());
+        return QDateTime(date, time, Qt::UTC);
     return QDateTime(date, time, Qt::OffsetFromUTC, *offset);
 }
 

@@ -63,12 +63,12 @@ QString PropertyDesc::effectiveItemName() const
     return type.arr ? type.arr->itemName : QString();
 }
 
-int ClassDesc::indexOf(QStringView declaredName) const
+int ClassDesc::indexOf(const QString& declaredName) const
 {
-    return m_index.value(declaredName.toString(), -1);
+    return m_index.value(declaredName, -1);
 }
 
-const PropertyDesc* ClassDesc::property(QStringView declaredName) const
+const PropertyDesc* ClassDesc::property(const QString& declaredName) const
 {
     const int i = indexOf(declaredName);
     return i < 0 ? nullptr : m_all[size_t(i)];

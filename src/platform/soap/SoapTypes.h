@@ -75,8 +75,8 @@ struct ClassDesc
 
     // Inherited properties first, then the own ones, in declaration order.
     const std::vector<const PropertyDesc*>& properties() const { return m_all; }
-    int indexOf(QStringView declaredName) const; // -1 when absent
-    const PropertyDesc* property(QStringView declaredName) const;
+    int indexOf(const QString& declaredName) const; // -1 when absent
+    const PropertyDesc* property(const QString& declaredName) const;
     bool derivesFrom(const ClassDesc* other) const;
 
 private:

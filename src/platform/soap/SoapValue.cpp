@@ -103,7 +103,7 @@ bool operator==(const Value& a, const Value& b)
 
 Object::Object(const ClassDesc& cls) : m_cls(&cls), m_slots(cls.properties().size()) {}
 
-void Object::set(QStringView name, Value v)
+void Object::set(const QString& name, Value v)
 {
     const int i = m_cls->indexOf(name);
     if (i < 0)
@@ -111,7 +111,7 @@ void Object::set(QStringView name, Value v)
     m_slots[size_t(i)] = std::move(v);
 }
 
-const Value* Object::get(QStringView name) const
+const Value* Object::get(const QString& name) const
 {
     const int i = m_cls->indexOf(name);
     if (i < 0 || !m_slots[size_t(i)])
@@ -119,7 +119,7 @@ const Value* Object::get(QStringView name) const
     return &*m_slots[size_t(i)];
 }
 
-void Object::clear(QStringView name)
+void Object::clear(const QString& name)
 {
     const int i = m_cls->indexOf(name);
     if (i >= 0)

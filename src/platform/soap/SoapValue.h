@@ -92,10 +92,10 @@ public:
 
     // By declared property name ("Name_"). set() specifies the property;
     // it throws SoapError for a name the class does not have.
-    void set(QStringView name, Value v);
-    const Value* get(QStringView name) const;   // nullptr when not specified
-    bool isSpecified(QStringView name) const { return get(name) != nullptr; }
-    void clear(QStringView name);
+    void set(const QString& name, Value v);
+    const Value* get(const QString& name) const;   // nullptr when not specified
+    bool isSpecified(const QString& name) const { return get(name) != nullptr; }
+    void clear(const QString& name);
 
     int slotCount() const { return int(m_slots.size()); }
     const std::optional<Value>& slot(int index) const { return m_slots[size_t(index)]; }
