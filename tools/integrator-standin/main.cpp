@@ -7,6 +7,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QTextStream>
 
 int main(int argc, char** argv)
@@ -52,6 +53,10 @@ int main(int argc, char** argv)
         }
         standin.etiketleriAyarla(e.left(esit), e.mid(esit + 1).split(u',', Qt::SkipEmptyParts));
     }
+    standin.gunlukAyarla([](const QString& satir) {
+        QTextStream e(stderr);
+        e << QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss ")) << satir << Qt::endl;
+    });
     if (!standin.baslat(quint16(portNo))) {
         err << "HATA: 127.0.0.1:" << portNo << " dinlenemedi." << Qt::endl;
         return 1;

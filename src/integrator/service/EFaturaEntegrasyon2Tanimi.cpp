@@ -1,6 +1,8 @@
 #include "integrator/service/EFaturaEntegrasyon2Tanimi.h"
 
-namespace kf {
+#include "integrator/IntegratorNamespaces.h"
+
+namespace kf::integrator {
 
 namespace {
 
@@ -135,8 +137,7 @@ constexpr const char* kIslemTablosu = R"(
 
 const QString& EFaturaEntegrasyon2HedefAdAlani()
 {
-    static const QString ns = QStringLiteral("http://tempuri.org/");
-    return ns;
+    return kServisNamespace;
 }
 
 const SoapArayuzu& EFaturaEntegrasyon2Soap_Tanimi()
@@ -144,8 +145,8 @@ const SoapArayuzu& EFaturaEntegrasyon2Soap_Tanimi()
     static const SoapArayuzu a = soapArayuzuOku(
         QStringLiteral("EFaturaEntegrasyon2Soap"), EFaturaEntegrasyon2HedefAdAlani(), QStringLiteral("utf-8"),
         kIslemTablosu, true,
-        {{QStringLiteral("creditnote"), QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:CreditNote-2")}});
+        {{QStringLiteral("creditnote"), kUblCreditNoteNamespace}});
     return a;
 }
 
-} // namespace kf
+} // namespace kf::integrator

@@ -1,7 +1,7 @@
 #pragma once
 #include "integrator/service/SoapArayuzu.h"
 
-namespace kf {
+namespace kf::integrator {
 
 // Service "EFaturaEntegrasyon2", port "EFaturaEntegrasyon2Soap".
 inline constexpr const char* kEFaturaServisAdi = "EFaturaEntegrasyon2";
@@ -15,4 +15,4 @@ const QString& EFaturaEntegrasyon2HedefAdAlani();
 // The 122 operations of the port type, with their wire names.
 const SoapArayuzu& EFaturaEntegrasyon2Soap_Tanimi();
 
-} // namespace kf
+} // namespace kf::integrator

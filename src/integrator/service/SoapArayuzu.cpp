@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
-namespace kf {
+namespace kf::integrator {
 
 namespace {
 
@@ -39,10 +39,10 @@ void tipCoz(const QString& metin, SoapDegerTuru& tur, QString& tipAdi, QString& 
 
 } // namespace
 
-const SoapIslem* SoapArayuzu::islem(QStringView islemAdi) const
+const SoapIslem* SoapArayuzu::islem(QAnyStringView islemAdi) const
 {
     for (const auto& i : islemler)
-        if (i.ad == islemAdi)
+        if (QAnyStringView::compare(i.ad, islemAdi) == 0)
             return &i;
     return nullptr;
 }
@@ -115,4 +115,4 @@ SoapArayuzu soapArayuzuOku(const QString& ad, const QString& hedefAdAlani, const
     return a;
 }
 
-} // namespace kf
+} // namespace kf::integrator

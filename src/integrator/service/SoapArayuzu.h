@@ -1,10 +1,10 @@
 #pragma once
 #include <QList>
 #include <QString>
-#include <QStringView>
+#include <QAnyStringView>
 #include <memory>
 
-namespace kf {
+namespace kf::integrator {
 
 // How a parameter or a result travels on the wire.
 enum class SoapDegerTuru {
@@ -49,7 +49,7 @@ struct SoapArayuzu {
     QString kodlama;
     QList<SoapIslem> islemler;
 
-    const SoapIslem* islem(QStringView ad) const;
+    const SoapIslem* islem(QAnyStringView ad) const;
     QByteArray soapAction(const SoapIslem& islem) const;
 };
 
@@ -65,4 +65,4 @@ SoapArayuzu soapArayuzuOku(const QString& ad, const QString& hedefAdAlani, const
                            const char* tablo, bool tokenliArayuz,
                            const QList<std::pair<QString, QString>>& adAlanlari = {});
 
-} // namespace kf
+} // namespace kf::integrator

@@ -1,6 +1,6 @@
 #include "integrator/service/SoapHatalari.h"
 
-namespace kf {
+namespace kf::integrator {
 
 ESoapHatasi::ESoapHatasi(const QString& message)
     : std::runtime_error(message.toStdString()), m_message(message)
@@ -18,4 +18,14 @@ ERemotableException::ERemotableException(const QString& faultString, const QStri
 {
 }
 
-} // namespace kf
+void httpHatasiAt(const soap::HttpResult& r, const QUrl& url)
+{
+    if (!r.answered())
+        throw ESOAPHTTPException(r.errorText);
+    throw ESOAPHTTPException(QStringLiteral("HTTP %1 %2 - URL: %3")
+                                 .arg(r.status)
+                                 .arg(QString::fromLatin1(r.reason), soap::adresGosterimi(url)),
+                             r.status);
+}
+
+} // namespace kf::integrator

@@ -1,8 +1,10 @@
 #pragma once
+#include "platform/soap/transport/SoapHttpTransport.h"
+
 #include <QString>
 #include <stdexcept>
 
-namespace kf {
+namespace kf::integrator {
 
 // Failures of an integrator call. Callers show the class name with the text
 // ("<ClassName> hatası oluştu. Hata Mesajı : <Message>"), so each kind keeps
@@ -60,4 +62,8 @@ public:
     QString ClassName() const override { return QStringLiteral("ESOAPDomConvertError"); }
 };
 
-} // namespace kf
+// Raises ESOAPHTTPException for an exchange that brought no answer, or an
+// answer whose status is not a success.
+[[noreturn]] void httpHatasiAt(const soap::HttpResult& r, const QUrl& url);
+
+} // namespace kf::integrator

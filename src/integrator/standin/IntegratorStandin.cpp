@@ -239,6 +239,12 @@ void IntegratorStandin::arizaEkle(const QString& islem, const StandinArizaTanimi
     d->durum.arizalar.insert(islem, ariza);
 }
 
+void IntegratorStandin::gunlukAyarla(std::function<void(const QString&)> yazici)
+{
+    QMutexLocker k(&d->durum.kilit);
+    d->durum.gunluk = std::move(yazici);
+}
+
 void IntegratorStandin::arizalariTemizle()
 {
     QMutexLocker k(&d->durum.kilit);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -96,6 +97,9 @@ public:
     QList<StandinIstekKaydi> istekler() const;
     std::optional<StandinIstekKaydi> sonIstek() const;
     void istekleriTemizle();
+
+    // One line per request (method, operation, outcome); never a password.
+    void gunlukAyarla(std::function<void(const QString&)> yazici);
 
     // Faults by operation name; they stay until cleared.
     void arizaEkle(const QString& islem, const StandinArizaTanimi& ariza);

@@ -6,6 +6,8 @@
 
 namespace kf::standin {
 
+using namespace kf::integrator;
+
 QString standinUbl(const StandinFatura& f, const QString& profil, const QString& aliciAdi)
 {
     QString s;

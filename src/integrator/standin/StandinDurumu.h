@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMap>
 #include <QMutex>
+#include <functional>
 
 namespace kf::standin {
 
@@ -26,6 +27,7 @@ struct StandinDurumu {
     HataliGirisYaniti hataliGiris = HataliGirisYaniti::SoapHatasi;
     QList<StandinIstekKaydi> istekler;
     QHash<QString, StandinArizaTanimi> arizalar;
+    std::function<void(const QString&)> gunluk;
 };
 
 } // namespace kf::standin

@@ -8,6 +8,13 @@ HttpIstekOkuyucu::Durum HttpIstekOkuyucu::ekle(const QByteArray& veri)
 {
     m_tampon.append(veri);
     if (!m_basliklarTamam) {
+        // Not HTTP at all (a TLS handshake, say): refuse at once instead of
+        // waiting for a header end that never comes.
+        for (const char c : m_tampon)
+            if ((uchar(c) < 0x20 && c != '\r' && c != '\n' && c != '\t') || uchar(c) == 0x7f) {
+                m_hata = "not an HTTP request";
+                return Durum::Bozuk;
+            }
         const qsizetype son = m_tampon.indexOf("\r\n\r\n");
         if (son < 0)
             return m_tampon.size() > 64 * 1024 ? (m_hata = "header too large", Durum::Bozuk) : Durum::Eksik;

@@ -11,6 +11,8 @@
 
 namespace kf::standin {
 
+using namespace kf::integrator;
+
 namespace {
 
 const QString kDesteklenmiyor = QStringLiteral("Bu işlem desteklenmiyor (not implemented): ");
@@ -369,9 +371,10 @@ StandinYanit arizaUygula(const StandinArizaTanimi& a, const QString& islem, cons
 
 } // namespace
 
-StandinYanit standinIstegiIsle(StandinDurumu& d, const HttpIstek& http, const QString& adres)
+namespace {
+
+StandinYanit istegiIsle(StandinDurumu& d, const HttpIstek& http, const QString& adres)
 {
-    QMutexLocker kilit(&d.kilit);
     StandinIstekKaydi kayit;
     kayit.yontem = http.yontem;
     kayit.yol = http.yol;
@@ -477,6 +480,44 @@ StandinYanit standinIstegiIsle(StandinDurumu& d, const HttpIstek& http, const QS
         return arizaUygula(*ariza, islem->ad, sonuc.yazici);
     StandinYanit y;
     y.govde = soapYaniti(islem->ad, arayuz.hedefAdAlani, sonuc.yazici);
+    return y;
+}
+
+// The user name of a login request, for the log.
+QString girisKullanicisi(const QByteArray& govde)
+{
+    QString h;
+    const auto s = soapIstegiOku(govde, h);
+    return s ? s->metin(QStringLiteral("kullaniciAdi")) : QString();
+}
+
+QString hataMetni(const QByteArray& govde)
+{
+    QDomDocument b;
+    if (!b.setContent(govde))
+        return {};
+    return b.documentElement().elementsByTagName(QStringLiteral("faultstring")).item(0).toElement().text();
+}
+
+} // namespace
+
+StandinYanit standinIstegiIsle(StandinDurumu& d, const HttpIstek& http, const QString& adres)
+{
+    QMutexLocker kilit(&d.kilit);
+    StandinYanit y = istegiIsle(d, http, adres);
+    if (d.gunluk) {
+        const StandinIstekKaydi& k = d.istekler.last();
+        QString satir = QString::fromLatin1(k.yontem + ' ' + k.yol) + u' ' + k.islem;
+        if (k.islem == u"OturumAc")
+            satir += QStringLiteral(" (kullanıcı ") + girisKullanicisi(k.govde) + u')';
+        if (y.baglantiKopar)
+            satir += QStringLiteral(" -> bağlantı kesildi");
+        else
+            satir += QStringLiteral(" -> HTTP %1").arg(y.httpDurum);
+        if (y.httpDurum == 500 && !y.govde.isEmpty())
+            satir += u' ' + hataMetni(y.govde);
+        d.gunluk(satir);
+    }
     return y;
 }
 

@@ -1,0 +1,197 @@
+#include "integrator/service/SoapCagrisi.h"
+
+#include "integrator/service/SoapHatalari.h"
+#include "platform/soap/SoapError.h"
+#include "platform/soap/SoapReader.h"
+#include "platform/soap/SoapWriter.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <stdexcept>
+
+namespace kf::integrator {
+
+namespace {
+
+const QString kZarfNs = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
+
+// Fault, when the body is a well-formed envelope carrying one.
+struct SoapFault {
+    QString kod, metin, aktor, ayrinti;
+};
+
+QString icerikMetni(QXmlStreamReader& r)
+{
+    return r.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+}
+
+SoapFault faultOku(QXmlStreamReader& r)
+{
+    SoapFault f;
+    while (r.readNextStartElement()) {
+        if (r.name() == u"faultcode")
+            f.kod = icerikMetni(r);
+        else if (r.name() == u"faultstring")
+            f.metin = icerikMetni(r);
+        else if (r.name() == u"faultactor")
+            f.aktor = icerikMetni(r);
+        else if (r.name() == u"detail")
+            f.ayrinti = icerikMetni(r);
+        else
+            r.skipCurrentElement();
+    }
+    return f;
+}
+
+// Moves the reader to the first element inside soap:Body. False when the
+// document is not a SOAP 1.1 envelope with a non-empty body.
+bool govdeyeGit(QXmlStreamReader& r)
+{
+    if (!r.readNextStartElement() || r.name() != u"Envelope" || r.namespaceUri() != kZarfNs)
+        return false;
+    while (r.readNextStartElement()) {
+        if (r.name() == u"Body" && r.namespaceUri() == kZarfNs)
+            return r.readNextStartElement();
+        r.skipCurrentElement();
+    }
+    return false;
+}
+
+bool faultMu(const QXmlStreamReader& r)
+{
+    return r.name() == u"Fault" && r.namespaceUri() == kZarfNs;
+}
+
+[[noreturn]] void faultAt(QXmlStreamReader& r)
+{
+    const SoapFault f = faultOku(r);
+    throw ERemotableException(f.metin, f.kod, f.aktor, f.ayrinti);
+}
+
+QString iyiBicimliDegil(const QByteArray& govde)
+{
+    QXmlStreamReader r(govde);
+    while (!r.atEnd())
+        r.readNext();
+    if (!r.hasError())
+        return {};
+    return QStringLiteral("%1 (satır %2, sütun %3)").arg(r.errorString()).arg(r.lineNumber()).arg(r.columnNumber());
+}
+
+} // namespace
+
+soap::TypeRef soapParametreTipi(const soap::TypeRegistry& tipler, SoapDegerTuru tur, const QString& tipAdi)
+{
+    switch (tur) {
+    case SoapDegerTuru::Yok: return {};
+    case SoapDegerTuru::Metin: return tipler.require(QStringLiteral("string"));
+    case SoapDegerTuru::Int64: return tipler.require(QStringLiteral("long"));
+    case SoapDegerTuru::Int32: return tipler.require(QStringLiteral("int"));
+    case SoapDegerTuru::Mantiksal: return tipler.require(QStringLiteral("boolean"));
+    case SoapDegerTuru::TarihSaat: return tipler.require(QStringLiteral("dateTime"));
+    case SoapDegerTuru::Baytlar: return tipler.require(QStringLiteral("base64Binary"));
+    case SoapDegerTuru::Tip: return tipler.require(tipAdi);
+    }
+    return {};
+}
+
+QByteArray soapIstekZarfi(const SoapArayuzu& arayuz, const soap::TypeRegistry& tipler, const SoapIslem& islem,
+                          const std::vector<soap::Value>& degerler)
+{
+    if (degerler.size() != size_t(islem.parametreler.size()))
+        throw std::invalid_argument(QStringLiteral("%1 takes %2 parameters, %3 given")
+                                        .arg(islem.ad)
+                                        .arg(islem.parametreler.size())
+                                        .arg(degerler.size())
+                                        .toStdString());
+    QByteArray zarf;
+    QXmlStreamWriter w(&zarf);
+    w.writeStartDocument();
+    w.writeNamespace(kZarfNs, QStringLiteral("SOAP-ENV"));
+    w.writeNamespace(soap::kXsiNamespace, QStringLiteral("xsi"));
+    w.writeNamespace(QStringLiteral("http://www.w3.org/2001/XMLSchema"), QStringLiteral("xsd"));
+    w.writeStartElement(kZarfNs, QStringLiteral("Envelope"));
+    w.writeStartElement(kZarfNs, QStringLiteral("Body"));
+    w.writeStartElement(islem.ad);
+    w.writeDefaultNamespace(arayuz.hedefAdAlani);
+    try {
+        for (qsizetype i = 0; i < islem.parametreler.size(); ++i) {
+            const SoapParametre& p = islem.parametreler[i];
+            soap::WriteOptions secenek;
+            secenek.itemName = p.kalemAdi;
+            secenek.registry = &tipler;
+            soap::writeElement(w, p.adAlani.isEmpty() ? arayuz.hedefAdAlani : p.adAlani, p.oge,
+                               soapParametreTipi(tipler, p.tur, p.tipAdi), degerler[size_t(i)], secenek);
+        }
+    } catch (const soap::SoapError& e) {
+        throw ESOAPDomConvertError(e.message());
+    }
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return zarf;
+}
+
+soap::Value soapYanitiOku(const soap::TypeRegistry& tipler, const SoapIslem& islem, const soap::HttpResult& yanit,
+                          const QUrl& adres)
+{
+    if (!yanit.answered())
+        httpHatasiAt(yanit, adres);
+    const QString bozuk = iyiBicimliDegil(yanit.body);
+    const bool basarili = yanit.status / 100 == 2;
+    if (!basarili) {
+        // A fault usually comes with status 500; anything else is an HTTP error.
+        if (bozuk.isEmpty()) {
+            QXmlStreamReader r(yanit.body);
+            if (govdeyeGit(r) && faultMu(r))
+                faultAt(r);
+        }
+        httpHatasiAt(yanit, adres);
+    }
+    if (!bozuk.isEmpty())
+        throw EDOMParseError(QStringLiteral("%1 yanıtı okunamadı: %2").arg(islem.ad, bozuk));
+
+    QXmlStreamReader r(yanit.body);
+    if (!govdeyeGit(r))
+        throw ESOAPDomConvertError(QStringLiteral("%1 yanıtı bir SOAP zarfı değil.").arg(islem.ad));
+    if (faultMu(r))
+        faultAt(r);
+    if (!islem.sonucVar())
+        return {};
+    const QString sonucOgesi = islem.sonucOgesi();
+    while (r.readNextStartElement()) {
+        if (r.name() != sonucOgesi) {
+            r.skipCurrentElement();
+            continue;
+        }
+        soap::Value v;
+        try {
+            soap::ReadOptions secenek;
+            secenek.itemName = islem.sonucKalemAdi;
+            v = soap::readElement(r, soapParametreTipi(tipler, islem.sonucTuru, islem.sonucTipAdi), secenek);
+        } catch (const soap::SoapParseError& e) {
+            if (e.kind() == soap::SoapParseError::Kind::NotWellFormed)
+                throw EDOMParseError(e.message());
+            throw ESOAPDomConvertError(e.message());
+        } catch (const soap::SoapError& e) {
+            throw ESOAPDomConvertError(e.message());
+        }
+        if (v.isNull() && islem.sonucZorunlu)
+            throw ESOAPDomConvertError(QStringLiteral("%1 öğesi boş (nil) geldi.").arg(sonucOgesi));
+        return v;
+    }
+    if (islem.sonucZorunlu)
+        throw ESOAPDomConvertError(QStringLiteral("Yanıtta %1 öğesi yok.").arg(sonucOgesi));
+    return {};
+}
+
+soap::Value soapCagir(SoapIstemcisi& istemci, const SoapArayuzu& arayuz, const soap::TypeRegistry& tipler,
+                      const SoapIslem& islem, const std::vector<soap::Value>& degerler)
+{
+    const QByteArray zarf = soapIstekZarfi(arayuz, tipler, islem, degerler);
+    const QUrl adres = istemci.UcNokta();
+    return soapYanitiOku(tipler, islem, istemci.Tasima().post(adres, zarf, arayuz.soapAction(islem)), adres);
+}
+
+} // namespace kf::integrator

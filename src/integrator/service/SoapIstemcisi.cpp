@@ -1,0 +1,65 @@
+#include "integrator/service/SoapIstemcisi.h"
+
+#include "integrator/service/SoapHatalari.h"
+
+#include <QXmlStreamReader>
+
+namespace kf::integrator {
+
+namespace {
+
+// soap:address/@location of the named port of the named service.
+QUrl wsdlAdresi(const QByteArray& wsdl, const QString& servis, const QString& port)
+{
+    const QString wsdlNs = QStringLiteral("http://schemas.xmlsoap.org/wsdl/");
+    QXmlStreamReader r(wsdl);
+    bool servisIcinde = false, portIcinde = false;
+    QString adres;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            if (r.namespaceUri() == wsdlNs && r.name() == u"service")
+                servisIcinde = r.attributes().value(QStringLiteral("name")) == servis;
+            else if (servisIcinde && r.namespaceUri() == wsdlNs && r.name() == u"port")
+                portIcinde = r.attributes().value(QStringLiteral("name")) == port;
+            else if (portIcinde && r.name() == u"address" && adres.isEmpty())
+                adres = r.attributes().value(QStringLiteral("location")).toString();
+        } else if (r.isEndElement() && r.namespaceUri() == wsdlNs) {
+            if (r.name() == u"service")
+                servisIcinde = false;
+            else if (r.name() == u"port")
+                portIcinde = false;
+        }
+    }
+    if (r.hasError())
+        throw EDOMParseError(QStringLiteral("Hizmet tanımı okunamadı (satır %1): %2")
+                                 .arg(r.lineNumber())
+                                 .arg(r.errorString()));
+    if (adres.isEmpty())
+        throw ESOAPDomConvertError(QStringLiteral("Hizmet tanımında %1 hizmetinin %2 portu bulunamadı.").arg(servis, port));
+    return QUrl(adres);
+}
+
+} // namespace
+
+QUrl SoapIstemcisi::UcNokta()
+{
+    if (WSDLLocation.isEmpty())
+        return QUrl(URL);
+    if (m_cozulenWsdl != WSDLLocation || !m_wsdlUcNoktasi.isValid()) {
+        const QUrl wsdlUrl(WSDLLocation);
+        const soap::HttpResult r = m_tasima.get(wsdlUrl);
+        if (!r.answered() || r.status / 100 != 2)
+            httpHatasiAt(r, wsdlUrl);
+        m_wsdlUcNoktasi = wsdlAdresi(r.body, Service, Port);
+        m_cozulenWsdl = WSDLLocation;
+    }
+    return m_wsdlUcNoktasi;
+}
+
+soap::HttpResult SoapIstemcisi::Gonder(const QByteArray& zarf, const QByteArray& soapAction)
+{
+    return m_tasima.post(UcNokta(), zarf, soapAction);
+}
+
+} // namespace kf::integrator
