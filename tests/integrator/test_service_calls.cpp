@@ -149,7 +149,14 @@ TEST_F(ServisCagrilari, SendAsDraftAndAsInvoice)
 TEST_F(ServisCagrilari, ReadStatusAndDocumentsOfASentInvoice)
 {
     const QString token = giris();
-    const qint64 id = servis()->FaturaGonder(token, fatura(Profile::TEMELFATURA, QStringLiteral("KVF2024000000007")), false);
+    Invoice gonderilen = fatura(Profile::TEMELFATURA, QStringLiteral("KVF2024000000007"));
+    InvoiceLine satir;
+    satir.ItemName = QStringLiteral("GÜMRÜK MÜŞAVİRLİK HİZMETİ");
+    satir.InvoicedQuantity = kf::soap::SoapDecimal::parse(QStringLiteral("1"));
+    satir.ItemPrice = kf::soap::SoapDecimal::parse(QStringLiteral("1500.00"));
+    gonderilen.Lines = std::vector<InvoiceLine>{satir};
+    gonderilen.TotalPayableAmount = kf::soap::SoapDecimal::parse(QStringLiteral("1800.00"));
+    const qint64 id = servis()->FaturaGonder(token, gonderilen, false);
     const StandinFatura kayit = *standin.fatura(id);
 
     const auto oku = servis()->GidenFaturaOku(token, id);
@@ -158,7 +165,9 @@ TEST_F(ServisCagrilari, ReadStatusAndDocumentsOfASentInvoice)
     EXPECT_EQ(oku->UUID.value_or(QString()), kayit.uuid);
     EXPECT_EQ(oku->Status, 4);
     EXPECT_EQ(oku->XMLContent.value_or(QString()), kayit.ubl);
-    EXPECT_TRUE(kayit.ubl.contains(QStringLiteral("KVF2024000000007")));
+    EXPECT_TRUE(kayit.ubl.contains(QStringLiteral("<cbc:ID>KVF2024000000007</cbc:ID>")));
+    EXPECT_TRUE(kayit.ubl.contains(QStringLiteral("GÜMRÜK MÜŞAVİRLİK HİZMETİ")));
+    EXPECT_TRUE(kayit.ubl.contains(QStringLiteral(">1800.00</cbc:PayableAmount>"))) << kayit.ubl.toStdString();
     ASSERT_TRUE(oku->IssueDate && oku->IssueTime);
     EXPECT_EQ(oku->IssueDate->toLocalTime().date(), QDate(2024, 3, 5));
     EXPECT_EQ(oku->IssueTime->toUTC().time(), QTime(14, 30, 15));

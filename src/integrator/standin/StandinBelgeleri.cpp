@@ -2,20 +2,82 @@
 
 #include "integrator/service/EFaturaEntegrasyon2Tanimi.h"
 
+#include <QDomDocument>
 #include <QXmlStreamWriter>
 
 namespace kf::standin {
 
 using namespace kf::integrator;
 
-QString standinUbl(const StandinFatura& f, const QString& profil, const QString& aliciAdi)
+namespace {
+
+QString paraKodu(const QString& tur)
 {
+    if (tur == u"USDollar")
+        return QStringLiteral("USD");
+    if (tur == u"Euro")
+        return QStringLiteral("EUR");
+    return QStringLiteral("TRY");
+}
+
+QString cocukMetni(const QDomElement& e, const QString& ad)
+{
+    return e.firstChildElement(ad).text();
+}
+
+// A decimal as sent, or "0" for a nil or missing one.
+QString tutar(const QDomElement& e, const QString& ad)
+{
+    const QString t = cocukMetni(e, ad).trimmed();
+    return t.isEmpty() ? QStringLiteral("0") : t;
+}
+
+} // namespace
+
+QString standinUbl(const StandinFatura& f)
+{
+    QDomDocument gelen;
+    gelen.setContent(f.gonderilenXml, true);
+    const QDomElement fat = gelen.documentElement();
+    const QDomElement alici = fat.firstChildElement(QStringLiteral("CustomerParty"));
+    const QString para = paraKodu(cocukMetni(fat, QStringLiteral("DocumentCurrency")));
+    QString aliciAdi = cocukMetni(alici, QStringLiteral("CompanyName"));
+    if (aliciAdi.isEmpty())
+        aliciAdi = (cocukMetni(alici, QStringLiteral("PersonName")) + u' ' + cocukMetni(alici, QStringLiteral("PersonSurname"))).trimmed();
+    QString profil = cocukMetni(fat, QStringLiteral("Profile"));
+    if (profil.isEmpty() || profil == u"None")
+        profil = f.earsiv ? QStringLiteral("EARSIVFATURA") : QStringLiteral("TEMELFATURA");
+    QString tip = cocukMetni(fat, QStringLiteral("InvoiceType"));
+    if (tip.isEmpty() || tip == u"None")
+        tip = QStringLiteral("SATIS");
+
     QString s;
     QXmlStreamWriter w(&s);
     w.setAutoFormatting(true);
-    w.writeStartDocument();
     const QString cbc = QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2");
     const QString cac = QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2");
+    auto tutarYaz = [&](const QString& ad, const QString& deger) {
+        w.writeStartElement(cbc, ad);
+        w.writeAttribute(QStringLiteral("currencyID"), para);
+        w.writeCharacters(deger);
+        w.writeEndElement();
+    };
+    auto tarafYaz = [&](const QString& rol, const QString& kimlik, const QString& ad) {
+        w.writeStartElement(cac, rol);
+        w.writeStartElement(cac, QStringLiteral("Party"));
+        w.writeStartElement(cac, QStringLiteral("PartyIdentification"));
+        w.writeStartElement(cbc, QStringLiteral("ID"));
+        w.writeAttribute(QStringLiteral("schemeID"), kimlik.size() == 11 ? QStringLiteral("TCKN") : QStringLiteral("VKN"));
+        w.writeCharacters(kimlik);
+        w.writeEndElement();
+        w.writeEndElement();
+        w.writeStartElement(cac, QStringLiteral("PartyName"));
+        w.writeTextElement(cbc, QStringLiteral("Name"), ad);
+        w.writeEndElement();
+        w.writeEndElement();
+        w.writeEndElement();
+    };
+
     w.writeNamespace(cbc, QStringLiteral("cbc"));
     w.writeNamespace(cac, QStringLiteral("cac"));
     w.writeStartElement(QStringLiteral("Invoice"));
@@ -28,23 +90,46 @@ QString standinUbl(const StandinFatura& f, const QString& profil, const QString&
     w.writeTextElement(cbc, QStringLiteral("UUID"), f.uuid);
     w.writeTextElement(cbc, QStringLiteral("IssueDate"), f.duzenlemeTarihi.toString(QStringLiteral("yyyy-MM-dd")));
     w.writeTextElement(cbc, QStringLiteral("IssueTime"), f.duzenlemeTarihi.toString(QStringLiteral("HH:mm:ss")));
-    w.writeTextElement(cbc, QStringLiteral("InvoiceTypeCode"), QStringLiteral("SATIS"));
-    w.writeStartElement(cac, QStringLiteral("AccountingCustomerParty"));
-    w.writeStartElement(cac, QStringLiteral("Party"));
-    w.writeStartElement(cac, QStringLiteral("PartyIdentification"));
-    w.writeStartElement(cbc, QStringLiteral("ID"));
-    w.writeAttribute(QStringLiteral("schemeID"), f.aliciVkn.size() == 11 ? QStringLiteral("TCKN") : QStringLiteral("VKN"));
-    w.writeCharacters(f.aliciVkn);
+    w.writeTextElement(cbc, QStringLiteral("InvoiceTypeCode"), tip);
+    const QDomElement notlar = fat.firstChildElement(QStringLiteral("NoteList"));
+    for (QDomElement n = notlar.firstChildElement(); !n.isNull(); n = n.nextSiblingElement())
+        w.writeTextElement(cbc, QStringLiteral("Note"), n.text());
+    w.writeTextElement(cbc, QStringLiteral("DocumentCurrencyCode"), para);
+    const QDomElement satirlar = fat.firstChildElement(QStringLiteral("Lines"));
+    w.writeTextElement(cbc, QStringLiteral("LineCountNumeric"), QString::number(satirlar.childNodes().count()));
+    tarafYaz(QStringLiteral("AccountingSupplierParty"), QStringLiteral("1111111111"), f.kullanici);
+    tarafYaz(QStringLiteral("AccountingCustomerParty"), f.aliciVkn, aliciAdi);
+    w.writeStartElement(cac, QStringLiteral("TaxTotal"));
+    tutarYaz(QStringLiteral("TaxAmount"), tutar(fat, QStringLiteral("TotalTaxAmount")));
     w.writeEndElement();
+    w.writeStartElement(cac, QStringLiteral("LegalMonetaryTotal"));
+    tutarYaz(QStringLiteral("LineExtensionAmount"), tutar(fat, QStringLiteral("TotalLineExtensionAmount")));
+    tutarYaz(QStringLiteral("TaxExclusiveAmount"), tutar(fat, QStringLiteral("TotalTaxExlusiveAmount")));
+    tutarYaz(QStringLiteral("TaxInclusiveAmount"), tutar(fat, QStringLiteral("TotalTaxInclusiveAmount")));
+    tutarYaz(QStringLiteral("AllowanceTotalAmount"), tutar(fat, QStringLiteral("AllowanceTotalAmount")));
+    tutarYaz(QStringLiteral("PayableAmount"), tutar(fat, QStringLiteral("TotalPayableAmount")));
     w.writeEndElement();
-    w.writeStartElement(cac, QStringLiteral("PartyName"));
-    w.writeTextElement(cbc, QStringLiteral("Name"), aliciAdi);
+    int sira = 0;
+    for (QDomElement l = satirlar.firstChildElement(); !l.isNull(); l = l.nextSiblingElement()) {
+        w.writeStartElement(cac, QStringLiteral("InvoiceLine"));
+        w.writeTextElement(cbc, QStringLiteral("ID"), QString::number(++sira));
+        if (!cocukMetni(l, QStringLiteral("Note")).isEmpty())
+            w.writeTextElement(cbc, QStringLiteral("Note"), cocukMetni(l, QStringLiteral("Note")));
+        w.writeStartElement(cbc, QStringLiteral("InvoicedQuantity"));
+        w.writeAttribute(QStringLiteral("unitCode"), QStringLiteral("C62"));
+        w.writeCharacters(tutar(l, QStringLiteral("InvoicedQuantity")));
+        w.writeEndElement();
+        w.writeStartElement(cac, QStringLiteral("Item"));
+        w.writeTextElement(cbc, QStringLiteral("Name"), cocukMetni(l, QStringLiteral("ItemName")));
+        w.writeEndElement();
+        w.writeStartElement(cac, QStringLiteral("Price"));
+        tutarYaz(QStringLiteral("PriceAmount"), tutar(l, QStringLiteral("ItemPrice")));
+        w.writeEndElement();
+        w.writeEndElement();
+    }
     w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndDocument();
-    return s;
+    // The writer gives a declaration without encoding for a string target.
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + s.trimmed() + u'\n';
 }
 
 namespace {

@@ -147,9 +147,9 @@ void gonderildi(Baglam& b, StandinFatura& f)
         f.faturaNo = sonrakiFaturaNo(b.d, f.earsiv, f.duzenlemeTarihi.date());
 }
 
-void belgeleriYenile(StandinFatura& f, const QString& profil, const QString& aliciAdi)
+void belgeleriYenile(StandinFatura& f)
 {
-    f.ubl = standinUbl(f, profil, aliciAdi);
+    f.ubl = standinUbl(f);
     f.pdf = standinPdf(f, false);
     f.imzaliPdf = f.earsiv ? standinPdf(f, true) : QByteArray();
 }
@@ -181,10 +181,6 @@ IslemSonucu faturaGonder(Baglam& b)
     f.aliciVkn = alici.firstChildElement(QStringLiteral("TaxOrIdNo")).text();
     f.aliciEtiket = e.firstChildElement(QStringLiteral("PostboxAlias")).text();
     f.duzenlemeTarihi = duzenlemeZamani(e);
-    QString aliciAdi = alici.firstChildElement(QStringLiteral("CompanyName")).text();
-    if (aliciAdi.isEmpty())
-        aliciAdi = (alici.firstChildElement(QStringLiteral("PersonName")).text() + u' '
-                    + alici.firstChildElement(QStringLiteral("PersonSurname")).text()).trimmed();
     if (!f.faturaNo.isEmpty()) {
         for (const auto& v : std::as_const(b.d.faturalar))
             if (v.kullanici == b.kullanici && v.faturaNo == f.faturaNo && v.durum != 10)
@@ -204,7 +200,7 @@ IslemSonucu faturaGonder(Baglam& b)
     ts.flush();
     f.gonderilenXml = ham;
     f.id = b.d.sonrakiId++;
-    belgeleriYenile(f, profil.isEmpty() ? QStringLiteral("TEMELFATURA") : profil, aliciAdi);
+    belgeleriYenile(f);
     b.d.faturalar.insert(f.id, f);
     return metinSonucu(QString::number(f.id));
 }
@@ -217,7 +213,7 @@ IslemSonucu taslakOnayla(Baglam& b)
         if (!kontorDus(b, f.earsiv))
             return hata(QStringLiteral("Yeterli kontörünüz bulunmamaktadır."));
         gonderildi(b, f);
-        belgeleriYenile(f, f.earsiv ? QStringLiteral("EARSIVFATURA") : QStringLiteral("TEMELFATURA"), {});
+        belgeleriYenile(f);
         return bos();
     });
 }
