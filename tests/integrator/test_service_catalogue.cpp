@@ -190,8 +190,8 @@ TEST(IntegrationServiceCatalogue, OptionalPropertiesFollowTheirFlag)
 {
     const kf::soap::TypeRegistry& r = IntegrationServiceTipleri();
     kf::soap::Object musteri(*r.findClass(QStringLiteral("EInvoiceCustomerResult")));
-    musteri.set(u"TaxIdOrPersonalId", kf::soap::Value::string(QStringLiteral("1234567890")));
-    musteri.set(u"Type_", kf::soap::Value::string(QStringLiteral("Özel")));
+    musteri.set(QStringLiteral("TaxIdOrPersonalId"), kf::soap::Value::string(QStringLiteral("1234567890")));
+    musteri.set(QStringLiteral("Type_"), kf::soap::Value::string(QStringLiteral("Özel")));
     const QString xml = kf::soap::elementToString(IntegrationServiceHedefAdAlani(), QStringLiteral("EInvoiceCustomerResult"),
                                                   r.require(QStringLiteral("EInvoiceCustomerResult")),
                                                   kf::soap::Value::object(musteri), &r);
