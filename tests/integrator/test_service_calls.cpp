@@ -9,7 +9,9 @@
 #include "integrator/service/SoapHatalari.h"
 #include "integrator/standin/IntegratorStandin.h"
 
+#include <QNetworkProxy>
 #include <QTcpServer>
+#include <QTimer>
 
 using namespace kf::integrator;
 using kf::standin::IntegratorStandin;
@@ -27,6 +29,7 @@ class ServisCagrilari : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
         ASSERT_TRUE(standin.baslat());
         standin.hesapEkle(kKullanici, kSifre, 12, 7);
         standin.etiketleriAyarla(kAlici, {QStringLiteral("urn:mail:defaultpk@alici.com.tr"),
@@ -140,6 +143,9 @@ TEST_F(ServisCagrilari, SendAsDraftAndAsInvoice)
     EXPECT_EQ(kayit->durum, 4);
     EXPECT_EQ(kayit->faturaNo, QStringLiteral("KVF2024000000042"));
     EXPECT_EQ(standin.earsivKontor(kKullanici), 6);
+    hataBekle([&] { servis()->FaturaGonder(token, fatura(Profile::EARSIVFATURA, QStringLiteral("KVF2024000000042")), false); },
+              QStringLiteral("ERemotableException"), QStringLiteral("KVF2024000000042"));
+    EXPECT_EQ(standin.earsivKontor(kKullanici), 6) << "a refused invoice costs no credit";
 
     // A result below 1 is an answer, not an error: the invoice was not taken.
     standin.arizaEkle(QStringLiteral("FaturaGonder"), {StandinAriza::SonucMetni, QStringLiteral("0")});
@@ -311,5 +317,13 @@ TEST_F(ServisCagrilari, ATimeoutIsATransportError)
     hataBekle([&] { s->EFaturaKalanKontorSorgula(token); }, QStringLiteral("ESOAPHTTPException"),
               QStringLiteral("zaman aşımı"));
     EXPECT_LT(sure.elapsed(), 2500);
+
+    // While a call waits, the window keeps being served (timers, painting).
+    standin.arizaEkle(QStringLiteral("EFaturaKalanKontorSorgula"), {StandinAriza::Gecikme, {}, 150});
+    istemci->setZamanAsimiMs(5000);
+    bool tik = false;
+    QTimer::singleShot(20, [&] { tik = true; });
+    EXPECT_EQ(s->EFaturaKalanKontorSorgula(token), 12);
+    EXPECT_TRUE(tik);
     EXPECT_EQ(kf::soap::SoapHttpTransport::defaultTimeoutMs(), 60000);
 }

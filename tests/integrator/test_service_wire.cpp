@@ -2,6 +2,8 @@
 // an address.
 #include <gtest/gtest.h>
 
+#include <QNetworkProxy>
+
 #include <QElapsedTimer>
 #include <QTimeZone>
 
@@ -34,6 +36,7 @@ Value ornekDeger(const SoapParametre& p)
 
 TEST(ServisKablosu, EveryOperationGoesOutAsItsTableSays)
 {
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     IntegratorStandin standin;
     ASSERT_TRUE(standin.baslat());
     standin.hesapEkle(QStringLiteral("u"), QStringLiteral("p"));
