@@ -372,7 +372,8 @@ EnumDesc& registerEnum(TypeRegistry& reg, const QString& ns, const QString& xmlN
 
 #define KF_SOAP_FIELDS_NONE(F, R)
 
-// Enumerations: MEMBERS(M, R) lists M(Member) or R(Member, "WireName").
+// Enumerations: MEMBERS(KF_M, KF_R) lists KF_M(Member) or KF_R(Member, "WireName")
+// (parameter names that no member can bear).
 #define KF_SOAP_ENUM_ID(n) n,
 #define KF_SOAP_ENUM_ID_R(n, w) n,
 #define KF_SOAP_ENUM_NAME(n) QStringLiteral(#n),
