@@ -1,5 +1,6 @@
 #include "platform/soap/SoapCodecs.h"
 #include "platform/soap/SoapDecimal.h"
+#include "platform/soap/SoapDecimalMoney.h"
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -116,4 +117,15 @@ TEST(SoapCodecs, DatesTimesAndBase64)
     EXPECT_EQ(codec::parseBase64(u""), QByteArray());
     for (const char* bad : {"SGVsbG8", "SGV$bG8=", "ş==="})
         EXPECT_FALSE(codec::parseBase64(QString::fromUtf8(bad)).has_value()) << bad;
+}
+
+TEST(SoapDecimal, MoneyTravelsExactly)
+{
+    using kf::Money;
+    EXPECT_EQ(kf::soap::soapDecimal(Money::fromRaw(12345), 2).text(), u"1.23"); // 1.2345 half to even
+    EXPECT_EQ(kf::soap::soapDecimal(Money::fromRaw(12355), 2).text(), u"1.24");
+    EXPECT_EQ(kf::soap::soapDecimal(Money::fromRaw(-50000), 0).text(), u"-5");
+    EXPECT_EQ(kf::soap::soapDecimal(Money::fromRaw(1), 4).text(), u"0.0001");
+    EXPECT_EQ(kf::soap::toMoney(*SoapDecimal::parse(u"-1234.56785")), Money::fromRaw(-12345678));
+    EXPECT_EQ(kf::soap::toMoney(*SoapDecimal::parse(u"92233720368547758.07")), std::nullopt);
 }

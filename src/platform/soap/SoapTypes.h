@@ -77,6 +77,8 @@ struct ClassDesc
     const std::vector<const PropertyDesc*>& properties() const { return m_all; }
     int indexOf(const QString& declaredName) const; // -1 when absent
     const PropertyDesc* property(const QString& declaredName) const;
+    int indexOf(QStringView declaredName) const { return indexOf(declaredName.toString()); }
+    const PropertyDesc* property(QStringView declaredName) const { return property(declaredName.toString()); }
     bool derivesFrom(const ClassDesc* other) const;
 
 private:

@@ -96,6 +96,10 @@ public:
     const Value* get(const QString& name) const;   // nullptr when not specified
     bool isSpecified(const QString& name) const { return get(name) != nullptr; }
     void clear(const QString& name);
+    void set(QStringView name, Value v) { set(name.toString(), std::move(v)); }
+    const Value* get(QStringView name) const { return get(name.toString()); }
+    bool isSpecified(QStringView name) const { return get(name) != nullptr; }
+    void clear(QStringView name) { clear(name.toString()); }
 
     int slotCount() const { return int(m_slots.size()); }
     const std::optional<Value>& slot(int index) const { return m_slots[size_t(index)]; }
