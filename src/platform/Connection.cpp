@@ -137,7 +137,7 @@ QSqlQuery Connection::run(const QString& sql, const QVariantMap& params, bool fo
     if (!q.exec())
         throw DbError(errorText(q.lastError()), text);
     m_rowsAffected = q.numRowsAffected();
-    m_driverInsertId = q.lastInsertId();
+    m_driverInsertId = m_db.driver()->hasFeature(QSqlDriver::LastInsertId) ? q.lastInsertId() : QVariant();
     return q;
 }
 

@@ -266,7 +266,7 @@ void Dataset::open()
         rows.push_back(std::move(r));
     }
 
-    emit aboutToReset();
+    emit rowsAboutToReset();
     m_rows = std::move(rows);
     m_calcValid.assign(m_rows.size(), 0);
     m_buffer.clear();
@@ -276,7 +276,7 @@ void Dataset::open()
     m_cur = m_rows.empty() ? -1 : 0;
     m_bof = true;
     m_eof = m_rows.empty();
-    emit reset();
+    emit rowsReset();
     emit afterOpen();
     emit afterScroll();
 }
@@ -285,7 +285,7 @@ void Dataset::close()
 {
     if (!isOpen())
         return;
-    emit aboutToReset();
+    emit rowsAboutToReset();
     m_rows.clear();
     m_calcValid.clear();
     m_buffer.clear();
@@ -299,7 +299,7 @@ void Dataset::close()
         m_keyColumn.clear();
         m_updateTableGuessed = false;
     }
-    emit reset();
+    emit rowsReset();
     emit afterClose();
 }
 

@@ -192,8 +192,8 @@ signals:
     // A row's values changed (after post, or a field of the edit buffer).
     void dataChanged(int row);
     // The views' side of changes in the set of rows.
-    void aboutToReset();
-    void reset();
+    void rowsAboutToReset();
+    void rowsReset();
     void rowAboutToBeInserted(int row);
     void rowInserted(int row);
     void rowAboutToBeRemoved(int row);

@@ -6,8 +6,8 @@ namespace kf {
 
 DatasetModel::DatasetModel(Dataset* ds, QObject* parent) : QAbstractTableModel(parent), m_ds(ds)
 {
-    connect(ds, &Dataset::aboutToReset, this, [this] { beginResetModel(); });
-    connect(ds, &Dataset::reset, this, [this] {
+    connect(ds, &Dataset::rowsAboutToReset, this, [this] { beginResetModel(); });
+    connect(ds, &Dataset::rowsReset, this, [this] {
         remap();
         endResetModel();
     });

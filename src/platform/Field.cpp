@@ -1,6 +1,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/DisplayFormat.h"
+#include "platform/FormatMask.h"
 #include <QLocale>
 #include <cmath>
 
@@ -302,15 +303,15 @@ QString Field::formatCell(const QVariant& c) const
     switch (m_type) {
     case FieldType::Integer:
         if (!m_displayFormat.isEmpty())
-            return formatMoney(Money::fromInt(c.toLongLong()), m_displayFormat);
+            return formatMask(m_displayFormat, c.toLongLong());
         return QString::number(c.toLongLong());
     case FieldType::Money:
         if (!m_displayFormat.isEmpty())
-            return formatMoney(Money::fromRaw(c.toLongLong()), m_displayFormat);
+            return formatMask(m_displayFormat, Money::fromRaw(c.toLongLong()).toLongDouble());
         return defaultMoneyText(Money::fromRaw(c.toLongLong()));
     case FieldType::Decimal:
         if (!m_displayFormat.isEmpty())
-            return formatDecimal(c.toDouble(), m_displayFormat);
+            return formatMask(m_displayFormat, c.toDouble());
         return defaultDecimalText(c.toDouble());
     case FieldType::DateTime:
         if (!m_displayFormat.isEmpty())

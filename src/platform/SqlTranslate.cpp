@@ -103,6 +103,10 @@ void rewriteCode(QString& code)
         pos = m.capturedStart();
     }
     code.replace(isnull, QStringLiteral("IFNULL\\1"));
+    // LEFT and RIGHT are join words to SQLite; the functions go by other names.
+    static const QRegularExpression leftRight(QStringLiteral(R"(\b(LEFT|RIGHT)(\s*\())"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    code.replace(leftRight, QStringLiteral("\\1STR\\2"));
 }
 
 // "cast(X as date)" → "date(X)", with X itself translated.

@@ -101,7 +101,7 @@ bool registerSqliteFunctions(sqlite3* h)
     const Fn fns[] = {
         {"YEAR", 1, det, fnYear},   {"MONTH", 1, det, fnMonth}, {"DAY", 1, det, fnDay},
         {"GETDATE", 0, SQLITE_UTF8, fnGetDate}, {"LEN", 1, det, fnLen},
-        {"LEFT", 2, det, fnLeft},   {"RIGHT", 2, det, fnRight},
+        {"LEFTSTR", 2, det, fnLeft}, {"RIGHTSTR", 2, det, fnRight},
     };
     for (const Fn& f : fns) {
         if (sqlite3_create_function_v2(h, f.name, f.args, f.flags, nullptr, f.fn, nullptr, nullptr, nullptr) != SQLITE_OK)
