@@ -1,8 +1,12 @@
 #include "platform/Connection.h"
+#include "platform/SqliteFunctions.h"
 #include <QAtomicInt>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QSqlResult>
+#include <sqlite3.h>
 
 namespace kf {
 
@@ -12,16 +16,38 @@ DbError::DbError(const QString& databaseMessage, const QString& statement)
 }
 
 namespace {
+
 QString nextConnectionName()
 {
     static QAtomicInt counter;
     return QStringLiteral("kf_connection_%1").arg(counter.fetchAndAddRelaxed(1) + 1);
 }
+
+QString errorText(const QSqlError& e)
+{
+    // The database's own words first; the driver's wrapper text adds nothing.
+    QString db = e.databaseText().trimmed();
+    QString drv = e.driverText().trimmed();
+    if (db.isEmpty())
+        return drv;
+    if (drv.isEmpty() || db.contains(drv))
+        return db;
+    return db + QStringLiteral(" (") + drv + u')';
+}
+
+bool usesPlaceholder(const QString& sql, const QString& name)
+{
+    const QRegularExpression re(QStringLiteral(":%1(?![A-Za-z0-9_])").arg(QRegularExpression::escape(name)),
+                                QRegularExpression::CaseInsensitiveOption);
+    return re.match(sql).hasMatch();
+}
+
 } // namespace
 
 Connection::Connection(QSqlDatabase db, QString name, std::unique_ptr<Dialect> dialect)
     : m_db(std::move(db)), m_name(std::move(name)), m_dialect(std::move(dialect))
 {
+    m_nativeSqlite = m_db.driverName() == QLatin1String("QSQLITE");
 }
 
 Connection::~Connection()
@@ -36,14 +62,24 @@ std::unique_ptr<Connection> Connection::openSqlite(const QString& file, bool cre
     const QString name = nextConnectionName();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(file);
-    db.setConnectOptions(create ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000")
-                                : QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000;QSQLITE_OPEN_READWRITE"));
-    if (!db.open()) {
-        const QString msg = db.lastError().text();
+    // Another workstation's writer holds the lock for a moment; wait for it
+    // instead of failing at once.
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000");
+    if (!create)
+        options += QStringLiteral(";QSQLITE_OPEN_READWRITE");
+    db.setConnectOptions(options);
+    const auto fail = [&](const QString& msg) {
+        db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
         throw DbError(msg);
-    }
+    };
+    if (!db.open())
+        fail(errorText(db.lastError()));
+    const QVariant h = db.driver()->handle();
+    sqlite3* handle = h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(h.data()) : nullptr;
+    if (!registerSqliteFunctions(handle))
+        fail(QStringLiteral("SQL functions could not be registered"));
     std::unique_ptr<Connection> c(new Connection(db, name, std::make_unique<SqliteDialect>()));
     c->exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     return c;
@@ -55,7 +91,8 @@ std::unique_ptr<Connection> Connection::openOdbc(const QString& odbcConnString, 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
     db.setDatabaseName(odbcConnString);
     if (!db.open()) {
-        const QString msg = db.lastError().text();
+        // The connection string may hold a password: report only the driver's answer.
+        const QString msg = errorText(db.lastError());
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
         throw DbError(msg);
@@ -65,7 +102,10 @@ std::unique_ptr<Connection> Connection::openOdbc(const QString& odbcConnString, 
         d = std::make_unique<SqliteDialect>();
     else
         d = std::make_unique<SqlServerDialect>();
-    return std::unique_ptr<Connection>(new Connection(db, name, std::move(d)));
+    std::unique_ptr<Connection> c(new Connection(db, name, std::move(d)));
+    if (dialectKind == BackEnd::Sqlite)
+        c->exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    return c;
 }
 
 QSqlQuery Connection::run(const QString& sql, const QVariantMap& params, bool forwardOnly)
@@ -75,15 +115,29 @@ QSqlQuery Connection::run(const QString& sql, const QVariantMap& params, bool fo
     q.setForwardOnly(forwardOnly);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!q.prepare(text))
-        throw DbError(q.lastError().text(), text);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.bindValue(u':' + it.key(), it.value());
+        throw DbError(errorText(q.lastError()), text);
+    for (auto it = params.cbegin(); it != params.cend(); ++it) {
+        if (!usesPlaceholder(text, it.key()))
+            continue;
+        QVariant v = it.value();
+        switch (v.typeId()) {
+        case QMetaType::QDateTime:
+            v = m_dialect->bindDateTime(v.toDateTime());
+            break;
+        case QMetaType::QDate:
+            v = m_dialect->bindDateTime(v.isNull() ? QDateTime() : v.toDate().startOfDay());
+            break;
+        default:
+            if (v.metaType() == QMetaType::fromType<Money>())
+                v = m_dialect->bindMoney(v.value<Money>());
+            break;
+        }
+        q.bindValue(u':' + it.key(), v);
+    }
     if (!q.exec())
-        throw DbError(q.lastError().text(), text);
+        throw DbError(errorText(q.lastError()), text);
     m_rowsAffected = q.numRowsAffected();
-    const QVariant id = q.lastInsertId();
-    if (id.isValid())
-        m_lastInsertId = id.toLongLong();
+    m_driverInsertId = m_db.driver()->hasFeature(QSqlDriver::LastInsertId) ? q.lastInsertId() : QVariant();
     return q;
 }
 
@@ -99,17 +153,73 @@ QVariant Connection::scalar(const QString& sql, const QVariantMap& params)
 
 QSqlQuery Connection::query(const QString& sql, const QVariantMap& params) { return run(sql, params, true); }
 
+qint64 Connection::insert(const QString& sql, const QVariantMap& params)
+{
+    QSqlQuery q = run(m_dialect->insertReturningIdentity(sql), params, true);
+    if (m_driverInsertId.isValid())
+        return m_driverInsertId.toLongLong();
+    // The identity may come back as a later result of the same batch.
+    do {
+        if (q.isSelect() && q.next() && !q.isNull(0))
+            return q.value(0).toLongLong();
+    } while (q.nextResult());
+    return lastInsertId();
+}
+
+qint64 Connection::lastInsertId()
+{
+    if (m_driverInsertId.isValid())
+        return m_driverInsertId.toLongLong();
+    QSqlQuery q(m_db);
+    if (!q.exec(m_dialect->lastIdentityQuery()) || !q.next())
+        throw DbError(errorText(q.lastError()), m_dialect->lastIdentityQuery());
+    return q.value(0).toLongLong();
+}
+
+QString Connection::declaredType(const QSqlQuery& q, int column) const
+{
+    if (!m_nativeSqlite || !q.result())
+        return {};
+    const QVariant h = q.result()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3_stmt*") != 0)
+        return {};
+    sqlite3_stmt* stmt = *static_cast<sqlite3_stmt* const*>(h.data());
+    if (!stmt)
+        return {};
+    const char* t = sqlite3_column_decltype(stmt, column);
+    return t ? QString::fromUtf8(t) : QString();
+}
+
+const QList<QPair<QString, QString>>& Connection::tableColumns(const QString& table)
+{
+    const QString key = table.toUpper();
+    auto it = m_tableColumns.find(key);
+    if (it == m_tableColumns.end())
+        it = m_tableColumns.insert(key, m_dialect->tableColumns(*this, table));
+    return *it;
+}
+
+// ---- Transaction ----------------------------------------------------------
+
 Transaction::Transaction(Connection& c, bool writeLock) : m_c(c)
 {
-    if (m_c.m_transactionDepth++ > 0)
+    if (m_c.m_transactionDepth > 0) {
+        ++m_c.m_transactionDepth;
+        m_open = true;
         return;
-    if (writeLock) {
-        m_c.exec(m_c.dialect().beginWriteTransaction());
-    } else if (!m_c.db().transaction()) {
-        --m_c.m_transactionDepth;
-        throw DbError(m_c.db().lastError().text(), QStringLiteral("BEGIN"));
     }
+    if (writeLock && m_c.m_nativeSqlite) {
+        // A plain BEGIN takes the write lock only at the first write and then
+        // fails with "database is locked"; take it now, waiting if need be.
+        m_c.exec(m_c.dialect().beginWriteTransaction());
+        m_manual = true;
+    } else if (!m_c.db().transaction()) {
+        throw DbError(errorText(m_c.db().lastError()), QStringLiteral("BEGIN"));
+    }
+    m_c.m_transactionDepth = 1;
+    m_c.m_transactionDoomed = false;
     m_open = true;
+    m_outer = true;
 }
 
 Transaction::~Transaction()
@@ -126,8 +236,18 @@ void Transaction::commit()
         return;
     m_open = false;
     --m_c.m_transactionDepth;
-    if (!m_c.db().commit())
-        throw DbError(m_c.db().lastError().text(), QStringLiteral("COMMIT"));
+    if (!m_outer)
+        return;
+    if (m_c.m_transactionDoomed) {
+        end(false);
+        throw DbError(QStringLiteral("HATA: İşlem geri alındı."), QStringLiteral("COMMIT"));
+    }
+    try {
+        end(true);
+    } catch (...) {
+        end(false);
+        throw;
+    }
 }
 
 void Transaction::rollback()
@@ -136,7 +256,26 @@ void Transaction::rollback()
         return;
     m_open = false;
     --m_c.m_transactionDepth;
-    m_c.db().rollback();
+    if (!m_outer) {
+        m_c.m_transactionDoomed = true;
+        return;
+    }
+    end(false);
+}
+
+void Transaction::end(bool commit)
+{
+    if (m_manual) {
+        QSqlQuery q(m_c.db());
+        const QString sql = commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK");
+        if (!q.exec(sql) && commit)
+            throw DbError(errorText(q.lastError()), sql);
+        return;
+    }
+    if (commit ? !m_c.db().commit() : !m_c.db().rollback()) {
+        if (commit)
+            throw DbError(errorText(m_c.db().lastError()), QStringLiteral("COMMIT"));
+    }
 }
 
 } // namespace kf

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+#include <QHash>
+#include <QList>
+#include <QPair>
 #include <memory>
 #include <stdexcept>
 #include "platform/Dialect.h"
@@ -38,13 +41,24 @@ public:
     QSqlDatabase& db() { return m_db; }
     const QString& connectionName() const { return m_name; }
 
+    // Parameter values are bound as they are, except that date-times and
+    // Money go through the dialect (bindDateTime/bindMoney); names that the
+    // statement does not use are left out.
     void exec(const QString& sql, const QVariantMap& params = {});
     // First column of the first row; an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantMap& params = {});
     // Executed, forward-only; numbers come back at high precision.
     QSqlQuery query(const QString& sql, const QVariantMap& params = {});
+    // Runs an INSERT into a table with an identity column and returns the new key.
+    qint64 insert(const QString& sql, const QVariantMap& params = {});
     // The key of the row inserted by the last statement run on this connection.
-    qint64 lastInsertId() const { return m_lastInsertId; }
+    qint64 lastInsertId();
+    // Declared type of a result column as the database reports it, when the
+    // driver tells it (empty otherwise).
+    QString declaredType(const QSqlQuery& q, int column) const;
+    // Column names and declared types of a table, read once and remembered.
+    const QList<QPair<QString, QString>>& tableColumns(const QString& table);
+    void forgetTableColumns() { m_tableColumns.clear(); }
     // Rows changed by the last exec().
     int rowsAffected() const { return m_rowsAffected; }
 
@@ -55,14 +69,19 @@ private:
     QSqlDatabase m_db;
     QString m_name;
     std::unique_ptr<Dialect> m_dialect;
-    qint64 m_lastInsertId = 0;
+    QVariant m_driverInsertId;
     int m_rowsAffected = 0;
+    bool m_nativeSqlite = false;
+    QHash<QString, QList<QPair<QString, QString>>> m_tableColumns;
     friend class Transaction;
     int m_transactionDepth = 0;
+    bool m_transactionDoomed = false;
 };
 
 // Begin in the constructor, commit() at the end; leaving the scope without
-// commit() (an early return or an exception) rolls everything back.
+// commit() (an early return or an exception) rolls everything back. A guard
+// opened while another is active joins it: its own rollback dooms the outer
+// transaction, whose commit() then rolls back and throws.
 class Transaction {
 public:
     explicit Transaction(Connection& c, bool writeLock = false);
@@ -73,7 +92,10 @@ public:
     void rollback();
 private:
     Connection& m_c;
+    void end(bool commit);
     bool m_open = false;
+    bool m_outer = false;
+    bool m_manual = false;
 };
 
 } // namespace kf

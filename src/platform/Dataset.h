@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,8 @@
 #include <vector>
 #include "platform/Money.h"
 
+class QSqlQuery;
+
 namespace kf {
 
 class Connection;
@@ -18,11 +21,12 @@ class Dataset;
 
 enum class FieldType { Integer, String, Money, Decimal, DateTime, Boolean, Blob, Memo, WideMemo };
 
-// One column of a dataset, seen at the dataset's current record (or, while the
-// dataset is editing, at its edit buffer). Cells are kept in one canonical
-// form per type: Integer qlonglong, String/Memo/WideMemo QString, Money
-// qlonglong ten-thousandths, Decimal double, DateTime QDateTime, Boolean bool,
-// Blob QByteArray; a null cell is an invalid QVariant.
+// One column of a dataset, seen at the dataset's current record (while the
+// dataset is editing: at its edit buffer; while the calculation handler runs:
+// at the row being calculated). Cells are kept in one canonical form per
+// type: Integer qlonglong, String/Memo/WideMemo QString, Money qlonglong
+// ten-thousandths, Decimal double, DateTime QDateTime, Boolean bool, Blob
+// QByteArray; a null cell is an invalid QVariant.
 class Field {
 public:
     Field(Dataset* owner, int index, QString name, FieldType type, int size, bool calculated);
@@ -41,12 +45,14 @@ public:
     QDateTime asDateTime() const;   // null → invalid
     bool asBoolean() const;         // null → false
     QByteArray asBytes() const;
-    // Money comes as a kf::Money inside the QVariant; everything else in its canonical form.
+    // Money comes as a kf::Money inside the QVariant (it converts to QString
+    // and double); everything else in its canonical form; null → invalid.
     QVariant value() const;
 
-    // Converts the value to the field's type; a value that does not fit
-    // (text in a number field, more characters than the size) throws DbError
-    // with a "HATA: " message before anything is written.
+    // Converts the value to the field's type. Text that is no number (or no
+    // date) for a number (date) field throws DbError with a "HATA: " message
+    // and leaves the field as it was. Text longer than a string field's size
+    // is cut to the size, as the field holds no more.
     void setValue(const QVariant& v);
     void setInteger(qint64 v);
     void setString(const QString& v);
@@ -64,8 +70,14 @@ public:
     QString displayText() const;
     void setDisplayLabel(const QString& label) { m_label = label; }
     QString displayLabel() const { return m_label.isEmpty() ? m_name : m_label; }
-    // Text of any stored cell of this field, as displayText() would show it.
+    void setDisplayWidth(int chars) { m_displayWidth = chars; }
+    int displayWidth() const { return m_displayWidth; }
+    void setVisible(bool v) { m_visible = v; }
+    bool isVisible() const { return m_visible; }
+    // Text of a stored cell of this field, as displayText() would show it.
     QString formatCell(const QVariant& cell) const;
+    // A value of any type brought to this field's canonical form (throws DbError).
+    QVariant toCanonical(const QVariant& v) const;
 
 private:
     friend class Dataset;
@@ -75,6 +87,9 @@ private:
     FieldType m_type;
     int m_size;
     bool m_calculated;
+    bool m_declared = false;
+    bool m_visible = true;
+    int m_displayWidth = 0;
     QString m_displayFormat;
     QString m_label;
 };
@@ -95,17 +110,23 @@ public:
 
     void setSql(const QString& sql) { m_sql = sql; }
     const QString& sql() const { return m_sql; }
+    // Parameters are bound by name (":NAME" in the SQL); date-times and Money
+    // go through the dialect.
     void setParam(const QString& name, const QVariant& value);
     QVariant param(const QString& name) const { return m_params.value(name); }
     void clearParams() { m_params.clear(); }
     const QVariantMap& params() const { return m_params; }
 
+    // Runs the SQL and keeps every row. Throws DbError; the dataset then stays closed.
     void open();
     void close();
     // Reopens and returns to the row with the same key (or the same position).
     void refresh();
     bool isOpen() const { return m_state != State::Inactive; }
+    bool active() const { return isOpen(); }
     State state() const { return m_state; }
+    bool isEditing() const { return m_state == State::Edit || m_state == State::Insert; }
+    bool isModified() const { return m_modified; }
 
     int recordCount() const { return int(m_rows.size()); }
     int recNo() const { return m_cur; }
@@ -118,6 +139,7 @@ public:
     bool bof() const { return m_bof; }
     bool isEmpty() const { return m_rows.empty(); }
 
+    // Field names match without regard to case. field() throws DbError on an unknown name.
     Field& field(const QString& name);
     Field& fieldByName(const QString& name) { return field(name); }
     Field* findField(const QString& name);
@@ -126,25 +148,35 @@ public:
     int fieldCount() const { return int(m_fields.size()); }
     Field& fieldAt(int i) { return *m_fields[std::size_t(i)]; }
 
-    // Declared fields (before open): only these columns are kept, typed as
-    // declared. Without declarations every column of the query is kept and
-    // typed from the query's column types.
+    // Declared fields (before open): when there are any, only these columns
+    // are kept, typed as declared. Without declarations every column of the
+    // query is kept and typed from the database's column types.
     Field& addField(const QString& name, FieldType type, int size = 0);
     Field& addCalcField(const QString& name, FieldType type, int size = 0);
+    // Fills the calculated fields of one row; runs the first time a row's
+    // calculated field is read and again only after that row changed or the
+    // dataset was reopened.
     void setCalcHandler(std::function<void(Dataset&)> handler);
+    bool isCalculating() const { return m_calcRow != NoRow; }
 
+    // The table that post() and remove() write, and its key. Without one, the
+    // table is taken from a single-table SQL and its first column as an identity key.
     void setUpdateTable(const QString& table, const QString& keyColumn, bool identityKey = true);
     const QString& updateTable() const { return m_updateTable; }
     const QString& keyColumn() const { return m_keyColumn; }
 
+    // edit() on an empty dataset appends, as a form would. Moving to another
+    // row, append() and refresh() post pending changes first; close() drops them.
     void append();
     void edit();
     void post();
     void cancel();
     void remove();
+    // Exact match (case-sensitive for text) from the first row; moves there.
     bool locate(const QString& column, const QVariant& value);
 
     // Cells by row for views; calculated cells are computed on first use.
+    // The current row shows the edit buffer while editing.
     QVariant cell(int row, int column);
     QString cellText(int row, int column);
 
@@ -154,48 +186,62 @@ signals:
     void afterScroll();
     void beforePost();
     void afterPost();
+    void afterCancel();
+    void beforeDelete();
+    void afterDelete();
+    // A row's values changed (after post, or a field of the edit buffer).
     void dataChanged(int row);
-    // Rows were added, removed or reread: views must reset.
+    // The views' side of changes in the set of rows.
+    void rowsAboutToReset();
     void rowsReset();
+    void rowAboutToBeInserted(int row);
     void rowInserted(int row);
+    void rowAboutToBeRemoved(int row);
     void rowRemoved(int row);
 
 private:
     friend class Field;
     using Row = std::vector<QVariant>;
-    const QVariant& activeCell(int column);
-    void writeActive(int column, QVariant value);
+    static constexpr int NoRow = -2;
+    static constexpr int BufferRow = -1;
+
+    const QVariant& readCell(int column);
+    void writeCell(int column, QVariant value);
+    Row& rowFor(int row);
     void ensureCalculated(int row);
-    void invalidateCalc(int row);
-    void scrolled();
-    void requireBrowse(const char* what) const;
-    void requireEditing(const char* what) const;
-    void setCurrent(int row);
+    void checkBrowseMode();
+    void requireOpen(const char* what) const;
+    void moveTo(int row, bool eof, bool bof);
+    void buildFields(QSqlQuery& q, std::vector<int>& columnOfField);
+    void resolveUpdateTable();
+    QVariant bindValue(const Field& f, const QVariant& cell) const;
+    QVariant keyValue(const Row& row) const;
+    void reloadRow(Row& row, const QVariant& key);
 
     Connection* m_conn = nullptr;
     QString m_sql;
     QVariantMap m_params;
     State m_state = State::Inactive;
-    std::vector<std::unique_ptr<Field>> m_fields;
+    std::vector<std::unique_ptr<Field>> m_owned;
+    std::vector<Field*> m_fields; // data fields, then calculated fields
     QHash<QString, int> m_byName;
-    int m_declaredCount = 0;
-    int m_calcCount = 0;
+    int m_dataCount = 0;
     std::vector<Row> m_rows;
     std::vector<char> m_calcValid;
     Row m_buffer;
+    Row m_original;
     bool m_bufferCalcValid = false;
+    bool m_modified = false;
     int m_cur = -1;
-    int m_calcRow = -2; // row whose calculated fields the handler is filling; -1 = buffer
+    int m_beforeInsert = -1;
+    int m_calcRow = NoRow;
     bool m_eof = true;
     bool m_bof = true;
     std::function<void(Dataset&)> m_calcHandler;
     QString m_updateTable;
     QString m_keyColumn;
     bool m_identityKey = true;
-    std::vector<char> m_dbColumn; // per field: read from the query
-    std::vector<QString> m_declTypes;
+    bool m_updateTableGuessed = false;
 };
 
 } // namespace kf
-
-Q_DECLARE_METATYPE(kf::Money)

@@ -29,15 +29,17 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Read-only by default; editable cells go through the dataset's edit() and post().
     void setReadOnly(bool ro) { m_readOnly = ro; }
 
 private:
-    void reset();
+    void remap();
     QPointer<Dataset> m_ds;
     QStringList m_names;
     QStringList m_headers;
     std::vector<int> m_map;
     bool m_readOnly = true;
+    bool m_syncing = false;
 };
 
 } // namespace kf

@@ -2,6 +2,7 @@
 #include "platform/Connection.h"
 #include "platform/SqlTranslate.h"
 #include <QLocale>
+#include <QSqlQuery>
 
 namespace kf {
 
@@ -113,12 +114,17 @@ QString SqliteDialect::columnType(ColType type, int size, int scale) const
     case ColType::Varchar: return QStringLiteral("VARCHAR(%1)").arg(size);
     case ColType::NVarchar: return QStringLiteral("NVARCHAR(%1)").arg(size);
     case ColType::Char: return QStringLiteral("CHAR(%1)").arg(size);
-    case ColType::Numeric: return QStringLiteral("NUMERIC(%1,%2)").arg(size ? size : 18).arg(scale);
+    case ColType::Numeric:
+        // Amounts (four decimals or fewer) get a type without affinity, so
+        // that an amount stored as exact text stays text; see bindMoney().
+        if (scale <= 4)
+            return QStringLiteral("DECIMAL_BLOB(%1,%2)").arg(size ? size : 18).arg(scale);
+        return QStringLiteral("NUMERIC(%1,%2)").arg(size ? size : 18).arg(scale);
     case ColType::Float: return QStringLiteral("FLOAT");
     case ColType::DateTime: return QStringLiteral("DATETIME");
     case ColType::Text: return QStringLiteral("TEXT");
     case ColType::NText: return QStringLiteral("NTEXT");
-    case ColType::Image: return QStringLiteral("IMAGE");
+    case ColType::Image: return QStringLiteral("BLOB");
     case ColType::Identity: return QStringLiteral("INTEGER");
     }
     return {};
@@ -158,9 +164,45 @@ QVariant SqliteDialect::bindDateTime(const QDateTime& value) const
     return value.toString(kDateTimeText);
 }
 
+QList<QPair<QString, QString>> SqliteDialect::tableColumns(Connection& c, const QString& table) const
+{
+    QList<QPair<QString, QString>> out;
+    QSqlQuery q = c.query(QStringLiteral("SELECT name, type FROM pragma_table_info(:T)"), {{QStringLiteral("T"), table}});
+    while (q.next())
+        out.append({q.value(0).toString(), q.value(1).toString()});
+    return out;
+}
+
+QPair<QString, bool> SqliteDialect::keyOf(Connection& c, const QString& table) const
+{
+    QSqlQuery q = c.query(QStringLiteral("SELECT name, type FROM pragma_table_info(:T) WHERE pk > 0"), {{QStringLiteral("T"), table}});
+    QPair<QString, bool> key;
+    int count = 0;
+    while (q.next()) {
+        key = {q.value(0).toString(), q.value(1).toString().trimmed().toUpper() == u"INTEGER"};
+        ++count;
+    }
+    return count == 1 ? key : QPair<QString, bool>();
+}
+
+// SQLite has no exact decimal type. An amount is stored as a REAL whenever
+// the double, written back with the 15 significant digits that SQLite (and
+// its ODBC driver) print, gives the same amount again; that holds for every
+// amount below 10^11 with four decimals, i.e. every amount an office sees, and
+// keeps SUM(), comparisons with numbers and ORDER BY working in SQL. Larger
+// amounts (16 or more significant digits, such as 99999999999999.99) would
+// lose their last digits in a double; they are stored as exact text instead,
+// which the amount columns keep because their declared type (DECIMAL_BLOB)
+// has no affinity. Such rows still add up in SUM() (through a double) and
+// read back exactly; only comparing two of them inside SQL is textual.
+// Scaled integers were rejected: every SUM() and every comparison with a
+// literal in the SQL texts would silently be off by a factor of 10 000.
 QVariant SqliteDialect::bindMoney(Money value) const
 {
-    return value.toDouble();
+    const double d = value.toDouble();
+    if (Money::parse(QString::number(d, 'g', 15)) == value)
+        return d;
+    return value.toString(4);
 }
 
 // ---- SQL Server -----------------------------------------------------------
@@ -219,6 +261,55 @@ bool SqlServerDialect::indexExists(Connection& c, const QString& table, const QS
 {
     return c.scalar(QStringLiteral("select 1 from sysindexes where name = :I and id = object_id(:T)"),
                     {{QStringLiteral("T"), table}, {QStringLiteral("I"), index}}).isValid();
+}
+
+QString SqlServerDialect::insertReturningIdentity(const QString& insertSql) const
+{
+    // SCOPE_IDENTITY() only sees the batch it runs in, and @@IDENTITY would
+    // see a trigger's insert.
+    return insertSql + QStringLiteral("; SELECT CAST(SCOPE_IDENTITY() AS BIGINT)");
+}
+
+QList<QPair<QString, QString>> SqlServerDialect::tableColumns(Connection& c, const QString& table) const
+{
+    QList<QPair<QString, QString>> out;
+    QSqlQuery q = c.query(QStringLiteral(
+        "SELECT c.name, t.name, c.max_length, c.precision, c.scale FROM sys.columns c "
+        "JOIN sys.types t ON c.user_type_id = t.user_type_id WHERE c.object_id = OBJECT_ID(:T) ORDER BY c.column_id"),
+        {{QStringLiteral("T"), table}});
+    while (q.next()) {
+        QString type = q.value(1).toString();
+        const QString lower = type.toLower();
+        if (lower == u"numeric" || lower == u"decimal")
+            type += QStringLiteral("(%1,%2)").arg(q.value(3).toInt()).arg(q.value(4).toInt());
+        else if (lower.endsWith(u"char")) {
+            int len = q.value(2).toInt();
+            if (lower.startsWith(u'n') && len > 0)
+                len /= 2;
+            type += QStringLiteral("(%1)").arg(len);
+        }
+        out.append({q.value(0).toString(), type});
+    }
+    return out;
+}
+
+QPair<QString, bool> SqlServerDialect::keyOf(Connection& c, const QString& table) const
+{
+    const QVariant identity = c.scalar(QStringLiteral("SELECT name FROM sys.identity_columns WHERE object_id = OBJECT_ID(:T)"),
+                                       {{QStringLiteral("T"), table}});
+    if (identity.isValid())
+        return {identity.toString(), true};
+    QSqlQuery q = c.query(QStringLiteral(
+        "SELECT k.COLUMN_NAME FROM INFORMATION_SCHEMA.TABLE_CONSTRAINTS t JOIN INFORMATION_SCHEMA.KEY_COLUMN_USAGE k "
+        "ON k.CONSTRAINT_NAME = t.CONSTRAINT_NAME AND k.TABLE_NAME = t.TABLE_NAME "
+        "WHERE t.TABLE_NAME = :T AND t.CONSTRAINT_TYPE = 'PRIMARY KEY'"), {{QStringLiteral("T"), table}});
+    QString name;
+    int count = 0;
+    while (q.next()) {
+        name = q.value(0).toString();
+        ++count;
+    }
+    return count == 1 ? QPair<QString, bool>(name, false) : QPair<QString, bool>();
 }
 
 QVariant SqlServerDialect::bindDateTime(const QDateTime& value) const

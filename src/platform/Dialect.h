@@ -2,6 +2,8 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <QList>
+#include <QPair>
 #include "platform/Money.h"
 
 namespace kf {
@@ -44,6 +46,16 @@ public:
     virtual bool columnExists(Connection& c, const QString& table, const QString& column) const = 0;
     virtual bool indexExists(Connection& c, const QString& table, const QString& index) const = 0;
 
+    // An INSERT that also hands back the new identity where the back end
+    // can do so in one batch; lastIdentityQuery() answers it otherwise.
+    virtual QString insertReturningIdentity(const QString& insertSql) const { return insertSql; }
+    virtual QString lastIdentityQuery() const = 0;
+    // Column names and declared types ("NUMERIC(18,2)", "varchar(40)" …).
+    virtual QList<QPair<QString, QString>> tableColumns(Connection& c, const QString& table) const = 0;
+    // The key column of a table and whether the database numbers it (identity);
+    // an empty name when the table has no single-column key.
+    virtual QPair<QString, bool> keyOf(Connection& c, const QString& table) const = 0;
+
     virtual QVariant bindDateTime(const QDateTime& value) const = 0;
     virtual QVariant bindMoney(Money value) const = 0;
     // Reads a money value the way bindMoney and the database hand it back
@@ -76,6 +88,9 @@ public:
     bool tableExists(Connection& c, const QString& table) const override;
     bool columnExists(Connection& c, const QString& table, const QString& column) const override;
     bool indexExists(Connection& c, const QString& table, const QString& index) const override;
+    QString lastIdentityQuery() const override { return QStringLiteral("SELECT last_insert_rowid()"); }
+    QList<QPair<QString, QString>> tableColumns(Connection& c, const QString& table) const override;
+    QPair<QString, bool> keyOf(Connection& c, const QString& table) const override;
     QVariant bindDateTime(const QDateTime& value) const override;
     QVariant bindMoney(Money value) const override;
 };
@@ -101,6 +116,10 @@ public:
     bool tableExists(Connection& c, const QString& table) const override;
     bool columnExists(Connection& c, const QString& table, const QString& column) const override;
     bool indexExists(Connection& c, const QString& table, const QString& index) const override;
+    QString insertReturningIdentity(const QString& insertSql) const override;
+    QString lastIdentityQuery() const override { return QStringLiteral("SELECT CAST(@@IDENTITY AS BIGINT)"); }
+    QList<QPair<QString, QString>> tableColumns(Connection& c, const QString& table) const override;
+    QPair<QString, bool> keyOf(Connection& c, const QString& table) const override;
     QVariant bindDateTime(const QDateTime& value) const override;
     QVariant bindMoney(Money value) const override;
 };

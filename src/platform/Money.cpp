@@ -6,6 +6,12 @@
 namespace kf {
 
 namespace {
+const bool g_convertersRegistered = [] {
+    QMetaType::registerConverter<Money, QString>([](const Money& m) { return m.toString(4); });
+    QMetaType::registerConverter<Money, double>([](const Money& m) { return m.toDouble(); });
+    return true;
+}();
+
 constexpr qint64 pow10i(int n)
 {
     qint64 p = 1;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QMetaType>
 #include <QString>
 #include <QStringView>
 #include <compare>
@@ -56,3 +57,6 @@ inline long double R5(long double x) { return roundHalfEven(x, 5); }
 inline long double W(long double x) { return roundHalfEven(x, 0); }
 
 } // namespace kf
+
+// Inside a QVariant a Money converts to QString (C locale, four decimals) and double.
+Q_DECLARE_METATYPE(kf::Money)

@@ -1,0 +1,113 @@
+#include "platform/SqliteFunctions.h"
+#include <QDateTime>
+#include <QString>
+#include <sqlite3.h>
+
+namespace kf {
+
+namespace {
+
+// Dates are stored as "yyyy-MM-dd HH:mm:ss"; the parts sit at fixed places.
+void datePart(sqlite3_context* ctx, sqlite3_value* v, int from, int len)
+{
+    if (sqlite3_value_type(v) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const unsigned char* text = sqlite3_value_text(v);
+    const int n = sqlite3_value_bytes(v);
+    if (!text || n < from + len) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    int value = 0;
+    for (int i = from; i < from + len; ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        value = value * 10 + (text[i] - '0');
+    }
+    sqlite3_result_int(ctx, value);
+}
+
+void fnYear(sqlite3_context* c, int, sqlite3_value** v) { datePart(c, v[0], 0, 4); }
+void fnMonth(sqlite3_context* c, int, sqlite3_value** v) { datePart(c, v[0], 5, 2); }
+void fnDay(sqlite3_context* c, int, sqlite3_value** v) { datePart(c, v[0], 8, 2); }
+
+void fnGetDate(sqlite3_context* c, int, sqlite3_value**)
+{
+    const QByteArray now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    sqlite3_result_text(c, now.constData(), int(now.size()), SQLITE_TRANSIENT);
+}
+
+QString textOf(sqlite3_value* v)
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return QString::fromUtf8(p, sqlite3_value_bytes(v));
+}
+
+void resultText(sqlite3_context* c, const QString& s)
+{
+    const QByteArray u = s.toUtf8();
+    sqlite3_result_text(c, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+}
+
+// Length in characters without trailing blanks, as SQL Server counts it.
+void fnLen(sqlite3_context* c, int, sqlite3_value** v)
+{
+    if (sqlite3_value_type(v[0]) == SQLITE_NULL) {
+        sqlite3_result_null(c);
+        return;
+    }
+    QString s = textOf(v[0]);
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == u' ')
+        --n;
+    sqlite3_result_int64(c, n);
+}
+
+void fnLeft(sqlite3_context* c, int, sqlite3_value** v)
+{
+    if (sqlite3_value_type(v[0]) == SQLITE_NULL || sqlite3_value_type(v[1]) == SQLITE_NULL) {
+        sqlite3_result_null(c);
+        return;
+    }
+    resultText(c, textOf(v[0]).left(qMax<qint64>(0, sqlite3_value_int64(v[1]))));
+}
+
+void fnRight(sqlite3_context* c, int, sqlite3_value** v)
+{
+    if (sqlite3_value_type(v[0]) == SQLITE_NULL || sqlite3_value_type(v[1]) == SQLITE_NULL) {
+        sqlite3_result_null(c);
+        return;
+    }
+    resultText(c, textOf(v[0]).right(qMax<qint64>(0, sqlite3_value_int64(v[1]))));
+}
+
+} // namespace
+
+bool registerSqliteFunctions(sqlite3* h)
+{
+    if (!h)
+        return false;
+    const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    struct Fn {
+        const char* name;
+        int args;
+        int flags;
+        void (*fn)(sqlite3_context*, int, sqlite3_value**);
+    };
+    const Fn fns[] = {
+        {"YEAR", 1, det, fnYear},   {"MONTH", 1, det, fnMonth}, {"DAY", 1, det, fnDay},
+        {"GETDATE", 0, SQLITE_UTF8, fnGetDate}, {"LEN", 1, det, fnLen},
+        {"LEFTSTR", 2, det, fnLeft}, {"RIGHTSTR", 2, det, fnRight},
+    };
+    for (const Fn& f : fns) {
+        if (sqlite3_create_function_v2(h, f.name, f.args, f.flags, nullptr, f.fn, nullptr, nullptr, nullptr) != SQLITE_OK)
+            return false;
+    }
+    return true;
+}
+
+} // namespace kf

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+#include "TestDb.h"
+#include "platform/Connection.h"
+
+using namespace kf;
+using kf::test::Db;
+
+namespace {
+
+class ConnectionTest : public ::testing::TestWithParam<Db> {
+protected:
+    void SetUp() override
+    {
+        db = std::make_unique<test::TempDb>(GetParam());
+        Dialect& d = c().dialect();
+        c().exec(QStringLiteral("CREATE TABLE KAYIT (%1, ADI %2, TARIH %3, TUTAR %4)")
+                     .arg(d.identityColumn(QStringLiteral("KAYITID")), d.columnType(ColType::Varchar, 60),
+                          d.columnType(ColType::DateTime), d.columnType(ColType::Numeric, 18, 2)));
+    }
+    Connection& c() { return db->c(); }
+    qint64 count() { return c().scalar(QStringLiteral("SELECT COUNT(*) FROM KAYIT")).toLongLong(); }
+    std::unique_ptr<test::TempDb> db;
+};
+
+
+} // namespace
+
+TEST_P(ConnectionTest, DbErrorCarriesTheDatabasesMessageAndStatement)
+{
+    try {
+        c().exec(QStringLiteral("SELECT * FROM OLMAYANTABLO WITH(NOLOCK)"));
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.databaseMessage().contains(QStringLiteral("no such table"), Qt::CaseInsensitive))
+            << e.databaseMessage().toStdString();
+        EXPECT_TRUE(e.statement().contains(QStringLiteral("OLMAYANTABLO")));
+        EXPECT_FALSE(QString::fromUtf8(e.what()).isEmpty());
+    }
+}
+
+TEST_P(ConnectionTest, TypedTextIsBoundNeverSpliced)
+{
+    const QStringList texts = {QStringLiteral("O'Neil'in \"ithalat\" dosyası"), QStringLiteral("'; DROP TABLE KAYIT; --"),
+                               QStringLiteral("x' OR '1'='1"), QStringLiteral(":ADI ? %_ \\")};
+    for (const QString& t : texts)
+        c().exec(QStringLiteral("INSERT INTO KAYIT (ADI) VALUES (:ADI)"), {{QStringLiteral("ADI"), t}});
+    EXPECT_EQ(count(), texts.size());
+    for (const QString& t : texts)
+        EXPECT_EQ(c().scalar(QStringLiteral("SELECT ADI FROM KAYIT WHERE ADI = :ADI"), {{QStringLiteral("ADI"), t}}).toString(), t);
+    // A condition typed into a search box matches nothing by itself.
+    EXPECT_FALSE(c().scalar(QStringLiteral("SELECT 1 FROM KAYIT WHERE ADI = :ADI"), {{QStringLiteral("ADI"), QStringLiteral("x")}}).isValid());
+}
+
+TEST_P(ConnectionTest, FailedTransactionLeavesNothing)
+{
+    EXPECT_THROW(
+        {
+            Transaction t(c(), true);
+            c().exec(QStringLiteral("INSERT INTO KAYIT (ADI) VALUES ('bir')"));
+            c().exec(QStringLiteral("INSERT INTO KAYIT (KAYITID, ADI) VALUES (:ID, 'iki')"), {{QStringLiteral("ID"), c().lastInsertId()}});
+            t.commit();
+        },
+        DbError);
+    EXPECT_EQ(count(), 0);
+
+    // An inner guard that gives up dooms the outer one.
+    {
+        Transaction outer(c());
+        c().exec(QStringLiteral("INSERT INTO KAYIT (ADI) VALUES ('bir')"));
+        {
+            Transaction inner(c());
+            c().exec(QStringLiteral("INSERT INTO KAYIT (ADI) VALUES ('iki')"));
+        }
+        EXPECT_THROW(outer.commit(), DbError);
+    }
+    EXPECT_EQ(count(), 0);
+
+    {
+        Transaction t(c());
+        c().exec(QStringLiteral("INSERT INTO KAYIT (ADI) VALUES ('kalır')"));
+        t.commit();
+    }
+    EXPECT_EQ(count(), 1);
+}
+
+TEST_P(ConnectionTest, DateRangeFindsBothEndsOfTheDays)
+{
+    const QList<QDateTime> dates = {
+        QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)), QDateTime(QDate(2024, 3, 1), QTime(0, 0, 0)),
+        QDateTime(QDate(2024, 3, 1), QTime(23, 59, 59)),  QDateTime(QDate(2024, 3, 31), QTime(0, 0, 0)),
+        QDateTime(QDate(2024, 3, 31), QTime(23, 59, 59)), QDateTime(QDate(2024, 4, 1), QTime(0, 0, 0)),
+    };
+    for (const QDateTime& d : dates)
+        c().exec(QStringLiteral("INSERT INTO KAYIT (TARIH) VALUES (:T)"), {{QStringLiteral("T"), d}});
+    // The condition exactly as the date-range helper writes it.
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM KAYIT WITH(NOLOCK) WHERE TARIH BETWEEN {ts '2024-03-01 00:00:00'} AND {ts '2024-03-31 23:59:59'}");
+    EXPECT_EQ(c().scalar(sql).toInt(), 4);
+    // Bound dates work the same way.
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM KAYIT WHERE TARIH BETWEEN :A AND :B"),
+                         {{QStringLiteral("A"), QDateTime(QDate(2024, 3, 1), QTime(0, 0))},
+                          {QStringLiteral("B"), QDateTime(QDate(2024, 3, 31), QTime(23, 59, 59))}})
+                  .toInt(),
+              4);
+    EXPECT_EQ(c().dialect().readDateTime(c().scalar(QStringLiteral("SELECT MAX(TARIH) FROM KAYIT"))), dates.last());
+}
+
+TEST_P(ConnectionTest, AmountsStayExactAndStillCompareAndSum)
+{
+    const QStringList amounts = {QStringLiteral("0.10"), QStringLiteral("0.20"), QStringLiteral("-0.01"),
+                                 QStringLiteral("99999999999999.99"), QStringLiteral("12345678901.23")};
+    for (const QString& a : amounts)
+        c().exec(QStringLiteral("INSERT INTO KAYIT (TUTAR) VALUES (:T)"), {{QStringLiteral("T"), QVariant::fromValue(*Money::parse(a))}});
+    QSqlQuery q = c().query(QStringLiteral("SELECT TUTAR FROM KAYIT ORDER BY KAYITID"));
+    for (const QString& a : amounts) {
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(c().dialect().readMoney(q.value(0)), Money::parse(a)) << a.toStdString();
+    }
+    const auto sumOf = [&](const QString& where) {
+        return c().dialect().readMoney(c().scalar(QStringLiteral("SELECT SUM(TUTAR) FROM KAYIT WHERE ") + where));
+    };
+    EXPECT_EQ(sumOf(QStringLiteral("TUTAR < 1")), Money::parse(QStringLiteral("0.29")));
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM KAYIT WHERE TUTAR > 0")).toInt(), 4);
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM KAYIT WHERE TUTAR = :T"),
+                         {{QStringLiteral("T"), QVariant::fromValue(*Money::parse(QStringLiteral("0.2")))}}).toInt(), 1);
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM KAYIT WHERE TUTAR = :T"),
+                         {{QStringLiteral("T"), QVariant::fromValue(*Money::parse(QStringLiteral("99999999999999.99")))}}).toInt(), 1);
+}
+
+TEST_P(ConnectionTest, InsertHandsBackTheNewKey)
+{
+    const qint64 a = c().insert(QStringLiteral("INSERT INTO KAYIT (ADI) VALUES ('a')"));
+    const qint64 b = c().insert(QStringLiteral("INSERT INTO KAYIT (ADI) VALUES ('b')"));
+    EXPECT_GT(a, 0);
+    EXPECT_EQ(b, a + 1);
+    EXPECT_EQ(c().lastInsertId(), b);
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT ADI FROM KAYIT WHERE KAYITID = :K"), {{QStringLiteral("K"), b}}).toString(), QStringLiteral("b"));
+}
+
+TEST_P(ConnectionTest, SchemaProbes)
+{
+    const Dialect& d = c().dialect();
+    EXPECT_TRUE(d.tableExists(c(), QStringLiteral("KAYIT")));
+    EXPECT_FALSE(d.tableExists(c(), QStringLiteral("YOK")));
+    EXPECT_TRUE(d.columnExists(c(), QStringLiteral("KAYIT"), QStringLiteral("TUTAR")));
+    EXPECT_FALSE(d.columnExists(c(), QStringLiteral("KAYIT"), QStringLiteral("YOK")));
+    c().exec(QStringLiteral("CREATE INDEX %1 ON KAYIT (ADI)").arg(d.indexName(QStringLiteral("KAYIT"), QStringLiteral("IX_ADI"))));
+    EXPECT_TRUE(d.indexExists(c(), QStringLiteral("KAYIT"), QStringLiteral("IX_ADI")));
+    EXPECT_FALSE(d.indexExists(c(), QStringLiteral("KAYIT"), QStringLiteral("IX_YOK")));
+    EXPECT_EQ(d.keyOf(c(), QStringLiteral("KAYIT")), qMakePair(QStringLiteral("KAYITID"), true));
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, ConnectionTest, ::testing::Values(Db::Sqlite, Db::OdbcSqlite),
+                         [](const ::testing::TestParamInfo<Db>& i) { return test::dbName(i.param); });
+
+// The functions that SQL written for SQL Server calls, on the embedded database.
+TEST(SqliteFunctions, ServeTheSqlServerSpelling)
+{
+    test::TempDb db(Db::Sqlite);
+    Connection& c = db.c();
+    c.exec(QStringLiteral("CREATE TABLE T (D DATETIME, S VARCHAR(20))"));
+    c.exec(QStringLiteral("INSERT INTO T VALUES (:D, 'abc  ')"), {{QStringLiteral("D"), QDateTime(QDate(2024, 3, 5), QTime(23, 59, 59))}});
+    QSqlQuery q = c.query(QStringLiteral(
+        "SELECT YEAR(D), MONTH(D), DAY(D), LEN(S), RIGHT(S, 4), LEFT(S, 2), ISNULL(NULL, 7), cast(D as date), "
+        "LEN(GETDATE()) FROM T WITH(NOLOCK) WHERE YEAR(D) = 2024"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2024);
+    EXPECT_EQ(q.value(1).toInt(), 3);
+    EXPECT_EQ(q.value(2).toInt(), 5);
+    EXPECT_EQ(q.value(3).toInt(), 3);
+    EXPECT_EQ(q.value(4).toString(), QStringLiteral("bc  "));
+    EXPECT_EQ(q.value(5).toString(), QStringLiteral("ab"));
+    EXPECT_EQ(q.value(6).toInt(), 7);
+    EXPECT_EQ(q.value(7).toString(), QStringLiteral("2024-03-05"));
+    EXPECT_EQ(q.value(8).toInt(), 19);
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT TOP 1 S FROM T ORDER BY D DESC")).toString(), QStringLiteral("abc  "));
+}
+
+TEST(SqliteConnection, WriteLockWaitsForTheOtherWriter)
+{
+    test::TempDb db(Db::Sqlite);
+    db.c().exec(QStringLiteral("CREATE TABLE T (A INT)"));
+    auto other = db.another();
+    {
+        Transaction t(db.c(), true);
+        db.c().exec(QStringLiteral("INSERT INTO T VALUES (1)"));
+        // Readers are not blocked by the writer.
+        EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0);
+        t.commit();
+    }
+    Transaction t2(*other, true);
+    other->exec(QStringLiteral("INSERT INTO T VALUES (2)"));
+    t2.commit();
+    EXPECT_EQ(db.c().scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 2);
+}
+
+TEST(Connection, OpenFailureIsReportedWithoutThePassword)
+{
+    try {
+        Connection::openOdbc(QStringLiteral("DRIVER={FreeTDS};Server=127.0.0.1;Port=1;Database=X;UID=u;PWD=GizliSifre42;"),
+                             BackEnd::SqlServer);
+        FAIL() << "opened";
+    } catch (const DbError& e) {
+        EXPECT_FALSE(e.databaseMessage().contains(QStringLiteral("GizliSifre42")));
+        EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QStringLiteral("GizliSifre42")));
+    }
+    EXPECT_THROW(Connection::openSqlite(QStringLiteral("/nonexistent-dir/x.db"), false), DbError);
+}

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+#include <QAbstractItemModelTester>
+#include <QTableView>
+#include "TestDb.h"
+#include "platform/Connection.h"
+#include "platform/DatasetModel.h"
+
+using namespace kf;
+
+namespace {
+
+struct Fixture {
+    Fixture()
+    {
+        Dialect& d = db.c().dialect();
+        db.c().exec(QStringLiteral("CREATE TABLE FIRMA (%1, ADI %2, BAKIYE %3)")
+                        .arg(d.identityColumn(QStringLiteral("FIRMAID")), d.columnType(ColType::Varchar, 40),
+                             d.columnType(ColType::Numeric, 18, 2)));
+        for (int i = 1; i <= 6; ++i)
+            db.c().exec(QStringLiteral("INSERT INTO FIRMA (ADI, BAKIYE) VALUES (:A, :B)"),
+                        {{QStringLiteral("A"), QStringLiteral("Firma %1").arg(i)},
+                         {QStringLiteral("B"), QVariant::fromValue(Money::fromInt(i * 1000))}});
+        ds.setSql(QStringLiteral("SELECT * FROM FIRMA WITH(NOLOCK) ORDER BY FIRMAID"));
+    }
+    test::TempDb db{test::Db::Sqlite};
+    Dataset ds{&db.c(), QStringLiteral("DsFirma")};
+};
+
+} // namespace
+
+TEST(DatasetModel, StaysConsistentThroughOpenEditAppendRemoveAndClose)
+{
+    Fixture f;
+    DatasetModel model(&f.ds);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(model.rowCount(), 0);
+    f.ds.open();
+    ASSERT_EQ(model.rowCount(), 6);
+    EXPECT_EQ(model.columnCount(), 3);
+    f.ds.field(QStringLiteral("BAKIYE")).setDisplayFormat(QStringLiteral("###,###,###,##0.00"));
+    EXPECT_EQ(model.data(model.index(1, 2)).toString(), QStringLiteral("2.000,00"));
+    EXPECT_DOUBLE_EQ(model.data(model.index(1, 2), Qt::EditRole).toDouble(), 2000.0);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("ADI"));
+
+    f.ds.append();
+    f.ds.field(QStringLiteral("ADI")).setString(QStringLiteral("Yeni"));
+    f.ds.post();
+    EXPECT_EQ(model.rowCount(), 7);
+    EXPECT_EQ(model.data(model.index(6, 1)).toString(), QStringLiteral("Yeni"));
+    EXPECT_EQ(model.data(model.index(6, 0)).toLongLong(), f.ds.field(QStringLiteral("FIRMAID")).asInteger());
+
+    f.ds.setRecNo(0);
+    f.ds.remove();
+    EXPECT_EQ(model.rowCount(), 6);
+    EXPECT_EQ(model.data(model.index(0, 1)).toString(), QStringLiteral("Firma 2"));
+
+    model.setReadOnly(false);
+    EXPECT_TRUE(model.setData(model.index(2, 1), QStringLiteral("Değişti")));
+    EXPECT_EQ(f.db.c().scalar(QStringLiteral("SELECT COUNT(*) FROM FIRMA WHERE ADI = 'Değişti'")).toInt(), 1);
+    EXPECT_FALSE(model.setData(model.index(2, 2), QStringLiteral("sayı değil")));
+    EXPECT_EQ(f.ds.state(), Dataset::State::Browse);
+
+    f.ds.refresh();
+    EXPECT_EQ(model.rowCount(), 6);
+    f.ds.close();
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(DatasetModel, ChosenColumnsAndHeaders)
+{
+    Fixture f;
+    f.ds.addCalcField(QStringLiteral("BAKIYESTR"), FieldType::String, 30);
+    f.ds.setCalcHandler([](Dataset& d) {
+        d.field(QStringLiteral("BAKIYESTR")).setString(d.field(QStringLiteral("BAKIYE")).asMoney().toString(0) + QStringLiteral(" TL"));
+    });
+    f.ds.open();
+    DatasetModel model(&f.ds);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    f.ds.field(QStringLiteral("ADI")).setDisplayLabel(QStringLiteral("Firma Adı"));
+    model.setColumns({QStringLiteral("ADI"), QStringLiteral("BAKIYESTR")}, {QString(), QStringLiteral("Bakiye")});
+    EXPECT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Firma Adı"));
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Bakiye"));
+    EXPECT_EQ(model.data(model.index(2, 1)).toString(), QStringLiteral("3000 TL"));
+    EXPECT_FALSE(model.flags(model.index(2, 1)) & Qt::ItemIsEditable);
+}
+
+TEST(DatasetModel, CurrentRowFollowsTheGridAndTheGridFollowsTheDataset)
+{
+    Fixture f;
+    f.ds.open();
+    DatasetModel model(&f.ds);
+    QTableView view;
+    view.setModel(&model);
+    model.followSelection(view.selectionModel());
+    view.show();
+    view.setCurrentIndex(model.index(3, 1));
+    EXPECT_EQ(f.ds.recNo(), 3);
+    EXPECT_EQ(f.ds.field(QStringLiteral("ADI")).asString(), QStringLiteral("Firma 4"));
+    f.ds.last();
+    EXPECT_EQ(view.currentIndex().row(), 5);
+    EXPECT_TRUE(view.selectionModel()->isRowSelected(5, {}));
+}

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+#include "platform/Dialect.h"
+
+namespace {
+
+struct Case {
+    const char* in;
+    const char* out;
+};
+
+} // namespace
+
+TEST(SqliteTranslate, RewritesSqlServerPieces)
+{
+    const Case cases[] = {
+        {"SELECT * FROM FTSABIT WITH(NOLOCK)", "SELECT * FROM FTSABIT"},
+        {"select * from ADRES with (nolock) WHERE ADRESID = :ADRESID", "select * from ADRES WHERE ADRESID = :ADRESID"},
+        {"SELECT * FROM A WITH(NOLOCK)WHERE X = 1", "SELECT * FROM A WHERE X = 1"},
+        {"FROM FTDEKONTDETAIL FTDD WITH(NOLOCK) LEFT JOIN FTDEKONT FTD WITH(NOLOCK) ON FTDD.FTDEKONTID = FTD.FTDEKONTID",
+         "FROM FTDEKONTDETAIL FTDD LEFT JOIN FTDEKONT FTD ON FTDD.FTDEKONTID = FTD.FTDEKONTID"},
+        {"SELECT * FROM T WITH(UPDLOCK, HOLDLOCK) WHERE ID = 1", "SELECT * FROM T WHERE ID = 1"},
+        {"WHERE D BETWEEN {ts '2024-03-01 00:00:00'} AND {ts '2024-03-31 23:59:59'}",
+         "WHERE D BETWEEN '2024-03-01 00:00:00' AND '2024-03-31 23:59:59'"},
+        {"SELECT TOP 1 X FROM T WITH(NOLOCK) ORDER BY X DESC", "SELECT X FROM T ORDER BY X DESC LIMIT 1"},
+        {"select distinct top (5) X from T;", "select distinct X from T LIMIT 5;"},
+        {"SELECT TOP 1 X FROM T WHERE Y IN (SELECT Y FROM U)", "SELECT TOP 1 X FROM T WHERE Y IN (SELECT Y FROM U)"},
+        {"ORDER BY cast(FTFATURATARIHI as date) DESC,EFATURATYPE ASC",
+         "ORDER BY date(FTFATURATARIHI) DESC,EFATURATYPE ASC"},
+        {"WHERE CAST(ISNULL(D, GETDATE()) AS DATE) = '2024-01-01'", "WHERE date(IFNULL(D, GETDATE())) = '2024-01-01'"},
+        {"SELECT CAST(X AS INTEGER) FROM T", "SELECT CAST(X AS INTEGER) FROM T"},
+        {"SELECT RIGHT(A, 2), left (B,1) FROM T LEFT JOIN U ON 1=1", "SELECT RIGHTSTR(A, 2), leftSTR (B,1) FROM T LEFT JOIN U ON 1=1"},
+        // Nothing inside quotes changes.
+        {"SELECT 'WITH(NOLOCK) {ts ''x''} ISNULL(' FROM T WITH(NOLOCK)", "SELECT 'WITH(NOLOCK) {ts ''x''} ISNULL(' FROM T"},
+        {"SELECT [cast(a as date)] FROM T", "SELECT [cast(a as date)] FROM T"},
+        {"WITH X AS (SELECT 1 AS A) SELECT A FROM X", "WITH X AS (SELECT 1 AS A) SELECT A FROM X"},
+    };
+    kf::SqliteDialect d;
+    for (const Case& c : cases)
+        EXPECT_EQ(d.translate(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
+TEST(SqlServerTranslate, LeavesTextAlone)
+{
+    kf::SqlServerDialect d;
+    const QString sql = QStringLiteral("SELECT TOP 1 * FROM T WITH(NOLOCK) WHERE D > {ts '2024-01-01 00:00:00'}");
+    EXPECT_EQ(d.translate(sql), sql);
+}
+
+TEST(Dialects, PiecesForBuiltStatements)
+{
+    kf::SqliteDialect lite;
+    kf::SqlServerDialect mss;
+    const QDateTime dt(QDate(2024, 3, 5), QTime(14, 7, 9));
+    EXPECT_EQ(mss.dateLiteral(dt), QStringLiteral("{ts '2024-03-05 14:07:09'}"));
+    EXPECT_EQ(lite.dateLiteral(dt), QStringLiteral("'2024-03-05 14:07:09'"));
+    EXPECT_EQ(lite.bindDateTime(dt).toString(), QStringLiteral("2024-03-05 14:07:09"));
+    EXPECT_EQ(mss.top(3) + lite.top(3), QStringLiteral("TOP 3 "));
+    EXPECT_EQ(mss.limit(3) + lite.limit(3), QStringLiteral(" LIMIT 3"));
+    EXPECT_EQ(lite.indexName(QStringLiteral("FTFATURA"), QStringLiteral("IX1")), QStringLiteral("FTFATURA_IX1"));
+    EXPECT_EQ(mss.indexName(QStringLiteral("FTFATURA"), QStringLiteral("IX1")), QStringLiteral("IX1"));
+    // Amount columns keep their exact type name so that readers find them again.
+    for (const kf::Dialect* d : std::initializer_list<const kf::Dialect*>{&lite, &mss}) {
+        EXPECT_TRUE(d->isMoneyType(d->columnType(kf::ColType::Numeric, 18, 2)));
+        EXPECT_TRUE(d->isMoneyType(d->columnType(kf::ColType::Numeric, 18, 4)));
+        EXPECT_FALSE(d->isMoneyType(d->columnType(kf::ColType::Numeric, 18, 6)));
+        EXPECT_FALSE(d->isMoneyType(d->columnType(kf::ColType::Float)));
+    }
+}
