@@ -10,7 +10,7 @@ void FaturaReferansiAyir(const QString& referans, QString& seri, qint64& no)
     QString rakamlar;
     seri.clear();
     for (const QChar c : referans) {
-        if (c.isDigit()) rakamlar += c;
+        if (c >= u'0' && c <= u'9') rakamlar += c;
         // Separators the number test accepts belong to neither part: an
         // invoice number is whole.
         else if (SayisalMi(QString(c))) continue;

@@ -1,8 +1,8 @@
 #include "core/lookup/ExceleCikart.h"
 
 #include <QFile>
-#include <QStringEncoder>
 #include "core/DM1.h"
+#include "core/helpers/AnsiMetin.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "platform/Dataset.h"
 #include "platform/Messages.h"
@@ -105,9 +105,8 @@ bool ExceleCikart(const QString& dosyaAdi, Dataset& ds, const QString& baslik, c
     }
     if (dosyaAdi.isEmpty()) return false;
     const QStringList satirlar = ExceleCikartSatirlari(ds, baslik, altBaslik);
-    QStringEncoder ansi("windows-1254");
     QByteArray veri;
-    for (const QString& s : satirlar) veri += ansi.encode(s) + QByteArrayLiteral("\r\n");
+    for (const QString& s : satirlar) veri += ansiKodla(s) + QByteArrayLiteral("\r\n");
     QFile dosya(dosyaAdi);
     if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate) || dosya.write(veri) != veri.size()) {
         hataGoster(QStringLiteral("HATA: ") + dosyaAdi + QStringLiteral(" dosyasına yazılamadı! ") + dosya.errorString());

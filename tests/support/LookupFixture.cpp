@@ -1,0 +1,42 @@
+#include "LookupFixture.h"
+
+#include <QStringList>
+
+#include "SchemaTestDb.h"
+
+namespace kf::test {
+
+void LookupFixture::SetUp()
+{
+    ASSERT_TRUE(klasor_.isValid());
+    oncekiDM1_ = DM1;
+    DM1 = nullptr; // the data module takes the global only when it is free
+    dm_ = std::make_unique<TDM1>(openProgramDb(klasor_));
+    ASSERT_EQ(DM1, dm_.get());
+}
+
+void LookupFixture::TearDown()
+{
+    dm_.reset();
+    DM1 = oncekiDM1_;
+}
+
+qint64 LookupFixture::ekle(const QString& tablo, const QVariantMap& degerler)
+{
+    QStringList kolonlar, yerler;
+    for (auto it = degerler.cbegin(); it != degerler.cend(); ++it) {
+        kolonlar << it.key();
+        yerler << u':' + it.key();
+    }
+    db().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(tablo, kolonlar.join(u','), yerler.join(u',')),
+              degerler);
+    return db().lastInsertId();
+}
+
+qint64 LookupFixture::sayi(const QString& sql, const QVariantMap& params)
+{
+    return db().scalar(sql, params).toLongLong();
+}
+
+} // namespace kf::test
