@@ -367,6 +367,11 @@ void dosyalariEkle(Yazici& y, const QList<qint64>& firmaId, QDate bugun, const Q
             y.ekle(QStringLiteral("PROJEKODU"), {{QStringLiteral("DOSYAID"), dosyaId},
                                                  {QStringLiteral("KODU"), QStringLiteral("PRJ-%1").arg(sira, 2, 10, QChar(u'0'))}});
         }
+        // The activity row the customs application keeps per file; the program
+        // stamps its service-invoice time into it when the file is invoiced.
+        y.ekle(QStringLiteral("FAALIYETRAPOREK"), {{QStringLiteral("DOSYAID"), dosyaId},
+                                                   {QStringLiteral("HATDURUMU"), 0},
+                                                   {QStringLiteral("ARACSAYISI"), 1}});
         // The customs authority's approved answer with the taxes paid on an import.
         const qint64 cevapId = y.ekle(QStringLiteral("DOSYACEVAP"),
                                       {{QStringLiteral("DOSYAID"), dosyaId}, {QStringLiteral("ONAYLI"), 1}});

@@ -1,0 +1,70 @@
+// The demo office of the customs stand-in answers the look-ups once the
+// program's own tables are in place.
+
+#include <QDateTime>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "core/DM1.h"
+#include "core/lookup/BelgeAramalari.h"
+#include "core/lookup/VeritabaniAramalari.h"
+#include "core/schema/SemaYukselt.h"
+#include "core/schema/TablolariOlustur.h"
+
+using namespace kf;
+
+TEST(DemoOfisi, AnswersTheLookUps)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("kelvo.db");
+    QProcess p;
+    p.start(KF_TOOLS_DIR "/customs-standin", {"seed-demo", "--db", file, "--user", "demo", "--password", "x"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+
+    auto c = Connection::openSqlite(file, false);
+    schema::TablolariOlustur(*c);
+    schema::SemaYukselt(*c);
+    TDM1* onceki = DM1;
+    DM1 = nullptr;
+    {
+        TDM1 dm(std::move(c));
+        Connection& db = *dm.ADOConnection1;
+
+        EXPECT_EQ(KodAdiGetir("BANKALAR", "0064"), "İŞ BANKASI LEVENT");
+        EXPECT_EQ(KodAdiGetir("TASIMAARACLARI", "3"), "KARAYOLU");
+        EXPECT_EQ(KodAdiGetir("GUMRUKLER", "340100"), "HALKALI GÜMRÜK MÜDÜRLÜĞÜ");
+
+        Money alis, satis;
+        EXPECT_TRUE(DolarKuruGetir(alis, satis, QDate::currentDate()));
+        EXPECT_LT(alis, satis);
+        EXPECT_TRUE(EuroKuruGetir(alis, satis, QDate::currentDate().addDays(-29)));
+        EXPECT_LT(alis, satis);
+
+        const int yil = QDate::currentDate().year();
+        QSqlQuery q = db.query("SELECT ALICIADRESID, GONDERICIADRESID, TESCILNO, DOSYAID FROM DOSYALAR "
+                               "WHERE DOSYAYIL = :Y AND DOSYANO = 1",
+                               {{"Y", yil}});
+        ASSERT_TRUE(q.next());
+        const AdresTekType alici = AdresBilgisiGetir(q.value(0).toLongLong());
+        EXPECT_FALSE(alici.Isim.isEmpty());
+        EXPECT_EQ(alici.Ulke, "TÜRKİYE");
+        EXPECT_EQ(alici.IsoA2Kodu, "TR");
+        EXPECT_EQ(AdresBilgisiGetir(q.value(1).toLongLong()).IsoA2Kodu, "DE");
+        EXPECT_EQ(TescilNodanDosyaNoGetir(q.value(2).toString()), QString::number(yil) + "/000001");
+
+        // The file's own activity row takes the stamp.
+        const QDateTime zaman(QDate::currentDate(), QTime(10, 0));
+        FaaliyetRaporEkGuncelle("A-1", yil, 1, zaman);
+        EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM FAALIYETRAPOREK WHERE DOSYAID = :D", {{"D", q.value(3)}}).toInt(), 1);
+        QSqlQuery ek = db.query("SELECT HIZMETFATURASIKESILMEACIKLAMA, ARACSAYISI FROM FAALIYETRAPOREK "
+                                "WHERE DOSYAID = :D",
+                                {{"D", q.value(3)}});
+        ASSERT_TRUE(ek.next());
+        EXPECT_EQ(ek.value(0).toString(), "A-1");
+        EXPECT_EQ(ek.value(1).toInt(), 1); // the customs application's row, not a new one
+    }
+    DM1 = onceki;
+}
