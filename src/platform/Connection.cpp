@@ -1,7 +1,6 @@
 #include "platform/Connection.h"
 #include "platform/SqliteFunctions.h"
 #include <QAtomicInt>
-#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -35,11 +34,39 @@ QString errorText(const QSqlError& e)
     return db + QStringLiteral(" (") + drv + u')';
 }
 
-bool usesPlaceholder(const QString& sql, const QString& name)
+// The ":NAME" placeholders of a statement (outside quotes), by upper-case
+// name, spelled as the statement spells them.
+QHash<QString, QString> placeholders(const QString& sql)
 {
-    const QRegularExpression re(QStringLiteral(":%1(?![A-Za-z0-9_])").arg(QRegularExpression::escape(name)),
-                                QRegularExpression::CaseInsensitiveOption);
-    return re.match(sql).hasMatch();
+    QHash<QString, QString> out;
+    QChar quote;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar ch = sql[i];
+        if (!quote.isNull()) {
+            if (ch == quote)
+                quote = QChar();
+            continue;
+        }
+        if (ch == u'\'' || ch == u'"') {
+            quote = ch;
+            continue;
+        }
+        if (ch == u'[') {
+            quote = QChar(u']');
+            continue;
+        }
+        if (ch != u':' || (i > 0 && sql[i - 1] == u':'))
+            continue;
+        qsizetype j = i + 1;
+        while (j < sql.size() && (sql[j].isLetterOrNumber() || sql[j] == u'_'))
+            ++j;
+        if (j > i + 1) {
+            const QString name = sql.mid(i + 1, j - i - 1);
+            out.insert(name.toUpper(), name);
+        }
+        i = j - 1;
+    }
+    return out;
 }
 
 } // namespace
@@ -116,8 +143,10 @@ QSqlQuery Connection::run(const QString& sql, const QVariantMap& params, bool fo
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!q.prepare(text))
         throw DbError(errorText(q.lastError()), text);
+    const QHash<QString, QString> used = params.isEmpty() ? QHash<QString, QString>() : placeholders(text);
     for (auto it = params.cbegin(); it != params.cend(); ++it) {
-        if (!usesPlaceholder(text, it.key()))
+        const auto spelled = used.constFind(it.key().toUpper());
+        if (spelled == used.cend())
             continue;
         QVariant v = it.value();
         switch (v.typeId()) {
@@ -132,7 +161,7 @@ QSqlQuery Connection::run(const QString& sql, const QVariantMap& params, bool fo
                 v = m_dialect->bindMoney(v.value<Money>());
             break;
         }
-        q.bindValue(u':' + it.key(), v);
+        q.bindValue(u':' + *spelled, v);
     }
     if (!q.exec())
         throw DbError(errorText(q.lastError()), text);

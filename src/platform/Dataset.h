@@ -74,8 +74,9 @@ public:
     int displayWidth() const { return m_displayWidth; }
     void setVisible(bool v) { m_visible = v; }
     bool isVisible() const { return m_visible; }
-    // Text of a stored cell of this field, as displayText() would show it.
-    QString formatCell(const QVariant& cell) const;
+    // Text of a stored cell of this field, as displayText() would show it
+    // (asString() shows it without the mask).
+    QString formatCell(const QVariant& cell, bool useMask = true) const;
     // A value of any type brought to this field's canonical form (throws DbError).
     QVariant toCanonical(const QVariant& v) const;
 

@@ -198,7 +198,7 @@ QString Field::asString() const
     case FieldType::Memo:
     case FieldType::WideMemo: return c.toString();
     case FieldType::Blob: return QString::fromUtf8(c.toByteArray());
-    default: return formatCell(c);
+    default: return formatCell(c, false);
     }
 }
 
@@ -296,10 +296,15 @@ void Field::clear() { m_ds->writeCell(m_index, QVariant()); }
 
 QString Field::displayText() const { return formatCell(m_ds->readCell(m_index)); }
 
-QString Field::formatCell(const QVariant& c) const
+QString Field::formatCell(const QVariant& c, bool useMask) const
 {
     if (!c.isValid())
         return {};
+    if (!useMask && !m_displayFormat.isEmpty()) {
+        Field plain(*this);
+        plain.m_displayFormat.clear();
+        return plain.formatCell(c, false);
+    }
     switch (m_type) {
     case FieldType::Integer:
         if (!m_displayFormat.isEmpty())

@@ -243,7 +243,7 @@ TEST_P(DatasetTest, DeclaredFieldsAndParameters)
     d.setSql(QStringLiteral("SELECT TUMUID, METIN, TUTAR FROM TUMU WITH(NOLOCK) WHERE TARIH = :TARIH"));
     d.addField(QStringLiteral("TUMUID"), FieldType::Integer);
     d.addField(QStringLiteral("METIN"), FieldType::String, 10);
-    d.setParam(QStringLiteral("TARIH"), QDateTime(QDate(2024, 5, 6), QTime(0, 0)));
+    d.setParam(QStringLiteral("tarih"), QDateTime(QDate(2024, 5, 6), QTime(0, 0))); // names match in any case
     d.setParam(QStringLiteral("KULLANILMAYAN"), 1);
     d.open();
     ASSERT_EQ(d.recordCount(), 1);
