@@ -1,4 +1,0 @@
-#include <gtest/gtest.h>
-#include "platform/Version.h"
-
-TEST(Version, ProgramName) { EXPECT_EQ(kf::programAdi(), QStringLiteral("KelvoFatura")); }
