@@ -1,5 +1,6 @@
 #include "platform/Dataset.h"
 #include "platform/Connection.h"
+#include "platform/DateText.h"
 #include "platform/FieldTypes.h"
 #include <QRegularExpression>
 #include <QSet>
@@ -15,6 +16,19 @@ const QVariant& nullCell()
 {
     static const QVariant v;
     return v;
+}
+
+// The dataset's form of a date-time the driver handed over (see DateText.h).
+QVariant dateCell(const Dialect& dialect, const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QString) {
+        QDate date;
+        QTime time;
+        if (parseStoredDateTime(v.toString(), date, time))
+            return QDateTime(date, time, Qt::UTC);
+    }
+    const QDateTime dt = wallClock(dialect.readDateTime(v));
+    return dt.isValid() ? QVariant(dt) : QVariant();
 }
 
 bool sameCell(const QVariant& a, const QVariant& b)
@@ -249,12 +263,9 @@ void Dataset::open()
             case FieldType::Decimal:
                 cell = QVariant(v.toDouble());
                 break;
-            case FieldType::DateTime: {
-                const QDateTime dt = dialect.readDateTime(v);
-                if (dt.isValid())
-                    cell = QVariant(dt);
+            case FieldType::DateTime:
+                cell = dateCell(dialect, v);
                 break;
-            }
             case FieldType::Boolean:
                 cell = QVariant(v.toBool());
                 break;
@@ -552,7 +563,7 @@ QVariant Dataset::bindValue(const Field& f, const QVariant& cell) const
     case FieldType::Decimal:
         return cell.isValid() ? cell : QVariant(QMetaType::fromType<double>());
     case FieldType::DateTime:
-        return d.bindDateTime(cell.toDateTime());
+        return d.bindDateTime(localClock(cell.toDateTime()));
     case FieldType::Boolean:
         return cell.isValid() ? QVariant(cell.toBool() ? 1 : 0) : QVariant(QMetaType::fromType<int>());
     case FieldType::Blob:
@@ -594,9 +605,7 @@ void Dataset::reloadRow(Row& row, const QVariant& key)
                 if (const auto m = d.readMoney(v))
                     cell = QVariant(qlonglong(m->raw()));
             } else if (f->type() == FieldType::DateTime) {
-                const QDateTime dt = d.readDateTime(v);
-                if (dt.isValid())
-                    cell = dt;
+                cell = dateCell(d, v);
             } else {
                 cell = f->toCanonical(v);
             }

@@ -25,8 +25,9 @@ enum class FieldType { Integer, String, Money, Decimal, DateTime, Boolean, Blob,
 // dataset is editing: at its edit buffer; while the calculation handler runs:
 // at the row being calculated). Cells are kept in one canonical form per
 // type: Integer qlonglong, String/Memo/WideMemo QString, Money qlonglong
-// ten-thousandths, Decimal double, DateTime QDateTime, Boolean bool, Blob
-// QByteArray; a null cell is an invalid QVariant.
+// ten-thousandths, Decimal double, DateTime QDateTime (wall clock, UTC spec;
+// the getters hand out local time), Boolean bool, Blob QByteArray; a null
+// cell is an invalid QVariant.
 class Field {
 public:
     Field(Dataset* owner, int index, QString name, FieldType type, int size, bool calculated);
@@ -176,8 +177,9 @@ public:
     // Exact match (case-sensitive for text) from the first row; moves there.
     bool locate(const QString& column, const QVariant& value);
 
-    // Cells by row for views; calculated cells are computed on first use.
-    // The current row shows the edit buffer while editing.
+    // Cells by row for views, in the canonical form (see Field; date-times as
+    // wall-clock values with a UTC spec); calculated cells are computed on
+    // first use. The current row shows the edit buffer while editing.
     QVariant cell(int row, int column);
     QString cellText(int row, int column);
 

@@ -1,5 +1,6 @@
 #include "platform/DatasetModel.h"
 #include "platform/Connection.h"
+#include "platform/DateText.h"
 #include <QItemSelectionModel>
 
 namespace kf {
@@ -81,6 +82,8 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
             const QVariant c = m_ds->cell(index.row(), f);
             if (c.isValid() && m_ds->fieldAt(f).type() == FieldType::Money)
                 return Money::fromRaw(c.toLongLong()).toDouble();
+            if (c.isValid() && m_ds->fieldAt(f).type() == FieldType::DateTime)
+                return localClock(c.toDateTime());
             return c;
         }
         case Qt::TextAlignmentRole:

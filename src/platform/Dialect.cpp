@@ -1,5 +1,6 @@
 #include "platform/Dialect.h"
 #include "platform/Connection.h"
+#include "platform/DateText.h"
 #include "platform/SqlTranslate.h"
 #include <QLocale>
 #include <QSqlQuery>
@@ -8,7 +9,8 @@ namespace kf {
 
 namespace {
 const QString kDateTimeText = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-}
+
+} // namespace
 
 // ---- shared ---------------------------------------------------------------
 
@@ -58,6 +60,10 @@ QDateTime Dialect::readDateTime(const QVariant& value) const
     const QString text = value.toString().trimmed();
     if (text.isEmpty())
         return {};
+    QDate date;
+    QTime time;
+    if (parseStoredDateTime(text, date, time))
+        return QDateTime(date, time);
     for (const char* f : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss",
                           "yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
         QDateTime dt = QDateTime::fromString(text, QLatin1String(f));

@@ -1,5 +1,6 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/DateText.h"
 #include "platform/DisplayFormat.h"
 #include "platform/FormatMask.h"
 #include <QLocale>
@@ -135,14 +136,14 @@ QVariant Field::toCanonical(const QVariant& v) const
         badValue(*this, v);
     case FieldType::DateTime:
         if (id == QMetaType::QDateTime)
-            return v.toDateTime().isValid() ? QVariant(v.toDateTime()) : QVariant();
+            return v.toDateTime().isValid() ? QVariant(wallClock(v.toDateTime())) : QVariant();
         if (id == QMetaType::QDate)
-            return QVariant(v.toDate().startOfDay());
+            return QVariant(QDateTime(v.toDate(), QTime(0, 0), Qt::UTC));
         if (isText) {
             const QDateTime dt = parseDateTimeText(v.toString());
             if (!dt.isValid())
                 badValue(*this, v);
-            return QVariant(dt);
+            return QVariant(wallClock(dt));
         }
         badValue(*this, v);
     case FieldType::Boolean:
@@ -242,7 +243,7 @@ QDateTime Field::asDateTime() const
     if (!c.isValid())
         return {};
     if (m_type == FieldType::DateTime)
-        return c.toDateTime();
+        return localClock(c.toDateTime());
     if (m_type == FieldType::String)
         return parseDateTimeText(c.toString());
     return {};
@@ -281,6 +282,8 @@ QVariant Field::value() const
     const QVariant& c = m_ds->readCell(m_index);
     if (c.isValid() && m_type == FieldType::Money)
         return QVariant::fromValue(Money::fromRaw(c.toLongLong()));
+    if (c.isValid() && m_type == FieldType::DateTime)
+        return localClock(c.toDateTime());
     return c;
 }
 

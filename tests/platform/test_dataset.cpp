@@ -88,6 +88,9 @@ TEST_P(DatasetTest, EveryColumnTypeRoundTrips)
     EXPECT_EQ(again.field(QStringLiteral("TUTAR4")).asMoney(), money("-0.0001"));
     EXPECT_DOUBLE_EQ(double(again.field(QStringLiteral("ORAN")).asDecimal()), 38.123456);
     EXPECT_EQ(again.field(QStringLiteral("TARIH")).asDateTime(), when);
+    EXPECT_EQ(again.field(QStringLiteral("TARIH")).value().toDateTime().timeSpec(), Qt::LocalTime);
+    EXPECT_TRUE(again.locate(QStringLiteral("TARIH"), when));
+    EXPECT_FALSE(again.locate(QStringLiteral("TARIH"), when.addSecs(1)));
     EXPECT_TRUE(again.field(QStringLiteral("EVET")).asBoolean());
     EXPECT_EQ(again.field(QStringLiteral("RESIM")).asBytes(), blob);
     EXPECT_EQ(again.field(QStringLiteral("NOTLAR")).asString(), longText);
