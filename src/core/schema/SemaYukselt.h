@@ -21,7 +21,7 @@ namespace kf::schema {
 // Default address of the integrator's production service; its host is a
 // setting of the office, this is only the value a new database starts with.
 inline constexpr char kVarsayilanTurkkepServisAdresi[] =
-    "https://efatura.turkkep.com.tr/EFaturaEntegrasyon2.asmx";
+    "https://efintws.turkkep.com.tr/EFaturaEntegrasyon2.asmx";
 
 struct SemaYukseltmeAyarlari {
     QString turkkepServisAdresi = QString::fromLatin1(kVarsayilanTurkkepServisAdresi);

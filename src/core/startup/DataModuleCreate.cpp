@@ -1,0 +1,161 @@
+#include "core/startup/DataModuleCreate.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include "core/DM1.h"
+#include "core/schema/KelvoTablolari.h"
+#include "core/schema/SemaYukselt.h"
+#include "core/schema/TablolariOlustur.h"
+#include "core/settings/SabitleriYukle.h"
+#include "core/startup/BaglantiAyarlari.h"
+#include "core/startup/Guncelleme.h"
+#include "core/startup/TfrmGuncellemeSorusu.h"
+#include "platform/Messages.h"
+#include "platform/ProgramYollari.h"
+
+#include <QPlainTextEdit>
+
+namespace kf {
+
+namespace {
+
+const QString kBaglantiHatasi =
+    QStringLiteral("HATA: Veritabanı bağlantısı kurulamadı! Lütfen bağlantı ayarlarınızı kontrol ediniz...");
+
+// Opens the configured database; on any problem says what is wrong and
+// answers null. A database that failed to open is never written to.
+std::unique_ptr<Connection> baglantiAc(const BaglantiAyarlari& a)
+{
+    if (a.Surucu == QStringLiteral("SQLSERVER")) {
+        if (a.Sunucu.isEmpty()) {
+            hataGoster(QStringLiteral("HATA: Veritabanı sunucusu ayarlanmamış! ") + yapilandirmaDosyasi()
+                       + QStringLiteral(" dosyasının [Database] bölümüne sunucu adını (Server) yazınız..."));
+            return nullptr;
+        }
+        try {
+            return Connection::openOdbc(OdbcBaglantiDizesi(a), BackEnd::SqlServer);
+        } catch (const DbError& e) {
+            hataGoster(kBaglantiHatasi + u'\n' + e.databaseMessage());
+            return nullptr;
+        }
+    }
+    if (a.Surucu != QStringLiteral("SQLITE")) {
+        hataGoster(QStringLiteral("HATA: Bilinmeyen veritabanı sürücüsü \"") + a.Surucu
+                   + QStringLiteral("\"! ") + yapilandirmaDosyasi()
+                   + QStringLiteral(" dosyasında Driver değeri SQLITE veya SQLSERVER olmalıdır..."));
+        return nullptr;
+    }
+    const QString dosya = a.Veritabani.isEmpty() ? gomuluVeritabaniYolu() : a.Veritabani;
+    const QFileInfo bilgi(dosya);
+    if (!bilgi.absoluteDir().exists()) {
+        hataGoster(kBaglantiHatasi + QStringLiteral("\nVeritabanı klasörü bulunamadı: ") + bilgi.absolutePath());
+        return nullptr;
+    }
+    if (bilgi.exists() && !bilgi.isWritable()) {
+        hataGoster(kBaglantiHatasi + QStringLiteral("\nVeritabanı dosyası salt okunur: ") + dosya);
+        return nullptr;
+    }
+    try {
+        auto c = Connection::openSqlite(dosya, true);
+        // A damaged file opens without complaint; reading its catalogue does not.
+        c->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        return c;
+    } catch (const DbError& e) {
+        hataGoster(kBaglantiHatasi + u'\n' + dosya + QStringLiteral(": ") + e.databaseMessage());
+        return nullptr;
+    }
+}
+
+bool guncellemeSoruPenceresi(const QStringList& satirlar)
+{
+    TfrmGuncellemeSorusu soru;
+    soru.Memo1->setPlainText(satirlar.join(u'\n'));
+    soru.exec();
+    return soru.GuncellemeYap;
+}
+
+} // namespace
+
+BaslangicOrtami varsayilanBaslangicOrtami()
+{
+    BaslangicOrtami o;
+    o.programDosyasi = QCoreApplication::applicationFilePath();
+    o.guncelleyiciDosyasi = programKlasoru() + QStringLiteral("/guncelle");
+    o.guncellemeSor = guncellemeSoruPenceresi;
+    o.programBaslat = [](const QString& program, const QStringList& argumanlar, const QString& klasor) {
+        return QProcess::startDetached(program, argumanlar, klasor);
+    };
+    return o;
+}
+
+void YerelFaturaNoDosyasiYaz(const QString& dosya)
+{
+    if (QFileInfo::exists(dosya)) return;
+    QFile f(dosya);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Text)) f.write("A\n1\n");
+}
+
+BaslangicSonucu DataModuleCreate(TDM1& dm, const BaslangicOrtami& ortam)
+{
+    dm.VarsayilanlariAta();
+    const BaglantiAyarlari ayar = BaglantiAyarlariOku();
+    dm.SunucuAdi = ayar.Sunucu;
+    dm.DatabaseAdi = ayar.Veritabani;
+    dm.DatabaseKullanici = ayar.Kullanici;
+    dm.DatabaseSifre = ayar.Sifre;
+
+    auto baglanti = baglantiAc(ayar);
+    if (!baglanti) return BaslangicSonucu::ProgramBitsin;
+    const bool gomulu = ayar.Surucu == QStringLiteral("SQLITE");
+    // The embedded database stands in for the customs application's one too.
+    if (gomulu && !baglanti->dialect().tableExists(*baglanti, QStringLiteral("KULLANICI"))) {
+        try {
+            schema::KelvoTablolariniOlustur(*baglanti);
+        } catch (const DbError& e) {
+            hataGoster(QStringLiteral("HATA: KelvoFatura tabloları oluşturulamadı! Program çalıştırılamaz...\n")
+                       + e.databaseMessage());
+            return BaslangicSonucu::ProgramBitsin;
+        }
+    }
+    dm.BaglantiKur(std::move(baglanti));
+
+    try {
+        GuncelleUpgradeCheck(dm, ortam.guncelleyiciDosyasi);
+        if (YeniDerlemeKontrolu(dm, ortam.programDosyasi, ortam.guncellemeSor)) {
+            if (ortam.programBaslat(ortam.guncelleyiciDosyasi,
+                                    {QStringLiteral("AUTO"), QStringLiteral("KELVOFATURA")},
+                                    QFileInfo(ortam.guncelleyiciDosyasi).absolutePath()))
+                return BaslangicSonucu::ProgramBitsin;
+            // Ending now would leave the office with no program at all.
+            hataGoster(QStringLiteral("HATA: ") + ortam.guncelleyiciDosyasi
+                       + QStringLiteral(" başlatılamadı! Program eski derlemeyle devam ediyor..."));
+        }
+    } catch (const std::exception& e) {
+        // Like any later step: reported, the rest of the sequence skipped,
+        // and the program goes on to its login.
+        hataGoster(QString::fromUtf8(e.what()));
+        return BaslangicSonucu::Devam;
+    }
+
+    try {
+        schema::TablolariOlustur(*dm.ADOConnection1);
+    } catch (const DbError& e) {
+        hataGoster(QStringLiteral("HATA: KelvoFatura tabloları oluşturulamadı! Program çalıştırılamaz...\n")
+                   + e.databaseMessage());
+        return BaslangicSonucu::ProgramBitsin;
+    }
+
+    try {
+        YerelFaturaNoDosyasiYaz(veriKlasoru() + QStringLiteral("/yerelfaturano.ini"));
+        schema::SemaYukselt(*dm.ADOConnection1);
+        SabitleriYukle();
+    } catch (const std::exception& e) {
+        hataGoster(QString::fromUtf8(e.what()));
+    }
+    return BaslangicSonucu::Devam;
+}
+
+} // namespace kf

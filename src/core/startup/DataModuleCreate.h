@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace kf {
+class TDM1;
+
+// What the start-up needs of the outside world; tests replace the parts that
+// would show a window or start a process.
+struct BaslangicOrtami {
+    QString programDosyasi;       // the running program file
+    QString guncelleyiciDosyasi;  // the updater beside it
+    // Shows the new-build question; true = update.
+    std::function<bool(const QStringList& satirlar)> guncellemeSor;
+    // Starts a program detached; true when it started.
+    std::function<bool(const QString& program, const QStringList& argumanlar, const QString& klasor)> programBaslat;
+};
+BaslangicOrtami varsayilanBaslangicOrtami();
+
+enum class BaslangicSonucu {
+    Devam,         // go on with the main window and its login
+    ProgramBitsin  // no connection, no tables, or the updater took over
+};
+
+// The start-up sequence of the data module: connection settings, connection,
+// updater, newer build, tables, local invoice-number file, upgrades, settings.
+BaslangicSonucu DataModuleCreate(TDM1& dm, const BaslangicOrtami& ortam = varsayilanBaslangicOrtami());
+
+// The local paper-invoice pool file, written with series "A" and number 1
+// only when it does not exist.
+void YerelFaturaNoDosyasiYaz(const QString& dosya);
+
+} // namespace kf

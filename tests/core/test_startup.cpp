@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <unistd.h>
+#include "SchemaTestDb.h"
+#include "core/DM1.h"
+#include "core/startup/DataModuleCreate.h"
+#include "platform/Messages.h"
+#include "platform/ProgramYollari.h"
+
+using namespace kf;
+
+namespace {
+
+// One start-up in a scratch world: its own configuration, data folder and
+// program folder, with the question and the process start recorded.
+class Baslangic : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QFile::remove(yapilandirmaDosyasi());
+        QFile::remove(veriKlasoru() + QStringLiteral("/yerelfaturano.ini"));
+        ortam.programDosyasi = dir.filePath(QStringLiteral("KelvoFatura"));
+        ortam.guncelleyiciDosyasi = dir.filePath(QStringLiteral("guncelle"));
+        QFile program(ortam.programDosyasi);
+        program.open(QIODevice::WriteOnly);
+        program.write(QByteArray(500, 'p'));
+        program.close();
+        ortam.guncellemeSor = [this](const QStringList& satirlar) {
+            soruSatirlari = satirlar;
+            return guncellemeCevabi;
+        };
+        ortam.programBaslat = [this](const QString& p, const QStringList& a, const QString&) {
+            baslatilan = p + u' ' + a.join(u' ');
+            return true;
+        };
+        dbYolu = dir.filePath(QStringLiteral("kf.db"));
+        ayarYaz(QStringLiteral("SQLITE"), QString(), dbYolu);
+    }
+    void TearDown() override { EXPECT_TRUE(mesajlar.unexpected().isEmpty()) << mesajlar.unexpected().join('\n').toStdString(); }
+
+    void ayarYaz(const QString& surucu, const QString& sunucu, const QString& veritabani)
+    {
+        QDir().mkpath(QFileInfo(yapilandirmaDosyasi()).absolutePath());
+        QSettings s(yapilandirmaDosyasi(), QSettings::IniFormat);
+        s.setValue(QStringLiteral("Database/Driver"), surucu);
+        s.setValue(QStringLiteral("Database/Server"), sunucu);
+        s.setValue(QStringLiteral("Database/Database"), veritabani);
+    }
+
+    BaslangicSonucu calistir()
+    {
+        dm = std::make_unique<TDM1>();
+        DM1 = dm.get();
+        return DataModuleCreate(*dm, ortam);
+    }
+
+    QString hatalar() const { return mesajlar.shown().filter(QStringLiteral("HATA")).join(u'\n'); }
+
+    QTemporaryDir dir;
+    QString dbYolu;
+    BaslangicOrtami ortam;
+    bool guncellemeCevabi = false;
+    QStringList soruSatirlari;
+    QString baslatilan;
+    ScriptedMessages mesajlar;
+    std::unique_ptr<TDM1> dm;
+};
+
+} // namespace
+
+TEST_F(Baslangic, FirstStartOnEmbeddedDatabaseCreatesEverythingOnce)
+{
+    ASSERT_EQ(calistir(), BaslangicSonucu::Devam) << hatalar().toStdString();
+    EXPECT_TRUE(hatalar().isEmpty()) << hatalar().toStdString();
+    Connection& c = *dm->ADOConnection1;
+    EXPECT_TRUE(c.dialect().tableExists(c, QStringLiteral("KULLANICI")));
+    EXPECT_TRUE(c.dialect().tableExists(c, QStringLiteral("FTFATURA")));
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM FTSABIT")).toInt(), 1);
+    QFile ini(veriKlasoru() + QStringLiteral("/yerelfaturano.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(ini.readAll()).split(u'\n', Qt::SkipEmptyParts), (QStringList{"A", "1"}));
+    const QString ilk = test::schemaDump(c);
+    dm.reset();
+
+    // The second start reuses the database and adds nothing; the pool file is not touched.
+    QFile::remove(veriKlasoru() + QStringLiteral("/yerelfaturano.ini"));
+    QFile yerel(veriKlasoru() + QStringLiteral("/yerelfaturano.ini"));
+    yerel.open(QIODevice::WriteOnly);
+    yerel.write("B\n77\n");
+    yerel.close();
+    ASSERT_EQ(calistir(), BaslangicSonucu::Devam);
+    EXPECT_EQ(test::schemaDump(*dm->ADOConnection1), ilk);
+    EXPECT_EQ(dm->ADOConnection1->scalar(QStringLiteral("SELECT COUNT(*) FROM FTSABIT")).toInt(), 1);
+    yerel.open(QIODevice::ReadOnly);
+    EXPECT_EQ(yerel.readAll(), QByteArray("B\n77\n"));
+}
+
+TEST_F(Baslangic, BadConnectionSettingsEndTheProgramWithAMessage)
+{
+    struct Durum { QString surucu, sunucu, veritabani, beklenen; };
+    const QList<Durum> durumlar{
+        {QStringLiteral("SQLSERVER"), QString(), QStringLiteral("KELVO"), QStringLiteral("sunucusu ayarlanmamış")},
+        {QStringLiteral("ORACLE"), QString(), QString(), QStringLiteral("Bilinmeyen veritabanı sürücüsü")},
+        {QStringLiteral("SQLITE"), QString(), dir.filePath(QStringLiteral("yok/kf.db")), QStringLiteral("klasörü bulunamadı")},
+    };
+    for (const Durum& d : durumlar) {
+        mesajlar.clear();
+        ayarYaz(d.surucu, d.sunucu, d.veritabani);
+        EXPECT_EQ(calistir(), BaslangicSonucu::ProgramBitsin) << d.surucu.toStdString();
+        EXPECT_TRUE(hatalar().contains(d.beklenen)) << hatalar().toStdString();
+        EXPECT_FALSE(dm->bagli());
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("yok"))));
+}
+
+TEST_F(Baslangic, CorruptOrReadOnlyDatabaseIsNotWritten)
+{
+    const QByteArray cop(4096, 'z');
+    {
+        QFile f(dbYolu);
+        f.open(QIODevice::WriteOnly);
+        f.write(cop);
+    }
+    EXPECT_EQ(calistir(), BaslangicSonucu::ProgramBitsin);
+    EXPECT_TRUE(hatalar().contains(QStringLiteral("Veritabanı bağlantısı kurulamadı"))) << hatalar().toStdString();
+    QFile f(dbYolu);
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(f.readAll(), cop);
+    f.close();
+
+    if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+    QFile::remove(dbYolu);
+    {
+        auto c = test::openTempSqlite(dir, QStringLiteral("kf.db"));
+    }
+    QFile::setPermissions(dbYolu, QFileDevice::ReadOwner);
+    mesajlar.clear();
+    EXPECT_EQ(calistir(), BaslangicSonucu::ProgramBitsin);
+    EXPECT_TRUE(hatalar().contains(QStringLiteral("salt okunur"))) << hatalar().toStdString();
+}
+
+TEST_F(Baslangic, NewerBuildAcceptedStartsTheUpdaterAndEnds)
+{
+    {
+        auto c = test::openProgramDb(dir, QStringLiteral("kf.db"));
+        c->exec(QStringLiteral("INSERT INTO EXEUPGRADE (NAME, EXESIZE, EXEDATETIME) VALUES ('KelvoFatura', 123456, :T)"),
+                {{QStringLiteral("T"), c->dialect().bindDateTime(QDateTime(QDate(2030, 1, 1), QTime(9, 0)))}});
+    }
+    guncellemeCevabi = true;
+    EXPECT_EQ(calistir(), BaslangicSonucu::ProgramBitsin);
+    ASSERT_EQ(soruSatirlari.size(), 7);
+    EXPECT_EQ(soruSatirlari[0], ortam.programDosyasi);
+    EXPECT_EQ(soruSatirlari[2], QStringLiteral("Diskteki dosya boyu     : 500 bytes"));
+    EXPECT_EQ(soruSatirlari[5], QStringLiteral("Sunucudaki dosya boyu   : 123456 bytes"));
+    EXPECT_EQ(baslatilan, ortam.guncelleyiciDosyasi + QStringLiteral(" AUTO KELVOFATURA"));
+
+    // "&Hayır": the start goes on, and the question comes again next time.
+    guncellemeCevabi = false;
+    baslatilan.clear();
+    soruSatirlari.clear();
+    EXPECT_EQ(calistir(), BaslangicSonucu::Devam);
+    EXPECT_EQ(soruSatirlari.size(), 7);
+    EXPECT_TRUE(baslatilan.isEmpty());
+    EXPECT_EQ(dm->ADOConnection1->scalar(QStringLiteral("SELECT COUNT(*) FROM FTSABIT")).toInt(), 1);
+}
+
+TEST_F(Baslangic, StaleUpdaterIsReplacedWithItsStoredTime)
+{
+    const QDateTime zaman(QDate(2024, 2, 3), QTime(4, 5, 6));
+    const QByteArray guncelleyici("#!/bin/sh\necho guncelle\n");
+    {
+        auto c = test::openProgramDb(dir, QStringLiteral("kf.db"));
+        c->exec(QStringLiteral("INSERT INTO GUNCELLEDEPO (GUNCELLEEXE, GUNCELLEEXESIZE, GUNCELLEEXEDATETIME) VALUES (:E, :S, :T)"),
+                {{QStringLiteral("E"), guncelleyici},
+                 {QStringLiteral("S"), guncelleyici.size()},
+                 {QStringLiteral("T"), c->dialect().bindDateTime(zaman)}});
+    }
+    ASSERT_EQ(calistir(), BaslangicSonucu::Devam);
+    QFile f(ortam.guncelleyiciDosyasi);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), guncelleyici);
+    EXPECT_TRUE(QFileInfo(f).isExecutable());
+    EXPECT_EQ(QFileInfo(f).lastModified(), zaman);
+    EXPECT_TRUE(mesajlar.shown().contains(QStringLiteral("\"guncelle\" uygulamasının yeni derlemesi indirildi.")));
+}
+
+TEST_F(Baslangic, ErrorInALaterStepIsShownAndTheProgramGoesOn)
+{
+    {
+        auto c = test::openProgramDb(dir, QStringLiteral("kf.db"));
+        c->exec(QStringLiteral("DROP TABLE GUNCELLEDEPO"));
+        c->exec(QStringLiteral("DROP TABLE FTMARJIN"));
+    }
+    EXPECT_EQ(calistir(), BaslangicSonucu::Devam);
+    EXPECT_FALSE(hatalar().isEmpty());
+    // The remaining steps did not run.
+    Connection& c = *dm->ADOConnection1;
+    EXPECT_FALSE(c.dialect().tableExists(c, QStringLiteral("FTMARJIN")));
+}
+
+TEST_F(Baslangic, FailedTableCreationEndsTheProgram)
+{
+    {
+        auto c = test::openTempSqlite(dir, QStringLiteral("kf.db"));
+        // An object of that name that is not a table blocks the creation.
+        c->exec(QStringLiteral("CREATE VIEW FTFATURA AS SELECT 1 AS X"));
+    }
+    EXPECT_EQ(calistir(), BaslangicSonucu::ProgramBitsin);
+    EXPECT_TRUE(hatalar().contains(QStringLiteral("HATA: KelvoFatura tabloları oluşturulamadı! Program çalıştırılamaz...")))
+        << hatalar().toStdString();
+}
