@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include "SchemaTestDb.h"
 #include "core/DM1.h"
+#include "core/schema/KelvoTablolari.h"
 #include "core/startup/DataModuleCreate.h"
 #include "platform/Messages.h"
 #include "platform/ProgramYollari.h"
@@ -191,23 +192,25 @@ TEST_F(Baslangic, StaleUpdaterIsReplacedWithItsStoredTime)
 TEST_F(Baslangic, ErrorInALaterStepIsShownAndTheProgramGoesOn)
 {
     {
-        auto c = test::openProgramDb(dir, QStringLiteral("kf.db"));
-        c->exec(QStringLiteral("DROP TABLE GUNCELLEDEPO"));
-        c->exec(QStringLiteral("DROP TABLE FTMARJIN"));
+        auto c = test::openTempSqlite(dir, QStringLiteral("kf.db"));
+        schema::KelvoTablolariniOlustur(*c);
+        c->exec(QStringLiteral("INSERT INTO EXEUPGRADE (NAME, EXESIZE) VALUES ('KelvoFatura', 123456)"));
     }
+    ortam.guncellemeSor = [](const QStringList&) -> bool { throw DbError(QStringLiteral("HATA: deneme")); };
     EXPECT_EQ(calistir(), BaslangicSonucu::Devam);
-    EXPECT_FALSE(hatalar().isEmpty());
+    EXPECT_TRUE(hatalar().contains(QStringLiteral("HATA: deneme"))) << hatalar().toStdString();
     // The remaining steps did not run.
     Connection& c = *dm->ADOConnection1;
-    EXPECT_FALSE(c.dialect().tableExists(c, QStringLiteral("FTMARJIN")));
+    EXPECT_FALSE(c.dialect().tableExists(c, QStringLiteral("FTFATURA")));
 }
 
 TEST_F(Baslangic, FailedTableCreationEndsTheProgram)
 {
     {
         auto c = test::openTempSqlite(dir, QStringLiteral("kf.db"));
-        // An object of that name that is not a table blocks the creation.
-        c->exec(QStringLiteral("CREATE VIEW FTFATURA AS SELECT 1 AS X"));
+        // An index of that name blocks the creation of the table.
+        c->exec(QStringLiteral("CREATE TABLE T (A INT)"));
+        c->exec(QStringLiteral("CREATE INDEX FTFATURA ON T (A)"));
     }
     EXPECT_EQ(calistir(), BaslangicSonucu::ProgramBitsin);
     EXPECT_TRUE(hatalar().contains(QStringLiteral("HATA: KelvoFatura tabloları oluşturulamadı! Program çalıştırılamaz...")))
