@@ -143,6 +143,11 @@ Dataset* TDM1::DatasetBul(const QString& ad) const
     return nullptr;
 }
 
+int TDM1::AramaSorguSayisi() const
+{
+    return onbellek_ ? onbellek_->sorguSayisi() : 0;
+}
+
 void TDM1::DataModuleDestroy()
 {
     if (!baglanti_)

@@ -60,6 +60,8 @@ public:
     // Every named dataset, in declaration order (not the scratch queries).
     QList<Dataset*> Datasetler() const;
     Dataset* DatasetBul(const QString& ad) const;
+    // Statements the display-text look-ups have run so far (for measurements).
+    int AramaSorguSayisi() const;
 
     // ---- connection, command, scratch queries --------------------------------
     Connection* ADOConnection1 = nullptr;

@@ -1,0 +1,169 @@
+// The data module on a fresh database: every named dataset's SQL runs,
+// parameters reach the statement, declared columns exist, fields carry their
+// formats, and the session starts with its defaults.
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+#include "DbFixture.h"
+#include "core/dm/DatasetTanimlari.h"
+
+using namespace kf;
+
+namespace {
+
+QVariant ornekDeger(dm::ParamTuru tur)
+{
+    switch (tur) {
+    case dm::ParamTuru::Integer: return 1;
+    case dm::ParamTuru::String: return QStringLiteral("X");
+    case dm::ParamTuru::DateTime: return QStringLiteral("2024-03-01 00:00:00");
+    }
+    return {};
+}
+
+class DM1Test : public test::DbFixture {};
+
+TEST_F(DM1Test, ComponentsAreBuiltAndGlobalPointsAtTheModule)
+{
+    EXPECT_EQ(DM1, &dm());
+    ASSERT_NE(dm().KVCommand, nullptr);
+    for (Dataset* ds : {dm().KvQuery, dm().QryGenel, dm().QryGenelforLookup, dm().AQRaporGenel}) {
+        ASSERT_NE(ds, nullptr);
+        EXPECT_TRUE(ds->sql().isEmpty());
+    }
+    ASSERT_EQ(dm::DatasetTanimlari().size(), 57u); // with the four scratch queries, 61
+    for (const auto& t : dm::DatasetTanimlari()) {
+        Dataset* ds = dm().*(t.uye);
+        ASSERT_NE(ds, nullptr) << t.ad;
+        EXPECT_EQ(ds->objectName(), QString::fromUtf8(t.ad));
+        EXPECT_FALSE(ds->isOpen()) << t.ad;
+        EXPECT_EQ(dm().DatasetBul(QString::fromUtf8(t.ad)), ds);
+    }
+}
+
+// Every starting SQL must run on the embedded database, with its parameters
+// unset (null) and with values, and bring the columns its users rely on.
+TEST_F(DM1Test, EveryNamedDatasetOpensOnAFreshSchema)
+{
+    for (const auto& t : dm::DatasetTanimlari()) {
+        SCOPED_TRACE(t.ad);
+        Dataset* ds = dm().*(t.uye);
+        EXPECT_NO_THROW(ds->open());
+        ASSERT_TRUE(ds->isOpen());
+        for (const char* sutun : t.gerekliSutunlar)
+            EXPECT_TRUE(ds->hasField(QString::fromLatin1(sutun))) << sutun;
+        for (const auto& h : t.hesapAlanlari)
+            EXPECT_TRUE(ds->field(QString::fromLatin1(h.ad)).isCalculated()) << h.ad;
+        ds->close();
+
+        for (const auto& p : t.parametreler)
+            ds->setParam(QString::fromLatin1(p.ad), ornekDeger(p.tur));
+        EXPECT_NO_THROW(ds->open());
+        ds->close();
+    }
+}
+
+TEST_F(DM1Test, ParametersSelectTheirRows)
+{
+    db().exec("INSERT INTO FTDEKONT (FTDSIRANO) VALUES (1)");
+    const qint64 dekont = db().scalar("SELECT MAX(FTDEKONTID) FROM FTDEKONT").toLongLong();
+    db().exec("INSERT INTO FTDEKONTDETAIL (FTDEKONTID, FTBELGEKODU, FTBELGETARIHI, FTTUTAR) "
+              "VALUES (:D, 'B1', '2024-03-01 00:00:00', 12.5)",
+              {{"D", dekont}});
+    db().exec("INSERT INTO FTDEKONTDETAIL (FTDEKONTID, FTBELGEKODU, FTBELGETARIHI, FTTUTAR) "
+              "VALUES (:D, 'B2', '2024-03-02 00:00:00', 1)",
+              {{"D", dekont}});
+
+    Dataset& detay = *dm().AQDekontDetay;
+    detay.setParam("FTDEKONTID", dekont);
+    detay.open();
+    EXPECT_EQ(detay.recordCount(), 2);
+    detay.close();
+    detay.setParam("FTDEKONTID", dekont + 1);
+    detay.open();
+    EXPECT_EQ(detay.recordCount(), 0);
+    detay.close();
+
+    Dataset& ara = *dm().AQBelgeArastir;
+    ara.setParam("FTBELGEKODU", QStringLiteral("B2"));
+    ara.setParam("FTBELGETARIHI", QDateTime(QDate(2024, 3, 2), QTime(0, 0)));
+    ara.open();
+    ASSERT_EQ(ara.recordCount(), 1);
+    EXPECT_EQ(ara.field("BELGEKODU").asString(), "B2");
+    EXPECT_EQ(ara.field("DEKONTSIRANO").asInteger(), 1);
+}
+
+TEST_F(DM1Test, InvoiceListReadsItsColumnListAndLeavesTheDocumentsOut)
+{
+    Dataset& liste = *dm().AQFaturaListe;
+    liste.open();
+    for (const char* c : dm::FaturaListeSutunlari())
+        EXPECT_TRUE(liste.hasField(QString::fromLatin1(c))) << c;
+    for (const char* c : {"EFATURAFILE", "EFATURAUBLXML", "FTEFGIDENXML", "FTSERBEST1STR"})
+        EXPECT_FALSE(liste.hasField(QString::fromLatin1(c))) << c;
+    EXPECT_EQ(dm::FaturaListeSutunlari().size(), 93u);
+}
+
+TEST_F(DM1Test, FieldsCarryTypesFormatsAndCaptions)
+{
+    Dataset& fatura = *dm().AQFatura;
+    fatura.open();
+    EXPECT_EQ(fatura.field("FTTOPLAMTUTAR").type(), FieldType::Money);
+    EXPECT_EQ(fatura.field("FTKAPALI").type(), FieldType::Boolean);
+    EXPECT_EQ(fatura.field("FTFATURATARIHI").type(), FieldType::DateTime);
+    EXPECT_EQ(fatura.field("FTTOPLAMTUTAR").displayFormat(), "###,###,###,###,###,###.##");
+    EXPECT_EQ(fatura.field("FTFATURATUTARI").displayFormat(), "###,###,###,###,###,###.#####");
+    EXPECT_EQ(fatura.field("FTFATURATARIHI").displayFormat(), "dd.mm.yyyy hh:mm:ss");
+    EXPECT_EQ(fatura.field("FTTOPLAMTUTARSTR").size(), 26);
+    // Formats survive a reopen (the query's fields are made anew).
+    fatura.close();
+    fatura.open();
+    EXPECT_EQ(fatura.field("FTTESCILTARIHI").displayFormat(), "dd.mm.yyyy");
+
+    Dataset& cari = *dm().AQCariHareket;
+    cari.open();
+    EXPECT_EQ(cari.field("FTBORC").displayLabel(), "Borç");
+    EXPECT_EQ(cari.field("FTTESCILTARIHISTR").displayLabel(), "Tescil Tarihi");
+    EXPECT_EQ(cari.field("FTBAKIYE").displayFormat(), "###,###,###,###,###,###.00");
+}
+
+TEST_F(DM1Test, CommandRunsStatementsWithParameters)
+{
+    db().exec("INSERT INTO FTBANKA (FTBANKAADI) VALUES ('A')");
+    db().exec("INSERT INTO FTBANKA (FTBANKAADI) VALUES ('B')");
+    dm().KVCommand->CommandText = "UPDATE FTBANKA SET FTBANKAHESAPNO = :NO WHERE FTBANKAADI = :ADI";
+    EXPECT_EQ(dm().KVCommand->Execute({{"NO", "123"}, {"ADI", "B"}}), 1);
+    EXPECT_EQ(db().scalar("SELECT FTBANKAHESAPNO FROM FTBANKA WHERE FTBANKAADI = 'B'").toString(), "123");
+    EXPECT_THROW(dm().KVCommand->Execute("UPDATE NOSUCHTABLE SET X = 1"), DbError);
+}
+
+TEST(DM1Oturum, SessionStartsWithItsDefaults)
+{
+    TDM1 m;
+    EXPECT_EQ(m.Uyarlama, "1.0");
+    EXPECT_EQ(m.Build, "246");
+    EXPECT_TRUE(m.eFaturaAcik);
+    EXPECT_EQ(m.RG_TL_YTL, 1);
+    EXPECT_FALSE(m.LogonOK);
+    EXPECT_FALSE(m.OtomatikFaturaDok);
+    EXPECT_EQ(m.FaturaTuru, 0);
+    EXPECT_EQ(m.EFaturaService, 0);
+    EXPECT_TRUE(m.SBT_AzamiUcret.isZero());
+    EXPECT_TRUE(m.SecilenFaturaKalemFormul.isEmpty());
+    EXPECT_FALSE(m.RaporBasTarihi.isValid());
+    EXPECT_FALSE(m.bagli());
+
+    // The start-up sets the named defaults again, whatever came before.
+    m.Uyarlama = "x";
+    m.RG_TL_YTL = 0;
+    m.eFaturaAcik = false;
+    m.DatabaseSifre = "gizli";
+    m.VarsayilanlariAta();
+    EXPECT_EQ(m.Uyarlama, "1.0");
+    EXPECT_EQ(m.RG_TL_YTL, 1);
+    EXPECT_TRUE(m.eFaturaAcik);
+    EXPECT_TRUE(m.DatabaseSifre.isEmpty());
+}
+
+} // namespace
