@@ -39,10 +39,6 @@ TEST(GosterimMetinleri, AmountWithCurrency)
 
 TEST(GosterimMetinleri, NumbersAndCodes)
 {
-    EXPECT_EQ(dm::DosyaNoMetni(2024, 15), "2024/000015");
-    EXPECT_EQ(dm::DosyaNoMetni(2024, 1234567), "2024/1234567");
-    EXPECT_EQ(dm::SifirDoldurMetni(42, 6), "000042");
-    EXPECT_EQ(dm::SifirDoldurMetni(1234567, 3), "123");
     EXPECT_EQ(dm::FaturaNoMetni("A", 1234), "A-1234");
     EXPECT_EQ(dm::FaturaNoMetni("", 1234), "1234");
     EXPECT_EQ(dm::VirmanLiraMetni(0), " TL");

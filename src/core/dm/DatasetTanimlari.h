@@ -45,20 +45,20 @@ struct DatasetTanimi {
     const char* ad;
     Dataset* TDM1::*uye;
     const char* tablo;                 // table(s) the dataset reads, for documentation and tests
-    std::vector<const char*> sql;      // starting SQL, one line per entry
-    std::vector<ParamTanimi> parametreler;
+    std::vector<const char*> sql = {};      // starting SQL, one line per entry
+    std::vector<ParamTanimi> parametreler = {};
     bool statik = false;               // static client cursor
-    std::vector<HesapAlani> hesapAlanlari;
+    std::vector<HesapAlani> hesapAlanlari = {};
     HesapYordami hesapla = nullptr;
     const char* guncellemeTablosu = nullptr; // posts write this table ...
     const char* anahtar = nullptr;           // ... by this key column
     bool kimlikAnahtar = true;               // key is an identity column
-    std::vector<AlanBicimi> bicimler;
-    std::vector<AlanEtiketi> etiketler;
+    std::vector<AlanBicimi> bicimler = {};
+    std::vector<AlanEtiketi> etiketler = {};
     // Columns the customs application's table must provide to this dataset.
-    std::vector<const char*> gerekliSutunlar;
+    std::vector<const char*> gerekliSutunlar = {};
     // Columns of the table that the dataset does not show.
-    std::vector<const char*> gizliSutunlar;
+    std::vector<const char*> gizliSutunlar = {};
     int zamanAsimiSn = 0; // command time-out, 0 = provider default
 
     QString sqlMetni() const;

@@ -34,22 +34,6 @@ QString TutarDovizMetni(Money tutar, int liraKodu)
     return QStringLiteral("%1").arg(TutarMetni(tutar), 20) + ek;
 }
 
-QString SifirDoldurMetni(qint64 sayi, int genislik)
-{
-    const QString s = QString::number(sayi);
-    if (s.size() >= genislik)
-        return s.left(genislik);
-    return QString(genislik - s.size(), QLatin1Char('0')) + s;
-}
-
-QString DosyaNoMetni(qint64 yil, qint64 no)
-{
-    QString n = QString::number(no);
-    if (n.size() < 6)
-        n = QString(6 - n.size(), QLatin1Char('0')) + n;
-    return (QString::number(yil) + QLatin1Char('/') + n).left(16);
-}
-
 QString FaturaNoMetni(const QString& seri, qint64 no)
 {
     QString s = seri;

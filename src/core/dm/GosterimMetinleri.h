@@ -16,13 +16,6 @@ QString TutarDovizMetni(Money tutar, int liraKodu);
 // The amount with thousands separators and two decimals (no padding).
 QString TutarMetni(Money tutar);
 
-// Customs-file number text: year, "/", number zero-padded to 6, cut to 16.
-QString DosyaNoMetni(qint64 yil, qint64 no);
-
-// Decimal text left-padded with "0" to the width; a longer text keeps its
-// first `genislik` characters.
-QString SifirDoldurMetni(qint64 sayi, int genislik);
-
 // Printed invoice number: series, "-" (only after a series) and number.
 QString FaturaNoMetni(const QString& seri, qint64 no);
 

@@ -6,6 +6,7 @@
 #include "core/dm/DegerKumeleri.h"
 #include "core/dm/GosterimMetinleri.h"
 #include "core/dm/HesapOnbellegi.h"
+#include "core/helpers/MetinYardimcilari.h"
 
 namespace kf {
 
@@ -52,7 +53,7 @@ void faturaMetinleri(Dataset& ds)
     if (servis == EntegratorTuruKod::Turkkep && !durum.isNull() && durum.isValid())
         yaz(ds, "EFATURASTATUSSTR", EFaturaDurumu.metin(durum.toInt()));
 
-    yaz(ds, "FTDosyaNoStr", DosyaNoMetni(tamsayi(ds, "FTDOSYAYIL"), tamsayi(ds, "FTDOSYANO")));
+    yaz(ds, "FTDosyaNoStr", DosyaNoStrOlustur(int(tamsayi(ds, "FTDOSYAYIL")), tamsayi(ds, "FTDOSYANO")));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/dm/DegerKumeleri.h"
 #include "core/dm/GosterimMetinleri.h"
 #include "core/dm/HesapOnbellegi.h"
+#include "core/helpers/MetinYardimcilari.h"
 
 namespace kf {
 
@@ -14,7 +15,7 @@ using namespace dm;
 
 void TDM1::AQKelvoDosyaCalcFields(Dataset& DataSet)
 {
-    yaz(DataSet, "DosyaNoStr", DosyaNoMetni(tamsayi(DataSet, "DOSYAYIL"), tamsayi(DataSet, "DOSYANO")));
+    yaz(DataSet, "DosyaNoStr", DosyaNoStrOlustur(int(tamsayi(DataSet, "DOSYAYIL")), tamsayi(DataSet, "DOSYANO")));
     const auto idler = {"GONDERICIADRESID", "ALICIADRESID"};
     yaz(DataSet, "GondericiAdiStr", onbellek_->firma(DataSet, deger(DataSet, "GONDERICIADRESID"), idler).adi);
     yaz(DataSet, "AliciAdiStr", onbellek_->firma(DataSet, deger(DataSet, "ALICIADRESID"), idler).adi);
@@ -105,7 +106,7 @@ void TDM1::AQCariGenelCalcFields(Dataset& DataSet)
 
 void TDM1::AQCariHareketCalcFields(Dataset& DataSet)
 {
-    yaz(DataSet, "FTSERINOSTR", SifirDoldurMetni(tamsayi(DataSet, "FTSERINO"), 10));
+    yaz(DataSet, "FTSERINOSTR", SifirDoldur(tamsayi(DataSet, "FTSERINO"), 10));
 
     const QString turu = metin(DataSet, "FTTURU");
     const QChar tur = turu.isEmpty() ? QChar() : turu.at(0);
@@ -113,7 +114,7 @@ void TDM1::AQCariHareketCalcFields(Dataset& DataSet)
 
     if (tur == u'F' || tur == u'D') {
         const qint64 yil = tamsayi(DataSet, "FTDOSYAYIL");
-        yaz(DataSet, "FTDOSYANOSTR", yil < 10 ? QString() : DosyaNoMetni(yil, tamsayi(DataSet, "FTDOSYANO")));
+        yaz(DataSet, "FTDOSYANOSTR", yil < 10 ? QString() : DosyaNoStrOlustur(int(yil), tamsayi(DataSet, "FTDOSYANO")));
         yaz(DataSet, "FTTESCILNOSTR", metin(DataSet, "FTTESCILNO"));
         const QDateTime tescil = DataSet.field(QStringLiteral("FTTESCILTARIHI")).asDateTime();
         yaz(DataSet, "FTTESCILTARIHISTR",
