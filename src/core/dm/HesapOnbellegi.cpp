@@ -68,7 +68,6 @@ void HesapOnbellegi::izle(Dataset& ds)
 {
     const Dataset* p = &ds;
     QObject::connect(&ds, &Dataset::afterOpen, &dm_, [this, p] { unut(*p); });
-    QObject::connect(&ds, &Dataset::rowsReset, &dm_, [this, p] { unut(*p); });
     QObject::connect(&ds, &Dataset::afterClose, &dm_, [this, p] { unut(*p); });
     QObject::connect(&ds, &QObject::destroyed, &dm_, [this, p] { bolumler_.remove(p); });
 }
