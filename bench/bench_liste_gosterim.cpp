@@ -69,13 +69,17 @@ void olc(const char* ad, Dataset& ds)
     sure.start();
     ds.open();
     const qint64 acma = sure.elapsed();
+    if (ds.recordCount() > 0)
+        ds.cellText(0, ds.fieldCount() - 1);
+    const qint64 ilkSatir = sure.elapsed() - acma;
     qint64 uzunluk = 0;
     for (int r = 0; r < ds.recordCount(); ++r)
         for (int k = 0; k < ds.fieldCount(); ++k)
             uzunluk += ds.cellText(r, k).size();
     const qint64 toplam = sure.elapsed();
-    std::printf("%-18s rows %6d  columns %3d  open %6lld ms  open+all texts %6lld ms  statements %d  (%lld chars)\n",
-                ad, ds.recordCount(), ds.fieldCount(), static_cast<long long>(acma),
+    std::printf("%-18s rows %6d  columns %3d  open %5lld ms  first row's texts %5lld ms  open+all texts %5lld ms  "
+                "statements %d  (%lld chars)\n",
+                ad, ds.recordCount(), ds.fieldCount(), static_cast<long long>(acma), static_cast<long long>(ilkSatir),
                 static_cast<long long>(toplam), g_ifadeSayisi - ifadeOnce, static_cast<long long>(uzunluk));
     ds.close();
 }

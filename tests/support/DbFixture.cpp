@@ -16,6 +16,8 @@ TestVeritabani::TestVeritabani(const Secenekler& secenekler)
         throw std::runtime_error("temporary folder for the test database could not be made");
     yol_ = klasor_.filePath(QStringLiteral("test.db"));
     auto baglanti = Connection::openSqlite(yol_);
+    // A throw-away file needs no flush to disk after every statement.
+    baglanti->exec(QStringLiteral("PRAGMA synchronous = OFF"));
     if (secenekler.kelvoTablolari)
         schema::KelvoTablolariniOlustur(*baglanti);
     if (secenekler.programTablolari)

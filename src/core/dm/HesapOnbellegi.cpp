@@ -10,8 +10,8 @@ namespace kf::dm {
 
 namespace {
 
-// Ids per statement: well under the parameter limits of both back ends.
-constexpr int kParca = 400;
+// Ids per statement: keeps each statement's text small.
+constexpr int kParca = 1000;
 
 bool idAl(const QVariant& v, qint64& id)
 {
@@ -27,23 +27,24 @@ QString metin(const QSqlQuery& q, int i)
     return q.value(i).isNull() ? QString() : q.value(i).toString();
 }
 
-// Runs `sqlBasi` + " IN (:I0,:I1,…)" for the ids, chunk by chunk, calling
-// `satir` for every row.
+// Runs `sqlBasi` + " IN (…)" for the ids, chunk by chunk, calling `satir`
+// for every row. The ids are whole numbers taken from the dataset's own
+// cells and written as number literals: no typed text reaches the statement,
+// and a thousand bound parameters would cost more than the read itself.
 template <typename F>
 int parcaParcaOku(Connection& c, const QString& sqlBasi, const QList<qint64>& idler, F satir)
 {
     int sorgu = 0;
     for (int bas = 0; bas < idler.size(); bas += kParca) {
         const int son = std::min<int>(idler.size(), bas + kParca);
-        QStringList yer;
-        QVariantMap params;
+        QString liste;
+        liste.reserve((son - bas) * 8);
         for (int i = bas; i < son; ++i) {
-            const QString ad = QStringLiteral("I%1").arg(i - bas);
-            yer << QLatin1Char(':') + ad;
-            params.insert(ad, idler[i]);
+            if (i > bas)
+                liste += QLatin1Char(',');
+            liste += QString::number(idler[i]);
         }
-        QSqlQuery q = c.query(sqlBasi + QStringLiteral(" IN (") + yer.join(QLatin1Char(',')) + QLatin1Char(')'),
-                              params);
+        QSqlQuery q = c.query(sqlBasi + QStringLiteral(" IN (") + liste + QLatin1Char(')'));
         ++sorgu;
         while (q.next())
             satir(q);
