@@ -13,6 +13,8 @@ constexpr const char* kTutar = "###,###,###,###,###,###.##";
 constexpr const char* kTutar5 = "###,###,###,###,###,###.#####";
 constexpr const char* kTutar00 = "###,###,###,###,###,###.00";
 constexpr const char* kTarih = "dd.mm.yyyy";
+// The balance columns of the firm statement: the locale's grouping, two decimals.
+constexpr const char* kParaBirimi = "###,###,###,###,###,##0.00";
 
 const std::vector<const char*> kFaturaListeSutunlari = {
         "FTFATURAID", "FTFATURASERI", "FTFATURANO", "FTFATURATARIHI", "FTDOSYAYIL", "FTDOSYANO", "FTADRESID",
@@ -385,7 +387,7 @@ std::vector<DatasetTanimi> tabloyuKur()
          .hesapla = &TDM1::AQCariGenelCalcFields,
          .guncellemeTablosu = "FTCARIGENEL", .anahtar = "FTCARIGENELID",
          .bicimler = {{"FTCGDEVREDENBAKIYE", kTutar}, {"FTCGBORC", kTutar}, {"FTCGALACAK", kTutar},
-                      {"FTCGBAKIYE", kTutar}},
+                      {"FTCGBAKIYE", kTutar}, {"FTCGBORCSTR", kParaBirimi}, {"FTCGALACAKSTR", kParaBirimi}},
          .etiketler = {{"FTCGFIRMAADI", "Firma Adı"}, {"FTCGDEVREDENBAKIYE", "Devreden Bakiye"},
                        {"FTCGBORC", "Dönem Borç"}, {"FTCGALACAK", "Dönem Alacak"}}},
 
