@@ -138,3 +138,115 @@ TEST(TfrmCalculator, AktarCompletesPendingOperationAndCloseCancels)
         EXPECT_EQ(f.result(), QDialog::Rejected);
     }
 }
+
+// ---- HesapMakinasiAc ------------------------------------------------------
+
+#include "core/calculator/HesapMakinasiAc.h"
+#include "platform/Connection.h"
+#include "platform/Dataset.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+class HesapMakinasiAcTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db_ = Connection::openSqlite(dir_.filePath("h.db"));
+        db_->exec("CREATE TABLE T (ID integer primary key, TUTAR numeric(18,2))");
+        db_->exec("INSERT INTO T VALUES (1, 10)");
+        ds_ = std::make_unique<Dataset>(db_.get(), "T");
+        ds_->setSql("SELECT * FROM T");
+        ds_->addField("ID", FieldType::Integer);
+        ds_->addField("TUTAR", FieldType::Money);
+        ds_->setUpdateTable("T", "ID");
+        ds_->open();
+        ds_->edit();
+
+        auto* l = new QVBoxLayout(&form_);
+        diger_ = new QLineEdit(&form_);
+        edit_ = new QLineEdit(&form_);
+        l->addWidget(diger_);
+        l->addWidget(edit_);
+        form_.show();
+        QApplication::setActiveWindow(&form_);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+        edit_->setFocus();
+    }
+
+    // Calls the helper; a calculator that comes up is driven by `surus` and
+    // always closed, so a wrong call can never hang the test.
+    bool cagir(bool currency, bool atla, std::function<void(TfrmCalculator&)> surus, bool* acildi = nullptr)
+    {
+        bool goruldu = false;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<TfrmCalculator*>(QApplication::activeModalWidget());
+            if (!f)
+                return;
+            goruldu = true;
+            konum_ = f->pos();
+            surus(*f);
+            if (f->isVisible())
+                f->reject();
+        });
+        Field& alan = ds_->field("TUTAR");
+        const bool sonuc = currency ? HesapMakinasiAcCurrency(alan, edit_, atla, 100, 200, &form_)
+                                    : HesapMakinasiAc(alan, edit_, atla, 100, 200, &form_);
+        if (acildi)
+            *acildi = goruldu;
+        QCoreApplication::processEvents();  // let a timer that found nothing run
+        return sonuc;
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<Connection> db_;
+    std::unique_ptr<Dataset> ds_;
+    QWidget form_;
+    QLineEdit* diger_ = nullptr;
+    QLineEdit* edit_ = nullptr;
+    QPoint konum_;
+};
+
+} // namespace
+
+TEST_F(HesapMakinasiAcTest, TransfersResultIntoFieldAndReturnsFocus)
+{
+    EXPECT_TRUE(cagir(false, false, [](TfrmCalculator& f) { tikla(f, "1 2 . 5 x 2 Aktar"); }));
+    EXPECT_EQ(ds_->field("TUTAR").asMoney(), Money::fromInt(25));
+    EXPECT_EQ(konum_, QPoint(200 + edit_->x() + edit_->width(), 100 + edit_->y()));
+    EXPECT_TRUE(edit_->hasFocus());
+
+    EXPECT_TRUE(cagir(true, false, [](TfrmCalculator& f) { tikla(f, "7 / 4 Aktar"); }));
+    EXPECT_EQ(ds_->field("TUTAR").asMoney(), Money::fromRaw(17500));
+
+    // Closed without transferring: the field keeps its value.
+    EXPECT_FALSE(cagir(false, false, [](TfrmCalculator& f) { tikla(f, "9 X"); }));
+    EXPECT_EQ(ds_->field("TUTAR").asMoney(), Money::fromRaw(17500));
+}
+
+TEST_F(HesapMakinasiAcTest, OpensNothingUnlessTheEditCanTakeIt)
+{
+    const auto hic = [](TfrmCalculator&) {};
+    bool acildi = true;
+    edit_->setReadOnly(true);
+    EXPECT_FALSE(cagir(false, false, hic, &acildi));
+    EXPECT_FALSE(acildi);
+    edit_->setReadOnly(false);
+
+    EXPECT_FALSE(cagir(false, true, hic, &acildi));
+    EXPECT_FALSE(acildi);
+
+    edit_->setEnabled(false);
+    EXPECT_FALSE(cagir(true, false, hic, &acildi));
+    EXPECT_FALSE(acildi);
+    edit_->setEnabled(true);
+
+    diger_->setFocus();
+    EXPECT_FALSE(cagir(false, false, hic, &acildi));
+    EXPECT_FALSE(acildi);
+    EXPECT_EQ(ds_->field("TUTAR").asMoney(), Money::fromInt(10));
+}

@@ -9,8 +9,9 @@ bool DomainLogonCheck(const QString& domain, const QString& kullaniciAdi, const 
                       QString& hataMetni)
 {
     const LoginAyarlari a = LoginAyarlari::oku();
-    return PamLogonCheck(a.pamServisi, DomainKullaniciAdi(a.pamKullaniciBicimi, domain, kullaniciAdi),
-                         sifre, hataMetni);
+    const QString kullanici = a.pamKucukHarf ? kullaniciAdi.toLower() : kullaniciAdi;
+    return PamLogonCheck(a.pamServisi, DomainKullaniciAdi(a.pamKullaniciBicimi, domain, kullanici), sifre,
+                         hataMetni);
 }
 
 } // namespace kf

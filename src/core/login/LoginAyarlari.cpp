@@ -33,6 +33,7 @@ LoginAyarlari LoginAyarlari::oku()
     const QString bicim = s.value(QStringLiteral("PamUserFormat")).toString().trimmed();
     if (bicim.contains(QLatin1String("%u")))
         a.pamKullaniciBicimi = bicim;
+    a.pamKucukHarf = s.value(QStringLiteral("PamLowerCaseUser"), a.pamKucukHarf).toBool();
     return a;
 }
 

@@ -16,6 +16,9 @@ struct LoginAyarlari {
     // PamUserFormat: how the domain and the user name form the account name;
     // %d = domain, %u = user ("%d\\%u" suits winbind and sssd, "%u@%d" sssd).
     QString pamKullaniciBicimi = QStringLiteral("%d\\%u");
+    // PamLowerCaseUser: the login name is typed in upper case, while system
+    // accounts are lower case (domain back ends ignore case).
+    bool pamKucukHarf = true;
 
     static LoginAyarlari oku();
     static QString ayarDosyasi();

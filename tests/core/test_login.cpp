@@ -1,0 +1,225 @@
+#include "core/DM1.h"
+#include "core/login/LoginAyarlari.h"
+#include "core/login/TfrmLogon.h"
+#include "platform/Connection.h"
+#include "platform/Messages.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace kf;
+
+namespace {
+
+struct Kullanici {
+    const char* logon;
+    const char* ad;
+    const char* sifre;
+    int superUser;
+    int faturaUser;
+    int giderPusulasi;
+    int silebilir;
+    int windows;
+    const char* domain;
+};
+
+const Kullanici kKullanicilar[] = {
+    {"MEHMET", "Mehmet Yılmaz", "SERDAR", 0, 1, 1, 0, 0, ""},
+    {"HASAN", "Hasan Kaya", "PAROLA", 0, 0, 0, 0, 0, ""},
+    {"PATRON", "Büyük Patron", "PATRON", 1, 0, 0, 1, 0, ""},
+    {"DOMAINCI", "Alan Kullanıcı", "", 0, 1, 0, 1, 1, "OFIS"},
+    {"DOMAINSIZ", "Yetkisiz Alan", "", 0, 0, 0, 0, 1, "OFIS"},
+};
+
+// KULLANICI seeded with passwords enciphered as the customs application keeps
+// them; the domain check and the system's user name are scripted.
+class LoginTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto c = Connection::openSqlite(dir_.filePath("login.db"));
+        c->exec("CREATE TABLE KULLANICI (KULLANICIID integer primary key, LOGONADI varchar(12), "
+                "ADISOYADI varchar(30), SIFRE varchar(100), SUPERUSER int, GIDERPUSULASIACIK bit, "
+                "WINDOWSYETKILENDIRME bit, DOMAINADI varchar(255), FATURAUSER bit, FATURASILEBILIR bit)");
+        int id = 40;
+        for (const Kullanici& k : kKullanicilar)
+            c->exec("INSERT INTO KULLANICI VALUES (:ID,:L,:A,:S,:SU,:GP,:W,:D,:FU,:FS)",
+                    {{"ID", ++id}, {"L", k.logon}, {"A", QString::fromUtf8(k.ad)},
+                     {"S", KullaniciSifresiSifrele(k.sifre)}, {"SU", k.superUser}, {"GP", k.giderPusulasi},
+                     {"W", k.windows}, {"D", k.domain}, {"FU", k.faturaUser}, {"FS", k.silebilir}});
+        dm_ = std::make_unique<TDM1>(std::move(c));
+        ortam_.windowsKullaniciAdi = [this] { return windowsAdi_; };
+        ortam_.domainLogon = [this](const QString& d, const QString& u, const QString& p, QString& hata) {
+            domainCagrilari_ << d + "|" + u + "|" + p;
+            if (p == "alan-sifresi")
+                return true;
+            hata = "Authentication failure";
+            return false;
+        };
+    }
+
+    std::unique_ptr<TfrmLogon> ekran()
+    {
+        auto f = std::make_unique<TfrmLogon>(nullptr, ortam_);
+        f->show();
+        QApplication::setActiveWindow(f.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        return f;
+    }
+
+    static void gir(TfrmLogon& f, const QString& ad, const QString& sifre)
+    {
+        f.kullaniciEdit()->clear();
+        QTest::keyClicks(f.kullaniciEdit(), ad);
+        f.sifreEdit()->clear();
+        QTest::keyClicks(f.sifreEdit(), sifre);
+        QTest::mouseClick(f.tamamDugmesi(), Qt::LeftButton);
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<TDM1> dm_;
+    ScriptedMessages mesajlar_;
+    LogonOrtami ortam_;
+    QString windowsAdi_;
+    QStringList domainCagrilari_;
+};
+
+} // namespace
+
+TEST_F(LoginTest, ScreenTextsAndLowerCaseTypingLogsIn)
+{
+    DM1->LOKASYONADI = "İSTANBUL ŞUBE";
+    auto f = ekran();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("KelvoFatura Kullanıcı Girişi"));
+    EXPECT_TRUE(f->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(f->lokasyonEtiketi()->text(), QStringLiteral("İSTANBUL ŞUBE"));
+    EXPECT_EQ(f->sifreEdit()->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(f->tamamDugmesi()->isDefault());
+
+    gir(*f, "mehmet", "serdar");
+    EXPECT_EQ(f->kullaniciEdit()->text(), "MEHMET");
+    EXPECT_TRUE(mesajlar_.shown().isEmpty()) << mesajlar_.shown().join('|').toStdString();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(DM1->LogonOK);
+    EXPECT_EQ(DM1->KullaniciId, 41);
+    EXPECT_EQ(DM1->KullaniciLOGON, "MEHMET");
+    EXPECT_EQ(DM1->KullaniciADI, QStringLiteral("Mehmet Yılmaz"));
+    EXPECT_EQ(DM1->SuperKullanici, 0);
+    EXPECT_TRUE(DM1->GiderPusulasiAcik);
+    EXPECT_FALSE(DM1->FaturaSilebilir);
+}
+
+TEST_F(LoginTest, RefusalsKeepTheScreenAndMoveTheFocus)
+{
+    auto f = ekran();
+    struct Durum { QString ad, sifre, mesaj; QWidget* odak; };
+    const Durum durumlar[] = {
+        {"   ", "x", "HATA: Kullanıcı adı boş geçilemez!", f->kullaniciEdit()},
+        {"KIMSE", "x", "HATA: Bu isimde bir kullanıcı tanımlı değil!", f->kullaniciEdit()},
+        {"MEHMET", "yanlis", "HATA: Hatalı şifre girişi!", f->sifreEdit()},
+        {"HASAN", "parola", "HATA: Bu kullanıcının KelvoFatura programını kullanma yetkisi yoktur!", f->sifreEdit()},
+        {"MEHMET", "", "HATA: Hatalı şifre girişi!", f->sifreEdit()},
+    };
+    for (const Durum& d : durumlar) {
+        mesajlar_.clear();
+        gir(*f, d.ad, d.sifre);
+        EXPECT_EQ(mesajlar_.shown(), QStringList{d.mesaj}) << d.ad.toStdString();
+        EXPECT_EQ(f->focusWidget(), d.odak) << d.ad.toStdString();
+        EXPECT_TRUE(f->isVisible());
+    }
+    EXPECT_FALSE(DM1->LogonOK);
+    EXPECT_EQ(DM1->KullaniciId, 0);
+
+    // Five presses are spent: the sixth closes without looking at the entries.
+    mesajlar_.clear();
+    gir(*f, "MEHMET", "SERDAR");
+    EXPECT_EQ(mesajlar_.shown(), QStringList{"HATA: Kullanıcı adı ve şifre deneme hakkınız dolmuştur..."});
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->result(), QDialog::Rejected);
+    EXPECT_FALSE(DM1->LogonOK);
+    EXPECT_TRUE(mesajlar_.unexpected().isEmpty());
+}
+
+TEST_F(LoginTest, SuperUserWithoutInvoiceRightAndCancel)
+{
+    {
+        auto f = ekran();
+        QTest::mouseClick(f->vazgecDugmesi(), Qt::LeftButton);
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_FALSE(DM1->LogonOK);
+    }
+    auto f = ekran();
+    gir(*f, "patron", "patron");
+    EXPECT_TRUE(DM1->LogonOK);
+    EXPECT_EQ(DM1->SuperKullanici, 1);
+    EXPECT_TRUE(DM1->FaturaSilebilir);
+}
+
+TEST_F(LoginTest, DomainUsersAreCheckedBySystemLogon)
+{
+    auto f = ekran();
+    gir(*f, "DOMAINCI", "yanlış");
+    EXPECT_EQ(mesajlar_.shown(),
+              QStringList{"HATA: Authentication failure (Windows Etki Alanı: OFIS)"});
+    EXPECT_EQ(f->focusWidget(), f->sifreEdit());
+    // The password goes to the system as typed, not upper-cased.
+    EXPECT_EQ(domainCagrilari_, QStringList{"OFIS|DOMAINCI|yanlış"});
+
+    mesajlar_.clear();
+    gir(*f, "DOMAINSIZ", "alan-sifresi");
+    EXPECT_EQ(mesajlar_.shown(),
+              QStringList{"HATA: Bu kullanıcının KelvoFatura programını kullanma yetkisi yoktur!"});
+
+    mesajlar_.clear();
+    gir(*f, "DOMAINCI", "alan-sifresi");
+    EXPECT_TRUE(mesajlar_.shown().isEmpty());
+    EXPECT_TRUE(DM1->LogonOK);
+    EXPECT_EQ(DM1->KullaniciLOGON, "DOMAINCI");
+}
+
+TEST_F(LoginTest, DomainUserNameLockedUnlessSuperUser)
+{
+    DM1->DOMAINUSERKULLANILACAK = true;
+    windowsAdi_ = "hasan";
+    {
+        auto f = ekran();
+        EXPECT_EQ(f->kullaniciEdit()->text(), "HASAN");
+        EXPECT_TRUE(f->kullaniciKilitli());
+        EXPECT_TRUE(f->kullaniciEdit()->isReadOnly());
+        EXPECT_FALSE(f->kullaniciEdit()->focusPolicy() & Qt::TabFocus);
+        EXPECT_EQ(f->kullaniciEdit()->palette().color(QPalette::Base),
+                  f->kullaniciEdit()->palette().color(QPalette::ToolTipBase));
+        EXPECT_EQ(f->focusWidget(), f->sifreEdit());
+
+        QTest::keyClick(f.get(), Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_FALSE(f->kullaniciKilitli());
+        EXPECT_FALSE(f->kullaniciEdit()->isReadOnly());
+        EXPECT_TRUE(f->kullaniciEdit()->focusPolicy() & Qt::TabFocus);
+        EXPECT_EQ(f->focusWidget(), f->kullaniciEdit());
+    }
+    {
+        windowsAdi_ = "baskasi";  // not in KULLANICI: locked as well
+        auto f = ekran();
+        EXPECT_TRUE(f->kullaniciKilitli());
+    }
+    {
+        windowsAdi_ = "patron";
+        auto f = ekran();
+        EXPECT_EQ(f->kullaniciEdit()->text(), "PATRON");
+        EXPECT_FALSE(f->kullaniciKilitli());
+        EXPECT_FALSE(f->kullaniciEdit()->isReadOnly());
+        EXPECT_EQ(f->focusWidget(), f->sifreEdit());
+    }
+    {
+        DM1->DOMAINUSERKULLANILACAK = false;
+        auto f = ekran();
+        EXPECT_TRUE(f->kullaniciEdit()->text().isEmpty());
+        EXPECT_FALSE(f->kullaniciKilitli());
+    }
+}
