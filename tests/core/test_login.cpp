@@ -164,12 +164,12 @@ TEST_F(LoginTest, SuperUserWithoutInvoiceRightAndCancel)
 TEST_F(LoginTest, DomainUsersAreCheckedBySystemLogon)
 {
     auto f = ekran();
-    gir(*f, "DOMAINCI", "yanlış");
+    gir(*f, "DOMAINCI", "yanlis");
     EXPECT_EQ(mesajlar_.shown(),
               QStringList{"HATA: Authentication failure (Windows Etki Alanı: OFIS)"});
     EXPECT_EQ(f->focusWidget(), f->sifreEdit());
     // The password goes to the system as typed, not upper-cased.
-    EXPECT_EQ(domainCagrilari_, QStringList{"OFIS|DOMAINCI|yanlış"});
+    EXPECT_EQ(domainCagrilari_, QStringList{"OFIS|DOMAINCI|yanlis"});
 
     mesajlar_.clear();
     gir(*f, "DOMAINSIZ", "alan-sifresi");

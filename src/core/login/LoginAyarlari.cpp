@@ -1,14 +1,14 @@
 #include "core/login/LoginAyarlari.h"
 
+#include "platform/ProgramYollari.h"
+
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace kf {
 
 QString LoginAyarlari::ayarDosyasi()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/KelvoFatura/KelvoFatura.ini");
+    return yapilandirmaDosyasi();
 }
 
 LoginAyarlari LoginAyarlari::oku()

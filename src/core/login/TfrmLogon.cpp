@@ -3,7 +3,7 @@
 #include "core/DM1.h"
 #include "core/login/DomainLogon.h"
 #include "core/login/LoginAyarlari.h"
-#include "core/picklist/GridAraYedek.h"
+#include "core/helpers/MetinYardimcilari.h"
 #include "platform/Dataset.h"
 #include "platform/Messages.h"
 #include "platform/PamLogon.h"
@@ -73,7 +73,7 @@ TfrmLogon::TfrmLogon(QWidget* parent, LogonOrtami ortam)
     connect(vazgec_, &QPushButton::clicked, this, &QDialog::reject);
     // Each typed character is turned into Turkish upper case.
     connect(kullanici_, &QLineEdit::textEdited, this, [this](const QString& metin) {
-        const QString buyuk = secim_yedek::TurkceBuyukHarfeCevir(metin);
+        const QString buyuk = TurkceBuyukHarfeCevir(metin);
         if (buyuk != metin) {
             const int imlec = kullanici_->cursorPosition();
             kullanici_->setText(buyuk);
@@ -167,7 +167,7 @@ void TfrmLogon::tamamTikla()
     if (!alan("WINDOWSYETKILENDIRME").asBoolean()) {
         const LoginAyarlari ayar = LoginAyarlari::oku();
         const QString kayitli = MetinSifrele(alan("SIFRE").asString(), ayar.anahtar, false, ayar.kripto);
-        if (kayitli != secim_yedek::TurkceBuyukHarfeCevir(sifre_->text())) {
+        if (kayitli != TurkceBuyukHarfeCevir(sifre_->text())) {
             hataGoster(QStringLiteral("HATA: Hatalı şifre girişi!"));
             durBirak(sifre_);
             return;

@@ -1,6 +1,7 @@
 #include "core/picklist/TfrmSecim.h"
 
 #include "core/DM1.h"
+#include "core/helpers/MetinYardimcilari.h"
 #include "core/picklist/GridAraYedek.h"
 #include "core/picklist/SecimSorgusu.h"
 #include "platform/DatasetModel.h"
@@ -266,7 +267,7 @@ QString TfrmSecim::aramaAlani() const
 
 void TfrmSecim::aramaYazildi(const QString& metin)
 {
-    const QString buyuk = secim_yedek::TurkceBuyukHarfeCevir(metin);
+    const QString buyuk = TurkceBuyukHarfeCevir(metin);
     if (buyuk != metin) {
         const int imlec = arama_->cursorPosition();
         arama_->setText(buyuk);
