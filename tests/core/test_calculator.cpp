@@ -182,6 +182,10 @@ protected:
     // always closed, so a wrong call can never hang the test.
     bool cagir(bool currency, bool atla, std::function<void(TfrmCalculator&)> surus, bool* acildi = nullptr)
     {
+        if (!form_.isActiveWindow()) {
+            QApplication::setActiveWindow(&form_);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form_));
+        }
         bool goruldu = false;
         QTimer::singleShot(0, [&] {
             auto* f = qobject_cast<TfrmCalculator*>(QApplication::activeModalWidget());
@@ -218,7 +222,7 @@ TEST_F(HesapMakinasiAcTest, TransfersResultIntoFieldAndReturnsFocus)
     EXPECT_TRUE(cagir(false, false, [](TfrmCalculator& f) { tikla(f, "1 2 . 5 x 2 Aktar"); }));
     EXPECT_EQ(ds_->field("TUTAR").asMoney(), Money::fromInt(25));
     EXPECT_EQ(konum_, QPoint(200 + edit_->x() + edit_->width(), 100 + edit_->y()));
-    EXPECT_TRUE(edit_->hasFocus());
+    EXPECT_EQ(form_.focusWidget(), edit_);
 
     EXPECT_TRUE(cagir(true, false, [](TfrmCalculator& f) { tikla(f, "7 / 4 Aktar"); }));
     EXPECT_EQ(ds_->field("TUTAR").asMoney(), Money::fromRaw(17500));
