@@ -1,8 +1,9 @@
 #include "core/picklist/TfrmSecim.h"
 
 #include "core/DM1.h"
+#include "core/dm/DegerKumeleri.h"
+#include "core/helpers/GridAra.h"
 #include "core/helpers/MetinYardimcilari.h"
-#include "core/picklist/GridAraYedek.h"
 #include "core/picklist/SecimSorgusu.h"
 #include "platform/DatasetModel.h"
 #include "platform/Messages.h"
@@ -26,11 +27,6 @@
 namespace kf {
 
 namespace {
-
-const char* const kAdresTurleri[] = {
-    "YURT İÇİ FİRMALAR",  "YURT DIŞI FİRMALAR", "MUHASEBECİ / MALİ MÜŞAVİRLER", "BEYAN SAHİBİ / TEMSİLCİLER",
-    "SORUMLULAR",         "ADRES",              "NAKLİYECİLER",                 "TEDARİKÇİLER",
-};
 
 struct SutunBasligi {
     const char* sutun;
@@ -67,8 +63,8 @@ TfrmSecim::TfrmSecim(QWidget* parent)
     adresSatiri->setContentsMargins(0, 0, 0, 0);
     adresSatiri->addWidget(new QLabel(QStringLiteral("Adres Türü:"), adresCubugu_));
     adresTuru_ = new QComboBox(adresCubugu_);
-    for (const char* t : kAdresTurleri)
-        adresTuru_->addItem(QString::fromUtf8(t));
+    for (int kod : AdresSahibiCinsi.kodlar())
+        adresTuru_->addItem(AdresSahibiCinsi.metin(kod));
     adresSatiri->addWidget(adresTuru_, 1);
     ana->addWidget(adresCubugu_);
 
@@ -135,8 +131,8 @@ TfrmSecim::TfrmSecim(QWidget* parent)
     connect(tamam_, &QPushButton::clicked, this, &TfrmSecim::tamamTikla);
     connect(grid_, &QTableView::doubleClicked, this, &TfrmSecim::tamamTikla);
     connect(kapat_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(arastir_, &QPushButton::clicked, this, [this] { ara(true); });
-    connect(sonraki_, &QPushButton::clicked, this, [this] { ara(false); });
+    connect(arastir_, &QPushButton::clicked, this, [this] { ara(arama_->text(), true); });
+    connect(sonraki_, &QPushButton::clicked, this, [this] { ara(arama_->text(), false); });
     connect(arama_, &QLineEdit::textEdited, this, &TfrmSecim::aramaYazildi);
     connect(koddan_, &QRadioButton::clicked, this, [this] {
         icerisinde_->setChecked(false);
@@ -273,24 +269,14 @@ void TfrmSecim::aramaYazildi(const QString& metin)
         arama_->setText(buyuk);
         arama_->setCursorPosition(imlec);
     }
-    if (!qry_->isOpen())
-        return;
-    {
-        // The grid follows once, after the search has settled on a row.
-        const QScopedValueRollback<bool> sessiz(gridGuncelleniyor_, true);
-        secim_yedek::GridAra(*qry_, aramaAlani(), buyuk, QChar(), true, icerisinde_->isChecked());
-    }
-    gridiKonumla();
+    ara(buyuk, true);
 }
 
-void TfrmSecim::ara(bool bastan)
+void TfrmSecim::ara(const QString& aranan, bool bastan)
 {
-    if (!qry_->isOpen())
+    if (!qry_->isOpen() || !qry_->hasField(aramaAlani()))
         return;
-    {
-        const QScopedValueRollback<bool> sessiz(gridGuncelleniyor_, true);
-        secim_yedek::GridAra(*qry_, aramaAlani(), arama_->text(), QChar(), bastan, icerisinde_->isChecked());
-    }
+    GridAra(*qry_, aramaAlani(), aranan, QChar(), QString(), QString(), QChar(), bastan, icerisinde_->isChecked());
     gridiKonumla();
 }
 

@@ -46,7 +46,7 @@ private:
     void konumlan();
     void gridiKonumla();
     void aramaYazildi(const QString& metin);
-    void ara(bool bastan);
+    void ara(const QString& aranan, bool bastan);
     QString aramaAlani() const;
     void tamamTikla();
 
