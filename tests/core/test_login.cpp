@@ -3,6 +3,7 @@
 #include "core/login/TfrmLogon.h"
 #include "platform/Connection.h"
 #include "platform/Messages.h"
+#include "SchemaTestDb.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -36,19 +37,18 @@ const Kullanici kKullanicilar[] = {
     {"DOMAINSIZ", "Yetkisiz Alan", "", 0, 0, 0, 0, 1, "OFIS"},
 };
 
-// KULLANICI seeded with passwords enciphered as the customs application keeps
+// The program's database with KULLANICI seeded with passwords enciphered as the customs application keeps
 // them; the domain check and the system's user name are scripted.
 class LoginTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto c = Connection::openSqlite(dir_.filePath("login.db"));
-        c->exec("CREATE TABLE KULLANICI (KULLANICIID integer primary key, LOGONADI varchar(12), "
-                "ADISOYADI varchar(30), SIFRE varchar(100), SUPERUSER int, GIDERPUSULASIACIK bit, "
-                "WINDOWSYETKILENDIRME bit, DOMAINADI varchar(255), FATURAUSER bit, FATURASILEBILIR bit)");
+        auto c = test::openProgramDb(dir_);
         int id = 40;
         for (const Kullanici& k : kKullanicilar)
-            c->exec("INSERT INTO KULLANICI VALUES (:ID,:L,:A,:S,:SU,:GP,:W,:D,:FU,:FS)",
+            c->exec("INSERT INTO KULLANICI (KULLANICIID, LOGONADI, ADISOYADI, SIFRE, SUPERUSER, GIDERPUSULASIACIK, "
+                    "WINDOWSYETKILENDIRME, DOMAINADI, FATURAUSER, FATURASILEBILIR) "
+                    "VALUES (:ID,:L,:A,:S,:SU,:GP,:W,:D,:FU,:FS)",
                     {{"ID", ++id}, {"L", k.logon}, {"A", QString::fromUtf8(k.ad)},
                      {"S", KullaniciSifresiSifrele(k.sifre)}, {"SU", k.superUser}, {"GP", k.giderPusulasi},
                      {"W", k.windows}, {"D", k.domain}, {"FU", k.faturaUser}, {"FS", k.silebilir}});

@@ -4,6 +4,7 @@
 #include "core/picklist/TfrmSecim.h"
 #include "platform/Connection.h"
 #include "platform/Messages.h"
+#include "SchemaTestDb.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -45,27 +46,23 @@ class SecimTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto c = Connection::openSqlite(dir_.filePath("secim.db"));
+        auto c = test::openProgramDb(dir_);
         Connection& db = *c;
-        db.exec("CREATE TABLE ADRES (ADRESID integer primary key, ADRESSAHIBICINSI int, ADI varchar(60), "
-                "VERGINO varchar(20), IPTAL bit)");
-        db.exec("CREATE TABLE BANKALAR (KODU varchar(10), ADI varchar(60), SUBE varchar(40), IPTAL bit)");
-        db.exec("CREATE TABLE QVD_MASRAFTIPLERI (KODU varchar(10), ADI varchar(60), IPTAL bit)");
         const char* adresler[][5] = {
             {"1", "0", "ZEYTIN TICARET", "111", "0"}, {"2", "0", "ANKARA LOJISTIK", "222", "0"},
             {"3", "0", "BURSA IPTAL", "333", "1"},    {"4", "1", "YABANCI GMBH", "444", "0"},
             {"5", "0", "MERSIN GIDA", "555", "0"},
         };
         for (auto& a : adresler)
-            db.exec("INSERT INTO ADRES VALUES (:I,:K,:A,:V,:P)",
+            db.exec("INSERT INTO ADRES (ADRESID, ADRESSAHIBICINSI, ADI, VERGINO, IPTAL) VALUES (:I,:K,:A,:V,:P)",
                     {{"I", a[0]}, {"K", a[1]}, {"A", a[2]}, {"V", a[3]}, {"P", a[4]}});
         const char* bankalar[][4] = {
             {"03", "ZIRAAT", "MERKEZ", "0"}, {"01", "AKBANK", "SISLI", "0"}, {"02", "AKBANK", "KADIKOY", "0"},
             {"04", "HALKBANK", "ULUS", "1"}, {"05", "  DENIZ  ", "", "0"},
         };
         for (auto& b : bankalar)
-            db.exec("INSERT INTO BANKALAR VALUES (:K,:A,:S,:P)", {{"K", b[0]}, {"A", b[1]}, {"S", b[2]}, {"P", b[3]}});
-        db.exec("INSERT INTO QVD_MASRAFTIPLERI VALUES ('M1','ARDIYE',0)");
+            db.exec("INSERT INTO BANKALAR (KODU, ADI, SUBE, IPTAL) VALUES (:K,:A,:S,:P)", {{"K", b[0]}, {"A", b[1]}, {"S", b[2]}, {"P", b[3]}});
+        db.exec("INSERT INTO QVD_MASRAFTIPLERI (KODU, ADI, IPTAL) VALUES ('M1','ARDIYE',0)");
         dm_ = std::make_unique<TDM1>(std::move(c));
     }
 
