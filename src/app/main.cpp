@@ -1,8 +1,36 @@
+// The program: the data module's start-up sequence, then the main window,
+// whose creation logs the user in.
 #include <QApplication>
+#include <QLocale>
+
+#include "core/DM1.h"
+#include "core/login/TfrmLogon.h"
+#include "core/mainwindow/TfrmMain.h"
+#include "core/startup/DataModuleCreate.h"
+#include "integrator/service/ServisKaydi.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KelvoFatura"));
-    return 0;
+    QLocale::setDefault(QLocale::system());
+
+    kf::integrator::EFaturaEntegrasyon2ServisiniKaydet();
+    kf::integrator::IntegrationServiceKaydet();
+
+    kf::TDM1 dm;
+    kf::DM1 = &dm;
+    if (kf::DataModuleCreate(dm) == kf::BaslangicSonucu::ProgramBitsin) return 1;
+
+    kf::TfrmMain anaPencere(dm);
+    if (!anaPencere.GirisEkrani)
+        anaPencere.GirisEkrani = [](kf::TDM1&, QWidget* ust) {
+            kf::TfrmLogon giris(ust);
+            giris.exec();
+        };
+    if (!anaPencere.FormCreate()) return 0;
+    anaPencere.show();
+    const int sonuc = app.exec();
+    kf::DM1 = nullptr;
+    return sonuc;
 }
