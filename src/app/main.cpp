@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     kf::integrator::IntegrationServiceKaydet();
 
     kf::TDM1 dm;
-    kf::DM1 = &dm;
+    DM1 = &dm;
     if (kf::DataModuleCreate(dm) == kf::BaslangicSonucu::ProgramBitsin) return 1;
 
     kf::TfrmMain anaPencere(dm);
@@ -31,6 +31,6 @@ int main(int argc, char** argv)
     if (!anaPencere.FormCreate()) return 0;
     anaPencere.show();
     const int sonuc = app.exec();
-    kf::DM1 = nullptr;
+    DM1 = nullptr;
     return sonuc;
 }
