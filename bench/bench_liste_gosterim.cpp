@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QSqlDriver>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <sqlite3.h>
@@ -84,6 +85,24 @@ void olc(const char* ad, Dataset& ds)
     ds.close();
 }
 
+// The same receipt texts read the naive way, one statement per row, to
+// show what the per-refresh look-up saves.
+void satirBasinaSorgu(Connection& c, int satir)
+{
+    const int ifadeOnce = g_ifadeSayisi;
+    QElapsedTimer sure;
+    sure.start();
+    qint64 uzunluk = 0;
+    for (int i = 1; i <= satir; ++i) {
+        QSqlQuery q = c.query("SELECT FTFATURAID,FTFATURASERI,FTFATURANO FROM FTFATURA WITH(NOLOCK) WHERE FTFATURAID = "
+                              + QString::number(i));
+        if (q.next())
+            uzunluk += q.value(1).toString().size() + q.value(2).toString().size();
+    }
+    std::printf("%-18s one statement per row for comparison: %6lld ms  statements %d\n", "(receipt invoices)",
+                static_cast<long long>(sure.elapsed()), g_ifadeSayisi - ifadeOnce);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -108,5 +127,6 @@ int main(int argc, char** argv)
     olc("AQFaturaListe", *dm.AQFaturaListe);
     olc("AQTahsilMakbuzu", *dm.AQTahsilMakbuzu);
     olc("AQKelvoDosya", *dm.AQKelvoDosya);
+    satirBasinaSorgu(*dm.ADOConnection1, satir);
     return 0;
 }
