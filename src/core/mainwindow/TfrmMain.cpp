@@ -44,7 +44,8 @@ TfrmMain::~TfrmMain() = default;
 
 bool TfrmMain::FormCreate()
 {
-    GirisEkrani(dm_, this);
+    if (GirisEkrani)
+        GirisEkrani(dm_, this);
     if (!dm_.LogonOK) {
         dm_.DataModuleDestroy();
         return false;
