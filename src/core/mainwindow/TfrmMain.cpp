@@ -29,9 +29,9 @@ enum Kategori { KategoriGelir = 0, KategoriGider = 1, KategoriDiger = 2 };
 
 } // namespace
 
-TfrmMain::TfrmMain(TDM1& dm, QWidget* parent)
+TfrmMain::TfrmMain(TDM1& dm, std::function<QDate()> bugun, QWidget* parent)
     : QMainWindow(parent)
-    , Bugun([] { return QDate::currentDate(); })
+    , Bugun(bugun ? std::move(bugun) : [] { return QDate::currentDate(); })
     , dm_(dm)
 {
     setObjectName(QStringLiteral("frmMain"));

@@ -29,7 +29,8 @@ class TDM1;
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TfrmMain(TDM1& dm, QWidget* parent = nullptr);
+    // `bugun` gives today's date (the system's when empty).
+    explicit TfrmMain(TDM1& dm, std::function<QDate()> bugun = {}, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
     // Shows the login and sets the window up for the user. Answers false when

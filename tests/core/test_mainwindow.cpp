@@ -1,0 +1,385 @@
+// The main window on a seeded database: creation after the login, periods,
+// filters, sort orders, refresh, row colours, commands, closing, failures.
+#include "MainWindowTestDb.h"
+
+#include "core/DM1.h"
+#include "core/mainwindow/ListeModeli.h"
+#include "core/mainwindow/ListePaneli.h"
+#include "core/mainwindow/TfrmMain.h"
+#include "core/mainwindow/KategoriPaneli.h"
+#include "platform/Messages.h"
+#include "platform/ScreenRegistry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace kf;
+using namespace kf::test;
+
+namespace {
+
+class AnaPencere : public ::testing::Test {
+protected:
+    AnaPencereDb db;
+    ScriptedMessages mesajlar;
+
+    void TearDown() override { EXPECT_TRUE(mesajlar.unexpected().isEmpty()) << mesajlar.unexpected().join(" | ").toStdString(); }
+};
+
+TEST_F(AnaPencere, AcilistaHerListeAyarliDonemleAcilir)
+{
+    // Invoices per period: last 7, 15, 30, 60, 90 days, the whole year, and
+    // 366 days for a stored preset the box does not hold.
+    const std::pair<int, int> faturaSayilari[] = {{0, 5}, {1, 6}, {2, 7}, {3, 8}, {4, 9}, {5, 10}, {9, 11}};
+    for (auto [acilis, sayi] : faturaSayilari) {
+        SCOPED_TRACE(acilis);
+        auto w = db.pencere(acilis);
+        ListePaneli* p = w->Panel(Liste::Fatura);
+        EXPECT_EQ(p->DonemKutusu->currentIndex(), acilis <= 5 ? acilis : -1);
+        EXPECT_EQ(p->YilKutusu->currentText(), "2024");
+        EXPECT_EQ(p->KayitSayisi->text(), QString::number(sayi));
+        EXPECT_EQ(p->Grid->model()->rowCount(), sayi);
+        if (acilis == 0 || acilis == 2) {
+            // Every other list has one document 3 days old and one 20 days old
+            // (the debit notes three of 3 days).
+            for (const ListeTanimi& t : ListeTanimlari()) {
+                if (t.liste == Liste::Fatura)
+                    continue;
+                const int ek = t.liste == Liste::Dekont ? 2 : 0;
+                EXPECT_EQ(w->Panel(t.liste)->DonemKutusu->currentIndex(), acilis) << t.ad;
+                EXPECT_EQ(w->Panel(t.liste)->KayitSayisi->text(), QString::number((acilis == 0 ? 1 : 2) + ek)) << t.ad;
+            }
+        }
+    }
+}
+
+TEST_F(AnaPencere, OlusturmaDurumCubuguKategorilerVeSaat)
+{
+    db.dm->SolMenuGelirAcik = true;
+    db.dm->SolMenuGiderAcik = false;
+    db.dm->SolMenuDigerAcik = true;
+    auto w = db.pencere(0);
+    EXPECT_EQ(w->windowTitle(), "Velsokard KelvoFatura");
+    EXPECT_EQ(w->DurumPanelleri[0]->text(), "Velsokard KelvoFatura");
+    EXPECT_EQ(w->DurumPanelleri[1]->text(), "Uyarlama: 1.0 Derleme: 246");
+    EXPECT_EQ(w->DurumPanelleri[2]->text(), "Kullanıcı: Deneme Kullanıcı");
+    EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(w->Kategoriler->acik(0));
+    EXPECT_FALSE(w->Kategoriler->acik(1));
+    EXPECT_TRUE(w->Kategoriler->acik(2));
+    EXPECT_EQ(w->FKBFirmaID + w->FKBDosyaYil + w->FKBDosyaNo, 0);
+    EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d$").match(w->SaatPaneli->text()).hasMatch())
+        << w->SaatPaneli->text().toStdString();
+
+    // The years run from 1990 to five years past the current one.
+    QComboBox* yil = w->Panel(Liste::Dekont)->YilKutusu;
+    EXPECT_EQ(yil->itemText(0), "1990");
+    EXPECT_EQ(yil->itemText(yil->count() - 1), "2029");
+
+    // A category item switches page and tab.
+    w->show();
+    for (QAbstractButton* b : w->Kategoriler->findChildren<QAbstractButton*>()) {
+        if (b->text() == "Ödeme M.")
+            b->click();
+    }
+    EXPECT_EQ(w->SayfaKontrol->currentIndex(), 1);
+    EXPECT_EQ(w->SairSekmeler->tabText(w->SairSekmeler->currentIndex()), "Ödeme Makbuzu");
+}
+
+TEST_F(AnaPencere, GirisYapilmazsaProgramBiter)
+{
+    TfrmMain w(*db.dm, [] { return AnaPencereDb::Bugun; });
+    w.GirisEkrani = [](TDM1&, QWidget*) {}; // the login screen closed without a login
+    EXPECT_FALSE(w.FormCreate());
+    EXPECT_FALSE(db.dm->ADOConnection1 && db.dm->ADOConnection1->db().isOpen());
+}
+
+TEST_F(AnaPencere, GecmisYilTumYiliGosterir)
+{
+    auto w = db.pencere(0);
+    ListePaneli* p = w->Panel(Liste::Fatura);
+    p->YilKutusu->setCurrentText("2023");
+    EXPECT_EQ(p->DonemKutusu->currentIndex(), DonemTumYil);
+    EXPECT_EQ(p->KayitSayisi->text(), "2");
+
+    // Going back to a day period is undone while the past year stays.
+    p->DonemKutusu->setCurrentIndex(0);
+    EXPECT_EQ(p->DonemKutusu->currentIndex(), DonemTumYil);
+    EXPECT_EQ(p->KayitSayisi->text(), "2");
+
+    // A year without documents: an empty list and a count of 0.
+    p->YilKutusu->setCurrentText("2019");
+    EXPECT_EQ(p->KayitSayisi->text(), "0");
+    EXPECT_EQ(p->Grid->model()->rowCount(), 0);
+
+    // Back in the current year the day periods apply again.
+    p->YilKutusu->setCurrentText("2024");
+    p->DonemKutusu->setCurrentIndex(0);
+    EXPECT_EQ(p->DonemKutusu->currentIndex(), 0);
+    EXPECT_EQ(p->KayitSayisi->text(), "5");
+}
+
+TEST_F(AnaPencere, FaturaTuruSecimi)
+{
+    auto w = db.pencere(DonemTumYil);
+    ListePaneli* p = w->Panel(Liste::Fatura);
+    // 2024 holds 6 paper invoices, 3 e-Fatura and 1 e-Arsiv.
+    const std::pair<int, const char*> durumlar[] = {{1, "6"}, {2, "3"}, {3, "1"}, {0, "10"}};
+    for (auto [tur, sayi] : durumlar) {
+        p->FaturaTuruGrubu->button(tur)->click();
+        EXPECT_EQ(p->KayitSayisi->text(), sayi) << tur;
+    }
+}
+
+TEST_F(AnaPencere, SiralamaSecenekleri)
+{
+    auto w = db.pencere(DonemTumYil);
+
+    // Debit notes by date: notes of one day follow their id in the same direction.
+    ListePaneli* d = w->Panel(Liste::Dekont);
+    d->SiralamaKutusu->setCurrentIndex(1);
+    EXPECT_EQ(db.anahtarlar(Liste::Dekont), (QList<qint64>{13, 12, 10, 11}));
+    d->YonKutusu->setCurrentIndex(1);
+    EXPECT_EQ(db.anahtarlar(Liste::Dekont), (QList<qint64>{11, 10, 12, 13}));
+
+    // Invoices by date, kind, number: the day descending, paper first, numbers descending.
+    ListePaneli* f = w->Panel(Liste::Fatura);
+    const QList<qint64> faturalar = db.anahtarlar(Liste::Fatura);
+    const qsizetype i = faturalar.indexOf(db.ayniGunFaturalari[0]);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(faturalar.mid(i, 3), db.ayniGunFaturalari);
+    f->SiralamaKutusu->setCurrentIndex(1); // by number
+    f->YonKutusu->setCurrentIndex(1);
+    const QList<qint64> noya = db.sutun(Liste::Fatura, "FTFATURANO");
+    EXPECT_TRUE(std::is_sorted(noya.begin(), noya.end()));
+
+    // Expense invoices by firm order by the firm's name, not its id.
+    ListePaneli* g = w->Panel(Liste::GiderFaturasi);
+    g->SiralamaKutusu->setCurrentIndex(3);
+    g->YonKutusu->setCurrentIndex(1);
+    EXPECT_EQ(db.metinler(Liste::GiderFaturasi, "ADRESSTR"), (QStringList{"ARMUT LTD.", "ZEYTİN A.Ş."}));
+}
+
+TEST_F(AnaPencere, TazeleGecerliSatiriKorur)
+{
+    auto w = db.pencere(DonemTumYil);
+    ListePaneli* p = w->Panel(Liste::Fatura);
+    Dataset* ds = db.dm->AQFaturaListe;
+    p->Grid->selectRow(4);
+    ASSERT_EQ(ds->recNo(), 4);
+    const qint64 secili = ds->field("FTFATURAID").asInteger();
+
+    // Another workstation adds an invoice that sorts first.
+    db.fatura(AnaPencereDb::Bugun, 0, {}, false, 77);
+    p->TazeleDugmesi->click();
+    EXPECT_EQ(p->KayitSayisi->text(), "11");
+    EXPECT_EQ(ds->field("FTFATURAID").asInteger(), secili);
+    EXPECT_EQ(ds->recNo(), 5);
+    EXPECT_EQ(p->Grid->currentIndex().row(), 5);
+}
+
+TEST_F(AnaPencere, FaturaSatirRenkleri)
+{
+    auto w = db.pencere(DonemTumYil);
+    ListePaneli* p = w->Panel(Liste::Fatura);
+    auto renk = [&](qint64 id) {
+        const int satir = db.anahtarlar(Liste::Fatura).indexOf(id);
+        return p->Grid->model()->index(satir, 3).data(Qt::ForegroundRole).value<QColor>();
+    };
+    EXPECT_EQ(renk(db.iptalKagit), QColor(Qt::red));
+    EXPECT_EQ(renk(db.gonderilmemisEFatura), QColor(128, 128, 0));
+    EXPECT_EQ(renk(db.reddedilenEFatura), QColor(Qt::red));
+    EXPECT_EQ(renk(db.ulasanEFatura), QColor(Qt::black));
+    // The kind column is bold.
+    EXPECT_TRUE(p->Grid->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+
+    // The painted row carries its colour: the cell painter must not reset it.
+    w->show();
+    p->Grid->resize(1200, 600);
+    const QImage resim = p->Grid->viewport()->grab().toImage();
+    auto kirmiziVar = [&](qint64 id) {
+        const QRect r = p->Grid->visualRect(p->Grid->model()->index(db.anahtarlar(Liste::Fatura).indexOf(id), 0))
+                            .united(p->Grid->visualRect(p->Grid->model()->index(
+                                db.anahtarlar(Liste::Fatura).indexOf(id), 6)));
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = resim.pixelColor(x, y);
+                if (c.red() > 180 && c.green() < 80 && c.blue() < 80)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(kirmiziVar(db.iptalKagit));
+    EXPECT_FALSE(kirmiziVar(db.ulasanEFatura));
+}
+
+TEST_F(AnaPencere, EFaturaSorguKomutuSatiraGore)
+{
+    auto w = db.pencere(DonemTumYil);
+    ListePaneli* p = w->Panel(Liste::Fatura);
+    auto satiraGit = [&](qint64 id) { p->Grid->selectRow(int(db.anahtarlar(Liste::Fatura).indexOf(id))); };
+
+    satiraGit(db.gonderilmemisEFatura);
+    EXPECT_FALSE(w->EFaturaSorguDugmesi->isEnabled()) << "nobody provides the command yet";
+
+    int cagri = 0;
+    ScreenKaydi kayit("EFaturaStatuSorgula", [&](QWidget* parent, QVariantMap&) {
+        EXPECT_EQ(parent, w.get());
+        ++cagri;
+        return 1;
+    });
+    EXPECT_EQ(w->EFaturaSorguDugmesi->text(), "e-Fatura Sorgu [F5]");
+    EXPECT_EQ(w->EFaturaDurumuSorgulama->shortcut(), QKeySequence(Qt::Key_F5));
+    for (qint64 id : {db.iptalKagit, db.gonderilmemisEFatura, db.earsiv, db.kagit}) {
+        satiraGit(id);
+        const bool eFatura = id == db.gonderilmemisEFatura || id == db.earsiv;
+        EXPECT_EQ(w->EFaturaSorguDugmesi->isEnabled(), eFatura) << id;
+        EXPECT_EQ(w->EFaturaDurumuSorgulama->isEnabled(), eFatura) << id;
+    }
+    satiraGit(db.earsiv);
+    w->EFaturaSorguDugmesi->trigger();
+    EXPECT_EQ(cagri, 1);
+}
+
+TEST_F(AnaPencere, KayitliOlmayanKomutlarKapali)
+{
+    auto w = db.pencere(0);
+    auto eylem = [&](const QString& metin) -> QAction* {
+        for (QAction* a : w->findChildren<QAction*>())
+            if (a->text() == metin)
+                return a;
+        return nullptr;
+    };
+    for (const char* metin : {"Yeni &Fatura", "Fatura &Sil", "&Sabitler...", "Toplu Dekont Dök..."}) {
+        ASSERT_NE(eylem(metin), nullptr) << metin;
+        EXPECT_FALSE(eylem(metin)->isEnabled()) << metin;
+    }
+    EXPECT_EQ(eylem("&Fatura,Makbuz,Dekont Raporları...")->shortcut(), QKeySequence("Ctrl+R"));
+    EXPECT_EQ(eylem("Programdan Çı&kış")->shortcut(), QKeySequence(Qt::Key_F10));
+    EXPECT_TRUE(eylem("&Program Hakkında...")->isEnabled());
+
+    // A screen that arrives later enables its command; an error it raises is
+    // reported with its own text.
+    ScreenKaydi rapor("TfrmRaporlar", [](QWidget*, QVariantMap&) -> int { throw std::runtime_error("HATA: rapor yok"); });
+    QAction* raporlar = eylem("&Raporlar");
+    ASSERT_TRUE(raporlar->isEnabled());
+    raporlar->trigger();
+    EXPECT_EQ(mesajlar.shown().value(0), "HATA: rapor yok");
+
+    // The export is offered for the first invoice layout only.
+    ScreenKaydi veri("TfrmVeriCikar", [](QWidget*, QVariantMap&) { return 1; });
+    db.dm->FaturaTuru = 3;
+    Q_EMIT w->DigerMenusu->aboutToShow();
+    EXPECT_FALSE(w->VeriCikarEylemi->isEnabled());
+    db.dm->FaturaTuru = 0;
+    Q_EMIT w->DigerMenusu->aboutToShow();
+    EXPECT_TRUE(w->VeriCikarEylemi->isEnabled());
+}
+
+TEST_F(AnaPencere, EkranNesneleriAyarlara)
+{
+    auto w = db.pencere(0);
+    QComboBox* fatura = w->Panel(Liste::Fatura)->AramaTuruKutusu;
+    QComboBox* dekont = w->Panel(Liste::Dekont)->AramaTuruKutusu;
+    EXPECT_EQ(fatura->count(), 7);
+    EXPECT_TRUE(w->FaturaKalemleriDugmesi->isHidden());
+
+    db.dm->FaturaTuru = 4;
+    db.dm->DekontTuru = 2;
+    fatura->setCurrentIndex(1);
+    w->EkranNesneleriniSabitlereGoreTazele();
+    EXPECT_EQ(fatura->count(), 4);
+    EXPECT_EQ(fatura->findText("Proje Kodu"), -1);
+    EXPECT_EQ(fatura->currentIndex(), 0);
+    EXPECT_EQ(dekont->count(), 2);
+    EXPECT_FALSE(w->FaturaKalemleriDugmesi->isHidden());
+}
+
+TEST_F(AnaPencere, KapanisSorusu)
+{
+    auto w = db.pencere(0);
+    w->show();
+    mesajlar.expectQuestion("Programdan çıkmak istiyor musunuz?", false);
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(db.dm->AQFaturaListe->isOpen());
+
+    mesajlar.expectQuestion("Programdan çıkmak istiyor musunuz?", true);
+    EXPECT_TRUE(w->close());
+    EXPECT_FALSE(w->isVisible());
+    for (Dataset* ds : {db.dm->AQFaturaListe, db.dm->AQDekont, db.dm->AQTahsilMakbuzu, db.dm->AQGiderFaturasi,
+                        db.dm->AQOdemeMakbuzu, db.dm->AQGiderFisi})
+        EXPECT_FALSE(ds->isOpen()) << ds->objectName().toStdString();
+}
+
+TEST_F(AnaPencere, LokasyonPaneli)
+{
+    auto w = db.pencere(0);
+    const std::pair<const char*, bool> durumlar[] = {{"   ", false}, {"", false}, {"İZMİR ŞUBE", true}};
+    for (auto [lokasyon, gorunur] : durumlar) {
+        db.dm->LOKASYONADI = lokasyon;
+        w->LokasyonAdiGoster();
+        EXPECT_EQ(!w->PanelDatabaseAdi->isHidden(), gorunur) << '"' << lokasyon << '"';
+    }
+    EXPECT_EQ(w->PanelDatabaseAdi->text(), "İZMİR ŞUBE");
+}
+
+TEST_F(AnaPencere, BasarisizSorguOncekiSatirlariBirakir)
+{
+    auto w = db.pencere(DonemTumYil);
+    ListePaneli* p = w->Panel(Liste::Fatura);
+    const SorguParcalari onceki = w->Parcalar(Liste::Fatura);
+    SorguParcalari bozuk = onceki;
+    bozuk.WhereStr = " WHERE FTFATURANO = ABC ";
+    EXPECT_FALSE(w->ListeAc(Liste::Fatura, bozuk));
+    ASSERT_EQ(mesajlar.shown().size(), 1);
+    EXPECT_TRUE(mesajlar.shown()[0].startsWith("HATA: ")) << mesajlar.shown()[0].toStdString();
+    EXPECT_TRUE(db.dm->AQFaturaListe->isOpen());
+    EXPECT_EQ(db.dm->AQFaturaListe->recordCount(), 10);
+    EXPECT_EQ(p->KayitSayisi->text(), "10");
+    EXPECT_EQ(w->Parcalar(Liste::Fatura).WhereStr, onceki.WhereStr);
+}
+
+TEST_F(AnaPencere, VeritabaniGidinceTazeleHataVerir)
+{
+    auto w = db.pencere(0);
+    ListePaneli* p = w->Panel(Liste::Fatura);
+    db.veritabaniniKaldir();
+    p->TazeleDugmesi->click();
+    ASSERT_FALSE(mesajlar.shown().isEmpty());
+    EXPECT_TRUE(mesajlar.shown()[0].startsWith("HATA: ")) << mesajlar.shown()[0].toStdString();
+    EXPECT_EQ(p->KayitSayisi->text(), "0");
+    // The window still works: another tab's refresh reports the same way.
+    w->Panel(Liste::Dekont)->TazeleDugmesi->click();
+    EXPECT_GE(mesajlar.shown().size(), 2);
+}
+
+TEST_F(AnaPencere, EkranGoruntusu)
+{
+    db.dm->LOKASYONADI = QStringLiteral("İSTANBUL MERKEZ");
+    db.dm->SolMenuGelirAcik = db.dm->SolMenuGiderAcik = db.dm->SolMenuDigerAcik = true;
+    auto w = db.pencere(DonemTumYil);
+    w->setWindowState(Qt::WindowNoState);
+    w->resize(1400, 800);
+    w->show();
+    QApplication::processEvents();
+    const QString klasor = QStringLiteral(KF_BINARY_DIR "/ekran");
+    QDir().mkpath(klasor);
+    const QString dosya = klasor + QStringLiteral("/anapencere.png");
+    ASSERT_TRUE(w->grab().save(dosya));
+    EXPECT_GT(QImage(dosya).width(), 1000);
+}
+
+} // namespace
