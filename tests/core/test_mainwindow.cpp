@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -100,9 +101,12 @@ TEST_F(AnaPencere, OlusturmaDurumCubuguKategorilerVeSaat)
 
 TEST_F(AnaPencere, GirisYapilmazsaProgramBiter)
 {
+    // A wrong password is refused by the login screen; the user gives up.
     TfrmMain w(*db.dm, [] { return AnaPencereDb::Bugun; });
-    w.GirisEkrani = [](TDM1&, QWidget*) {}; // the login screen closed without a login
+    AnaPencereDb::girisiYaz(QStringLiteral("deneme"), QStringLiteral("YANLIS"), true);
     EXPECT_FALSE(w.FormCreate());
+    EXPECT_EQ(mesajlar.shown(), QStringList{"HATA: Hatalı şifre girişi!"});
+    EXPECT_FALSE(db.dm->LogonOK);
     EXPECT_FALSE(db.dm->ADOConnection1 && db.dm->ADOConnection1->db().isOpen());
 }
 

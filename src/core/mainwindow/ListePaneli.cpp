@@ -57,6 +57,7 @@ ListePaneli::ListePaneli(const ListeTanimi& tanim, Dataset* ds, int buYil, QWidg
     Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 6);
     Grid->verticalHeader()->hide();
     Grid->horizontalHeader()->setHighlightSections(false);
+    Grid->verticalHeader()->setResizeContentsPrecision(40); // sample rows for widths
     if (tanim.liste == Liste::Fatura)
         Grid->setItemDelegate(new FaturaSatirRenklendirici(Grid));
 
@@ -86,8 +87,10 @@ ListePaneli::ListePaneli(const ListeTanimi& tanim, Dataset* ds, int buYil, QWidg
 QWidget* ListePaneli::filtrePaneliKur(int buYil)
 {
     auto* panel = new QWidget(this);
-    auto* h = new QHBoxLayout(panel);
-    h->setContentsMargins(0, 0, 0, 0);
+    auto* dikey = new QVBoxLayout(panel);
+    dikey->setContentsMargins(0, 0, 0, 0);
+    auto* h = new QHBoxLayout;
+    dikey->addLayout(h);
 
     YilKutusu = new QComboBox(panel);
     for (int y = IlkYil; y <= buYil + 5; ++y)
@@ -132,8 +135,11 @@ QWidget* ListePaneli::filtrePaneliKur(int buYil)
         connect(FaturaTuruGrubu, &QButtonGroup::idClicked, this, [this] { Q_EMIT filtreDegisti(); });
         h->addWidget(grup);
     }
-    h->addWidget(aramaPaneliKur());
     h->addStretch();
+    auto* arama = new QHBoxLayout;
+    arama->addWidget(aramaPaneliKur());
+    arama->addStretch();
+    dikey->addLayout(arama);
     return panel;
 }
 
@@ -271,6 +277,11 @@ void ListePaneli::gorunumuEsitle()
 void ListePaneli::kayitSayisiGoster(int sayi)
 {
     KayitSayisi->setText(QString::number(sayi));
+    if (!sutunlarAyarlandi_ && sayi > 0) {
+        // Widths from the first rows once; later rereads keep what the user set.
+        sutunlarAyarlandi_ = true;
+        Grid->resizeColumnsToContents();
+    }
 }
 
 void ListePaneli::aramayiTemizle()

@@ -90,6 +90,7 @@ private:
     const ListeTanimi& tanim_;
     Dataset* ds_;
     bool esitleniyor_ = false;
+    bool sutunlarAyarlandi_ = false;
 };
 
 } // namespace kf
