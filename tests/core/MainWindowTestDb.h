@@ -6,6 +6,7 @@
 
 #include "core/DM1.h"
 #include "core/login/LoginAyarlari.h"
+#include "core/login/TfrmLogon.h"
 #include "core/mainwindow/TfrmMain.h"
 #include "core/settings/SabitleriYukle.h"
 #include "platform/Connection.h"
@@ -90,18 +91,33 @@ public:
         return v;
     }
 
-    // Stands in for the login screen until it is part of the program.
-    static void girisiYaz(const QString&, const QString&, bool = false) {}
+    // Types into the login screen as soon as the main window shows it and
+    // presses "&Tamam"; with `sonraVazgec` then also "&Vazgeç".
+    static void girisiYaz(const QString& kullanici, const QString& sifre, bool sonraVazgec = false)
+    {
+        auto* zamanlayici = new QTimer;
+        zamanlayici->setInterval(10);
+        QObject::connect(zamanlayici, &QTimer::timeout, [=] {
+            auto* giris = qobject_cast<TfrmLogon*>(QApplication::activeModalWidget());
+            if (!giris)
+                return;
+            zamanlayici->stop();
+            zamanlayici->deleteLater();
+            QTest::keyClicks(giris->kullaniciEdit(), kullanici);
+            QTest::keyClicks(giris->sifreEdit(), sifre);
+            giris->tamamDugmesi()->click();
+            if (sonraVazgec)
+                giris->vazgecDugmesi()->click();
+        });
+        zamanlayici->start();
+    }
 
     // The main window after the user logged in through the login screen.
     std::unique_ptr<TfrmMain> pencere(int acilisKacGunluk)
     {
         dm->AcilisKacGunluk = acilisKacGunluk;
         auto w = std::make_unique<TfrmMain>(*dm, [] { return Bugun; });
-        w->GirisEkrani = [](TDM1& d, QWidget*) {
-            d.LogonOK = true;
-            d.KullaniciADI = QStringLiteral("Deneme Kullanıcı");
-        };
+        girisiYaz(QStringLiteral("deneme"), QStringLiteral("GIZLI"));
         if (!w->FormCreate())
             return nullptr;
         return w;

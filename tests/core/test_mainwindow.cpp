@@ -103,8 +103,9 @@ TEST_F(AnaPencere, GirisYapilmazsaProgramBiter)
 {
     // A wrong password is refused by the login screen; the user gives up.
     TfrmMain w(*db.dm, [] { return AnaPencereDb::Bugun; });
-    w.GirisEkrani = [](TDM1&, QWidget*) {};
+    AnaPencereDb::girisiYaz(QStringLiteral("deneme"), QStringLiteral("YANLIS"), true);
     EXPECT_FALSE(w.FormCreate());
+    EXPECT_EQ(mesajlar.shown(), QStringList{"HATA: Hatalı şifre girişi!"});
     EXPECT_FALSE(db.dm->LogonOK);
     EXPECT_FALSE(db.dm->ADOConnection1 && db.dm->ADOConnection1->db().isOpen());
 }

@@ -2,6 +2,7 @@
 
 #include "core/DM1.h"
 #include "core/clock/TClock.h"
+#include "core/login/TfrmLogon.h"
 #include "core/mainwindow/KategoriPaneli.h"
 #include "core/mainwindow/ListePaneli.h"
 #include "platform/Messages.h"
@@ -34,6 +35,10 @@ TfrmMain::TfrmMain(TDM1& dm, std::function<QDate()> bugun, QWidget* parent)
     , Bugun(bugun ? std::move(bugun) : [] { return QDate::currentDate(); })
     , dm_(dm)
 {
+    GirisEkrani = [](TDM1&, QWidget* sahip) {
+        TfrmLogon giris(sahip);
+        giris.exec();
+    };
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Velsokard KelvoFatura"));
     YerlesimKur();
