@@ -6,6 +6,8 @@
 #include "core/about/TfrmProgramHakkinda.h"
 #include "core/mainwindow/ListePaneli.h"
 #include "core/mainwindow/MainKomutlari.h"
+#include "core/settings/SabitleriYukle.h"
+#include "platform/Connection.h"
 #include "platform/Messages.h"
 #include "platform/ScreenRegistry.h"
 
@@ -73,6 +75,13 @@ void TfrmMain::KomutCalistir(const QString& komutAdi)
         hataGoster(QString::fromUtf8(e.what()));
     }
     if (komutAdi == QLatin1String(komut::TfrmSabitler)) {
+        try {
+            SabitleriYukle();
+        } catch (const DbError& e) {
+            hataGoster(e.databaseMessage().startsWith(QStringLiteral("HATA: "))
+                           ? e.databaseMessage()
+                           : QStringLiteral("HATA: ") + e.databaseMessage());
+        }
         EkranNesneleriniSabitlereGoreTazele();
         KategorileriAyarla();
     }
