@@ -1,0 +1,97 @@
+// Time per document number taken the way a save takes it (number, insert,
+// advance in one write transaction), on an embedded database file.
+//   bench_numbering [count]
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
+
+#include "core/numbering/Numaralama.h"
+#include "core/numbering/YerelFaturaNoDosyasi.h"
+#include "core/schema/TablolariOlustur.h"
+#include "platform/Connection.h"
+
+using namespace kf;
+
+namespace {
+
+std::unique_ptr<Connection> ac(const QString& dosya)
+{
+    auto c = Connection::openSqlite(dosya);
+    if (!c->dialect().tableExists(*c, QStringLiteral("FTSABIT"))) {
+        schema::TablolariOlustur(*c);
+        c->exec(QStringLiteral("INSERT INTO FTSABIT (FTFATURASERINO, FTFATURABASLANGICNO, FTFATURANOTIPI, "
+                               "EFATURAHARFGRUBU) VALUES ('A', 1, 0, 'ABC')"));
+    }
+    return c;
+}
+
+void al(Connection& c, int tur)
+{
+    const auto alinan = FaturaNoAlKaydet(c, tur, 2024, [&](const QString& seri, int no) {
+        c.exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO, FTFATURATARIHI, EFATURATYPE) "
+                              "VALUES (:S, :N, :T, :K)"),
+               {{QStringLiteral("S"), seri}, {QStringLiteral("N"), no},
+                {QStringLiteral("T"), c.dialect().bindDateTime(QDateTime(QDate(2024, 5, 2), QTime(10, 0)))},
+                {QStringLiteral("K"), tur}});
+    });
+    if (!alinan)
+        std::fprintf(stderr, "no number\n");
+}
+
+double tekIstasyon(const QString& dosya, int tur, int adet, bool yerel)
+{
+    auto c = ac(dosya);
+    c->exec(QStringLiteral("UPDATE FTSABIT SET FTFATURANOTIPI = %1").arg(yerel ? 1 : 0));
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < adet; ++i)
+        al(*c, tur);
+    return double(t.nsecsElapsed()) / 1000.0 / adet;
+}
+
+double ikiIstasyon(const QString& dosya, int adet)
+{
+    ac(dosya);
+    auto is = [&] {
+        auto c = ac(dosya);
+        for (int i = 0; i < adet; ++i) {
+            al(*c, 0);
+            al(*c, 1);
+        }
+    };
+    QElapsedTimer t;
+    t.start();
+    std::unique_ptr<QThread> a(QThread::create(is)), b(QThread::create(is));
+    a->start();
+    b->start();
+    a->wait();
+    b->wait();
+    return double(t.nsecsElapsed()) / 1000.0 / (4 * adet);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
+    const int adet = argc > 1 ? std::atoi(argv[1]) : 1000;
+
+    std::printf("numbers per case: %d (database file in %s)\n", adet, qPrintable(dir.path()));
+    std::printf("paper, shared pool, one workstation: %8.1f us/number\n",
+                tekIstasyon(dir.filePath(QStringLiteral("a.db")), 0, adet, false));
+    std::printf("e-Fatura, one workstation:           %8.1f us/number\n",
+                tekIstasyon(dir.filePath(QStringLiteral("b.db")), 1, adet, false));
+    std::printf("paper, local pool file:              %8.1f us/number\n",
+                tekIstasyon(dir.filePath(QStringLiteral("c.db")), 0, adet / 4, true));
+    std::printf("two workstations, paper + e-Fatura:  %8.1f us/number (wall clock)\n",
+                ikiIstasyon(dir.filePath(QStringLiteral("d.db")), adet / 2));
+    return 0;
+}
