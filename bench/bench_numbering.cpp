@@ -1,5 +1,7 @@
 // Time per document number taken the way a save takes it (number, insert,
-// advance in one write transaction), on an embedded database file.
+// advance in one write transaction), on an embedded database file, first as the
+// program runs it (every commit synced to disk), then with syncing off, which
+// leaves the cost of the statements and the locks.
 //   bench_numbering [count]
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,9 +21,13 @@ using namespace kf;
 
 namespace {
 
+bool gSenkronKapali = false;
+
 std::unique_ptr<Connection> ac(const QString& dosya)
 {
     auto c = Connection::openSqlite(dosya);
+    if (gSenkronKapali)
+        c->exec(QStringLiteral("PRAGMA synchronous = OFF"));
     if (!c->dialect().tableExists(*c, QStringLiteral("FTSABIT"))) {
         schema::TablolariOlustur(*c);
         c->exec(QStringLiteral("INSERT INTO FTSABIT (FTFATURASERINO, FTFATURABASLANGICNO, FTFATURANOTIPI, "
@@ -84,14 +90,19 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
     const int adet = argc > 1 ? std::atoi(argv[1]) : 1000;
 
-    std::printf("numbers per case: %d (database file in %s)\n", adet, qPrintable(dir.path()));
-    std::printf("paper, shared pool, one workstation: %8.1f us/number\n",
-                tekIstasyon(dir.filePath(QStringLiteral("a.db")), 0, adet, false));
-    std::printf("e-Fatura, one workstation:           %8.1f us/number\n",
-                tekIstasyon(dir.filePath(QStringLiteral("b.db")), 1, adet, false));
-    std::printf("paper, local pool file:              %8.1f us/number\n",
-                tekIstasyon(dir.filePath(QStringLiteral("c.db")), 0, adet / 4, true));
-    std::printf("two workstations, paper + e-Fatura:  %8.1f us/number (wall clock)\n",
-                ikiIstasyon(dir.filePath(QStringLiteral("d.db")), adet / 2));
+    for (bool kapali : {false, true}) {
+        gSenkronKapali = kapali;
+        const QString on = kapali ? QStringLiteral("nosync-") : QString();
+        std::printf("%s, %d numbers per case\n", kapali ? "commits not synced" : "commits synced to disk", adet);
+        std::printf("  paper, shared pool, one workstation:  %8.1f us/number\n",
+                    tekIstasyon(dir.filePath(on + QStringLiteral("a.db")), 0, adet, false));
+        std::printf("  e-Fatura, one workstation:            %8.1f us/number\n",
+                    tekIstasyon(dir.filePath(on + QStringLiteral("b.db")), 1, adet, false));
+        std::printf("  paper, local pool file:               %8.1f us/number\n",
+                    tekIstasyon(dir.filePath(on + QStringLiteral("c.db")), 0, adet / 4, true));
+        if (kapali) // synced, two writers in a tight loop starve each other in SQLite's busy wait
+            std::printf("  two workstations, paper + e-Fatura:   %8.1f us/number (wall clock)\n",
+                        ikiIstasyon(dir.filePath(on + QStringLiteral("d.db")), adet / 2));
+    }
     return 0;
 }
