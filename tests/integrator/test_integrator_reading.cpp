@@ -200,7 +200,7 @@ TEST(IntegratorReading, MalformedValuesNameTheirElement)
             ADD_FAILURE() << "accepted: " << c.body;
         } catch (const SoapParseError& e) {
             EXPECT_EQ(e.element(), QLatin1String(c.element)) << c.body;
-            EXPECT_EQ(e.className(), u"ESOAPDomConvertError");
+            EXPECT_EQ(e.kind(), SoapParseError::Kind::BadValue) << c.body;
             EXPECT_TRUE(e.message().contains(QLatin1String(c.element))) << e.message().toStdString();
         }
     }
@@ -216,7 +216,6 @@ TEST(IntegratorReading, XmlThatIsNotWellFormedIsAParseError)
             ADD_FAILURE() << "accepted: " << xml;
         } catch (const SoapParseError& e) {
             EXPECT_EQ(e.kind(), SoapParseError::Kind::NotWellFormed) << xml;
-            EXPECT_EQ(e.className(), u"EDOMParseError");
         }
     }
 }

@@ -1,5 +1,6 @@
 // The XML the integrator's data classes produce, as the registration fixes it.
 #include "IntegratorXml.h"
+#include "integrator/ubl/UblValues.h"
 
 using namespace kf::integrator;
 using namespace kftest;
@@ -247,4 +248,27 @@ TEST(IntegratorWriting, UnregisteredTypeIsRefused)
     kf::soap::ClassDesc& c = broken.addClass("Holder", {}, "urn:x");
     broken.addProperty(c, "Lost", "Missing", kf::soap::Optional);
     EXPECT_THROW(broken.link(), kf::soap::SoapError);
+}
+
+TEST(IntegratorWriting, CharactersXmlCannotCarryAreLeftOut)
+{
+    Invoice inv;
+    inv.NoteList = QStringList{QStringLiteral("Kap\x01 sayısı:\t3\nAçıklama\x1F")};
+    // The last one: half of a character outside the basic plane, as a cut to a
+    // field's length can leave it.
+    inv.CustomerParty.edit().CompanyName = QStringLiteral("\x02ÖRNEK\x1F GÜMRÜK") + QChar(char16_t(0xD83D));
+    const Invoice back = readBack<Invoice>(writtenText(inv)); // throws if the document is not well formed
+    EXPECT_EQ(back.NoteList, QStringList{QStringLiteral("Kap sayısı:\t3\nAçıklama")});
+    EXPECT_EQ(back.CustomerParty->CompanyName, u"ÖRNEK GÜMRÜK");
+
+    // Element content and attribute values of the UBL classes.
+    kf::soap::Object total = ubl::nesne("LegalMonetaryTotal");
+    total.set("PayableAmount", ubl::temelBilesen("PayableAmount", "10", {{"currencyID", "T\x01RY"}}));
+    kf::soap::Object country = ubl::nesne("CountryType");
+    country.set("Name_", ubl::temelBilesen("Name", "Tür\x1Fkiye"));
+    const QDomElement t = parsed(writtenGeneric(kUblAggregateNamespace, "LegalMonetaryTotal", "LegalMonetaryTotal",
+                                                Value::object(total)));
+    EXPECT_EQ(child(t, "PayableAmount", kUblBasicNamespace).attribute("currencyID"), u"TRY");
+    const QDomElement c = parsed(writtenGeneric(kUblAggregateNamespace, "Country", "CountryType", Value::object(country)));
+    EXPECT_EQ(child(c, "Name", kUblBasicNamespace).text(), u"Türkiye");
 }

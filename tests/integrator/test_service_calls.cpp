@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <functional>
 #include <QTimeZone>
 
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
@@ -152,6 +153,18 @@ TEST_F(ServisCagrilari, SendAsDraftAndAsInvoice)
     EXPECT_EQ(servis()->FaturaGonder(token, fatura(Profile::TEMELFATURA), false), 0);
 }
 
+TEST_F(ServisCagrilari, StrayCharactersDoNotSpoilTheRequest)
+{
+    // Pasted text can carry control characters, a cut text half a character;
+    // neither may make the request XML that is not well formed.
+    const QString token = giris();
+    Invoice f = fatura(Profile::TEMELFATURA);
+    f.CustomerParty.edit().CompanyName = QStringLiteral("ÖRNEK\x01 GÜMRÜK\x1F A.Ş.") + QChar(char16_t(0xD83D));
+    const qint64 no = servis()->FaturaGonder(token, f, true);
+    ASSERT_GT(no, 0);
+    EXPECT_TRUE(standin.fatura(no)->gonderilenXml.contains(QStringLiteral("ÖRNEK GÜMRÜK A.Ş.").toUtf8()));
+}
+
 TEST_F(ServisCagrilari, ReadStatusAndDocumentsOfASentInvoice)
 {
     const QString token = giris();
@@ -247,7 +260,8 @@ TEST_F(ServisCagrilari, EveryFailureKindMapsToItsError)
         {"500 without body", {StandinAriza::Http500Govdesiz}, "ESOAPHTTPException", "500"},
         {"connection reset", {StandinAriza::BaglantiKopar}, "ESOAPHTTPException", ""},
         {"malformed xml", {StandinAriza::BozukXml}, "EDOMParseError", "EFaturaKalanKontorSorgula"},
-        {"value of another form", {StandinAriza::SonucMetni, QStringLiteral("on iki")}, "ESOAPDomConvertError", ""},
+        {"malformed number", {StandinAriza::SonucMetni, QStringLiteral("on iki")}, "ESOAPDomConvertError",
+         "EFaturaKalanKontorSorgulaResult"},
         {"missing required result", {StandinAriza::SonucOgesiYok}, "ESOAPDomConvertError", "EFaturaKalanKontorSorgulaResult"},
     };
     for (const auto& d : durumlar) {
@@ -269,6 +283,36 @@ TEST_F(ServisCagrilari, EveryFailureKindMapsToItsError)
         ADD_FAILURE();
     } catch (const ESOAPHTTPException& e) {
         EXPECT_EQ(e.StatusCode(), 404);
+    }
+}
+
+// What the SOAP layer cannot read reaches callers only as the client's own kinds,
+// with the layer's message naming the element.
+TEST(SoapDonusumHatasi, LayerErrorsBecomeTheClientsKinds)
+{
+    using kf::soap::SoapParseError;
+    const struct {
+        std::function<void()> at;
+        const char* sinif;
+    } durumlar[] = {
+        {[] { throw SoapParseError(SoapParseError::Kind::NotWellFormed, {}, QStringLiteral("XML okunamadı: Total")); },
+         "EDOMParseError"},
+        {[] { throw SoapParseError(SoapParseError::Kind::BadValue, QStringLiteral("Total"), QStringLiteral("\"Total\" öğesi")); },
+         "ESOAPDomConvertError"},
+        {[] { throw kf::soap::SoapError(QStringLiteral("Remotable Type Total not registered")); }, "ESOAPDomConvertError"},
+    };
+    for (const auto& d : durumlar) {
+        try {
+            try {
+                d.at();
+            } catch (const kf::soap::SoapError& e) {
+                soapDonusumHatasiAt(e);
+            }
+            ADD_FAILURE();
+        } catch (const ESoapHatasi& e) {
+            EXPECT_EQ(e.ClassName(), QLatin1String(d.sinif));
+            EXPECT_TRUE(e.Message().contains(u"Total")) << e.Message().toStdString();
+        }
     }
 }
 

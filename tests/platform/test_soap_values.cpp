@@ -119,6 +119,32 @@ TEST(SoapCodecs, DatesTimesAndBase64)
         EXPECT_FALSE(codec::parseBase64(QString::fromUtf8(bad)).has_value()) << bad;
 }
 
+TEST(SoapCodecs, XmlSafeTextDropsWhatXmlCannotCarry)
+{
+    // Code units, so that unpaired surrogates can be written down.
+    const auto u16 = [](std::initializer_list<char16_t> units) {
+        QString s;
+        for (char16_t c : units)
+            s.append(QChar(c));
+        return s;
+    };
+    const struct
+    {
+        QString in, out;
+    } cases[] = {
+        {QStringLiteral("Gümrük A.Ş."), QStringLiteral("Gümrük A.Ş.")},
+        {QStringLiteral("a\tb\r\nc"), QStringLiteral("a\tb\r\nc")},
+        {QStringLiteral("A\x01" "B\x1F C\x0B"), QStringLiteral("AB C")},
+        {u16({0, 'x', 0x7F, 0x85}), u16({'x', 0x7F, 0x85})},
+        {u16({'a', 0xFFFE, 'b', 0xFFFF}), QStringLiteral("ab")},
+        {u16({'a', 0xD83D, 0xDE00, 'b'}), u16({'a', 0xD83D, 0xDE00, 'b'})},
+        {u16({'a', 0xD83D, 'b', 0xDE00, 0xDE00, 0xD83D}), QStringLiteral("ab")},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(codec::xmlSafeText(c.in), c.out) << c.in.toStdString();
+}
+
 TEST(SoapDecimal, MoneyTravelsExactly)
 {
     using kf::Money;

@@ -19,7 +19,7 @@ T cevir(const Value& v)
     try {
         return soap::fromValue<T>(v);
     } catch (const soap::SoapError& e) {
-        throw ESOAPDomConvertError(e.message());
+        soapDonusumHatasiAt(e);
     }
 }
 
@@ -67,7 +67,7 @@ qint64 EFaturaEntegrasyon2Soap::FaturaGonder(const QString& token, const Invoice
     try {
         fatura = soap::toValue(EntegratorTipleri(), invoice);
     } catch (const soap::SoapError& e) {
-        throw ESOAPDomConvertError(e.message());
+        soapDonusumHatasiAt(e);
     }
     return cevir<qint64>(
         Cagir(QStringLiteral("FaturaGonder"), {Value::string(token), std::move(fatura), Value::boolean(isDraft)}));

@@ -135,15 +135,10 @@ constexpr const char* kIslemTablosu = R"(
 
 } // namespace
 
-const QString& EFaturaEntegrasyon2HedefAdAlani()
-{
-    return kServisNamespace;
-}
-
 const SoapArayuzu& EFaturaEntegrasyon2Soap_Tanimi()
 {
     static const SoapArayuzu a = soapArayuzuOku(
-        QStringLiteral("EFaturaEntegrasyon2Soap"), EFaturaEntegrasyon2HedefAdAlani(), QStringLiteral("utf-8"),
+        QStringLiteral("EFaturaEntegrasyon2Soap"), kServisNamespace, QStringLiteral("utf-8"),
         kIslemTablosu, true,
         {{QStringLiteral("creditnote"), kUblCreditNoteNamespace}});
     return a;

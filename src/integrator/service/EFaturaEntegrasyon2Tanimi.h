@@ -9,9 +9,6 @@ inline constexpr const char* kEFaturaPortAdi = "EFaturaEntegrasyon2Soap";
 inline constexpr const char* kEFaturaVarsayilanAdres = "https://efintws.turkkep.com.tr/EFaturaEntegrasyon2.asmx";
 inline constexpr const char* kEFaturaVarsayilanWsdl = "https://efintws.turkkep.com.tr/EFaturaEntegrasyon2.asmx?wsdl";
 
-// The target namespace of the service; it also forms every SOAPAction.
-const QString& EFaturaEntegrasyon2HedefAdAlani();
-
 // The 122 operations of the port type, with their wire names.
 const SoapArayuzu& EFaturaEntegrasyon2Soap_Tanimi();
 

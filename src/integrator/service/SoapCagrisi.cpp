@@ -1,7 +1,6 @@
 #include "integrator/service/SoapCagrisi.h"
 
 #include "integrator/service/SoapHatalari.h"
-#include "platform/soap/SoapError.h"
 #include "platform/soap/SoapReader.h"
 #include "platform/soap/SoapWriter.h"
 
@@ -13,7 +12,7 @@ namespace kf::integrator {
 
 namespace {
 
-const QString kZarfNs = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
+const QString& kZarfNs = soap::kSoapEnvelopeNamespace;
 
 // Fault, when the body is a well-formed envelope carrying one.
 struct SoapFault {
@@ -109,7 +108,7 @@ QByteArray soapIstekZarfi(const SoapArayuzu& arayuz, const soap::TypeRegistry& t
     w.writeStartDocument();
     w.writeNamespace(kZarfNs, QStringLiteral("SOAP-ENV"));
     w.writeNamespace(soap::kXsiNamespace, QStringLiteral("xsi"));
-    w.writeNamespace(QStringLiteral("http://www.w3.org/2001/XMLSchema"), QStringLiteral("xsd"));
+    w.writeNamespace(soap::kXsdNamespace, QStringLiteral("xsd"));
     w.writeStartElement(kZarfNs, QStringLiteral("Envelope"));
     w.writeStartElement(kZarfNs, QStringLiteral("Body"));
     w.writeStartElement(islem.ad);
@@ -124,7 +123,7 @@ QByteArray soapIstekZarfi(const SoapArayuzu& arayuz, const soap::TypeRegistry& t
                                soapParametreTipi(tipler, p.tur, p.tipAdi), degerler[size_t(i)], secenek);
         }
     } catch (const soap::SoapError& e) {
-        throw ESOAPDomConvertError(e.message());
+        soapDonusumHatasiAt(e);
     }
     w.writeEndElement();
     w.writeEndElement();
@@ -170,12 +169,8 @@ soap::Value soapYanitiOku(const soap::TypeRegistry& tipler, const SoapIslem& isl
             soap::ReadOptions secenek;
             secenek.itemName = islem.sonucKalemAdi;
             v = soap::readElement(r, soapParametreTipi(tipler, islem.sonucTuru, islem.sonucTipAdi), secenek);
-        } catch (const soap::SoapParseError& e) {
-            if (e.kind() == soap::SoapParseError::Kind::NotWellFormed)
-                throw EDOMParseError(e.message());
-            throw ESOAPDomConvertError(e.message());
         } catch (const soap::SoapError& e) {
-            throw ESOAPDomConvertError(e.message());
+            soapDonusumHatasiAt(e);
         }
         if (v.isNull() && islem.sonucZorunlu)
             throw ESOAPDomConvertError(QStringLiteral("%1 öğesi boş (nil) geldi.").arg(sonucOgesi));

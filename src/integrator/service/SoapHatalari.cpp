@@ -28,4 +28,12 @@ void httpHatasiAt(const soap::HttpResult& r, const QUrl& url)
                              r.status);
 }
 
+void soapDonusumHatasiAt(const soap::SoapError& e)
+{
+    const auto* okuma = dynamic_cast<const soap::SoapParseError*>(&e);
+    if (okuma && okuma->kind() == soap::SoapParseError::Kind::NotWellFormed)
+        throw EDOMParseError(e.message());
+    throw ESOAPDomConvertError(e.message());
+}
+
 } // namespace kf::integrator

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/soap/SoapError.h"
 #include "platform/soap/transport/SoapHttpTransport.h"
 
 #include <QString>
@@ -65,5 +66,10 @@ public:
 // Raises ESOAPHTTPException for an exchange that brought no answer, or an
 // answer whose status is not a success.
 [[noreturn]] void httpHatasiAt(const soap::HttpResult& r, const QUrl& url);
+
+// Raises the error the callers show for what the SOAP layer could not read or
+// convert: EDOMParseError for XML that is not well formed, ESOAPDomConvertError
+// for anything else. The layer's message, which names the element, is kept.
+[[noreturn]] void soapDonusumHatasiAt(const soap::SoapError& e);
 
 } // namespace kf::integrator

@@ -1,5 +1,6 @@
 #include "integrator/standin/StandinBelgeleri.h"
 
+#include "integrator/IntegratorNamespaces.h"
 #include "integrator/service/EFaturaEntegrasyon2Tanimi.h"
 
 #include <QDomDocument>
@@ -54,8 +55,8 @@ QString standinUbl(const StandinFatura& f)
     QString s;
     QXmlStreamWriter w(&s);
     w.setAutoFormatting(true);
-    const QString cbc = QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2");
-    const QString cac = QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2");
+    const QString& cbc = kUblBasicNamespace;
+    const QString& cac = kUblAggregateNamespace;
     auto tutarYaz = [&](const QString& ad, const QString& deger) {
         w.writeStartElement(cbc, ad);
         w.writeAttribute(QStringLiteral("currencyID"), para);
@@ -184,9 +185,9 @@ QByteArray standinWsdl(const QString& adres)
     w.writeStartDocument();
     w.writeNamespace(wsdl, QStringLiteral("wsdl"));
     w.writeNamespace(soap, QStringLiteral("soap"));
-    w.writeNamespace(EFaturaEntegrasyon2HedefAdAlani(), QStringLiteral("tns"));
+    w.writeNamespace(kServisNamespace, QStringLiteral("tns"));
     w.writeStartElement(wsdl, QStringLiteral("definitions"));
-    w.writeAttribute(QStringLiteral("targetNamespace"), EFaturaEntegrasyon2HedefAdAlani());
+    w.writeAttribute(QStringLiteral("targetNamespace"), kServisNamespace);
     w.writeStartElement(wsdl, QStringLiteral("service"));
     w.writeAttribute(QStringLiteral("name"), QLatin1String(kEFaturaServisAdi));
     w.writeStartElement(wsdl, QStringLiteral("port"));

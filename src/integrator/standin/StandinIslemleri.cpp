@@ -1,8 +1,10 @@
 #include "integrator/standin/StandinIslemleri.h"
 
+#include "integrator/IntegratorNamespaces.h"
 #include "integrator/service/EFaturaEntegrasyon2Tanimi.h"
 #include "integrator/standin/StandinBelgeleri.h"
 #include "integrator/standin/StandinSoap.h"
+#include "platform/soap/SoapTypes.h"
 
 #include <QMutexLocker>
 #include <QTimeZone>
@@ -167,7 +169,7 @@ QDateTime duzenlemeZamani(const QDomElement& fatura)
 IslemSonucu faturaGonder(Baglam& b)
 {
     const QDomElement e = b.istek.oge(QStringLiteral("invoice"));
-    if (e.isNull() || e.attributeNS(QLatin1String(kXsiAdAlani), QStringLiteral("nil")) == u"true")
+    if (e.isNull() || e.attributeNS(soap::kXsiNamespace, QStringLiteral("nil")) == u"true")
         return hata(QStringLiteral("Gönderilecek fatura boş."));
     const QString profil = e.firstChildElement(QStringLiteral("Profile")).text();
     const QDomElement alici = e.firstChildElement(QStringLiteral("CustomerParty"));
@@ -333,7 +335,7 @@ QByteArray tirnaksiz(QByteArray v)
 StandinYanit arizaUygula(const StandinArizaTanimi& a, const QString& islem, const SonucYazici& normal)
 {
     StandinYanit y;
-    const QString ns = EFaturaEntegrasyon2HedefAdAlani();
+    const QString& ns = kServisNamespace;
     switch (a.tur) {
     case StandinAriza::SoapHatasi:
         return hataYaniti(QStringLiteral("Server"), a.metin);

@@ -1,5 +1,7 @@
 #include "integrator/standin/StandinSoap.h"
 
+#include "platform/soap/SoapTypes.h"
+
 #include <QXmlStreamWriter>
 
 namespace kf::standin {
@@ -27,13 +29,13 @@ std::optional<SoapIstegi> soapIstegiOku(const QByteArray& govde, QString& hata)
         return std::nullopt;
     }
     const QDomElement zarf = s.belge.documentElement();
-    if (zarf.localName() != u"Envelope" || zarf.namespaceURI() != QLatin1String(kSoapZarfAdAlani)) {
+    if (zarf.localName() != u"Envelope" || zarf.namespaceURI() != soap::kSoapEnvelopeNamespace) {
         hata = QStringLiteral("İstek bir SOAP 1.1 zarfı değil.");
         return std::nullopt;
     }
     QDomElement govdeOgesi;
     for (QDomElement e = zarf.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        if (e.localName() == u"Body" && e.namespaceURI() == QLatin1String(kSoapZarfAdAlani))
+        if (e.localName() == u"Body" && e.namespaceURI() == soap::kSoapEnvelopeNamespace)
             govdeOgesi = e;
     if (govdeOgesi.isNull() || govdeOgesi.firstChildElement().isNull()) {
         hata = QStringLiteral("SOAP zarfında işlem öğesi yok.");
@@ -51,11 +53,11 @@ QByteArray zarf(const std::function<void(QXmlStreamWriter&)>& icerik)
     QByteArray b;
     QXmlStreamWriter w(&b);
     w.writeStartDocument();
-    w.writeNamespace(QLatin1String(kSoapZarfAdAlani), QStringLiteral("soap"));
-    w.writeNamespace(QLatin1String(kXsiAdAlani), QStringLiteral("xsi"));
-    w.writeNamespace(QStringLiteral("http://www.w3.org/2001/XMLSchema"), QStringLiteral("xsd"));
-    w.writeStartElement(QLatin1String(kSoapZarfAdAlani), QStringLiteral("Envelope"));
-    w.writeStartElement(QLatin1String(kSoapZarfAdAlani), QStringLiteral("Body"));
+    w.writeNamespace(soap::kSoapEnvelopeNamespace, QStringLiteral("soap"));
+    w.writeNamespace(soap::kXsiNamespace, QStringLiteral("xsi"));
+    w.writeNamespace(soap::kXsdNamespace, QStringLiteral("xsd"));
+    w.writeStartElement(soap::kSoapEnvelopeNamespace, QStringLiteral("Envelope"));
+    w.writeStartElement(soap::kSoapEnvelopeNamespace, QStringLiteral("Body"));
     icerik(w);
     w.writeEndElement();
     w.writeEndElement();
@@ -82,7 +84,7 @@ QByteArray soapYaniti(const QString& islem, const QString& adAlani, const SonucY
 QByteArray soapHataZarfi(const QString& kod, const QString& metin)
 {
     return zarf([&](QXmlStreamWriter& w) {
-        w.writeStartElement(QLatin1String(kSoapZarfAdAlani), QStringLiteral("Fault"));
+        w.writeStartElement(soap::kSoapEnvelopeNamespace, QStringLiteral("Fault"));
         w.writeTextElement(QStringLiteral("faultcode"), QStringLiteral("soap:") + kod);
         w.writeTextElement(QStringLiteral("faultstring"), metin);
         w.writeEmptyElement(QStringLiteral("detail"));

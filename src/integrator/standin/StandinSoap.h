@@ -11,9 +11,6 @@ class QXmlStreamWriter;
 
 namespace kf::standin {
 
-inline constexpr const char* kSoapZarfAdAlani = "http://schemas.xmlsoap.org/soap/envelope/";
-inline constexpr const char* kXsiAdAlani = "http://www.w3.org/2001/XMLSchema-instance";
-
 // The operation element of a SOAP 1.1 request and its child elements.
 struct SoapIstegi {
     QDomDocument belge;

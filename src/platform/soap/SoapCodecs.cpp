@@ -191,4 +191,43 @@ std::optional<QByteArray> parseBase64(QStringView text)
     return result.decoded;
 }
 
+namespace {
+
+// Length of the XML character at i (1 or 2 for a surrogate pair), 0 when
+// there is none.
+qsizetype xmlCharAt(const QString& text, qsizetype i)
+{
+    const char16_t c = text.at(i).unicode();
+    if (c < 0x20)
+        return c == u'\t' || c == u'\n' || c == u'\r' ? 1 : 0;
+    if (QChar::isHighSurrogate(c))
+        return i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 0;
+    if (QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF)
+        return 0;
+    return 1;
+}
+
+} // namespace
+
+QString xmlSafeText(const QString& text)
+{
+    // Copies only once something has to go; most text passes unchanged.
+    QString out;
+    bool dropped = false;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype n = xmlCharAt(text, i);
+        if (n == 0) {
+            if (!dropped)
+                out = text.left(i);
+            dropped = true;
+            ++i;
+            continue;
+        }
+        if (dropped)
+            out += QStringView(text).mid(i, n);
+        i += n;
+    }
+    return dropped ? out : text;
+}
+
 } // namespace kf::soap::codec

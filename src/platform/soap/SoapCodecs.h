@@ -37,4 +37,12 @@ std::optional<QTime> parseTime(QStringView text); // a zone suffix is accepted a
 QString formatBase64(const QByteArray& v);
 std::optional<QByteArray> parseBase64(QStringView text); // whitespace inside is allowed
 
+// The text without the characters XML 1.0 cannot carry: control characters
+// other than tab, line feed and carriage return, U+FFFE, U+FFFF and unpaired
+// surrogates. Depending on its build, QXmlStreamWriter writes them out as
+// they are or stops with an error and leaves the rest of the document
+// broken; either way the service would refuse a whole request for one stray
+// character pasted into a field or half a character left by a cut.
+QString xmlSafeText(const QString& text);
+
 } // namespace kf::soap::codec

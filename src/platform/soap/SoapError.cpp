@@ -12,10 +12,4 @@ SoapParseError::SoapParseError(Kind kind, const QString& element, const QString&
 {
 }
 
-QString SoapParseError::className() const
-{
-    return m_kind == Kind::NotWellFormed ? QStringLiteral("EDOMParseError")
-                                         : QStringLiteral("ESOAPDomConvertError");
-}
-
 } // namespace kf::soap

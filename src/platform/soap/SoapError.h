@@ -18,8 +18,7 @@ private:
 
 // Raised when an answer cannot be read. `element` names the element whose
 // content was wrong (empty when the document itself is not well formed).
-// The integrator error convention shows the error's kind by name, so the kind
-// mirrors the names users already know from the old program.
+// Callers that show the error turn the kind into their own error classes.
 class SoapParseError : public SoapError
 {
 public:
@@ -27,9 +26,6 @@ public:
     SoapParseError(Kind kind, const QString& element, const QString& message);
     Kind kind() const { return m_kind; }
     QString element() const { return m_element; }
-    // "EDOMParseError" for a document that is not well formed,
-    // "ESOAPDomConvertError" for a value that does not convert.
-    QString className() const;
 
 private:
     Kind m_kind;

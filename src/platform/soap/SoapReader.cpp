@@ -6,6 +6,16 @@ namespace kf::soap {
 
 namespace {
 
+// The reader's own error, or `reason` where it has none.
+SoapParseError notWellFormed(const QXmlStreamReader& xml, const QString& reason = {})
+{
+    return SoapParseError(SoapParseError::Kind::NotWellFormed, {},
+                          QStringLiteral("XML okunamadı (satır %1, sütun %2): %3")
+                              .arg(xml.lineNumber())
+                              .arg(xml.columnNumber())
+                              .arg(xml.hasError() || reason.isEmpty() ? xml.errorString() : reason));
+}
+
 QString describe(const TypeRef& type)
 {
     if (type.kind == TypeRef::Kind::Enum)
@@ -52,20 +62,11 @@ public:
     }
 
 private:
-    [[noreturn]] void notWellFormed()
-    {
-        throw SoapParseError(SoapParseError::Kind::NotWellFormed, {},
-                             QStringLiteral("XML okunamadı (satır %1, sütun %2): %3")
-                                 .arg(m_xml.lineNumber())
-                                 .arg(m_xml.columnNumber())
-                                 .arg(m_xml.errorString()));
-    }
-
     QXmlStreamReader::TokenType next()
     {
         const auto t = m_xml.readNext();
         if (t == QXmlStreamReader::Invalid || m_xml.hasError())
-            notWellFormed();
+            throw notWellFormed(m_xml);
         return t;
     }
 
@@ -73,7 +74,7 @@ private:
     {
         m_xml.skipCurrentElement();
         if (m_xml.hasError())
-            notWellFormed();
+            throw notWellFormed(m_xml);
     }
 
     // The element's own text; child elements inside it are skipped.
@@ -219,8 +220,7 @@ Value parseValueText(const TypeRef& type, const QString& text, const QString& el
 Value readElement(QXmlStreamReader& xml, const TypeRef& type, const ReadOptions& options)
 {
     if (xml.hasError())
-        throw SoapParseError(SoapParseError::Kind::NotWellFormed, {},
-                             QStringLiteral("XML okunamadı: %1").arg(xml.errorString()));
+        throw notWellFormed(xml);
     if (!xml.isStartElement())
         throw SoapError(QStringLiteral("The reader is not at an element"));
     return Reader(xml).element(type, options.itemName);
@@ -229,22 +229,15 @@ Value readElement(QXmlStreamReader& xml, const TypeRef& type, const ReadOptions&
 Value readDocument(const QString& xmlText, const TypeRef& type, const ReadOptions& options)
 {
     QXmlStreamReader xml(xmlText);
-    auto fail = [&xml]() {
-        return SoapParseError(SoapParseError::Kind::NotWellFormed, {},
-                              QStringLiteral("XML okunamadı (satır %1, sütun %2): %3")
-                                  .arg(xml.lineNumber())
-                                  .arg(xml.columnNumber())
-                                  .arg(xml.hasError() ? xml.errorString() : QStringLiteral("belgede öğe yok")));
-    };
     while (!xml.atEnd() && !xml.isStartElement())
         xml.readNext();
     if (xml.hasError() || !xml.isStartElement())
-        throw fail();
+        throw notWellFormed(xml, QStringLiteral("belgede öğe yok"));
     Value v = readElement(xml, type, options);
     while (!xml.atEnd())
         xml.readNext();
     if (xml.hasError())
-        throw fail();
+        throw notWellFormed(xml);
     return v;
 }
 

@@ -13,6 +13,8 @@
 namespace kf::soap {
 
 inline const QString kXsiNamespace = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
+inline const QString kXsdNamespace = QStringLiteral("http://www.w3.org/2001/XMLSchema");
+inline const QString kSoapEnvelopeNamespace = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"); // SOAP 1.1
 
 // Built-in value types, named as XML Schema names them.
 enum class Prim { String, Int32, Int64, Boolean, Decimal, DateTime, Date, Time, Bytes };

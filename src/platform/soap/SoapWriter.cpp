@@ -47,7 +47,7 @@ public:
             throw SoapError(QStringLiteral("Remotable Type %1 not registered").arg(name));
         case TypeRef::Kind::Primitive:
         case TypeRef::Kind::Enum:
-            m_xml.writeTextElement(ns, name, valueText(type, value));
+            m_xml.writeTextElement(ns, name, codec::xmlSafeText(valueText(type, value)));
             return;
         case TypeRef::Kind::Array:
             m_xml.writeStartElement(ns, name);
@@ -85,7 +85,7 @@ private:
             const PropertyDesc& p = *props[i];
             const auto& slot = obj.slot(int(i));
             if (p.is(Attribute) && slot && !slot->isNull())
-                m_xml.writeAttribute(p.xmlName, valueText(p.type, *slot));
+                m_xml.writeAttribute(p.xmlName, codec::xmlSafeText(valueText(p.type, *slot)));
         }
         for (size_t i = 0; i < props.size(); ++i) {
             const PropertyDesc& p = *props[i];
@@ -94,7 +94,7 @@ private:
                 continue;
             if (p.is(Text)) {
                 if (slot && !slot->isNull())
-                    m_xml.writeCharacters(valueText(p.type, *slot));
+                    m_xml.writeCharacters(codec::xmlSafeText(valueText(p.type, *slot)));
                 continue;
             }
             if (p.is(Optional) && !slot)

@@ -25,7 +25,8 @@ struct WriteOptions
 // always (defaults when never set), a null value as an empty element with
 // xsi:nil="true", wrapped arrays as wrapper plus item elements, repeated
 // arrays as repeated elements, text and attribute properties as the element's
-// content and attributes. Throws SoapError for a type that is not registered
+// content and attributes. Characters XML cannot carry are left out of text
+// (codec::xmlSafeText). Throws SoapError for a type that is not registered
 // or a value that does not fit its type.
 void writeElement(QXmlStreamWriter& xml, const QString& ns, const QString& name, const TypeRef& type,
                   const Value& value, const WriteOptions& options = {});
