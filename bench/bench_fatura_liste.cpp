@@ -103,13 +103,21 @@ int main(int argc, char** argv)
     const double a = hamSorguMs(*dm.ADOConnection1, sql, &satir);
     std::printf("(a) bare SELECT + step: %.1f ms, %d rows\n", a, satir);
 
-    QElapsedTimer t;
-    t.start();
-    panel->DonemKutusu->setCurrentIndex(DonemTumYil);
-    panel->Grid->viewport()->repaint();
-    const double b = t.nsecsElapsed() / 1e6;
+    // The first "Tüm yıl" of the run finds a fresh heap; a later one reuses
+    // the memory of the list it replaces. Both are shown.
+    auto tumYil = [&] {
+        QElapsedTimer t;
+        t.start();
+        panel->DonemKutusu->setCurrentIndex(DonemTumYil);
+        panel->Grid->viewport()->repaint();
+        return t.nsecsElapsed() / 1e6;
+    };
+    const double b = tumYil();
     std::printf("(b) \"Tüm yıl\" to first rows and count: %.1f ms, count %s, ratio %.2f (goal <= 1.5)\n", b,
                 qPrintable(panel->KayitSayisi->text()), b / a);
+    panel->DonemKutusu->setCurrentIndex(0);
+    const double b2 = tumYil();
+    std::printf("(b) again, after \"Son 7 gün\": %.1f ms, ratio %.2f\n", b2, b2 / a);
 
     // The user pages through the list; the event loop must never stall long.
     double enUzun = 0;
@@ -130,7 +138,8 @@ int main(int argc, char** argv)
         ++adim;
     });
     kullanici.start(50);
-    QTimer::singleShot(2000, &app, &QApplication::quit);
+    // exit() leaves the window open (quit() would ask the closing question).
+    QTimer::singleShot(2000, &app, [&app] { app.exit(0); });
     aralik.restart();
     app.exec();
     std::printf("longest event-loop stall while scrolling: %.1f ms (goal <= 100)\n", enUzun);
