@@ -3,6 +3,7 @@
 #include "MainWindowTestDb.h"
 
 #include "core/DM1.h"
+#include "core/mainwindow/BuyukHarfEdit.h"
 #include "core/mainwindow/ListeModeli.h"
 #include "core/mainwindow/ListePaneli.h"
 #include "core/mainwindow/TfrmMain.h"
@@ -309,6 +310,12 @@ TEST_F(AnaPencere, EkranNesneleriAyarlara)
     EXPECT_EQ(fatura->currentIndex(), 0);
     EXPECT_EQ(dekont->count(), 2);
     EXPECT_FALSE(w->FaturaKalemleriDugmesi->isHidden());
+
+    // Search boxes take every letter in Turkish upper case.
+    QLineEdit* arama = w->Panel(Liste::Tahsilat)->AramaKutusu1;
+    for (QChar c : QStringLiteral("çiğdem ılık"))
+        QTest::sendKeyEvent(QTest::Click, arama, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    EXPECT_EQ(arama->text(), "ÇİĞDEM ILIK");
 }
 
 TEST_F(AnaPencere, KapanisSorusu)
