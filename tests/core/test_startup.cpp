@@ -83,7 +83,7 @@ TEST_F(Baslangic, FirstStartOnEmbeddedDatabaseCreatesEverythingOnce)
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM FTSABIT")).toInt(), 1);
     QFile ini(veriKlasoru() + QStringLiteral("/yerelfaturano.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromLatin1(ini.readAll()).split(u'\n', Qt::SkipEmptyParts), (QStringList{"A", "1"}));
+    EXPECT_EQ(ini.readAll(), QByteArray("A\r\n1\r\n"));
     const QString ilk = test::schemaDump(c);
     dm.reset();
 

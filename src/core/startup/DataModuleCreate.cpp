@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include "core/DM1.h"
+#include "core/numbering/YerelFaturaNoDosyasi.h"
 #include "core/schema/KelvoTablolari.h"
 #include "core/schema/SemaYukselt.h"
 #include "core/schema/TablolariOlustur.h"
@@ -91,13 +92,6 @@ BaslangicOrtami varsayilanBaslangicOrtami()
     return o;
 }
 
-void YerelFaturaNoDosyasiYaz(const QString& dosya)
-{
-    if (QFileInfo::exists(dosya)) return;
-    QFile f(dosya);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Text)) f.write("A\n1\n");
-}
-
 BaslangicSonucu DataModuleCreate(TDM1& dm, const BaslangicOrtami& ortam)
 {
     dm.VarsayilanlariAta();
@@ -149,7 +143,7 @@ BaslangicSonucu DataModuleCreate(TDM1& dm, const BaslangicOrtami& ortam)
     }
 
     try {
-        YerelFaturaNoDosyasiYaz(veriKlasoru() + QStringLiteral("/yerelfaturano.ini"));
+        YerelFaturaNoDosyasiOlustur();
         schema::SemaYukselt(*dm.ADOConnection1);
         SabitleriYukle();
     } catch (const std::exception& e) {

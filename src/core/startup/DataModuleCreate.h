@@ -27,8 +27,4 @@ enum class BaslangicSonucu {
 // updater, newer build, tables, local invoice-number file, upgrades, settings.
 BaslangicSonucu DataModuleCreate(TDM1& dm, const BaslangicOrtami& ortam = varsayilanBaslangicOrtami());
 
-// The local paper-invoice pool file, written with series "A" and number 1
-// only when it does not exist.
-void YerelFaturaNoDosyasiYaz(const QString& dosya);
-
 } // namespace kf
