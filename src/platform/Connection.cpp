@@ -75,6 +75,11 @@ Connection::Connection(QSqlDatabase db, QString name, std::unique_ptr<Dialect> d
     : m_db(std::move(db)), m_name(std::move(name)), m_dialect(std::move(dialect))
 {
     m_nativeSqlite = m_db.driverName() == QLatin1String("QSQLITE");
+    if (m_nativeSqlite) {
+        const QVariant h = m_db.driver()->handle();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
+            m_sqlite = *static_cast<sqlite3* const*>(h.data());
+    }
 }
 
 Connection::~Connection()
@@ -148,26 +153,27 @@ QSqlQuery Connection::run(const QString& sql, const QVariantMap& params, bool fo
         const auto spelled = used.constFind(it.key().toUpper());
         if (spelled == used.cend())
             continue;
-        QVariant v = it.value();
-        switch (v.typeId()) {
-        case QMetaType::QDateTime:
-            v = m_dialect->bindDateTime(v.toDateTime());
-            break;
-        case QMetaType::QDate:
-            v = m_dialect->bindDateTime(v.isNull() ? QDateTime() : v.toDate().startOfDay());
-            break;
-        default:
-            if (v.metaType() == QMetaType::fromType<Money>())
-                v = m_dialect->bindMoney(v.value<Money>());
-            break;
-        }
-        q.bindValue(u':' + *spelled, v);
+        q.bindValue(u':' + *spelled, bindable(it.value()));
     }
     if (!q.exec())
         throw DbError(errorText(q.lastError()), text);
     m_rowsAffected = q.numRowsAffected();
     m_driverInsertId = m_db.driver()->hasFeature(QSqlDriver::LastInsertId) ? q.lastInsertId() : QVariant();
     return q;
+}
+
+QVariant Connection::bindable(const QVariant& v) const
+{
+    switch (v.typeId()) {
+    case QMetaType::QDateTime:
+        return m_dialect->bindDateTime(v.toDateTime());
+    case QMetaType::QDate:
+        return m_dialect->bindDateTime(v.isNull() ? QDateTime() : v.toDate().startOfDay());
+    default:
+        if (v.metaType() == QMetaType::fromType<Money>())
+            return m_dialect->bindMoney(v.value<Money>());
+        return v;
+    }
 }
 
 void Connection::exec(const QString& sql, const QVariantMap& params) { run(sql, params, true); }

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include "platform/Dialect.h"
 
+struct sqlite3;
+
 namespace kf {
 
 // A failed database call: the database's own message and the statement that
@@ -61,6 +63,10 @@ public:
     void forgetTableColumns() { m_tableColumns.clear(); }
     // Rows changed by the last exec().
     int rowsAffected() const { return m_rowsAffected; }
+    // A parameter value as it is bound: date-times and Money through the dialect.
+    QVariant bindable(const QVariant& value) const;
+    // The embedded database's own handle; null on any other driver.
+    sqlite3* sqliteHandle() const { return m_sqlite; }
 
 private:
     Connection(QSqlDatabase db, QString name, std::unique_ptr<Dialect> dialect);
@@ -72,6 +78,7 @@ private:
     QVariant m_driverInsertId;
     int m_rowsAffected = 0;
     bool m_nativeSqlite = false;
+    sqlite3* m_sqlite = nullptr;
     QHash<QString, QList<QPair<QString, QString>>> m_tableColumns;
     friend class Transaction;
     int m_transactionDepth = 0;

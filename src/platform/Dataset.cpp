@@ -2,21 +2,17 @@
 #include "platform/Connection.h"
 #include "platform/DateText.h"
 #include "platform/FieldTypes.h"
+#include "platform/SqliteCursor.h"
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <sqlite3.h>
 
 namespace kf {
 
 namespace {
-
-const QVariant& nullCell()
-{
-    static const QVariant v;
-    return v;
-}
 
 // The dataset's form of a date-time the driver handed over (see DateText.h).
 QVariant dateCell(const Dialect& dialect, const QVariant& v)
@@ -29,6 +25,115 @@ QVariant dateCell(const Dialect& dialect, const QVariant& v)
     }
     const QDateTime dt = wallClock(dialect.readDateTime(v));
     return dt.isValid() ? QVariant(dt) : QVariant();
+}
+
+// A value as the driver handed it over, in the field's canonical form.
+QVariant canonicalCell(FieldType type, QVariant v, const Dialect& dialect)
+{
+    if (v.isNull())
+        return {};
+    switch (type) {
+    case FieldType::Integer:
+        return v.typeId() == QMetaType::LongLong ? v : QVariant(v.toLongLong());
+    case FieldType::String:
+    case FieldType::Memo:
+    case FieldType::WideMemo:
+        return v.typeId() == QMetaType::QString ? v : QVariant(v.toString());
+    case FieldType::Money:
+        if (const auto m = dialect.readMoney(v))
+            return QVariant(qlonglong(m->raw()));
+        return {};
+    case FieldType::Decimal:
+        return QVariant(v.toDouble());
+    case FieldType::DateTime:
+        return dateCell(dialect, v);
+    case FieldType::Boolean:
+        return QVariant(v.toBool());
+    case FieldType::Blob:
+        return v.typeId() == QMetaType::QByteArray ? v : QVariant(v.toByteArray());
+    }
+    return {};
+}
+
+qint64 wallClockMsecs(const QDate& date, const QTime& time)
+{
+    constexpr qint64 epochDay = 2440588; // 1970-01-01
+    return (date.toJulianDay() - epochDay) * 86400000 + time.msecsSinceStartOfDay();
+}
+
+// One cell of the embedded database's current row into the packer. The usual
+// pairs of field and stored type are packed directly; anything else goes the
+// way the Qt driver would hand it over (numbers with decimals as their text)
+// through the common conversion, so both roads give the same cell.
+void packSqliteCell(RowPacker& packer, FieldType type, sqlite3_stmt* st, int col, const Dialect& dialect)
+{
+    const int stored = sqlite3_column_type(st, col);
+    if (stored == SQLITE_NULL)
+        return packer.addNull();
+    const auto text = [&] { return reinterpret_cast<const char*>(sqlite3_column_text(st, col)); };
+    switch (type) {
+    case FieldType::Integer:
+        if (stored == SQLITE_INTEGER)
+            return packer.addInt(sqlite3_column_int64(st, col));
+        break;
+    case FieldType::Boolean:
+        if (stored == SQLITE_INTEGER)
+            return packer.addBool(sqlite3_column_int64(st, col) != 0);
+        break;
+    case FieldType::String:
+    case FieldType::Memo:
+    case FieldType::WideMemo:
+        if (stored == SQLITE_TEXT) {
+            const char* t = text();
+            return packer.addUtf8(t, sqlite3_column_bytes(st, col));
+        }
+        break;
+    case FieldType::Money:
+        if (stored == SQLITE_INTEGER)
+            return packer.addInt(Money::fromInt(sqlite3_column_int64(st, col)).raw());
+        if (stored == SQLITE_FLOAT) {
+            const char* t = text();
+            const int n = sqlite3_column_bytes(st, col);
+            char16_t wide[64];
+            if (n > 0 && n <= 64) {
+                for (int i = 0; i < n; ++i)
+                    wide[i] = char16_t(static_cast<unsigned char>(t[i]));
+                if (const auto m = Money::parse(QStringView(wide, n)))
+                    return packer.addInt(m->raw());
+            }
+        }
+        break;
+    case FieldType::DateTime:
+        if (stored == SQLITE_TEXT) {
+            const char* t = text();
+            QDate date;
+            QTime time;
+            if (parseStoredDateTime(QLatin1String(t, sqlite3_column_bytes(st, col)), date, time))
+                return packer.addStamp(wallClockMsecs(date, time));
+        }
+        break;
+    case FieldType::Blob:
+        if (stored == SQLITE_BLOB)
+            return packer.addBytes(static_cast<const char*>(sqlite3_column_blob(st, col)), sqlite3_column_bytes(st, col));
+        break;
+    case FieldType::Decimal:
+        break;
+    }
+    QVariant v;
+    switch (stored) {
+    case SQLITE_INTEGER:
+        v = QVariant(qlonglong(sqlite3_column_int64(st, col)));
+        break;
+    case SQLITE_BLOB:
+        v = QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, col)), sqlite3_column_bytes(st, col)));
+        break;
+    default: {
+        const char* t = text();
+        v = QVariant(QString::fromUtf8(t, sqlite3_column_bytes(st, col)));
+        break;
+    }
+    }
+    packer.add(canonicalCell(type, std::move(v), dialect));
 }
 
 bool sameCell(const QVariant& a, const QVariant& b)
@@ -159,9 +264,8 @@ void Dataset::resolveUpdateTable()
 
 // ---- open and close -------------------------------------------------------
 
-void Dataset::buildFields(QSqlQuery& q, std::vector<int>& columnOfField)
+void Dataset::buildFields(const std::vector<ColumnInfo>& columns, std::vector<int>& columnOfField)
 {
-    const QSqlRecord rec = q.record();
     std::vector<Field*> data;
     std::vector<Field*> calc;
     for (Field* f : m_fields)
@@ -170,10 +274,12 @@ void Dataset::buildFields(QSqlQuery& q, std::vector<int>& columnOfField)
     columnOfField.clear();
     if (declared) {
         for (Field* f : data) {
-            const int col = rec.indexOf(f->name());
-            if (col < 0)
+            const auto it = std::find_if(columns.begin(), columns.end(), [f](const ColumnInfo& c) {
+                return c.name.compare(f->name(), Qt::CaseInsensitive) == 0;
+            });
+            if (it == columns.end())
                 throw DbError(QStringLiteral("HATA: %1: '%2' alanı sorguda yok.").arg(objectName(), f->name()), m_sql);
-            columnOfField.push_back(col);
+            columnOfField.push_back(int(it - columns.begin()));
         }
     } else {
         // Column types as the database declares them; the update table's
@@ -182,26 +288,25 @@ void Dataset::buildFields(QSqlQuery& q, std::vector<int>& columnOfField)
         resolveUpdateTable();
         const QString table = m_updateTable;
         std::vector<Field*> fresh;
-        for (int col = 0; col < rec.count(); ++col) {
-            const QString name = rec.fieldName(col);
-            QString decl = m_conn->declaredType(q, col);
+        for (int col = 0; col < int(columns.size()); ++col) {
+            const ColumnInfo& c = columns[std::size_t(col)];
+            QString decl = c.declaredType;
             if (decl.isEmpty() && !table.isEmpty()) {
                 if (tableTypes.isEmpty())
-                    for (const auto& c : m_conn->tableColumns(table))
-                        tableTypes.insert(c.first.toUpper(), c.second);
-                decl = tableTypes.value(name.toUpper());
+                    for (const auto& tc : m_conn->tableColumns(table))
+                        tableTypes.insert(tc.first.toUpper(), tc.second);
+                decl = tableTypes.value(c.name.toUpper());
             }
-            const FieldSpec spec = decl.isEmpty() ? fieldSpecFromDriver(m_conn->db().driverName(), rec.field(col))
-                                                  : fieldSpecFromDeclaredType(m_conn->dialect(), decl);
+            const FieldSpec spec = decl.isEmpty() ? FieldSpec{c.driverType, 0} : fieldSpecFromDeclaredType(m_conn->dialect(), decl);
             // Keep a field object that still fits, with its format and label.
             Field* reuse = nullptr;
             for (Field* f : data)
-                if (f->name().compare(name, Qt::CaseInsensitive) == 0 && f->type() == spec.type) {
+                if (f->name().compare(c.name, Qt::CaseInsensitive) == 0 && f->type() == spec.type) {
                     reuse = f;
                     break;
                 }
             if (!reuse) {
-                auto f = std::make_unique<Field>(this, 0, name, spec.type, spec.size, false);
+                auto f = std::make_unique<Field>(this, 0, c.name, spec.type, spec.size, false);
                 reuse = f.get();
                 m_owned.push_back(std::move(f));
             } else {
@@ -222,63 +327,76 @@ void Dataset::buildFields(QSqlQuery& q, std::vector<int>& columnOfField)
     }
 }
 
+std::vector<Dataset::Slot> Dataset::fetchWithQuery()
+{
+    QSqlQuery q = m_conn->query(m_sql, m_params);
+    const QSqlRecord rec = q.record();
+    const QString driver = m_conn->db().driverName();
+    std::vector<ColumnInfo> columns;
+    for (int col = 0; col < rec.count(); ++col)
+        columns.push_back({rec.fieldName(col), m_conn->declaredType(q, col), fieldSpecFromDriver(driver, rec.field(col)).type});
+    std::vector<int> columnOf;
+    buildFields(columns, columnOf);
+
+    const Dialect& dialect = m_conn->dialect();
+    std::vector<Slot> rows;
+    RowPacker packer;
+    while (q.next()) {
+        packer.start(m_dataCount);
+        for (int i = 0; i < m_dataCount; ++i)
+            packer.add(canonicalCell(m_fields[std::size_t(i)]->type(), q.value(columnOf[std::size_t(i)]), dialect));
+        rows.push_back({packer.finish(), nullptr});
+    }
+    return rows;
+}
+
+std::vector<Dataset::Slot> Dataset::fetchFromSqlite()
+{
+    SqliteCursor cursor(*m_conn, m_sql, m_params);
+    bool more = cursor.next();
+    sqlite3_stmt* st = cursor.statement();
+    // An expression column has no declared type; like the Qt driver, take the
+    // type of its value in the first row.
+    std::vector<ColumnInfo> columns;
+    for (int col = 0; col < cursor.columnCount(); ++col) {
+        FieldType driverType = FieldType::String;
+        switch (more ? sqlite3_column_type(st, col) : SQLITE_NULL) {
+        case SQLITE_INTEGER: driverType = FieldType::Integer; break;
+        case SQLITE_FLOAT: driverType = FieldType::Decimal; break;
+        case SQLITE_BLOB: driverType = FieldType::Blob; break;
+        default: break;
+        }
+        columns.push_back({cursor.columnName(col), cursor.declaredType(col), driverType});
+    }
+    std::vector<int> columnOf;
+    buildFields(columns, columnOf);
+
+    const Dialect& dialect = m_conn->dialect();
+    std::vector<FieldType> types;
+    for (int i = 0; i < m_dataCount; ++i)
+        types.push_back(m_fields[std::size_t(i)]->type());
+    std::vector<Slot> rows;
+    RowPacker packer;
+    for (; more; more = cursor.next()) {
+        packer.start(m_dataCount);
+        for (int i = 0; i < m_dataCount; ++i)
+            packSqliteCell(packer, types[std::size_t(i)], st, columnOf[std::size_t(i)], dialect);
+        rows.push_back({packer.finish(), nullptr});
+    }
+    return rows;
+}
+
 void Dataset::open()
 {
     if (isOpen())
         return;
     if (!m_conn)
         throw DbError(QStringLiteral("HATA: %1 bir veritabanı bağlantısına bağlı değil.").arg(objectName()));
-    QSqlQuery q = m_conn->query(m_sql, m_params);
-    std::vector<int> columnOf;
-    buildFields(q, columnOf);
-
-    const Dialect& dialect = m_conn->dialect();
-    const int nData = m_dataCount;
-    const std::size_t width = m_fields.size();
-    std::vector<FieldType> types(static_cast<std::size_t>(nData));
-    for (int i = 0; i < nData; ++i)
-        types[std::size_t(i)] = m_fields[std::size_t(i)]->type();
-
-    std::vector<Row> rows;
-    while (q.next()) {
-        Row r(width);
-        for (int i = 0; i < nData; ++i) {
-            QVariant v = q.value(columnOf[std::size_t(i)]);
-            if (v.isNull())
-                continue;
-            QVariant& cell = r[std::size_t(i)];
-            switch (types[std::size_t(i)]) {
-            case FieldType::Integer:
-                cell = v.typeId() == QMetaType::LongLong ? std::move(v) : QVariant(v.toLongLong());
-                break;
-            case FieldType::String:
-            case FieldType::Memo:
-            case FieldType::WideMemo:
-                cell = v.typeId() == QMetaType::QString ? std::move(v) : QVariant(v.toString());
-                break;
-            case FieldType::Money:
-                if (const auto m = dialect.readMoney(v))
-                    cell = QVariant(qlonglong(m->raw()));
-                break;
-            case FieldType::Decimal:
-                cell = QVariant(v.toDouble());
-                break;
-            case FieldType::DateTime:
-                cell = dateCell(dialect, v);
-                break;
-            case FieldType::Boolean:
-                cell = QVariant(v.toBool());
-                break;
-            case FieldType::Blob:
-                cell = v.typeId() == QMetaType::QByteArray ? std::move(v) : QVariant(v.toByteArray());
-                break;
-            }
-        }
-        rows.push_back(std::move(r));
-    }
+    std::vector<Slot> rows = m_conn->sqliteHandle() ? fetchFromSqlite() : fetchWithQuery();
 
     emit rowsAboutToReset();
     m_rows = std::move(rows);
+    m_unpacked.clear();
     m_calcValid.assign(m_rows.size(), 0);
     m_buffer.clear();
     m_original.clear();
@@ -298,6 +416,7 @@ void Dataset::close()
         return;
     emit rowsAboutToReset();
     m_rows.clear();
+    m_unpacked.clear();
     m_calcValid.clear();
     m_buffer.clear();
     m_original.clear();
@@ -322,7 +441,7 @@ void Dataset::refresh()
     QVariant key;
     const int oldRow = m_cur;
     if (m_cur >= 0 && !m_keyColumn.isEmpty() && hasField(m_keyColumn))
-        key = m_rows[std::size_t(m_cur)][std::size_t(field(m_keyColumn).index())];
+        key = cell(m_cur, field(m_keyColumn).index());
     const QString table = m_updateTable, keyColumn = m_keyColumn;
     const bool identity = m_identityKey, guessed = m_updateTableGuessed;
     close();
@@ -421,19 +540,62 @@ bool Dataset::locate(const QString& column, const QVariant& value)
 
 // ---- cells and calculated fields ------------------------------------------
 
-Dataset::Row& Dataset::rowFor(int row) { return row == BufferRow ? m_buffer : m_rows[std::size_t(row)]; }
+Dataset::Row& Dataset::rowFor(int row)
+{
+    if (row == BufferRow)
+        return m_buffer;
+    Slot& slot = m_rows[std::size_t(row)];
+    if (!slot.full) {
+        auto full = std::make_unique<Row>(m_fields.size());
+        for (int i = 0; i < m_dataCount; ++i)
+            (*full)[std::size_t(i)] = slot.packed.cell(i);
+        slot.full = std::move(full);
+        m_calcValid[std::size_t(row)] = 0;
+        m_unpacked.push_back(row);
+        forgetUnpackedRows(row);
+    }
+    return *slot.full;
+}
+
+// Unpacked rows are copies of their packed form plus calculated cells, which
+// come back on the next read; letting the oldest go keeps a long list small
+// after the user has paged through it or it was exported.
+void Dataset::forgetUnpackedRows(int keep)
+{
+    while (m_unpacked.size() > KeptRows) {
+        const auto it = std::find_if(m_unpacked.begin(), m_unpacked.end(),
+                                     [&](int r) { return r != keep && r != m_cur && r != m_calcRow; });
+        if (it == m_unpacked.end())
+            return;
+        const int row = *it;
+        m_unpacked.erase(it);
+        if (row < recordCount()) {
+            m_rows[std::size_t(row)].full.reset();
+            m_calcValid[std::size_t(row)] = 0;
+        }
+    }
+}
+
+PackedRow Dataset::pack(const Row& row) const
+{
+    RowPacker packer;
+    packer.start(m_dataCount);
+    for (int i = 0; i < m_dataCount; ++i)
+        packer.add(row[std::size_t(i)]);
+    return packer.finish();
+}
 
 void Dataset::ensureCalculated(int row)
 {
     if (!m_calcHandler || m_calcRow != NoRow)
         return;
+    Row& r = rowFor(row);
     if (row == BufferRow ? m_bufferCalcValid : m_calcValid[std::size_t(row)] != 0)
         return;
     if (row == BufferRow)
         m_bufferCalcValid = true;
     else
         m_calcValid[std::size_t(row)] = 1;
-    Row& r = rowFor(row);
     for (std::size_t i = std::size_t(m_dataCount); i < r.size(); ++i)
         r[i] = QVariant();
     m_calcRow = row;
@@ -446,7 +608,7 @@ void Dataset::ensureCalculated(int row)
     m_calcRow = NoRow;
 }
 
-const QVariant& Dataset::readCell(int column)
+QVariant Dataset::readCell(int column)
 {
     if (m_calcRow != NoRow)
         return rowFor(m_calcRow)[std::size_t(column)];
@@ -456,10 +618,8 @@ const QVariant& Dataset::readCell(int column)
         return m_buffer[std::size_t(column)];
     }
     if (m_cur < 0 || m_state == State::Inactive)
-        return nullCell();
-    if (column >= m_dataCount)
-        ensureCalculated(m_cur);
-    return m_rows[std::size_t(m_cur)][std::size_t(column)];
+        return {};
+    return cell(m_cur, column);
 }
 
 void Dataset::writeCell(int column, QVariant value)
@@ -490,9 +650,14 @@ QVariant Dataset::cell(int row, int column)
             ensureCalculated(BufferRow);
         return m_buffer[std::size_t(column)];
     }
-    if (column >= m_dataCount)
+    if (column >= m_dataCount) {
         ensureCalculated(row);
-    return m_rows[std::size_t(row)][std::size_t(column)];
+        return rowFor(row)[std::size_t(column)];
+    }
+    // Reading a stored cell needs no unpacked row: searches and exports go
+    // through every row without keeping them all.
+    const Slot& slot = m_rows[std::size_t(row)];
+    return slot.full ? (*slot.full)[std::size_t(column)] : slot.packed.cell(column);
 }
 
 QString Dataset::cellText(int row, int column)
@@ -524,7 +689,7 @@ void Dataset::edit()
         return;
     if (m_rows.empty())
         return append();
-    m_buffer = m_rows[std::size_t(m_cur)];
+    m_buffer = rowFor(m_cur);
     m_original = m_buffer;
     m_bufferCalcValid = m_calcValid[std::size_t(m_cur)] != 0;
     m_modified = false;
@@ -576,12 +741,16 @@ QVariant Dataset::bindValue(const Field& f, const QVariant& cell) const
     return cell;
 }
 
-QVariant Dataset::keyValue(const Row& row) const
+int Dataset::keyIndex() const
 {
     const auto it = m_byName.constFind(m_keyColumn.toUpper());
-    if (it == m_byName.cend())
-        return {};
-    return row[std::size_t(*it)];
+    return it == m_byName.cend() ? -1 : *it;
+}
+
+QVariant Dataset::keyValue(const Row& row) const
+{
+    const int k = keyIndex();
+    return k < 0 ? QVariant() : row[std::size_t(k)];
 }
 
 void Dataset::reloadRow(Row& row, const QVariant& key)
@@ -684,12 +853,12 @@ void Dataset::post()
     if (inserting) {
         const int at = recordCount();
         emit rowAboutToBeInserted(at);
-        m_rows.push_back(std::move(row));
+        m_rows.push_back({pack(row), nullptr});
         m_calcValid.push_back(0);
         m_cur = at;
         emit rowInserted(at);
     } else {
-        m_rows[std::size_t(m_cur)] = std::move(row);
+        m_rows[std::size_t(m_cur)] = {pack(row), nullptr};
         m_calcValid[std::size_t(m_cur)] = 0;
         emit dataChanged(m_cur);
     }
@@ -712,7 +881,7 @@ void Dataset::remove()
     emit beforeDelete();
     resolveUpdateTable();
     if (!m_updateTable.isEmpty()) {
-        const QVariant key = keyValue(m_rows[std::size_t(m_cur)]);
+        const QVariant key = keyIndex() < 0 ? QVariant() : cell(m_cur, keyIndex());
         if (!key.isValid())
             throw DbError(QStringLiteral("HATA: %1: anahtar alanı (%2) boş; kayıt silinemez.").arg(objectName(), m_keyColumn));
         m_conn->exec(QStringLiteral("DELETE FROM %1 WHERE %2 = :KEYVALUE").arg(m_updateTable, m_keyColumn),
@@ -722,6 +891,10 @@ void Dataset::remove()
     emit rowAboutToBeRemoved(at);
     m_rows.erase(m_rows.begin() + at);
     m_calcValid.erase(m_calcValid.begin() + at);
+    std::erase(m_unpacked, at);
+    for (int& r : m_unpacked)
+        if (r > at)
+            --r;
     m_cur = std::min(at, recordCount() - 1);
     emit rowRemoved(at);
     m_eof = m_bof = m_rows.empty();

@@ -7,10 +7,12 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
 #include "platform/Money.h"
+#include "platform/PackedRow.h"
 
 class QSqlQuery;
 
@@ -205,19 +207,37 @@ signals:
 private:
     friend class Field;
     using Row = std::vector<QVariant>;
+    // A fetched row stays packed; it is unpacked into cells (with room for the
+    // calculated fields) while it is read as the current or a calculated row.
+    struct Slot {
+        PackedRow packed;
+        std::unique_ptr<Row> full;
+    };
+    struct ColumnInfo {
+        QString name;
+        QString declaredType;
+        FieldType driverType;
+    };
     static constexpr int NoRow = -2;
     static constexpr int BufferRow = -1;
+    // Unpacked rows kept at most (the rows on screen and some around them).
+    static constexpr std::size_t KeptRows = 2048;
 
-    const QVariant& readCell(int column);
+    QVariant readCell(int column);
     void writeCell(int column, QVariant value);
     Row& rowFor(int row);
+    void forgetUnpackedRows(int keep);
+    PackedRow pack(const Row& row) const;
     void ensureCalculated(int row);
     void checkBrowseMode();
     void requireOpen(const char* what) const;
     void moveTo(int row, bool eof, bool bof);
-    void buildFields(QSqlQuery& q, std::vector<int>& columnOfField);
+    void buildFields(const std::vector<ColumnInfo>& columns, std::vector<int>& columnOfField);
+    std::vector<Slot> fetchWithQuery();
+    std::vector<Slot> fetchFromSqlite();
     void resolveUpdateTable();
     QVariant bindValue(const Field& f, const QVariant& cell) const;
+    int keyIndex() const;
     QVariant keyValue(const Row& row) const;
     void reloadRow(Row& row, const QVariant& key);
 
@@ -229,7 +249,8 @@ private:
     std::vector<Field*> m_fields; // data fields, then calculated fields
     QHash<QString, int> m_byName;
     int m_dataCount = 0;
-    std::vector<Row> m_rows;
+    std::vector<Slot> m_rows;
+    std::deque<int> m_unpacked;
     std::vector<char> m_calcValid;
     Row m_buffer;
     Row m_original;

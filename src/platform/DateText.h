@@ -1,11 +1,13 @@
 #pragma once
 #include <QDateTime>
+#include <QLatin1String>
 #include <QStringView>
 
 namespace kf {
 
 // Reads "yyyy-MM-dd[( |T)HH:mm:ss[.zzz]]" (the stored form) without a format parser.
 bool parseStoredDateTime(QStringView text, QDate& date, QTime& time);
+bool parseStoredDateTime(QLatin1String text, QDate& date, QTime& time);
 
 // Datasets keep date-times as wall-clock values in a UTC-spec QDateTime:
 // building a local-time QDateTime asks the system's time zone every time,

@@ -259,6 +259,43 @@ TEST_P(DatasetTest, DeclaredFieldsAndParameters)
     EXPECT_FALSE(d.isOpen());
 }
 
+// Columns without a declared type take the type of their first value, and
+// both ways of reading rows (the embedded database's own, and the driver's)
+// hand over the same cells.
+TEST_P(DatasetTest, ExpressionColumnsAndStoredFormsReadTheSameOnBothRoads)
+{
+    const qint64 id = addRow(QStringLiteral("a"), "12.35");
+    addRow(QStringLiteral("b"), "7");
+    c().exec(QStringLiteral("UPDATE TUMU SET METIN = '', TARIH = '2024-05-06 07:08:09.120' WHERE TUMUID = :ID"),
+             {{QStringLiteral("ID"), id}});
+    Dataset d(&c(), QStringLiteral("ifadeler"));
+    d.setSql(QStringLiteral("SELECT TUMUID, 1 + 1 AS IKI, 2.5 AS BUCUK, 'yazı' AS YAZI, METIN, TUTAR, TARIH, "
+                            "NULL AS BOS FROM TUMU ORDER BY TUMUID"));
+    d.open();
+    ASSERT_EQ(d.recordCount(), 2);
+    EXPECT_EQ(int(d.field(QStringLiteral("IKI")).type()), int(FieldType::Integer));
+    EXPECT_EQ(int(d.field(QStringLiteral("BUCUK")).type()), int(FieldType::Decimal));
+    EXPECT_EQ(int(d.field(QStringLiteral("YAZI")).type()), int(FieldType::String));
+    EXPECT_EQ(d.field(QStringLiteral("IKI")).asInteger(), 2);
+    EXPECT_DOUBLE_EQ(double(d.field(QStringLiteral("BUCUK")).asDecimal()), 2.5);
+    EXPECT_EQ(d.field(QStringLiteral("YAZI")).asString(), QStringLiteral("yazı"));
+    EXPECT_TRUE(d.field(QStringLiteral("BOS")).isNull());
+    // An empty text is not a missing one.
+    EXPECT_FALSE(d.field(QStringLiteral("METIN")).isNull());
+    EXPECT_EQ(d.field(QStringLiteral("TUTAR")).asMoney(), money("12.35"));
+    EXPECT_EQ(d.field(QStringLiteral("TARIH")).asDateTime(), QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9, 120)));
+    d.next();
+    EXPECT_TRUE(d.field(QStringLiteral("TARIH")).isNull());
+    EXPECT_EQ(d.field(QStringLiteral("TUTAR")).asMoney(), money("7"));
+    EXPECT_EQ(d.cellText(1, d.field(QStringLiteral("METIN")).index()), QStringLiteral("b"));
+
+    // A statement the database refuses leaves the dataset closed.
+    Dataset bad(&c(), QStringLiteral("hatali"));
+    bad.setSql(QStringLiteral("SELECT * FROM OLMAYAN_TABLO"));
+    EXPECT_THROW(bad.open(), DbError);
+    EXPECT_FALSE(bad.isOpen());
+}
+
 INSTANTIATE_TEST_SUITE_P(BackEnds, DatasetTest, ::testing::Values(Db::Sqlite, Db::OdbcSqlite),
                          [](const ::testing::TestParamInfo<Db>& i) { return test::dbName(i.param); });
 
@@ -305,6 +342,60 @@ TEST(DatasetCalc, CalculatedFieldsAreCachedPerRow)
     ds.setCalcHandler([](Dataset& d) { d.field(QStringLiteral("TUTAR")).setMoney(Money()); });
     EXPECT_THROW(ds.cellText(3, col), DbError);
     EXPECT_FALSE(ds.isCalculating());
+}
+
+// Rows of a long list are unpacked only while they are read and let go again;
+// what the user sees and edits must not depend on which rows are unpacked.
+TEST(DatasetCalc, LongListPagedThroughEditedAndTrimmed)
+{
+    test::TempDb db(Db::Sqlite);
+    createTable(db.c());
+    const int rows = 5000;
+    {
+        Transaction t(db.c());
+        for (int i = 0; i < rows; ++i)
+            db.c().exec(QStringLiteral("INSERT INTO TUMU (TAMSAYI, METIN) VALUES (:I, :M)"),
+                        {{QStringLiteral("I"), i}, {QStringLiteral("M"), QStringLiteral("satır %1").arg(i)}});
+        t.commit();
+    }
+    Dataset ds(&db.c(), QStringLiteral("uzun"));
+    ds.setSql(QStringLiteral("SELECT * FROM TUMU ORDER BY TAMSAYI"));
+    Field& kopya = ds.addCalcField(QStringLiteral("KOPYA"), FieldType::String, 40);
+    int calls = 0;
+    ds.setCalcHandler([&](Dataset& d) {
+        ++calls;
+        d.field(QStringLiteral("KOPYA")).setString(d.field(QStringLiteral("METIN")).asString() + u'!');
+    });
+    ds.open();
+    const int metin = ds.field(QStringLiteral("METIN")).index();
+    for (int pass = 0; pass < 2; ++pass)
+        for (int r = 0; r < rows; ++r)
+            ASSERT_EQ(ds.cellText(r, kopya.index()), QStringLiteral("satır %1!").arg(r));
+    EXPECT_GT(calls, rows); // rows let go were computed again
+
+    // Walk with the cursor, edit an early row long since let go, remove one.
+    ds.first();
+    int seen = 0;
+    while (!ds.eof()) {
+        ASSERT_EQ(ds.field(QStringLiteral("TAMSAYI")).asInteger(), seen);
+        ++seen;
+        ds.next();
+    }
+    EXPECT_EQ(seen, rows);
+    ds.setRecNo(3);
+    ds.edit();
+    ds.field(QStringLiteral("METIN")).setString(QStringLiteral("yeni"));
+    ds.post();
+    EXPECT_EQ(kopya.asString(), QStringLiteral("yeni!"));
+    ds.setRecNo(2);
+    ds.remove();
+    EXPECT_EQ(ds.recordCount(), rows - 1);
+    EXPECT_EQ(ds.cellText(2, metin), QStringLiteral("yeni"));
+    EXPECT_EQ(ds.cellText(2, kopya.index()), QStringLiteral("yeni!"));
+    EXPECT_EQ(ds.cellText(rows - 2, kopya.index()), QStringLiteral("satır %1!").arg(rows - 1));
+    ds.refresh();
+    EXPECT_EQ(ds.field(QStringLiteral("METIN")).asString(), QStringLiteral("yeni"));
+    EXPECT_EQ(db.c().scalar(QStringLiteral("SELECT COUNT(*) FROM TUMU")).toInt(), rows - 1);
 }
 
 TEST(DatasetFormats, DisplayTextFollowsTheMasks)
