@@ -767,19 +767,7 @@ void Dataset::reloadRow(Row& row, const QVariant& key)
         const int col = rec.indexOf(f->name());
         if (col < 0)
             continue;
-        const QVariant v = q.value(col);
-        QVariant cell;
-        if (!v.isNull()) {
-            if (f->type() == FieldType::Money) {
-                if (const auto m = d.readMoney(v))
-                    cell = QVariant(qlonglong(m->raw()));
-            } else if (f->type() == FieldType::DateTime) {
-                cell = dateCell(d, v);
-            } else {
-                cell = f->toCanonical(v);
-            }
-        }
-        row[std::size_t(i)] = cell;
+        row[std::size_t(i)] = canonicalCell(f->type(), q.value(col), d);
     }
 }
 
