@@ -35,6 +35,19 @@ QStringList columnList(Connection& db)
     return out;
 }
 
+QStringList rowCounts(Connection& db)
+{
+    QStringList tables;
+    QSqlQuery q = db.query(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+    while (q.next())
+        tables << q.value(0).toString();
+    QStringList out;
+    for (const QString& t : tables)
+        out << t + u'=' + db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + t).toString();
+    return out;
+}
+
 QString schemaDump(Connection& db)
 {
     QStringList lines;

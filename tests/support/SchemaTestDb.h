@@ -20,6 +20,9 @@ std::unique_ptr<Connection> openProgramDb(const QTemporaryDir& dir, const QStrin
 // "TABLE.COLUMN" of every column of every table, sorted.
 QStringList columnList(Connection& db);
 
+// "TABLE=rows" of every table, sorted.
+QStringList rowCounts(Connection& db);
+
 // Everything a schema step could change: the stored DDL of every table and
 // index and the rows of the tables that get default rows.
 QString schemaDump(Connection& db);

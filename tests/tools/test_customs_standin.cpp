@@ -1,11 +1,19 @@
+#include "SchemaTestDb.h"
+#include "core/DM1.h"
 #include "core/login/LoginAyarlari.h"
 #include "core/schema/SemaYukselt.h"
 #include "core/schema/TablolariOlustur.h"
+#include "core/startup/DataModuleCreate.h"
 
 #include "platform/Connection.h"
+#include "platform/Messages.h"
+#include "platform/ProgramYollari.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -112,4 +120,54 @@ TEST(CustomsStandin, SecondSeedAddsNoDuplicatesAndBadInputIsRefused)
     EXPECT_TRUE(longName.out.contains(QStringLiteral("HATA: ")));
     EXPECT_EQ(standin({QStringLiteral("init")}).code, 1);
     EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(*) FROM KULLANICI")), 1);
+}
+
+// The demo is made over the program's own columns, so those are filled, and
+// the program's first start on it finds nothing to add.
+TEST(CustomsStandin, SeededDemoIsCompleteAndTheFirstStartAddsNothing)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("kelvofatura.db"));
+    const ToolRun seeded = standin({QStringLiteral("seed-demo"), QStringLiteral("--db"), file, QStringLiteral("--user"),
+                                    QStringLiteral("demo"), QStringLiteral("--password"), QStringLiteral("x")});
+    ASSERT_EQ(seeded.code, 0) << seeded.out.toStdString();
+
+    QString dump;
+    QStringList rows;
+    {
+        auto db = Connection::openSqlite(file, false);
+        EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(*) FROM ULKELER WHERE COALESCE(EFATURAULKEKOD, '') = ''")), 0);
+        EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(*) FROM ADRES WHERE COALESCE(EFATURAIL, '') = '' "
+                                            "OR COALESCE(EFATURAILCE, '') = ''")),
+                  0);
+        EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(*) FROM ADRES WHERE GERCEKKISI = 1 "
+                                            "AND GERCEKKISIADI <> '' AND GERCEKKISISOYADI <> ''")),
+                  3);
+        EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(*) FROM ADRES WHERE EFHARCAMABIRIMIVKN <> ''")), 1);
+        EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(*) FROM FTSABIT")), 1);
+        dump = test::schemaDump(*db);
+        rows = test::rowCounts(*db);
+    }
+
+    QDir().mkpath(QFileInfo(yapilandirmaDosyasi()).absolutePath());
+    {
+        QSettings ayar(yapilandirmaDosyasi(), QSettings::IniFormat);
+        ayar.setValue(QStringLiteral("Database/Driver"), QStringLiteral("SQLITE"));
+        ayar.setValue(QStringLiteral("Database/Database"), file);
+    }
+    ScriptedMessages mesajlar;
+    BaslangicOrtami ortam;
+    ortam.programDosyasi = dir.filePath(QStringLiteral("KelvoFatura"));
+    ortam.guncelleyiciDosyasi = dir.filePath(QStringLiteral("guncelle"));
+    ortam.guncellemeSor = [](const QStringList&) { return false; };
+    ortam.programBaslat = [](const QString&, const QStringList&, const QString&) { return false; };
+    {
+        TDM1 dm;
+        DM1 = &dm;
+        ASSERT_EQ(DataModuleCreate(dm, ortam), BaslangicSonucu::Devam);
+        EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(u'\n').toStdString();
+        EXPECT_EQ(test::schemaDump(*dm.ADOConnection1), dump);
+        EXPECT_EQ(test::rowCounts(*dm.ADOConnection1), rows);
+    }
+    DM1 = nullptr;
 }

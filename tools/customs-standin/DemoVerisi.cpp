@@ -21,24 +21,18 @@ public:
     {
         return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt() == 0;
     }
-    bool kolonVar(const QString& table, const QString& column) { return m_d.columnExists(m_db, table, column); }
-
-    // Only the columns that the table has: some are added by the program's
-    // own upgrade and may not be there yet.
+    // Every column named must exist: the program's own columns in the
+    // customs tables are there because its upgrade ran first.
     qint64 ekle(const QString& table, const QVariantMap& values)
     {
         QStringList cols, params;
-        QVariantMap bound;
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            if (!kolonVar(table, it.key()))
-                continue;
             cols << it.key();
             params << u':' + it.key();
-            bound.insert(it.key(), it.value());
         }
         m_db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(table, cols.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))),
-                  bound);
+                  values);
         return m_db.lastInsertId();
     }
 
@@ -143,6 +137,13 @@ struct Firma {
     const char16_t* vergiDairesi;
     const char* vergiNo;
     const char* eposta;
+    // A private person's first name and surname; a public-administration
+    // buyer's spending unit (name, tax number, city) for its e-invoices.
+    const char16_t* kisiAdi = nullptr;
+    const char16_t* kisiSoyadi = nullptr;
+    const char16_t* harcamaBirimi = nullptr;
+    const char* harcamaBirimiVkn = nullptr;
+    const char16_t* harcamaBirimiIl = nullptr;
 };
 
 // Firms of every address kind; the first three of kinds 0 and 1 take part in
@@ -154,12 +155,12 @@ constexpr Firma kFirmalar[] = {
      u"KONAK", u"İZMİR", "052", u"KORDON", "3250098765", "finans@egegida.example"},
     {0, u"KARADENİZ MAKİNE SANAYİ A.Ş.", u"OSTİM SANAYİ SİTESİ 1234. SOKAK NO:5", "06374",
      u"YENİMAHALLE / ANKARA", u"YENİMAHALLE", u"ANKARA", "052", u"OSTİM", "6090054321", "info@karadenizmakine.example"},
-    {1, u"MÜLLER MASCHINENBAU GMBH", u"INDUSTRIESTRASSE 15", "70565", u"STUTTGART", nullptr, nullptr, "004",
+    {1, u"MÜLLER MASCHINENBAU GMBH", u"INDUSTRIESTRASSE 15", "70565", u"STUTTGART", u"VAIHINGEN", u"STUTTGART", "004",
      nullptr, "DE811234567", "einkauf@mueller-maschinenbau.example"},
-    {1, u"LYON TEXTILES SARL", u"12 RUE DE LA REPUBLIQUE", "69002", u"LYON", nullptr, nullptr, "001", nullptr,
+    {1, u"LYON TEXTILES SARL", u"12 RUE DE LA REPUBLIQUE", "69002", u"LYON", u"LYON 2E", u"LYON", "001", nullptr,
      "FR40123456789", "contact@lyontextiles.example"},
-    {1, u"SHENZHEN BRIGHT ELECTRONICS CO. LTD.", u"NO. 88 KEJI ROAD, NANSHAN", "518057", u"SHENZHEN", nullptr,
-     nullptr, "720", nullptr, "91440300MA5", "sales@brightelec.example"},
+    {1, u"SHENZHEN BRIGHT ELECTRONICS CO. LTD.", u"NO. 88 KEJI ROAD, NANSHAN", "518057", u"SHENZHEN", u"NANSHAN",
+     u"SHENZHEN", "720", nullptr, "91440300MA5", "sales@brightelec.example"},
     {2, u"AYŞE YILMAZ SERBEST MUHASEBECİ MALİ MÜŞAVİR", u"BAĞDAT CADDESİ NO:45", "34728",
      u"KADIKÖY / İSTANBUL", u"KADIKÖY", u"İSTANBUL", "052", u"KADIKÖY", "1234567890", "ayse@yilmazsmmm.example"},
     {2, u"DENİZ MALİ MÜŞAVİRLİK LTD. ŞTİ.", u"CUMHURİYET BULVARI NO:8", "35210", u"KONAK / İZMİR", u"KONAK",
@@ -167,28 +168,40 @@ constexpr Firma kFirmalar[] = {
     {3, u"KELVO GÜMRÜK MÜŞAVİRLİĞİ LTD. ŞTİ.", u"HALKALI GÜMRÜK SAHASI B BLOK NO:3", "34303",
      u"KÜÇÜKÇEKMECE / İSTANBUL", u"KÜÇÜKÇEKMECE", u"İSTANBUL", "052", u"KÜÇÜKÇEKMECE", "5550001112",
      "gumruk@kelvo.example"},
-    {3, u"ALİ KAYA (TEMSİLCİ)", u"MERKEZ MAHALLESİ NO:1", "34303", u"KÜÇÜKÇEKMECE / İSTANBUL", nullptr, nullptr,
-     "052", nullptr, "11111111110", nullptr},
-    {4, u"MEHMET DEMİR", u"HALKALI GÜMRÜK SAHASI", "34303", u"KÜÇÜKÇEKMECE / İSTANBUL", nullptr, nullptr, "052",
-     nullptr, "22222222220", nullptr},
-    {4, u"ZEYNEP ARSLAN", u"AMBARLI LİMAN YOLU", "34315", u"AVCILAR / İSTANBUL", nullptr, nullptr, "052", nullptr,
-     "33333333330", nullptr},
+    {3, u"ALİ KAYA (TEMSİLCİ)", u"MERKEZ MAHALLESİ NO:1", "34303", u"KÜÇÜKÇEKMECE / İSTANBUL", u"KÜÇÜKÇEKMECE",
+     u"İSTANBUL", "052", u"KÜÇÜKÇEKMECE", "11111111110", nullptr, u"ALİ", u"KAYA"},
+    {4, u"MEHMET DEMİR", u"HALKALI GÜMRÜK SAHASI", "34303", u"KÜÇÜKÇEKMECE / İSTANBUL", u"KÜÇÜKÇEKMECE",
+     u"İSTANBUL", "052", u"KÜÇÜKÇEKMECE", "22222222220", nullptr, u"MEHMET", u"DEMİR"},
+    {4, u"ZEYNEP ARSLAN", u"AMBARLI LİMAN YOLU", "34315", u"AVCILAR / İSTANBUL", u"AVCILAR", u"İSTANBUL", "052",
+     u"AVCILAR", "33333333330", nullptr, u"ZEYNEP", u"ARSLAN"},
     {5, u"HALKALI ANTREPO ADRESİ", u"HALKALI GÜMRÜK SAHASI ANTREPO NO:7", "34303", u"KÜÇÜKÇEKMECE / İSTANBUL",
-     nullptr, nullptr, "052", nullptr, nullptr, nullptr},
-    {5, u"AMBARLI LİMAN ADRESİ", u"AMBARLI LİMANI KAPI 2", "34315", u"AVCILAR / İSTANBUL", nullptr, nullptr, "052",
+     u"KÜÇÜKÇEKMECE", u"İSTANBUL", "052", nullptr, nullptr, nullptr},
+    {5, u"AMBARLI LİMAN ADRESİ", u"AMBARLI LİMANI KAPI 2", "34315", u"AVCILAR / İSTANBUL", u"AVCILAR", u"İSTANBUL", "052",
      nullptr, nullptr, nullptr},
     {6, u"MARMARA NAKLİYAT A.Ş.", u"E-5 KARAYOLU ÜZERİ NO:101", "34510", u"ESENYURT / İSTANBUL", u"ESENYURT",
      u"İSTANBUL", "052", u"ESENYURT", "6120033445", "operasyon@marmaranakliyat.example"},
-    {6, u"EUROTRANS LOGISTICS GMBH", u"HAFENSTRASSE 3", "20457", u"HAMBURG", nullptr, nullptr, "004", nullptr,
+    {6, u"EUROTRANS LOGISTICS GMBH", u"HAFENSTRASSE 3", "20457", u"HAMBURG", u"HAFENCITY", u"HAMBURG", "004", nullptr,
      "DE298765432", "dispo@eurotrans.example"},
     {7, u"BOĞAZİÇİ LİMAN HİZMETLERİ A.Ş.", u"AMBARLI LİMANI İDARE BİNASI", "34315", u"AVCILAR / İSTANBUL",
      u"AVCILAR", u"İSTANBUL", "052", u"AVCILAR", "1780055667", "tahsilat@bogazicliman.example"},
     {7, u"ÖZ KIRTASİYE LTD. ŞTİ.", u"İSTİKLAL CADDESİ NO:77", "34433", u"BEYOĞLU / İSTANBUL", u"BEYOĞLU",
      u"İSTANBUL", "052", u"BEYOĞLU", "6470077889", "satis@ozkirtasiye.example"},
+    {0, u"ÖRNEKKÖY BELEDİYE BAŞKANLIĞI", u"CUMHURİYET MEYDANI NO:1", "34500", u"BÜYÜKÇEKMECE / İSTANBUL",
+     u"BÜYÜKÇEKMECE", u"İSTANBUL", "052", u"BÜYÜKÇEKMECE", "9990001112", "efatura@ornekkoy.example", nullptr,
+     nullptr, u"ÖRNEKKÖY BELEDİYESİ DESTEK HİZMETLERİ MÜDÜRLÜĞÜ", "9990001112", u"İSTANBUL"},
 };
 
 QString metin(const char16_t* s) { return s ? QString::fromUtf16(s) : QString(); }
 QString metin(const char* s) { return s ? QString::fromLatin1(s) : QString(); }
+
+// The office's ledger account of a firm: clients under 120, suppliers and
+// carriers under 320; the other kinds keep no account.
+QString muhasebeCariKodu(int cinsi, int sira)
+{
+    const char* hesap = cinsi == 0 ? "120.01" : cinsi == 1 ? "120.02" : cinsi == 6 ? "320.02"
+                      : cinsi == 7 ? "320.01" : nullptr;
+    return hesap ? QStringLiteral("%1.%2").arg(QLatin1String(hesap)).arg(sira, 3, 10, QChar(u'0')) : QString();
+}
 
 // ADRESID of each firm, in the order of kFirmalar.
 QList<qint64> firmalariEkle(Yazici& y)
@@ -201,6 +214,7 @@ QList<qint64> firmalariEkle(Yazici& y)
                        .toLongLong();
         return ids;
     }
+    int sira[8] = {};
     for (const Firma& f : kFirmalar) {
         const bool yurtIci = QLatin1String(f.ulke) == QLatin1String("052");
         ids << y.ekle(QStringLiteral("ADRES"),
@@ -225,7 +239,14 @@ QList<qint64> firmalariEkle(Yazici& y)
                        {QStringLiteral("KAPANMAMESAJGONDER"), 0},
                        {QStringLiteral("VEKALETBITIMTARIHIVAR"), 0},
                        {QStringLiteral("IMZASIRKULERIBITIMTARIHIVAR"), 0},
-                       {QStringLiteral("GERCEKKISI"), 0}});
+                       {QStringLiteral("GERCEKKISI"), f.kisiAdi ? 1 : 0},
+                       {QStringLiteral("GERCEKKISIADI"), metin(f.kisiAdi)},
+                       {QStringLiteral("GERCEKKISISOYADI"), metin(f.kisiSoyadi)},
+                       {QStringLiteral("MUHASEBECARIKODU"), muhasebeCariKodu(f.cinsi, ++sira[f.cinsi])},
+                       {QStringLiteral("EFHARCAMABIRIMI"), metin(f.harcamaBirimi)},
+                       {QStringLiteral("EFHARCAMABIRIMIVKN"), metin(f.harcamaBirimiVkn)},
+                       {QStringLiteral("EFHARCAMABIRIMIIL"), metin(f.harcamaBirimiIl)},
+                       {QStringLiteral("EFHARCAMABIRIMIULKE"), f.harcamaBirimi ? metin(f.ulke) : QString()}});
     }
     return ids;
 }

@@ -3,13 +3,18 @@
 //
 //   customs-standin init --db FILE
 //   customs-standin seed-demo --db FILE --user U --password P
+//       (also prepares the program's own tables, columns and settings row
+//        exactly as its start-up does, so the demo fills every column)
 //   customs-standin ddl [--sqlserver]    (prints the creation statements)
 
 #include "DemoVerisi.h"
 
+#include "core/DM1.h"
 #include "core/schema/KelvoTablolari.h"
 #include "core/schema/SchemaDdl.h"
+#include "core/startup/VeritabaniHazirla.h"
 #include "platform/Connection.h"
+#include "platform/Messages.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -25,6 +30,24 @@ int hata(const QString& metin)
     QTextStream(stderr) << metin << Qt::endl;
     return 1;
 }
+
+// The program's messages, written to the console; an error fails the command.
+class KonsolMesajlari : public MessageSink {
+public:
+    KonsolMesajlari() { setMessageSink(this); }
+    ~KonsolMesajlari() override { setMessageSink(nullptr); }
+    void goster(MesajTuru tur, const QString& metin) override
+    {
+        QTextStream(stderr) << metin << Qt::endl;
+        hataVar = hataVar || tur == MesajTuru::Hata;
+    }
+    bool sor(SoruTuru, const QString& metin) override
+    {
+        QTextStream(stderr) << metin << QStringLiteral(" (hayır)") << Qt::endl;
+        return false;
+    }
+    bool hataVar = false;
+};
 
 }  // namespace
 
@@ -70,7 +93,12 @@ int main(int argc, char** argv)
         const QStringList yeni = schema::KelvoTablolariniOlustur(*conn);
         out << QStringLiteral("BİLGİ: %1 tablo oluşturuldu.").arg(yeni.size()) << Qt::endl;
         if (komut == QLatin1String("seed-demo")) {
-            const standin::DemoSonucu s = standin::DemoVerisiEkle(*conn, p.value(user), p.value(password));
+            KonsolMesajlari mesajlar;
+            TDM1 dm(std::move(conn));
+            if (VeritabaniniHazirla(dm) != BaslangicSonucu::Devam || mesajlar.hataVar)
+                return 1;
+            const standin::DemoSonucu s =
+                standin::DemoVerisiEkle(*dm.ADOConnection1, p.value(user), p.value(password));
             out << (s.yeniKullanici ? QStringLiteral("BİLGİ: %1 kullanıcısı eklendi.")
                                     : QStringLiteral("BİLGİ: %1 kullanıcısının şifresi ve yetkileri güncellendi."))
                        .arg(s.kullaniciAdi)

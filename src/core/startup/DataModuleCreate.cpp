@@ -8,12 +8,10 @@
 #include "core/DM1.h"
 #include "core/numbering/YerelFaturaNoDosyasi.h"
 #include "core/schema/KelvoTablolari.h"
-#include "core/schema/SemaYukselt.h"
-#include "core/schema/TablolariOlustur.h"
-#include "core/settings/SabitleriYukle.h"
 #include "core/startup/BaglantiAyarlari.h"
 #include "core/startup/Guncelleme.h"
 #include "core/startup/TfrmGuncellemeSorusu.h"
+#include "core/startup/VeritabaniHazirla.h"
 #include "platform/Messages.h"
 #include "platform/ProgramYollari.h"
 
@@ -134,22 +132,7 @@ BaslangicSonucu DataModuleCreate(TDM1& dm, const BaslangicOrtami& ortam)
         return BaslangicSonucu::Devam;
     }
 
-    try {
-        schema::TablolariOlustur(*dm.ADOConnection1);
-    } catch (const DbError& e) {
-        hataGoster(QStringLiteral("HATA: KelvoFatura tabloları oluşturulamadı! Program çalıştırılamaz...\n")
-                   + e.databaseMessage());
-        return BaslangicSonucu::ProgramBitsin;
-    }
-
-    try {
-        YerelFaturaNoDosyasiOlustur();
-        schema::SemaYukselt(*dm.ADOConnection1);
-        SabitleriYukle();
-    } catch (const std::exception& e) {
-        hataGoster(QString::fromUtf8(e.what()));
-    }
-    return BaslangicSonucu::Devam;
+    return VeritabaniniHazirla(dm, YerelFaturaNoDosyasiOlustur);
 }
 
 } // namespace kf

@@ -1,0 +1,32 @@
+#include "core/startup/VeritabaniHazirla.h"
+
+#include "core/DM1.h"
+#include "core/schema/SemaYukselt.h"
+#include "core/schema/TablolariOlustur.h"
+#include "core/settings/SabitleriYukle.h"
+#include "platform/Messages.h"
+
+namespace kf {
+
+BaslangicSonucu VeritabaniniHazirla(TDM1& dm, const std::function<void()>& tablolardanSonra)
+{
+    try {
+        schema::TablolariOlustur(*dm.ADOConnection1);
+    } catch (const DbError& e) {
+        hataGoster(QStringLiteral("HATA: KelvoFatura tabloları oluşturulamadı! Program çalıştırılamaz...\n")
+                   + e.databaseMessage());
+        return BaslangicSonucu::ProgramBitsin;
+    }
+
+    try {
+        if (tablolardanSonra)
+            tablolardanSonra();
+        schema::SemaYukselt(*dm.ADOConnection1);
+        SabitleriYukle();
+    } catch (const std::exception& e) {
+        hataGoster(QString::fromUtf8(e.what()));
+    }
+    return BaslangicSonucu::Devam;
+}
+
+} // namespace kf
