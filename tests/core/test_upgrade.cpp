@@ -174,6 +174,16 @@ TEST(SemaYukselt, OldDatabaseGetsColumnsDefaultsAndNullRepairs)
                                          "https://entegrator.test/o'ffice/EFaturaEntegrasyon2.asmx,1")});
     EXPECT_EQ(rows(*db, QStringLiteral("SELECT FTKDVORANTIPI, TABLODANCEKILDI, ODENMIS FROM FTDEKONTDETAIL")),
               QStringList{QStringLiteral("-1,0,0")});
+
+    // A row stored with a null later (an older build still at work) is
+    // repaired at the next start, which finds it without reading the table.
+    db->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURANO, FTIPTAL) VALUES (2, NULL)"));
+    SemaYukselt(*db, a);
+    EXPECT_EQ(rows(*db, QStringLiteral("SELECT FTFATURANO, FTIPTAL FROM FTFATURA ORDER BY 1")),
+              (QStringList{QStringLiteral("1,0"), QStringLiteral("2,0")}));
+    EXPECT_TRUE(rows(*db, QStringLiteral("EXPLAIN QUERY PLAN UPDATE FTFATURA SET FTIPTAL = 0 WHERE FTIPTAL IS NULL"))
+                    .join(u' ')
+                    .contains(QStringLiteral("USING INDEX")));
 }
 
 TEST(SemaYukselt, MissingCustomsTablesAreSkipped)

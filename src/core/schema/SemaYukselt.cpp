@@ -22,6 +22,22 @@ QString defaultInExtra(const QString& extra)
     return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
 
+// On the embedded database a null repair would read its whole table at every
+// start, which grows with the office's documents. An index holding only the
+// rows still to repair (empty once they are repaired, so writes of ordinary
+// rows never touch it) lets the repair find them at once. Made on the first
+// start that runs the repair, with one last full read.
+void onarimIndeksiOlustur(Connection& db, const QString& table, const QString& sql)
+{
+    static const QRegularExpression re(QStringLiteral(R"(\bWHERE\s+(\w+)\s+IS\s+NULL\s*$)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(sql);
+    if (!m.hasMatch())
+        return;
+    const QString column = m.captured(1);
+    db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_%2_ONARIM ON %1 (%2) WHERE %2 IS NULL").arg(table, column));
+}
+
 QString quoted(const QString& text)
 {
     QString t = text;
@@ -208,8 +224,11 @@ void SemaYukselt(Connection& db, const SemaYukseltmeAyarlari& ayarlar)
                     VarsayilanMarjinOlustur(db, set, kip);
             break;
         case StepKind::Guncelleme:
-            if (u.snapshot().hasTable(step.table))
+            if (u.snapshot().hasTable(step.table)) {
+                if (oneTransaction)
+                    onarimIndeksiOlustur(db, step.table, step.sql);
                 db.exec(step.sql);
+            }
             break;
         case StepKind::YilSayaci:
             if (u.snapshot().hasTable(step.table))
