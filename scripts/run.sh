@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts KelvoFatura on its embedded database.
 # The first run seeds a demo database and prints the user name and password it chose.
+# KELVOFATURA_NO_SETUP=1 skips installing and building (for a caller that has done both).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-bash scripts/build.sh
+if [ "${KELVOFATURA_NO_SETUP:-}" != 1 ]; then
+  bash scripts/install-deps.sh
+  bash scripts/build.sh
+fi
 BUILD_DIR=${BUILD_DIR:-build}
 
 DATA_DIR="${XDG_DATA_HOME:-$HOME/.local/share}/KelvoFatura"
@@ -14,7 +17,10 @@ if [ ! -f "$DB" ]; then
   mkdir -p "$DATA_DIR"
   USER_NAME="DEMO"
   PASS="$(tr -dc 'A-Z0-9' </dev/urandom | head -c 8 || true)"
-  "$BUILD_DIR/bin/customs-standin" seed-demo --db "$DB" --user "$USER_NAME" --password "$PASS"
+  # Seeded aside and moved into place whole, so a failed seeding is redone next time.
+  rm -f "$DB.yeni"
+  "$BUILD_DIR/bin/customs-standin" seed-demo --db "$DB.yeni" --user "$USER_NAME" --password "$PASS"
+  mv "$DB.yeni" "$DB"
   umask 077
   printf 'Kullanıcı: %s\nŞifre: %s\n' "$USER_NAME" "$PASS" > "$CRED"
 fi

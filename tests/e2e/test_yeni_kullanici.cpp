@@ -1,0 +1,238 @@
+// As a new user would: the README's run command on a machine where the
+// program has never run, then once more. The program runs on a virtual X
+// display, watched from outside: which of its windows the display shows is
+// read with xwininfo, as any other X client would see it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <sys/stat.h>
+
+#include "SchemaTestDb.h"
+#include "platform/Connection.h"
+
+using namespace kf;
+
+namespace {
+
+const QString kGirisBasligi = QStringLiteral("KelvoFatura Kullanıcı Girişi");
+const QString kAnaPencereBasligi = QStringLiteral("Velsokard KelvoFatura");
+
+bool bekle(int ms, const std::function<bool()>& tamam)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!tamam()) {
+        if (t.elapsed() > ms)
+            return false;
+        QTest::qWait(100);
+    }
+    return true;
+}
+
+QString calistir(const QString& program, const QStringList& argumanlar)
+{
+    QProcess p;
+    p.start(program, argumanlar);
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A virtual X display of its own, on the first free display number.
+class SanalEkran {
+public:
+    bool ac()
+    {
+        x_.setProgram(QStringLiteral("Xvfb"));
+        x_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                         QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp")});
+        x_.start();
+        if (!x_.waitForStarted(5000))
+            return false;
+        QByteArray cikti;
+        bekle(10000, [&] {
+            cikti += x_.readAllStandardOutput();
+            return cikti.contains('\n') || x_.state() != QProcess::Running;
+        });
+        if (!cikti.contains('\n'))
+            return false;
+        ad_ = u':' + QString::fromLatin1(cikti.trimmed());
+        return true;
+    }
+    ~SanalEkran()
+    {
+        x_.terminate();
+        if (!x_.waitForFinished(3000))
+            x_.kill();
+        x_.waitForFinished(3000);
+    }
+    const QString& ad() const { return ad_; }
+
+    // Whether a window of that title is mapped and viewable on the display.
+    bool gorunuyor(const QString& baslik) const
+    {
+        static const QRegularExpression satir(QStringLiteral(R"re(^\s*(0x[0-9a-f]+) "([^"]*)")re"),
+                                              QRegularExpression::MultilineOption);
+        const QString agac = calistir(QStringLiteral("xwininfo"),
+                                      {QStringLiteral("-display"), ad_, QStringLiteral("-root"), QStringLiteral("-tree")});
+        for (auto it = satir.globalMatch(agac); it.hasNext();) {
+            const auto m = it.next();
+            if (m.captured(2) != baslik)
+                continue;
+            const QString bilgi = calistir(QStringLiteral("xwininfo"),
+                                           {QStringLiteral("-display"), ad_, QStringLiteral("-id"), m.captured(1)});
+            if (bilgi.contains(QStringLiteral("Map State: IsViewable")))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QProcess x_;
+    QString ad_;
+};
+
+QString kaynakKlasoru() { return QDir(QStringLiteral(KF_FIXTURES_DIR "/../..")).canonicalPath(); }
+
+// One start through the README's command, its installing and building skipped
+// (both are done: this test is part of the build).
+class Baslatma {
+public:
+    Baslatma(const QString& ev, const QString& ekran)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("DISPLAY"), ekran);
+        env.insert(QStringLiteral("HOME"), ev);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), ev + QStringLiteral("/.config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), ev + QStringLiteral("/.local/share"));
+        env.insert(QStringLiteral("KELVOFATURA_NO_SETUP"), QStringLiteral("1"));
+        env.insert(QStringLiteral("BUILD_DIR"), QStringLiteral(KF_BINARY_DIR));
+        p_.setProcessEnvironment(env);
+        p_.setProcessChannelMode(QProcess::MergedChannels);
+        p_.start(QStringLiteral("bash"), {kaynakKlasoru() + QStringLiteral("/scripts/run.sh")});
+        p_.waitForStarted(5000);
+    }
+    ~Baslatma() { kapat(); }
+    bool calisiyor() const { return p_.state() != QProcess::NotRunning; }
+    QString cikti()
+    {
+        cikti_ += QString::fromUtf8(p_.readAll());
+        return cikti_;
+    }
+    // The user closes the program (the window manager's close ends it here).
+    void kapat()
+    {
+        if (p_.state() == QProcess::NotRunning)
+            return;
+        p_.terminate();
+        if (!p_.waitForFinished(5000))
+            p_.kill();
+        p_.waitForFinished(3000);
+    }
+
+private:
+    QProcess p_;
+    QString cikti_;
+};
+
+struct Durum {
+    QString sema;
+    QStringList satirlar;
+};
+
+Durum durum(const QString& dosya)
+{
+    auto db = Connection::openSqlite(dosya, false);
+    return {test::schemaDump(*db), test::rowCounts(*db)};
+}
+
+ino_t dugum(const QString& dosya)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(dosya).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+QByteArray oku(const QString& dosya)
+{
+    QFile f(dosya);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(YeniKullanici, RunCommandEndsAtTheLoginOnTheDemoAndASecondStartReusesIt)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+        GTEST_SKIP() << "Xvfb or xwininfo is not installed (scripts/install-deps.sh installs both)";
+    SanalEkran ekran;
+    ASSERT_TRUE(ekran.ac()) << "Xvfb did not start";
+    QTemporaryDir ev;
+    const QString veri = ev.path() + QStringLiteral("/.local/share/KelvoFatura");
+    const QString db = veri + QStringLiteral("/kelvofatura.db");
+    const QString kimlik = veri + QStringLiteral("/demo-kullanici.txt");
+
+    auto giristeBekliyor = [&](Baslatma& b) {
+        return bekle(15000, [&] { return !b.calisiyor() || ekran.gorunuyor(kGirisBasligi); }) && b.calisiyor();
+    };
+
+    Durum ilk;
+    QByteArray ilkKimlik;
+    ino_t ilkDugum = 0;
+    {
+        Baslatma b(ev.path(), ekran.ad());
+        ASSERT_TRUE(giristeBekliyor(b)) << b.cikti().toStdString();
+        // The login waits for the user and stays; nothing behind it is shown yet.
+        EXPECT_FALSE(bekle(1500, [&] { return !b.calisiyor() || !ekran.gorunuyor(kGirisBasligi); }))
+            << b.cikti().toStdString();
+        EXPECT_FALSE(ekran.gorunuyor(kAnaPencereBasligi));
+        const QString cikti = b.cikti();
+        EXPECT_TRUE(cikti.contains(QStringLiteral("Örnek veriler eklendi"))) << cikti.toStdString();
+        EXPECT_TRUE(cikti.contains(QStringLiteral("Kullanıcı: DEMO"))) << cikti.toStdString();
+
+        ilkKimlik = oku(kimlik);
+        EXPECT_TRUE(ilkKimlik.startsWith("Kullanıcı: DEMO\nŞifre: ")) << ilkKimlik.constData();
+        EXPECT_EQ(QFile::permissions(kimlik) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+        b.kapat();
+    }
+    ASSERT_TRUE(QFileInfo::exists(db));
+    // The program opened the demo: its configuration, written at its first
+    // start, names that file, and no other database was made beside it.
+    {
+        QSettings ayar(ev.path() + QStringLiteral("/.config/KelvoFatura/KelvoFatura.ini"), QSettings::IniFormat);
+        EXPECT_EQ(ayar.value(QStringLiteral("Database/Driver")).toString(), QStringLiteral("SQLITE"));
+        EXPECT_EQ(ayar.value(QStringLiteral("Database/Database")).toString(), db);
+    }
+    EXPECT_EQ(QDir(veri).entryList({QStringLiteral("*.db*")}, QDir::Files), QStringList{QStringLiteral("kelvofatura.db")});
+    ilk = durum(db);
+    ilkDugum = dugum(db);
+    EXPECT_TRUE(ilk.satirlar.contains(QStringLiteral("FTSABIT=1")));
+
+    {
+        Baslatma b(ev.path(), ekran.ad());
+        ASSERT_TRUE(giristeBekliyor(b)) << b.cikti().toStdString();
+        EXPECT_FALSE(b.cikti().contains(QStringLiteral("Örnek veriler"))) << b.cikti().toStdString();
+        b.kapat();
+    }
+    EXPECT_EQ(dugum(db), ilkDugum);
+    EXPECT_EQ(oku(kimlik), ilkKimlik);
+    const Durum ikinci = durum(db);
+    EXPECT_EQ(ikinci.sema, ilk.sema);
+    EXPECT_EQ(ikinci.satirlar, ilk.satirlar);
+}
