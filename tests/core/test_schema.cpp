@@ -11,16 +11,6 @@ using namespace kf::schema;
 
 namespace {
 
-QStringList tablesInDb(Connection& db)
-{
-    QStringList out;
-    QSqlQuery q = db.query(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
-}
-
 QString primaryKeyOf(Connection& db, const QString& table)
 {
     return db.scalar(QStringLiteral("SELECT name FROM pragma_table_info(:T) WHERE pk = 1"),
@@ -66,7 +56,7 @@ TEST(TablolariOlustur, EmptyDatabaseGetsAllTablesKeysAndForeignKeys)
     ASSERT_EQ(expected.size(), 41);
     QStringList sorted = expected;
     sorted.sort();
-    EXPECT_EQ(tablesInDb(*db), sorted);
+    EXPECT_EQ(test::tableNames(*db), sorted);
 
     for (const TableDef& t : programTablolari())
         EXPECT_EQ(primaryKeyOf(*db, t.name), t.primaryKeyColumn) << t.name.toStdString();
@@ -139,7 +129,7 @@ TEST(TablolariOlustur, FailingTableIsReportedAfterTheOthersAndLeavesNothingHalfM
         EXPECT_TRUE(e.databaseMessage().contains(QStringLiteral("duplicate column"), Qt::CaseInsensitive))
             << e.databaseMessage().toStdString();
     }
-    EXPECT_EQ(tablesInDb(*db), (QStringList{QStringLiteral("FTBANKA"), QStringLiteral("FTIBANLISTE")}));
+    EXPECT_EQ(test::tableNames(*db), (QStringList{QStringLiteral("FTBANKA"), QStringLiteral("FTIBANLISTE")}));
 }
 
 // The SQL Server statements as they are stored for the shared database.

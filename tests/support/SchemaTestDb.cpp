@@ -35,15 +35,20 @@ QStringList columnList(Connection& db)
     return out;
 }
 
-QStringList rowCounts(Connection& db)
+QStringList tableNames(Connection& db)
 {
     QStringList tables;
     QSqlQuery q = db.query(QStringLiteral(
         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
     while (q.next())
         tables << q.value(0).toString();
+    return tables;
+}
+
+QStringList rowCounts(Connection& db)
+{
     QStringList out;
-    for (const QString& t : tables)
+    for (const QString& t : tableNames(db))
         out << t + u'=' + db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + t).toString();
     return out;
 }

@@ -22,6 +22,8 @@ QStringList columnList(Connection& db);
 
 // "TABLE=rows" of every table, sorted.
 QStringList rowCounts(Connection& db);
+// The tables of a SQLite database, sorted by name.
+QStringList tableNames(Connection& db);
 
 // Everything a schema step could change: the stored DDL of every table and
 // index and the rows of the tables that get default rows.
