@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QWidget>
+#include <optional>
 
 namespace kf {
 
@@ -15,10 +16,13 @@ bool acilabilir(QWidget* edit, bool atla)
     return edit && !atla && edit->hasFocus() && edit->isEnabled() && !edit->property("readOnly").toBool();
 }
 
-// Runs the calculator; true with the transferred amount in `tutar`.
-bool hesapla(QWidget* edit, int dikeyOfset, int yatayOfset, QWidget* sahipForm, Money& tutar)
+// Runs the calculator for an editor the user may change; the amount it
+// transferred, if any.
+std::optional<Money> hesapla(QWidget* edit, bool atla, int dikeyOfset, int yatayOfset, QWidget* sahipForm)
 {
-    bool aktarildi = false;
+    if (!acilabilir(edit, atla))
+        return std::nullopt;
+    std::optional<Money> tutar;
     {
         TfrmCalculator f(sahipForm);
         f.move(yatayOfset + edit->x() + edit->width(), dikeyOfset + edit->y());
@@ -26,14 +30,12 @@ bool hesapla(QWidget* edit, int dikeyOfset, int yatayOfset, QWidget* sahipForm, 
         if (f.Aktar) {
             bool ok = false;
             const double deger = QLocale().toDouble(f.Sonuc, &ok);
-            if (ok) {
+            if (ok)
                 tutar = Money::fromDouble(deger);
-                aktarildi = true;
-            }
         }
     }
     edit->setFocus();
-    return aktarildi;
+    return tutar;
 }
 
 } // namespace
@@ -41,25 +43,19 @@ bool hesapla(QWidget* edit, int dikeyOfset, int yatayOfset, QWidget* sahipForm, 
 bool HesapMakinasiAc(Field& ondalikAlan, QWidget* edit, bool atla, int dikeyOfset, int yatayOfset,
                      QWidget* sahipForm)
 {
-    if (!acilabilir(edit, atla))
-        return false;
-    Money tutar;
-    if (!hesapla(edit, dikeyOfset, yatayOfset, sahipForm, tutar))
-        return false;
-    ondalikAlan.setMoney(tutar);
-    return true;
+    const auto tutar = hesapla(edit, atla, dikeyOfset, yatayOfset, sahipForm);
+    if (tutar)
+        ondalikAlan.setMoney(*tutar);
+    return tutar.has_value();
 }
 
 bool HesapMakinasiAcCurrency(Field& paraAlan, QWidget* edit, bool atla, int dikeyOfset, int yatayOfset,
                              QWidget* sahipForm)
 {
-    if (!acilabilir(edit, atla))
-        return false;
-    Money tutar;
-    if (!hesapla(edit, dikeyOfset, yatayOfset, sahipForm, tutar))
-        return false;
-    paraAlan.setDecimal(tutar.toLongDouble());
-    return true;
+    const auto tutar = hesapla(edit, atla, dikeyOfset, yatayOfset, sahipForm);
+    if (tutar)
+        paraAlan.setDecimal(tutar->toLongDouble());
+    return tutar.has_value();
 }
 
 } // namespace kf

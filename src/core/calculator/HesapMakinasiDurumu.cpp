@@ -90,11 +90,13 @@ void HesapMakinasiDurumu::sonucGoster()
     answer_shown = true;
 }
 
-void HesapMakinasiDurumu::islem(QChar islemTusu)
+// An operation key and "=" both close the operand being typed; the operation
+// key then waits for the next operand, "=" waits for nothing.
+void HesapMakinasiDurumu::kapatVeGoster(const QString& sonrakiIslem)
 {
     switch (operandKapat()) {
     case Kapanis::Tamam:
-        pending_operation = QString(islemTusu);
+        pending_operation = sonrakiIslem;
         sonucGoster();
         break;
     case Kapanis::SifiraBolme:
@@ -108,20 +110,8 @@ void HesapMakinasiDurumu::islem(QChar islemTusu)
     }
 }
 
-void HesapMakinasiDurumu::esittir()
-{
-    switch (operandKapat()) {
-    case Kapanis::Tamam:
-        pending_operation.clear();
-        sonucGoster();
-        break;
-    case Kapanis::SifiraBolme:
-        ekran_ = sifiraBolmeHatasi();
-        answer_shown = true;
-        break;
-    case Kapanis::SayiDegil:
-        break;
-    }
-}
+void HesapMakinasiDurumu::islem(QChar islemTusu) { kapatVeGoster(QString(islemTusu)); }
+
+void HesapMakinasiDurumu::esittir() { kapatVeGoster(QString()); }
 
 } // namespace kf

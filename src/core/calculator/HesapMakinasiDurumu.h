@@ -32,6 +32,7 @@ public:
 private:
     enum class Kapanis { Tamam, SayiDegil, SifiraBolme };
     Kapanis operandKapat();
+    void kapatVeGoster(const QString& sonrakiIslem);
     void sonucGoster();
 
     QLocale yerel_;
