@@ -4,8 +4,8 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
-#include <QSqlResult>
 #include <sqlite3.h>
+#include <utility>
 
 namespace kf {
 
@@ -69,13 +69,24 @@ QHash<QString, QString> placeholders(const QString& sql)
     return out;
 }
 
+// Opens the database; one that fails to open is removed again and its
+// driver's answer thrown.
+void openOrForget(QSqlDatabase& db, const QString& name)
+{
+    if (db.open())
+        return;
+    const QString msg = errorText(db.lastError());
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+    throw DbError(msg);
+}
+
 } // namespace
 
 Connection::Connection(QSqlDatabase db, QString name, std::unique_ptr<Dialect> dialect)
     : m_db(std::move(db)), m_name(std::move(name)), m_dialect(std::move(dialect))
 {
-    m_nativeSqlite = m_db.driverName() == QLatin1String("QSQLITE");
-    if (m_nativeSqlite) {
+    if (m_db.driverName() == QLatin1String("QSQLITE")) {
         const QVariant h = m_db.driver()->handle();
         if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
             m_sqlite = *static_cast<sqlite3* const*>(h.data());
@@ -100,19 +111,11 @@ std::unique_ptr<Connection> Connection::openSqlite(const QString& file, bool cre
     if (!create)
         options += QStringLiteral(";QSQLITE_OPEN_READWRITE");
     db.setConnectOptions(options);
-    const auto fail = [&](const QString& msg) {
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-        throw DbError(msg);
-    };
-    if (!db.open())
-        fail(errorText(db.lastError()));
-    const QVariant h = db.driver()->handle();
-    sqlite3* handle = h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(h.data()) : nullptr;
-    if (!registerSqliteFunctions(handle))
-        fail(QStringLiteral("SQL functions could not be registered"));
-    std::unique_ptr<Connection> c(new Connection(db, name, std::make_unique<SqliteDialect>()));
+    openOrForget(db, name);
+    // From here on the connection cleans up after itself.
+    std::unique_ptr<Connection> c(new Connection(std::exchange(db, QSqlDatabase()), name, std::make_unique<SqliteDialect>()));
+    if (!registerSqliteFunctions(c->m_sqlite))
+        throw DbError(QStringLiteral("SQL functions could not be registered"));
     c->exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     return c;
 }
@@ -122,13 +125,8 @@ std::unique_ptr<Connection> Connection::openOdbc(const QString& odbcConnString, 
     const QString name = nextConnectionName();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
     db.setDatabaseName(odbcConnString);
-    if (!db.open()) {
-        // The connection string may hold a password: report only the driver's answer.
-        const QString msg = errorText(db.lastError());
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-        throw DbError(msg);
-    }
+    // The connection string may hold a password: only the driver's answer is reported.
+    openOrForget(db, name);
     std::unique_ptr<Dialect> d;
     if (dialectKind == BackEnd::Sqlite)
         d = std::make_unique<SqliteDialect>();
@@ -211,20 +209,6 @@ qint64 Connection::lastInsertId()
     return q.value(0).toLongLong();
 }
 
-QString Connection::declaredType(const QSqlQuery& q, int column) const
-{
-    if (!m_nativeSqlite || !q.result())
-        return {};
-    const QVariant h = q.result()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3_stmt*") != 0)
-        return {};
-    sqlite3_stmt* stmt = *static_cast<sqlite3_stmt* const*>(h.data());
-    if (!stmt)
-        return {};
-    const char* t = sqlite3_column_decltype(stmt, column);
-    return t ? QString::fromUtf8(t) : QString();
-}
-
 const QList<QPair<QString, QString>>& Connection::tableColumns(const QString& table)
 {
     const QString key = table.toUpper();
@@ -243,7 +227,7 @@ Transaction::Transaction(Connection& c, bool writeLock) : m_c(c)
         m_open = true;
         return;
     }
-    if (writeLock && m_c.m_nativeSqlite) {
+    if (writeLock && m_c.m_sqlite) {
         // A plain BEGIN takes the write lock only at the first write and then
         // fails with "database is locked"; take it now, waiting if need be.
         m_c.exec(m_c.dialect().beginWriteTransaction());

@@ -55,9 +55,6 @@ public:
     qint64 insert(const QString& sql, const QVariantMap& params = {});
     // The key of the row inserted by the last statement run on this connection.
     qint64 lastInsertId();
-    // Declared type of a result column as the database reports it, when the
-    // driver tells it (empty otherwise).
-    QString declaredType(const QSqlQuery& q, int column) const;
     // Column names and declared types of a table, read once and remembered.
     const QList<QPair<QString, QString>>& tableColumns(const QString& table);
     void forgetTableColumns() { m_tableColumns.clear(); }
@@ -77,8 +74,7 @@ private:
     std::unique_ptr<Dialect> m_dialect;
     QVariant m_driverInsertId;
     int m_rowsAffected = 0;
-    bool m_nativeSqlite = false;
-    sqlite3* m_sqlite = nullptr;
+    sqlite3* m_sqlite = nullptr; // the embedded database's handle (QSQLITE only)
     QHash<QString, QList<QPair<QString, QString>>> m_tableColumns;
     friend class Transaction;
     int m_transactionDepth = 0;

@@ -334,7 +334,7 @@ std::vector<Dataset::Slot> Dataset::fetchWithQuery()
     const QString driver = m_conn->db().driverName();
     std::vector<ColumnInfo> columns;
     for (int col = 0; col < rec.count(); ++col)
-        columns.push_back({rec.fieldName(col), m_conn->declaredType(q, col), fieldSpecFromDriver(driver, rec.field(col)).type});
+        columns.push_back({rec.fieldName(col), QString(), fieldSpecFromDriver(driver, rec.field(col)).type});
     std::vector<int> columnOf;
     buildFields(columns, columnOf);
 
