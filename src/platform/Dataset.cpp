@@ -838,15 +838,24 @@ void Dataset::post()
     m_original.clear();
     m_modified = false;
     m_state = State::Browse;
+    // The written row stays unpacked, its calculated fields computed afresh
+    // on the next read; every unpacked row is listed once for trimming.
+    PackedRow packed = pack(row);
     if (inserting) {
         const int at = recordCount();
         emit rowAboutToBeInserted(at);
-        m_rows.push_back({pack(row), nullptr});
+        m_rows.push_back({std::move(packed), std::make_unique<Row>(std::move(row))});
         m_calcValid.push_back(0);
+        m_unpacked.push_back(at);
         m_cur = at;
+        forgetUnpackedRows(at);
         emit rowInserted(at);
     } else {
-        m_rows[std::size_t(m_cur)] = {pack(row), nullptr};
+        Slot& slot = m_rows[std::size_t(m_cur)];
+        slot.packed = std::move(packed);
+        if (!slot.full)
+            m_unpacked.push_back(m_cur);
+        slot.full = std::make_unique<Row>(std::move(row));
         m_calcValid[std::size_t(m_cur)] = 0;
         emit dataChanged(m_cur);
     }
