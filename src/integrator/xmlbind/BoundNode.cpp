@@ -2,7 +2,6 @@
 #include "integrator/xmlbind/XmlNames.h"
 
 #include <QDomDocument>
-#include <QTextStream>
 
 namespace kf::xmlbind {
 
@@ -45,7 +44,7 @@ QString elementText(const QDomElement& e)
         if (n.isElement())
             throw BindingError(BindingError::Kind::NotText,
                                QStringLiteral("'%1' öğesi tek bir metin değil, alt öğeler taşıyor").arg(qualifiedName(e)));
-        if (n.isCharacterData() && !n.isComment())
+        if (n.isText() || n.isCDATASection())
             text += n.nodeValue();
     }
     return text;
@@ -212,10 +211,11 @@ void Node::setOwnText(const QString& value)
 
 QString Node::xml(int indent) const
 {
-    QString out;
-    QTextStream stream(&out);
-    m_element.save(stream, indent);
-    return out;
+    // Saving the element in place would indent it by its own depth; a copy as
+    // the element of a document of its own starts at the margin.
+    QDomDocument alone;
+    alone.appendChild(alone.importNode(m_element, true));
+    return alone.toString(indent);
 }
 
 namespace detail {
