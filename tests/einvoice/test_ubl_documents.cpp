@@ -3,7 +3,7 @@
 #include "XmlBindTest.h"
 #include "einvoice/ubl/FaturaFormatKomutu.h"
 #include "einvoice/ubl/LoadUblInvoiceFile.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 #include "platform/ProgramYollari.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "einvoice/ubl/FaturaFormatKomutu.h"
 #include "einvoice/ubl/LoadUblInvoiceFile.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 
 namespace kf::einvoice {
 
