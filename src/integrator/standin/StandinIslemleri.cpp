@@ -1,38 +1,38 @@
 #include "integrator/standin/StandinIslemleri.h"
 
 #include "integrator/IntegratorNamespaces.h"
+#include "integrator/VeriTipleri.h"
 #include "integrator/service/EFaturaEntegrasyon2Tanimi.h"
 #include "integrator/standin/StandinBelgeleri.h"
 #include "integrator/standin/StandinSoap.h"
-#include "platform/soap/SoapTypes.h"
+#include "integrator/standin/StandinWsdl.h"
+#include "platform/soap/SoapBinding.h"
 
 #include <QMutexLocker>
 #include <QTimeZone>
 #include <QUuid>
-#include <QXmlStreamWriter>
+#include <QXmlStreamReader>
 
 namespace kf::standin {
 
 using namespace kf::integrator;
+using soap::Value;
 
 namespace {
 
 const QString kDesteklenmiyor = QStringLiteral("Bu işlem desteklenmiyor (not implemented): ");
 
-// What a handler answers: a fault text, or the writer of the result element
-// (none for operations without a result).
+// What a handler answers: a fault text, or the result (none for operations
+// without one).
 struct IslemSonucu {
     QString hata;
-    SonucYazici yazici;
+    std::optional<Value> sonuc;
     bool hataVar() const { return !hata.isEmpty(); }
 };
 
-IslemSonucu hata(const QString& metin) { return {metin, {}}; }
+IslemSonucu hata(const QString& metin) { return {metin, std::nullopt}; }
 IslemSonucu bos() { return {}; }
-IslemSonucu metinSonucu(const QString& v)
-{
-    return {{}, [v](QXmlStreamWriter& w) { w.writeCharacters(v); }};
-}
+IslemSonucu sonuc(Value v) { return {{}, std::move(v)}; }
 
 StandinYanit hataYaniti(const QString& kod, const QString& metin)
 {
@@ -43,17 +43,6 @@ StandinYanit hataYaniti(const QString& kod, const QString& metin)
     return y;
 }
 
-QString tarihSaatYaz(const QDateTime& t)
-{
-    return t.toString(Qt::ISODate);
-}
-
-bool mantiksal(const QString& s)
-{
-    const QString t = s.trimmed();
-    return t == u"true" || t == u"1";
-}
-
 // Everything a handler needs: the request, the account behind its token and
 // the state (locked by the caller).
 struct Baglam {
@@ -61,15 +50,6 @@ struct Baglam {
     const SoapIstegi& istek;
     QString kullanici;
 };
-
-std::optional<qint64> faturaNoOku(const Baglam& b, const QString& oge)
-{
-    bool ok = false;
-    const qint64 v = b.istek.metin(oge).trimmed().toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return v;
-}
 
 StandinFatura* faturaBul(Baglam& b, qint64 id)
 {
@@ -85,50 +65,79 @@ QString sonrakiFaturaNo(StandinDurumu& d, bool earsiv, const QDate& tarih)
         + QStringLiteral("%1").arg(d.sonrakiFaturaSirasi++, 9, 10, QLatin1Char('0'));
 }
 
-// Writes the invoice answer: the elements a reader of the status and read
-// operations takes, in the order of the service's type.
-void faturaYaz(QXmlStreamWriter& w, const StandinFatura& f)
+// What a service built on default values writes for a required decimal or
+// date-time nobody set: zero and the first instant of the calendar, never
+// nil, which its description does not allow there.
+void zorunlulariDoldur(Value& v, const soap::TypeRef& tip)
 {
-    const QDateTime yerel = f.duzenlemeTarihi;
-    w.writeTextElement(QStringLiteral("InvoiceId"), QString::number(f.id));
-    w.writeTextElement(QStringLiteral("InvoiceReference"), f.faturaNo);
-    w.writeTextElement(QStringLiteral("CopyIndicator"), QStringLiteral("false"));
-    // The date in local time; the time of day as UTC, which is how readers take it.
-    w.writeTextElement(QStringLiteral("IssueDate"), tarihSaatYaz(QDateTime(yerel.date(), QTime(0, 0))));
-    w.writeTextElement(QStringLiteral("IssueTime"),
-                       tarihSaatYaz(QDateTime(yerel.date(), yerel.time(), QTimeZone::utc())));
-    w.writeTextElement(QStringLiteral("UUID"), f.uuid);
-    w.writeTextElement(QStringLiteral("InvoiceType"), QStringLiteral("SATIS"));
-    w.writeTextElement(QStringLiteral("Profile"), f.earsiv ? QStringLiteral("EARSIVFATURA") : QStringLiteral("TEMELFATURA"));
-    w.writeTextElement(QStringLiteral("DocumentCurrency"), QStringLiteral("TurkishLira"));
-    if (!f.aliciVkn.isEmpty()) {
-        w.writeStartElement(QStringLiteral("CustomerParty"));
-        w.writeTextElement(QStringLiteral("IsPerson"), f.aliciVkn.size() == 11 ? QStringLiteral("true") : QStringLiteral("false"));
-        w.writeTextElement(QStringLiteral("TaxOrIdNo"), f.aliciVkn);
-        w.writeEndElement();
+    if (v.isNull())
+        return;
+    if (tip.kind == soap::TypeRef::Kind::Array) {
+        for (Value& kalem : v.asArray())
+            zorunlulariDoldur(kalem, tip.arr->item);
+        return;
     }
-    if (!f.aliciEtiket.isEmpty())
-        w.writeTextElement(QStringLiteral("PostboxAlias"), f.aliciEtiket);
-    w.writeTextElement(QStringLiteral("Status"), QString::number(f.durum));
-    w.writeTextElement(QStringLiteral("XMLContent"), f.ubl);
-    w.writeTextElement(QStringLiteral("EnvelopeDate"), tarihSaatYaz(f.duzenlemeTarihi));
+    if (tip.kind != soap::TypeRef::Kind::Class)
+        return;
+    soap::Object& o = v.asObject();
+    const auto& ozellikler = o.type().properties();
+    for (size_t i = 0; i < ozellikler.size(); ++i) {
+        const soap::PropertyDesc& p = *ozellikler[i];
+        std::optional<Value>& yuva = o.slotRef(int(i));
+        const bool bos = !yuva || yuva->isNull();
+        if (bos && !p.is(soap::Optional) && !p.is(soap::Nillable) && p.type.kind == soap::TypeRef::Kind::Primitive) {
+            if (p.type.prim == soap::Prim::Decimal)
+                yuva = Value::decimal(soap::SoapDecimal());
+            else if (p.type.prim == soap::Prim::DateTime)
+                yuva = Value::dateTime(QDateTime(QDate(1, 1, 1), QTime(0, 0), QTimeZone::utc()));
+        }
+        if (yuva && !yuva->isNull())
+            zorunlulariDoldur(*yuva, p.type);
+    }
 }
 
-IslemSonucu faturaSonucu(const StandinFatura& f)
+// The invoice as the integrator keeps it: the object that was sent, with the
+// integrator's id, number, UUID, status, dates and UBL text, every required
+// element filled, written by the project's own serializer.
+Value faturaCevabi(const StandinFatura& f)
 {
-    return {{}, [f](QXmlStreamWriter& w) { faturaYaz(w, f); }};
+    Invoice a = f.gonderilen;
+    a.InvoiceId = f.id;
+    a.InvoiceReference = f.faturaNo;
+    a.UUID = f.uuid;
+    a.Status = f.durum;
+    a.XMLContent = f.ubl;
+    // The date in local time; the time of day as UTC, which is how readers take it.
+    a.IssueDate = QDateTime(f.duzenlemeTarihi.date(), QTime(0, 0));
+    a.IssueTime = QDateTime(f.duzenlemeTarihi.date(), f.duzenlemeTarihi.time(), QTimeZone::utc());
+    if (a.InvoiceType == InvoiceType::None)
+        a.InvoiceType = InvoiceType::SATIS;
+    if (a.Profile == Profile::None)
+        a.Profile = f.earsiv ? Profile::EARSIVFATURA : Profile::TEMELFATURA;
+    if (a.DocumentCurrency == CurrencyType::None)
+        a.DocumentCurrency = CurrencyType::TurkishLira;
+    if (!a.CustomerParty.specified() && !f.aliciVkn.isEmpty()) {
+        a.CustomerParty.edit().TaxOrIdNo = f.aliciVkn;
+        a.CustomerParty->IsPerson = f.aliciVkn.size() == 11;
+    }
+    if (!a.PostboxAlias && !f.aliciEtiket.isEmpty())
+        a.PostboxAlias = f.aliciEtiket;
+    if (!a.EnvelopeDate)
+        a.EnvelopeDate = f.duzenlemeTarihi;
+    const soap::TypeRegistry& tipler = EntegratorTipleri();
+    Value v = soap::toValue(tipler, a);
+    zorunlulariDoldur(v, tipler.require(QStringLiteral("Invoice")));
+    return v;
 }
 
-QString faturaBulunamadi(qint64 id) { return QStringLiteral("Fatura bulunamadı: %1").arg(id); }
-
-IslemSonucu faturaIleIsle(Baglam& b, const QString& oge, const std::function<IslemSonucu(StandinFatura&)>& isle)
+IslemSonucu faturaIleIsle(Baglam& b, const QString& parametre, const std::function<IslemSonucu(StandinFatura&)>& isle)
 {
-    const auto id = faturaNoOku(b, oge);
-    if (!id)
-        return hata(QStringLiteral("%1 geçerli bir sayı değil.").arg(oge));
-    StandinFatura* f = faturaBul(b, *id);
+    const Value& v = b.istek.deger(parametre);
+    if (v.isNull())
+        return hata(QStringLiteral("%1 verilmedi.").arg(parametre));
+    StandinFatura* f = faturaBul(b, v.asInt64());
     if (!f)
-        return hata(faturaBulunamadi(*id));
+        return hata(QStringLiteral("Fatura bulunamadı: %1").arg(v.asInt64()));
     return isle(*f);
 }
 
@@ -156,39 +165,49 @@ void belgeleriYenile(StandinFatura& f)
     f.imzaliPdf = f.earsiv ? standinPdf(f, true) : QByteArray();
 }
 
-QDateTime duzenlemeZamani(const QDomElement& fatura)
+QDateTime duzenlemeZamani(const Invoice& fatura)
 {
-    const QDateTime tarih = QDateTime::fromString(fatura.firstChildElement(QStringLiteral("IssueDate")).text(), Qt::ISODate);
-    const QDateTime saat = QDateTime::fromString(fatura.firstChildElement(QStringLiteral("IssueTime")).text(), Qt::ISODate);
-    if (!tarih.isValid())
-        return QDateTime::currentDateTime().addMSecs(-QDateTime::currentDateTime().time().msec());
-    const QTime gun = saat.isValid() ? saat.toUTC().time() : QTime(0, 0);
-    return QDateTime(tarih.toLocalTime().date(), QTime(gun.hour(), gun.minute(), gun.second()));
+    if (!fatura.IssueDate) {
+        const QDateTime simdi = QDateTime::currentDateTime();
+        return simdi.addMSecs(-simdi.time().msec());
+    }
+    const QTime gun = fatura.IssueTime ? fatura.IssueTime->toUTC().time() : QTime(0, 0);
+    return QDateTime(fatura.IssueDate->toLocalTime().date(), QTime(gun.hour(), gun.minute(), gun.second()));
+}
+
+// The oldest invoices go once the store holds more than its limit.
+void faturaSaklaSinirli(StandinDurumu& d, const StandinFatura& f)
+{
+    d.faturalar.insert(f.id, f);
+    while (d.sinirlar.enFazlaFatura >= 0 && d.faturalar.size() > d.sinirlar.enFazlaFatura)
+        d.faturalar.erase(d.faturalar.begin());
 }
 
 IslemSonucu faturaGonder(Baglam& b)
 {
-    const QDomElement e = b.istek.oge(QStringLiteral("invoice"));
-    if (e.isNull() || e.attributeNS(soap::kXsiNamespace, QStringLiteral("nil")) == u"true")
+    const Value& v = b.istek.deger(QStringLiteral("invoice"));
+    if (v.isNull())
         return hata(QStringLiteral("Gönderilecek fatura boş."));
-    const QString profil = e.firstChildElement(QStringLiteral("Profile")).text();
-    const QDomElement alici = e.firstChildElement(QStringLiteral("CustomerParty"));
     StandinFatura f;
+    f.gonderilen = soap::fromValue<Invoice>(v);
+    const Invoice& e = f.gonderilen;
     f.kullanici = b.kullanici;
-    f.earsiv = profil == u"EARSIVFATURA";
-    f.faturaNo = e.firstChildElement(QStringLiteral("InvoiceReference")).text();
-    f.uuid = e.firstChildElement(QStringLiteral("UUID")).text();
+    f.earsiv = e.Profile == Profile::EARSIVFATURA;
+    f.faturaNo = e.InvoiceReference.value_or(QString());
+    f.uuid = e.UUID.value_or(QString());
     if (f.uuid.isEmpty())
         f.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    f.aliciVkn = alici.firstChildElement(QStringLiteral("TaxOrIdNo")).text();
-    f.aliciEtiket = e.firstChildElement(QStringLiteral("PostboxAlias")).text();
+    if (e.CustomerParty)
+        f.aliciVkn = e.CustomerParty->TaxOrIdNo.value_or(QString());
+    f.aliciEtiket = e.PostboxAlias.value_or(QString());
     f.duzenlemeTarihi = duzenlemeZamani(e);
     if (!f.faturaNo.isEmpty()) {
-        for (const auto& v : std::as_const(b.d.faturalar))
-            if (v.kullanici == b.kullanici && v.faturaNo == f.faturaNo && v.durum != 10)
+        for (const auto& kayitli : std::as_const(b.d.faturalar))
+            if (kayitli.kullanici == b.kullanici && kayitli.faturaNo == f.faturaNo && kayitli.durum != 10)
                 return hata(QStringLiteral("%1 numaralı fatura daha önce gönderilmiş.").arg(f.faturaNo));
     }
-    const bool taslak = mantiksal(b.istek.metin(QStringLiteral("isDraft")));
+    const Value& taslakDegeri = b.istek.deger(QStringLiteral("isDraft"));
+    const bool taslak = !taslakDegeri.isNull() && taslakDegeri.asBoolean();
     if (taslak) {
         f.durum = 0;
     } else {
@@ -196,15 +215,13 @@ IslemSonucu faturaGonder(Baglam& b)
             return hata(QStringLiteral("Yeterli kontörünüz bulunmamaktadır."));
         gonderildi(b, f);
     }
-    QByteArray ham;
-    QTextStream ts(&ham);
-    e.save(ts, -1);
-    ts.flush();
-    f.gonderilenXml = ham;
+    if (!b.d.sinirlar.ekleriSakla && f.gonderilen.Attachments)
+        for (Document& ek : *f.gonderilen.Attachments)
+            ek.Data.reset();
     f.id = b.d.sonrakiId++;
     belgeleriYenile(f);
-    b.d.faturalar.insert(f.id, f);
-    return metinSonucu(QString::number(f.id));
+    faturaSaklaSinirli(b.d, f);
+    return sonuc(Value::int64(f.id));
 }
 
 IslemSonucu taslakOnayla(Baglam& b)
@@ -254,42 +271,34 @@ IslemSonucu tekrarGonder(Baglam& b)
     });
 }
 
-IslemSonucu baytSonucu(const QByteArray& v)
-{
-    return {{}, [v](QXmlStreamWriter& w) { w.writeCharacters(QString::fromLatin1(v.toBase64())); }};
-}
-
 IslemSonucu isle(Baglam& b, const QString& islem)
 {
     if (islem == u"EtiketGetir") {
         const QStringList etiketler = b.d.etiketler.value(b.istek.metin(QStringLiteral("kimlikNo")).trimmed());
-        return {{}, [etiketler](QXmlStreamWriter& w) {
-                    for (const auto& e : etiketler)
-                        w.writeTextElement(QStringLiteral("string"), e);
-                }};
+        return sonuc(soap::toValue(EntegratorTipleri(), etiketler));
     }
     if (islem == u"EFaturaKalanKontorSorgula")
-        return metinSonucu(QString::number(b.d.hesaplar.value(b.kullanici).efaturaKontor));
+        return sonuc(Value::int64(b.d.hesaplar.value(b.kullanici).efaturaKontor));
     if (islem == u"EArsivKalanKontorSorgula")
-        return metinSonucu(QString::number(b.d.hesaplar.value(b.kullanici).earsivKontor));
+        return sonuc(Value::int64(b.d.hesaplar.value(b.kullanici).earsivKontor));
     if (islem == u"FaturaGonder")
         return faturaGonder(b);
     if (islem == u"GidenFaturaOku" || islem == u"GidenFaturaDurumSorgula")
-        return faturaIleIsle(b, QStringLiteral("faturaNo"), [](StandinFatura& f) { return faturaSonucu(f); });
+        return faturaIleIsle(b, QStringLiteral("faturaNo"), [](StandinFatura& f) { return sonuc(faturaCevabi(f)); });
     if (islem == u"GidenFaturaOkuByInvoiceRef") {
         const QString ref = b.istek.metin(QStringLiteral("invoiceRef")).trimmed();
         for (const auto& f : std::as_const(b.d.faturalar))
             if (f.kullanici == b.kullanici && !ref.isEmpty() && f.faturaNo == ref)
-                return faturaSonucu(f);
+                return sonuc(faturaCevabi(f));
         return hata(QStringLiteral("Fatura bulunamadı: %1").arg(ref));
     }
     if (islem == u"GidenFaturaPdfAl")
-        return faturaIleIsle(b, QStringLiteral("faturaNo"), [](StandinFatura& f) { return baytSonucu(f.pdf); });
+        return faturaIleIsle(b, QStringLiteral("faturaNo"), [](StandinFatura& f) { return sonuc(Value::bytes(f.pdf)); });
     if (islem == u"EarsivImzaliPdfAl")
         return faturaIleIsle(b, QStringLiteral("faturaNo"), [](StandinFatura& f) {
             if (!f.earsiv)
                 return hata(QStringLiteral("Fatura bir e-Arşiv faturası değil."));
-            return baytSonucu(f.imzaliPdf);
+            return sonuc(Value::bytes(f.imzaliPdf));
         });
     if (islem == u"TaslakFaturaOnayla")
         return taslakOnayla(b);
@@ -305,23 +314,21 @@ IslemSonucu isle(Baglam& b, const QString& islem)
 // Names, namespaces and order of the request's elements against the interface.
 QString ogeleriDenetle(const SoapIstegi& s, const SoapIslem& islem, const QString& hedef)
 {
-    QStringList beklenen, gelen;
+    QStringList beklenen;
     bool uygun = s.ogeler.size() == islem.parametreler.size();
     for (int i = 0; i < islem.parametreler.size(); ++i) {
         const auto& p = islem.parametreler[i];
         beklenen << p.oge;
         if (i < s.ogeler.size()) {
             const QString ns = p.adAlani.isEmpty() ? hedef : p.adAlani;
-            if (s.ogeler[i].localName() != p.oge || s.ogeler[i].namespaceURI() != ns)
+            if (s.ogeler[i] != p.oge || s.ogeAdAlanlari[i] != ns)
                 uygun = false;
         }
     }
-    for (const auto& e : s.ogeler)
-        gelen << e.localName();
     if (uygun)
         return {};
     return QStringLiteral("%1 isteğinin öğeleri beklenen sırada değil. Beklenen: %2; gelen: %3")
-        .arg(islem.ad, beklenen.join(QStringLiteral(", ")), gelen.join(QStringLiteral(", ")));
+        .arg(islem.ad, beklenen.join(QStringLiteral(", ")), s.ogeler.join(QStringLiteral(", ")));
 }
 
 QByteArray tirnaksiz(QByteArray v)
@@ -332,10 +339,10 @@ QByteArray tirnaksiz(QByteArray v)
     return v;
 }
 
-StandinYanit arizaUygula(const StandinArizaTanimi& a, const QString& islem, const SonucYazici& normal)
+StandinYanit arizaUygula(const StandinArizaTanimi& a, const SoapIslem& islem, const std::optional<Value>& normal)
 {
     StandinYanit y;
-    const QString& ns = kServisNamespace;
+    const SoapArayuzu& arayuz = EFaturaEntegrasyon2Soap_Tanimi();
     switch (a.tur) {
     case StandinAriza::SoapHatasi:
         return hataYaniti(QStringLiteral("Server"), a.metin);
@@ -349,29 +356,79 @@ StandinYanit arizaUygula(const StandinArizaTanimi& a, const QString& islem, cons
         return y;
     case StandinAriza::Gecikme:
         y.gecikmeMs = a.gecikmeMs;
-        y.govde = soapYaniti(islem, ns, normal);
+        y.govde = soapYaniti(arayuz, EntegratorTipleri(), islem, normal);
         return y;
     case StandinAriza::SonucOgesiYok:
-        y.govde = soapYaniti(islem, ns, {});
+        y.govde = soapYaniti(arayuz, EntegratorTipleri(), islem, std::nullopt);
         return y;
     case StandinAriza::BozukXml:
         y.govde = "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><"
-            + islem.toUtf8() + "Response>";
+            + islem.ad.toUtf8() + "Response>";
         return y;
-    case StandinAriza::SonucMetni: {
-        const QString metin = a.metin;
-        y.govde = soapYaniti(islem, ns, [metin](QXmlStreamWriter& w) { w.writeCharacters(metin); });
+    case StandinAriza::SonucMetni:
+        y.govde = soapYanitiHam(arayuz, islem, a.metin);
+        return y;
+    case StandinAriza::HamYanit:
+        y.govde = a.metin.toUtf8();
+        return y;
+    case StandinAriza::BuyukSonuc: {
+        const QByteArray tam = soapYanitiHam(arayuz, islem, QStringLiteral("@"));
+        const qsizetype yer = tam.indexOf('@');
+        y.akis.bas = tam.left(yer);
+        y.akis.son = tam.mid(yer + 1);
+        y.akis.boyut = a.boyut;
+        y.akis.uzunlukBildir = a.uzunlukBildir;
         return y;
     }
     }
     return y;
 }
 
-} // namespace
+// A token lives as long as it is used; the least recently used go first
+// once there are too many.
+void oturumlariBuda(StandinDurumu& d, qint64 simdi)
+{
+    for (auto it = d.tokenlar.begin(); it != d.tokenlar.end();) {
+        if (simdi - it->sonKullanimMs > d.sinirlar.oturumOmruMs)
+            it = d.tokenlar.erase(it);
+        else
+            ++it;
+    }
+    while (d.tokenlar.size() > d.sinirlar.enFazlaOturum) {
+        auto enEski = d.tokenlar.begin();
+        for (auto it = d.tokenlar.begin(); it != d.tokenlar.end(); ++it)
+            if (it->sonKullanimMs < enEski->sonKullanimMs)
+                enEski = it;
+        d.tokenlar.erase(enEski);
+    }
+}
 
-namespace {
+void kaydet(StandinDurumu& d, StandinIstekKaydi kayit)
+{
+    if (!d.sinirlar.govdeleriSakla)
+        kayit.govde.clear();
+    d.istekler.append(std::move(kayit));
+    if (d.sinirlar.enFazlaKayit >= 0 && d.istekler.size() > d.sinirlar.enFazlaKayit)
+        d.istekler.remove(0, d.istekler.size() - d.sinirlar.enFazlaKayit);
+}
 
-StandinYanit istegiIsle(StandinDurumu& d, const HttpIstek& http, const QString& adres)
+StandinYanit metinYaniti(int durum, const QByteArray& neden, const QByteArray& govde = {})
+{
+    StandinYanit y;
+    y.httpDurum = durum;
+    y.neden = neden;
+    y.icerikTuru = "text/plain; charset=utf-8";
+    y.govde = govde;
+    return y;
+}
+
+struct IslenmisIstek {
+    StandinYanit yanit;
+    QString girisKullanicisi; // of a login, for the log
+    QString hata;             // fault text, for the log
+};
+
+IslenmisIstek istegiIsle(StandinDurumu& d, const HttpIstek& http, const QString& adres)
 {
     StandinIstekKaydi kayit;
     kayit.yontem = http.yontem;
@@ -380,64 +437,54 @@ StandinYanit istegiIsle(StandinDurumu& d, const HttpIstek& http, const QString& 
     kayit.govde = http.govde;
 
     if (http.yol != kStandinYol) {
-        d.istekler.append(kayit);
-        StandinYanit y;
-        y.httpDurum = 404;
-        y.neden = "Not Found";
-        y.icerikTuru = "text/plain; charset=utf-8";
-        y.govde = "Not Found";
-        return y;
+        kaydet(d, std::move(kayit));
+        return {metinYaniti(404, "Not Found", "Not Found"), {}, {}};
     }
     if (http.yontem == "GET") {
-        d.istekler.append(kayit);
+        kaydet(d, std::move(kayit));
+        if (http.sorgu.toLower() != "wsdl")
+            return {metinYaniti(405, "Method Not Allowed"), {}, {}};
         StandinYanit y;
-        if (http.sorgu.toLower() != "wsdl") {
-            y.httpDurum = 405;
-            y.neden = "Method Not Allowed";
-            y.icerikTuru = "text/plain; charset=utf-8";
-            return y;
-        }
         y.govde = standinWsdl(adres);
-        return y;
+        return {y, {}, {}};
     }
     if (http.yontem != "POST") {
-        d.istekler.append(kayit);
-        StandinYanit y;
-        y.httpDurum = 405;
-        y.neden = "Method Not Allowed";
-        return y;
+        kaydet(d, std::move(kayit));
+        return {metinYaniti(405, "Method Not Allowed"), {}, {}};
     }
-
-    QString okumaHatasi;
-    const auto soap = soapIstegiOku(http.govde, okumaHatasi);
-    if (soap) {
-        kayit.islem = soap->islem();
-        kayit.islemAdAlani = soap->adAlani();
-        for (const auto& e : soap->ogeler) {
-            kayit.ogeler << e.localName();
-            kayit.ogeAdAlanlari << e.namespaceURI();
-        }
-    }
-    d.istekler.append(kayit);
-    if (!soap)
-        return hataYaniti(QStringLiteral("Client"), okumaHatasi);
 
     const SoapArayuzu& arayuz = EFaturaEntegrasyon2Soap_Tanimi();
-    const SoapIslem* islem = arayuz.islem(soap->islem());
-    if (!islem || soap->adAlani() != arayuz.hedefAdAlani)
-        return hataYaniti(QStringLiteral("Client"),
-                          QStringLiteral("Tanınmayan işlem öğesi: {%1}%2").arg(soap->adAlani(), soap->islem()));
-    if (kayit.soapAction != arayuz.soapAction(*islem))
-        return hataYaniti(QStringLiteral("Client"),
-                          QStringLiteral("SOAPAction değeri tanınmadı: %1").arg(QString::fromUtf8(kayit.soapAction)));
+    QString okumaHatasi;
+    const auto soap = soapIstegiOku(http.govde, http.baslik("content-type"), arayuz, EntegratorTipleri(), okumaHatasi);
+    if (soap) {
+        kayit.islem = soap->islem;
+        kayit.islemAdAlani = soap->adAlani;
+        kayit.ogeler = soap->ogeler;
+        kayit.ogeAdAlanlari = soap->ogeAdAlanlari;
+    }
+    kaydet(d, std::move(kayit));
+    auto hataIle = [](const QString& kod, const QString& metin, const QString& kullanici = {}) {
+        return IslenmisIstek{hataYaniti(kod, metin), kullanici, metin};
+    };
+    if (!soap)
+        return hataIle(QStringLiteral("Client"), okumaHatasi);
+
+    const SoapIslem* islem = soap->tanim;
+    if (!islem)
+        return hataIle(QStringLiteral("Client"),
+                       QStringLiteral("Tanınmayan işlem öğesi: {%1}%2").arg(soap->adAlani, soap->islem));
+    if (tirnaksiz(http.baslik("soapaction")) != arayuz.soapAction(*islem))
+        return hataIle(QStringLiteral("Client"),
+                       QStringLiteral("SOAPAction değeri tanınmadı: %1")
+                           .arg(QString::fromUtf8(tirnaksiz(http.baslik("soapaction")))));
     if (const QString h = ogeleriDenetle(*soap, *islem, arayuz.hedefAdAlani); !h.isEmpty())
-        return hataYaniti(QStringLiteral("Client"), h);
+        return hataIle(QStringLiteral("Client"), h);
 
     const auto ariza = d.arizalar.constFind(islem->ad);
     const bool arizaVar = ariza != d.arizalar.constEnd();
     // Faults that replace the whole answer do not touch the state.
     if (arizaVar && ariza->tur != StandinAriza::Gecikme)
-        return arizaUygula(*ariza, islem->ad, {});
+        return {arizaUygula(*ariza, *islem, std::nullopt), {}, {}};
 
     static const QStringList uygulananlar = {
         QStringLiteral("OturumAc"), QStringLiteral("EtiketGetir"), QStringLiteral("EFaturaKalanKontorSorgula"),
@@ -447,74 +494,91 @@ StandinYanit istegiIsle(StandinDurumu& d, const HttpIstek& http, const QString& 
         QStringLiteral("TaslakFaturaOnayla"), QStringLiteral("TaslakFaturaIptalEt"),
         QStringLiteral("HataliFaturaTekrarGonder")};
     if (!uygulananlar.contains(islem->ad))
-        return hataYaniti(QStringLiteral("Server"), kDesteklenmiyor + islem->ad);
+        return hataIle(QStringLiteral("Server"), kDesteklenmiyor + islem->ad);
 
-    IslemSonucu sonuc;
+    const qint64 simdi = d.saat();
+    oturumlariBuda(d, simdi);
+    IslemSonucu sonucu;
+    QString girisKullanicisi;
     if (islem->ad == u"OturumAc") {
-        const QString kullanici = soap->metin(QStringLiteral("kullaniciAdi"));
-        const auto h = d.hesaplar.constFind(kullanici);
+        girisKullanicisi = soap->metin(QStringLiteral("kullaniciAdi"));
+        const auto h = d.hesaplar.constFind(girisKullanicisi);
         if (h == d.hesaplar.constEnd() || h->sifre != soap->metin(QStringLiteral("kullaniciSifresi"))) {
             if (d.hataliGiris == HataliGirisYaniti::SoapHatasi)
-                return hataYaniti(QStringLiteral("Server"), QStringLiteral("Kullanıcı adı veya şifre hatalı."));
-            sonuc = metinSonucu(QString());
+                return hataIle(QStringLiteral("Server"), QStringLiteral("Kullanıcı adı veya şifre hatalı."),
+                               girisKullanicisi);
+            sonucu = sonuc(Value::string(QString()));
         } else {
             const QString token = QUuid::createUuid().toString(QUuid::Id128);
-            d.tokenlar.insert(token, kullanici);
-            sonuc = metinSonucu(token);
+            d.tokenlar.insert(token, {girisKullanicisi, simdi});
+            oturumlariBuda(d, simdi);
+            sonucu = sonuc(Value::string(token));
         }
     } else {
         QString kullanici;
         if (islem->tokenli) {
-            kullanici = d.tokenlar.value(soap->metin(QStringLiteral("token")));
+            auto oturum = d.tokenlar.find(soap->metin(QStringLiteral("token")));
+            if (oturum != d.tokenlar.end()) {
+                oturum->sonKullanimMs = simdi;
+                kullanici = oturum->kullanici;
+            }
             if (kullanici.isEmpty() || !d.hesaplar.contains(kullanici))
-                return hataYaniti(QStringLiteral("Server"), QStringLiteral("Oturum geçersiz; önce OturumAc ile giriş yapınız."));
+                return hataIle(QStringLiteral("Server"),
+                               QStringLiteral("Oturum geçersiz; önce OturumAc ile giriş yapınız."));
         }
         Baglam b{d, *soap, kullanici};
-        sonuc = isle(b, islem->ad);
+        sonucu = isle(b, islem->ad);
     }
-    if (sonuc.hataVar())
-        return hataYaniti(QStringLiteral("Server"), sonuc.hata);
+    if (sonucu.hataVar())
+        return hataIle(QStringLiteral("Server"), sonucu.hata, girisKullanicisi);
     if (arizaVar)
-        return arizaUygula(*ariza, islem->ad, sonuc.yazici);
+        return {arizaUygula(*ariza, *islem, sonucu.sonuc), girisKullanicisi, {}};
     StandinYanit y;
-    y.govde = soapYaniti(islem->ad, arayuz.hedefAdAlani, sonuc.yazici);
-    return y;
-}
-
-// The user name of a login request, for the log.
-QString girisKullanicisi(const QByteArray& govde)
-{
-    QString h;
-    const auto s = soapIstegiOku(govde, h);
-    return s ? s->metin(QStringLiteral("kullaniciAdi")) : QString();
-}
-
-QString hataMetni(const QByteArray& govde)
-{
-    QDomDocument b;
-    if (!b.setContent(govde))
-        return {};
-    return b.documentElement().elementsByTagName(QStringLiteral("faultstring")).item(0).toElement().text();
+    y.govde = soapYaniti(arayuz, EntegratorTipleri(), *islem, sonucu.sonuc);
+    return {y, girisKullanicisi, {}};
 }
 
 } // namespace
 
+QString gunlukMetni(const QString& metin)
+{
+    QString out;
+    out.reserve(metin.size());
+    for (const QChar c : metin) {
+        const char16_t u = c.unicode();
+        if (u == u'\n')
+            out += QStringLiteral("\\n");
+        else if (u == u'\r')
+            out += QStringLiteral("\\r");
+        else if (u == u'\t')
+            out += QStringLiteral("\\t");
+        else if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0) || u == 0x2028 || u == 0x2029)
+            out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+        else if (u == u'\\')
+            out += QStringLiteral("\\\\");
+        else
+            out += c;
+    }
+    return out;
+}
+
 StandinYanit standinIstegiIsle(StandinDurumu& d, const HttpIstek& http, const QString& adres)
 {
     QMutexLocker kilit(&d.kilit);
-    StandinYanit y = istegiIsle(d, http, adres);
+    IslenmisIstek sonuc = istegiIsle(d, http, adres);
+    const StandinYanit& y = sonuc.yanit;
     if (d.gunluk) {
         const StandinIstekKaydi& k = d.istekler.last();
         QString satir = QString::fromLatin1(k.yontem + ' ' + k.yol) + u' ' + k.islem;
         if (k.islem == u"OturumAc")
-            satir += QStringLiteral(" (kullanıcı ") + girisKullanicisi(k.govde) + u')';
+            satir += QStringLiteral(" (kullanıcı ") + sonuc.girisKullanicisi + u')';
         if (y.baglantiKopar)
             satir += QStringLiteral(" -> bağlantı kesildi");
         else
             satir += QStringLiteral(" -> HTTP %1").arg(y.httpDurum);
-        if (y.httpDurum == 500 && !y.govde.isEmpty())
-            satir += u' ' + hataMetni(y.govde);
-        d.gunluk(satir);
+        if (!sonuc.hata.isEmpty())
+            satir += u' ' + sonuc.hata;
+        d.gunluk(gunlukMetni(satir));
     }
     return y;
 }

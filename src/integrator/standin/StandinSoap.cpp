@@ -1,82 +1,192 @@
 #include "integrator/standin/StandinSoap.h"
 
-#include "platform/soap/SoapTypes.h"
+#include "integrator/service/SoapCagrisi.h"
+#include "platform/soap/SoapError.h"
+#include "platform/soap/SoapReader.h"
+#include "platform/soap/SoapWriter.h"
 
+#include <QStringDecoder>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <functional>
 
 namespace kf::standin {
 
-QDomElement SoapIstegi::oge(const QString& ad) const
+using integrator::SoapArayuzu;
+using integrator::SoapIslem;
+
+namespace {
+
+const QString& kZarfNs = soap::kSoapEnvelopeNamespace;
+
+QByteArray karakterKumesi(const QByteArray& icerikTuru)
 {
-    for (const auto& e : ogeler)
-        if (e.localName() == ad)
-            return e;
+    for (const QByteArray& parca : icerikTuru.split(';')) {
+        const QByteArray p = parca.trimmed().toLower();
+        if (p.startsWith("charset="))
+            return p.mid(8).replace('"', "").trimmed();
+    }
     return {};
 }
 
-QString SoapIstegi::metin(const QString& ad) const
+// The request as text when its bytes alone do not say how to decode them: a
+// UTF-16 body announced only by the Content-Type header. Otherwise nothing,
+// and the reader goes by the byte-order mark and the XML declaration.
+std::optional<QString> utf16Metni(const QByteArray& govde, const QByteArray& icerikTuru)
 {
-    return oge(ad).text();
+    const bool bom = govde.startsWith("\xFF\xFE") || govde.startsWith("\xFE\xFF");
+    const QByteArray kume = karakterKumesi(icerikTuru);
+    if (bom || !kume.startsWith("utf-16"))
+        return std::nullopt;
+    QStringDecoder d(kume == "utf-16le" ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    return QString(d.decode(govde));
 }
 
-std::optional<SoapIstegi> soapIstegiOku(const QByteArray& govde, QString& hata)
+class IstekOkuyucu {
+public:
+    IstekOkuyucu(const QByteArray& govde, const QByteArray& icerikTuru)
+        : m_govde(govde), m_metin(utf16Metni(govde, icerikTuru))
+    {
+    }
+    void yukle(QXmlStreamReader& r) const
+    {
+        if (m_metin)
+            r.addData(*m_metin);
+        else
+            r.addData(m_govde);
+    }
+
+private:
+    const QByteArray& m_govde;
+    std::optional<QString> m_metin;
+};
+
+// Moves to the first element inside soap:Body.
+bool islemOgesineGit(QXmlStreamReader& r)
 {
-    SoapIstegi s;
-    QString mesaj;
-    int satir = 0;
-    if (!s.belge.setContent(govde, true, &mesaj, &satir)) {
-        hata = QStringLiteral("İstek XML olarak okunamadı (satır %1): %2").arg(satir).arg(mesaj);
-        return std::nullopt;
+    if (!soap::toRootElement(r) || r.name() != u"Envelope" || r.namespaceUri() != kZarfNs)
+        return false;
+    while (r.readNextStartElement()) {
+        if (r.name() == u"Body" && r.namespaceUri() == kZarfNs)
+            return r.readNextStartElement();
+        r.skipCurrentElement();
     }
-    const QDomElement zarf = s.belge.documentElement();
-    if (zarf.localName() != u"Envelope" || zarf.namespaceURI() != soap::kSoapEnvelopeNamespace) {
-        hata = QStringLiteral("İstek bir SOAP 1.1 zarfı değil.");
-        return std::nullopt;
-    }
-    QDomElement govdeOgesi;
-    for (QDomElement e = zarf.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        if (e.localName() == u"Body" && e.namespaceURI() == soap::kSoapEnvelopeNamespace)
-            govdeOgesi = e;
-    if (govdeOgesi.isNull() || govdeOgesi.firstChildElement().isNull()) {
-        hata = QStringLiteral("SOAP zarfında işlem öğesi yok.");
-        return std::nullopt;
-    }
-    s.islemOgesi = govdeOgesi.firstChildElement();
-    for (QDomElement e = s.islemOgesi.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        s.ogeler.append(e);
-    return s;
+    return false;
 }
 
-namespace {
 QByteArray zarf(const std::function<void(QXmlStreamWriter&)>& icerik)
 {
     QByteArray b;
     QXmlStreamWriter w(&b);
     w.writeStartDocument();
-    w.writeNamespace(soap::kSoapEnvelopeNamespace, QStringLiteral("soap"));
+    w.writeNamespace(kZarfNs, QStringLiteral("soap"));
     w.writeNamespace(soap::kXsiNamespace, QStringLiteral("xsi"));
     w.writeNamespace(soap::kXsdNamespace, QStringLiteral("xsd"));
-    w.writeStartElement(soap::kSoapEnvelopeNamespace, QStringLiteral("Envelope"));
-    w.writeStartElement(soap::kSoapEnvelopeNamespace, QStringLiteral("Body"));
+    w.writeStartElement(kZarfNs, QStringLiteral("Envelope"));
+    w.writeStartElement(kZarfNs, QStringLiteral("Body"));
     icerik(w);
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
     return b;
 }
+
+const soap::Value kBos;
+
 } // namespace
 
-QByteArray soapYaniti(const QString& islem, const QString& adAlani, const SonucYazici& sonuc)
+const soap::Value& SoapIstegi::deger(const QString& parametre) const
+{
+    if (!tanim)
+        return kBos;
+    for (qsizetype i = 0; i < tanim->parametreler.size(); ++i)
+        if (tanim->parametreler[i].ad == parametre)
+            return degerler[size_t(i)];
+    return kBos;
+}
+
+QString SoapIstegi::metin(const QString& parametre) const
+{
+    const soap::Value& v = deger(parametre);
+    return v.kind() == soap::Value::Kind::String ? v.asString() : QString();
+}
+
+std::optional<SoapIstegi> soapIstegiOku(const QByteArray& govde, const QByteArray& icerikTuru,
+                                        const SoapArayuzu& arayuz, const soap::TypeRegistry& tipler, QString& hata)
+{
+    const IstekOkuyucu kaynak(govde, icerikTuru);
+    try {
+        // Read to the end once first: a document type declaration is refused
+        // there, before any of its entities is expanded.
+        QXmlStreamReader tarama;
+        kaynak.yukle(tarama);
+        soap::checkDocument(tarama);
+
+        QXmlStreamReader r;
+        kaynak.yukle(r);
+        if (!islemOgesineGit(r)) {
+            hata = QStringLiteral("İstek bir SOAP 1.1 zarfı değil ya da gövdesinde işlem öğesi yok.");
+            return std::nullopt;
+        }
+        SoapIstegi s;
+        s.islem = r.name().toString();
+        s.adAlani = r.namespaceUri().toString();
+        if (s.adAlani == arayuz.hedefAdAlani)
+            s.tanim = arayuz.islem(s.islem);
+        if (s.tanim)
+            s.degerler.resize(size_t(s.tanim->parametreler.size()));
+        while (r.readNextStartElement()) {
+            const qsizetype i = s.ogeler.size();
+            s.ogeler << r.name().toString();
+            s.ogeAdAlanlari << r.namespaceUri().toString();
+            const integrator::SoapParametre* p =
+                s.tanim && i < s.tanim->parametreler.size() ? &s.tanim->parametreler[i] : nullptr;
+            if (!p || r.name() != p->oge
+                || r.namespaceUri() != (p->adAlani.isEmpty() ? arayuz.hedefAdAlani : p->adAlani)) {
+                r.skipCurrentElement();
+                continue;
+            }
+            soap::ReadOptions secenek;
+            secenek.itemName = p->kalemAdi;
+            secenek.nilOnlyWhereNillable = true; // as the service's own reader does
+            s.degerler[size_t(i)] =
+                soap::readElement(r, integrator::soapParametreTipi(tipler, p->tur, p->tipAdi), secenek);
+        }
+        if (r.hasError())
+            throw soap::SoapParseError(soap::SoapParseError::Kind::NotWellFormed, {}, soap::xmlErrorText(r));
+        return s;
+    } catch (const soap::SoapError& e) {
+        hata = QStringLiteral("İstek okunamadı: %1").arg(e.message());
+        return std::nullopt;
+    }
+}
+
+QByteArray soapYaniti(const SoapArayuzu& arayuz, const soap::TypeRegistry& tipler, const SoapIslem& islem,
+                      const std::optional<soap::Value>& sonuc)
 {
     return zarf([&](QXmlStreamWriter& w) {
-        w.writeStartElement(islem + QStringLiteral("Response"));
-        w.writeDefaultNamespace(adAlani);
+        w.writeStartElement(islem.ad + QStringLiteral("Response"));
+        w.writeDefaultNamespace(arayuz.hedefAdAlani);
         if (sonuc) {
-            // Unqualified: the default namespace of the response element applies.
-            w.writeStartElement(islem + QStringLiteral("Result"));
-            sonuc(w);
-            w.writeEndElement();
+            soap::WriteOptions secenek;
+            secenek.itemName = islem.sonucKalemAdi;
+            secenek.registry = &tipler;
+            soap::writeElement(w, arayuz.hedefAdAlani, islem.sonucOgesi(),
+                               integrator::soapParametreTipi(tipler, islem.sonucTuru, islem.sonucTipAdi), *sonuc,
+                               secenek);
         }
+        w.writeEndElement();
+    });
+}
+
+QByteArray soapYanitiHam(const SoapArayuzu& arayuz, const SoapIslem& islem, const QString& metin)
+{
+    return zarf([&](QXmlStreamWriter& w) {
+        w.writeStartElement(islem.ad + QStringLiteral("Response"));
+        w.writeDefaultNamespace(arayuz.hedefAdAlani);
+        w.writeStartElement(arayuz.hedefAdAlani, islem.sonucOgesi());
+        soap::writeText(w, metin);
+        w.writeEndElement();
         w.writeEndElement();
     });
 }
@@ -84,9 +194,11 @@ QByteArray soapYaniti(const QString& islem, const QString& adAlani, const SonucY
 QByteArray soapHataZarfi(const QString& kod, const QString& metin)
 {
     return zarf([&](QXmlStreamWriter& w) {
-        w.writeStartElement(soap::kSoapEnvelopeNamespace, QStringLiteral("Fault"));
+        w.writeStartElement(kZarfNs, QStringLiteral("Fault"));
         w.writeTextElement(QStringLiteral("faultcode"), QStringLiteral("soap:") + kod);
-        w.writeTextElement(QStringLiteral("faultstring"), metin);
+        w.writeStartElement(QStringLiteral("faultstring"));
+        soap::writeText(w, metin);
+        w.writeEndElement();
         w.writeEmptyElement(QStringLiteral("detail"));
         w.writeEndElement();
     });
