@@ -9,7 +9,7 @@
 #include "GonderilecekFatura.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "integrator/service/SoapHatalari.h"
-#include "integrator/standin/IntegratorStandin.h"
+#include "standin/IntegratorStandin.h"
 
 #include <QNetworkProxy>
 #include <QTcpServer>

@@ -5,7 +5,7 @@
 // The password may also come from the environment variable
 // KF_STANDIN_PASSWORD. It prints the address it serves (its description at
 // "?wsdl") and runs until stopped.
-#include "integrator/standin/IntegratorStandin.h"
+#include "standin/IntegratorStandin.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 #pragma once
-#include "integrator/standin/IntegratorStandin.h"
+#include "standin/IntegratorStandin.h"
 
 #include <QHash>
 #include <QMap>

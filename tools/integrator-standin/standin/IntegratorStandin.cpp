@@ -1,6 +1,6 @@
-#include "integrator/standin/IntegratorStandin.h"
+#include "standin/IntegratorStandin.h"
 
-#include "integrator/standin/StandinIslemleri.h"
+#include "standin/StandinIslemleri.h"
 
 #include <QElapsedTimer>
 #include <QHostAddress>

@@ -1,4 +1,4 @@
-#include "integrator/standin/StandinWsdl.h"
+#include "standin/StandinWsdl.h"
 
 #include "integrator/VeriTipleri.h"
 #include "integrator/service/EFaturaEntegrasyon2Tanimi.h"

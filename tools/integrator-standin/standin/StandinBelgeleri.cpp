@@ -1,4 +1,4 @@
-#include "integrator/standin/StandinBelgeleri.h"
+#include "standin/StandinBelgeleri.h"
 
 #include "integrator/IntegratorNamespaces.h"
 #include "platform/soap/SoapWriter.h"

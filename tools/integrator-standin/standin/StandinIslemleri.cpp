@@ -1,11 +1,11 @@
-#include "integrator/standin/StandinIslemleri.h"
+#include "standin/StandinIslemleri.h"
 
 #include "integrator/IntegratorNamespaces.h"
 #include "integrator/VeriTipleri.h"
 #include "integrator/service/EFaturaEntegrasyon2Tanimi.h"
-#include "integrator/standin/StandinBelgeleri.h"
-#include "integrator/standin/StandinSoap.h"
-#include "integrator/standin/StandinWsdl.h"
+#include "standin/StandinBelgeleri.h"
+#include "standin/StandinSoap.h"
+#include "standin/StandinWsdl.h"
 #include "platform/soap/SoapBinding.h"
 
 #include <QMutexLocker>

@@ -1,6 +1,6 @@
 #pragma once
-#include "integrator/standin/StandinDurumu.h"
-#include "integrator/standin/StandinHttp.h"
+#include "standin/StandinDurumu.h"
+#include "standin/StandinHttp.h"
 
 namespace kf::standin {
 

@@ -1,4 +1,4 @@
-#include "integrator/standin/StandinHttp.h"
+#include "standin/StandinHttp.h"
 
 #include <QList>
 

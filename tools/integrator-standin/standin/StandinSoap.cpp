@@ -1,4 +1,4 @@
-#include "integrator/standin/StandinSoap.h"
+#include "standin/StandinSoap.h"
 
 #include "integrator/service/SoapCagrisi.h"
 #include "platform/soap/SoapError.h"
