@@ -35,4 +35,12 @@ FirmaKopyasi FirmaKopyasiOlustur(const AdresTekType& adres, int efaturaTuru, Fir
     return k;
 }
 
+SatirAtamalari HarcamaBirimiKopyasi(const AdresTekType& adres)
+{
+    return {{QStringLiteral("EFAKSIRKETADI"), adres.AK_Adi},
+            {QStringLiteral("EFAKVERGINO"), adres.AK_VKN},
+            {QStringLiteral("EFAKSEHIR"), adres.AK_Sehir},
+            {QStringLiteral("EFAKULKEKODU"), adres.AK_Ulke}};
+}
+
 } // namespace kf

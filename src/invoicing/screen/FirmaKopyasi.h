@@ -26,4 +26,8 @@ struct FirmaKopyasi {
 // EFATURATYPE.
 FirmaKopyasi FirmaKopyasiOlustur(const AdresTekType& adres, int efaturaTuru, FirmaKopyaKaynagi kaynak);
 
+// The spending unit of a KAMU e-invoice from the firm's address card
+// (EFAKSIRKETADI, EFAKVERGINO, EFAKSEHIR, EFAKULKEKODU).
+SatirAtamalari HarcamaBirimiKopyasi(const AdresTekType& adres);
+
 } // namespace kf
