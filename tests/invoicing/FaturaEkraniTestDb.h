@@ -10,7 +10,7 @@
 #include "invoicing/screen/TfrmFatura.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 
 #include <QApplication>
 #include <QDateTime>

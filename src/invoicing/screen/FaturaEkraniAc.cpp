@@ -3,7 +3,7 @@
 #include "core/DM1.h"
 #include "invoicing/screen/TfrmFatura.h"
 #include "platform/Dataset.h"
-#include "platform/ScreenRegistry.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace kf {
 

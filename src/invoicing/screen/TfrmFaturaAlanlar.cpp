@@ -10,7 +10,7 @@
 #include "invoicing/screen/DurumCubugu.h"
 #include "invoicing/screen/SatirKilitleri.h"
 #include "platform/Dataset.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

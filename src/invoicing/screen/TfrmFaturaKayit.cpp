@@ -10,7 +10,7 @@
 #include "core/DM1.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 
 #include <QLineEdit>
 #include <QPushButton>

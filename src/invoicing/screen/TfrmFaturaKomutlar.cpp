@@ -8,7 +8,7 @@
 #include "integrator/service/SoapHatalari.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 
 #include <QAction>
 #include <QPushButton>
