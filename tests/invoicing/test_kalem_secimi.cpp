@@ -15,7 +15,7 @@
 #include "invoicing/dialogs/TfrmFormulDetayGosterOnayla.h"
 #include "invoicing/dialogs/TfrmHesapAciklama.h"
 #include "invoicing/pricing/VeritabaniFiyatKaynagi.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 
 using namespace kf;
 

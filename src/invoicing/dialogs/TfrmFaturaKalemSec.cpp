@@ -6,8 +6,8 @@
 #include "core/lookup/VeritabaniAramalari.h"
 #include "invoicing/pricing/KalemFiyatla.h"
 #include "invoicing/pricing/VeritabaniFiyatKaynagi.h"
-#include "platform/DatasetModel.h"
-#include "platform/Messages.h"
+#include "platform/ui/DatasetModel.h"
+#include "platform/ui/Messages.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -2,7 +2,7 @@
 
 #include "core/DM1.h"
 #include "invoicing/pricing/HesapLogBelgesi.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 #include "platform/ProgramYollari.h"
 
 #include <QDesktopServices>
