@@ -16,7 +16,7 @@
 #include "core/login/LoginAyarlari.h"
 #include "core/login/TfrmLogon.h"
 #include "core/mainwindow/TfrmMain.h"
-#include "core/schema/SemaYukselt.h"
+#include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TablolariOlustur.h"
 #include "core/startup/BaglantiAyarlari.h"
 #include "core/startup/DataModuleCreate.h"
@@ -138,7 +138,7 @@ int tekBaslangic(QApplication& app, const QElapsedTimer& surecBasi)
     QElapsedTimer p;
     p.start();
     schema::TablolariOlustur(*dm.ADOConnection1);
-    schema::SemaYukselt(*dm.ADOConnection1);
+    schema::upgradeSchema(*dm.ADOConnection1);
     const double yoklama = p.nsecsElapsed() / 1e6;
 
     w.GirisEkrani = nullptr;

@@ -12,7 +12,7 @@
 #include "core/mainwindow/ListeSorgusu.h"
 #include "core/mainwindow/TfrmMain.h"
 #include "core/schema/KelvoTablolari.h"
-#include "core/schema/SemaYukselt.h"
+#include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TablolariOlustur.h"
 #include "core/settings/SabitleriYukle.h"
 
@@ -68,7 +68,7 @@ int main(int argc, char** argv)
     auto baglanti = Connection::openSqlite(dir.filePath(QStringLiteral("bench.db")));
     schema::KelvoTablolariniOlustur(*baglanti);
     schema::TablolariOlustur(*baglanti);
-    schema::SemaYukselt(*baglanti);
+    schema::upgradeSchema(*baglanti);
     QStringList listeSutunlari;
     for (const char* s : dm::FaturaListeSutunlari())
         listeSutunlari << QString::fromLatin1(s);

@@ -15,7 +15,7 @@
 
 #include "core/DM1.h"
 #include "core/schema/KelvoTablolari.h"
-#include "core/schema/SemaYukselt.h"
+#include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TablolariOlustur.h"
 #include "platform/Connection.h"
 
@@ -115,7 +115,7 @@ int main(int argc, char** argv)
     auto baglanti = Connection::openSqlite(klasor.filePath("bench.db"));
     schema::KelvoTablolariniOlustur(*baglanti);
     schema::TablolariOlustur(*baglanti);
-    schema::SemaYukselt(*baglanti);
+    schema::upgradeSchema(*baglanti);
     QElapsedTimer uretim;
     uretim.start();
     veriUret(*baglanti, satir);

@@ -5,7 +5,7 @@
 //   bench_upgrade_warm [invoices=50000] [runs=20]
 
 #include "core/schema/KelvoTablolari.h"
-#include "core/schema/SemaYukselt.h"
+#include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TablolariOlustur.h"
 #include "platform/Connection.h"
 
@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     auto db = Connection::openSqlite(dir.filePath(QStringLiteral("bench.db")));
     schema::KelvoTablolariniOlustur(*db);
     schema::TablolariOlustur(*db);
-    schema::SemaYukselt(*db);
+    schema::upgradeSchema(*db);
     {
         Transaction tr(*db, true);
         for (int i = 1; i <= invoices; ++i) {
@@ -48,7 +48,7 @@ int main(int argc, char** argv)
         QElapsedTimer t;
         t.start();
         schema::TablolariOlustur(*db);
-        schema::SemaYukselt(*db);
+        schema::upgradeSchema(*db);
         ms.push_back(t.nsecsElapsed() / 1e6);
     }
     std::sort(ms.begin(), ms.end());

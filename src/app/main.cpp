@@ -1,9 +1,9 @@
 // The program: the data module's start-up sequence, then the main window,
 // whose creation logs the user in.
 #include <QApplication>
-#include <QLocale>
 
 #include "core/DM1.h"
+#include "core/helpers/YerelAyarlar.h"
 #include "core/login/TfrmLogon.h"
 #include "core/mainwindow/TfrmMain.h"
 #include "core/startup/DataModuleCreate.h"
@@ -13,7 +13,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KelvoFatura"));
-    QLocale::setDefault(QLocale::system());
+    kf::ProgramYerelAyariniUygula();
 
     kf::integrator::EFaturaEntegrasyon2ServisiniKaydet();
     kf::integrator::IntegrationServiceKaydet();

@@ -10,7 +10,7 @@
 #include "core/DM1.h"
 #include "core/lookup/BelgeAramalari.h"
 #include "core/lookup/VeritabaniAramalari.h"
-#include "core/schema/SemaYukselt.h"
+#include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TablolariOlustur.h"
 
 using namespace kf;
@@ -26,7 +26,7 @@ TEST(DemoOfisi, AnswersTheLookUps)
 
     auto c = Connection::openSqlite(file, false);
     schema::TablolariOlustur(*c);
-    schema::SemaYukselt(*c);
+    schema::upgradeSchema(*c);
     TDM1* onceki = DM1;
     DM1 = nullptr;
     {

@@ -1,6 +1,6 @@
 #include "SchemaTestDb.h"
 #include "core/schema/KelvoTablolari.h"
-#include "core/schema/SemaYukselt.h"
+#include "core/schema/SchemaUpgrade.h"
 #include "core/schema/SqlServerUpgradeSql.h"
 #include "core/schema/TablolariOlustur.h"
 #include "core/schema/UpgradeSteps.h"
@@ -40,10 +40,10 @@ struct FreshDb {
     }
 };
 
-SemaYukseltmeAyarlari on(int year, int month, int day)
+SchemaUpgradeOptions on(int year, int month, int day)
 {
-    SemaYukseltmeAyarlari a;
-    a.bugun = QDate(year, month, day);
+    SchemaUpgradeOptions a;
+    a.today = QDate(year, month, day);
     return a;
 }
 
@@ -83,12 +83,12 @@ TEST(UpgradeSteps, ListParsesIntoItsSteps)
     EXPECT_THROW(parseColumnChange(u"X varchar(3) to numeric(18,2)"), std::invalid_argument);
 }
 
-TEST(SemaYukselt, FreshDatabaseGetsExactlyTheMissingColumnsIndexesAndRows)
+TEST(SchemaUpgrade, FreshDatabaseGetsExactlyTheMissingColumnsIndexesAndRows)
 {
     FreshDb f;
     const QStringList before = test::columnList(*f.db);
 
-    SemaYukselt(*f.db, on(2031, 5, 1));
+    upgradeSchema(*f.db, on(2031, 5, 1));
 
     const QStringList after = test::columnList(*f.db);
     const QSet<QString> beforeSet(before.begin(), before.end());
@@ -115,29 +115,29 @@ TEST(SemaYukselt, FreshDatabaseGetsExactlyTheMissingColumnsIndexesAndRows)
     EXPECT_EQ(rows(*f.db, QStringLiteral("SELECT * FROM FTEFATURASIRA")), QStringList{QStringLiteral("2031,1,1")});
 }
 
-TEST(SemaYukselt, RepeatedRunsChangeNothingAndANewYearGetsItsCounter)
+TEST(SchemaUpgrade, RepeatedRunsChangeNothingAndANewYearGetsItsCounter)
 {
     FreshDb f;
-    SemaYukselt(*f.db, on(2031, 5, 1));
+    upgradeSchema(*f.db, on(2031, 5, 1));
     f.db->exec(QStringLiteral("UPDATE FTEFATURASIRA SET EFATURASIRANO = 57"));
     const QString dump = test::schemaDump(*f.db);
 
-    SemaYukselt(*f.db, on(2031, 5, 1));
-    SemaYukselt(*f.db, on(2031, 12, 31));
+    upgradeSchema(*f.db, on(2031, 5, 1));
+    upgradeSchema(*f.db, on(2031, 12, 31));
     EXPECT_EQ(test::schemaDump(*f.db), dump);
 
-    SemaYukselt(*f.db, on(2032, 1, 1));
+    upgradeSchema(*f.db, on(2032, 1, 1));
     EXPECT_EQ(rows(*f.db, QStringLiteral("SELECT * FROM FTEFATURASIRA ORDER BY 1")),
               (QStringList{QStringLiteral("2031,57,1"), QStringLiteral("2032,1,1")}));
 }
 
-TEST(SemaYukselt, DefaultRowsOnlyWhereMissing)
+TEST(SchemaUpgrade, DefaultRowsOnlyWhereMissing)
 {
     FreshDb f;
     f.db->exec(QStringLiteral("INSERT INTO KOMISYONTIPI (KODU, ADI, IPTAL) VALUES ('Z9', 'KENDİ TİPİMİZ', 0)"));
     f.db->exec(QStringLiteral("INSERT INTO FTMARJIN (FTMARJINNO, FTTOPMARJIN) VALUES (2, 25)"));
 
-    SemaYukselt(*f.db, on(2031, 5, 1));
+    upgradeSchema(*f.db, on(2031, 5, 1));
 
     EXPECT_EQ(rows(*f.db, QStringLiteral("SELECT KODU FROM KOMISYONTIPI")), QStringList{QStringLiteral("Z9")});
     EXPECT_EQ(rows(*f.db, QStringLiteral("SELECT FTMARJINNO, FTTOPMARJIN FROM FTMARJIN ORDER BY FTMARJINNO")),
@@ -145,7 +145,7 @@ TEST(SemaYukselt, DefaultRowsOnlyWhereMissing)
 }
 
 // A database of an older build: tables made with fewer columns, holding rows.
-TEST(SemaYukselt, OldDatabaseGetsColumnsDefaultsAndNullRepairs)
+TEST(SchemaUpgrade, OldDatabaseGetsColumnsDefaultsAndNullRepairs)
 {
     QTemporaryDir dir;
     auto db = test::openTempSqlite(dir);
@@ -159,9 +159,9 @@ TEST(SemaYukselt, OldDatabaseGetsColumnsDefaultsAndNullRepairs)
     db->exec(QStringLiteral("INSERT INTO FTDEKONTDETAIL (FTDEKONTID) VALUES (1)"));
     TablolariOlustur(*db);
 
-    SemaYukseltmeAyarlari a = on(2031, 5, 1);
-    a.turkkepServisAdresi = QStringLiteral("https://entegrator.test/o'ffice/EFaturaEntegrasyon2.asmx");
-    SemaYukselt(*db, a);
+    SchemaUpgradeOptions a = on(2031, 5, 1);
+    a.serviceAddress = QStringLiteral("https://entegrator.test/o'ffice/EFaturaEntegrasyon2.asmx");
+    upgradeSchema(*db, a);
 
     // Added without filling old rows, then repaired by the null update.
     EXPECT_EQ(rows(*db, QStringLiteral("SELECT FTIPTAL, FTLIRATURU, EFHESAPDOVIZ, EFATURATYPE, FTSERBEST3TC "
@@ -178,7 +178,7 @@ TEST(SemaYukselt, OldDatabaseGetsColumnsDefaultsAndNullRepairs)
     // A row stored with a null later (an older build still at work) is
     // repaired at the next start, which finds it without reading the table.
     db->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURANO, FTIPTAL) VALUES (2, NULL)"));
-    SemaYukselt(*db, a);
+    upgradeSchema(*db, a);
     EXPECT_EQ(rows(*db, QStringLiteral("SELECT FTFATURANO, FTIPTAL FROM FTFATURA ORDER BY 1")),
               (QStringList{QStringLiteral("1,0"), QStringLiteral("2,0")}));
     EXPECT_TRUE(rows(*db, QStringLiteral("EXPLAIN QUERY PLAN UPDATE FTFATURA SET FTIPTAL = 0 WHERE FTIPTAL IS NULL"))
@@ -186,15 +186,15 @@ TEST(SemaYukselt, OldDatabaseGetsColumnsDefaultsAndNullRepairs)
                     .contains(QStringLiteral("USING INDEX")));
 }
 
-TEST(SemaYukselt, MissingCustomsTablesAreSkipped)
+TEST(SchemaUpgrade, MissingCustomsTablesAreSkipped)
 {
     FreshDb f(false);
-    SemaYukselt(*f.db, on(2031, 5, 1));
+    upgradeSchema(*f.db, on(2031, 5, 1));
     EXPECT_FALSE(f.db->dialect().tableExists(*f.db, QStringLiteral("ADRES")));
     EXPECT_TRUE(f.db->dialect().columnExists(*f.db, QStringLiteral("FTFATURA"), QStringLiteral("FTALICI")));
 }
 
-TEST(SemaYukselt, FailingStepLeavesTheEmbeddedDatabaseAsItWas)
+TEST(SchemaUpgrade, FailingStepLeavesTheEmbeddedDatabaseAsItWas)
 {
     QTemporaryDir dir;
     auto db = test::openTempSqlite(dir);
@@ -203,7 +203,7 @@ TEST(SemaYukselt, FailingStepLeavesTheEmbeddedDatabaseAsItWas)
     TablolariOlustur(*db);
     const QString before = test::schemaDump(*db);
 
-    EXPECT_THROW(SemaYukselt(*db, on(2031, 5, 1)), DbError);
+    EXPECT_THROW(upgradeSchema(*db, on(2031, 5, 1)), DbError);
     EXPECT_EQ(test::schemaDump(*db), before);
 }
 
@@ -269,7 +269,7 @@ TEST(SqlServerUpgradeSql, RoutinesRunOnlyWhatTheShapeNeeds)
     shape.noteIndex(QStringLiteral("FTDEKONT"), QStringLiteral("ADRESID_IDX"));
 
     QStringList ran;
-    SemaYukseltici u(*db, shape, [&](const QString& sql) { ran << sql; });
+    SchemaUpgrader u(*db, shape, [&](const QString& sql) { ran << sql; });
     u.VarcharKolonDegistir(QStringLiteral("FTDEKONTBELGE"), QStringLiteral("FTDEKONTBELGEADI"), 30, 60);
     u.VarcharKolonDegistir(QStringLiteral("FTDEKONTDETAIL"), QStringLiteral("FTBELGEADI"), 30, 60);  // is 40
     u.NumericKolonDegistir(QStringLiteral("FTFATURA"), QStringLiteral("FTCIFKIYMETI"), 18, 5, 18, 2);

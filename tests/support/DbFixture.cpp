@@ -3,7 +3,7 @@
 #include <QDate>
 
 #include "core/schema/KelvoTablolari.h"
-#include "core/schema/SemaYukselt.h"
+#include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TablolariOlustur.h"
 
 namespace kf::test {
@@ -23,9 +23,9 @@ TestVeritabani::TestVeritabani(const Secenekler& secenekler)
     if (secenekler.programTablolari)
         schema::TablolariOlustur(*baglanti);
     if (secenekler.programTablolari && secenekler.yukselt) {
-        schema::SemaYukseltmeAyarlari ayar;
-        ayar.bugun = QDate(2024, 6, 1); // a fixed year keeps the counter rows predictable
-        schema::SemaYukselt(*baglanti, ayar);
+        schema::SchemaUpgradeOptions ayar;
+        ayar.today = QDate(2024, 6, 1); // a fixed year keeps the counter rows predictable
+        schema::upgradeSchema(*baglanti, ayar);
     }
     oncekiDM1_ = DM1;
     DM1 = nullptr;

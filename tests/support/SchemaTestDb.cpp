@@ -1,7 +1,7 @@
 #include "SchemaTestDb.h"
 
 #include "core/schema/KelvoTablolari.h"
-#include "core/schema/SemaYukselt.h"
+#include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TablolariOlustur.h"
 
 #include <QSqlQuery>
@@ -19,7 +19,7 @@ std::unique_ptr<Connection> openProgramDb(const QTemporaryDir& dir, const QStrin
     auto db = openTempSqlite(dir, name);
     schema::KelvoTablolariniOlustur(*db);
     schema::TablolariOlustur(*db);
-    schema::SemaYukselt(*db);
+    schema::upgradeSchema(*db);
     return db;
 }
 

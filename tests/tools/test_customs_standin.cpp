@@ -1,7 +1,7 @@
 #include "SchemaTestDb.h"
 #include "core/DM1.h"
 #include "core/login/LoginAyarlari.h"
-#include "core/schema/SemaYukselt.h"
+#include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TablolariOlustur.h"
 #include "core/startup/DataModuleCreate.h"
 
@@ -86,7 +86,7 @@ TEST(CustomsStandin, SeedDemoMakesAWorkingOffice)
 
     // The program's own schema goes on top, and the user may delete invoices.
     schema::TablolariOlustur(*db);
-    schema::SemaYukselt(*db);
+    schema::upgradeSchema(*db);
     EXPECT_EQ(count(*db, QStringLiteral("SELECT FATURASILEBILIR FROM KULLANICI")), 1);
 }
 

@@ -24,6 +24,7 @@ BaglantiAyarlari BaglantiAyarlariOku()
             s.setValue(QStringLiteral("User"), QString());
             s.setValue(QStringLiteral("Password"), QString());
             s.endGroup();
+            s.setValue(QStringLiteral("Program/Locale"), QStringLiteral("tr_TR"));
             s.sync();
         }
         QFile::setPermissions(yol, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

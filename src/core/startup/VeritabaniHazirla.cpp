@@ -1,7 +1,7 @@
 #include "core/startup/VeritabaniHazirla.h"
 
 #include "core/DM1.h"
-#include "core/schema/SemaYukselt.h"
+#include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TablolariOlustur.h"
 #include "core/settings/SabitleriYukle.h"
 #include "platform/Messages.h"
@@ -21,7 +21,7 @@ BaslangicSonucu VeritabaniniHazirla(TDM1& dm, const std::function<void()>& tablo
     try {
         if (tablolardanSonra)
             tablolardanSonra();
-        schema::SemaYukselt(*dm.ADOConnection1);
+        schema::upgradeSchema(*dm.ADOConnection1);
         SabitleriYukle();
     } catch (const std::exception& e) {
         hataGoster(QString::fromUtf8(e.what()));

@@ -1,4 +1,4 @@
-#include "core/schema/SemaYukselt.h"
+#include "core/schema/SchemaUpgrade.h"
 
 #include "core/schema/SqlServerUpgradeSql.h"
 #include "core/schema/UpgradeSteps.h"
@@ -47,7 +47,7 @@ QString quoted(const QString& text)
 
 }  // namespace
 
-SemaYukseltici::SemaYukseltici(Connection& db, SchemaSnapshot snapshot, Executor execute)
+SchemaUpgrader::SchemaUpgrader(Connection& db, SchemaSnapshot snapshot, Executor execute)
     : m_db(db),
       m_snapshot(std::move(snapshot)),
       m_execute(std::move(execute)),
@@ -55,7 +55,7 @@ SemaYukseltici::SemaYukseltici(Connection& db, SchemaSnapshot snapshot, Executor
 {
 }
 
-void SemaYukseltici::run(const QString& sql)
+void SchemaUpgrader::run(const QString& sql)
 {
     if (m_execute)
         m_execute(sql);
@@ -63,7 +63,7 @@ void SemaYukseltici::run(const QString& sql)
         m_db.exec(sql);
 }
 
-void SemaYukseltici::noteColumn(const QString& table, const QString& column, const ColumnType& type)
+void SchemaUpgrader::noteColumn(const QString& table, const QString& column, const ColumnType& type)
 {
     ColumnInfo c;
     c.name = column;
@@ -74,7 +74,7 @@ void SemaYukseltici::noteColumn(const QString& table, const QString& column, con
     m_snapshot.noteColumn(table, c);
 }
 
-void SemaYukseltici::addColumn(const QString& table, const QString& column, const ColumnType& type,
+void SchemaUpgrader::addColumn(const QString& table, const QString& column, const ColumnType& type,
                                const QString& sqlServerStatement, const QString& sqliteDefault)
 {
     if (!m_snapshot.hasTable(table) || m_snapshot.column(table, column))
@@ -97,7 +97,7 @@ void SemaYukseltici::addColumn(const QString& table, const QString& column, cons
     noteColumn(table, column, type);
 }
 
-void SemaYukseltici::KolonEkle(const QString& table, const QString& column, const ColumnType& type,
+void SchemaUpgrader::KolonEkle(const QString& table, const QString& column, const ColumnType& type,
                                const QString& extra)
 {
     addColumn(table, column, type,
@@ -107,7 +107,7 @@ void SemaYukseltici::KolonEkle(const QString& table, const QString& column, cons
               defaultInExtra(extra));
 }
 
-void SemaYukseltici::VarsayilanliKolonEkle(const QString& table, const QString& column, const ColumnType& type,
+void SchemaUpgrader::VarsayilanliKolonEkle(const QString& table, const QString& column, const ColumnType& type,
                                            const QString& nullability, const QString& defaultValue)
 {
     // SQLite gives existing rows the default of an added column, as WITH VALUES does.
@@ -119,7 +119,7 @@ void SemaYukseltici::VarsayilanliKolonEkle(const QString& table, const QString& 
               defaultValue);
 }
 
-void SemaYukseltici::VarcharKolonDegistir(const QString& table, const QString& column, int oldLength,
+void SchemaUpgrader::VarcharKolonDegistir(const QString& table, const QString& column, int oldLength,
                                           int newLength, const QString& extra)
 {
     // SQLite keeps text of any length in any column: nothing to change there.
@@ -131,7 +131,7 @@ void SemaYukseltici::VarcharKolonDegistir(const QString& table, const QString& c
     noteColumn(table, column, ColumnType{ColType::Varchar, newLength, 0});
 }
 
-void SemaYukseltici::NumericKolonDegistir(const QString& table, const QString& column, int oldPrecision,
+void SchemaUpgrader::NumericKolonDegistir(const QString& table, const QString& column, int oldPrecision,
                                           int oldScale, int newPrecision, int newScale, const QString& extra)
 {
     const ColumnInfo* c = m_snapshot.column(table, column);
@@ -142,7 +142,7 @@ void SemaYukseltici::NumericKolonDegistir(const QString& table, const QString& c
     noteColumn(table, column, ColumnType{ColType::Numeric, newPrecision, newScale});
 }
 
-void SemaYukseltici::IndexOlustur(const QString& table, const QString& index, const QString& columns)
+void SchemaUpgrader::IndexOlustur(const QString& table, const QString& index, const QString& columns)
 {
     // Index names are per table on SQL Server but per database on SQLite.
     const QString name = m_db.dialect().indexName(table, index);
@@ -165,7 +165,7 @@ void SemaYukseltici::IndexOlustur(const QString& table, const QString& index, co
     m_snapshot.noteIndex(table, name);
 }
 
-void SemaYukselt(Connection& db, const SemaYukseltmeAyarlari& ayarlar)
+void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options)
 {
     // The embedded database runs the whole list as one write transaction: one
     // disk sync instead of one per statement, and a second program starting on
@@ -178,8 +178,8 @@ void SemaYukselt(Connection& db, const SemaYukseltmeAyarlari& ayarlar)
     if (oneTransaction)
         all.emplace(db, true);
 
-    SemaYukseltici u(db, SchemaSnapshot::read(db));
-    const QDate bugun = ayarlar.bugun.isValid() ? ayarlar.bugun : QDate::currentDate();
+    SchemaUpgrader u(db, SchemaSnapshot::read(db));
+    const QDate today = options.today.isValid() ? options.today : QDate::currentDate();
 
     for (const UpgradeStep& step : yukseltmeAdimlari()) {
         switch (step.kind) {
@@ -192,7 +192,7 @@ void SemaYukselt(Connection& db, const SemaYukseltmeAyarlari& ayarlar)
                 case ColumnChange::Op::VarsayilanliEkle: {
                     QString value = c.defaultValue;
                     if (value == QStringView(kServisAdresiYertutucu))
-                        value = quoted(ayarlar.turkkepServisAdresi);
+                        value = quoted(options.serviceAddress);
                     u.VarsayilanliKolonEkle(step.table, c.column, c.type, c.extra, value);
                     break;
                 }
@@ -232,7 +232,7 @@ void SemaYukselt(Connection& db, const SemaYukseltmeAyarlari& ayarlar)
             break;
         case StepKind::YilSayaci:
             if (u.snapshot().hasTable(step.table))
-                YilSayacSatiriOlustur(db, bugun.year(), kip);
+                YilSayacSatiriOlustur(db, today.year(), kip);
             break;
         }
     }

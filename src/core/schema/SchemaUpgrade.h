@@ -23,23 +23,23 @@ namespace kf::schema {
 inline constexpr char kVarsayilanTurkkepServisAdresi[] =
     "https://efintws.turkkep.com.tr/EFaturaEntegrasyon2.asmx";
 
-struct SemaYukseltmeAyarlari {
-    QString turkkepServisAdresi = QString::fromLatin1(kVarsayilanTurkkepServisAdresi);
-    QDate bugun;  // the day whose year gets its counter row; today when not set
+struct SchemaUpgradeOptions {
+    QString serviceAddress = QString::fromLatin1(kVarsayilanTurkkepServisAdresi);
+    QDate today;  // the day whose year gets its counter row; today when not set
 };
 
 // Runs the whole list in its fixed order. The first failing step ends the run
 // with its DbError; the steps before it stay done and the next start repeats
 // the list. A table that does not exist turns its steps into no-ops.
-void SemaYukselt(Connection& db, const SemaYukseltmeAyarlari& ayarlar = {});
+void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options = {});
 
 // The column and index routines of the list, usable one by one. They work on
 // the snapshot given at construction and keep it up to date. Statements go to
 // the connection, or to `execute` when one is given (to see what would run).
-class SemaYukseltici {
+class SchemaUpgrader {
 public:
     using Executor = std::function<void(const QString& sql)>;
-    SemaYukseltici(Connection& db, SchemaSnapshot snapshot, Executor execute = {});
+    SchemaUpgrader(Connection& db, SchemaSnapshot snapshot, Executor execute = {});
 
     void KolonEkle(const QString& table, const QString& column, const ColumnType& type,
                    const QString& extra = QStringLiteral("null"));
