@@ -6,7 +6,7 @@
 #include <QStringList>
 #include "core/DM1.h"
 #include "core/startup/DosyaZamanlari.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 
 namespace kf {
 
