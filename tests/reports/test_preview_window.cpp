@@ -1,7 +1,7 @@
 // The preview window, driven as a user would on the offscreen platform.
 #include "ReportSamples.h"
 
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 #include "reports/engine/DirectPrint.h"
 #include "reports/engine/PreviewWindow.h"
 

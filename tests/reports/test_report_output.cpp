@@ -1,7 +1,7 @@
 // The page model on paper: PDF (read back with pdftotext), PNG and the printer.
 #include "ReportSamples.h"
 
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 #include "reports/engine/DirectPrint.h"
 #include "reports/engine/Preparer.h"
 #include "reports/engine/Render.h"

@@ -1,6 +1,6 @@
 #include "reports/engine/PreviewWindow.h"
 
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 #include "reports/engine/DirectPrint.h"
 #include "reports/engine/Preparer.h"
 #include "reports/engine/Render.h"
