@@ -4,7 +4,7 @@
 #include "core/login/LoginAyarlari.h"
 #include "core/login/TfrmLogon.h"
 #include "platform/Connection.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 #include "SchemaTestDb.h"
 
 #include <QApplication>

@@ -9,8 +9,8 @@
 #include "core/mainwindow/ListePaneli.h"
 #include "core/mainwindow/TfrmMain.h"
 #include "core/mainwindow/KategoriPaneli.h"
-#include "platform/Messages.h"
-#include "platform/ScreenRegistry.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ScreenRegistry.h"
 
 #include <QAbstractButton>
 #include <QApplication>

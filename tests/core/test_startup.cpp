@@ -12,7 +12,7 @@
 #include "core/DM1.h"
 #include "core/schema/KelvoTablolari.h"
 #include "core/startup/DataModuleCreate.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 #include "platform/ProgramYollari.h"
 
 using namespace kf;

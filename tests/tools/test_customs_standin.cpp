@@ -6,7 +6,7 @@
 #include "core/startup/DataModuleCreate.h"
 
 #include "platform/Connection.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 #include "platform/ProgramYollari.h"
 
 #include <QDate>

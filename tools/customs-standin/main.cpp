@@ -19,7 +19,7 @@
 #include "core/schema/SchemaDdl.h"
 #include "core/startup/VeritabaniHazirla.h"
 #include "platform/Connection.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

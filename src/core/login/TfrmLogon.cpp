@@ -6,7 +6,7 @@
 #include "core/login/LoginAyarlari.h"
 #include "core/helpers/MetinYardimcilari.h"
 #include "platform/Dataset.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 #include "platform/PamLogon.h"
 
 #include <QFormLayout>

@@ -43,7 +43,7 @@ struct ListeTanimi {
     std::vector<SutunTanimi> sutunlar;
     std::vector<const char*> aramaTurleri; // search kinds; empty = one search box
     const char* aramaEtiketi;              // caption of the one search box
-    // Names under which the tab's commands are registered (platform/ScreenRegistry.h).
+    // Names under which the tab's commands are registered (platform/ui/ScreenRegistry.h).
     const char* yeniKomut;
     const char* acKomut;
     const char* silKomut;

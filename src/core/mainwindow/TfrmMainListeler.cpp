@@ -8,8 +8,8 @@
 #include "core/mainwindow/ListePaneli.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
-#include "platform/Messages.h"
-#include "platform/ScreenRegistry.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ScreenRegistry.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -14,7 +14,7 @@
 #include "core/startup/Guncelleme.h"
 #include "core/startup/TfrmGuncellemeSorusu.h"
 #include "core/startup/VeritabaniHazirla.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 #include "platform/ProgramYollari.h"
 
 #include <QPlainTextEdit>

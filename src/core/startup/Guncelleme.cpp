@@ -11,7 +11,7 @@
 #include "core/DM1.h"
 #include "core/helpers/YerelAyarlar.h"
 #include "core/startup/DosyaZamanlari.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 
 namespace kf {
 

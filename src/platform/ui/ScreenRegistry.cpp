@@ -1,4 +1,4 @@
-#include "platform/ScreenRegistry.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace kf {
 

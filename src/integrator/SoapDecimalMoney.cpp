@@ -1,4 +1,4 @@
-#include "platform/soap/SoapDecimalMoney.h"
+#include "integrator/SoapDecimalMoney.h"
 #include <algorithm>
 
 namespace kf::soap {

@@ -1,4 +1,4 @@
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>

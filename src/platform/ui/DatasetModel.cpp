@@ -1,4 +1,4 @@
-#include "platform/DatasetModel.h"
+#include "platform/ui/DatasetModel.h"
 #include "platform/Connection.h"
 #include "platform/DateText.h"
 #include <QItemSelectionModel>
