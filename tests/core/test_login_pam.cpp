@@ -3,7 +3,7 @@
 #include "core/helpers/MetinYardimcilari.h"
 #include "core/login/DomainLogon.h"
 #include "core/login/TfrmLogon.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 #include "core/login/LoginAyarlari.h"
 #include "platform/PamLogon.h"
 
