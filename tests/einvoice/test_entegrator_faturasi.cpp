@@ -12,7 +12,7 @@
 
 #include "einvoice/object/EntegratorFaturasi.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
-#include "integrator/standin/IntegratorStandin.h"
+#include "standin/IntegratorStandin.h"
 #include "platform/ProgramYollari.h"
 
 using namespace kf::integrator;
@@ -371,6 +371,5 @@ TEST_F(EntegratorFaturasi, TheRequestCarriesTheWholeObject)
     EXPECT_EQ(kayit->faturaNo, u"KLV2024000000042"_qs);
     EXPECT_EQ(kayit->aliciVkn, u"1234567890"_qs);
 
-    const Invoice gelen = readBack<Invoice>(QString::fromUtf8(kayit->gonderilenXml));
-    EXPECT_TRUE(gelen == f) << kayit->gonderilenXml.toStdString();
+    EXPECT_TRUE(kayit->gonderilen == f);
 }
