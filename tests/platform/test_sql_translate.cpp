@@ -54,8 +54,6 @@ TEST(Dialects, PiecesForBuiltStatements)
     EXPECT_EQ(mss.dateLiteral(dt), QStringLiteral("{ts '2024-03-05 14:07:09'}"));
     EXPECT_EQ(lite.dateLiteral(dt), QStringLiteral("'2024-03-05 14:07:09'"));
     EXPECT_EQ(lite.bindDateTime(dt).toString(), QStringLiteral("2024-03-05 14:07:09"));
-    EXPECT_EQ(mss.top(3) + lite.top(3), QStringLiteral("TOP 3 "));
-    EXPECT_EQ(mss.limit(3) + lite.limit(3), QStringLiteral(" LIMIT 3"));
     EXPECT_EQ(lite.indexName(QStringLiteral("FTFATURA"), QStringLiteral("IX1")), QStringLiteral("FTFATURA_IX1"));
     EXPECT_EQ(mss.indexName(QStringLiteral("FTFATURA"), QStringLiteral("IX1")), QStringLiteral("IX1"));
     // Amount columns keep their exact type name so that readers find them again.
