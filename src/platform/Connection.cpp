@@ -113,7 +113,7 @@ std::unique_ptr<Connection> Connection::openSqlite(const QString& file, bool cre
     db.setConnectOptions(options);
     openOrForget(db, name);
     // From here on the connection cleans up after itself.
-    std::unique_ptr<Connection> c(new Connection(std::exchange(db, QSqlDatabase()), name, Dialect::create(BackEnd::Sqlite)));
+    std::unique_ptr<Connection> c(new Connection(std::exchange(db, QSqlDatabase()), name, std::make_unique<SqliteDialect>(true)));
     if (!registerSqliteFunctions(c->m_sqlite))
         throw DbError(QStringLiteral("SQL functions could not be registered"));
     for (const QString& sql : c->dialect().sessionSetup())

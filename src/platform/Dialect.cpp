@@ -77,7 +77,7 @@ const ColumnTypeName* columnTypeNamed(QStringView name)
 std::unique_ptr<Dialect> Dialect::create(BackEnd backEnd)
 {
     if (backEnd == BackEnd::Sqlite)
-        return std::make_unique<SqliteDialect>();
+        return std::make_unique<SqliteDialect>(false);
     return std::make_unique<SqlServerDialect>();
 }
 
@@ -416,7 +416,7 @@ QString SqlServerDialect::databaseWarning(Connection& c) const
 
 // ---- SQLite ------------------------------------------------------------------
 
-QString SqliteDialect::translate(const QString& sql) const { return translateToSqlite(sql); }
+QString SqliteDialect::translate(const QString& sql) const { return translateToSqlite(sql, m_ownFunctions); }
 
 QString SqliteDialect::yearOf(const QString& column) const
 {
@@ -431,6 +431,8 @@ QString SqliteDialect::dateLiteral(const QDateTime& value) const
 QString SqliteDialect::likeIgnoringCase(const QString& column, const QString& placeholder) const
 {
     // LIKE folds only ASCII letters here: both sides go to Turkish capitals.
+    if (!m_ownFunctions)
+        return Dialect::likeIgnoringCase(column, placeholder);
     return QStringLiteral("TR_UPPER(%1) LIKE TR_UPPER(%2) ESCAPE '\\'").arg(column, placeholder);
 }
 

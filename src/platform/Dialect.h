@@ -165,9 +165,12 @@ public:
     QString databaseWarning(Connection& c) const override;
 };
 
-// The embedded database.
+// The embedded database. Through its own driver the connection adds the
+// functions and the collation that SQL Server's texts need (SqliteFunctions);
+// a connection through another driver (ODBC in tests) goes without them.
 class SqliteDialect : public Dialect {
 public:
+    explicit SqliteDialect(bool ownFunctions = true) : m_ownFunctions(ownFunctions) {}
     QString translate(const QString& sql) const override;
     QString nolock() const override { return {}; }
     QString lockForUpdate() const override { return {}; }
@@ -206,6 +209,9 @@ public:
     QVariant bindDateTime(const QDateTime& value) const override;
     QVariant bindMoney(Money value) const override;
     QString columnType(ColType type, int size = 0, int scale = 0) const override;
+
+private:
+    bool m_ownFunctions;
 };
 
 } // namespace kf
