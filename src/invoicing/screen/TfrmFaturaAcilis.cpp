@@ -42,6 +42,7 @@ void TfrmFatura::FormCreate()
     if (!acildi_)
         return;
     AlanlariBagla();
+    ToplamlariBagla();
     KomutlariBagla();
 
     if (dm_.YeniFatura)
