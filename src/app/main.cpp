@@ -10,6 +10,7 @@
 #include "integrator/service/ServisKaydi.h"
 #include "invoicing/screen/AzamiUcretKomutu.h"
 #include "invoicing/screen/FaturaEkraniAc.h"
+#include "reports/invoice/FaturaYazdirmaKomutlari.h"
 
 int main(int argc, char** argv)
 {
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     kf::integrator::IntegrationServiceKaydet();
     kf::FaturaEkraniniKaydet();
     kf::AzamiUcretKomutunuKaydet();
+    kf::FaturaYazdirmaKomutlariniKaydet();
 
     kf::TDM1 dm;
     DM1 = &dm;

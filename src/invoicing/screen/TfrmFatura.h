@@ -214,6 +214,7 @@ private:
     void ToplamlariBagla();
     // TfrmFaturaAlanlar.cpp
     void EtiketCevabi(const QString& vergiNo, bool etiketiYaz, const EtiketSonucu& s);
+    void AlanKontroluBagla();
 
     TDM1& dm_;
     FaturaFormKurucu form_;

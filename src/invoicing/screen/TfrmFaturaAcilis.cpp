@@ -42,6 +42,7 @@ void TfrmFatura::FormCreate()
     if (!acildi_)
         return;
     AlanlariBagla();
+    AlanKontroluBagla();
     ToplamlariBagla();
     KomutlariBagla();
 
