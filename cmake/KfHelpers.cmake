@@ -1,9 +1,22 @@
 # One static library per source folder. Sources are picked up from the folder
 # tree so that adding a file needs no edit here; a folder's own CMakeLists.txt
 # (optional, named extra.cmake) may add link libraries.
-function(kf_add_layer layer prev)
-  set(dir ${CMAKE_SOURCE_DIR}/src/${layer})
-  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+#
+# kf_add_library(<target> <dir> [FLAT] [EXCLUDE <subdirs>...] [LINK <libs>...])
+#   FLAT takes only the files directly in <dir>; EXCLUDE leaves out the named
+#   subfolders. LINK names everything the library may use: a library links
+#   only against what its layer needs, so a header of a module it does not
+#   link is not found.
+function(kf_add_library target dir)
+  cmake_parse_arguments(A "FLAT" "" "EXCLUDE;LINK" ${ARGN})
+  if(A_FLAT)
+    file(GLOB _srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  else()
+    file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  endif()
+  foreach(ex IN LISTS A_EXCLUDE)
+    list(FILTER _srcs EXCLUDE REGEX "^${dir}/${ex}/")
+  endforeach()
   set(_has_cpp FALSE)
   foreach(s IN LISTS _srcs)
     if(s MATCHES "\\.cpp$")
@@ -13,17 +26,38 @@ function(kf_add_layer layer prev)
   if(NOT _has_cpp)
     return()
   endif()
-  add_library(kf_${layer} STATIC ${_srcs})
-  target_include_directories(kf_${layer} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(kf_${layer} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql
-                        Qt6::Network Qt6::Xml Qt6::PrintSupport)
-  if(prev)
-    target_link_libraries(kf_${layer} PUBLIC ${prev})
-  endif()
-  target_compile_options(kf_${layer} PRIVATE -Wall -Wextra)
+  add_library(${target} STATIC ${_srcs})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC ${A_LINK})
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(EXISTS ${dir}/extra.cmake)
     include(${dir}/extra.cmake)
   endif()
+endfunction()
+
+# The platform is three libraries, each linked only against the Qt modules its
+# layer needs: data (connection, dialect, dataset, money, formats) knows no
+# widgets and no network; SOAP knows no database and no widgets; the user
+# interface (message layer, screen registry, dataset model, binder, edits)
+# sits on data. kf_platform stands for all three.
+function(kf_add_platform)
+  set(dir ${CMAKE_SOURCE_DIR}/src/platform)
+  kf_add_library(kf_platform_data ${dir} FLAT LINK Qt6::Core Qt6::Sql)
+  kf_add_library(kf_platform_soap ${dir}/soap LINK Qt6::Core Qt6::Network Qt6::Xml)
+  kf_add_library(kf_platform_ui ${dir}/ui LINK Qt6::Core Qt6::Gui Qt6::Widgets kf_platform_data)
+  add_library(kf_platform INTERFACE)
+  target_link_libraries(kf_platform INTERFACE kf_platform_data kf_platform_soap kf_platform_ui)
+endfunction()
+
+# A folder of the program above the platform. `links` are the libraries below
+# it that it uses.
+function(kf_add_layer layer links)
+  set(_qt Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::Network Qt6::Xml Qt6::PrintSupport)
+  # The integrator bindings speak SOAP and need nothing of the screens.
+  if(layer STREQUAL "integrator")
+    set(_qt Qt6::Core Qt6::Network Qt6::Xml)
+  endif()
+  kf_add_library(kf_${layer} ${CMAKE_SOURCE_DIR}/src/${layer} LINK ${_qt} ${links})
 endfunction()
 
 # A tool or program: every .cpp in the folder.

@@ -1,22 +1,28 @@
 // The program: the data module's start-up sequence, then the main window,
 // whose creation logs the user in.
 #include <QApplication>
-#include <QLocale>
 
 #include "core/DM1.h"
+#include "core/helpers/YerelAyarlar.h"
 #include "core/login/TfrmLogon.h"
 #include "core/mainwindow/TfrmMain.h"
 #include "core/startup/DataModuleCreate.h"
 #include "integrator/service/ServisKaydi.h"
+#include "invoicing/screen/AzamiUcretKomutu.h"
+#include "invoicing/screen/FaturaEkraniAc.h"
+#include "reports/invoice/FaturaYazdirmaKomutlari.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KelvoFatura"));
-    QLocale::setDefault(QLocale::system());
+    kf::ProgramYerelAyariniUygula();
 
     kf::integrator::EFaturaEntegrasyon2ServisiniKaydet();
     kf::integrator::IntegrationServiceKaydet();
+    kf::FaturaEkraniniKaydet();
+    kf::AzamiUcretKomutunuKaydet();
+    kf::FaturaYazdirmaKomutlariniKaydet();
 
     kf::TDM1 dm;
     DM1 = &dm;

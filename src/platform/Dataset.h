@@ -19,6 +19,7 @@ class QSqlQuery;
 namespace kf {
 
 class Connection;
+class DbError;
 class Dataset;
 
 enum class FieldType { Integer, String, Money, Decimal, DateTime, Boolean, Blob, Memo, WideMemo };
@@ -163,8 +164,8 @@ public:
     void setCalcHandler(std::function<void(Dataset&)> handler);
     bool isCalculating() const { return m_calcRow != NoRow; }
 
-    // The table that post() and remove() write, and its key. Without one, the
-    // table is taken from a single-table SQL and its first column as an identity key.
+    // The table that post() and remove() write, and its key. A dataset that
+    // names none is read-only: post() of a change and remove() throw.
     void setUpdateTable(const QString& table, const QString& keyColumn, bool identityKey = true);
     const QString& updateTable() const { return m_updateTable; }
     const QString& keyColumn() const { return m_keyColumn; }
@@ -235,11 +236,13 @@ private:
     void buildFields(const std::vector<ColumnInfo>& columns, std::vector<int>& columnOfField);
     std::vector<Slot> fetchWithQuery();
     std::vector<Slot> fetchFromSqlite();
-    void resolveUpdateTable();
+    // Whose column declarations type the fields the driver tells nothing about.
+    QString columnTypeTable() const;
     QVariant bindValue(const Field& f, const QVariant& cell) const;
     int keyIndex() const;
     QVariant keyValue(const Row& row) const;
     void reloadRow(Row& row, const QVariant& key);
+    DbError readOnlyError() const;
 
     Connection* m_conn = nullptr;
     QString m_sql;
@@ -265,7 +268,6 @@ private:
     QString m_updateTable;
     QString m_keyColumn;
     bool m_identityKey = true;
-    bool m_updateTableGuessed = false;
 };
 
 } // namespace kf

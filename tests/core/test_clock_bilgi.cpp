@@ -5,7 +5,7 @@
 #include "core/about/TfrmBilgi.h"
 #include "core/about/TfrmProgramHakkinda.h"
 #include "platform/Dataset.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

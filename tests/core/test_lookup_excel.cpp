@@ -8,7 +8,7 @@
 #include "core/helpers/AnsiMetin.h"
 #include "core/lookup/ExceleCikart.h"
 #include "platform/Dataset.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 
 using namespace kf;
 

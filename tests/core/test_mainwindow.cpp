@@ -3,13 +3,14 @@
 #include "MainWindowTestDb.h"
 
 #include "core/DM1.h"
+#include "core/helpers/YerelAyarlar.h"
 #include "core/mainwindow/BuyukHarfEdit.h"
 #include "core/mainwindow/ListeModeli.h"
 #include "core/mainwindow/ListePaneli.h"
 #include "core/mainwindow/TfrmMain.h"
 #include "core/mainwindow/KategoriPaneli.h"
-#include "platform/Messages.h"
-#include "platform/ScreenRegistry.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ScreenRegistry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -65,6 +66,32 @@ TEST_F(AnaPencere, AcilistaHerListeAyarliDonemleAcilir)
             }
         }
     }
+}
+
+TEST_F(AnaPencere, TurkceSayiVeTarihMakineninDilindenBagimsiz)
+{
+    // ctest runs every test with LC_ALL=C: the machine speaks no Turkish.
+    const QLocale eski;
+    QLocale::setDefault(QLocale::system());
+    ASSERT_NE(QLocale().language(), QLocale::Turkish);
+    ProgramYerelAyariniUygula();
+    db.fatura(AnaPencereDb::Bugun, 0, {}, false, 55);
+    db.dm->ADOConnection1->exec(QStringLiteral("UPDATE FTFATURA SET FTTOPLAMTUTAR = 3820.55, FTCIFKIYMETI = 12680.5 "
+                                               "WHERE FTFATURANO = 55"));
+    auto w = db.pencere(DonemTumYil);
+    QLocale::setDefault(eski);
+    QAbstractItemModel* m = w->Panel(Liste::Fatura)->Grid->model();
+    const int satir = int(db.sutun(Liste::Fatura, "FTFATURANO").indexOf(55));
+    ASSERT_GE(satir, 0);
+    auto hucre = [&](const char* baslik) {
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == QString::fromUtf8(baslik))
+                return m->index(satir, c).data().toString().trimmed();
+        return QString();
+    };
+    EXPECT_EQ(hucre("Fatura Toplam Tutar"), QStringLiteral("3.820,55 TRY"));
+    EXPECT_EQ(hucre("CIF Kıymeti"), QStringLiteral("12680,5"));
+    EXPECT_TRUE(hucre("Fatura Tarihi").startsWith(QStringLiteral("15.06.2024"))) << hucre("Fatura Tarihi").toStdString();
 }
 
 TEST_F(AnaPencere, OlusturmaDurumCubuguKategorilerVeSaat)

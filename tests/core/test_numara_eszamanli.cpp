@@ -9,7 +9,7 @@
 
 #include "core/numbering/Numaralama.h"
 #include "core/numbering/YerelFaturaNoDosyasi.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 #include "NumaraVeritabani.h"
 
 using namespace kf;

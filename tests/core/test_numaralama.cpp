@@ -6,7 +6,7 @@
 #include "core/numbering/Numaralama.h"
 #include "core/numbering/YerelFaturaNoDosyasi.h"
 #include "platform/Connection.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 #include "NumaraVeritabani.h"
 
 using namespace kf;

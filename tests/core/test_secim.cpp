@@ -3,7 +3,7 @@
 #include "core/picklist/SecimYap.h"
 #include "core/picklist/TfrmSecim.h"
 #include "platform/Connection.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 #include "SchemaTestDb.h"
 
 #include <QAbstractItemModel>

@@ -4,7 +4,7 @@
 
 #include "core/DM1.h"
 #include "core/helpers/Sorgu.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 
 using namespace kf;
 

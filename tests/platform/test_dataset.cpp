@@ -31,6 +31,7 @@ protected:
         createTable(c());
         ds = std::make_unique<Dataset>(&c(), QStringLiteral("AQTumu"));
         ds->setSql(QStringLiteral("SELECT * FROM TUMU WITH(NOLOCK) ORDER BY TUMUID"));
+        ds->setUpdateTable(QStringLiteral("TUMU"), QStringLiteral("TUMUID"));
     }
     Connection& c() { return db->c(); }
     qint64 addRow(const QString& text, const char* amount)
@@ -79,6 +80,7 @@ TEST_P(DatasetTest, EveryColumnTypeRoundTrips)
 
     Dataset again(&c(), QStringLiteral("again"));
     again.setSql(QStringLiteral("SELECT * FROM TUMU WHERE TUMUID = :ID"));
+    again.setUpdateTable(QStringLiteral("TUMU"), QStringLiteral("TUMUID"));
     again.setParam(QStringLiteral("ID"), id);
     again.open();
     ASSERT_EQ(again.recordCount(), 1);
@@ -232,9 +234,19 @@ TEST_P(DatasetTest, EditingRules)
     // edit() on an empty dataset appends.
     Dataset empty(&c(), QStringLiteral("bos"));
     empty.setSql(QStringLiteral("SELECT * FROM TUMU WHERE 1 = 0"));
+    empty.setUpdateTable(QStringLiteral("TUMU"), QStringLiteral("TUMUID"));
     empty.open();
     empty.edit();
     EXPECT_EQ(empty.state(), Dataset::State::Insert);
+    // Without an update table of its own a dataset is read-only, even over one table.
+    Dataset view(&c(), QStringLiteral("gorunum"));
+    view.setSql(QStringLiteral("SELECT * FROM TUMU"));
+    view.open();
+    view.edit();
+    view.field(QStringLiteral("METIN")).setString(QStringLiteral("yazılmaz"));
+    EXPECT_THROW(view.post(), DbError);
+    EXPECT_THROW(view.remove(), DbError);
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM TUMU WHERE METIN = 'a'")).toInt(), 1);
 }
 
 TEST_P(DatasetTest, DeclaredFieldsAndParameters)
@@ -314,6 +326,7 @@ TEST(DatasetCalc, CalculatedFieldsAreCachedPerRow)
     }
     Dataset ds(&db.c(), QStringLiteral("liste"));
     ds.setSql(QStringLiteral("SELECT * FROM TUMU ORDER BY TAMSAYI"));
+    ds.setUpdateTable(QStringLiteral("TUMU"), QStringLiteral("TUMUID"));
     Field& kdv = ds.addCalcField(QStringLiteral("KDVSTR"), FieldType::String, 20);
     int calls = 0;
     ds.setCalcHandler([&](Dataset& d) {
@@ -360,6 +373,7 @@ TEST(DatasetCalc, LongListPagedThroughEditedAndTrimmed)
     }
     Dataset ds(&db.c(), QStringLiteral("uzun"));
     ds.setSql(QStringLiteral("SELECT * FROM TUMU ORDER BY TAMSAYI"));
+    ds.setUpdateTable(QStringLiteral("TUMU"), QStringLiteral("TUMUID"));
     Field& kopya = ds.addCalcField(QStringLiteral("KOPYA"), FieldType::String, 40);
     int calls = 0;
     ds.setCalcHandler([&](Dataset& d) {

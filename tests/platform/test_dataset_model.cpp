@@ -3,7 +3,7 @@
 #include <QTableView>
 #include "TestDb.h"
 #include "platform/Connection.h"
-#include "platform/DatasetModel.h"
+#include "platform/ui/DatasetModel.h"
 
 using namespace kf;
 
@@ -21,6 +21,7 @@ struct Fixture {
                         {{QStringLiteral("A"), QStringLiteral("Firma %1").arg(i)},
                          {QStringLiteral("B"), QVariant::fromValue(Money::fromInt(i * 1000))}});
         ds.setSql(QStringLiteral("SELECT * FROM FIRMA WITH(NOLOCK) ORDER BY FIRMAID"));
+        ds.setUpdateTable(QStringLiteral("FIRMA"), QStringLiteral("FIRMAID"));
     }
     test::TempDb db{test::Db::Sqlite};
     Dataset ds{&db.c(), QStringLiteral("DsFirma")};

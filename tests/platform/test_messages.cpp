@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 
 using namespace kf;
 

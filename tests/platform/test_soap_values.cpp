@@ -1,6 +1,6 @@
 #include "platform/soap/SoapCodecs.h"
 #include "platform/soap/SoapDecimal.h"
-#include "platform/soap/SoapDecimalMoney.h"
+#include "integrator/SoapDecimalMoney.h"
 #include <gtest/gtest.h>
 #include <limits>
 

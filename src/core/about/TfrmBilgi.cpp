@@ -3,7 +3,7 @@
 #include "core/DM1.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 
 #include "core/DM1.h"
 #include "platform/Dataset.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 
 namespace kf {
 

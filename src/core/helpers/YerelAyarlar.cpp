@@ -1,6 +1,8 @@
 #include "core/helpers/YerelAyarlar.h"
 
-#include <QLocale>
+#include <QSettings>
+
+#include "platform/ProgramYollari.h"
 
 namespace kf {
 namespace {
@@ -15,13 +17,38 @@ QChar ilkAyirac(const QString& format, QChar yedek)
 
 QChar ilkKarakter(const QString& s, QChar yedek) { return s.isEmpty() ? yedek : s.front(); }
 
+bool turkce() { return QLocale().language() == QLocale::Turkish; }
+
 } // namespace
+
+QLocale ProgramYerelAyari()
+{
+    const QString ad = QSettings(yapilandirmaDosyasi(), QSettings::IniFormat)
+                           .value(QStringLiteral("Program/Locale"))
+                           .toString()
+                           .trimmed();
+    // QLocale answers C for a name it does not know; only "C" itself means C.
+    const QLocale yerel(ad);
+    if (ad.isEmpty() || (yerel.language() == QLocale::C && ad != QStringLiteral("C")))
+        return QLocale(QLocale::Turkish, QLocale::Turkey);
+    return yerel;
+}
+
+void ProgramYerelAyariniUygula() { QLocale::setDefault(ProgramYerelAyari()); }
 
 QChar ondalikAyiraci() { return ilkKarakter(QLocale().decimalPoint(), u'.'); }
 QChar binlikAyiraci() { return ilkKarakter(QLocale().groupSeparator(), u','); }
 QChar tarihAyiraci() { return ilkAyirac(kisaTarihFormati(), u'.'); }
 QChar saatAyiraci() { return ilkAyirac(uzunSaatFormati(), u':'); }
-QString kisaTarihFormati() { return QLocale().dateFormat(QLocale::ShortFormat); }
-QString uzunSaatFormati() { return QLocale().timeFormat(QLocale::LongFormat); }
+
+QString kisaTarihFormati()
+{
+    return turkce() ? QStringLiteral("dd.MM.yyyy") : QLocale().dateFormat(QLocale::ShortFormat);
+}
+
+QString uzunSaatFormati()
+{
+    return turkce() ? QStringLiteral("HH:mm:ss") : QLocale().timeFormat(QLocale::LongFormat);
+}
 
 } // namespace kf

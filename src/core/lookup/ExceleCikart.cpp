@@ -5,7 +5,7 @@
 #include "core/helpers/AnsiMetin.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "platform/Dataset.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 
 namespace kf {
 

@@ -2,7 +2,7 @@
 
 #include "core/mainwindow/FaturaSatirRengi.h"
 #include "platform/Dataset.h"
-#include "platform/DatasetModel.h"
+#include "platform/ui/DatasetModel.h"
 
 #include <QColor>
 #include <QFont>

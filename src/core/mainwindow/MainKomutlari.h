@@ -1,6 +1,6 @@
 #pragma once
 // Names under which the main window's commands are registered in the
-// ScreenRegistry (platform/ScreenRegistry.h). Whoever provides a command
+// ScreenRegistry (platform/ui/ScreenRegistry.h). Whoever provides a command
 // registers an opener under its name at start-up; the opener is called with
 // the main window (TfrmMain) as its parent. Until then the command's buttons
 // and menu entries stay disabled.

@@ -5,7 +5,7 @@
 #include "core/login/TfrmLogon.h"
 #include "core/mainwindow/KategoriPaneli.h"
 #include "core/mainwindow/ListePaneli.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 
 #include <QCalendarWidget>
 #include <QCloseEvent>

@@ -8,8 +8,8 @@
 #include "core/mainwindow/MainKomutlari.h"
 #include "core/settings/SabitleriYukle.h"
 #include "platform/Connection.h"
-#include "platform/Messages.h"
-#include "platform/ScreenRegistry.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ScreenRegistry.h"
 
 #include <QAction>
 #include <QGridLayout>

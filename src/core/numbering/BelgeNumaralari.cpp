@@ -5,7 +5,7 @@
 #include "core/numbering/Numaralama.h"
 #include "core/numbering/SayacSatiri.h"
 #include "platform/Connection.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 
 namespace kf {
 namespace {

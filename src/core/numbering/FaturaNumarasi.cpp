@@ -7,7 +7,7 @@
 #include "core/numbering/SayacSatiri.h"
 #include "core/numbering/YerelFaturaNoDosyasi.h"
 #include "platform/Connection.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 
 namespace kf {
 namespace {

@@ -4,7 +4,7 @@
 #include <QSqlRecord>
 
 #include "platform/Connection.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 
 namespace kf::numara {
 

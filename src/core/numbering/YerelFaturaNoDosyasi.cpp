@@ -9,7 +9,7 @@
 
 #include "core/helpers/AnsiMetin.h"
 #include "platform/ProgramYollari.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 
 namespace kf {
 

@@ -5,8 +5,8 @@
 #include "core/helpers/GridAra.h"
 #include "core/helpers/MetinYardimcilari.h"
 #include "core/picklist/SecimSorgusu.h"
-#include "platform/DatasetModel.h"
-#include "platform/Messages.h"
+#include "platform/ui/DatasetModel.h"
+#include "platform/ui/Messages.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TablolariOlustur.h"
 #include "core/settings/SabitleriYukle.h"
-#include "platform/Messages.h"
+#include "platform/ui/Messages.h"
 
 namespace kf {
 

@@ -1,0 +1,257 @@
+// Editing a dataset's current row in its buffer, and writing it: one
+// parameterised INSERT or UPDATE by key on the update table the dataset names.
+#include "platform/Dataset.h"
+#include "platform/Connection.h"
+#include "platform/DatasetCells.h"
+#include "platform/DateText.h"
+#include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace kf {
+
+void Dataset::setUpdateTable(const QString& table, const QString& keyColumn, bool identityKey)
+{
+    m_updateTable = table;
+    m_keyColumn = keyColumn;
+    m_identityKey = identityKey;
+}
+
+void Dataset::append()
+{
+    requireOpen("append");
+    checkBrowseMode();
+    m_beforeInsert = m_cur;
+    m_buffer.assign(m_fields.size(), QVariant());
+    m_original = m_buffer;
+    m_bufferCalcValid = false;
+    m_modified = false;
+    m_state = State::Insert;
+    m_eof = m_bof = false;
+}
+
+void Dataset::edit()
+{
+    requireOpen("edit");
+    if (isEditing())
+        return;
+    if (m_rows.empty())
+        return append();
+    m_buffer = rowFor(m_cur);
+    m_original = m_buffer;
+    m_bufferCalcValid = m_calcValid[std::size_t(m_cur)] != 0;
+    m_modified = false;
+    m_state = State::Edit;
+}
+
+void Dataset::cancel()
+{
+    if (!isEditing())
+        return;
+    const bool wasEdit = m_state == State::Edit;
+    m_state = State::Browse;
+    m_buffer.clear();
+    m_original.clear();
+    m_modified = false;
+    if (wasEdit) {
+        emit dataChanged(m_cur);
+    } else {
+        m_cur = m_beforeInsert;
+        if (m_cur >= recordCount())
+            m_cur = recordCount() - 1;
+    }
+    m_eof = m_rows.empty();
+    m_bof = m_rows.empty();
+    emit afterCancel();
+}
+
+QVariant Dataset::bindValue(const Field& f, const QVariant& cell) const
+{
+    const Dialect& d = m_conn->dialect();
+    switch (f.type()) {
+    case FieldType::Integer:
+        return cell.isValid() ? cell : QVariant(QMetaType::fromType<qlonglong>());
+    case FieldType::Money:
+        return cell.isValid() ? d.bindMoney(Money::fromRaw(cell.toLongLong())) : QVariant(QMetaType::fromType<double>());
+    case FieldType::Decimal:
+        return cell.isValid() ? cell : QVariant(QMetaType::fromType<double>());
+    case FieldType::DateTime:
+        return d.bindDateTime(localClock(cell.toDateTime()));
+    case FieldType::Boolean:
+        return cell.isValid() ? QVariant(cell.toBool() ? 1 : 0) : QVariant(QMetaType::fromType<int>());
+    case FieldType::Blob:
+        return cell.isValid() ? cell : QVariant(QMetaType::fromType<QByteArray>());
+    case FieldType::String:
+    case FieldType::Memo:
+    case FieldType::WideMemo:
+        return cell.isValid() ? cell : QVariant(QMetaType::fromType<QString>());
+    }
+    return cell;
+}
+
+int Dataset::keyIndex() const
+{
+    const auto it = m_byName.constFind(m_keyColumn.toUpper());
+    return it == m_byName.cend() ? -1 : *it;
+}
+
+QVariant Dataset::keyValue(const Row& row) const
+{
+    const int k = keyIndex();
+    return k < 0 ? QVariant() : row[std::size_t(k)];
+}
+
+void Dataset::reloadRow(Row& row, const QVariant& key)
+{
+    // Defaults of the table and values the database set become visible.
+    QSqlQuery q = m_conn->query(QStringLiteral("SELECT * FROM %1 WHERE %2 = :K").arg(m_updateTable, m_keyColumn),
+                                {{QStringLiteral("K"), key}});
+    if (!q.next())
+        return;
+    const QSqlRecord rec = q.record();
+    const Dialect& d = m_conn->dialect();
+    for (int i = 0; i < m_dataCount; ++i) {
+        Field* f = m_fields[std::size_t(i)];
+        const int col = rec.indexOf(f->name());
+        if (col < 0)
+            continue;
+        row[std::size_t(i)] = canonicalCell(f->type(), q.value(col), d);
+    }
+}
+
+DbError Dataset::readOnlyError() const
+{
+    return DbError(QStringLiteral("HATA: %1 salt okunur; değişiklik yazılamaz.").arg(objectName()));
+}
+
+void Dataset::post()
+{
+    requireOpen("post");
+    if (!isEditing())
+        return;
+    const bool inserting = m_state == State::Insert;
+    if (m_updateTable.isEmpty() && (inserting || m_modified))
+        throw readOnlyError();
+    emit beforePost();
+    if (!m_updateTable.isEmpty()) {
+        QSet<QString> columns;
+        for (const auto& c : m_conn->tableColumns(m_updateTable))
+            columns.insert(c.first.toUpper());
+        const QString keyUpper = m_keyColumn.toUpper();
+        QStringList names, holders;
+        QVariantMap params;
+        for (int i = 0; i < m_dataCount; ++i) {
+            const Field* f = m_fields[std::size_t(i)];
+            const QString upper = f->name().toUpper();
+            if (!columns.contains(upper))
+                continue;
+            const QVariant& v = m_buffer[std::size_t(i)];
+            if (inserting) {
+                if ((upper == keyUpper && m_identityKey) || !v.isValid())
+                    continue;
+            } else if (upper == keyUpper || sameCell(v, m_original[std::size_t(i)])) {
+                continue;
+            }
+            const QString p = QStringLiteral("P%1").arg(params.size());
+            names << f->name();
+            holders << u':' + p;
+            params.insert(p, bindValue(*f, v));
+        }
+        if (inserting) {
+            const QString sql = names.isEmpty()
+                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_updateTable)
+                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_updateTable, names.join(u','), holders.join(u','));
+            QVariant key;
+            if (m_identityKey) {
+                key = QVariant(qlonglong(m_conn->insert(sql, params)));
+                if (hasField(m_keyColumn))
+                    m_buffer[std::size_t(field(m_keyColumn).index())] = key;
+            } else {
+                m_conn->exec(sql, params);
+                key = keyValue(m_buffer);
+            }
+            if (key.isValid() && hasField(m_keyColumn))
+                reloadRow(m_buffer, key);
+        } else if (!names.isEmpty()) {
+            const QVariant key = keyValue(m_original);
+            if (!key.isValid())
+                throw DbError(QStringLiteral("HATA: %1: anahtar alanı (%2) boş; kayıt yazılamaz.").arg(objectName(), m_keyColumn));
+            QStringList sets;
+            for (int i = 0; i < names.size(); ++i)
+                sets << names[i] + QStringLiteral(" = ") + holders[i];
+            params.insert(QStringLiteral("KEYVALUE"), key);
+            m_conn->exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :KEYVALUE").arg(m_updateTable, sets.join(u", "), m_keyColumn),
+                         params);
+            if (m_conn->rowsAffected() == 0)
+                throw DbError(QStringLiteral("HATA: Kayıt başka bir kullanıcı tarafından silinmiş; değişiklik yazılamadı."));
+        }
+    }
+    // Written: the buffer becomes the row.
+    Row row = std::move(m_buffer);
+    m_buffer.clear();
+    m_original.clear();
+    m_modified = false;
+    m_state = State::Browse;
+    // The written row stays unpacked, its calculated fields computed afresh
+    // on the next read; every unpacked row is listed once for trimming.
+    PackedRow packed = pack(row);
+    if (inserting) {
+        const int at = recordCount();
+        emit rowAboutToBeInserted(at);
+        m_rows.push_back({std::move(packed), std::make_unique<Row>(std::move(row))});
+        m_calcValid.push_back(0);
+        m_unpacked.push_back(at);
+        m_cur = at;
+        forgetUnpackedRows(at);
+        emit rowInserted(at);
+    } else {
+        Slot& slot = m_rows[std::size_t(m_cur)];
+        slot.packed = std::move(packed);
+        if (!slot.full)
+            m_unpacked.push_back(m_cur);
+        slot.full = std::make_unique<Row>(std::move(row));
+        m_calcValid[std::size_t(m_cur)] = 0;
+        emit dataChanged(m_cur);
+    }
+    m_eof = m_bof = false;
+    emit afterPost();
+    if (inserting)
+        emit afterScroll();
+}
+
+void Dataset::remove()
+{
+    requireOpen("remove");
+    if (m_state == State::Insert) {
+        cancel();
+        return;
+    }
+    cancel();
+    if (m_rows.empty() || m_cur < 0)
+        throw DbError(QStringLiteral("HATA: %1: silinecek kayıt yok.").arg(objectName()));
+    if (m_updateTable.isEmpty())
+        throw readOnlyError();
+    emit beforeDelete();
+    {
+        const QVariant key = keyIndex() < 0 ? QVariant() : cell(m_cur, keyIndex());
+        if (!key.isValid())
+            throw DbError(QStringLiteral("HATA: %1: anahtar alanı (%2) boş; kayıt silinemez.").arg(objectName(), m_keyColumn));
+        m_conn->exec(QStringLiteral("DELETE FROM %1 WHERE %2 = :KEYVALUE").arg(m_updateTable, m_keyColumn),
+                     {{QStringLiteral("KEYVALUE"), key}});
+    }
+    const int at = m_cur;
+    emit rowAboutToBeRemoved(at);
+    m_rows.erase(m_rows.begin() + at);
+    m_calcValid.erase(m_calcValid.begin() + at);
+    std::erase(m_unpacked, at);
+    for (int& r : m_unpacked)
+        if (r > at)
+            --r;
+    m_cur = std::min(at, recordCount() - 1);
+    emit rowRemoved(at);
+    m_eof = m_bof = m_rows.empty();
+    emit afterDelete();
+    emit afterScroll();
+}
+
+} // namespace kf

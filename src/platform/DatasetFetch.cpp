@@ -1,0 +1,314 @@
+// Opening a dataset: running its SELECT, typing its fields and keeping its rows
+// packed; closing and reopening it.
+#include "platform/Dataset.h"
+#include "platform/Connection.h"
+#include "platform/DatasetCells.h"
+#include "platform/DateText.h"
+#include "platform/FieldTypes.h"
+#include "platform/SqliteCursor.h"
+#include <QRegularExpression>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <sqlite3.h>
+
+namespace kf {
+
+namespace {
+
+qint64 wallClockMsecs(const QDate& date, const QTime& time)
+{
+    constexpr qint64 epochDay = 2440588; // 1970-01-01
+    return (date.toJulianDay() - epochDay) * 86400000 + time.msecsSinceStartOfDay();
+}
+
+// One cell of the embedded database's current row into the packer. The usual
+// pairs of field and stored type are packed directly; anything else goes the
+// way the Qt driver would hand it over (numbers with decimals as their text)
+// through the common conversion, so both roads give the same cell.
+void packSqliteCell(RowPacker& packer, FieldType type, sqlite3_stmt* st, int col, const Dialect& dialect)
+{
+    const int stored = sqlite3_column_type(st, col);
+    if (stored == SQLITE_NULL)
+        return packer.addNull();
+    const auto text = [&] { return reinterpret_cast<const char*>(sqlite3_column_text(st, col)); };
+    switch (type) {
+    case FieldType::Integer:
+        if (stored == SQLITE_INTEGER)
+            return packer.addInt(sqlite3_column_int64(st, col));
+        break;
+    case FieldType::Boolean:
+        if (stored == SQLITE_INTEGER)
+            return packer.addBool(sqlite3_column_int64(st, col) != 0);
+        break;
+    case FieldType::String:
+    case FieldType::Memo:
+    case FieldType::WideMemo:
+        if (stored == SQLITE_TEXT) {
+            const char* t = text();
+            return packer.addUtf8(t, sqlite3_column_bytes(st, col));
+        }
+        break;
+    case FieldType::Money:
+        if (stored == SQLITE_INTEGER)
+            return packer.addInt(Money::fromInt(sqlite3_column_int64(st, col)).raw());
+        if (stored == SQLITE_FLOAT) {
+            const char* t = text();
+            const int n = sqlite3_column_bytes(st, col);
+            char16_t wide[64];
+            if (n > 0 && n <= 64) {
+                for (int i = 0; i < n; ++i)
+                    wide[i] = char16_t(static_cast<unsigned char>(t[i]));
+                if (const auto m = Money::parse(QStringView(wide, n)))
+                    return packer.addInt(m->raw());
+            }
+        }
+        break;
+    case FieldType::DateTime:
+        if (stored == SQLITE_TEXT) {
+            const char* t = text();
+            QDate date;
+            QTime time;
+            if (parseStoredDateTime(QLatin1String(t, sqlite3_column_bytes(st, col)), date, time))
+                return packer.addStamp(wallClockMsecs(date, time));
+        }
+        break;
+    case FieldType::Blob:
+        if (stored == SQLITE_BLOB)
+            return packer.addBytes(static_cast<const char*>(sqlite3_column_blob(st, col)), sqlite3_column_bytes(st, col));
+        break;
+    case FieldType::Decimal:
+        break;
+    }
+    QVariant v;
+    switch (stored) {
+    case SQLITE_INTEGER:
+        v = QVariant(qlonglong(sqlite3_column_int64(st, col)));
+        break;
+    case SQLITE_BLOB:
+        v = QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, col)), sqlite3_column_bytes(st, col)));
+        break;
+    default: {
+        const char* t = text();
+        v = QVariant(QString::fromUtf8(t, sqlite3_column_bytes(st, col)));
+        break;
+    }
+    }
+    packer.add(canonicalCell(type, std::move(v), dialect));
+}
+
+// The table of a single-table SELECT, whose declarations type the columns the
+// driver tells nothing about. Only for types: rows are written back only to
+// the update table a dataset names.
+QString tableOfSql(const QString& sql)
+{
+    static const QRegularExpression from(QStringLiteral(R"(\bFROM\s+\[?([A-Za-z_][A-Za-z0-9_]*)\]?)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression other(QStringLiteral(R"(\bJOIN\b|\bUNION\b|\bFROM\s*\()"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (other.match(sql).hasMatch())
+        return {};
+    auto it = from.globalMatch(sql);
+    QString table;
+    int count = 0;
+    while (it.hasNext()) {
+        table = it.next().captured(1);
+        ++count;
+    }
+    if (count != 1)
+        return {};
+    // "FROM A, B" is a join as well.
+    static const QRegularExpression comma(QStringLiteral(R"(\bFROM\s+\S+(?:\s+(?:AS\s+)?\w+)?\s*,)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (comma.match(sql).hasMatch())
+        return {};
+    return table;
+}
+
+} // namespace
+
+QString Dataset::columnTypeTable() const
+{
+    return m_updateTable.isEmpty() ? tableOfSql(m_sql) : m_updateTable;
+}
+
+void Dataset::buildFields(const std::vector<ColumnInfo>& columns, std::vector<int>& columnOfField)
+{
+    std::vector<Field*> data;
+    std::vector<Field*> calc;
+    for (Field* f : m_fields)
+        (f->isCalculated() ? calc : data).push_back(f);
+    const bool declared = std::any_of(data.begin(), data.end(), [](Field* f) { return f->m_declared; });
+    columnOfField.clear();
+    if (declared) {
+        for (Field* f : data) {
+            const auto it = std::find_if(columns.begin(), columns.end(), [f](const ColumnInfo& c) {
+                return c.name.compare(f->name(), Qt::CaseInsensitive) == 0;
+            });
+            if (it == columns.end())
+                throw DbError(QStringLiteral("HATA: %1: '%2' alanı sorguda yok.").arg(objectName(), f->name()), m_sql);
+            columnOfField.push_back(int(it - columns.begin()));
+        }
+    } else {
+        // Column types as the database declares them; the update table's
+        // declarations fill in where the driver tells nothing.
+        QHash<QString, QString> tableTypes;
+        const QString table = columnTypeTable();
+        std::vector<Field*> fresh;
+        for (int col = 0; col < int(columns.size()); ++col) {
+            const ColumnInfo& c = columns[std::size_t(col)];
+            QString decl = c.declaredType;
+            if (decl.isEmpty() && !table.isEmpty()) {
+                if (tableTypes.isEmpty())
+                    for (const auto& tc : m_conn->tableColumns(table))
+                        tableTypes.insert(tc.first.toUpper(), tc.second);
+                decl = tableTypes.value(c.name.toUpper());
+            }
+            const FieldSpec spec = decl.isEmpty() ? FieldSpec{c.driverType, 0} : fieldSpecFromDeclaredType(m_conn->dialect(), decl);
+            // Keep a field object that still fits, with its format and label.
+            Field* reuse = nullptr;
+            for (Field* f : data)
+                if (f->name().compare(c.name, Qt::CaseInsensitive) == 0 && f->type() == spec.type) {
+                    reuse = f;
+                    break;
+                }
+            if (!reuse) {
+                auto f = std::make_unique<Field>(this, 0, c.name, spec.type, spec.size, false);
+                reuse = f.get();
+                m_owned.push_back(std::move(f));
+            } else {
+                reuse->m_size = spec.size;
+            }
+            fresh.push_back(reuse);
+            columnOfField.push_back(col);
+        }
+        data = std::move(fresh);
+    }
+    m_fields = data;
+    m_fields.insert(m_fields.end(), calc.begin(), calc.end());
+    m_dataCount = int(data.size());
+    m_byName.clear();
+    for (std::size_t i = m_fields.size(); i-- > 0;) {
+        m_fields[i]->m_index = int(i);
+        m_byName.insert(m_fields[i]->name().toUpper(), int(i));
+    }
+}
+
+std::vector<Dataset::Slot> Dataset::fetchWithQuery()
+{
+    QSqlQuery q = m_conn->query(m_sql, m_params);
+    const QSqlRecord rec = q.record();
+    const QString driver = m_conn->db().driverName();
+    std::vector<ColumnInfo> columns;
+    for (int col = 0; col < rec.count(); ++col)
+        columns.push_back({rec.fieldName(col), QString(), fieldSpecFromDriver(driver, rec.field(col)).type});
+    std::vector<int> columnOf;
+    buildFields(columns, columnOf);
+
+    const Dialect& dialect = m_conn->dialect();
+    std::vector<Slot> rows;
+    RowPacker packer;
+    while (q.next()) {
+        packer.start(m_dataCount);
+        for (int i = 0; i < m_dataCount; ++i)
+            packer.add(canonicalCell(m_fields[std::size_t(i)]->type(), q.value(columnOf[std::size_t(i)]), dialect));
+        rows.push_back({packer.finish(), nullptr});
+    }
+    return rows;
+}
+
+std::vector<Dataset::Slot> Dataset::fetchFromSqlite()
+{
+    SqliteCursor cursor(*m_conn, m_sql, m_params);
+    bool more = cursor.next();
+    sqlite3_stmt* st = cursor.statement();
+    // An expression column has no declared type; like the Qt driver, take the
+    // type of its value in the first row.
+    std::vector<ColumnInfo> columns;
+    for (int col = 0; col < cursor.columnCount(); ++col) {
+        FieldType driverType = FieldType::String;
+        switch (more ? sqlite3_column_type(st, col) : SQLITE_NULL) {
+        case SQLITE_INTEGER: driverType = FieldType::Integer; break;
+        case SQLITE_FLOAT: driverType = FieldType::Decimal; break;
+        case SQLITE_BLOB: driverType = FieldType::Blob; break;
+        default: break;
+        }
+        columns.push_back({cursor.columnName(col), cursor.declaredType(col), driverType});
+    }
+    std::vector<int> columnOf;
+    buildFields(columns, columnOf);
+
+    const Dialect& dialect = m_conn->dialect();
+    std::vector<FieldType> types;
+    for (int i = 0; i < m_dataCount; ++i)
+        types.push_back(m_fields[std::size_t(i)]->type());
+    std::vector<Slot> rows;
+    RowPacker packer;
+    for (; more; more = cursor.next()) {
+        packer.start(m_dataCount);
+        for (int i = 0; i < m_dataCount; ++i)
+            packSqliteCell(packer, types[std::size_t(i)], st, columnOf[std::size_t(i)], dialect);
+        rows.push_back({packer.finish(), nullptr});
+    }
+    return rows;
+}
+
+void Dataset::open()
+{
+    if (isOpen())
+        return;
+    if (!m_conn)
+        throw DbError(QStringLiteral("HATA: %1 bir veritabanı bağlantısına bağlı değil.").arg(objectName()));
+    std::vector<Slot> rows = m_conn->sqliteHandle() ? fetchFromSqlite() : fetchWithQuery();
+
+    emit rowsAboutToReset();
+    m_rows = std::move(rows);
+    m_unpacked.clear();
+    m_calcValid.assign(m_rows.size(), 0);
+    m_buffer.clear();
+    m_original.clear();
+    m_modified = false;
+    m_state = State::Browse;
+    m_cur = m_rows.empty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_rows.empty();
+    emit rowsReset();
+    emit afterOpen();
+    emit afterScroll();
+}
+
+void Dataset::close()
+{
+    if (!isOpen())
+        return;
+    emit rowsAboutToReset();
+    m_rows.clear();
+    m_unpacked.clear();
+    m_calcValid.clear();
+    m_buffer.clear();
+    m_original.clear();
+    m_modified = false;
+    m_state = State::Inactive;
+    m_cur = -1;
+    m_bof = m_eof = true;
+    emit rowsReset();
+    emit afterClose();
+}
+
+void Dataset::refresh()
+{
+    requireOpen("refresh");
+    checkBrowseMode();
+    QVariant key;
+    const int oldRow = m_cur;
+    if (m_cur >= 0 && !m_keyColumn.isEmpty() && hasField(m_keyColumn))
+        key = cell(m_cur, field(m_keyColumn).index());
+    close();
+    open();
+    if (key.isValid() && locate(m_keyColumn, key))
+        return;
+    if (oldRow >= 0 && !m_rows.empty())
+        setRecNo(std::min(oldRow, recordCount() - 1));
+}
+
+} // namespace kf

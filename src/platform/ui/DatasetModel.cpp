@@ -1,0 +1,175 @@
+#include "platform/ui/DatasetModel.h"
+#include "platform/Connection.h"
+#include "platform/DateText.h"
+#include <QItemSelectionModel>
+
+namespace kf {
+
+DatasetModel::DatasetModel(Dataset* ds, QObject* parent) : QAbstractTableModel(parent), m_ds(ds)
+{
+    connect(ds, &Dataset::rowsAboutToReset, this, [this] { beginResetModel(); });
+    connect(ds, &Dataset::rowsReset, this, [this] {
+        remap();
+        endResetModel();
+    });
+    connect(ds, &Dataset::rowAboutToBeInserted, this, [this](int row) { beginInsertRows({}, row, row); });
+    connect(ds, &Dataset::rowInserted, this, [this](int) { endInsertRows(); });
+    connect(ds, &Dataset::rowAboutToBeRemoved, this, [this](int row) { beginRemoveRows({}, row, row); });
+    connect(ds, &Dataset::rowRemoved, this, [this](int) { endRemoveRows(); });
+    connect(ds, &Dataset::dataChanged, this, [this](int row) {
+        if (row >= 0 && row < rowCount() && columnCount() > 0)
+            emit QAbstractTableModel::dataChanged(index(row, 0), index(row, columnCount() - 1));
+    });
+    remap();
+}
+
+void DatasetModel::setColumns(const QStringList& fieldNames, const QStringList& headers)
+{
+    beginResetModel();
+    m_names = fieldNames;
+    m_headers = headers;
+    remap();
+    endResetModel();
+}
+
+void DatasetModel::remap()
+{
+    m_map.clear();
+    if (!m_ds || !m_ds->isOpen())
+        return;
+    if (m_names.isEmpty()) {
+        for (int i = 0; i < m_ds->fieldCount(); ++i)
+            if (m_ds->fieldAt(i).isVisible())
+                m_map.push_back(i);
+        return;
+    }
+    for (const QString& n : m_names) {
+        const Field* f = m_ds->findField(n);
+        m_map.push_back(f ? f->index() : -1);
+    }
+}
+
+int DatasetModel::fieldIndex(int column) const
+{
+    return column >= 0 && column < int(m_map.size()) ? m_map[std::size_t(column)] : -1;
+}
+
+int DatasetModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid() || !m_ds || !m_ds->isOpen())
+        return 0;
+    return m_ds->recordCount();
+}
+
+int DatasetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_map.size());
+}
+
+QVariant DatasetModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || !m_ds || index.row() >= rowCount())
+        return {};
+    const int f = fieldIndex(index.column());
+    if (f < 0)
+        return {};
+    // A calculation handler that fails must not take the view down with it.
+    try {
+        switch (role) {
+        case Qt::DisplayRole:
+            return m_ds->cellText(index.row(), f);
+        case Qt::EditRole: {
+            const QVariant c = m_ds->cell(index.row(), f);
+            if (c.isValid() && m_ds->fieldAt(f).type() == FieldType::Money)
+                return Money::fromRaw(c.toLongLong()).toDouble();
+            if (c.isValid() && m_ds->fieldAt(f).type() == FieldType::DateTime)
+                return localClock(c.toDateTime());
+            return c;
+        }
+        case Qt::TextAlignmentRole:
+            switch (m_ds->fieldAt(f).type()) {
+            case FieldType::Integer:
+            case FieldType::Money:
+            case FieldType::Decimal:
+                return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+            default:
+                return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+            }
+        default:
+            return {};
+        }
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (m_readOnly || role != Qt::EditRole || !index.isValid() || !m_ds)
+        return false;
+    const int f = fieldIndex(index.column());
+    if (f < 0)
+        return false;
+    try {
+        m_ds->setRecNo(index.row());
+        m_ds->edit();
+        m_ds->fieldAt(f).setValue(value);
+        m_ds->post();
+    } catch (const DbError&) {
+        m_ds->cancel();
+        return false;
+    }
+    return true;
+}
+
+QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (section < 0 || section >= columnCount())
+        return {};
+    if (section < m_headers.size() && !m_headers[section].isEmpty())
+        return m_headers[section];
+    const int f = fieldIndex(section);
+    if (f < 0)
+        return section < m_names.size() ? QVariant(m_names[section]) : QVariant();
+    return m_ds->fieldAt(f).displayLabel();
+}
+
+Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    const int f = fieldIndex(index.column());
+    if (!m_readOnly && f >= 0 && !m_ds->fieldAt(f).isCalculated())
+        fl |= Qt::ItemIsEditable;
+    return fl;
+}
+
+void DatasetModel::followSelection(QItemSelectionModel* selection)
+{
+    connect(selection, &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        if (m_syncing || !m_ds || !m_ds->isOpen() || !current.isValid() || current.row() == m_ds->recNo())
+            return;
+        m_syncing = true;
+        try {
+            m_ds->setRecNo(current.row());
+        } catch (const DbError&) {
+        }
+        m_syncing = false;
+    });
+    QPointer<QItemSelectionModel> sel(selection);
+    connect(m_ds, &Dataset::afterScroll, selection, [this, sel] {
+        if (m_syncing || !sel || !m_ds || m_ds->recNo() < 0 || columnCount() == 0)
+            return;
+        m_syncing = true;
+        const QModelIndex cur = sel->currentIndex();
+        const int column = cur.isValid() ? cur.column() : 0;
+        sel->setCurrentIndex(index(m_ds->recNo(), column),
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_syncing = false;
+    });
+}
+
+} // namespace kf
