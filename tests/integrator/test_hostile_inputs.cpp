@@ -30,7 +30,9 @@ qint64 tepeBellekMb()
 }
 
 // Above this much over the start, a document has been allowed to multiply.
-constexpr qint64 kBellekPayiMb = 160;
+// A refused 65 MB answer may cost up to its 64 MB limit and the buffers in
+// flight; read whole, the same answer costs several times its size.
+constexpr qint64 kBellekPayiMb = 200;
 
 QString zarf(const QString& dtd, const QString& govde)
 {
