@@ -8,7 +8,9 @@
 #include "core/mainwindow/TfrmMain.h"
 #include "core/startup/DataModuleCreate.h"
 #include "integrator/service/ServisKaydi.h"
+#include "invoicing/screen/AzamiUcretKomutu.h"
 #include "invoicing/screen/FaturaEkraniAc.h"
+#include "reports/invoice/FaturaYazdirmaKomutlari.h"
 
 int main(int argc, char** argv)
 {
@@ -19,6 +21,8 @@ int main(int argc, char** argv)
     kf::integrator::EFaturaEntegrasyon2ServisiniKaydet();
     kf::integrator::IntegrationServiceKaydet();
     kf::FaturaEkraniniKaydet();
+    kf::AzamiUcretKomutunuKaydet();
+    kf::FaturaYazdirmaKomutlariniKaydet();
 
     kf::TDM1 dm;
     DM1 = &dm;
