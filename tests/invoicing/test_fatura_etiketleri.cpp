@@ -3,7 +3,7 @@
 // and an integrator that answers late or not at all.
 #include "FaturaEkraniTestDb.h"
 
-#include "integrator/standin/IntegratorStandin.h"
+#include "standin/IntegratorStandin.h"
 #include "platform/soap/transport/SoapHttpTransport.h"
 
 #include <QComboBox>

@@ -1,4 +1,5 @@
 // The preview window, driven as a user would on the offscreen platform.
+#include "QtYazdir.h"
 #include "ReportSamples.h"
 
 #include "platform/ui/Messages.h"

@@ -1,4 +1,5 @@
 // The page model on paper: PDF (read back with pdftotext), PNG and the printer.
+#include "QtYazdir.h"
 #include "ReportSamples.h"
 
 #include "platform/ui/Messages.h"

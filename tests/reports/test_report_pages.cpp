@@ -1,4 +1,5 @@
 // The report engine, checked on the page model it prepares (not on pixels).
+#include "QtYazdir.h"
 #include "platform/Money.h"
 #include "reports/engine/NumberText.h"
 #include "reports/engine/Preparer.h"

@@ -253,7 +253,7 @@ std::vector<BlokTanimi> ortakBloklariKur()
                     S("FTFATURANO", nullptr, AyniSatir, "DBEditNo"),
                     B("BitBtn3", "<< Fatura No G&etir", AyniSatir),
                     {.tur = T::TarihSaat, .sutun = "FTFATURATARIHI", .baslik = "Fatura Tarihi:", .ad = "DBEdit3",
-                     .bayrak = AyniSatir, .bugunDugmesi = "SpeedButton8", .genislik = 19},
+                     .bugunDugmesi = "SpeedButton8", .genislik = 19},
                     O("FTKAPALI", "Kapalı", AyniSatir), O("FTIPTAL", "İptal", AyniSatir),
                     B("SpeedButton34", "", AyniSatir),
                     M("EFATURAINVOICEID", "e-Fatura No (Reference)", SaltOkunur, "DBEditEFaturaNo", 16),
@@ -271,7 +271,8 @@ std::vector<BlokTanimi> ortakBloklariKur()
                     L("", AyniSatir, "LabelFaturaTipi")}}}});
     b.push_back({"Panel6", "firm",
                  {{"Panel6Firma", nullptr,
-                   {B("Button1", ">", 0), M("FTADI", "Firma:", SaltOkunur | AyniSatir | Genis, "DBEditFirmaAdi"),
+                   {{.tur = T::Metin, .sutun = "FTADI", .baslik = "Firma:", .ad = "DBEditFirmaAdi",
+                     .bayrak = SaltOkunur | Genis, .dugme = "Button1"},
                     B("Button2", "X", AyniSatir), B("ButtonEFaturaMukellef", "?", AyniSatir,
                                                     "Firmanın e-Fatura mükellefi olup olmadığını sorgular"),
                     M("FTCADDE", "Adres:"), M("FTPOSTAKODU", "Posta Kodu:", AyniSatir, nullptr, 10),

@@ -199,6 +199,7 @@ private:
     void AlanlariBagla();
     // TfrmFaturaAlanlar.cpp
     void EtiketCevabi(const QString& vergiNo, bool etiketiYaz, const EtiketSonucu& s);
+    void AlanKontroluBagla();
 
     TDM1& dm_;
     FaturaFormKurucu form_;

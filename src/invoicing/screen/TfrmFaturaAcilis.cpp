@@ -42,6 +42,7 @@ void TfrmFatura::FormCreate()
     if (!acildi_)
         return;
     AlanlariBagla();
+    AlanKontroluBagla();
     KomutlariBagla();
 
     if (dm_.YeniFatura)

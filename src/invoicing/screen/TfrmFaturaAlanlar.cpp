@@ -135,6 +135,18 @@ void TfrmFatura::AlanKontrol()
             zeminRengi(k->widget, r.bos ? kLimon : kBeyaz);
 }
 
+void TfrmFatura::AlanKontroluBagla()
+{
+    // Leaving a declaration, goods or vehicle edit of any layout colours again.
+    for (const KurulanAlan& k : form_.Alanlar()) {
+        auto* e = qobject_cast<QLineEdit*>(k.widget);
+        if (!e || e->isReadOnly() || !k.grup)
+            continue;
+        if (k.grup->parentWidget() == LayoutAlani || k.grup->parentWidget()->objectName() == QLatin1String("Panel7"))
+            connect(e, &QLineEdit::editingFinished, this, &TfrmFatura::AlanKontrol);
+    }
+}
+
 void TfrmFatura::AciklamaAlanKontrol()
 {
     const int satirlar = KilitliSerbestSatirSayisi(faturaTuru_);

@@ -1,5 +1,5 @@
 #pragma once
-#include "integrator/standin/IntegratorStandin.h"
+#include "standin/IntegratorStandin.h"
 
 #include <QHash>
 #include <QMap>
@@ -14,12 +14,17 @@ struct StandinHesap {
     qint64 earsivKontor = 0;
 };
 
+struct StandinOturum {
+    QString kullanici;
+    qint64 sonKullanimMs = 0; // on the stand-in's clock
+};
+
 // Everything the stand-in remembers, guarded by one mutex.
 struct StandinDurumu {
     mutable QMutex kilit;
     QHash<QString, StandinHesap> hesaplar;
-    QHash<QString, QString> tokenlar; // token -> account
-    QHash<QString, QStringList> etiketler; // tax number -> aliases
+    QHash<QString, StandinOturum> tokenlar; // token -> session
+    QHash<QString, QStringList> etiketler;  // tax number -> aliases
     QMap<qint64, StandinFatura> faturalar;
     qint64 sonrakiId = 1001;
     qint64 sonrakiFaturaSirasi = 1;
@@ -28,6 +33,8 @@ struct StandinDurumu {
     QList<StandinIstekKaydi> istekler;
     QHash<QString, StandinArizaTanimi> arizalar;
     std::function<void(const QString&)> gunluk;
+    StandinSinirlari sinirlar;
+    std::function<qint64()> saat; // milliseconds; a monotonic clock unless a test sets one
 };
 
 } // namespace kf::standin

@@ -1,5 +1,5 @@
 #pragma once
-#include "integrator/standin/IntegratorStandin.h"
+#include "standin/IntegratorStandin.h"
 
 namespace kf::standin {
 
@@ -8,7 +8,5 @@ namespace kf::standin {
 QString standinUbl(const StandinFatura& f);
 // A one-page PDF naming the invoice; the signed variant says so on the page.
 QByteArray standinPdf(const StandinFatura& f, bool imzali);
-// A service description that names the service, its port and its address.
-QByteArray standinWsdl(const QString& adres);
 
 } // namespace kf::standin

@@ -1,7 +1,8 @@
-#include "integrator/standin/IntegratorStandin.h"
+#include "standin/IntegratorStandin.h"
 
-#include "integrator/standin/StandinIslemleri.h"
+#include "standin/StandinIslemleri.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QMutexLocker>
 #include <QPointer>
@@ -35,17 +36,30 @@ public:
     }
 
 private:
+    int bostaKalmaMs() const
+    {
+        QMutexLocker k(&m_durum.kilit);
+        return m_durum.sinirlar.bostaBaglantiMs;
+    }
+
     void baglantiAc(QTcpSocket* s)
     {
         s->setParent(this);
         auto okuyucu = std::make_shared<HttpIstekOkuyucu>();
         auto bitti = std::make_shared<bool>(false);
+        // A client that connects and then says nothing holds a connection
+        // for ever; every byte it sends restarts the count.
+        auto bosta = new QTimer(s);
+        bosta->setSingleShot(true);
+        QObject::connect(bosta, &QTimer::timeout, s, [s] { s->abort(); });
+        bosta->start(bostaKalmaMs());
         QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-        QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, okuyucu, bitti] {
+        QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, okuyucu, bitti, bosta] {
             if (*bitti) {
                 s->readAll();
                 return;
             }
+            bosta->start();
             const auto durum = okuyucu->ekle(s->readAll());
             if (durum == HttpIstekOkuyucu::Durum::Eksik) {
                 if (okuyucu->devamBekleniyor())
@@ -53,12 +67,15 @@ private:
                 return;
             }
             *bitti = true;
+            bosta->stop();
             if (durum == HttpIstekOkuyucu::Durum::Bozuk) {
                 s->write(httpYaniti(400, "Bad Request", "text/plain", okuyucu->hataNedeni()));
                 s->disconnectFromHost();
                 return;
             }
-            yanitla(s, standinIstegiIsle(m_durum, okuyucu->istek(), adres()));
+            const HttpIstek istek = okuyucu->istek();
+            *okuyucu = HttpIstekOkuyucu(); // its buffers go now, not with the connection
+            yanitla(s, standinIstegiIsle(m_durum, istek, adres()));
         });
     }
 
@@ -67,6 +84,10 @@ private:
         if (y.baglantiKopar) {
             s->abort();
             s->deleteLater();
+            return;
+        }
+        if (y.akis.boyut > 0) {
+            akit(s, y);
             return;
         }
         const QByteArray veri = httpYaniti(y.httpDurum, y.neden, y.icerikTuru, y.govde);
@@ -82,6 +103,36 @@ private:
             gonder();
     }
 
+    // A large answer written piece by piece as the socket drains, so that
+    // the stand-in never holds it whole.
+    static void akit(QTcpSocket* s, const StandinYanit& y)
+    {
+        const qint64 toplam = y.akis.bas.size() + y.akis.boyut + y.akis.son.size();
+        QByteArray baslik = "HTTP/1.1 200 OK\r\nContent-Type: " + y.icerikTuru + "\r\n";
+        if (y.akis.uzunlukBildir)
+            baslik += "Content-Length: " + QByteArray::number(toplam) + "\r\n";
+        baslik += "Connection: close\r\n\r\n";
+        s->write(baslik + y.akis.bas);
+        auto kalan = std::make_shared<qint64>(y.akis.boyut);
+        const QByteArray parca(64 * 1024, 'A');
+        const QByteArray son = y.akis.son;
+        auto devam = [s, kalan, parca, son] {
+            if (*kalan < 0 || s->bytesToWrite() > 4 * parca.size())
+                return;
+            const qint64 n = std::min<qint64>(*kalan, parca.size());
+            if (n > 0) {
+                s->write(parca.constData(), n);
+                *kalan -= n;
+            } else {
+                s->write(son);
+                *kalan = -1;
+                s->disconnectFromHost();
+            }
+        };
+        QObject::connect(s, &QTcpSocket::bytesWritten, s, devam);
+        devam();
+    }
+
     StandinDurumu& m_durum;
     QTcpServer* m_server = nullptr;
 };
@@ -95,7 +146,12 @@ struct IntegratorStandin::Ic {
     quint16 port = 0;
 };
 
-IntegratorStandin::IntegratorStandin() : d(std::make_unique<Ic>()) {}
+IntegratorStandin::IntegratorStandin() : d(std::make_unique<Ic>())
+{
+    auto saat = std::make_shared<QElapsedTimer>();
+    saat->start();
+    d->durum.saat = [saat] { return saat->elapsed(); };
+}
 
 IntegratorStandin::~IntegratorStandin() { durdur(); }
 
@@ -249,6 +305,34 @@ void IntegratorStandin::arizalariTemizle()
 {
     QMutexLocker k(&d->durum.kilit);
     d->durum.arizalar.clear();
+}
+
+void IntegratorStandin::sinirlariAyarla(const StandinSinirlari& s)
+{
+    QMutexLocker k(&d->durum.kilit);
+    d->durum.sinirlar = s;
+}
+
+StandinSinirlari IntegratorStandin::programSinirlari()
+{
+    StandinSinirlari s;
+    s.enFazlaKayit = 100;
+    s.govdeleriSakla = false;
+    s.enFazlaFatura = 1000;
+    s.ekleriSakla = false;
+    return s;
+}
+
+void IntegratorStandin::saatAyarla(std::function<qint64()> ms)
+{
+    QMutexLocker k(&d->durum.kilit);
+    d->durum.saat = std::move(ms);
+}
+
+int IntegratorStandin::oturumSayisi() const
+{
+    QMutexLocker k(&d->durum.kilit);
+    return int(d->durum.tokenlar.size());
 }
 
 } // namespace kf::standin

@@ -1,4 +1,6 @@
 #pragma once
+#include "integrator/types/InvoiceClasses.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -25,7 +27,7 @@ struct StandinFatura {
     QString ubl;
     QByteArray pdf;
     QByteArray imzaliPdf;
-    QByteArray gonderilenXml;  // the invoice element as it arrived
+    integrator::Invoice gonderilen; // the invoice object as it arrived
 };
 
 // A request as it arrived, for tests to inspect.
@@ -37,7 +39,7 @@ struct StandinIstekKaydi {
     QString islemAdAlani;
     QStringList ogeler;      // local names of its child elements, in order
     QStringList ogeAdAlanlari;
-    QByteArray govde;
+    QByteArray govde;        // empty unless bodies are kept
 };
 
 // Misbehaviour to put on an operation's answers.
@@ -49,15 +51,32 @@ enum class StandinAriza {
     SonucOgesiYok,   // a response element without the result element
     BozukXml,        // a body that is not well-formed XML
     SonucMetni,      // the result element holds the given text as it is
+    HamYanit,        // the given text is the whole body, as it is
+    BuyukSonuc,      // a well-formed answer whose result holds `boyut` bytes, streamed
 };
 
 struct StandinArizaTanimi {
     StandinAriza tur = StandinAriza::SoapHatasi;
     QString metin;
     int gecikmeMs = 0;
+    qint64 boyut = 0;          // BuyukSonuc: bytes of result text
+    bool uzunlukBildir = true; // BuyukSonuc: send Content-Length (otherwise the close ends the body)
 };
 
 enum class HataliGirisYaniti { SoapHatasi, BosToken };
+
+// How much the stand-in keeps. A test keeps everything it may want to look
+// at; the companion program keeps little, since it runs for as long as an
+// office tries the program.
+struct StandinSinirlari {
+    int enFazlaKayit = -1;         // request records kept, the newest; -1: all
+    bool govdeleriSakla = true;    // request bodies in the records
+    int enFazlaFatura = -1;        // invoices kept, the newest; -1: all
+    bool ekleriSakla = true;       // attachment bytes of the sent invoices
+    qint64 oturumOmruMs = 30 * 60 * 1000; // a token unused this long expires
+    int enFazlaOturum = 1000;      // beyond this, the least recently used token goes
+    int bostaBaglantiMs = 30000;   // a connection that sends nothing this long is closed
+};
 
 // The integrator's SOAP service on loopback, serving the operations the program
 // calls. It runs on its own thread, so it can serve a client that waits
@@ -98,12 +117,22 @@ public:
     std::optional<StandinIstekKaydi> sonIstek() const;
     void istekleriTemizle();
 
-    // One line per request (method, operation, outcome); never a password.
+    // One line per request (method, operation, outcome); never a password,
+    // control characters escaped so that no text can forge a line.
     void gunlukAyarla(std::function<void(const QString&)> yazici);
 
     // Faults by operation name; they stay until cleared.
     void arizaEkle(const QString& islem, const StandinArizaTanimi& ariza);
     void arizalariTemizle();
+
+    // Limits; set before baslat() for the idle time of connections.
+    void sinirlariAyarla(const StandinSinirlari& s);
+    // The companion program's limits: the last 100 requests without their
+    // bodies, the last 1000 invoices without attachment bytes.
+    static StandinSinirlari programSinirlari();
+    // The clock of token expiry, in milliseconds.
+    void saatAyarla(std::function<qint64()> ms);
+    int oturumSayisi() const;
 
 private:
     struct Ic;

@@ -1,9 +1,8 @@
-#include "integrator/standin/StandinBelgeleri.h"
+#include "standin/StandinBelgeleri.h"
 
 #include "integrator/IntegratorNamespaces.h"
-#include "integrator/service/EFaturaEntegrasyon2Tanimi.h"
+#include "platform/soap/SoapWriter.h"
 
-#include <QDomDocument>
 #include <QXmlStreamWriter>
 
 namespace kf::standin {
@@ -12,45 +11,39 @@ using namespace kf::integrator;
 
 namespace {
 
-QString paraKodu(const QString& tur)
+QString paraKodu(CurrencyType tur)
 {
-    if (tur == u"USDollar")
+    if (tur == CurrencyType::USDollar)
         return QStringLiteral("USD");
-    if (tur == u"Euro")
+    if (tur == CurrencyType::Euro)
         return QStringLiteral("EUR");
     return QStringLiteral("TRY");
 }
 
-QString cocukMetni(const QDomElement& e, const QString& ad)
+// A decimal as sent, or "0" for one that holds nothing.
+QString tutar(const kf::soap::Dec& d)
 {
-    return e.firstChildElement(ad).text();
-}
-
-// A decimal as sent, or "0" for a nil or missing one.
-QString tutar(const QDomElement& e, const QString& ad)
-{
-    const QString t = cocukMetni(e, ad).trimmed();
-    return t.isEmpty() ? QStringLiteral("0") : t;
+    return d ? d->text() : QStringLiteral("0");
 }
 
 } // namespace
 
 QString standinUbl(const StandinFatura& f)
 {
-    QDomDocument gelen;
-    gelen.setContent(f.gonderilenXml, true);
-    const QDomElement fat = gelen.documentElement();
-    const QDomElement alici = fat.firstChildElement(QStringLiteral("CustomerParty"));
-    const QString para = paraKodu(cocukMetni(fat, QStringLiteral("DocumentCurrency")));
-    QString aliciAdi = cocukMetni(alici, QStringLiteral("CompanyName"));
-    if (aliciAdi.isEmpty())
-        aliciAdi = (cocukMetni(alici, QStringLiteral("PersonName")) + u' ' + cocukMetni(alici, QStringLiteral("PersonSurname"))).trimmed();
-    QString profil = cocukMetni(fat, QStringLiteral("Profile"));
-    if (profil.isEmpty() || profil == u"None")
-        profil = f.earsiv ? QStringLiteral("EARSIVFATURA") : QStringLiteral("TEMELFATURA");
-    QString tip = cocukMetni(fat, QStringLiteral("InvoiceType"));
-    if (tip.isEmpty() || tip == u"None")
-        tip = QStringLiteral("SATIS");
+    const Invoice& fat = f.gonderilen;
+    const QString para = paraKodu(fat.DocumentCurrency);
+    QString aliciAdi;
+    if (fat.CustomerParty) {
+        const Party& alici = *fat.CustomerParty;
+        aliciAdi = alici.CompanyName.value_or(QString());
+        if (aliciAdi.isEmpty())
+            aliciAdi = (alici.PersonName.value_or(QString()) + u' ' + alici.PersonSurname.value_or(QString())).trimmed();
+    }
+    const QString profil = fat.Profile != Profile::None ? kf::soap::wireName(fat.Profile)
+        : f.earsiv                                      ? QStringLiteral("EARSIVFATURA")
+                                                        : QStringLiteral("TEMELFATURA");
+    const QString tip = fat.InvoiceType != InvoiceType::None ? kf::soap::wireName(fat.InvoiceType) : QStringLiteral("SATIS");
+    const std::vector<InvoiceLine> satirlar = fat.Lines.value_or(std::vector<InvoiceLine>{});
 
     QString s;
     QXmlStreamWriter w(&s);
@@ -60,7 +53,12 @@ QString standinUbl(const StandinFatura& f)
     auto tutarYaz = [&](const QString& ad, const QString& deger) {
         w.writeStartElement(cbc, ad);
         w.writeAttribute(QStringLiteral("currencyID"), para);
-        w.writeCharacters(deger);
+        kf::soap::writeText(w, deger);
+        w.writeEndElement();
+    };
+    auto metinYaz = [&](const QString& ns, const QString& ad, const QString& deger) {
+        w.writeStartElement(ns, ad);
+        kf::soap::writeText(w, deger);
         w.writeEndElement();
     };
     auto tarafYaz = [&](const QString& rol, const QString& kimlik, const QString& ad) {
@@ -69,11 +67,11 @@ QString standinUbl(const StandinFatura& f)
         w.writeStartElement(cac, QStringLiteral("PartyIdentification"));
         w.writeStartElement(cbc, QStringLiteral("ID"));
         w.writeAttribute(QStringLiteral("schemeID"), kimlik.size() == 11 ? QStringLiteral("TCKN") : QStringLiteral("VKN"));
-        w.writeCharacters(kimlik);
+        kf::soap::writeText(w, kimlik);
         w.writeEndElement();
         w.writeEndElement();
         w.writeStartElement(cac, QStringLiteral("PartyName"));
-        w.writeTextElement(cbc, QStringLiteral("Name"), ad);
+        metinYaz(cbc, QStringLiteral("Name"), ad);
         w.writeEndElement();
         w.writeEndElement();
         w.writeEndElement();
@@ -86,45 +84,43 @@ QString standinUbl(const StandinFatura& f)
     w.writeTextElement(cbc, QStringLiteral("UBLVersionID"), QStringLiteral("2.1"));
     w.writeTextElement(cbc, QStringLiteral("CustomizationID"), QStringLiteral("TR1.2"));
     w.writeTextElement(cbc, QStringLiteral("ProfileID"), profil);
-    w.writeTextElement(cbc, QStringLiteral("ID"), f.faturaNo);
+    metinYaz(cbc, QStringLiteral("ID"), f.faturaNo);
     w.writeTextElement(cbc, QStringLiteral("CopyIndicator"), QStringLiteral("false"));
     w.writeTextElement(cbc, QStringLiteral("UUID"), f.uuid);
     w.writeTextElement(cbc, QStringLiteral("IssueDate"), f.duzenlemeTarihi.toString(QStringLiteral("yyyy-MM-dd")));
     w.writeTextElement(cbc, QStringLiteral("IssueTime"), f.duzenlemeTarihi.toString(QStringLiteral("HH:mm:ss")));
     w.writeTextElement(cbc, QStringLiteral("InvoiceTypeCode"), tip);
-    const QDomElement notlar = fat.firstChildElement(QStringLiteral("NoteList"));
-    for (QDomElement n = notlar.firstChildElement(); !n.isNull(); n = n.nextSiblingElement())
-        w.writeTextElement(cbc, QStringLiteral("Note"), n.text());
+    for (const QString& not_ : fat.NoteList.value_or(QStringList{}))
+        metinYaz(cbc, QStringLiteral("Note"), not_);
     w.writeTextElement(cbc, QStringLiteral("DocumentCurrencyCode"), para);
-    const QDomElement satirlar = fat.firstChildElement(QStringLiteral("Lines"));
-    w.writeTextElement(cbc, QStringLiteral("LineCountNumeric"), QString::number(satirlar.childNodes().count()));
+    w.writeTextElement(cbc, QStringLiteral("LineCountNumeric"), QString::number(satirlar.size()));
     tarafYaz(QStringLiteral("AccountingSupplierParty"), QStringLiteral("1111111111"), f.kullanici);
     tarafYaz(QStringLiteral("AccountingCustomerParty"), f.aliciVkn, aliciAdi);
     w.writeStartElement(cac, QStringLiteral("TaxTotal"));
-    tutarYaz(QStringLiteral("TaxAmount"), tutar(fat, QStringLiteral("TotalTaxAmount")));
+    tutarYaz(QStringLiteral("TaxAmount"), tutar(fat.TotalTaxAmount));
     w.writeEndElement();
     w.writeStartElement(cac, QStringLiteral("LegalMonetaryTotal"));
-    tutarYaz(QStringLiteral("LineExtensionAmount"), tutar(fat, QStringLiteral("TotalLineExtensionAmount")));
-    tutarYaz(QStringLiteral("TaxExclusiveAmount"), tutar(fat, QStringLiteral("TotalTaxExlusiveAmount")));
-    tutarYaz(QStringLiteral("TaxInclusiveAmount"), tutar(fat, QStringLiteral("TotalTaxInclusiveAmount")));
-    tutarYaz(QStringLiteral("AllowanceTotalAmount"), tutar(fat, QStringLiteral("AllowanceTotalAmount")));
-    tutarYaz(QStringLiteral("PayableAmount"), tutar(fat, QStringLiteral("TotalPayableAmount")));
+    tutarYaz(QStringLiteral("LineExtensionAmount"), tutar(fat.TotalLineExtensionAmount));
+    tutarYaz(QStringLiteral("TaxExclusiveAmount"), tutar(fat.TotalTaxExlusiveAmount));
+    tutarYaz(QStringLiteral("TaxInclusiveAmount"), tutar(fat.TotalTaxInclusiveAmount));
+    tutarYaz(QStringLiteral("AllowanceTotalAmount"), tutar(fat.AllowanceTotalAmount));
+    tutarYaz(QStringLiteral("PayableAmount"), tutar(fat.TotalPayableAmount));
     w.writeEndElement();
     int sira = 0;
-    for (QDomElement l = satirlar.firstChildElement(); !l.isNull(); l = l.nextSiblingElement()) {
+    for (const InvoiceLine& l : satirlar) {
         w.writeStartElement(cac, QStringLiteral("InvoiceLine"));
         w.writeTextElement(cbc, QStringLiteral("ID"), QString::number(++sira));
-        if (!cocukMetni(l, QStringLiteral("Note")).isEmpty())
-            w.writeTextElement(cbc, QStringLiteral("Note"), cocukMetni(l, QStringLiteral("Note")));
+        if (!l.Note.value_or(QString()).isEmpty())
+            metinYaz(cbc, QStringLiteral("Note"), *l.Note);
         w.writeStartElement(cbc, QStringLiteral("InvoicedQuantity"));
         w.writeAttribute(QStringLiteral("unitCode"), QStringLiteral("C62"));
-        w.writeCharacters(tutar(l, QStringLiteral("InvoicedQuantity")));
+        w.writeCharacters(tutar(l.InvoicedQuantity));
         w.writeEndElement();
         w.writeStartElement(cac, QStringLiteral("Item"));
-        w.writeTextElement(cbc, QStringLiteral("Name"), cocukMetni(l, QStringLiteral("ItemName")));
+        metinYaz(cbc, QStringLiteral("Name"), l.ItemName.value_or(QString()));
         w.writeEndElement();
         w.writeStartElement(cac, QStringLiteral("Price"));
-        tutarYaz(QStringLiteral("PriceAmount"), tutar(l, QStringLiteral("ItemPrice")));
+        tutarYaz(QStringLiteral("PriceAmount"), tutar(l.ItemPrice));
         w.writeEndElement();
         w.writeEndElement();
     }
@@ -173,33 +169,6 @@ QByteArray standinPdf(const StandinFatura& f, bool imzali)
     pdf += "trailer\n<< /Size " + QByteArray::number(nesneler.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
         + QByteArray::number(xref) + "\n%%EOF\n";
     return pdf;
-}
-
-QByteArray standinWsdl(const QString& adres)
-{
-    QByteArray b;
-    QXmlStreamWriter w(&b);
-    w.setAutoFormatting(true);
-    const QString wsdl = QStringLiteral("http://schemas.xmlsoap.org/wsdl/");
-    const QString soap = QStringLiteral("http://schemas.xmlsoap.org/wsdl/soap/");
-    w.writeStartDocument();
-    w.writeNamespace(wsdl, QStringLiteral("wsdl"));
-    w.writeNamespace(soap, QStringLiteral("soap"));
-    w.writeNamespace(kServisNamespace, QStringLiteral("tns"));
-    w.writeStartElement(wsdl, QStringLiteral("definitions"));
-    w.writeAttribute(QStringLiteral("targetNamespace"), kServisNamespace);
-    w.writeStartElement(wsdl, QStringLiteral("service"));
-    w.writeAttribute(QStringLiteral("name"), QLatin1String(kEFaturaServisAdi));
-    w.writeStartElement(wsdl, QStringLiteral("port"));
-    w.writeAttribute(QStringLiteral("name"), QLatin1String(kEFaturaPortAdi));
-    w.writeAttribute(QStringLiteral("binding"), QStringLiteral("tns:") + QLatin1String(kEFaturaPortAdi));
-    w.writeEmptyElement(soap, QStringLiteral("address"));
-    w.writeAttribute(QStringLiteral("location"), adres);
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndDocument();
-    return b;
 }
 
 } // namespace kf::standin

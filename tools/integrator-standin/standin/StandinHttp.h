@@ -14,8 +14,8 @@ struct HttpIstek {
     QByteArray baslik(const QByteArray& ad) const { return basliklar.value(ad.toLower()); }
 };
 
-// Collects one HTTP/1.1 request from the bytes of a connection. Bodies need a
-// Content-Length; chunked uploads are refused.
+// Collects one HTTP/1.1 request from the bytes of a connection: a body with
+// a Content-Length, a chunked body, or none.
 class HttpIstekOkuyucu {
 public:
     enum class Durum { Eksik, Tamam, Bozuk };
@@ -29,11 +29,15 @@ public:
 
 private:
     Durum basliklariOku(qsizetype son);
+    Durum parcalariOku();
+    Durum bozuk(const QByteArray& neden);
 
     QByteArray m_tampon;
     HttpIstek m_istek;
     bool m_basliklarTamam = false;
     bool m_devamIstendi = false;
+    bool m_parcali = false;
+    qsizetype m_konum = 0; // chunked: start of what is not yet moved into the body
     qsizetype m_govdeUzunlugu = 0;
     QByteArray m_hata;
 };
