@@ -108,6 +108,7 @@ TEST_F(FaturaEkraniYazdirma, PreviewAndPrintTheInvoiceAsSavedOnItsPaperWithMargi
     ASSERT_TRUE(f->AdvGlowButton1->isEnabled());
     ASSERT_TRUE(f->AdvGlowButton2->isEnabled());
     ASSERT_TRUE(f->AdvGlowButton3->isEnabled());
+    f->grab().save(QStringLiteral(KF_BINARY_DIR) + QStringLiteral("/reports-invoice-screen.png"));
 
     // The preview saves first and shows what was stored, in the full form on A5.
     f->Fatura().field("FTFATURANO").setInteger(18);
