@@ -152,6 +152,33 @@ TEST_F(ServisCagrilari, StrayCharactersDoNotSpoilTheRequest)
     EXPECT_EQ(standin.fatura(no)->gonderilen.CustomerParty->CompanyName, QStringLiteral("ÖRNEK GÜMRÜK A.Ş."));
 }
 
+TEST_F(ServisCagrilari, CredentialsArriveAsGivenOrAreNotSent)
+{
+    // A carriage return is written as a reference and arrives as it was typed.
+    standin.hesapEkle(QStringLiteral("ofis\r"), QStringLiteral("Gizli\r\nSifre"));
+    EXPECT_FALSE(servis()->OturumAc(QStringLiteral("ofis\r"), QStringLiteral("Gizli\r\nSifre")).isEmpty());
+
+    // What XML cannot carry would be left out, and a changed credential sent:
+    // the call is refused before anything goes out.
+    standin.istekleriTemizle();
+    const struct {
+        QString kullanici, sifre, alan;
+    } durumlar[] = {
+        {kKullanici, QStringLiteral("Gizli\x01Sifre"), QStringLiteral("Şifre (kullaniciSifresi)")},
+        {kKullanici + QChar(char16_t(0xD83D)), kSifre, QStringLiteral("Kullanıcı adı (kullaniciAdi)")},
+    };
+    for (const auto& d : durumlar) {
+        try {
+            servis()->OturumAc(d.kullanici, d.sifre);
+            ADD_FAILURE() << "sent";
+        } catch (const ESOAPDomConvertError& e) {
+            EXPECT_TRUE(e.Message().startsWith(d.alan)) << e.Message().toStdString();
+            EXPECT_FALSE(e.Message().contains(QStringLiteral("Gizli")));
+        }
+    }
+    EXPECT_TRUE(standin.istekler().isEmpty());
+}
+
 TEST_F(ServisCagrilari, ReadStatusAndDocumentsOfASentInvoice)
 {
     const QString token = giris();
@@ -306,10 +333,12 @@ TEST_F(ServisCagrilari, TransportFailuresNeverShowCredentials)
         ASSERT_TRUE(s.listen(QHostAddress::LocalHost));
         bos = s.serverPort();
     }
+    // In Turkish, with the address, like the HTTP and time-out texts.
     hataBekle([&] {
         EFaturaEntegrasyon2ServisiGetir(false, QStringLiteral("http://127.0.0.1:%1/EFaturaEntegrasyon2.asmx").arg(bos))
             ->OturumAc(kKullanici, kSifre);
-    }, QStringLiteral("ESOAPHTTPException"), QString());
+    }, QStringLiteral("ESOAPHTTPException"),
+              QStringLiteral("Sunucu bağlantıyı reddetti - URL: http://127.0.0.1:%1/EFaturaEntegrasyon2.asmx").arg(bos));
 
     QUrl kimlikli = standin.adres();
     kimlikli.setUserName(QStringLiteral("adres-kullanici"));
