@@ -119,6 +119,10 @@ TEST_F(DusmancaGirdiler, TheClientRefusesHostileAnswers)
                           zarf(d.bildirim, QStringLiteral("<OturumAcResponse xmlns=\"http://tempuri.org/\"><OturumAcResult>")
                                                + d.icerik + QStringLiteral("</OturumAcResult></OturumAcResponse>"))},
                          QStringLiteral("EDOMParseError"), QStringLiteral("DOCTYPE")});
+    durumlar.append({QStringLiteral("service description with a DOCTYPE"), QStringLiteral("?wsdl"),
+                     {StandinAriza::HamYanit, bildirimler().last().second.bildirim
+                                                  + QStringLiteral("<definitions>&e;</definitions>")},
+                     QStringLiteral("EDOMParseError"), QStringLiteral("DOCTYPE")});
     StandinArizaTanimi buyuk{StandinAriza::BuyukSonuc};
     buyuk.boyut = 65LL * 1024 * 1024;
     durumlar.append({QStringLiteral("65 MB answer"), QStringLiteral("GidenFaturaPdfAl"), buyuk,
@@ -155,6 +159,8 @@ TEST_F(DusmancaGirdiler, TheClientRefusesHostileAnswers)
         try {
             if (d.islem == u"OturumAc")
                 servis()->OturumAc(kKullanici, kSifre);
+            else if (d.islem == u"?wsdl")
+                EFaturaEntegrasyon2ServisiGetir(true, standin.adres().toString() + d.islem)->OturumAc(kKullanici, kSifre);
             else if (d.islem == u"GidenFaturaPdfAl")
                 servis()->GidenFaturaPdfAl(token, 1);
             else
