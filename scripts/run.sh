@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts KelvoFatura on its embedded database.
-# The first run seeds a demo database and prints the user name and password it chose.
+# A database without any user (none yet, or one the program made on its own) gets
+# a demo user and sample data; the user name and password are printed.
 # KELVOFATURA_NO_SETUP=1 skips installing and building (for a caller that has done both).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,28 +10,58 @@ if [ "${KELVOFATURA_NO_SETUP:-}" != 1 ]; then
   bash scripts/build.sh
 fi
 BUILD_DIR=${BUILD_DIR:-build}
+STANDIN="$BUILD_DIR/bin/customs-standin"
 
 DATA_DIR="${XDG_DATA_HOME:-$HOME/.local/share}/KelvoFatura"
 DB="$DATA_DIR/kelvofatura.db"
 CRED="$DATA_DIR/demo-kullanici.txt"
-if [ ! -f "$DB" ]; then
-  mkdir -p "$DATA_DIR"
-  USER_NAME="DEMO"
-  PASS="$(tr -dc 'A-Z0-9' </dev/urandom | head -c 8 || true)"
+# The database holds every document and the users' enciphered passwords.
+mkdir -p "$(dirname "$DATA_DIR")"
+mkdir -p -m 700 "$DATA_DIR"
+umask 077
+
+demo_sifresi() {
+  # No I, O, 0 or 1: they are easily mistaken, and the login turns a typed "i" into "İ".
+  tr -dc 'A-HJ-NP-Z2-9' </dev/urandom | head -c 8 || true
+}
+demo_kaydet() {
+  printf 'Kullanıcı: %s\nŞifre: %s\n' "$1" "$2" > "$CRED"
+}
+
+USER_NAME="DEMO"
+if [ ! -e "$DB" ]; then
+  PASS="$(demo_sifresi)"
   # Seeded aside and moved into place whole, so a failed seeding is redone next time.
   rm -f "$DB.yeni"
-  "$BUILD_DIR/bin/customs-standin" seed-demo --db "$DB.yeni" --user "$USER_NAME" --password "$PASS"
+  "$STANDIN" seed-demo --db "$DB.yeni" --user "$USER_NAME" --password "$PASS"
   mv "$DB.yeni" "$DB"
-  umask 077
-  printf 'Kullanıcı: %s\nŞifre: %s\n' "$USER_NAME" "$PASS" > "$CRED"
+  demo_kaydet "$USER_NAME" "$PASS"
+elif [ -s "$DB" ] && [ "$("$STANDIN" user-count --db "$DB" 2>/dev/null || true)" = 0 ]; then
+  # The program was started on its own first and made a database nobody can log in to.
+  PASS="$(demo_sifresi)"
+  "$STANDIN" seed-demo --db "$DB" --user "$USER_NAME" --password "$PASS"
+  demo_kaydet "$USER_NAME" "$PASS"
 fi
 if [ -f "$CRED" ]; then
   echo "Demo veritabanı: $DB"
   cat "$CRED"
+  echo "(Giriş ekranı yazılanı büyük harfe çevirir; küçük harfle yazabilirsiniz.)"
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" = "" ]; then
-  echo "Ekran bulunamadı (DISPLAY yok): program sanal bir ekranda (Xvfb) açılıyor."
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$BUILD_DIR/bin/KelvoFatura"
+  EKRAN_NO="$(mktemp)"
+  Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$EKRAN_NO" 2>/dev/null &
+  XVFB=$!
+  trap 'kill "$XVFB" 2>/dev/null || true; rm -f "$EKRAN_NO"' EXIT
+  for _ in $(seq 100); do [ -s "$EKRAN_NO" ] && break; sleep 0.1; done
+  EKRAN=":$(head -n1 "$EKRAN_NO")"
+  [ "$EKRAN" != ":" ] || { echo "HATA: Sanal ekran (Xvfb) açılamadı." >&2; exit 1; }
+  DISPLAY="$EKRAN" "$BUILD_DIR/bin/KelvoFatura" &
+  PROGRAM=$!
+  echo "Ekran bulunamadı (DISPLAY yok): program sanal ekran $EKRAN üzerinde (Xvfb, 1280x1024) açıldı ve orada görünür."
+  echo "Programı bitirmek için Ctrl+C'ye basınız ya da: kill $PROGRAM"
+  trap 'kill "$PROGRAM" 2>/dev/null || true' INT TERM
+  wait "$PROGRAM" || true
+  exit 0
 fi
 exec "$BUILD_DIR/bin/KelvoFatura"

@@ -8,6 +8,8 @@
 #include "core/mainwindow/TfrmMain.h"
 #include "core/startup/DataModuleCreate.h"
 #include "integrator/service/ServisKaydi.h"
+#include "invoicing/screen/FaturaEkraniAc.h"
+#include "reports/invoice/FaturaYazdirmaKomutlari.h"
 
 int main(int argc, char** argv)
 {
@@ -17,6 +19,8 @@ int main(int argc, char** argv)
 
     kf::integrator::EFaturaEntegrasyon2ServisiniKaydet();
     kf::integrator::IntegrationServiceKaydet();
+    kf::FaturaEkraniniKaydet();
+    kf::FaturaYazdirmaKomutlariniKaydet();
 
     kf::TDM1 dm;
     DM1 = &dm;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace kf {
@@ -14,9 +15,11 @@ QString yapilandirmaDosyasi()
 
 QString veriKlasoru()
 {
-    const QString yol = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                      + QStringLiteral("/KelvoFatura");
-    QDir().mkpath(yol);
+    const QString ust = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString yol = ust + QStringLiteral("/KelvoFatura");
+    // Only its owner may look inside: it holds the database and the documents.
+    if (!QDir(yol).exists() && QDir().mkpath(ust))
+        QDir().mkdir(yol, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return yol;
 }
 

@@ -8,7 +8,7 @@ namespace kf {
 QString yapilandirmaDosyasi();
 // The data folder ($XDG_DATA_HOME/KelvoFatura): everything the program writes
 // (the local invoice-number file, logs of calculations, e-invoice documents,
-// the embedded database). Created on first use.
+// the embedded database). Created on first use, mode 0700.
 QString veriKlasoru();
 // The folder of the running program file (the program itself and the updater).
 QString programKlasoru();

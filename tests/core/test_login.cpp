@@ -1,4 +1,6 @@
 #include "core/DM1.h"
+#include "core/login/DomainLogon.h"
+#include "core/login/IlkKullanici.h"
 #include "core/login/LoginAyarlari.h"
 #include "core/login/TfrmLogon.h"
 #include "platform/Connection.h"
@@ -35,6 +37,7 @@ const Kullanici kKullanicilar[] = {
     {"PATRON", "Büyük Patron", "PATRON", 1, 0, 0, 1, 0, ""},
     {"DOMAINCI", "Alan Kullanıcı", "", 0, 1, 0, 1, 1, "OFIS"},
     {"DOMAINSIZ", "Yetkisiz Alan", "", 0, 0, 0, 0, 1, "OFIS"},
+    {"ALİ", "Ali Veli", "", 1, 1, 0, 0, 1, "OFIS"},
 };
 
 // The program's database with KULLANICI seeded with passwords enciphered as the customs application keeps
@@ -217,9 +220,51 @@ TEST_F(LoginTest, DomainUserNameLockedUnlessSuperUser)
         EXPECT_EQ(f->focusWidget(), f->sifreEdit());
     }
     {
+        // The system's "ali" is the stored "ALİ" (Turkish upper case), a super user.
+        windowsAdi_ = "ali";
+        auto f = ekran();
+        EXPECT_EQ(f->kullaniciEdit()->text(), QStringLiteral("ALİ"));
+        EXPECT_FALSE(f->kullaniciKilitli());
+    }
+    {
         DM1->DOMAINUSERKULLANILACAK = false;
         auto f = ekran();
         EXPECT_TRUE(f->kullaniciEdit()->text().isEmpty());
         EXPECT_FALSE(f->kullaniciKilitli());
     }
+}
+
+TEST(DomainHesapAdi, TypedUpperCaseBackToTheAccountsSpelling)
+{
+    const QStringList hesaplar{"alı", "OFIS\\ışık"};
+    auto var = [&](const QString& h) { return hesaplar.contains(h); };
+    const struct { const char* bicim; const char* domain; const char* yazilan; bool kucuk; const char* hesap; } durumlar[] = {
+        {"%u", "", "ALİ", true, "ali"},
+        {"%u", "", "ALI", true, "alı"},             // such an account exists
+        {"%u", "", "VELI", true, "veli"},           // "velı" does not: system names are ASCII
+        {"%d\\%u", "OFIS", "IŞIK", true, "OFIS\\ışık"},
+        {"%u@%d", "ofis.local", "IŞIK", true, "işik@ofis.local"},
+        {"%u", "", "ÇİĞDEM", true, "çiğdem"},
+        {"%u", "", "ALİ", false, "ALİ"},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(DomainHesapAdi(QString::fromUtf8(d.bicim), QString::fromUtf8(d.domain), QString::fromUtf8(d.yazilan),
+                                 d.kucuk, var),
+                  QString::fromUtf8(d.hesap))
+            << d.yazilan;
+}
+
+TEST_F(LoginTest, WithNoUserAtAllTheLoginSaysHowToMakeTheFirst)
+{
+    DM1->ADOConnection1->exec("DELETE FROM KULLANICI");
+    auto f = ekran();
+    gir(*f, "demo", "x");
+    ASSERT_EQ(mesajlar_.shown().size(), 1);
+    const QString m = mesajlar_.shown()[0];
+    EXPECT_TRUE(m.startsWith(QStringLiteral("HATA: Veritabanında hiç kullanıcı tanımlı değil!"))) << m.toStdString();
+    EXPECT_TRUE(m.endsWith(IlkKullaniciKomutu(DM1->ADOConnection1->db().databaseName()))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("/customs-standin add-user --db ") + DM1->ADOConnection1->db().databaseName()))
+        << m.toStdString();
+    EXPECT_FALSE(DM1->LogonOK);
+    EXPECT_TRUE(f->isVisible());
 }

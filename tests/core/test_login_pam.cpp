@@ -1,4 +1,9 @@
+#include "SchemaTestDb.h"
+#include "core/DM1.h"
+#include "core/helpers/MetinYardimcilari.h"
 #include "core/login/DomainLogon.h"
+#include "core/login/TfrmLogon.h"
+#include "platform/ui/Messages.h"
 #include "core/login/LoginAyarlari.h"
 #include "platform/PamLogon.h"
 
@@ -6,7 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <pwd.h>
@@ -36,7 +45,8 @@ protected:
         if (geteuid() != 0)
             GTEST_SKIP() << "a real PAM check needs root to create an account and a PAM service";
         const QString pid = QString::number(getpid());
-        hesap_ = QStringLiteral("kftest") + pid;
+        // An "i" in the name: the login turns it into "İ" as it is typed.
+        hesap_ = QStringLiteral("kfi") + pid;
         servis_ = QStringLiteral("kelvofatura-test-") + pid;
         servisDosyasi_ = QStringLiteral("/etc/pam.d/") + servis_;
         ASSERT_TRUE(calistir(QStringLiteral("useradd"), {QStringLiteral("-M"), QStringLiteral("-s"),
@@ -92,6 +102,38 @@ TEST_F(PamLogonTest, DomainLogonUsesConfiguredServiceAndNameForm)
         << hata.toStdString();
     EXPECT_FALSE(DomainLogonCheck(QStringLiteral("OFIS"), hesap_, QStringLiteral("Yanlis"), hata));
     EXPECT_EQ(hata, QStringLiteral("Authentication failure"));
+}
+
+TEST_F(PamLogonTest, AccountWithAnITypedInLowerCaseLogsInThroughTheScreen)
+{
+    const QString dosya = LoginAyarlari::ayarDosyasi();
+    QDir().mkpath(QFileInfo(dosya).path());
+    {
+        QSettings s(dosya, QSettings::IniFormat);
+        s.setValue(QStringLiteral("Login/PamService"), servis_);
+        s.setValue(QStringLiteral("Login/PamUserFormat"), QStringLiteral("%u"));
+    }
+    // The edit stores "kfi…" as "KFİ…"; an office may also have keyed the name in as "KFI…".
+    const QString turkce = TurkceBuyukHarfeCevir(hesap_);
+    const QString ascii = hesap_.toUpper();
+    QTemporaryDir dir;
+    auto c = test::openProgramDb(dir);
+    for (const QString& ad : {turkce, ascii})
+        c->exec(QStringLiteral("INSERT INTO KULLANICI (LOGONADI, ADISOYADI, SUPERUSER, FATURAUSER, "
+                               "WINDOWSYETKILENDIRME, DOMAINADI) VALUES (:L, 'Alan', 0, 1, 1, '')"),
+                {{QStringLiteral("L"), ad}});
+    TDM1 dm(std::move(c));
+    ScriptedMessages mesajlar;
+    for (const QString& yazilan : {hesap_, ascii}) {
+        dm.LogonOK = false;
+        TfrmLogon f(nullptr, LogonOrtami::sistem());
+        f.show();
+        QTest::keyClicks(f.kullaniciEdit(), yazilan);
+        QTest::keyClicks(f.sifreEdit(), QStringLiteral("Dogru.Sifre1"));
+        f.tamamDugmesi()->click();
+        EXPECT_TRUE(dm.LogonOK) << yazilan.toStdString() << ": " << mesajlar.shown().join('|').toStdString();
+        EXPECT_EQ(dm.KullaniciLOGON, yazilan == hesap_ ? turkce : ascii);
+    }
 }
 
 TEST(CurrentWindowsUserName, IsTheProcessAccount)

@@ -17,6 +17,18 @@ SorguParcalari parcalar(Liste l, ListeFiltresi f)
     return SorguParcalariOlustur(ListeTanimiGetir(l), f, kBugun, sqlServer);
 }
 
+TEST(ListeTanimlari, SirasiSayimlaAyniOlmali)
+{
+    const std::vector<ListeTanimi>& t = ListeTanimlari();
+    EXPECT_NO_THROW(ListeSirasiniDenetle(t));
+    std::vector<ListeTanimi> yerDegisti = t;
+    std::swap(yerDegisti[1], yerDegisti[2]);
+    EXPECT_THROW(ListeSirasiniDenetle(yerDegisti), std::logic_error);
+    std::vector<ListeTanimi> eksik = t;
+    eksik.pop_back();
+    EXPECT_THROW(ListeSirasiniDenetle(eksik), std::logic_error);
+}
+
 TEST(ListeSorgusu, DonemKutusuGunSayisi)
 {
     const std::pair<int, int> durumlar[] = {{0, 7}, {1, 15}, {2, 30}, {3, 60}, {4, 90}, {-1, 366}, {6, 366}, {42, 366}};

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QStandardPaths>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "SchemaTestDb.h"
 #include "core/DM1.h"
@@ -61,6 +64,32 @@ protected:
 
     QString hatalar() const { return mesajlar.shown().filter(QStringLiteral("HATA")).join(u'\n'); }
 
+    // The head of a program built for this machine (this test's own file),
+    // and one built for Windows.
+    static QByteArray buMakineIcin()
+    {
+        QFile f(QCoreApplication::applicationFilePath());
+        f.open(QIODevice::ReadOnly);
+        return f.read(256);
+    }
+    static QByteArray windowsIcin() { return QByteArray("MZ\x90\x00\x03", 5) + QByteArray(251, 'w'); }
+
+    void yeniDerlemeKaydet(Connection& c, const QByteArray& dosya)
+    {
+        c.exec(QStringLiteral("INSERT INTO EXEUPGRADE (NAME, EXEFILE, EXESIZE, EXEDATETIME) "
+                              "VALUES ('KelvoFatura', :F, 123456, :T)"),
+               {{QStringLiteral("F"), dosya},
+                {QStringLiteral("T"), c.dialect().bindDateTime(QDateTime(QDate(2030, 1, 1), QTime(9, 0, 7)))}});
+    }
+    void guncelleyiciKaydet(Connection& c, const QByteArray& dosya, const QDateTime& zaman)
+    {
+        c.exec(QStringLiteral("INSERT INTO GUNCELLEDEPO (GUNCELLEEXE, GUNCELLEEXESIZE, GUNCELLEEXEDATETIME) "
+                              "VALUES (:E, :S, :T)"),
+               {{QStringLiteral("E"), dosya},
+                {QStringLiteral("S"), dosya.size()},
+                {QStringLiteral("T"), c.dialect().bindDateTime(zaman)}});
+    }
+
     QTemporaryDir dir;
     QString dbYolu;
     BaslangicOrtami ortam;
@@ -98,6 +127,89 @@ TEST_F(Baslangic, FirstStartOnEmbeddedDatabaseCreatesEverythingOnce)
     EXPECT_EQ(dm->ADOConnection1->scalar(QStringLiteral("SELECT COUNT(*) FROM FTSABIT")).toInt(), 1);
     yerel.open(QIODevice::ReadOnly);
     EXPECT_EQ(yerel.readAll(), QByteArray("B\n77\n"));
+}
+
+TEST_F(Baslangic, WaitsAreShownInTheStartUpWindowUntilTheStartEnds)
+{
+    QStringList adimlar;
+    ortam.beklemeGoster = [&](const QString& adim) { adimlar << adim; };
+    ASSERT_EQ(calistir(), BaslangicSonucu::Devam);
+    ASSERT_GE(adimlar.size(), 2);
+    EXPECT_EQ(adimlar.first(), QStringLiteral("Veritabanı açılıyor: ") + dbYolu);
+    EXPECT_TRUE(adimlar.last().isEmpty());
+    EXPECT_EQ(adimlar.count(QString()), 1);
+
+    // A start that ends early closes the window as well.
+    adimlar.clear();
+    ayarYaz(QStringLiteral("SQLITE"), QString(), dir.filePath(QStringLiteral("yok/kf.db")));
+    mesajlar.clear();
+    EXPECT_EQ(calistir(), BaslangicSonucu::ProgramBitsin);
+    ASSERT_FALSE(adimlar.isEmpty());
+    EXPECT_TRUE(adimlar.last().isEmpty());
+}
+
+TEST_F(Baslangic, ConfigurationThatCannotBeReadOrWrittenIsNamedWithTheReason)
+{
+    const QString yol = yapilandirmaDosyasi();
+    const QString klasor = QFileInfo(yol).absolutePath();
+    // A directory where the file should be: unreadable, whoever runs the test.
+    QFile::remove(yol);
+    ASSERT_TRUE(QDir().mkpath(yol));
+    EXPECT_EQ(calistir(), BaslangicSonucu::ProgramBitsin);
+    EXPECT_TRUE(hatalar().startsWith(QStringLiteral("HATA: Yapılandırma dosyası okunamadı: ") + yol + QStringLiteral(" (")))
+        << hatalar().toStdString();
+    EXPECT_FALSE(hatalar().contains(QStringLiteral("sürücü")));
+    QDir(yol).removeRecursively();
+
+    // A file where the folder should be: nothing can be written there.
+    mesajlar.clear();
+    QDir(klasor).removeRecursively();
+    {
+        QFile f(klasor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(calistir(), BaslangicSonucu::ProgramBitsin);
+    EXPECT_TRUE(hatalar().startsWith(QStringLiteral("HATA: Yapılandırma dosyası yazılamadı: ") + yol + QStringLiteral(" (")))
+        << hatalar().toStdString();
+    EXPECT_FALSE(dm->bagli());
+    QFile::remove(klasor);
+}
+
+TEST_F(Baslangic, EmptyDatabaseFileIsReportedAsDamagedAndLeftAlone)
+{
+    QFile(dbYolu).open(QIODevice::WriteOnly);
+    ASSERT_EQ(QFileInfo(dbYolu).size(), 0);
+    EXPECT_EQ(calistir(), BaslangicSonucu::ProgramBitsin);
+    EXPECT_TRUE(hatalar().startsWith(QStringLiteral("HATA: Veritabanı dosyası bozuk: ") + dbYolu))
+        << hatalar().toStdString();
+    EXPECT_EQ(QFileInfo(dbYolu).size(), 0);
+    EXPECT_FALSE(dm->bagli());
+}
+
+TEST_F(Baslangic, NewEmbeddedDatabaseIsItsOwnersAlone)
+{
+    const QString klasor = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                         + QStringLiteral("/KelvoFatura");
+    QDir(klasor).removeRecursively();
+    QFile::remove(yapilandirmaDosyasi()); // the first start writes one naming the data folder's database
+    ASSERT_EQ(calistir(), BaslangicSonucu::Devam) << hatalar().toStdString();
+    const QString db = klasor + QStringLiteral("/kelvofatura.db");
+    auto kip = [](const QString& yol) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(yol).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    };
+    EXPECT_EQ(kip(klasor), 0700);
+    EXPECT_EQ(kip(db), 0600);
+    EXPECT_EQ(kip(yapilandirmaDosyasi()), 0600);
+    {
+        // The journal of a write in progress.
+        Connection& c = *dm->ADOConnection1;
+        Transaction t(c, true);
+        c.exec(QStringLiteral("UPDATE FTSABIT SET FTFATURABASLANGICNO = 5"));
+        EXPECT_EQ(kip(db + QStringLiteral("-journal")), 0600);
+    }
+    dm.reset();
+    QDir(klasor).removeRecursively();
 }
 
 TEST_F(Baslangic, BadConnectionSettingsEndTheProgramWithAMessage)
@@ -148,15 +260,20 @@ TEST_F(Baslangic, NewerBuildAcceptedStartsTheUpdaterAndEnds)
 {
     {
         auto c = test::openProgramDb(dir, QStringLiteral("kf.db"));
-        c->exec(QStringLiteral("INSERT INTO EXEUPGRADE (NAME, EXESIZE, EXEDATETIME) VALUES ('KelvoFatura', 123456, :T)"),
-                {{QStringLiteral("T"), c->dialect().bindDateTime(QDateTime(QDate(2030, 1, 1), QTime(9, 0)))}});
+        yeniDerlemeKaydet(*c, buMakineIcin());
     }
+    QFile program(ortam.programDosyasi);
+    program.open(QIODevice::ReadWrite);
+    program.setFileTime(QDateTime(QDate(2029, 3, 4), QTime(5, 6, 7)), QFileDevice::FileModificationTime);
+    program.close();
     guncellemeCevabi = true;
     EXPECT_EQ(calistir(), BaslangicSonucu::ProgramBitsin);
     ASSERT_EQ(soruSatirlari.size(), 7);
     EXPECT_EQ(soruSatirlari[0], ortam.programDosyasi);
     EXPECT_EQ(soruSatirlari[2], QStringLiteral("Diskteki dosya boyu     : 500 bytes"));
+    EXPECT_EQ(soruSatirlari[3], QStringLiteral("Diskteki dosya tarihi   : 04.03.2029 05:06:07"));
     EXPECT_EQ(soruSatirlari[5], QStringLiteral("Sunucudaki dosya boyu   : 123456 bytes"));
+    EXPECT_EQ(soruSatirlari[6], QStringLiteral("Sunucudaki dosya tarihi : 01.01.2030 09:00:07"));
     EXPECT_EQ(baslatilan, ortam.guncelleyiciDosyasi + QStringLiteral(" AUTO KELVOFATURA"));
 
     // "&Hayır": the start goes on, and the question comes again next time.
@@ -172,13 +289,10 @@ TEST_F(Baslangic, NewerBuildAcceptedStartsTheUpdaterAndEnds)
 TEST_F(Baslangic, StaleUpdaterIsReplacedWithItsStoredTime)
 {
     const QDateTime zaman(QDate(2024, 2, 3), QTime(4, 5, 6));
-    const QByteArray guncelleyici("#!/bin/sh\necho guncelle\n");
+    const QByteArray guncelleyici = buMakineIcin();
     {
         auto c = test::openProgramDb(dir, QStringLiteral("kf.db"));
-        c->exec(QStringLiteral("INSERT INTO GUNCELLEDEPO (GUNCELLEEXE, GUNCELLEEXESIZE, GUNCELLEEXEDATETIME) VALUES (:E, :S, :T)"),
-                {{QStringLiteral("E"), guncelleyici},
-                 {QStringLiteral("S"), guncelleyici.size()},
-                 {QStringLiteral("T"), c->dialect().bindDateTime(zaman)}});
+        guncelleyiciKaydet(*c, guncelleyici, zaman);
     }
     ASSERT_EQ(calistir(), BaslangicSonucu::Devam);
     QFile f(ortam.guncelleyiciDosyasi);
@@ -189,12 +303,60 @@ TEST_F(Baslangic, StaleUpdaterIsReplacedWithItsStoredTime)
     EXPECT_TRUE(mesajlar.shown().contains(QStringLiteral("\"guncelle\" uygulamasının yeni derlemesi indirildi.")));
 }
 
+TEST_F(Baslangic, BuildsStoredForAnotherPlatformAreLeftAloneSilently)
+{
+    // A database shared with Windows workstations holds their program and updater.
+    const QByteArray eskiGuncelleyici("eski");
+    {
+        auto c = test::openProgramDb(dir, QStringLiteral("kf.db"));
+        yeniDerlemeKaydet(*c, windowsIcin());
+        guncelleyiciKaydet(*c, windowsIcin(), QDateTime(QDate(2024, 2, 3), QTime(4, 5, 6)));
+    }
+    for (bool guncelleyiciVar : {false, true}) {
+        if (guncelleyiciVar) {
+            QFile f(ortam.guncelleyiciDosyasi);
+            f.open(QIODevice::WriteOnly);
+            f.write(eskiGuncelleyici);
+        }
+        ASSERT_EQ(calistir(), BaslangicSonucu::Devam);
+        EXPECT_TRUE(soruSatirlari.isEmpty());
+        EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join('\n').toStdString();
+        EXPECT_EQ(QFileInfo::exists(ortam.guncelleyiciDosyasi), guncelleyiciVar);
+        dm.reset();
+    }
+    QFile f(ortam.guncelleyiciDosyasi);
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(f.readAll(), eskiGuncelleyici);
+}
+
+TEST_F(Baslangic, UnwritableProgramFolderIsReportedAndTheStartGoesOn)
+{
+    {
+        auto c = test::openProgramDb(dir, QStringLiteral("kf.db"));
+        guncelleyiciKaydet(*c, buMakineIcin(), QDateTime(QDate(2024, 2, 3), QTime(4, 5, 6)));
+        c->exec(QStringLiteral("DELETE FROM FTSABIT"));
+    }
+    // A folder the program cannot write to, whoever runs the test: its place is taken by a file.
+    QFile yer(dir.filePath(QStringLiteral("kurulu")));
+    yer.open(QIODevice::WriteOnly);
+    yer.close();
+    ortam.guncelleyiciDosyasi = dir.filePath(QStringLiteral("kurulu/guncelle"));
+    ASSERT_EQ(calistir(), BaslangicSonucu::Devam);
+    ASSERT_EQ(mesajlar.shown().size(), 1) << mesajlar.shown().join('\n').toStdString();
+    EXPECT_TRUE(mesajlar.shown()[0].startsWith(QStringLiteral("HATA: ") + ortam.guncelleyiciDosyasi
+                                               + QStringLiteral(" yazılamadı!")))
+        << mesajlar.shown()[0].toStdString();
+    // Tables, upgrades and settings were made all the same.
+    EXPECT_EQ(dm->ADOConnection1->scalar(QStringLiteral("SELECT COUNT(*) FROM FTSABIT")).toInt(), 1);
+    EXPECT_TRUE(QFileInfo::exists(veriKlasoru() + QStringLiteral("/yerelfaturano.ini")));
+}
+
 TEST_F(Baslangic, ErrorInALaterStepIsShownAndTheProgramGoesOn)
 {
     {
         auto c = test::openTempSqlite(dir, QStringLiteral("kf.db"));
         schema::KelvoTablolariniOlustur(*c);
-        c->exec(QStringLiteral("INSERT INTO EXEUPGRADE (NAME, EXESIZE) VALUES ('KelvoFatura', 123456)"));
+        yeniDerlemeKaydet(*c, buMakineIcin());
     }
     ortam.guncellemeSor = [](const QStringList&) -> bool { throw DbError(QStringLiteral("HATA: deneme")); };
     EXPECT_EQ(calistir(), BaslangicSonucu::Devam);

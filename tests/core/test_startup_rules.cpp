@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -23,6 +24,31 @@ QString dosyaYaz(const QString& yol, const QByteArray& icerik, const QDateTime& 
 }
 
 } // namespace
+
+TEST(BuMakineninProgrami, OnlyAnElfOfThisMachineRuns)
+{
+    QFile kendisi(QCoreApplication::applicationFilePath());
+    ASSERT_TRUE(kendisi.open(QIODevice::ReadOnly));
+    const QByteArray elf = kendisi.read(64);
+    ASSERT_TRUE(BuMakineninProgramiMi(elf));
+    auto degistir = [&](int konum, char deger) {
+        QByteArray b = elf;
+        b[konum] = deger;
+        return b;
+    };
+    const struct { const char* ne; QByteArray dosya; } yabancilar[] = {
+        {"Windows program", QByteArray("MZ\x90\x00", 4) + QByteArray(60, '\0')},
+        {"script", QByteArray("#!/bin/sh\necho guncelle\n")},
+        {"empty", QByteArray()},
+        {"cut short", elf.left(19)},
+        {"other word size", degistir(4, elf[4] == 2 ? 1 : 2)},
+        {"other byte order", degistir(5, elf[5] == 1 ? 2 : 1)},
+        {"relocatable object", degistir(16, 1)},
+        {"other architecture", degistir(18, char(elf[18] + 1))},
+    };
+    for (const auto& y : yabancilar)
+        EXPECT_FALSE(BuMakineninProgramiMi(y.dosya)) << y.ne;
+}
 
 TEST(BaglantiDizesi, IntegratedSecurityOnlyForTheExactSpelling)
 {

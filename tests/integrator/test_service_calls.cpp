@@ -6,9 +6,10 @@
 #include <functional>
 #include <QTimeZone>
 
+#include "GonderilecekFatura.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "integrator/service/SoapHatalari.h"
-#include "integrator/standin/IntegratorStandin.h"
+#include "standin/IntegratorStandin.h"
 
 #include <QNetworkProxy>
 #include <QTcpServer>
@@ -40,21 +41,7 @@ protected:
     std::shared_ptr<EFaturaEntegrasyon2Soap> servis() { return EFaturaEntegrasyon2ServisiGetir(false, standin.adres().toString()); }
     QString giris() { return servis()->OturumAc(kKullanici, kSifre); }
 
-    Invoice fatura(Profile profil, const QString& no = {})
-    {
-        Invoice f;
-        if (!no.isEmpty())
-            f.InvoiceReference = no;
-        f.IssueDate = QDateTime(QDate(2024, 3, 5), QTime(0, 0));
-        f.IssueTime = QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15), QTimeZone::utc());
-        f.InvoiceType = InvoiceType::SATIS;
-        f.Profile = profil;
-        f.DocumentCurrency = CurrencyType::TurkishLira;
-        f.CustomerParty.edit().TaxOrIdNo = kAlici;
-        f.CustomerParty.edit().CompanyName = QStringLiteral("ÖRNEK GÜMRÜK A.Ş.");
-        f.PostboxAlias = QStringLiteral("urn:mail:defaultpk@alici.com.tr");
-        return f;
-    }
+    Invoice fatura(Profile profil, const QString& no = {}) { return kftest::gonderilecekFatura(profil, no, kAlici); }
 
     template <class F>
     void hataBekle(F&& cagri, const QString& sinif, const QString& metinParcasi)
@@ -162,19 +149,13 @@ TEST_F(ServisCagrilari, StrayCharactersDoNotSpoilTheRequest)
     f.CustomerParty.edit().CompanyName = QStringLiteral("ÖRNEK\x01 GÜMRÜK\x1F A.Ş.") + QChar(char16_t(0xD83D));
     const qint64 no = servis()->FaturaGonder(token, f, true);
     ASSERT_GT(no, 0);
-    EXPECT_TRUE(standin.fatura(no)->gonderilenXml.contains(QStringLiteral("ÖRNEK GÜMRÜK A.Ş.").toUtf8()));
+    EXPECT_EQ(standin.fatura(no)->gonderilen.CustomerParty->CompanyName, QStringLiteral("ÖRNEK GÜMRÜK A.Ş."));
 }
 
 TEST_F(ServisCagrilari, ReadStatusAndDocumentsOfASentInvoice)
 {
     const QString token = giris();
-    Invoice gonderilen = fatura(Profile::TEMELFATURA, QStringLiteral("KVF2024000000007"));
-    InvoiceLine satir;
-    satir.ItemName = QStringLiteral("GÜMRÜK MÜŞAVİRLİK HİZMETİ");
-    satir.InvoicedQuantity = kf::soap::SoapDecimal::parse(QStringLiteral("1"));
-    satir.ItemPrice = kf::soap::SoapDecimal::parse(QStringLiteral("1500.00"));
-    gonderilen.Lines = std::vector<InvoiceLine>{satir};
-    gonderilen.TotalPayableAmount = kf::soap::SoapDecimal::parse(QStringLiteral("1800.00"));
+    const Invoice gonderilen = fatura(Profile::TEMELFATURA, QStringLiteral("KVF2024000000007"));
     const qint64 id = servis()->FaturaGonder(token, gonderilen, false);
     const StandinFatura kayit = *standin.fatura(id);
 

@@ -11,7 +11,7 @@
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "integrator/service/EFaturaEntegrasyon2Tanimi.h"
 #include "integrator/service/SoapHatalari.h"
-#include "integrator/standin/IntegratorStandin.h"
+#include "standin/IntegratorStandin.h"
 
 using namespace kf::integrator;
 using kf::soap::Value;

@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace kf;
 
@@ -120,6 +121,49 @@ TEST(CustomsStandin, SecondSeedAddsNoDuplicatesAndBadInputIsRefused)
     EXPECT_TRUE(longName.out.contains(QStringLiteral("HATA: ")));
     EXPECT_EQ(standin({QStringLiteral("init")}).code, 1);
     EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(*) FROM KULLANICI")), 1);
+}
+
+TEST(CustomsStandin, FirstUserForADatabaseTheProgramMadeOnItsOwn)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("kelvofatura.db"));
+    {
+        auto db = test::openProgramDb(dir, QStringLiteral("kelvofatura.db"));
+    }
+    const ToolRun bos = standin({QStringLiteral("user-count"), QStringLiteral("--db"), file});
+    EXPECT_EQ(bos.code, 0);
+    EXPECT_EQ(bos.out.trimmed(), QStringLiteral("0"));
+
+    const ToolRun eklendi = standin({QStringLiteral("add-user"), QStringLiteral("--db"), file, QStringLiteral("--user"),
+                                     QStringLiteral("ali"), QStringLiteral("--password"), QStringLiteral("gizli")});
+    ASSERT_EQ(eklendi.code, 0) << eklendi.out.toStdString();
+    EXPECT_TRUE(eklendi.out.contains(QStringLiteral("ALİ kullanıcısı eklendi"))) << eklendi.out.toStdString();
+    EXPECT_EQ(standin({QStringLiteral("user-count"), QStringLiteral("--db"), file}).out.trimmed(), QStringLiteral("1"));
+
+    auto db = Connection::openSqlite(file, false);
+    EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(*) FROM KULLANICI WHERE SUPERUSER = 1 AND FATURAUSER = 1 "
+                                        "AND FATURASILEBILIR = 1")),
+              1);
+    // Only the user: an office's own database gets no sample data.
+    EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(*) FROM DOSYALAR")), 0);
+    EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(*) FROM ADRES")), 0);
+
+    // Counting changes nothing and needs a database.
+    EXPECT_NE(standin({QStringLiteral("user-count"), QStringLiteral("--db"), dir.filePath(QStringLiteral("yok.db"))}).code, 0);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("yok.db"))));
+}
+
+TEST(CustomsStandin, NewDatabaseFileIsItsOwnersAlone)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("yeni.db"));
+    ASSERT_EQ(standin({QStringLiteral("add-user"), QStringLiteral("--db"), file, QStringLiteral("--user"),
+                       QStringLiteral("a"), QStringLiteral("--password"), QStringLiteral("b")})
+                  .code,
+              0);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 // The demo is made over the program's own columns, so those are filled, and

@@ -413,7 +413,10 @@ void dosyalariEkle(Yazici& y, const QList<qint64>& firmaId, QDate bugun, const Q
 
 }  // namespace
 
-DemoSonucu DemoVerisiEkle(Connection& db, const QString& kullanici, const QString& sifre, QDate bugun)
+namespace {
+
+// One user with full rights; an existing one of that name gets the password and rights anew.
+DemoSonucu kullaniciYaz(Yazici& y, const QString& kullanici, const QString& sifre)
 {
     const QString ad = TurkceBuyukHarfeCevir(kullanici.trimmed());
     if (ad.isEmpty())
@@ -426,16 +429,14 @@ DemoSonucu DemoVerisiEkle(Connection& db, const QString& kullanici, const QStrin
     if (sifreli.size() > 100)
         throw std::invalid_argument("HATA: Şifre en çok 91 karakter olabilir.");
 
-    Transaction tr(db, true);
-    Yazici y(db);
     DemoSonucu sonuc;
     sonuc.kullaniciAdi = ad;
-
+    Connection& db = y.db();
     const QVariant mevcut = db.scalar(QStringLiteral("SELECT KULLANICIID FROM KULLANICI WHERE LOGONADI = :AD"),
                                       {{QStringLiteral("AD"), ad}});
     if (mevcut.isValid()) {
-        db.exec(QStringLiteral("UPDATE KULLANICI SET SIFRE = :SIFRE, SUPERUSER = 1, GIDERPUSULASIACIK = 1 "
-                               "WHERE KULLANICIID = :ID"),
+        db.exec(QStringLiteral("UPDATE KULLANICI SET SIFRE = :SIFRE, SUPERUSER = 1, GIDERPUSULASIACIK = 1, "
+                               "WINDOWSYETKILENDIRME = 0, FATURAUSER = 1, FATURASILEBILIR = 1 WHERE KULLANICIID = :ID"),
                 {{QStringLiteral("SIFRE"), sifreli}, {QStringLiteral("ID"), mevcut}});
     } else {
         y.ekle(QStringLiteral("KULLANICI"), {{QStringLiteral("LOGONADI"), ad},
@@ -448,6 +449,26 @@ DemoSonucu DemoVerisiEkle(Connection& db, const QString& kullanici, const QStrin
                                              {QStringLiteral("FATURASILEBILIR"), 1}});
         sonuc.yeniKullanici = true;
     }
+    return sonuc;
+}
+
+}  // namespace
+
+DemoSonucu KullaniciEkle(Connection& db, const QString& kullanici, const QString& sifre)
+{
+    Transaction tr(db, true);
+    Yazici y(db);
+    const DemoSonucu sonuc = kullaniciYaz(y, kullanici, sifre);
+    tr.commit();
+    return sonuc;
+}
+
+DemoSonucu DemoVerisiEkle(Connection& db, const QString& kullanici, const QString& sifre, QDate bugun)
+{
+    Transaction tr(db, true);
+    Yazici y(db);
+    const DemoSonucu sonuc = kullaniciYaz(y, kullanici, sifre);
+    const QString& ad = sonuc.kullaniciAdi;
 
     if (y.bos(QStringLiteral("SABITLER")))
         y.ekle(QStringLiteral("SABITLER"), {{QStringLiteral("LOKASYONADI"), QStringLiteral("MERKEZ OFİS")},

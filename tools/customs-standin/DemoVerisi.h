@@ -25,4 +25,7 @@ struct DemoSonucu {
 DemoSonucu DemoVerisiEkle(Connection& db, const QString& kullanici, const QString& sifre,
                           QDate bugun = QDate::currentDate());
 
+// Only the user of DemoVerisiEkle: for a database that has everything but a user.
+DemoSonucu KullaniciEkle(Connection& db, const QString& kullanici, const QString& sifre);
+
 }  // namespace kf::standin

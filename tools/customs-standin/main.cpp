@@ -2,6 +2,10 @@
 // SQLite file and fills it with a first user and sample data.
 //
 //   customs-standin init --db FILE
+//   customs-standin user-count --db FILE
+//       (prints how many users the database holds; changes nothing)
+//   customs-standin add-user --db FILE --user U --password P
+//       (the first user of a database the program made: full rights)
 //   customs-standin seed-demo --db FILE --user U --password P
 //       (also prepares the program's own tables, columns and settings row
 //        exactly as its start-up does, so the demo fills every column)
@@ -10,6 +14,7 @@
 #include "DemoVerisi.h"
 
 #include "core/DM1.h"
+#include "core/helpers/GizliDosya.h"
 #include "core/schema/KelvoTablolari.h"
 #include "core/schema/SchemaDdl.h"
 #include "core/startup/VeritabaniHazirla.h"
@@ -18,6 +23,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 #include <stdexcept>
 
@@ -59,7 +65,7 @@ int main(int argc, char** argv)
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("Gümrük programı veritabanı (deneme)"));
     p.addHelpOption();
-    p.addPositionalArgument(QStringLiteral("komut"), QStringLiteral("init | seed-demo | ddl"));
+    p.addPositionalArgument(QStringLiteral("komut"), QStringLiteral("init | user-count | add-user | seed-demo | ddl"));
     const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("SQLite veritabanı dosyası"),
                                 QStringLiteral("FILE"));
     const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Kullanıcı adı"), QStringLiteral("U"));
@@ -81,29 +87,50 @@ int main(int argc, char** argv)
                 out << sql << (p.isSet(sqlServer) ? QStringLiteral("\nGO\n") : QStringLiteral(";\n"));
         return 0;
     }
-    if (args.size() != 1 || (komut != QLatin1String("init") && komut != QLatin1String("seed-demo")))
-        return hata(QStringLiteral("HATA: Komut \"init\", \"seed-demo\" ya da \"ddl\" olmalıdır."));
+    const bool kullaniciKomutu = komut == QLatin1String("seed-demo") || komut == QLatin1String("add-user");
+    const bool sayim = komut == QLatin1String("user-count");
+    if (args.size() != 1 || (komut != QLatin1String("init") && !kullaniciKomutu && !sayim))
+        return hata(QStringLiteral("HATA: Komut \"init\", \"user-count\", \"add-user\", \"seed-demo\" ya da \"ddl\" olmalıdır."));
     if (p.value(db).isEmpty())
         return hata(QStringLiteral("HATA: Veritabanı dosyası (--db) verilmemiş!"));
-    if (komut == QLatin1String("seed-demo") && (p.value(user).isEmpty() || p.value(password).isEmpty()))
+    if (kullaniciKomutu && (p.value(user).isEmpty() || p.value(password).isEmpty()))
         return hata(QStringLiteral("HATA: Kullanıcı adı (--user) ve şifre (--password) verilmelidir."));
 
+    if (sayim) {
+        try {
+            if (!QFileInfo::exists(p.value(db)))
+                return hata(QStringLiteral("HATA: Veritabanı dosyası bulunamadı: ") + p.value(db));
+            auto conn = Connection::openSqlite(p.value(db), false);
+            const bool tabloVar = conn->dialect().tableExists(*conn, QStringLiteral("KULLANICI"));
+            out << (tabloVar ? conn->scalar(QStringLiteral("SELECT COUNT(*) FROM KULLANICI")).toLongLong() : 0)
+                << Qt::endl;
+            return 0;
+        } catch (const DbError& e) {
+            return hata(QStringLiteral("HATA: Veritabanı hatası: ") + e.databaseMessage());
+        }
+    }
+
     try {
+        // The file holds the users' enciphered passwords: its owner's alone.
+        GizliDosyaOlustur(p.value(db));
         auto conn = Connection::openSqlite(p.value(db));
         const QStringList yeni = schema::KelvoTablolariniOlustur(*conn);
         out << QStringLiteral("BİLGİ: %1 tablo oluşturuldu.").arg(yeni.size()) << Qt::endl;
-        if (komut == QLatin1String("seed-demo")) {
+        if (kullaniciKomutu) {
             KonsolMesajlari mesajlar;
             TDM1 dm(std::move(conn));
             if (VeritabaniniHazirla(dm) != BaslangicSonucu::Devam || mesajlar.hataVar)
                 return 1;
+            const bool demo = komut == QLatin1String("seed-demo");
             const standin::DemoSonucu s =
-                standin::DemoVerisiEkle(*dm.ADOConnection1, p.value(user), p.value(password));
+                demo ? standin::DemoVerisiEkle(*dm.ADOConnection1, p.value(user), p.value(password))
+                     : standin::KullaniciEkle(*dm.ADOConnection1, p.value(user), p.value(password));
             out << (s.yeniKullanici ? QStringLiteral("BİLGİ: %1 kullanıcısı eklendi.")
                                     : QStringLiteral("BİLGİ: %1 kullanıcısının şifresi ve yetkileri güncellendi."))
                        .arg(s.kullaniciAdi)
                 << Qt::endl;
-            out << QStringLiteral("BİLGİ: Örnek veriler eklendi.") << Qt::endl;
+            if (demo)
+                out << QStringLiteral("BİLGİ: Örnek veriler eklendi.") << Qt::endl;
         }
     } catch (const DbError& e) {
         return hata(QStringLiteral("HATA: Veritabanı hatası: ") + e.databaseMessage());

@@ -78,19 +78,6 @@ const std::vector<const char*> kAdresSutunlari = {
         "EFHARCAMABIRIMIULKE", "VERGINOTIPI", "ILGILIEPOSTA2", "KAPANMAMESAJGONDER",
 };
 
-QString faturaListeSelect()
-{
-    QString s = QStringLiteral("SELECT ");
-    bool ilk = true;
-    for (const char* c : kFaturaListeSutunlari) {
-        if (!ilk)
-            s += QLatin1Char(',');
-        s += QLatin1String(c);
-        ilk = false;
-    }
-    return s;
-}
-
 // Invoice texts, shared by the invoice and the invoice list.
 std::vector<HesapAlani> faturaHesapAlanlari(bool liste)
 {
@@ -112,8 +99,7 @@ std::vector<HesapAlani> faturaHesapAlanlari(bool liste)
 
 std::vector<DatasetTanimi> tabloyuKur()
 {
-    static const QString listeSelect = faturaListeSelect();
-    static const QByteArray listeSelectUtf8 = listeSelect.toUtf8();
+    static const QByteArray listeSelectUtf8 = FaturaListeSelect().toUtf8();
 
     return {
         {.ad = "AQSabit", .uye = &TDM1::AQSabit, .tablo = "FTSABIT",
@@ -519,6 +505,17 @@ const DatasetTanimi* DatasetTanimiBul(const QString& ad)
 const std::vector<const char*>& FaturaListeSutunlari()
 {
     return kFaturaListeSutunlari;
+}
+
+QString FaturaListeSelect()
+{
+    QString s = QStringLiteral("SELECT ");
+    for (const char* c : kFaturaListeSutunlari) {
+        if (c != kFaturaListeSutunlari.front())
+            s += QLatin1Char(',');
+        s += QLatin1String(c);
+    }
+    return s;
 }
 
 } // namespace kf::dm

@@ -69,6 +69,9 @@ const DatasetTanimi* DatasetTanimiBul(const QString& ad);
 
 // The 93 columns of FTFATURA that the invoice list reads, in order.
 const std::vector<const char*>& FaturaListeSutunlari();
+// "SELECT " and those columns: the start of the list's SQL, in the data
+// module's design and in every rebuild of the main window.
+QString FaturaListeSelect();
 
 } // namespace dm
 } // namespace kf

@@ -1,9 +1,8 @@
 #include "core/helpers/GridAra.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <QSignalBlocker>
 
+#include "core/helpers/BeklemeImleci.h"
 #include "core/helpers/MetinYardimcilari.h"
 #include "platform/Dataset.h"
 
@@ -17,11 +16,6 @@ bool uyar(Dataset& ds, const QString& alan, const QString& aranan, bool icerir)
         return !aranan.isEmpty() && deger.contains(aranan);
     return deger.startsWith(aranan);
 }
-
-struct BeklemeImleci {
-    BeklemeImleci() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BeklemeImleci() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 

@@ -29,6 +29,31 @@ QString TurkceBuyukHarfeCevir(const QString& metin)
     return s;
 }
 
+QChar TurkceKucukHarf(QChar c)
+{
+    const char16_t u = c.unicode();
+    if ((u >= u'A' && u <= u'H') || (u >= u'J' && u <= u'Z'))
+        return QChar(char16_t(u + 32));
+    switch (u) {
+    case u'I': return QChar(char16_t(0x0131));   // ı
+    case 0x0130: return QChar(u'i');             // İ
+    case 0x00C7: return QChar(char16_t(0x00E7)); // Ç
+    case 0x011E: return QChar(char16_t(0x011F)); // Ğ
+    case 0x00D6: return QChar(char16_t(0x00F6)); // Ö
+    case 0x015E: return QChar(char16_t(0x015F)); // Ş
+    case 0x00DC: return QChar(char16_t(0x00FC)); // Ü
+    default: return c;
+    }
+}
+
+QString TurkceKucukHarfeCevir(const QString& metin)
+{
+    QString s = metin;
+    for (QChar& c : s)
+        c = TurkceKucukHarf(c);
+    return s;
+}
+
 QString MetinTemizle(const QString& metin)
 {
     QString s;

@@ -8,6 +8,9 @@ namespace kf {
 
 QChar TurkceBuyukHarf(QChar c);
 QString TurkceBuyukHarfeCevir(const QString& metin);
+// The inverse: I becomes ı, İ becomes i, Ç Ğ Ö Ş Ü their small letters.
+QChar TurkceKucukHarf(QChar c);
+QString TurkceKucukHarfeCevir(const QString& metin);
 
 // Line feeds dropped; CR, apostrophe, plus, colon and semicolon become blanks.
 QString MetinTemizle(const QString& metin);

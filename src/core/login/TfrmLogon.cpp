@@ -2,6 +2,7 @@
 
 #include "core/DM1.h"
 #include "core/login/DomainLogon.h"
+#include "core/login/IlkKullanici.h"
 #include "core/login/LoginAyarlari.h"
 #include "core/helpers/MetinYardimcilari.h"
 #include "platform/Dataset.h"
@@ -90,8 +91,10 @@ TfrmLogon::TfrmLogon(QWidget* parent, LogonOrtami ortam)
     // An office that uses domain accounts proposes the system's user name; only
     // a super user may then log on as somebody else.
     if (DM1->DOMAINUSERKULLANILACAK) {
-        // System account names are lower case; logon names are kept in upper case.
-        const QString windowsAdi = ortam_.windowsKullaniciAdi ? ortam_.windowsKullaniciAdi().toUpper() : QString();
+        // System account names are lower case; logon names are kept in Turkish
+        // upper case ("ali" is stored as "ALİ").
+        const QString windowsAdi =
+            ortam_.windowsKullaniciAdi ? TurkceBuyukHarfeCevir(ortam_.windowsKullaniciAdi()) : QString();
         if (!windowsAdi.isEmpty()) {
             const bool bulundu = kullaniciBul(windowsAdi);
             const bool superKullanici = bulundu && DsKullanici->field(QStringLiteral("SUPERUSER")).asInteger() != 0;
@@ -158,7 +161,8 @@ void TfrmLogon::tamamTikla()
         return;
     }
     if (!kullaniciBul(kullaniciAdi)) {
-        hataGoster(QStringLiteral("HATA: Bu isimde bir kullanıcı tanımlı değil!"));
+        const QString ilkKullanici = IlkKullaniciMesaji(*DM1->ADOConnection1);
+        hataGoster(ilkKullanici.isEmpty() ? QStringLiteral("HATA: Bu isimde bir kullanıcı tanımlı değil!") : ilkKullanici);
         durBirak(kullanici_);
         return;
     }

@@ -53,6 +53,10 @@ struct ListeTanimi {
 };
 
 const std::vector<ListeTanimi>& ListeTanimlari();
+// ListeTanimiGetir indexes the table by the enumeration, so a list moved or
+// left out would show another list's tab: throws std::logic_error then. The
+// table is checked when it is first read.
+void ListeSirasiniDenetle(const std::vector<ListeTanimi>& t);
 const ListeTanimi& ListeTanimiGetir(Liste liste);
 inline int ListeNo(Liste liste) { return static_cast<int>(liste); }
 

@@ -3,6 +3,7 @@
 #include "core/mainwindow/TfrmMain.h"
 
 #include "core/DM1.h"
+#include "core/helpers/BeklemeImleci.h"
 #include "core/mainwindow/FaturaSatirRengi.h"
 #include "core/mainwindow/ListePaneli.h"
 #include "platform/Connection.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/ScreenRegistry.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -20,12 +20,6 @@
 namespace kf {
 
 namespace {
-
-// Hourglass for the lifetime of the object, whatever way the scope is left.
-struct KumSaati {
-    KumSaati() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~KumSaati() { QApplication::restoreOverrideCursor(); }
-};
 
 QString HataMetni(const std::exception& e)
 {
@@ -121,7 +115,7 @@ bool TfrmMain::SorguyuCalistir(Liste liste, const QString& sql, bool satirKoruns
 
     bool acildi = false;
     {
-        KumSaati kumSaati;
+        BeklemeImleci kumSaati;
         try {
             ds->close();
             ds->setSql(sql);

@@ -7,6 +7,7 @@
 
 #include "core/schema/SchemaModel.h"
 #include "core/schema/SchemaSnapshot.h"
+#include "integrator/service/UretimAdresi.h"
 
 #include <QDate>
 #include <QString>
@@ -18,13 +19,10 @@ class Connection;
 
 namespace kf::schema {
 
-// Default address of the integrator's production service; its host is a
-// setting of the office, this is only the value a new database starts with.
-inline constexpr char kVarsayilanTurkkepServisAdresi[] =
-    "https://efintws.turkkep.com.tr/EFaturaEntegrasyon2.asmx";
-
 struct SchemaUpgradeOptions {
-    QString serviceAddress = QString::fromLatin1(kVarsayilanTurkkepServisAdresi);
+    // The integrator's production service: the address setting is the
+    // office's, this is only the value a new database starts with.
+    QString serviceAddress = QString::fromLatin1(integrator::kEFaturaVarsayilanAdres);
     QDate today;  // the day whose year gets its counter row; today when not set
 };
 

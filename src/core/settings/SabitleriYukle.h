@@ -1,4 +1,6 @@
 #pragma once
+#include "integrator/service/UretimAdresi.h"
+
 #include <QString>
 
 // Loading of the settings row FTSABIT into the data module.
@@ -7,7 +9,7 @@ namespace kf {
 // The integrator's addresses: a new settings row starts on the test service;
 // the column's database default is the production service.
 inline QString turkkepTestAdresi() { return QStringLiteral("http://efinttestws.turkkep.com.tr/EFaturaEntegrasyon2.asmx"); }
-inline QString turkkepCanliAdresi() { return QStringLiteral("https://efintws.turkkep.com.tr/EFaturaEntegrasyon2.asmx"); }
+inline QString turkkepCanliAdresi() { return QString::fromLatin1(integrator::kEFaturaVarsayilanAdres); }
 
 // Creates the row with its defaults when FTSABIT is empty, repairs a few empty
 // values, copies the settings into DM1's fields and takes LOKASYONADI and

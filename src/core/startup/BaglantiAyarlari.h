@@ -10,6 +10,9 @@ struct BaglantiAyarlari {
     QString Veritabani; // database name, or the SQLite file
     QString Kullanici;  // "windowsdomainuser" selects integrated security
     QString Sifre;
+    // Set when the configuration could not be read or written: the "HATA: "
+    // message naming the file and the system's reason.
+    QString Hata;
 };
 
 // Reads the connection settings. A missing file is written first (mode 0600)

@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include "core/DM1.h"
+#include "core/helpers/GizliDosya.h"
 #include "core/numbering/YerelFaturaNoDosyasi.h"
 #include "core/schema/KelvoTablolari.h"
 #include "core/startup/BaglantiAyarlari.h"
+#include "core/startup/BaslangicPenceresi.h"
 #include "core/startup/Guncelleme.h"
 #include "core/startup/TfrmGuncellemeSorusu.h"
 #include "core/startup/VeritabaniHazirla.h"
@@ -16,6 +18,7 @@
 #include "platform/ProgramYollari.h"
 
 #include <QPlainTextEdit>
+#include <memory>
 
 namespace kf {
 
@@ -53,20 +56,58 @@ std::unique_ptr<Connection> baglantiAc(const BaglantiAyarlari& a)
         hataGoster(kBaglantiHatasi + QStringLiteral("\nVeritabanı klasörü bulunamadı: ") + bilgi.absolutePath());
         return nullptr;
     }
+    // SQLite would take an empty file for a new database and fill it; an empty
+    // file where a database was is a damage to report, not to cover up.
+    if (bilgi.exists() && bilgi.size() == 0) {
+        hataGoster(QStringLiteral("HATA: Veritabanı dosyası bozuk: ") + dosya
+                   + QStringLiteral(" boş (0 bayt)! Dosyaya dokunulmadı. Yedeğinizden geri yükleyiniz ya da "
+                                    "dosyayı silip programı yeniden başlatınız (yeni, boş bir veritabanı açılır)..."));
+        return nullptr;
+    }
     if (bilgi.exists() && !bilgi.isWritable()) {
         hataGoster(kBaglantiHatasi + QStringLiteral("\nVeritabanı dosyası salt okunur: ") + dosya);
         return nullptr;
     }
+    const bool yeni = !bilgi.exists() && GizliDosyaOlustur(dosya);
     try {
         auto c = Connection::openSqlite(dosya, true);
         // A damaged file opens without complaint; reading its catalogue does not.
         c->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         return c;
     } catch (const DbError& e) {
+        if (yeni && QFileInfo(dosya).size() == 0)
+            QFile::remove(dosya);
         hataGoster(kBaglantiHatasi + u'\n' + dosya + QStringLiteral(": ") + e.databaseMessage());
         return nullptr;
     }
 }
+
+QString baglantiAdimi(const BaglantiAyarlari& a)
+{
+    if (a.Surucu == QStringLiteral("SQLSERVER"))
+        return QStringLiteral("Veritabanı sunucusuna bağlanılıyor: ") + a.Sunucu + QStringLiteral(" / ") + a.Veritabani;
+    return QStringLiteral("Veritabanı açılıyor: ")
+         + (a.Veritabani.isEmpty() ? gomuluVeritabaniYolu() : a.Veritabani);
+}
+
+// The start-up window for as long as the sequence runs.
+class Bekleme {
+public:
+    explicit Bekleme(const BaslangicOrtami& o) : o_(o) {}
+    ~Bekleme()
+    {
+        if (o_.beklemeGoster)
+            o_.beklemeGoster(QString());
+    }
+    void adim(const QString& metin) const
+    {
+        if (o_.beklemeGoster)
+            o_.beklemeGoster(metin);
+    }
+
+private:
+    const BaslangicOrtami& o_;
+};
 
 bool guncellemeSoruPenceresi(const QStringList& satirlar)
 {
@@ -87,6 +128,16 @@ BaslangicOrtami varsayilanBaslangicOrtami()
     o.programBaslat = [](const QString& program, const QStringList& argumanlar, const QString& klasor) {
         return QProcess::startDetached(program, argumanlar, klasor);
     };
+    auto pencere = std::make_shared<std::unique_ptr<BaslangicPenceresi>>();
+    o.beklemeGoster = [pencere](const QString& adim) {
+        if (adim.isEmpty()) {
+            pencere->reset();
+            return;
+        }
+        if (!*pencere)
+            *pencere = std::make_unique<BaslangicPenceresi>();
+        (*pencere)->adimGoster(adim);
+    };
     return o;
 }
 
@@ -94,11 +145,17 @@ BaslangicSonucu DataModuleCreate(TDM1& dm, const BaslangicOrtami& ortam)
 {
     dm.VarsayilanlariAta();
     const BaglantiAyarlari ayar = BaglantiAyarlariOku();
+    if (!ayar.Hata.isEmpty()) {
+        hataGoster(ayar.Hata);
+        return BaslangicSonucu::ProgramBitsin;
+    }
     dm.SunucuAdi = ayar.Sunucu;
     dm.DatabaseAdi = ayar.Veritabani;
     dm.DatabaseKullanici = ayar.Kullanici;
     dm.DatabaseSifre = ayar.Sifre;
 
+    const Bekleme bekleme(ortam);
+    bekleme.adim(baglantiAdimi(ayar));
     auto baglanti = baglantiAc(ayar);
     if (!baglanti) return BaslangicSonucu::ProgramBitsin;
     const bool gomulu = ayar.Surucu == QStringLiteral("SQLITE");
@@ -115,6 +172,7 @@ BaslangicSonucu DataModuleCreate(TDM1& dm, const BaslangicOrtami& ortam)
     dm.BaglantiKur(std::move(baglanti));
 
     try {
+        bekleme.adim(QStringLiteral("Güncellemeler denetleniyor..."));
         GuncelleUpgradeCheck(dm, ortam.guncelleyiciDosyasi);
         if (YeniDerlemeKontrolu(dm, ortam.programDosyasi, ortam.guncellemeSor)) {
             if (ortam.programBaslat(ortam.guncelleyiciDosyasi,
@@ -132,6 +190,7 @@ BaslangicSonucu DataModuleCreate(TDM1& dm, const BaslangicOrtami& ortam)
         return BaslangicSonucu::Devam;
     }
 
+    bekleme.adim(QStringLiteral("Tablolar ve ayarlar hazırlanıyor..."));
     return VeritabaniniHazirla(dm, YerelFaturaNoDosyasiOlustur);
 }
 

@@ -15,6 +15,9 @@ struct BaslangicOrtami {
     std::function<bool(const QStringList& satirlar)> guncellemeSor;
     // Starts a program detached; true when it started.
     std::function<bool(const QString& program, const QStringList& argumanlar, const QString& klasor)> programBaslat;
+    // Says what the start-up is about to wait for (the start-up window); an
+    // empty text: the waiting is over.
+    std::function<void(const QString& adim)> beklemeGoster;
 };
 BaslangicOrtami varsayilanBaslangicOrtami();
 

@@ -2,13 +2,58 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QLocale>
 #include <QStringList>
+#include <QSysInfo>
+#include <QtEndian>
+#include <elf.h>
 #include "core/DM1.h"
+#include "core/helpers/YerelAyarlar.h"
 #include "core/startup/DosyaZamanlari.h"
 #include "platform/ui/Messages.h"
 
 namespace kf {
+
+namespace {
+
+constexpr quint16 buMimari()
+{
+#if defined(__x86_64__)
+    return EM_X86_64;
+#elif defined(__aarch64__)
+    return EM_AARCH64;
+#elif defined(__i386__)
+    return EM_386;
+#elif defined(__arm__)
+    return EM_ARM;
+#elif defined(__riscv)
+    return EM_RISCV;
+#elif defined(__powerpc64__)
+    return EM_PPC64;
+#elif defined(__s390x__)
+    return EM_S390;
+#else
+    return EM_NONE;
+#endif
+}
+
+} // namespace
+
+bool BuMakineninProgramiMi(const QByteArray& dosya)
+{
+    // e_ident (16 bytes), e_type (2), e_machine (2)
+    if (dosya.size() < 20 || !dosya.startsWith(ELFMAG))
+        return false;
+    const bool altiDortBit = sizeof(void*) == 8;
+    const bool kucukUclu = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
+    if (quint8(dosya[EI_CLASS]) != (altiDortBit ? ELFCLASS64 : ELFCLASS32)
+        || quint8(dosya[EI_DATA]) != (kucukUclu ? ELFDATA2LSB : ELFDATA2MSB))
+        return false;
+    const quint16 tur = qFromUnaligned<quint16>(dosya.constData() + 16);
+    const quint16 mimari = qFromUnaligned<quint16>(dosya.constData() + 18);
+    return (tur == ET_EXEC || tur == ET_DYN) && mimari == buMimari() && mimari != EM_NONE;
+}
 
 bool GuncelleyiciEskiMi(bool depoSatiriVar, qint64 depoBoy, const QDateTime& depoZaman, const QString& dosya)
 {
@@ -49,14 +94,19 @@ void GuncelleUpgradeCheck(TDM1& dm, const QString& dosya)
     const QByteArray icerik = depo->field(QStringLiteral("GUNCELLEEXE")).asBytes();
     const QDateTime zaman = depo->field(QStringLiteral("GUNCELLEEXEDATETIME")).asDateTime();
     depo->close();
+    if (!BuMakineninProgramiMi(icerik))
+        return;
 
+    // Written aside and put in place whole: a failure leaves the old updater as it was.
+    QSaveFile yeni(dosya);
+    if (!yeni.open(QIODevice::WriteOnly) || yeni.write(icerik) != icerik.size() || !yeni.commit()) {
+        hataGoster(QStringLiteral("HATA: ") + dosya + QStringLiteral(" yazılamadı! ") + yeni.errorString()
+                   + QStringLiteral("\nGüncelleme programı yenilenmeden devam ediliyor..."));
+        return;
+    }
     QFile f(dosya);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(icerik) != icerik.size())
-        throw DbError(QStringLiteral("HATA: ") + dosya + QStringLiteral(" yazılamadı! ") + f.errorString());
-    // Written data must reach the file before its time is set, or closing would stamp it anew.
-    f.flush();
     f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
-    if (!zaman.isValid() || !f.setFileTime(zaman, QFileDevice::FileModificationTime))
+    if (!zaman.isValid() || !f.open(QIODevice::ReadOnly) || !f.setFileTime(zaman, QFileDevice::FileModificationTime))
         hataGoster(QStringLiteral("HATA: ") + QFileInfo(dosya).fileName() + QStringLiteral(" tarihi düzeltilemedi..."));
     f.close();
     bilgiGoster(u'"' + QFileInfo(dosya).fileName() + QStringLiteral("\" uygulamasının yeni derlemesi indirildi."));
@@ -78,18 +128,20 @@ bool YeniDerlemeKontrolu(TDM1& dm, const QString& programDosyasi, const std::fun
     }
     const qint64 kayitliBoy = ds->field(QStringLiteral("EXESIZE")).asInteger();
     const QDateTime kayitliZaman = ds->field(QStringLiteral("EXEDATETIME")).asDateTime();
+    const bool buMakineIcin = BuMakineninProgramiMi(ds->field(QStringLiteral("EXEFILE")).asBytes());
     ds->close();
-    if (!YeniDerlemeVarMi(boy, zaman, kayitliBoy, kayitliZaman)) return false;
+    if (!buMakineIcin || !YeniDerlemeVarMi(boy, zaman, kayitliBoy, kayitliZaman)) return false;
 
     const QLocale yerel;
+    const QString bicim = kisaTarihFormati() + u' ' + uzunSaatFormati();
     const QStringList satirlar{
         programDosyasi,
         QString(),
         QStringLiteral("Diskteki dosya boyu     : ") + QString::number(boy) + QStringLiteral(" bytes"),
-        QStringLiteral("Diskteki dosya tarihi   : ") + yerel.toString(zaman, QLocale::ShortFormat),
+        QStringLiteral("Diskteki dosya tarihi   : ") + yerel.toString(zaman, bicim),
         QString(),
         QStringLiteral("Sunucudaki dosya boyu   : ") + QString::number(kayitliBoy) + QStringLiteral(" bytes"),
-        QStringLiteral("Sunucudaki dosya tarihi : ") + yerel.toString(kayitliZaman, QLocale::ShortFormat),
+        QStringLiteral("Sunucudaki dosya tarihi : ") + yerel.toString(kayitliZaman, bicim),
     };
     return sor(satirlar);
 }

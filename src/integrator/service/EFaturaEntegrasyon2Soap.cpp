@@ -132,7 +132,7 @@ std::shared_ptr<EFaturaEntegrasyon2Soap> EFaturaEntegrasyon2ServisiGetir(bool ws
 {
     QString a = adres;
     if (a.isEmpty())
-        a = QLatin1String(wsdl ? kEFaturaVarsayilanWsdl : kEFaturaVarsayilanAdres);
+        a = wsdl ? EFaturaVarsayilanWsdl() : QString::fromLatin1(kEFaturaVarsayilanAdres);
     if (!istemci)
         istemci = std::make_shared<SoapIstemcisi>();
     if (wsdl) {

@@ -19,6 +19,16 @@ SoapDegerTuru degerTuru(const QString& t)
     return SoapDegerTuru::Tip;
 }
 
+// The parameters that carry a user name or a password, in both interfaces.
+bool kimlikBilgisiMi(const QString& ad)
+{
+    static const QStringList adlar = {QStringLiteral("kullaniciAdi"), QStringLiteral("kullaniciSifresi"),
+                                      QStringLiteral("username"),     QStringLiteral("userName"),
+                                      QStringLiteral("password"),     QStringLiteral("Password"),
+                                      QStringLiteral("LoginName")};
+    return adlar.contains(ad);
+}
+
 [[noreturn]] void bozukSatir(const QString& satir)
 {
     qFatal("SOAP operation table: malformed line: %s", qPrintable(satir));
@@ -89,6 +99,7 @@ SoapArayuzu soapArayuzuOku(const QString& ad, const QString& hedefAdAlani, const
             SoapParametre prm;
             prm.ad = m.captured(1);
             prm.oge = m.captured(2).isEmpty() ? prm.ad : m.captured(2);
+            prm.kimlikBilgisi = kimlikBilgisiMi(prm.ad);
             tipCoz(m.captured(3), prm.tur, prm.tipAdi, prm.kalemAdi, satir);
             if (!m.captured(4).isEmpty()) {
                 bool bulundu = false;

@@ -25,6 +25,7 @@ struct SoapParametre {
     QString tipAdi;      // for Tip: the registered type name
     QString kalemAdi;    // for arrays: the item element name
     QString adAlani;     // empty: the interface's target namespace
+    bool kimlikBilgisi = false; // a user name or password: sent exactly as given, or not at all
 };
 
 struct SoapIslem {

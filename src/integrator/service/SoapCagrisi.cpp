@@ -1,6 +1,7 @@
 #include "integrator/service/SoapCagrisi.h"
 
 #include "integrator/service/SoapHatalari.h"
+#include "platform/soap/SoapCodecs.h"
 #include "platform/soap/SoapReader.h"
 #include "platform/soap/SoapWriter.h"
 
@@ -67,14 +68,30 @@ bool faultMu(const QXmlStreamReader& r)
     throw ERemotableException(f.metin, f.kod, f.aktor, f.ayrinti);
 }
 
-QString iyiBicimliDegil(const QByteArray& govde)
+// The parse error of a body that is not well formed or declares a document
+// type; empty when it can be read. Read to the end once before anything else
+// looks at it, so that no entity of a declaration is ever expanded.
+QString okunamazsa(const QByteArray& govde)
 {
     QXmlStreamReader r(govde);
-    while (!r.atEnd())
-        r.readNext();
-    if (!r.hasError())
-        return {};
-    return QStringLiteral("%1 (satır %2, sütun %3)").arg(r.errorString()).arg(r.lineNumber()).arg(r.columnNumber());
+    try {
+        soap::checkDocument(r);
+    } catch (const soap::SoapParseError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+QString kimlikAdi(const QString& parametre)
+{
+    return parametre.contains(QLatin1String("ifre")) || parametre.contains(QLatin1String("assword"))
+        ? QStringLiteral("Şifre")
+        : QStringLiteral("Kullanıcı adı");
+}
+
+bool ogeMi(const QXmlStreamReader& r, const QString& ad, const QString& adAlani)
+{
+    return r.name() == ad && r.namespaceUri() == adAlani;
 }
 
 } // namespace
@@ -103,6 +120,18 @@ QByteArray soapIstekZarfi(const SoapArayuzu& arayuz, const soap::TypeRegistry& t
                                         .arg(islem.parametreler.size())
                                         .arg(degerler.size())
                                         .toStdString());
+    // The writer leaves out what XML cannot carry; a credential must not
+    // arrive changed, so one that would is refused here.
+    for (qsizetype i = 0; i < islem.parametreler.size(); ++i) {
+        const SoapParametre& p = islem.parametreler[i];
+        const soap::Value& v = degerler[size_t(i)];
+        if (p.kimlikBilgisi && v.kind() == soap::Value::Kind::String
+            && soap::codec::xmlSafeText(v.asString()) != v.asString())
+            throw ESOAPDomConvertError(QStringLiteral("%1 (%2) XML ile gönderilemeyen bir karakter (denetim karakteri "
+                                                      "ya da yarım bir karakter) içeriyor; değiştirilerek "
+                                                      "gönderilmedi. Ayarlardaki değeri düzeltin.")
+                                           .arg(kimlikAdi(p.ad), p.oge));
+    }
     QByteArray zarf;
     QXmlStreamWriter w(&zarf);
     w.writeStartDocument();
@@ -132,12 +161,12 @@ QByteArray soapIstekZarfi(const SoapArayuzu& arayuz, const soap::TypeRegistry& t
     return zarf;
 }
 
-soap::Value soapYanitiOku(const soap::TypeRegistry& tipler, const SoapIslem& islem, const soap::HttpResult& yanit,
-                          const QUrl& adres)
+soap::Value soapYanitiOku(const SoapArayuzu& arayuz, const soap::TypeRegistry& tipler, const SoapIslem& islem,
+                          const soap::HttpResult& yanit, const QUrl& adres)
 {
     if (!yanit.answered())
         httpHatasiAt(yanit, adres);
-    const QString bozuk = iyiBicimliDegil(yanit.body);
+    const QString bozuk = okunamazsa(yanit.body);
     const bool basarili = yanit.status / 100 == 2;
     if (!basarili) {
         // A fault usually comes with status 500; anything else is an HTTP error.
@@ -156,6 +185,13 @@ soap::Value soapYanitiOku(const soap::TypeRegistry& tipler, const SoapIslem& isl
         throw ESOAPDomConvertError(QStringLiteral("%1 yanıtı bir SOAP zarfı değil.").arg(islem.ad));
     if (faultMu(r))
         faultAt(r);
+    // The answer is read by name and namespace: an element of another
+    // namespace is another element, not this operation's answer.
+    const QString yanitOgesi = islem.ad + QStringLiteral("Response");
+    if (!ogeMi(r, yanitOgesi, arayuz.hedefAdAlani))
+        throw ESOAPDomConvertError(QStringLiteral("%1 yanıtında {%2}%3 öğesi bekleniyordu, {%4}%5 geldi.")
+                                       .arg(islem.ad, arayuz.hedefAdAlani, yanitOgesi, r.namespaceUri().toString(),
+                                            r.name().toString()));
     if (!islem.sonucVar())
         return {};
     const QString sonucOgesi = islem.sonucOgesi();
@@ -164,6 +200,9 @@ soap::Value soapYanitiOku(const soap::TypeRegistry& tipler, const SoapIslem& isl
             r.skipCurrentElement();
             continue;
         }
+        if (r.namespaceUri() != arayuz.hedefAdAlani)
+            throw ESOAPDomConvertError(QStringLiteral("%1 öğesi {%2} ad alanında bekleniyordu, {%3} ad alanında geldi.")
+                                           .arg(sonucOgesi, arayuz.hedefAdAlani, r.namespaceUri().toString()));
         soap::Value v;
         try {
             soap::ReadOptions secenek;
@@ -186,7 +225,7 @@ soap::Value soapCagir(SoapIstemcisi& istemci, const SoapArayuzu& arayuz, const s
 {
     const QByteArray zarf = soapIstekZarfi(arayuz, tipler, islem, degerler);
     const QUrl adres = istemci.UcNokta();
-    return soapYanitiOku(tipler, islem, istemci.Tasima().post(adres, zarf, arayuz.soapAction(islem)), adres);
+    return soapYanitiOku(arayuz, tipler, islem, istemci.Tasima().post(adres, zarf, arayuz.soapAction(islem)), adres);
 }
 
 } // namespace kf::integrator

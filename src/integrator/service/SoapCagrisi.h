@@ -18,8 +18,10 @@ QByteArray soapIstekZarfi(const SoapArayuzu& arayuz, const soap::TypeRegistry& t
 
 // Reads the answer of one operation: its result (null when the operation has
 // none or an optional result element is missing), or the matching ESoapHatasi.
-soap::Value soapYanitiOku(const soap::TypeRegistry& tipler, const SoapIslem& islem, const soap::HttpResult& yanit,
-                          const QUrl& adres);
+// The response and result elements must be in the interface's target
+// namespace; a document type declaration is refused before anything is read.
+soap::Value soapYanitiOku(const SoapArayuzu& arayuz, const soap::TypeRegistry& tipler, const SoapIslem& islem,
+                          const soap::HttpResult& yanit, const QUrl& adres);
 
 // One synchronous call: envelope, POST with the operation's SOAPAction, answer.
 soap::Value soapCagir(SoapIstemcisi& istemci, const SoapArayuzu& arayuz, const soap::TypeRegistry& tipler,

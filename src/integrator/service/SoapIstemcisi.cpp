@@ -1,6 +1,7 @@
 #include "integrator/service/SoapIstemcisi.h"
 
 #include "integrator/service/SoapHatalari.h"
+#include "platform/soap/SoapReader.h"
 
 #include <QXmlStreamReader>
 
@@ -16,7 +17,9 @@ QUrl wsdlAdresi(const QByteArray& wsdl, const QString& servis, const QString& po
     bool servisIcinde = false, portIcinde = false;
     QString adres;
     while (!r.atEnd()) {
-        r.readNext();
+        if (r.readNext() == QXmlStreamReader::DTD)
+            throw EDOMParseError(QStringLiteral("Hizmet tanımı okunamadı: %1")
+                                     .arg(soap::xmlErrorText(r, QStringLiteral("belge türü bildirimi (DOCTYPE) kabul edilmez"))));
         if (r.isStartElement()) {
             if (r.namespaceUri() == wsdlNs && r.name() == u"service")
                 servisIcinde = r.attributes().value(QStringLiteral("name")) == servis;
@@ -32,9 +35,7 @@ QUrl wsdlAdresi(const QByteArray& wsdl, const QString& servis, const QString& po
         }
     }
     if (r.hasError())
-        throw EDOMParseError(QStringLiteral("Hizmet tanımı okunamadı (satır %1): %2")
-                                 .arg(r.lineNumber())
-                                 .arg(r.errorString()));
+        throw EDOMParseError(QStringLiteral("Hizmet tanımı okunamadı: %1").arg(soap::xmlErrorText(r)));
     if (adres.isEmpty())
         throw ESOAPDomConvertError(QStringLiteral("Hizmet tanımında %1 hizmetinin %2 portu bulunamadı.").arg(servis, port));
     return QUrl(adres);

@@ -32,4 +32,9 @@ private:
     QString m_element;
 };
 
+struct TypeRef;
+// "Remotable Type %s not registered", naming the type (never the element that
+// was to carry it).
+SoapError notRegistered(const TypeRef& type);
+
 } // namespace kf::soap

@@ -6,14 +6,14 @@ namespace kf::soap {
 
 namespace {
 
-// The reader's own error, or `reason` where it has none.
+const QString kDtdRefused = QStringLiteral("belge türü bildirimi (DOCTYPE) kabul edilmez");
+
+// Where the document went wrong, never what it said there: a parser's own
+// text quotes the document ("Entity 'X' not declared"), and a request or an
+// answer may carry a password at that place.
 SoapParseError notWellFormed(const QXmlStreamReader& xml, const QString& reason = {})
 {
-    return SoapParseError(SoapParseError::Kind::NotWellFormed, {},
-                          QStringLiteral("XML okunamadı (satır %1, sütun %2): %3")
-                              .arg(xml.lineNumber())
-                              .arg(xml.columnNumber())
-                              .arg(xml.hasError() || reason.isEmpty() ? xml.errorString() : reason));
+    return SoapParseError(SoapParseError::Kind::NotWellFormed, {}, xmlErrorText(xml, reason));
 }
 
 QString describe(const TypeRef& type)
@@ -37,7 +37,7 @@ QString describe(const TypeRef& type)
 class Reader
 {
 public:
-    explicit Reader(QXmlStreamReader& xml) : m_xml(xml) {}
+    Reader(QXmlStreamReader& xml, bool nilOnlyWhereNillable) : m_xml(xml), m_nilOnlyWhereNillable(nilOnlyWhereNillable) {}
 
     Value element(const TypeRef& type, const QString& itemName)
     {
@@ -49,7 +49,7 @@ public:
         }
         switch (type.kind) {
         case TypeRef::Kind::None:
-            throw SoapError(QStringLiteral("Remotable Type %1 not registered").arg(name));
+            throw notRegistered(type);
         case TypeRef::Kind::Primitive:
         case TypeRef::Kind::Enum:
             return parseValueText(type, text(), name);
@@ -67,6 +67,8 @@ private:
         const auto t = m_xml.readNext();
         if (t == QXmlStreamReader::Invalid || m_xml.hasError())
             throw notWellFormed(m_xml);
+        if (t == QXmlStreamReader::DTD)
+            throw notWellFormed(m_xml, kDtdRefused);
         return t;
     }
 
@@ -92,8 +94,10 @@ private:
         }
     }
 
+    // Items are in the wrapper's namespace.
     Value array(const TypeRef& type, const QString& itemName)
     {
+        const QString ns = m_xml.namespaceUri().toString();
         Value::Array items;
         for (;;) {
             const auto t = next();
@@ -101,7 +105,7 @@ private:
                 break;
             if (t != QXmlStreamReader::StartElement)
                 continue;
-            if (!itemName.isEmpty() && m_xml.name() != itemName)
+            if (m_xml.namespaceUri() != ns || (!itemName.isEmpty() && m_xml.name() != itemName))
                 skip();
             else
                 items.push_back(element(type.arr->item, {}));
@@ -149,7 +153,12 @@ private:
                     list = Value::array({});
                 list->asArray().push_back(std::move(entry));
             } else {
-                obj.setSlot(i, element(p.type, p.effectiveItemName()));
+                Value v = element(p.type, p.effectiveItemName());
+                if (v.isNull() && nilRefused(p))
+                    throw SoapParseError(SoapParseError::Kind::BadValue, p.xmlName,
+                                         QStringLiteral("\"%1\" öğesi boş (nil) gelemez: %2 sınıfında zorunlu bir değer.")
+                                             .arg(p.xmlName, cls.name));
+                obj.setSlot(i, std::move(v));
             }
         }
         return Value::object(std::move(obj));
@@ -167,7 +176,21 @@ private:
         return -1;
     }
 
+    // Decimals and date-times may hold no object, so nil loses nothing there;
+    // a number, a Boolean or a member would come back as its default.
+    bool nilRefused(const PropertyDesc& p) const
+    {
+        if (p.is(Optional) || p.is(Nillable))
+            return false;
+        if (m_nilOnlyWhereNillable)
+            return true;
+        return p.type.kind == TypeRef::Kind::Enum
+            || (p.type.kind == TypeRef::Kind::Primitive && p.type.prim != Prim::Decimal
+                && p.type.prim != Prim::DateTime && p.type.prim != Prim::Date && p.type.prim != Prim::Time);
+    }
+
     QXmlStreamReader& m_xml;
+    bool m_nilOnlyWhereNillable;
 };
 
 } // namespace
@@ -223,21 +246,50 @@ Value readElement(QXmlStreamReader& xml, const TypeRef& type, const ReadOptions&
         throw notWellFormed(xml);
     if (!xml.isStartElement())
         throw SoapError(QStringLiteral("The reader is not at an element"));
-    return Reader(xml).element(type, options.itemName);
+    return Reader(xml, options.nilOnlyWhereNillable).element(type, options.itemName);
+}
+
+bool toRootElement(QXmlStreamReader& xml)
+{
+    while (!xml.atEnd() && !xml.isStartElement()) {
+        if (xml.readNext() == QXmlStreamReader::DTD)
+            throw notWellFormed(xml, kDtdRefused);
+    }
+    if (xml.hasError())
+        throw notWellFormed(xml);
+    return xml.isStartElement();
+}
+
+void checkDocument(QXmlStreamReader& xml)
+{
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::DTD)
+            throw notWellFormed(xml, kDtdRefused);
+    }
+    if (xml.hasError())
+        throw notWellFormed(xml);
+}
+
+QString xmlErrorText(const QXmlStreamReader& xml, const QString& reason)
+{
+    QString what = reason;
+    if (what.isEmpty()) {
+        switch (xml.error()) {
+        case QXmlStreamReader::PrematureEndOfDocumentError: what = QStringLiteral("belge yarıda bitiyor"); break;
+        case QXmlStreamReader::UnexpectedElementError: what = QStringLiteral("beklenmeyen öğe"); break;
+        default: what = QStringLiteral("iyi biçimli XML değil"); break;
+        }
+    }
+    return QStringLiteral("XML okunamadı (satır %1, sütun %2): %3").arg(xml.lineNumber()).arg(xml.columnNumber()).arg(what);
 }
 
 Value readDocument(const QString& xmlText, const TypeRef& type, const ReadOptions& options)
 {
     QXmlStreamReader xml(xmlText);
-    while (!xml.atEnd() && !xml.isStartElement())
-        xml.readNext();
-    if (xml.hasError() || !xml.isStartElement())
+    if (!toRootElement(xml))
         throw notWellFormed(xml, QStringLiteral("belgede öğe yok"));
     Value v = readElement(xml, type, options);
-    while (!xml.atEnd())
-        xml.readNext();
-    if (xml.hasError())
-        throw notWellFormed(xml);
+    checkDocument(xml);
     return v;
 }
 

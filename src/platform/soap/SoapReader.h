@@ -10,11 +10,24 @@ struct ReadOptions
     // Item element name of a wrapped array read at the top; empty: any child
     // element counts as an item (the array type's own name is the usual one).
     QString itemName;
+    // Refuse nil on every required property that is not nillable, as a
+    // service built on the registration's description does, decimals and
+    // date-times included; otherwise those read as holding no object (which
+    // is what the writer writes for one that holds none).
+    bool nilOnlyWhereNillable = false;
 };
 
+// SOAP 1.1 forbids a document type declaration in a message, and the
+// entities one declares can blow a small document up to any size; every
+// reading routine here refuses one the moment the reader meets it, before a
+// single entity is expanded, with SoapParseError of kind NotWellFormed.
+//
 // Reads the element the reader is positioned at (a StartElement) as a value of
 // `type` and leaves the reader on that element's EndElement.
-// - xsi:nil="true" gives a null value.
+// - xsi:nil="true" gives a null value. On a required property that is not
+//   nillable and whose value cannot be absent (an integer, a Boolean, an
+//   enumeration, a text) it raises SoapParseError naming the property: read
+//   as the type's default it would pass for a real 0, false or first member.
 // - Child elements are matched by name and namespace; elements the type does
 //   not know are skipped, together with their content.
 // - Properties absent from the XML stay unspecified.
@@ -26,6 +39,18 @@ Value readElement(QXmlStreamReader& xml, const TypeRef& type, const ReadOptions&
 // Convenience for a whole document (or fragment) whose root element is the
 // value; the root's name is not checked.
 Value readDocument(const QString& xmlText, const TypeRef& type, const ReadOptions& options = {});
+
+// Moves the reader to the document's root element; false when the document
+// has none.
+bool toRootElement(QXmlStreamReader& xml);
+
+// Reads the rest of the document; throws when it is not well formed.
+void checkDocument(QXmlStreamReader& xml);
+
+// The message of a document that cannot be read: the line and column, and
+// what kind of fault (or `reason`), never the parser's own text, which quotes
+// the document.
+QString xmlErrorText(const QXmlStreamReader& xml, const QString& reason = {});
 
 // Parses wire text of a primitive or enumeration; throws SoapParseError
 // naming `element` when the text is not of that type.

@@ -42,7 +42,7 @@ QString TypeRef::name() const
     case Kind::Class: return cls->name;
     case Kind::Array: return arr->name;
     case Kind::Enum: return en->name;
-    case Kind::None: break;
+    case Kind::None: return unresolved;
     }
     return {};
 }
@@ -160,6 +160,14 @@ QString TypeRegistry::prefix(const QString& ns) const
 
 TypeRef TypeRegistry::resolve(const QString& name) const
 {
+    TypeRef t = resolveKnown(name);
+    if (!t.isValid())
+        t.unresolved = name;
+    return t;
+}
+
+TypeRef TypeRegistry::resolveKnown(const QString& name) const
+{
     TypeRef t;
     for (const auto& e : kPrims) {
         if (name == QLatin1String(e.name)) {
@@ -201,8 +209,13 @@ TypeRef TypeRegistry::require(const QString& name) const
 {
     const TypeRef t = resolve(name);
     if (!t.isValid())
-        throw SoapError(QStringLiteral("Remotable Type %1 not registered").arg(name));
+        throw notRegistered(t);
     return t;
+}
+
+SoapError notRegistered(const TypeRef& type)
+{
+    return SoapError(QStringLiteral("Remotable Type %1 not registered").arg(type.name()));
 }
 
 const ClassDesc* TypeRegistry::findClass(const QString& name) const

@@ -32,9 +32,13 @@ struct TypeRef
     const ClassDesc* cls = nullptr;
     const ArrayDesc* arr = nullptr;
     const EnumDesc* en = nullptr;
+    QString unresolved; // the name looked up, when nothing is registered under it
 
     bool isValid() const { return kind != Kind::None; }
-    QString name() const; // the registered (declared) name, or the primitive's name
+    // The registered (declared) name, the primitive's name, or the name that
+    // was looked up in vain: errors about the type name the type, never the
+    // element that was to carry it.
+    QString name() const;
 };
 
 // Property flags. A property without `Optional` is required: always written.
@@ -150,6 +154,7 @@ public:
 
 private:
     TypeRef resolve(const QString& name) const;
+    TypeRef resolveKnown(const QString& name) const;
     void flatten(ClassDesc& c, QSet<QString>& busy);
 
     std::deque<ClassDesc> m_classes;

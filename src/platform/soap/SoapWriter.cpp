@@ -44,10 +44,12 @@ public:
         }
         switch (type.kind) {
         case TypeRef::Kind::None:
-            throw SoapError(QStringLiteral("Remotable Type %1 not registered").arg(name));
+            throw notRegistered(type);
         case TypeRef::Kind::Primitive:
         case TypeRef::Kind::Enum:
-            m_xml.writeTextElement(ns, name, codec::xmlSafeText(valueText(type, value)));
+            m_xml.writeStartElement(ns, name);
+            writeText(m_xml, valueText(type, value));
+            m_xml.writeEndElement();
             return;
         case TypeRef::Kind::Array:
             m_xml.writeStartElement(ns, name);
@@ -94,7 +96,7 @@ private:
                 continue;
             if (p.is(Text)) {
                 if (slot && !slot->isNull())
-                    m_xml.writeCharacters(codec::xmlSafeText(valueText(p.type, *slot)));
+                    writeText(m_xml, valueText(p.type, *slot));
                 continue;
             }
             if (p.is(Optional) && !slot)
@@ -118,6 +120,18 @@ private:
 };
 
 } // namespace
+
+void writeText(QXmlStreamWriter& xml, const QString& text)
+{
+    const QString safe = codec::xmlSafeText(text);
+    qsizetype from = 0;
+    for (qsizetype cr = safe.indexOf(u'\r'); cr >= 0; cr = safe.indexOf(u'\r', from)) {
+        xml.writeCharacters(safe.mid(from, cr - from));
+        xml.writeEntityReference(QStringLiteral("#13"));
+        from = cr + 1;
+    }
+    xml.writeCharacters(from == 0 ? safe : safe.mid(from));
+}
 
 QString valueText(const TypeRef& type, const Value& value)
 {
@@ -145,7 +159,7 @@ void writeElement(QXmlStreamWriter& xml, const QString& ns, const QString& name,
                   const Value& value, const WriteOptions& options)
 {
     if (!type.isValid())
-        throw SoapError(QStringLiteral("Remotable Type %1 not registered").arg(name));
+        throw notRegistered(type);
     if (options.declareNamespaces
         && (type.kind == TypeRef::Kind::Class || type.kind == TypeRef::Kind::Array)) {
         QStringList spaces;

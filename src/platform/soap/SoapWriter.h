@@ -25,8 +25,7 @@ struct WriteOptions
 // always (defaults when never set), a null value as an empty element with
 // xsi:nil="true", wrapped arrays as wrapper plus item elements, repeated
 // arrays as repeated elements, text and attribute properties as the element's
-// content and attributes. Characters XML cannot carry are left out of text
-// (codec::xmlSafeText). Throws SoapError for a type that is not registered
+// content and attributes. Text goes through writeText(). Throws SoapError for a type that is not registered
 // or a value that does not fit its type.
 void writeElement(QXmlStreamWriter& xml, const QString& ns, const QString& name, const TypeRef& type,
                   const Value& value, const WriteOptions& options = {});
@@ -34,6 +33,11 @@ void writeElement(QXmlStreamWriter& xml, const QString& ns, const QString& name,
 // Convenience: the whole element as a string (no XML declaration).
 QString elementToString(const QString& ns, const QString& name, const TypeRef& type, const Value& value,
                         const TypeRegistry* registry = nullptr);
+
+// Element content as the reader will get it back: without the characters XML
+// cannot carry (codec::xmlSafeText), and with a carriage return written as
+// "&#13;", since a parser turns a literal one into a line feed.
+void writeText(QXmlStreamWriter& xml, const QString& text);
 
 // The text of a non-null primitive or enumeration value as it goes on the wire.
 QString valueText(const TypeRef& type, const Value& value);

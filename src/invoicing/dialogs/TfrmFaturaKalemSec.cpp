@@ -1,0 +1,188 @@
+#include "invoicing/dialogs/TfrmFaturaKalemSec.h"
+
+#include "core/DM1.h"
+#include "core/helpers/GridAra.h"
+#include "core/helpers/MetinYardimcilari.h"
+#include "core/lookup/VeritabaniAramalari.h"
+#include "invoicing/pricing/KalemFiyatla.h"
+#include "invoicing/pricing/VeritabaniFiyatKaynagi.h"
+#include "platform/ui/DatasetModel.h"
+#include "platform/ui/Messages.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kf {
+
+TfrmFaturaKalemSec::TfrmFaturaKalemSec(QWidget* parent)
+    : QDialog(parent)
+    , ds_(DM1->AQFaturaKalem)
+    , saat_([] { return QDateTime::currentDateTime(); })
+{
+    setWindowTitle(QStringLiteral("Fatura Kalem Açıklaması Seçimi"));
+    auto* ana = new QVBoxLayout(this);
+
+    model_ = new DatasetModel(ds_, this);
+    model_->setColumns({QStringLiteral("FTFATURAKALEMKODU"), QStringLiteral("FTFATURAKALEMADI"),
+                        QStringLiteral("FORMULTIPISTR"), QStringLiteral("FTFATURAKALEMSTANDARTUCRET"),
+                        QStringLiteral("FTFIRMAIDSTR")},
+                       {QStringLiteral("Kodu"), QString(), QStringLiteral("Değer Belirleme Yöntemi"), QString(),
+                        QStringLiteral("Genel / Özel")});
+    grid_ = new QTableView(this);
+    grid_->setModel(model_);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->verticalHeader()->hide();
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    model_->followSelection(grid_->selectionModel());
+    ana->addWidget(grid_, 1);
+
+    auto* aramaSatiri = new QHBoxLayout;
+    arama_ = new QLineEdit(this);
+    arastir_ = new QPushButton(QStringLiteral("&Araştır"), this);
+    sonraki_ = new QPushButton(QStringLiteral("S&onraki"), this);
+    arastir_->setAutoDefault(false);
+    sonraki_->setAutoDefault(false);
+    aramaSatiri->addWidget(arama_, 1);
+    aramaSatiri->addWidget(arastir_);
+    aramaSatiri->addWidget(sonraki_);
+    ana->addLayout(aramaSatiri);
+
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addStretch(1);
+    sec_ = new QPushButton(QStringLiteral("&SEÇ"), this);
+    kapat_ = new QPushButton(QStringLiteral("&Kapat"), this);
+    sec_->setDefault(true);
+    kapat_->setAutoDefault(false);
+    dugmeler->addWidget(sec_);
+    dugmeler->addWidget(kapat_);
+    ana->addLayout(dugmeler);
+
+    connect(sec_, &QPushButton::clicked, this, &TfrmFaturaKalemSec::Sec);
+    connect(grid_, &QTableView::doubleClicked, this, &TfrmFaturaKalemSec::Sec);
+    connect(kapat_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(arastir_, &QPushButton::clicked, this, [this] { ara(arama_->text(), true); });
+    connect(sonraki_, &QPushButton::clicked, this, [this] { ara(arama_->text(), false); });
+    connect(arama_, &QLineEdit::textEdited, this, &TfrmFaturaKalemSec::aramaYazildi);
+    connect(ds_, &Dataset::afterScroll, this, &TfrmFaturaKalemSec::gridiKonumla);
+
+    resize(760, 460);
+}
+
+TfrmFaturaKalemSec::~TfrmFaturaKalemSec()
+{
+    if (ds_->isOpen())
+        ds_->close();
+}
+
+void TfrmFaturaKalemSec::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (ilkGosterim_) {
+        ilkGosterim_ = false;
+        listele();
+    }
+}
+
+void TfrmFaturaKalemSec::listele()
+{
+    if (ds_->isOpen())
+        ds_->close();
+    // A firm with items of its own is priced from them alone.
+    const bool ozel = FirmayaOzelKomisyonKartiVar(FirmaID);
+    ds_->clearParams();
+    ds_->setSql(QStringLiteral("SELECT * FROM FTFATURAKALEM WITH(NOLOCK) WHERE FTFIRMAID = :FIRMA"));
+    ds_->setParam(QStringLiteral("FIRMA"), ozel ? FirmaID.trimmed().toLongLong() : 0);
+    ds_->open();
+    // Stand on the item the row already names (a prefix, compared as typed).
+    const QString mevcut = DM1->SecilenFaturaKalemAdi;
+    for (int r = 0; r < ds_->recordCount(); ++r) {
+        if (ds_->cellText(r, ds_->field(QStringLiteral("FTFATURAKALEMADI")).index()).startsWith(mevcut)) {
+            ds_->setRecNo(r);
+            break;
+        }
+    }
+    gridiKonumla();
+}
+
+void TfrmFaturaKalemSec::gridiKonumla()
+{
+    if (konumlaniyor_ || !ds_->isOpen() || ds_->isEmpty())
+        return;
+    const QScopedValueRollback<bool> k(konumlaniyor_, true);
+    const QModelIndex i = model_->index(ds_->recNo(), 0);
+    grid_->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    grid_->scrollTo(i);
+}
+
+void TfrmFaturaKalemSec::aramaYazildi(const QString& metin)
+{
+    const QString buyuk = TurkceBuyukHarfeCevir(metin);
+    if (buyuk != metin) {
+        const int imlec = arama_->cursorPosition();
+        arama_->setText(buyuk);
+        arama_->setCursorPosition(imlec);
+    }
+    ara(buyuk, true);
+}
+
+void TfrmFaturaKalemSec::ara(const QString& aranan, bool bastan)
+{
+    if (!ds_->isOpen())
+        return;
+    GridAra(*ds_, QStringLiteral("FTFATURAKALEMADI"), aranan, QChar(), QString(), QString(), QChar(), bastan, true);
+    gridiKonumla();
+}
+
+void TfrmFaturaKalemSec::Sec()
+{
+    if (!ds_->isOpen() || ds_->isEmpty())
+        return;
+    VeritabaniFiyatKaynagi veritabani;
+    FiyatKaynagi& kaynak = kaynak_ ? *kaynak_ : veritabani;
+    KalemSecimCevabi cevap;
+    try {
+        cevap = KalemFiyatla(FaturaKalemKartiOku(*ds_), FaturaGumrukBilgisiOku(*DM1->AQFatura), kaynak, saat_());
+    } catch (const std::exception& e) {
+        // A database or arithmetic failure is shown and the list stays open.
+        hataGoster(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!cevap.secildi) {
+        if (!cevap.mesaj.isEmpty())
+            uyariGoster(cevap.mesaj);
+        return;
+    }
+    const KalemFiyatSonucu& s = cevap.sonuc;
+    DM1->SecilenFaturaKalemAdi = s.Adi;
+    DM1->SecilenFaturaKalemKodu = s.Kodu;
+    DM1->SecilenFaturaKalemUcret = s.Ucret;
+    DM1->SecilenFaturaKalemFormul << s.Formul;
+    DM1->SecilenFaturaKalemFormul_DetayAciklama << s.DetayAciklama;
+    DM1->SecilenFaturaKalemFormul_DetayKodu << s.DetayKodu;
+    DM1->SecilenFaturaKalemFormul_DetayDeger << s.DetayDeger;
+    secildi_ = true;
+    accept();
+}
+
+void TfrmFaturaKalemSec::done(int r)
+{
+    // "&Kapat", Escape and the title bar's button all leave without a choice.
+    if (!secildi_) {
+        DM1->SecilenFaturaKalemAdi.clear();
+        DM1->SecilenFaturaKalemKodu.clear();
+        DM1->SecilenFaturaKalemUcret = Money();
+    }
+    if (ds_->isOpen())
+        ds_->close();
+    QDialog::done(r);
+}
+
+} // namespace kf

@@ -1,0 +1,332 @@
+#include "invoicing/screen/FaturaFormKurucu.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kf {
+
+namespace {
+
+QString metin(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
+
+int karakterGenisligi(const QWidget* w, int karakter)
+{
+    return w->fontMetrics().averageCharWidth() * karakter + 12;
+}
+
+QPushButton* kucukDugme(const QString& baslik, const QString& ad, QWidget* ust, const char* ipucu = nullptr)
+{
+    auto* d = new QPushButton(baslik, ust);
+    d->setObjectName(ad);
+    d->setAutoDefault(false);
+    if (ipucu)
+        d->setToolTip(QString::fromUtf8(ipucu));
+    if (baslik.size() <= 5 && !baslik.contains(u'&'))
+        d->setFixedWidth(std::max(26, d->fontMetrics().horizontalAdvance(baslik) + 14));
+    return d;
+}
+
+QLineEdit* satirEditi(const QString& ad, QWidget* ust, int karakter)
+{
+    auto* e = new QLineEdit(ust);
+    e->setObjectName(ad);
+    if (karakter > 0)
+        e->setFixedWidth(karakterGenisligi(e, karakter));
+    return e;
+}
+
+// Default width in characters by the kind of field.
+int varsayilanGenislik(const AlanTanimi& a)
+{
+    if (a.genislik > 0)
+        return a.genislik;
+    switch (a.tur) {
+    case AlanTuru::Sayi: return 8;
+    case AlanTuru::Tutar: return 14;
+    case AlanTuru::Tarih: return 11;
+    case AlanTuru::TarihSaat: return 19;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+QString KurulanAlan::sutun() const
+{
+    return tanim && tanim->sutun ? QString::fromLatin1(tanim->sutun) : QString();
+}
+
+void KurulanAlan::setGorunur(bool gorunur) const
+{
+    for (QWidget* w : {widget, static_cast<QWidget*>(etiket), static_cast<QWidget*>(secimDugmesi),
+                       static_cast<QWidget*>(adKutusu), static_cast<QWidget*>(bugunDugmesi)})
+        if (w)
+            w->setVisible(gorunur);
+}
+
+QWidget* FaturaFormKurucu::BlokKur(const BlokTanimi& blok, QWidget* ust)
+{
+    auto* cerceve = new QFrame(ust);
+    cerceve->setObjectName(QString::fromLatin1(blok.ad));
+    cerceve->setFrameShape(QFrame::StyledPanel);
+    auto* dikey = new QVBoxLayout(cerceve);
+    dikey->setContentsMargins(4, 4, 4, 4);
+    dikey->setSpacing(4);
+    for (const GrupTanimi& g : blok.gruplar)
+        dikey->addWidget(grupKur(g, cerceve));
+    return cerceve;
+}
+
+QWidget* FaturaFormKurucu::grupKur(const GrupTanimi& g, QWidget* ust)
+{
+    QWidget* kutu;
+    if (g.baslik) {
+        kutu = new QGroupBox(QString::fromUtf8(g.baslik), ust);
+    } else {
+        auto* f = new QFrame(ust);
+        f->setFrameShape(QFrame::NoFrame);
+        kutu = f;
+    }
+    kutu->setObjectName(QString::fromLatin1(g.ad));
+    gruplar_[kutu->objectName()] = kutu;
+
+    auto* izgara = new QGridLayout(kutu);
+    izgara->setContentsMargins(4, g.baslik ? 6 : 2, 4, 2);
+    izgara->setHorizontalSpacing(6);
+    izgara->setVerticalSpacing(3);
+    int satir = 0;
+    serbestSatirlariKur(g, kutu, izgara, satir);
+
+    const int sutunCifti = std::max(1, g.sutunSayisi);
+    QHBoxLayout* hat = nullptr;
+    bool hatGenis = false;
+    int hatSayisi = 0;
+    auto hattiBitir = [&] {
+        if (hat && !hatGenis)
+            hat->addStretch(1);
+    };
+    for (const AlanTanimi& a : g.alanlar) {
+        KurulanAlan k = alanKur(a, kutu);
+        k.grup = kutu;
+        const bool yeniHat = !(a.bayrak & AyniSatir) || !hat;
+        if (yeniHat) {
+            hattiBitir();
+            hatGenis = false;
+            const int r = satir + hatSayisi / sutunCifti;
+            const int c = (hatSayisi % sutunCifti) * 2;
+            ++hatSayisi;
+            hat = new QHBoxLayout;
+            hat->setSpacing(4);
+            izgara->addLayout(hat, r, c + 1);
+            if (k.etiket)
+                izgara->addWidget(k.etiket, r, c, Qt::AlignRight | Qt::AlignVCenter);
+        } else if (k.etiket) {
+            hat->addSpacing(8);
+            hat->addWidget(k.etiket);
+        }
+        hat->addWidget(k.widget, (a.bayrak & Genis) || varsayilanGenislik(a) == 0 ? 1 : 0);
+        hatGenis = hatGenis || (a.bayrak & Genis) || (varsayilanGenislik(a) == 0 && a.tur != AlanTuru::Onay &&
+                                                       a.tur != AlanTuru::Dugme && a.tur != AlanTuru::Etiket &&
+                                                       a.tur != AlanTuru::Secenek);
+        for (QWidget* ek : {static_cast<QWidget*>(k.bugunDugmesi), static_cast<QWidget*>(k.secimDugmesi),
+                            static_cast<QWidget*>(k.adKutusu)})
+            if (ek)
+                hat->addWidget(ek, ek == k.adKutusu ? 1 : 0);
+        if (k.adKutusu)
+            hatGenis = true;
+        if (a.bayrak & Gizli)
+            k.setGorunur(false);
+        alanlar_.push_back(k);
+    }
+    hattiBitir();
+    izgara->setColumnStretch(1, 1);
+    if (sutunCifti > 1)
+        izgara->setColumnStretch(3, 1);
+    return kutu;
+}
+
+void FaturaFormKurucu::serbestSatirlariKur(const GrupTanimi& g, QWidget* kutu, QGridLayout* izgara, int& satir)
+{
+    for (int n = 1; n <= g.serbestSatirSayisi; ++n) {
+        SerbestSatirWidgetlari s;
+        s.no = n;
+        auto* hat = new QHBoxLayout;
+        hat->setSpacing(4);
+        auto* no = new QLabel(QString::number(n) + u'.', kutu);
+        izgara->addWidget(no, satir, 0, Qt::AlignRight | Qt::AlignVCenter);
+        if (g.serbestBicim == SerbestSatirBicimi::Tam) {
+            s.secim = kucukDugme(QStringLiteral(">"), QStringLiteral("SerbestSec%1").arg(n), kutu, "Listeden seç");
+            s.aciklama = satirEditi(QStringLiteral("DB") + SerbestSutun(n, "STR"), kutu, 0);
+            s.kod = satirEditi(QStringLiteral("DB") + SerbestSutun(n, "KODU"), kutu, 12);
+            s.kilitAc = kucukDugme(QStringLiteral("X"), QStringLiteral("SerbestKilit%1").arg(n), kutu,
+                                   "Fatura kalem alan kilidini kaldırır. (Tablodan çekilen alanların "
+                                   "değiştirilmesi tavsiye edilmez)");
+            s.kilitAc->setVisible(false);
+            hat->addWidget(s.secim);
+            hat->addWidget(s.aciklama, 1);
+            hat->addWidget(s.kod);
+            hat->addWidget(s.kilitAc);
+        } else {
+            s.aciklama = satirEditi(QStringLiteral("DB") + SerbestSutun(n, "STR"), kutu, 40);
+            hat->addWidget(s.aciklama);
+        }
+        auto* tutar = satirEditi(QStringLiteral("DB") + SerbestSutun(n, "DEGER"), kutu, 14);
+        tutar->setAlignment(Qt::AlignRight);
+        s.tutar = tutar;
+        hat->addWidget(tutar);
+        if (g.serbestBicim != SerbestSatirBicimi::Tam)
+            hat->addStretch(1);
+        izgara->addLayout(hat, satir++, 1);
+        satirlar_[n] = s;
+    }
+}
+
+KurulanAlan FaturaFormKurucu::alanKur(const AlanTanimi& a, QWidget* kutu)
+{
+    KurulanAlan k;
+    k.tanim = &a;
+    const QString ad = a.ad ? QString::fromLatin1(a.ad) : QStringLiteral("DB") + QString::fromLatin1(a.sutun);
+    const QString baslik = metin(a.baslik);
+    const bool etiketli = a.tur != AlanTuru::Onay && a.tur != AlanTuru::Secenek && a.tur != AlanTuru::Dugme &&
+                          a.tur != AlanTuru::Etiket && !baslik.isEmpty();
+    switch (a.tur) {
+    case AlanTuru::Metin:
+    case AlanTuru::Sayi:
+    case AlanTuru::Tutar:
+    case AlanTuru::Tarih:
+    case AlanTuru::TarihSaat: {
+        QLineEdit* e = satirEditi(ad, kutu, varsayilanGenislik(a));
+        if (a.tur == AlanTuru::Tutar || a.tur == AlanTuru::Sayi)
+            e->setAlignment(Qt::AlignRight);
+        e->setReadOnly(a.bayrak & SaltOkunur);
+        if (varsayilanGenislik(a) == 0)
+            e->setMinimumWidth(karakterGenisligi(e, 20));
+        k.widget = e;
+        break;
+    }
+    case AlanTuru::Memo: {
+        auto* m = new QPlainTextEdit(kutu);
+        m->setObjectName(ad);
+        m->setFixedHeight(m->fontMetrics().lineSpacing() * 3 + 12);
+        m->setTabChangesFocus(true);
+        m->setReadOnly(a.bayrak & SaltOkunur);
+        k.widget = m;
+        break;
+    }
+    case AlanTuru::Onay: {
+        auto* c = new QCheckBox(baslik, kutu);
+        c->setObjectName(ad);
+        k.widget = c;
+        break;
+    }
+    case AlanTuru::Secenek: {
+        auto* g = new QGroupBox(baslik, kutu);
+        g->setObjectName(ad);
+        auto* h = new QHBoxLayout(g);
+        h->setContentsMargins(6, 2, 6, 2);
+        auto* grup = new QButtonGroup(g);
+        grup->setObjectName(ad + QStringLiteral("Grubu"));
+        int i = 0;
+        for (const SecenekOgesi& s : a.secenekler) {
+            auto* r = new QRadioButton(QString::fromUtf8(s.metin), g);
+            r->setObjectName(ad + QString::number(i));
+            r->setProperty("deger", QString::fromLatin1(s.deger));
+            grup->addButton(r, i++);
+            h->addWidget(r);
+        }
+        if (a.bayrak & SaltOkunur)
+            g->setEnabled(false);
+        k.widget = g;
+        break;
+    }
+    case AlanTuru::Kombo: {
+        auto* c = new QComboBox(kutu);
+        c->setObjectName(ad);
+        c->setMinimumWidth(karakterGenisligi(c, 30));
+        k.widget = c;
+        break;
+    }
+    case AlanTuru::Etiket: {
+        auto* l = new QLabel(baslik, kutu);
+        l->setObjectName(ad);
+        k.widget = l;
+        break;
+    }
+    case AlanTuru::Dugme:
+        k.widget = kucukDugme(baslik, ad, kutu, a.ipucu);
+        break;
+    case AlanTuru::Izgara: {
+        auto* t = new QTableView(kutu);
+        t->setObjectName(ad);
+        t->setSelectionBehavior(QAbstractItemView::SelectRows);
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->verticalHeader()->setVisible(false);
+        t->horizontalHeader()->setStretchLastSection(true);
+        t->setFixedHeight(t->fontMetrics().lineSpacing() * 5 + 16);
+        k.widget = t;
+        break;
+    }
+    }
+    if (a.bayrak & DevreDisi)
+        k.widget->setEnabled(false);
+    if (a.ipucu && a.tur != AlanTuru::Dugme)
+        k.widget->setToolTip(QString::fromUtf8(a.ipucu));
+    if (etiketli) {
+        k.etiket = new QLabel(baslik, kutu);
+        k.etiket->setObjectName(QStringLiteral("Label") + ad);
+        k.etiket->setBuddy(k.widget);
+    }
+    if (a.bugunDugmesi)
+        k.bugunDugmesi = kucukDugme(QStringLiteral("Bugün"), QString::fromLatin1(a.bugunDugmesi), kutu, "Günün Tarihi");
+    if (a.dugme)
+        k.secimDugmesi = kucukDugme(QStringLiteral(">"), QString::fromLatin1(a.dugme), kutu);
+    if (a.adKutusu || a.adTablosu) {
+        k.adKutusu = satirEditi(a.adKutusu ? QString::fromLatin1(a.adKutusu) : ad + QStringLiteral("Adi"), kutu, 0);
+        k.adKutusu->setReadOnly(true);
+        k.adKutusu->setFocusPolicy(Qt::NoFocus);
+        k.adKutusu->setMinimumWidth(karakterGenisligi(k.adKutusu, 24));
+    }
+    return k;
+}
+
+std::vector<const KurulanAlan*> FaturaFormKurucu::SutunAlanlari(const QString& sutun) const
+{
+    std::vector<const KurulanAlan*> v;
+    for (const KurulanAlan& k : alanlar_)
+        if (k.tanim->sutun && k.tanim->tur != AlanTuru::Izgara &&
+            sutun.compare(QLatin1String(k.tanim->sutun), Qt::CaseInsensitive) == 0)
+            v.push_back(&k);
+    return v;
+}
+
+const KurulanAlan* FaturaFormKurucu::AdlaAlan(const QString& ad) const
+{
+    for (const KurulanAlan& k : alanlar_) {
+        for (QWidget* w : {k.widget, static_cast<QWidget*>(k.secimDugmesi), static_cast<QWidget*>(k.adKutusu),
+                           static_cast<QWidget*>(k.bugunDugmesi)})
+            if (w && w->objectName() == ad)
+                return &k;
+    }
+    return nullptr;
+}
+
+QWidget* FaturaFormKurucu::Grup(const QString& ad) const
+{
+    const auto it = gruplar_.find(ad);
+    return it == gruplar_.end() ? nullptr : it->second;
+}
+
+} // namespace kf

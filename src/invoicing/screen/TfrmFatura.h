@@ -1,0 +1,215 @@
+#pragma once
+// The invoice screen: one row of FTFATURA edited in place through the data
+// module's AQFatura, in one of seven layouts (FaturaTuru 0 to 6).
+//
+// The screen is spread over files by concern, so that each part can grow
+// without touching the others:
+//   TfrmFatura.cpp            creation, the widgets' frame, the interface for commands
+//   TfrmFaturaAcilis.cpp      opening a new or a stored invoice, showing, batch printing
+//   TfrmFaturaBelgeTuru.cpp   what differs between paper, e-Fatura and e-Arşiv
+//   TfrmFaturaAlanlar.cpp     firm copy, aliases, names beside codes, colouring, row locks, status bar
+//   TfrmFaturaKomutlar.cpp    the commands of the higher layers (FaturaKomutArayuzleri.h)
+//   TfrmFaturaKapanis.cpp     the closing question
+//   TfrmFaturaKayit.cpp       the save and the field locks
+//   TfrmFaturaBaglama.cpp     widgets tied to the row's fields
+// The rules they apply are plain functions (YeniFaturaVarsayilanlari.h,
+// FirmaKopyasi.h, AlanKontrol.h, SatirKilitleri.h, DurumCubugu.h) and the
+// blocks and layouts are data (FaturaYerlesimleri.h).
+//
+// Use (the main window): set DM1->YeniFatura, CalisilanFaturaID (stored
+// invoice) or SecilenYeniFaturaTipi / SecilenYeniFaturaTemelTicari /
+// SecilenFTBFirmaID (new invoice), then
+//     TfrmFatura f(*DM1, parent);
+//     f.SecilenDosyaYil = ...; f.SecilenDosyaNo = ...;   // optional
+//     f.exec();   // returns at once when the invoice could not be opened
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "core/lookup/AdresTekType.h"
+#include "invoicing/screen/FaturaFormKurucu.h"
+#include "invoicing/screen/FaturaKomutArayuzleri.h"
+#include "invoicing/screen/FirmaKopyasi.h"
+#include "platform/Money.h"
+
+class QAbstractButton;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QStatusBar;
+class QTimer;
+class QVBoxLayout;
+
+namespace kf {
+class TDM1;
+class Dataset;
+struct EtiketSonucu;
+
+class TfrmFatura : public QDialog, public FaturaEkrani {
+    Q_OBJECT
+public:
+    // Creation runs the opening: reads the settings row, opens the invoice
+    // (a new appended row, or the stored one in edit mode) and lays the screen
+    // out for its layout and kind. A CalisilanFaturaID that names no invoice
+    // shows "HATA: <id> numaralı fatura bulunamadı!" and opens nothing.
+    explicit TfrmFatura(TDM1& dm, QWidget* parent = nullptr);
+    ~TfrmFatura() override;
+
+    // False when the invoice could not be opened; exec() then returns at once.
+    bool Acildi() const { return acildi_; }
+    int exec() override;
+
+    // ---- state of the screen ---------------------------------------------------
+    AdresTekType Adres;      // the firm record last read
+    bool DegerBulundu = false; // set by the code-to-name look-ups
+    int SecilenDosyaYil = 0; // a customs file copied as soon as the screen shows
+    int SecilenDosyaNo = 0;
+    // Values a field group had when the user entered it (the totals skip a
+    // recalculation when nothing changed).
+    Money EskiKomisyonTutari, EskiPulTutari, EskiIskontoTutari, EskiKDVOrani, EskiStopajOrani, EskiMsfOrani,
+        EskiOnTOplam;
+    double EskiIskontoOrani = 0;
+
+    // ---- routines the other parts of the screen call ----------------------------
+    // Empty-field colouring of the declaration and goods edits.
+    void AlanKontrol();
+    // Locks of the free rows from their lock columns.
+    void AciklamaAlanKontrol();
+    void EditStat(int satir, bool kilitli);
+    // Status bar panel 1: creator and last updater.
+    void IslemYapanGoster();
+    // The firm in FTADRESID copied into the row (and its aliases asked for an e-Fatura).
+    void FirmaBilgileriniAktar(FirmaKopyaKaynagi kaynak);
+    // Asks the integrator for the receiver's aliases in the background and fills
+    // the "ePosta:" box's list when the answer comes; with `etiketiYaz` the row's
+    // EARSIVEPOSTA takes the first alias (when FTVERGINO is still `vergiNo`).
+    void EtiketGetir(const QString& vergiNo, bool etiketiYaz);
+    // Names beside the codes (customs office, country, commission type, spending
+    // unit's country, exemption code).
+    void KodAdlariniGoster();
+    // Refreshes the name beside one code field (after leaving it or a pick).
+    void KodAdiniGoster(const QString& sutun);
+
+    // ---- save and field locks (TfrmFaturaKayit.cpp) -------------------------------
+    // The save; `baslatan` is the control that started it (the confirmation is
+    // shown only for the save button itself). True when the row was stored.
+    bool BitBtn2Click(QObject* baslatan);
+    void TarihSayiKapat();
+    void KontrolleriAcKapa(bool kapali);
+    void HarcamaBirimiAcKapa();
+
+    // ---- FaturaEkrani ---------------------------------------------------------------
+    QWidget* Pencere() override { return this; }
+    Dataset& Fatura() override;
+    int FaturaTuru() const override { return faturaTuru_; }
+    bool Kaydet() override { return BitBtn2Click(nullptr); }
+    bool OngoruntuYaz() const override;
+    bool Tazele() const override;
+    void EtiketListesiniAyarla(const QStringList& etiketler) override;
+    void eFaturaStatusSettings() override;
+
+    // ---- commands ---------------------------------------------------------------------
+    // Enables a command button by the screen's own rule; a button of a
+    // registered command is enabled only while its handler is registered too.
+    void KomutAcKapa(QAbstractButton* dugme, bool acik);
+    // Runs a registered command (saving first where it asks), showing its errors.
+    void KomutCalistir(FaturaKomutu komut);
+    // The preview button: a paper invoice's preview or the e-document's.
+    void AdvGlowButton1Click();
+    // The print button (also batch printing).
+    void AdvGlowButton2Click();
+
+    // ---- widgets ----------------------------------------------------------------------
+    const FaturaFormKurucu& Form() const { return form_; }
+    // The first edit of a column (null when the layout shows none).
+    QWidget* AlanWidget(const QString& sutun) const;
+    // A widget by component name.
+    template <class W = QWidget>
+    W* Bilesen(const QString& ad) const { return findChild<W*>(ad); }
+    const SerbestSatirWidgetlari* SerbestSatir(int n) const;
+
+    QScrollArea* ScrollBox1 = nullptr;
+    QWidget* LayoutAlani = nullptr; // the layout's block
+    QWidget* PanelAciklama = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* DurumPaneli0 = nullptr; // e-invoice status text
+    QLabel* DurumPaneli1 = nullptr; // creator and updater
+    QLabel* LabelFaturaTipi = nullptr;
+    QLabel* LabelEPosta = nullptr;
+    QComboBox* DBComboBox1 = nullptr;
+    QMenu* Islemler = nullptr;
+    QAction* AzamiUcretKontrolMenu = nullptr;
+    QAction* eFaturaUBLXMLGoster1 = nullptr;
+    QAction* eFaturaGidenXMLGster1 = nullptr;
+    // tool bar
+    QPushButton* AdvGlowButton1 = nullptr; // "Fatura Ön&görüntü"
+    QPushButton* AdvGlowButton2 = nullptr; // "&Fatura Yaz"
+    QPushButton* AdvGlowButton3 = nullptr; // "&Marjin Ayar"
+    QCheckBox* CheckBoxTazele = nullptr;   // "Tazele"
+    QPushButton* AdvGlowButton4 = nullptr; // "      &Not     "
+    QPushButton* AdvGlowButton5 = nullptr; // "&Hesap Log"
+    QPushButton* AdvGlowButton6 = nullptr; // "Ek Dosyalar"
+    QCheckBox* CheckBox1 = nullptr;        // "Fatura öngt. yaz"
+    // button bar
+    QPushButton* BitBtn2 = nullptr;  // "Ka&ydet"
+    QPushButton* BitBtn10 = nullptr; // "Fatura &Gönder"
+    QPushButton* BitBtn11 = nullptr; // "Fatura Durumu Sor"
+    QPushButton* BitBtn12 = nullptr; // "Gön.e-Arşiv İptal Et"
+    QPushButton* BitBtn17 = nullptr; // "Tkr.Gön."
+    QPushButton* BitBtn13 = nullptr; // "eFaturaUBLXML"
+    QPushButton* SpeedButton1 = nullptr; // scroll to the declaration page's end
+    QPushButton* SpeedButton2 = nullptr; // scroll to its top
+    QPushButton* BitBtn1 = nullptr;  // "&Kapat"
+    // batch printing closes the screen this long after the print (one second)
+    QTimer* TimerClose = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override; // FormShow
+    void done(int r) override;              // closing, whatever closes the screen
+
+private:
+    // TfrmFatura.cpp
+    void EkraniKur();
+    void AracCubugunuKur(QVBoxLayout* dikey);
+    void DugmeCubugunuKur(QVBoxLayout* dikey);
+    // TfrmFaturaAcilis.cpp
+    void FormCreate();
+    bool FaturayiAc();
+    void YeniFaturaDoldur();
+    void KayitliFaturayiHazirla();
+    void YerlesimiUygula();
+    void FormShow();
+    // TfrmFaturaBelgeTuru.cpp
+    void BelgeTuruneGoreDuzenle();
+    void BelgeTuruneGoreGoster();
+    // TfrmFaturaKomutlar.cpp
+    void KomutlariBagla();
+    void KomutDurumlariniTazele();
+    // TfrmFaturaKapanis.cpp
+    bool KapanisSorusu();
+    void KapanisIsleri();
+    // TfrmFaturaBaglama.cpp
+    void AlanlariBagla();
+    // TfrmFaturaAlanlar.cpp
+    void EtiketCevabi(const QString& vergiNo, bool etiketiYaz, const EtiketSonucu& s);
+    void AlanKontroluBagla();
+
+    TDM1& dm_;
+    FaturaFormKurucu form_;
+    int faturaTuru_ = 0;
+    int efaturaTuru_ = 0;
+    bool acildi_ = false;
+    bool kapaniyor_ = false;
+    bool gosterildi_ = false;
+    int komutDinleyici_ = 0;
+    QStringList etiketler_;
+};
+
+} // namespace kf

@@ -1,0 +1,152 @@
+// The commands that e-invoicing and printing carry out on this screen: their
+// buttons and menu items call the handlers registered in FaturaKomutlari and
+// stay disabled while none is registered. Commands that need a stored row
+// run the save first and stop when it did not store the invoice.
+#include "invoicing/screen/TfrmFatura.h"
+
+#include "core/DM1.h"
+#include "integrator/service/SoapHatalari.h"
+#include "platform/Connection.h"
+#include "platform/Dataset.h"
+#include "platform/ui/Messages.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace kf {
+
+namespace {
+
+constexpr char kKomut[] = "faturaKomutu";     // the command behind a button or menu item
+constexpr char kKuralAcik[] = "kuralAcik";    // enabled by the screen's own rule
+
+bool onceKaydedilir(FaturaKomutu k)
+{
+    return k == FaturaKomutu::FaturaGonder || k == FaturaKomutu::EBelgeOngoruntu ||
+           k == FaturaKomutu::KagitFaturaOngoruntu || k == FaturaKomutu::FaturaYaz;
+}
+
+struct DugmeKomutu {
+    const char* ad;
+    FaturaKomutu komut;
+};
+
+const DugmeKomutu kDugmeKomutlari[] = {
+    {"BitBtn10", FaturaKomutu::FaturaGonder},
+    {"BitBtn11", FaturaKomutu::FaturaDurumuSor},
+    {"BitBtn12", FaturaKomutu::EArsivIptalEt},
+    {"BitBtn17", FaturaKomutu::TekrarGonder},
+    {"BitBtn13", FaturaKomutu::UBLXMLGoster},
+    {"SpeedButton34", FaturaKomutu::TaslakSil},
+    {"ButtonEFaturaMukellef", FaturaKomutu::MukellefSorgula},
+    {"AdvGlowButton2", FaturaKomutu::FaturaYaz},
+    {"AdvGlowButton3", FaturaKomutu::MarjinAyar},
+};
+
+void komutDurumu(QObject* o, bool kural)
+{
+    const QVariant k = o->property(kKomut);
+    const bool acik = kural && (!k.isValid() || FaturaKomutlari::Tanimli(FaturaKomutu(k.toInt())));
+    if (auto* w = qobject_cast<QWidget*>(o))
+        w->setEnabled(acik);
+    else if (auto* a = qobject_cast<QAction*>(o))
+        a->setEnabled(acik);
+}
+
+// Runs a registered handler and shows what it throws; the screen stays usable.
+void komutuYurut(FaturaEkrani& ekran, FaturaKomutu komut)
+{
+    try {
+        FaturaKomutlari::Calistir(komut, ekran);
+    } catch (const integrator::ESoapHatasi& e) {
+        mesajGoster(MesajTuru::Hata, e.ClassName() + QStringLiteral(" hatası oluştu. Hata Mesajı : ") + e.Message());
+    } catch (const DbError& e) {
+        const QString m = e.databaseMessage();
+        hataGoster(m.startsWith(QStringLiteral("HATA: ")) ? m : QStringLiteral("HATA: ") + m);
+    } catch (const std::exception& e) {
+        const QString m = QString::fromUtf8(e.what());
+        hataGoster(m.startsWith(QStringLiteral("HATA: ")) ? m : QStringLiteral("HATA: ") + m);
+    }
+}
+
+} // namespace
+
+void TfrmFatura::KomutlariBagla()
+{
+    for (const DugmeKomutu& d : kDugmeKomutlari) {
+        auto* b = Bilesen<QAbstractButton>(QString::fromLatin1(d.ad));
+        if (!b)
+            continue;
+        b->setProperty(kKomut, int(d.komut));
+        const FaturaKomutu k = d.komut;
+        if (b == AdvGlowButton2)
+            connect(b, &QAbstractButton::clicked, this, [this] { AdvGlowButton2Click(); });
+        else
+            connect(b, &QAbstractButton::clicked, this, [this, k] { KomutCalistir(k); });
+    }
+    // The preview: a paper invoice's layout or the integrator's document.
+    AdvGlowButton1->setProperty(kKomut, int(efaturaTuru_ > 0 ? FaturaKomutu::EBelgeOngoruntu
+                                                             : FaturaKomutu::KagitFaturaOngoruntu));
+    connect(AdvGlowButton1, &QAbstractButton::clicked, this, [this] { AdvGlowButton1Click(); });
+
+    const std::pair<QAction*, FaturaKomutu> menu[] = {{AzamiUcretKontrolMenu, FaturaKomutu::AzamiUcretKontrol},
+                                                      {eFaturaUBLXMLGoster1, FaturaKomutu::UBLXMLGoster},
+                                                      {eFaturaGidenXMLGster1, FaturaKomutu::GidenXMLGoster}};
+    for (const auto& [a, k] : menu) {
+        a->setProperty(kKomut, int(k));
+        const FaturaKomutu komut = k;
+        connect(a, &QAction::triggered, this, [this, komut] { KomutCalistir(komut); });
+    }
+    komutDinleyici_ = FaturaKomutlari::Dinle([this] { KomutDurumlariniTazele(); });
+    KomutDurumlariniTazele();
+}
+
+void TfrmFatura::KomutAcKapa(QAbstractButton* dugme, bool acik)
+{
+    if (!dugme)
+        return;
+    dugme->setProperty(kKuralAcik, acik);
+    komutDurumu(dugme, acik);
+}
+
+void TfrmFatura::KomutDurumlariniTazele()
+{
+    auto kural = [](QObject* o) {
+        const QVariant v = o->property(kKuralAcik);
+        return !v.isValid() || v.toBool();
+    };
+    for (const DugmeKomutu& d : kDugmeKomutlari)
+        if (auto* b = Bilesen<QAbstractButton>(QString::fromLatin1(d.ad)))
+            komutDurumu(b, kural(b));
+    komutDurumu(AdvGlowButton1, kural(AdvGlowButton1));
+    for (QAction* a : {AzamiUcretKontrolMenu, eFaturaUBLXMLGoster1, eFaturaGidenXMLGster1})
+        komutDurumu(a, kural(a));
+}
+
+void TfrmFatura::KomutCalistir(FaturaKomutu komut)
+{
+    if (!FaturaKomutlari::Tanimli(komut))
+        return;
+    if (onceKaydedilir(komut) && !Kaydet())
+        return;
+    komutuYurut(*this, komut);
+}
+
+void TfrmFatura::AdvGlowButton1Click()
+{
+    if (!Kaydet())
+        return;
+    if (efaturaTuru_ == 0)
+        komutuYurut(*this, FaturaKomutu::KagitFaturaOngoruntu);
+    // An e-invoice is previewed only through TÜRKKEP; another integrator shows nothing.
+    else if ((efaturaTuru_ == 1 || efaturaTuru_ == 2) &&
+             Fatura().field(QStringLiteral("EFATURASERVICE")).asInteger() == 2)
+        komutuYurut(*this, FaturaKomutu::EBelgeOngoruntu);
+}
+
+void TfrmFatura::AdvGlowButton2Click()
+{
+    KomutCalistir(FaturaKomutu::FaturaYaz);
+}
+
+} // namespace kf

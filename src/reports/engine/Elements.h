@@ -1,0 +1,141 @@
+#pragma once
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+
+#include "reports/engine/Font.h"
+
+namespace kf::report {
+
+class RowSource;
+
+// Millimetres from the top-left corner of the band.
+struct Box {
+    double x = 0;
+    double y = 0;
+    double w = 0;
+    double h = 0;
+};
+
+// Which of a layout's two forms prints an element: the full form on blank
+// paper, the stationery form (data only, into a pre-printed form), or both.
+enum class Form : unsigned char { Full = 1, Stationery = 2 };
+enum class On : unsigned char { FullOnly = 1, StationeryOnly = 2, Both = 3 };
+inline bool printsOn(On on, Form f) { return (unsigned(on) & unsigned(f)) != 0; }
+
+struct Pen {
+    double width = 0.26; // mm; one pixel of the 96-dpi design
+    QColor color = Qt::black;
+    Qt::PenStyle style = Qt::SolidLine;
+};
+
+struct Frame {
+    bool top = false;
+    bool bottom = false;
+    bool left = false;
+    bool right = false;
+    Pen pen;
+    bool any() const { return top || bottom || left || right; }
+    static Frame all() { return {true, true, true, true, {}}; }
+};
+
+class Element {
+public:
+    enum class Kind { Label, DataField, SystemField, Sum, Shape, Image };
+    virtual ~Element() = default;
+
+    Kind kind() const { return kind_; }
+    bool isText() const { return kind_ <= Kind::Sum; }
+
+    QString name;
+    Box box;
+    On on = On::Both;
+    // Off: the element is not drawn and takes no room (not "drawn in white").
+    bool visible = true;
+    Frame frame;
+
+protected:
+    explicit Element(Kind k) : kind_(k) {}
+
+private:
+    Kind kind_;
+};
+
+// Common to every element that prints a text.
+class TextElement : public Element {
+public:
+    Font font;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    // The box widens to its text (around the edge its alignment keeps).
+    bool autoSize = true;
+    // Lines break at the box's width.
+    bool wordWrap = false;
+    // The box grows downwards with its text and the band grows with it;
+    // a stretching text also breaks its lines at the box's width.
+    bool autoStretch = false;
+
+protected:
+    using Element::Element;
+};
+
+// A caption the layout or its handlers set; carriage returns break lines.
+class Label : public TextElement {
+public:
+    Label() : TextElement(Kind::Label) {}
+    QString text;
+};
+
+// A column of the row source, in its display format or the element's mask
+// (a number mask such as "###,###,##0.00;;#" or a date mask such as "dd/mm/yyyy").
+class DataField : public TextElement {
+public:
+    DataField() : TextElement(Kind::DataField) {}
+    QString field;
+    QString mask;
+    // Another source than the report's rows (e.g. a data-module dataset).
+    RowSource* source = nullptr;
+};
+
+enum class SystemData { Date, Time, DateTime, PageNumber, DetailNumber, ReportTitle };
+
+class SystemField : public TextElement {
+public:
+    SystemField() : TextElement(Kind::SystemField) {}
+    SystemData data = SystemData::Date;
+    QString prefix; // printed before the value
+};
+
+// The sum of a column over the detail rows printed so far.
+class SumField : public TextElement {
+public:
+    SumField() : TextElement(Kind::Sum) {}
+    QString field;
+    QString mask;
+    // Starts again from zero after its band printed (group footers).
+    bool resetAfterPrint = false;
+};
+
+enum class ShapeType { HorizontalLine, VerticalLine, Rectangle, RoundedRectangle, Ellipse };
+
+class Shape : public Element {
+public:
+    Shape() : Element(Kind::Shape) {}
+    ShapeType type = ShapeType::Rectangle;
+    Pen pen;
+    QColor brush = Qt::transparent; // filled when not transparent
+    double radius = 2;              // mm, rounded rectangles
+};
+
+// A picture from bytes the layout sets or from a blob column (JPG, BMP, PNG).
+class Image : public Element {
+public:
+    Image() : Element(Kind::Image) {}
+    QByteArray bytes;
+    QString field;
+    RowSource* source = nullptr;
+    bool stretch = true;     // fill the box
+    bool keepAspect = true;  // when stretching
+    bool center = false;
+};
+
+} // namespace kf::report

@@ -1,0 +1,17 @@
+#pragma once
+#include <QLocale>
+#include <QString>
+
+#include "platform/Money.h"
+
+namespace kf::report {
+
+// The layouts' "%W.Dn" number text: thousands grouping, D decimals (2 when
+// not given), the program locale's separators, right-aligned in W characters;
+// halves round away from zero. formatN("%20.2n", 1234.5) is
+// "            1.234,50" under the Turkish locale. Anything but "%[W][.D]n"
+// throws std::invalid_argument.
+QString formatN(const QString& spec, long double value, const QLocale& locale = QLocale());
+QString formatN(const QString& spec, Money value, const QLocale& locale = QLocale());
+
+} // namespace kf::report

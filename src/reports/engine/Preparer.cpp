@@ -1,0 +1,596 @@
+#include "reports/engine/Preparer.h"
+
+#include "platform/DisplayFormat.h"
+#include "platform/FormatMask.h"
+#include "platform/Money.h"
+#include "reports/engine/TextMeasure.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QLocale>
+#include <algorithm>
+#include <map>
+
+namespace kf::report {
+
+namespace {
+
+constexpr double kEps = 1e-6;
+
+bool isNumber(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// In a date mask "/" stands for the locale's date separator ("dd/mm/yyyy"
+// prints 05.03.2024 under the Turkish locale).
+QString localDateMask(QString mask)
+{
+    QChar sep = u'.';
+    for (QChar c : QLocale().dateFormat(QLocale::ShortFormat))
+        if (!c.isLetter() && !c.isSpace() && c != u'\'') {
+            sep = c;
+            break;
+        }
+    return mask.replace(u'/', sep);
+}
+
+QStringList splitLines(const QString& text)
+{
+    if (!text.contains(u'\r') && !text.contains(u'\n'))
+        return {text};
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(u'\r', u'\n');
+    QStringList lines = t.split(u'\n');
+    // A caption built line by line ends with a break; it adds no empty line.
+    if (lines.size() > 1 && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+struct Sum {
+    Money money;
+    long double decimal = 0;
+    bool isDecimal = false;
+
+    void add(const QVariant& v)
+    {
+        if (!v.isValid() || v.isNull())
+            return;
+        if (v.metaType() == QMetaType::fromType<Money>()) {
+            money += v.value<Money>();
+        } else if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float) {
+            isDecimal = true;
+            decimal += v.toDouble();
+        } else {
+            bool ok = false;
+            const qlonglong n = v.toLongLong(&ok);
+            if (ok)
+                money += Money::fromInt(n);
+        }
+    }
+    long double total() const { return money.toLongDouble() + decimal; }
+};
+
+// A band laid out at its own origin, before it is put on the page.
+struct LaidOut {
+    double height = 0;
+    std::vector<Primitive> items;
+};
+
+class Preparer {
+public:
+    Preparer(Report& r, const PageSink& sink) : r_(r), sink_(sink) {}
+    void run();
+
+private:
+    void startPage();
+    void endPage(bool last);
+    void placeHeader(Band& b);
+    bool placeBody(Band& b);
+    bool runBefore(Band& b);
+    void put(const LaidOut& l, double top, double clipBottom);
+    LaidOut layOut(Band& b);
+    void layOutText(TextElement& e, Band& b, LaidOut& out);
+    void layOutShape(const Shape& s, LaidOut& out);
+    void layOutImage(const Image& img, LaidOut& out);
+    void addFrame(const Frame& f, const QRectF& r, const QString& source, LaidOut& out);
+    QString textOf(TextElement& e);
+    unsigned short fontIndex(const Font& f);
+    std::shared_ptr<const QImage> decode(const QByteArray& bytes);
+    void printDetail(RowSource* rows);
+    QStringList groupValues(RowSource* rows);
+
+    Report& r_;
+    const PageSink& sink_;
+    PageModel model_;
+    Page page_;
+    bool pageOpen_ = false;
+    double y_ = 0;
+    double bottomLimit_ = 0;
+    bool bodyOnPage_ = false;
+    int pageNo_ = 0;
+    int detailNo_ = 0;
+    QDateTime now_;
+    TextMeasure measure_;
+    std::map<const SumField*, Sum> sums_;
+    std::vector<std::pair<QByteArray, std::shared_ptr<const QImage>>> images_;
+};
+
+void Preparer::run()
+{
+    r_.setForm(r_.form());
+    model_.title = r_.title;
+    model_.paper = r_.page.paper;
+    model_.orientation = r_.page.orientation;
+    model_.paperMm = r_.page.paperSizeMm();
+    now_ = r_.clock ? r_.clock() : QDateTime::currentDateTime();
+    for (const auto& b : r_.bands())
+        for (const auto& e : b->elements())
+            if (e->kind() == Element::Kind::Sum)
+                sums_[static_cast<const SumField*>(e.get())] = Sum{};
+
+    if (r_.beforePrint)
+        r_.beforePrint(r_);
+    RowSource* rows = r_.rows();
+    const bool empty = rows && rows->rowCount() == 0;
+    if (!(empty && !r_.printIfEmpty)) {
+        startPage();
+        if (!rows) {
+            printDetail(nullptr);
+        } else if (!empty) {
+            const std::vector<Band*>& groups = r_.groups();
+            const int n = rows->rowCount();
+            QStringList previous;
+            for (int i = 0; i < n; ++i) {
+                rows->seek(i);
+                const QStringList current = groupValues(rows);
+                int from = 0;
+                if (i > 0)
+                    while (from < int(groups.size()) && current[from] == previous[from])
+                        ++from;
+                for (int g = from; g < int(groups.size()); ++g)
+                    placeBody(*groups[std::size_t(g)]);
+                previous = current;
+
+                printDetail(rows);
+
+                int until = 0; // footers from the innermost group out to this level
+                if (i + 1 < n && !groups.empty()) {
+                    rows->seek(i + 1);
+                    const QStringList next = groupValues(rows);
+                    rows->seek(i);
+                    until = 0;
+                    while (until < int(groups.size()) && next[until] == current[until])
+                        ++until;
+                }
+                for (int g = int(groups.size()) - 1; g >= until; --g)
+                    if (Band* footer = groups[std::size_t(g)]->groupFooter) {
+                        placeBody(*footer);
+                        for (const auto& e : footer->elements())
+                            if (e->kind() == Element::Kind::Sum
+                                && static_cast<const SumField*>(e.get())->resetAfterPrint)
+                                sums_[static_cast<const SumField*>(e.get())] = Sum{};
+                    }
+            }
+        }
+        for (Band* s : r_.bandsOf(BandType::Summary))
+            placeBody(*s);
+        endPage(true);
+    }
+    if (r_.afterPrint)
+        r_.afterPrint(r_);
+}
+
+QStringList Preparer::groupValues(RowSource* rows)
+{
+    QStringList v;
+    for (Band* g : r_.groups())
+        v << defaultValueText(rows->value(g->groupField));
+    return v;
+}
+
+void Preparer::printDetail(RowSource* rows)
+{
+    for (Band* d : r_.bandsOf(BandType::Detail)) {
+        ++detailNo_;
+        if (!placeBody(*d)) {
+            --detailNo_;
+            continue;
+        }
+        if (rows)
+            for (auto& [field, sum] : sums_)
+                sum.add(rows->value(field->field));
+    }
+}
+
+void Preparer::startPage()
+{
+    ++pageNo_;
+    page_ = Page{};
+    page_.number = pageNo_;
+    pageOpen_ = true;
+    y_ = r_.page.top;
+    bodyOnPage_ = false;
+    double footers = 0;
+    for (Band* f : r_.bandsOf(BandType::PageFooter))
+        if (f->enabled)
+            footers += f->height;
+    bottomLimit_ = model_.paperMm.height() - r_.page.bottom - footers;
+
+    if (pageNo_ > 1 || r_.firstPageHeader)
+        for (Band* b : r_.bandsOf(BandType::PageHeader))
+            placeHeader(*b);
+    if (pageNo_ == 1)
+        for (Band* b : r_.bandsOf(BandType::Title))
+            placeHeader(*b);
+    for (Band* b : r_.bandsOf(BandType::ColumnHeader))
+        placeHeader(*b);
+}
+
+void Preparer::endPage(bool last)
+{
+    if (!last || r_.lastPageFooter) {
+        std::vector<std::pair<Band*, LaidOut>> footers;
+        double total = 0;
+        for (Band* f : r_.bandsOf(BandType::PageFooter)) {
+            if (!runBefore(*f))
+                continue;
+            footers.emplace_back(f, layOut(*f));
+            total += footers.back().second.height;
+        }
+        const double pageBottom = model_.paperMm.height() - r_.page.bottom;
+        double y = pageBottom - total;
+        for (auto& [band, laid] : footers) {
+            put(laid, y, pageBottom);
+            y += laid.height;
+            if (band->afterPrint)
+                band->afterPrint(*band, true);
+        }
+    }
+    pageOpen_ = false;
+    sink_(std::move(page_), model_);
+    page_ = Page{};
+}
+
+bool Preparer::runBefore(Band& b)
+{
+    bool print = b.enabled;
+    if (b.beforePrint)
+        b.beforePrint(b, print);
+    if (!print && b.afterPrint)
+        b.afterPrint(b, false);
+    return print;
+}
+
+void Preparer::placeHeader(Band& b)
+{
+    if (!runBefore(b))
+        return;
+    const LaidOut l = layOut(b);
+    put(l, y_, bottomLimit_);
+    y_ += l.height;
+    if (b.afterPrint)
+        b.afterPrint(b, true);
+}
+
+bool Preparer::placeBody(Band& b)
+{
+    if (!runBefore(b))
+        return false;
+    const LaidOut l = layOut(b);
+    if (bodyOnPage_ && y_ + l.height > bottomLimit_ + kEps) {
+        endPage(false);
+        startPage();
+    }
+    put(l, y_, bottomLimit_);
+    y_ += l.height;
+    bodyOnPage_ = true;
+    if (b.afterPrint)
+        b.afterPrint(b, true);
+    return true;
+}
+
+void Preparer::put(const LaidOut& l, double top, double clipBottom)
+{
+    const double left = r_.page.left;
+    const QRectF visible(-1e6, -1e6, 2e6, clipBottom + 1e6);
+    for (Primitive p : l.items) {
+        p.rect.translate(left, top);
+        if (p.clipped)
+            p.clip.translate(left, top);
+        const QRectF bounds = p.rect.normalized();
+        // Wholly below the room the band has (a rule lying on its lower edge stays).
+        if (bounds.top() > clipBottom + kEps || (bounds.top() >= clipBottom - kEps && bounds.height() > kEps))
+            continue;
+        if (bounds.bottom() > clipBottom + kEps) {
+            p.clip = p.clipped ? p.clip.intersected(visible) : visible;
+            p.clipped = true;
+        }
+        page_.items.push_back(std::move(p));
+    }
+}
+
+LaidOut Preparer::layOut(Band& b)
+{
+    LaidOut out;
+    out.height = b.height;
+    const Form form = r_.form();
+    for (const auto& e : b.elements()) {
+        if (!e->visible || !printsOn(e->on, form))
+            continue;
+        switch (e->kind()) {
+        case Element::Kind::Shape:
+            layOutShape(static_cast<const Shape&>(*e), out);
+            break;
+        case Element::Kind::Image:
+            layOutImage(static_cast<const Image&>(*e), out);
+            break;
+        default:
+            layOutText(static_cast<TextElement&>(*e), b, out);
+            break;
+        }
+    }
+    if (b.frame.any())
+        addFrame(b.frame, QRectF(0, 0, b.width(), out.height), b.name, out);
+    return out;
+}
+
+QString Preparer::textOf(TextElement& e)
+{
+    switch (e.kind()) {
+    case Element::Kind::Label:
+        return static_cast<Label&>(e).text;
+    case Element::Kind::DataField: {
+        auto& f = static_cast<DataField&>(e);
+        RowSource* src = f.source ? f.source : r_.rows();
+        if (!src || src->rowCount() == 0)
+            return {};
+        if (f.mask.isEmpty())
+            return src->text(f.field);
+        const QVariant v = src->value(f.field);
+        if (!v.isValid() || v.isNull())
+            return {};
+        if (v.metaType() == QMetaType::fromType<Money>())
+            return formatMask(f.mask, v.value<Money>().toLongDouble());
+        if (isNumber(v))
+            return formatMask(f.mask, v.toDouble());
+        if (v.metaType().id() == QMetaType::QDateTime)
+            return formatDateMask(v.toDateTime(), localDateMask(f.mask));
+        if (v.metaType().id() == QMetaType::QDate)
+            return formatDateMask(QDateTime(v.toDate(), QTime(0, 0)), localDateMask(f.mask));
+        return src->text(f.field);
+    }
+    case Element::Kind::SystemField: {
+        auto& f = static_cast<SystemField&>(e);
+        const QString date = defaultDateTimeText(QDateTime(now_.date(), QTime(0, 0)));
+        const QString time = now_.time().toString(QStringLiteral("HH:mm:ss"));
+        switch (f.data) {
+        case SystemData::Date: return f.prefix + date;
+        case SystemData::Time: return f.prefix + time;
+        case SystemData::DateTime: return f.prefix + date + u' ' + time;
+        case SystemData::PageNumber: return f.prefix + QString::number(pageNo_);
+        case SystemData::DetailNumber: return f.prefix + QString::number(detailNo_);
+        case SystemData::ReportTitle: return f.prefix + r_.title;
+        }
+        return {};
+    }
+    case Element::Kind::Sum: {
+        auto& f = static_cast<SumField&>(e);
+        const Sum& s = sums_[&f];
+        if (!f.mask.isEmpty())
+            return formatMask(f.mask, s.total());
+        return s.isDecimal ? defaultDecimalText(s.total()) : defaultMoneyText(s.money);
+    }
+    default:
+        return {};
+    }
+}
+
+unsigned short Preparer::fontIndex(const Font& f)
+{
+    for (std::size_t i = 0; i < model_.fonts.size(); ++i)
+        if (model_.fonts[i] == f)
+            return static_cast<unsigned short>(i);
+    model_.fonts.push_back(f);
+    return static_cast<unsigned short>(model_.fonts.size() - 1);
+}
+
+void Preparer::layOutText(TextElement& e, Band& b, LaidOut& out)
+{
+    QString text = textOf(e);
+    if (e.font.isSymbol())
+        text = symbolToUnicode(text);
+    QStringList lines = splitLines(text);
+    const bool wraps = e.wordWrap || e.autoStretch;
+    if (wraps) {
+        QStringList wrapped;
+        for (const QString& l : lines)
+            wrapped += measure_.wrap(e.font, l, e.box.w);
+        lines = wrapped;
+    }
+    const double lineH = measure_.lineHeight(e.font);
+    double widest = 0;
+    for (const QString& l : lines)
+        if (!l.isEmpty())
+            widest = std::max(widest, measure_.width(e.font, l));
+
+    QRectF box(e.box.x, e.box.y, e.box.w, e.box.h);
+    const Qt::Alignment h = e.alignment & Qt::AlignHorizontal_Mask;
+    if (e.autoSize && !wraps && widest > box.width()) {
+        const double grow = widest - box.width();
+        if (h & Qt::AlignRight)
+            box.setLeft(box.left() - grow);
+        else if (h & Qt::AlignHCenter)
+            box.adjust(-grow / 2, 0, grow / 2, 0);
+        else
+            box.setRight(box.right() + grow);
+    }
+    if (e.autoStretch) {
+        box.setHeight(std::max(box.height(), lines.size() * lineH));
+        const double below = std::max(0.0, b.height - (e.box.y + e.box.h));
+        out.height = std::max(out.height, box.bottom() + below);
+    }
+    const bool tooWide = widest > box.width() + kEps;
+    const unsigned short font = fontIndex(e.font);
+    for (int k = 0; k < lines.size(); ++k) {
+        const double top = box.top() + k * lineH;
+        if (k > 0 && top >= box.bottom() - kEps)
+            break;
+        if (lines[k].isEmpty())
+            continue;
+        Primitive p;
+        p.type = Primitive::Type::Text;
+        p.font = font;
+        p.align = h ? h : Qt::AlignLeft;
+        p.rect = QRectF(box.left(), top, box.width(), lineH);
+        p.text = lines[k];
+        p.source = e.name;
+        if (tooWide || top + lineH > box.bottom() + kEps) {
+            p.clipped = true;
+            p.clip = box;
+        }
+        out.items.push_back(std::move(p));
+    }
+    if (e.frame.any())
+        addFrame(e.frame, box, e.name, out);
+}
+
+void Preparer::layOutShape(const Shape& s, LaidOut& out)
+{
+    Primitive p;
+    p.pen = s.pen;
+    p.fill = s.brush;
+    p.source = s.name;
+    const Box& b = s.box;
+    switch (s.type) {
+    case ShapeType::HorizontalLine:
+        p.type = Primitive::Type::Line;
+        p.rect = QRectF(QPointF(b.x, b.y), QPointF(b.x + b.w, b.y));
+        break;
+    case ShapeType::VerticalLine:
+        p.type = Primitive::Type::Line;
+        p.rect = QRectF(QPointF(b.x, b.y), QPointF(b.x, b.y + b.h));
+        break;
+    case ShapeType::Rectangle:
+    case ShapeType::RoundedRectangle:
+        p.type = Primitive::Type::Rect;
+        p.rect = QRectF(b.x, b.y, b.w, b.h);
+        p.radius = s.type == ShapeType::RoundedRectangle ? s.radius : 0;
+        break;
+    case ShapeType::Ellipse:
+        p.type = Primitive::Type::Ellipse;
+        p.rect = QRectF(b.x, b.y, b.w, b.h);
+        break;
+    }
+    out.items.push_back(std::move(p));
+}
+
+std::shared_ptr<const QImage> Preparer::decode(const QByteArray& bytes)
+{
+    for (const auto& [data, image] : images_)
+        if (data == bytes)
+            return image;
+    QImage img;
+    img.loadFromData(bytes);
+    auto shared = img.isNull() ? nullptr : std::make_shared<const QImage>(std::move(img));
+    images_.emplace_back(bytes, shared);
+    return shared;
+}
+
+void Preparer::layOutImage(const Image& img, LaidOut& out)
+{
+    QByteArray bytes = img.bytes;
+    if (!img.field.isEmpty()) {
+        RowSource* src = img.source ? img.source : r_.rows();
+        bytes = src && src->rowCount() > 0 ? src->value(img.field).toByteArray() : QByteArray();
+    }
+    const QRectF box(img.box.x, img.box.y, img.box.w, img.box.h);
+    if (!bytes.isEmpty()) {
+        if (auto decoded = decode(bytes)) {
+            QSizeF size;
+            if (img.stretch && !img.keepAspect) {
+                size = box.size();
+            } else {
+                const double dpmX = decoded->dotsPerMeterX() > 0 ? decoded->dotsPerMeterX() : 96 / 0.0254;
+                const double dpmY = decoded->dotsPerMeterY() > 0 ? decoded->dotsPerMeterY() : 96 / 0.0254;
+                size = QSizeF(decoded->width() * 1000 / dpmX, decoded->height() * 1000 / dpmY);
+                if (img.stretch)
+                    size.scale(box.size(), Qt::KeepAspectRatio);
+            }
+            QPointF at = box.topLeft();
+            if (img.center)
+                at += QPointF((box.width() - size.width()) / 2, (box.height() - size.height()) / 2);
+            Primitive p;
+            p.type = Primitive::Type::Image;
+            p.rect = QRectF(at, size);
+            p.image = std::move(decoded);
+            p.source = img.name;
+            if (!box.contains(p.rect)) {
+                p.clipped = true;
+                p.clip = box;
+            }
+            out.items.push_back(std::move(p));
+        }
+    }
+    if (img.frame.any())
+        addFrame(img.frame, box, img.name, out);
+}
+
+void Preparer::addFrame(const Frame& f, const QRectF& r, const QString& source, LaidOut& out)
+{
+    auto line = [&](QPointF a, QPointF b) {
+        Primitive p;
+        p.type = Primitive::Type::Line;
+        p.rect = QRectF(a, b);
+        p.pen = f.pen;
+        p.source = source;
+        out.items.push_back(std::move(p));
+    };
+    if (f.top) line(r.topLeft(), r.topRight());
+    if (f.bottom) line(r.bottomLeft(), r.bottomRight());
+    if (f.left) line(r.topLeft(), r.bottomLeft());
+    if (f.right) line(r.topRight(), r.bottomRight());
+}
+
+} // namespace
+
+void prepare(Report& r, const PageSink& sink)
+{
+    Preparer(r, sink).run();
+}
+
+PageModel prepare(Report& r)
+{
+    PageModel model;
+    prepare(r, [&](Page&& page, const PageModel& header) {
+        if (model.pages.empty()) {
+            model.title = header.title;
+            model.paper = header.paper;
+            model.orientation = header.orientation;
+            model.paperMm = header.paperMm;
+        }
+        model.fonts = header.fonts;
+        model.pages.push_back(std::move(page));
+    });
+    if (model.pages.empty()) {
+        model.title = r.title;
+        model.paper = r.page.paper;
+        model.orientation = r.page.orientation;
+        model.paperMm = r.page.paperSizeMm();
+    }
+    return model;
+}
+
+} // namespace kf::report

@@ -1,0 +1,234 @@
+#include "reports/engine/PreviewWindow.h"
+
+#include "platform/ui/Messages.h"
+#include "reports/engine/DirectPrint.h"
+#include "reports/engine/Preparer.h"
+#include "reports/engine/Render.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace kf::report {
+
+namespace {
+
+struct ZoomChoice {
+    const char* text;
+    double zoom; // 0: fitted to the window
+    int fit;
+};
+
+constexpr ZoomChoice kZooms[] = {
+    {"%50", 0.5, 0},  {"%75", 0.75, 0}, {"%100", 1.0, 0},          {"%125", 1.25, 0},
+    {"%150", 1.5, 0}, {"%200", 2.0, 0}, {"Sayfa Genişliği", 0, 1}, {"Tüm Sayfa", 0, 2},
+};
+constexpr int kZoom100 = 2;
+
+QString defaultPdfChooser(QWidget* parent, const QString& suggested)
+{
+    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("PDF olarak kaydet"), suggested,
+                                                QStringLiteral("PDF dosyaları (*.pdf)"));
+    if (!path.isEmpty() && !path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        path += QLatin1String(".pdf");
+    return path;
+}
+
+} // namespace
+
+std::function<QString(QWidget*, const QString&)> PreviewWindow::pdfFileChooser = defaultPdfChooser;
+std::function<void(PreviewWindow&)> PreviewWindow::onOpen;
+
+PreviewWindow::PreviewWindow(Report& report, QWidget* parent)
+    : QDialog(parent), report_(&report), model_(prepare(report))
+{
+    build();
+}
+
+PreviewWindow::PreviewWindow(PageModel model, QWidget* parent) : QDialog(parent), model_(std::move(model))
+{
+    build();
+}
+
+void PreviewWindow::build()
+{
+    setObjectName(QStringLiteral("OnizlemePenceresi"));
+    setWindowTitle(model_.title.isEmpty() ? QStringLiteral("Önizleme") : model_.title);
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+    resize(900, 700);
+
+    auto* bar = new QToolBar(this);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QStyle* st = style();
+    firstAction = bar->addAction(st->standardIcon(QStyle::SP_MediaSkipBackward), QStringLiteral("İlk"));
+    firstAction->setShortcut(Qt::CTRL | Qt::Key_Home);
+    priorAction = bar->addAction(st->standardIcon(QStyle::SP_MediaSeekBackward), QStringLiteral("Önceki"));
+    priorAction->setShortcut(Qt::Key_PageUp);
+    pageLabel = new QLabel(this);
+    pageLabel->setMargin(6);
+    bar->addWidget(pageLabel);
+    nextAction = bar->addAction(st->standardIcon(QStyle::SP_MediaSeekForward), QStringLiteral("Sonraki"));
+    nextAction->setShortcut(Qt::Key_PageDown);
+    lastAction = bar->addAction(st->standardIcon(QStyle::SP_MediaSkipForward), QStringLiteral("Son"));
+    lastAction->setShortcut(Qt::CTRL | Qt::Key_End);
+    bar->addSeparator();
+    zoomBox = new QComboBox(this);
+    for (const ZoomChoice& z : kZooms)
+        zoomBox->addItem(QString::fromUtf8(z.text));
+    zoomBox->setCurrentIndex(kZoom100);
+    bar->addWidget(zoomBox);
+    bar->addSeparator();
+    printAction = bar->addAction(st->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&Yazdır"));
+    printAction->setShortcut(Qt::CTRL | Qt::Key_P);
+    pdfAction = bar->addAction(st->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("&PDF olarak kaydet"));
+    pdfAction->setShortcut(Qt::CTRL | Qt::Key_S);
+    bar->addSeparator();
+    QAction* closeAction = bar->addAction(st->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Kapat"));
+
+    pageView = new QLabel;
+    pageView->setAlignment(Qt::AlignCenter);
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidget(pageView);
+    scroll_->setWidgetResizable(true);
+    scroll_->setAlignment(Qt::AlignCenter);
+    scroll_->setBackgroundRole(QPalette::Dark);
+
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    l->addWidget(bar);
+    l->addWidget(scroll_, 1);
+
+    connect(firstAction, &QAction::triggered, this, [this] { setPageIndex(0); });
+    connect(priorAction, &QAction::triggered, this, [this] { setPageIndex(page_ - 1); });
+    connect(nextAction, &QAction::triggered, this, [this] { setPageIndex(page_ + 1); });
+    connect(lastAction, &QAction::triggered, this, [this] { setPageIndex(model_.pageCount() - 1); });
+    connect(zoomBox, &QComboBox::currentIndexChanged, this, &PreviewWindow::zoomChosen);
+    connect(printAction, &QAction::triggered, this, &PreviewWindow::print);
+    connect(pdfAction, &QAction::triggered, this, &PreviewWindow::saveAsPdf);
+    connect(closeAction, &QAction::triggered, this, &QDialog::reject);
+    refresh();
+}
+
+void PreviewWindow::setPageIndex(int index)
+{
+    const int clamped = qBound(0, index, qMax(0, model_.pageCount() - 1));
+    if (clamped == page_)
+        return;
+    page_ = clamped;
+    refresh();
+}
+
+void PreviewWindow::setZoom(double zoom)
+{
+    fit_ = 0;
+    zoom_ = qBound(0.1, zoom, 8.0);
+    refresh();
+}
+
+void PreviewWindow::zoomChosen(int index)
+{
+    if (index < 0 || index >= int(std::size(kZooms)))
+        return;
+    fit_ = kZooms[index].fit;
+    if (!fit_)
+        zoom_ = kZooms[index].zoom;
+    refresh();
+}
+
+void PreviewWindow::refresh()
+{
+    const int n = model_.pageCount();
+    pageLabel->setText(n ? QStringLiteral("Sayfa %1 / %2").arg(page_ + 1).arg(n) : QStringLiteral("Sayfa yok"));
+    firstAction->setEnabled(page_ > 0);
+    priorAction->setEnabled(page_ > 0);
+    nextAction->setEnabled(page_ + 1 < n);
+    lastAction->setEnabled(page_ + 1 < n);
+    printAction->setEnabled(n > 0);
+    pdfAction->setEnabled(n > 0);
+    if (!n) {
+        pageView->setPixmap({});
+        return;
+    }
+    const double screenDpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    if (fit_) {
+        const QSize room = scroll_->viewport()->size() - QSize(16, 16);
+        const double pageW = model_.paperMm.width() / 25.4 * screenDpi;
+        const double pageH = model_.paperMm.height() / 25.4 * screenDpi;
+        zoom_ = room.width() / pageW;
+        if (fit_ == 2)
+            zoom_ = qMin(zoom_, room.height() / pageH);
+        zoom_ = qBound(0.1, zoom_, 8.0);
+    }
+    QImage img = renderPage(model_, page_, screenDpi * zoom_);
+    img.setDevicePixelRatio(1);
+    pageView->setPixmap(QPixmap::fromImage(img));
+}
+
+void PreviewWindow::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (fit_)
+        refresh();
+    if (!announced_) {
+        announced_ = true;
+        QTimer::singleShot(0, this, [this] {
+            if (onOpen)
+                onOpen(*this);
+        });
+    }
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    if (fit_)
+        refresh();
+}
+
+bool PreviewWindow::print()
+{
+    return report_ ? printReport(*report_) : printModel(model_);
+}
+
+bool PreviewWindow::saveAsPdf()
+{
+    const QString suggested = (model_.title.isEmpty() ? QStringLiteral("Döküm") : model_.title) + QLatin1String(".pdf");
+    const QString path = pdfFileChooser ? pdfFileChooser(this, suggested) : QString();
+    if (path.isEmpty())
+        return false;
+    if (!writePdf(model_, path)) {
+        hataGoster(QStringLiteral("HATA: PDF dosyası yazılamadı: %1").arg(path));
+        return false;
+    }
+    return true;
+}
+
+void previewModal(Report& report, QWidget* parent, bool maximized)
+{
+    PreviewWindow w(report, parent);
+    if (maximized)
+        w.setWindowState(w.windowState() | Qt::WindowMaximized);
+    w.exec();
+}
+
+PreviewWindow* previewModeless(Report& report, QWidget* parent, bool maximized)
+{
+    auto* w = new PreviewWindow(report, parent);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setModal(false);
+    if (maximized)
+        w->setWindowState(w->windowState() | Qt::WindowMaximized);
+    w->show();
+    return w;
+}
+
+} // namespace kf::report

@@ -1,0 +1,91 @@
+// Real-shaped UBL-TR invoices (one folder each) through the binding and the
+// conformance walk, and the UBL viewer's format command.
+#include "XmlBindTest.h"
+#include "einvoice/ubl/FaturaFormatKomutu.h"
+#include "einvoice/ubl/LoadUblInvoiceFile.h"
+#include "platform/ui/Messages.h"
+#include "platform/ProgramYollari.h"
+
+#include <QDir>
+
+using namespace kf::einvoice;
+using namespace kf::einvoice::ubl;
+using namespace kftest;
+using kf::xmlbind::Node;
+
+namespace {
+
+QStringList satirlar(const QByteArray& metin)
+{
+    return QString::fromUtf8(metin).split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+TEST(UblBelgeleri, FixtureInvoicesLoadAndConformAsRecorded)
+{
+    const struct {
+        const char* klasor;
+        const char* no;
+        const char* alici;
+        int notlar;
+        int referanslar;
+        const char* odenecek;
+    } durumlar[] = {
+        {"temel-efatura", "KLV2024000000042", "Özgür Dış Ticaret A.Ş.", 3, 3, "1200.00 TRY"},
+        {"tevkifatli-ticari", "KLV2024000000043", "Çağlayan Tekstil İhracat San. ve Tic. A.Ş.", 2, 2, "1210.00 USD"},
+        {"earsiv-onekli", "KLV2024000000044", "", 1, 0, "660.00 TRY"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.klasor);
+        const QString klasor = QStringLiteral("ubl/") + d.klasor;
+        IXMLInvoiceType f = LoadUblInvoiceFile(fixtureBytes(klasor + "/fatura.xml"));
+        EXPECT_EQ(toStrings(ublUygunlugu(f)), satirlar(fixtureBytes(klasor + "/beklenen-bulgular.txt")));
+
+        Node kok = f.node();
+        EXPECT_EQ(kok.node(u"cbc:ID").ownText(), QString::fromUtf8(d.no));
+        EXPECT_EQ(kok.textList(u"cbc:Note").count(), d.notlar);
+        Node alici = kok.node(u"cac:AccountingCustomerParty").node(u"cac:Party");
+        if (*d.alici)
+            EXPECT_EQ(alici.node(u"cac:PartyName").text(u"cbc:Name"), QString::fromUtf8(d.alici));
+        if (d.referanslar)
+            EXPECT_EQ(kok.node(u"ext:UBLExtensions").node(u"ext:UBLExtension").node(u"ext:ExtensionContent")
+                          .node(u"ds:Signature").node(u"ds:SignedInfo").list(u"ds:Reference").count(),
+                      d.referanslar);
+        Node odenecek = kok.node(u"cac:LegalMonetaryTotal").node(u"cbc:PayableAmount");
+        EXPECT_EQ(odenecek.ownText() + u' ' + odenecek.attribute(u"currencyID"), QString::fromUtf8(d.odenecek));
+    }
+}
+
+TEST(UblBelgeleri, TheEmbeddedDocumentIsCarriedAsWritten)
+{
+    IXMLInvoiceType f = LoadUblInvoiceFile(fixtureBytes("ubl/temel-efatura/fatura.xml"));
+    Node ek = f.node().node(u"cac:AdditionalDocumentReference").node(u"cac:Attachment")
+                  .node(u"cbc:EmbeddedDocumentBinaryObject");
+    EXPECT_EQ(ek.attribute(u"filename"), u"KLV2024000000042.pdf"_qs);
+    EXPECT_TRUE(QByteArray::fromBase64(ek.ownText().toLatin1()).startsWith("%PDF-1.4"));
+    EXPECT_TRUE(ek.ownText().contains(u'\n'));
+}
+
+TEST(FaturaFormatKomutu, ShowsTheRootsXmlOrRefusesWithoutLeavingAFile)
+{
+    const QByteArray ubl = fixtureBytes("ubl/earsiv-onekli/fatura.xml");
+    const FaturaFormatSonucu iyi = FaturaFormatMetni(ubl);
+    EXPECT_TRUE(iyi.gecerli);
+    EXPECT_TRUE(iyi.metin.startsWith(u"<inv:Invoice xmlns")) << iyi.metin.toStdString();
+    EXPECT_TRUE(iyi.metin.contains(u"<b:Name>GÜMRÜKLEME HİZMETİ</b:Name>"));
+    EXPECT_FALSE(iyi.metin.contains(u"<!--")); // the root's text, not the document's
+
+    const QDir veri(kf::veriKlasoru());
+    const QStringList onceki = veri.entryList(QDir::Files | QDir::NoDotAndDotDot);
+    kf::ScriptedMessages mesajlar;
+    for (const QByteArray& kotu : {QByteArray("<CreditNote xmlns='urn:oasis:names:specification:ubl:schema:xsd:"
+                                              "CreditNote-2'><ID>1</ID></CreditNote>"),
+                                   QByteArray("%PDF-1.4\x00\x01", 10), QByteArray(),
+                                   QByteArray("<!DOCTYPE Invoice [<!ENTITY a 'a'>]><Invoice>&a;</Invoice>")})
+        FaturaFormatKaydet(kotu);
+    FaturaFormatKaydet(ubl);
+    EXPECT_EQ(mesajlar.shown(), QStringList({kGecersizFormatMesaji, kGecersizFormatMesaji, kGecersizFormatMesaji,
+                                             kGecersizFormatMesaji, iyi.metin}));
+    EXPECT_EQ(veri.entryList(QDir::Files | QDir::NoDotAndDotDot), onceki);
+}

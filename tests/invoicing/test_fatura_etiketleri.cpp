@@ -1,0 +1,158 @@
+// The receiver's aliases of an e-Fatura asked of the stand-in integrator: the
+// list of a stored e-Fatura, a new e-Fatura for a firm, a login that fails,
+// and an integrator that answers late or not at all.
+#include "FaturaEkraniTestDb.h"
+
+#include "standin/IntegratorStandin.h"
+#include "platform/soap/transport/SoapHttpTransport.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace kf;
+using namespace kf::test;
+
+namespace {
+
+const QStringList kEtiketler{"urn:mail:defaultpk@cagdas.com.tr", "urn:mail:ikincipk@cagdas.com.tr",
+                             "urn:mail:ucuncupk@cagdas.com.tr"};
+
+class FaturaEtiketleri : public FaturaEkraniTest {
+protected:
+    standin::IntegratorStandin entegrator;
+
+    void SetUp() override
+    {
+        FaturaEkraniTest::SetUp();
+        ASSERT_TRUE(entegrator.baslat());
+        entegrator.hesapEkle("kelvo", "gizli");
+        entegrator.etiketleriAyarla("1234567890", kEtiketler);
+        dm().EFaturaTURKKEPServiceUrl = entegrator.adres().toString() + QStringLiteral("  ");
+        dm().EFaturaUserNameTKEP = QStringLiteral("kelvo");
+        dm().EFaturaPasswordTKEP = QStringLiteral("gizli");
+    }
+
+    void TearDown() override
+    {
+        soap::SoapHttpTransport::setDefaultTimeoutMs(soap::SoapHttpTransport::kVarsayilanZamanAsimiMs);
+        FaturaEkraniTest::TearDown();
+    }
+
+    static QStringList liste(const QComboBox* c)
+    {
+        QStringList v;
+        for (int i = 0; i < c->count(); ++i)
+            v << c->itemText(i);
+        return v;
+    }
+    QStringList islemler()
+    {
+        QStringList v;
+        for (const auto& i : entegrator.istekler())
+            v << i.islem;
+        return v;
+    }
+};
+
+TEST_F(FaturaEtiketleri, KayitliEFaturaninListesiDoluyorKayitliEtiketKalir)
+{
+    const qint64 id = faturaEkle(1, 3, {{"EARSIVEPOSTA", kEtiketler[1]}});
+    auto f = kayitliAc(id);
+    goster(*f);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->DBComboBox1->count() >= 3; }, 5000));
+    EXPECT_EQ(liste(f->DBComboBox1), kEtiketler);
+    EXPECT_EQ(f->DBComboBox1->currentText(), kEtiketler[1]);
+    EXPECT_EQ(f->Fatura().field("EARSIVEPOSTA").asString(), kEtiketler[1]);
+    EXPECT_EQ(islemler(), (QStringList{"OturumAc", "EtiketGetir"}));
+    EXPECT_TRUE(mesajlar.shown().isEmpty());
+    f->close(); // nothing changed: no question
+}
+
+TEST_F(FaturaEtiketleri, GonderilmisEFaturaVeEArsivSormaz)
+{
+    auto gonderilmis = kayitliAc(faturaEkle(1, 3, {{"EFATURASTATUS", 4}}));
+    auto earsiv = kayitliAc(faturaEkle(2, 3));
+    auto vergiNosuz = kayitliAc(faturaEkle(1, 3, {{"FTVERGINO", ""}}));
+    AliciEtiketSorgulariniBekle();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(entegrator.istekler().isEmpty());
+}
+
+TEST_F(FaturaEtiketleri, YeniEFaturaFirmaninIlkEtiketiniAlir)
+{
+    auto f = yeniAc(1, 0, QString::number(firmaId));
+    EXPECT_EQ(f->Fatura().field("EARSIVEPOSTA").asString(), "");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f->Fatura().field("EARSIVEPOSTA").asString().isEmpty(); }, 5000));
+    EXPECT_EQ(f->Fatura().field("EARSIVEPOSTA").asString(), kEtiketler[0]);
+    EXPECT_EQ(liste(f->DBComboBox1), kEtiketler);
+    mesajlar.expectQuestion("UYARI: Değişiklikler kaydedilsin mi?", false);
+    f->close();
+}
+
+TEST_F(FaturaEtiketleri, KayitliOlmayanFirmaVeBasarisizGiris)
+{
+    // One empty alias: not a registered user, the list stays empty.
+    entegrator.etiketleriAyarla("1234567890", {""});
+    auto f = kayitliAc(faturaEkle(1, 3));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entegrator.istekler().size() == 2; }, 5000));
+    AliciEtiketSorgulariniBekle();
+    QTest::qWait(20);
+    EXPECT_EQ(f->DBComboBox1->count(), 0);
+    EXPECT_TRUE(mesajlar.shown().isEmpty());
+    f->close();
+
+    dm().EFaturaPasswordTKEP = QStringLiteral("yanlis");
+    auto g = kayitliAc(faturaEkle(1, 3));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mesajlar.shown().isEmpty(); }, 5000));
+    EXPECT_TRUE(mesajlar.shown().front().startsWith("ERemotableException hatası oluştu. Hata Mesajı : "))
+        << mesajlar.shown().front().toStdString();
+    EXPECT_EQ(g->DBComboBox1->count(), 0);
+    g->close();
+}
+
+TEST_F(FaturaEtiketleri, YavasEntegratorEkraniBekletmez)
+{
+    entegrator.arizaEkle("EtiketGetir", {standin::StandinAriza::Gecikme, {}, 600});
+    QElapsedTimer t;
+    t.start();
+    auto f = kayitliAc(faturaEkle(1, 3));
+    goster(*f);
+    // Open and usable before the answer.
+    EXPECT_LT(t.elapsed(), 600);
+    EXPECT_EQ(f->DBComboBox1->count(), 0);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->BitBtn2->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->DBComboBox1->count() == 3; }, 5000));
+    f->close();
+}
+
+TEST_F(FaturaEtiketleri, CevapVermeyenEntegratorZamanAsimindaMesajVerir)
+{
+    soap::SoapHttpTransport::setDefaultTimeoutMs(150);
+    entegrator.arizaEkle("EtiketGetir", {standin::StandinAriza::Gecikme, {}, 1000});
+    auto f = kayitliAc(faturaEkle(1, 3));
+    goster(*f);
+    EXPECT_TRUE(mesajlar.shown().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mesajlar.shown().isEmpty(); }, 5000));
+    EXPECT_TRUE(mesajlar.shown().front().startsWith("ESOAPHTTPException hatası oluştu. Hata Mesajı : "))
+        << mesajlar.shown().front().toStdString();
+    EXPECT_EQ(f->DBComboBox1->count(), 0);
+    f->close();
+}
+
+TEST_F(FaturaEtiketleri, EkranCevaptanOnceKapanirsaCevapDusurulur)
+{
+    entegrator.arizaEkle("EtiketGetir", {standin::StandinAriza::Gecikme, {}, 300});
+    {
+        auto f = kayitliAc(faturaEkle(1, 3));
+        goster(*f);
+        f->close();
+    }
+    AliciEtiketSorgulariniBekle();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mesajlar.shown().isEmpty());
+}
+
+} // namespace

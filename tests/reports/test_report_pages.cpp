@@ -1,0 +1,519 @@
+// The report engine, checked on the page model it prepares (not on pixels).
+#include "QtYazdir.h"
+#include "platform/Money.h"
+#include "reports/engine/NumberText.h"
+#include "reports/engine/Preparer.h"
+#include "reports/engine/Report.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace kf;
+using namespace kf::report;
+
+namespace {
+
+constexpr double kTol = 1e-6;
+
+TableRows numberedRows(int n)
+{
+    std::vector<QVariantList> rows;
+    for (int i = 1; i <= n; ++i)
+        rows.push_back({i, QStringLiteral("Satır %1").arg(i), QVariant::fromValue(Money::fromInt(i))});
+    return TableRows({QStringLiteral("NO"), QStringLiteral("ACIKLAMA"), QStringLiteral("TUTAR")}, std::move(rows));
+}
+
+std::vector<const Primitive*> texts(const PageModel& m, int page, const QString& source)
+{
+    return m.from(page, source);
+}
+
+QStringList textsOf(const PageModel& m, int page, const QString& source)
+{
+    QStringList out;
+    for (const Primitive* p : m.from(page, source))
+        out << p->text;
+    return out;
+}
+
+double topOf(const PageModel& m, int page, const QString& source)
+{
+    const auto ps = m.from(page, source);
+    return ps.empty() ? -1 : ps.front()->rect.top();
+}
+
+// A5 with 10 mm margins: 190 mm between the margins; a 10 mm footer leaves
+// 157 mm under the two headers, room for 26 rows of 6 mm.
+struct ListLayout {
+    Report r;
+    TableRows rows;
+    explicit ListLayout(int n) : rows(numberedRows(n))
+    {
+        r.title = QStringLiteral("Liste");
+        r.page = PageSetup{PaperSize::A5};
+        r.setRows(&rows);
+        Band& ph = r.addBand(BandType::PageHeader, 15);
+        ph.label({0, 0, 60, 5}, QStringLiteral("LİSTE BAŞLIĞI")).name = QStringLiteral("BASLIK");
+        Band& ch = r.addBand(BandType::ColumnHeader, 8);
+        ch.label({0, 1, 40, 5}, QStringLiteral("Açıklama")).name = QStringLiteral("KOLON");
+        Band& d = r.addBand(BandType::Detail, 6);
+        d.system({0, 0, 10, 5}, SystemData::DetailNumber).name = QStringLiteral("SIRA");
+        d.field({12, 0, 60, 5}, QStringLiteral("ACIKLAMA"));
+        d.field({80, 0, 40, 5}, QStringLiteral("TUTAR"), {}, Qt::AlignRight, QStringLiteral("#,##0.00"));
+        Band& pf = r.addBand(BandType::PageFooter, 10);
+        SystemField& no = pf.system({0, 2, 30, 5}, SystemData::PageNumber);
+        no.prefix = QStringLiteral("Sayfa ");
+        no.name = QStringLiteral("SAYFA");
+    }
+};
+
+TEST(ReportPagination, HeadersOnEveryPageFooterOnEveryPageAndRunningNumberContinues)
+{
+    ListLayout l(60);
+    const PageModel m = prepare(l.r);
+    ASSERT_EQ(m.pageCount(), 3);
+    EXPECT_EQ(m.paperMm, QSizeF(148, 210));
+    const int perPage[] = {26, 26, 8};
+    int expectedNo = 1;
+    for (int p = 0; p < 3; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(m.pages[std::size_t(p)].number, p + 1);
+        EXPECT_NEAR(topOf(m, p, QStringLiteral("BASLIK")), 10, kTol);
+        EXPECT_NEAR(topOf(m, p, QStringLiteral("KOLON")), 26, kTol);
+        EXPECT_EQ(textsOf(m, p, QStringLiteral("SAYFA")), QStringList{QStringLiteral("Sayfa %1").arg(p + 1)});
+        EXPECT_NEAR(topOf(m, p, QStringLiteral("SAYFA")), 210 - 10 - 10 + 2, kTol);
+
+        const auto numbers = texts(m, p, QStringLiteral("SIRA"));
+        ASSERT_EQ(int(numbers.size()), perPage[p]);
+        EXPECT_NEAR(numbers.front()->rect.top(), 33, kTol); // under both headers
+        for (const Primitive* n : numbers)
+            EXPECT_EQ(n->text, QString::number(expectedNo++));
+        EXPECT_LE(numbers.back()->rect.top() + 6, 190 + kTol); // above the footer
+    }
+    EXPECT_EQ(textsOf(m, 2, QStringLiteral("TUTAR")).back(), QStringLiteral("60,00"));
+}
+
+TEST(ReportPagination, EmptyRowsPrintHeadersUnlessTheLayoutSaysOtherwise)
+{
+    ListLayout l(0);
+    PageModel m = prepare(l.r);
+    ASSERT_EQ(m.pageCount(), 1);
+    EXPECT_EQ(m.texts(0), (QStringList{QStringLiteral("LİSTE BAŞLIĞI"), QStringLiteral("Açıklama"),
+                                       QStringLiteral("Sayfa 1")}));
+    l.r.printIfEmpty = false;
+    EXPECT_EQ(prepare(l.r).pageCount(), 0);
+}
+
+TEST(ReportPagination, WithoutRowsTheDetailPrintsOnce)
+{
+    Report r;
+    r.addBand(BandType::Detail, 20).system({0, 0, 10, 5}, SystemData::DetailNumber).name = QStringLiteral("N");
+    const PageModel m = prepare(r);
+    ASSERT_EQ(m.pageCount(), 1);
+    EXPECT_EQ(textsOf(m, 0, QStringLiteral("N")), QStringList{QStringLiteral("1")});
+}
+
+TEST(ReportGroups, HeaderAndFooterOnAColumnWithSumsPerGroupAndInTheSummary)
+{
+    TableRows rows({QStringLiteral("GRUP"), QStringLiteral("TUTAR")},
+                   {{"A", QVariant::fromValue(Money::fromInt(1))},
+                    {"A", QVariant::fromValue(Money::fromInt(2))},
+                    {"B", QVariant::fromValue(Money::fromInt(3))},
+                    {"B", QVariant::fromValue(Money::fromInt(4))},
+                    {"B", QVariant::fromValue(Money::fromInt(5))},
+                    {"C", QVariant::fromValue(Money::fromRaw(60500))}});
+    Report r;
+    r.setRows(&rows);
+    Report::Group g = r.addGroup(QStringLiteral("GRUP"), 6, 6);
+    g.header.field({0, 0, 20, 5}, QStringLiteral("GRUP")).name = QStringLiteral("H");
+    SumField& gs = g.footer.sum({0, 0, 30, 5}, QStringLiteral("TUTAR"), QStringLiteral("#,##0.00"));
+    gs.resetAfterPrint = true;
+    gs.name = QStringLiteral("F");
+    r.addBand(BandType::Detail, 6).field({5, 0, 20, 5}, QStringLiteral("TUTAR")).name = QStringLiteral("D");
+    r.addBand(BandType::Summary, 8).sum({0, 0, 30, 5}, QStringLiteral("TUTAR"), QStringLiteral("#,##0.00")).name =
+        QStringLiteral("S");
+
+    const PageModel m = prepare(r);
+    ASSERT_EQ(m.pageCount(), 1);
+    EXPECT_EQ(m.texts(0), (QStringList{"A", "1", "2", "3,00", "B", "3", "4", "5", "12,00", "C", "6,05", "6,05",
+                                       "21,05"}));
+    // Bands follow one another down the page.
+    double last = -1;
+    for (const Primitive& p : m.pages[0].items) {
+        EXPECT_GT(p.rect.top(), last);
+        last = p.rect.top();
+    }
+}
+
+TEST(ReportStretch, AStretchingTextGrowsItsBandAndPushesTheNextBandToANewPage)
+{
+    Report r;
+    r.page = PageSetup{PaperSize::A5};
+    Band& d = r.addBand(BandType::Detail, 12);
+    Label& text = d.label({5, 2, 60, 5});
+    text.name = QStringLiteral("METIN");
+    text.autoStretch = true;
+    QStringList lines;
+    for (int i = 1; i <= 30; ++i)
+        lines << QStringLiteral("satır %1").arg(i);
+    // Carriage returns break lines; a line wider than the box wraps.
+    text.text = lines.join(u'\r') + QStringLiteral("\rbu satır altmış milimetrelik kutuya sığmayacak kadar uzun bir "
+                                                  "açıklamadır ve bölünür");
+    d.label({70, 8, 20, 4}, QStringLiteral("ALTINDA")).name = QStringLiteral("ALT");
+    Band& s = r.addBand(BandType::Summary, 60);
+    s.label({0, 0, 20, 5}, QStringLiteral("TOPLAM")).name = QStringLiteral("TOPLAM");
+
+    const PageModel m = prepare(r);
+    ASSERT_EQ(m.pageCount(), 2);
+    const auto parts = texts(m, 0, QStringLiteral("METIN"));
+    ASSERT_GE(parts.size(), 32u);
+    EXPECT_EQ(parts[29]->text, QStringLiteral("satır 30"));
+    EXPECT_EQ(parts[30]->text, QStringLiteral("bu satır altmış milimetrelik kutuya"));
+    const double lineH = parts[1]->rect.top() - parts[0]->rect.top();
+    EXPECT_GT(lineH, 3.5);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_NEAR(parts[i]->rect.top(), 12 + i * lineH, 1e-3);
+        EXPECT_FALSE(parts[i]->clipped);
+    }
+    // Elements below the text keep their place; the band ends below the text
+    // with the room the design left under it.
+    EXPECT_NEAR(topOf(m, 0, QStringLiteral("ALT")), 18, kTol);
+    EXPECT_NEAR(topOf(m, 1, QStringLiteral("TOPLAM")), 10, kTol);
+    EXPECT_TRUE(texts(m, 0, QStringLiteral("TOPLAM")).empty());
+}
+
+TEST(ReportStretch, ABandTallerThanThePageIsPlacedOnceOnAFreshPageAndCutOff)
+{
+    TableRows rows = numberedRows(3);
+    Report r;
+    r.page = PageSetup{PaperSize::A5};
+    r.setRows(&rows);
+    Band& d = r.addBand(BandType::Detail, 250);
+    d.field({0, 0, 30, 5}, QStringLiteral("NO")).name = QStringLiteral("NO");
+    d.label({0, 240, 30, 5}, QStringLiteral("görünmez")).name = QStringLiteral("DIP");
+    d.vline(50, 0, 250).name = QStringLiteral("CIZGI");
+    r.addBand(BandType::PageFooter, 10).label({0, 0, 30, 5}, QStringLiteral("dip")).name = QStringLiteral("PF");
+    r.addBand(BandType::Summary, 10).label({0, 0, 30, 5}, QStringLiteral("son")).name = QStringLiteral("SON");
+
+    const PageModel m = prepare(r);
+    ASSERT_EQ(m.pageCount(), 4); // one page per row, the summary after them
+    for (int p = 0; p < 3; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(textsOf(m, p, QStringLiteral("NO")), QStringList{QString::number(p + 1)});
+        EXPECT_TRUE(texts(m, p, QStringLiteral("DIP")).empty());
+        const auto rule = texts(m, p, QStringLiteral("CIZGI"));
+        ASSERT_EQ(rule.size(), 1u);
+        ASSERT_TRUE(rule[0]->clipped);
+        EXPECT_NEAR(rule[0]->clip.bottom(), 190, kTol); // the footer's top
+        EXPECT_EQ(textsOf(m, p, QStringLiteral("PF")), QStringList{QStringLiteral("dip")});
+    }
+    EXPECT_EQ(textsOf(m, 3, QStringLiteral("SON")), QStringList{QStringLiteral("son")});
+}
+
+TEST(ReportHandlers, RunInOrderOnEveryPreparationAndGiveTheSameTotals)
+{
+    TableRows rows = numberedRows(3);
+    Report r;
+    r.setRows(&rows);
+    QStringList log;
+    Money total;
+    auto track = [&](Band& b, const QString& name) {
+        b.beforePrint = [&, name](Band&, bool& print) {
+            log << name + QStringLiteral(" önce");
+            // A handler can leave its band out.
+            if (name == u"detay" && rows.value(QStringLiteral("NO")).toInt() == 2)
+                print = false;
+        };
+        b.afterPrint = [&, name](Band&, bool printed) {
+            log << name + (printed ? QStringLiteral(" sonra") : QStringLiteral(" basılmadı"));
+        };
+    };
+    r.beforePrint = [&](Report&) {
+        log << QStringLiteral("rapor önce");
+        total = Money();
+    };
+    r.afterPrint = [&](Report&) { log << QStringLiteral("rapor sonra"); };
+    track(r.addBand(BandType::PageHeader, 10), QStringLiteral("başlık"));
+    Band& d = r.addBand(BandType::Detail, 6);
+    track(d, QStringLiteral("detay"));
+    auto prior = d.afterPrint;
+    d.afterPrint = [&, prior](Band& b, bool printed) {
+        prior(b, printed);
+        if (printed)
+            total += rows.value(QStringLiteral("TUTAR")).value<Money>();
+    };
+    d.system({0, 0, 10, 5}, SystemData::DetailNumber).name = QStringLiteral("N");
+    Band& s = r.addBand(BandType::Summary, 10);
+    track(s, QStringLiteral("özet"));
+    Label& toplam = s.label({0, 0, 30, 5});
+    toplam.name = QStringLiteral("TOPLAM");
+    auto sumPrior = s.beforePrint;
+    s.beforePrint = [&, sumPrior](Band& b, bool& print) {
+        sumPrior(b, print);
+        toplam.text = total.toString(2);
+    };
+    s.sum({40, 0, 30, 5}, QStringLiteral("TUTAR")).name = QStringLiteral("SUM");
+
+    const PageModel first = prepare(r);
+    const QStringList firstLog = log;
+    EXPECT_EQ(firstLog, (QStringList{"rapor önce", "başlık önce", "başlık sonra", "detay önce", "detay sonra",
+                                     "detay önce", "detay basılmadı", "detay önce", "detay sonra", "özet önce",
+                                     "özet sonra", "rapor sonra"}));
+    EXPECT_EQ(textsOf(first, 0, QStringLiteral("N")), (QStringList{"1", "2"}));
+    EXPECT_EQ(textsOf(first, 0, QStringLiteral("TOPLAM")), QStringList{"4.00"});
+    EXPECT_EQ(textsOf(first, 0, QStringLiteral("SUM")), QStringList{"4"});
+
+    // Printing from the preview prepares again: same handlers, same totals.
+    log.clear();
+    const PageModel second = prepare(r);
+    EXPECT_EQ(log, firstLog);
+    EXPECT_EQ(second.texts(0), first.texts(0));
+}
+
+// One layout, two forms: frames and captions only on blank paper, the data on both.
+void buildForms(Report& r)
+{
+    r.page = PageSetup{PaperSize::Letter};
+    Band& d = r.addBand(BandType::Detail, 100);
+    {
+        Report::Marking full(r, On::FullOnly);
+        d.label({10, 5, 40, 6}, QStringLiteral("FATURA"), times(16).bold()).name = QStringLiteral("BASLIK");
+        d.rect({0, 20, 190, 60}).name = QStringLiteral("CERCEVE");
+        d.ellipse({80, 2, 20, 20}).name = QStringLiteral("DAIRE");
+        d.label({2, 22, 20, 5}, QStringLiteral("Sayın:")).name = QStringLiteral("SAYIN");
+    }
+    d.label({25, 22, 80, 5}, QStringLiteral("ACME LTD.")).name = QStringLiteral("ADI");
+    d.label({150, 30, 30, 5}, QStringLiteral("1.234,50"), {}, Qt::AlignRight).name = QStringLiteral("TUTAR");
+    Label& only = d.label({2, 90, 40, 5}, QStringLiteral("yalnız formda"));
+    only.name = QStringLiteral("FORM");
+    only.on = On::StationeryOnly;
+    r.whenForm(Form::Stationery, [](Report& rep) { rep.label(QStringLiteral("TUTAR")).box.y += 1; });
+}
+
+QStringList sources(const PageModel& m)
+{
+    QStringList s;
+    for (const Primitive& p : m.pages[0].items)
+        s << p.source;
+    return s;
+}
+
+TEST(ReportForms, TheStationeryFormDropsExactlyTheFullFormElements)
+{
+    Report full;
+    buildForms(full);
+    full.setForm(Form::Full);
+    Report stationery;
+    buildForms(stationery);
+    stationery.setForm(Form::Stationery);
+    const PageModel a = prepare(full);
+    const PageModel b = prepare(stationery);
+    EXPECT_EQ(sources(a), (QStringList{"BASLIK", "CERCEVE", "DAIRE", "SAYIN", "ADI", "TUTAR"}));
+    EXPECT_EQ(sources(b), (QStringList{"ADI", "TUTAR", "FORM"}));
+    EXPECT_EQ(a.from(0, "ADI").front()->rect, b.from(0, "ADI").front()->rect);
+    // The per-form change moved the amount by one millimetre, once.
+    EXPECT_NEAR(b.from(0, "TUTAR").front()->rect.top() - a.from(0, "TUTAR").front()->rect.top(), 1, kTol);
+    prepare(stationery);
+    EXPECT_NEAR(stationery.label("TUTAR").box.y, 31, kTol);
+    EXPECT_THROW(stationery.setForm(Form::Full), std::logic_error);
+}
+
+TEST(ReportPage, MarginsMoveEveryPrimitiveByTheMargin)
+{
+    Report a;
+    buildForms(a);
+    Report b;
+    buildForms(b);
+    b.page.left = 25.5;
+    b.page.top = 3;
+    b.page.right = 0;
+    const PageModel ma = prepare(a);
+    const PageModel mb = prepare(b);
+    ASSERT_EQ(ma.pages[0].items.size(), mb.pages[0].items.size());
+    for (std::size_t i = 0; i < ma.pages[0].items.size(); ++i) {
+        const QRectF ra = ma.pages[0].items[i].rect.translated(15.5, -7);
+        const QRectF rb = mb.pages[0].items[i].rect;
+        EXPECT_NEAR(rb.left(), ra.left(), kTol) << i;
+        EXPECT_NEAR(rb.top(), ra.top(), kTol) << i;
+        EXPECT_NEAR(rb.width(), ra.width(), kTol) << i;
+        EXPECT_NEAR(rb.height(), ra.height(), kTol) << i;
+    }
+    // Negative margins are taken as given; nothing breaks.
+    b.page.top = -5;
+    b.page.left = -5;
+    b.page.bottom = -300;
+    EXPECT_NEAR(prepare(b).pages[0].items.front().rect.top(), 0, kTol);
+}
+
+TEST(ReportPage, NamedPaperKeepsItsSizeWhateverWidthAndLengthSay)
+{
+    struct Case {
+        PaperSize paper;
+        Orientation orientation;
+        double width, length;
+        QSizeF expected;
+    };
+    const Case cases[] = {
+        {PaperSize::Letter, Orientation::Portrait, 210, 297, {215.9, 279.4}},
+        {PaperSize::LetterSmall, Orientation::Portrait, 0, 0, {215.9, 279.4}},
+        {PaperSize::A4, Orientation::Portrait, 100, 100, {210, 297}},
+        {PaperSize::A5, Orientation::Portrait, 210, 297, {148, 210}},
+        {PaperSize::A5, Orientation::Landscape, 210, 297, {210, 148}},
+        {PaperSize::Custom, Orientation::Portrait, 100, 150, {100, 150}},
+        {PaperSize::Custom, Orientation::Portrait, 0, -4, {210, 297}},
+    };
+    for (const Case& c : cases) {
+        PageSetup p{c.paper, c.orientation, c.width, c.length};
+        EXPECT_EQ(p.paperSizeMm(), c.expected) << paperName(c.paper).toStdString();
+    }
+    Report r;
+    r.page = PageSetup{PaperSize::A4, Orientation::Portrait, 50, 50, 0, 0, 0, 0};
+    r.addBand(BandType::PageFooter, 10).label({0, 0, 10, 5}, QStringLiteral("x"));
+    EXPECT_NEAR(prepare(r).pages[0].items.front().rect.top(), 287, kTol);
+}
+
+TEST(ReportText, CaptionsBreakAtCarriageReturnsAndStayInTheirBox)
+{
+    Report r;
+    Band& d = r.addBand(BandType::Detail, 30);
+    d.label({10, 0, 50, 5}, QStringLiteral("bir\rki\r\nüç")).name = QStringLiteral("SATIRLAR");
+    Label& right = d.label({100, 10, 20, 5}, QStringLiteral("123.456.789,00 TL"), {}, Qt::AlignRight);
+    right.name = QStringLiteral("SAG");
+    Label& fixed = d.label({10, 20, 10, 5}, QStringLiteral("kutudan taşan metin"));
+    fixed.autoSize = false;
+    fixed.name = QStringLiteral("SABIT");
+    Label& hidden = d.label({10, 25, 10, 5}, QStringLiteral("gizli"));
+    hidden.visible = false;
+    hidden.name = QStringLiteral("GIZLI");
+    d.label({60, 0, 10, 5}, QStringLiteral("Ö"), symbol(10).bold()).name = QStringLiteral("TIK");
+
+    const PageModel m = prepare(r);
+    // Lines past the box's height are left out; one partly inside is cut.
+    const auto lines = m.from(0, "SATIRLAR");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->text, "bir");
+    EXPECT_FALSE(lines[0]->clipped);
+    EXPECT_EQ(lines[1]->text, "ki");
+    EXPECT_TRUE(lines[1]->clipped);
+    EXPECT_NEAR(lines[1]->clip.bottom(), 15, kTol);
+    // A right-aligned caption wider than its box grows to the left.
+    const Primitive* sag = m.from(0, "SAG").front();
+    EXPECT_NEAR(sag->rect.right(), 130, kTol);
+    EXPECT_LT(sag->rect.left(), 110);
+    EXPECT_FALSE(sag->clipped);
+    const Primitive* sabit = m.from(0, "SABIT").front();
+    EXPECT_TRUE(sabit->clipped);
+    EXPECT_NEAR(sabit->clip.width(), 10, kTol);
+    EXPECT_TRUE(m.from(0, "GIZLI").empty());
+    const Primitive* tik = m.from(0, "TIK").front();
+    EXPECT_EQ(tik->text, QString(QChar(0x221A)));
+    EXPECT_EQ(m.fonts[tik->font].printFamily(), "Liberation Sans");
+}
+
+TEST(ReportText, DataFieldsUseTheirMaskUnderTheProgramLocale)
+{
+    const QDateTime date(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC);
+    const QString m2 = QStringLiteral("###,###,###,###,###,##0.00;;#");
+    const QString m1 = QStringLiteral("###,###,###,###,###,###.##");
+    struct Case {
+        QVariant value;
+        QString mask;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QVariant::fromValue(Money::fromRaw(12345000)), m2, "1.234,50"},
+        {QVariant::fromValue(Money()), m2, ""},
+        {QVariant::fromValue(Money::fromRaw(12345000)), m1, "1.234,5"},
+        {QVariant::fromValue(Money::fromRaw(-10000000000)), m2, "-1.000.000,00"},
+        {12.345, QStringLiteral("0.00"), "12,35"},
+        {QVariant(), m2, ""},
+        {date, QStringLiteral("dd/mm/yyyy"), "05.03.2024"},
+        {date, QString(), "05.03.2024 14:07:09"},
+    };
+    for (const Case& c : cases) {
+        TableRows rows({QStringLiteral("V")}, {{c.value}});
+        Report r;
+        r.setRows(&rows);
+        r.addBand(BandType::Detail, 6).field({0, 0, 40, 5}, QStringLiteral("V"), {}, Qt::AlignLeft, c.mask);
+        EXPECT_EQ(prepare(r).texts(0), c.expected.isEmpty() ? QStringList() : QStringList{c.expected})
+            << c.mask.toStdString() << " " << c.value.toString().toStdString();
+    }
+}
+
+TEST(ReportText, NumberTextOfTheLayouts)
+{
+    struct Case {
+        const char* spec;
+        long double value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"%20.2n", 1234.5L, "            1.234,50"},
+        {"%18.2n", -1234567.891L, "     -1.234.567,89"},
+        {"%20.2n", 0.005L, "                0,01"},
+        {"%20.2n", 0, "                0,00"},
+        {"%.2n", 99999999999.995L, "100.000.000.000,00"},
+        {"%n", 7, "7,00"},
+        {"%4.0n", 1234.5L, "1.235"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatN(QString::fromLatin1(c.spec), c.value), QString::fromUtf8(c.expected)) << c.spec;
+    EXPECT_EQ(formatN(QStringLiteral("%20.2n"), Money::fromRaw(-5)), QStringLiteral("                0,00"));
+    EXPECT_THROW(formatN(QStringLiteral("%20.2f"), 1), std::invalid_argument);
+}
+
+TEST(ReportSystemFields, PrintTimeIsTakenOncePerPreparation)
+{
+    Report r;
+    int calls = 0;
+    r.clock = [&] {
+        ++calls;
+        return QDateTime(QDate(2024, 1, 2), QTime(9, 5, 0));
+    };
+    r.title = QStringLiteral("Başlık");
+    Band& d = r.addBand(BandType::Detail, 20);
+    d.system({0, 0, 30, 5}, SystemData::Date);
+    d.system({0, 5, 30, 5}, SystemData::Time);
+    d.system({0, 10, 50, 5}, SystemData::DateTime);
+    d.system({0, 15, 50, 5}, SystemData::ReportTitle);
+    EXPECT_EQ(prepare(r).texts(0), (QStringList{"02.01.2024", "09:05:00", "02.01.2024 09:05:00", "Başlık"}));
+    EXPECT_EQ(calls, 1);
+}
+
+QByteArray encoded(const QImage& img, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, format);
+    return bytes;
+}
+
+TEST(ReportImages, PicturesFromABlobColumnKeepTheirAspectInTheBox)
+{
+    QImage wide(200, 100, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    TableRows rows({QStringLiteral("LOGO")}, {{encoded(wide, "JPG")}, {encoded(wide, "BMP")}, {QByteArray("bozuk")}});
+    Report r;
+    r.setRows(&rows);
+    Band& d = r.addBand(BandType::Detail, 30);
+    d.imageField({10, 0, 40, 40}, QStringLiteral("LOGO"));
+    Image& framed = d.image({60, 0, 20, 20}, encoded(wide, "PNG"));
+    framed.name = QStringLiteral("SABIT");
+    framed.center = true;
+    const PageModel m = prepare(r);
+    const auto pictures = m.from(0, "LOGO");
+    ASSERT_EQ(pictures.size(), 2u); // bytes that are no picture draw nothing
+    for (const Primitive* p : pictures) {
+        ASSERT_TRUE(p->image);
+        EXPECT_EQ(p->image->size(), QSize(200, 100));
+        EXPECT_NEAR(p->rect.width(), 40, kTol);
+        EXPECT_NEAR(p->rect.height(), 20, kTol);
+    }
+    const Primitive* centred = m.from(0, "SABIT").front();
+    EXPECT_NEAR(centred->rect.left(), 10 + 60, kTol);
+    EXPECT_NEAR(centred->rect.top(), 10 + 5, kTol);
+}
+
+} // namespace

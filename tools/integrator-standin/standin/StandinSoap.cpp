@@ -1,0 +1,207 @@
+#include "standin/StandinSoap.h"
+
+#include "integrator/service/SoapCagrisi.h"
+#include "platform/soap/SoapError.h"
+#include "platform/soap/SoapReader.h"
+#include "platform/soap/SoapWriter.h"
+
+#include <QStringDecoder>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <functional>
+
+namespace kf::standin {
+
+using integrator::SoapArayuzu;
+using integrator::SoapIslem;
+
+namespace {
+
+const QString& kZarfNs = soap::kSoapEnvelopeNamespace;
+
+QByteArray karakterKumesi(const QByteArray& icerikTuru)
+{
+    for (const QByteArray& parca : icerikTuru.split(';')) {
+        const QByteArray p = parca.trimmed().toLower();
+        if (p.startsWith("charset="))
+            return p.mid(8).replace('"', "").trimmed();
+    }
+    return {};
+}
+
+// The request as text when its bytes alone do not say how to decode them: a
+// UTF-16 body announced only by the Content-Type header. Otherwise nothing,
+// and the reader goes by the byte-order mark and the XML declaration.
+std::optional<QString> utf16Metni(const QByteArray& govde, const QByteArray& icerikTuru)
+{
+    const bool bom = govde.startsWith("\xFF\xFE") || govde.startsWith("\xFE\xFF");
+    const QByteArray kume = karakterKumesi(icerikTuru);
+    if (bom || !kume.startsWith("utf-16"))
+        return std::nullopt;
+    QStringDecoder d(kume == "utf-16le" ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    return QString(d.decode(govde));
+}
+
+class IstekOkuyucu {
+public:
+    IstekOkuyucu(const QByteArray& govde, const QByteArray& icerikTuru)
+        : m_govde(govde), m_metin(utf16Metni(govde, icerikTuru))
+    {
+    }
+    void yukle(QXmlStreamReader& r) const
+    {
+        if (m_metin)
+            r.addData(*m_metin);
+        else
+            r.addData(m_govde);
+    }
+
+private:
+    const QByteArray& m_govde;
+    std::optional<QString> m_metin;
+};
+
+// Moves to the first element inside soap:Body.
+bool islemOgesineGit(QXmlStreamReader& r)
+{
+    if (!soap::toRootElement(r) || r.name() != u"Envelope" || r.namespaceUri() != kZarfNs)
+        return false;
+    while (r.readNextStartElement()) {
+        if (r.name() == u"Body" && r.namespaceUri() == kZarfNs)
+            return r.readNextStartElement();
+        r.skipCurrentElement();
+    }
+    return false;
+}
+
+QByteArray zarf(const std::function<void(QXmlStreamWriter&)>& icerik)
+{
+    QByteArray b;
+    QXmlStreamWriter w(&b);
+    w.writeStartDocument();
+    w.writeNamespace(kZarfNs, QStringLiteral("soap"));
+    w.writeNamespace(soap::kXsiNamespace, QStringLiteral("xsi"));
+    w.writeNamespace(soap::kXsdNamespace, QStringLiteral("xsd"));
+    w.writeStartElement(kZarfNs, QStringLiteral("Envelope"));
+    w.writeStartElement(kZarfNs, QStringLiteral("Body"));
+    icerik(w);
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return b;
+}
+
+const soap::Value kBos;
+
+} // namespace
+
+const soap::Value& SoapIstegi::deger(const QString& parametre) const
+{
+    if (!tanim)
+        return kBos;
+    for (qsizetype i = 0; i < tanim->parametreler.size(); ++i)
+        if (tanim->parametreler[i].ad == parametre)
+            return degerler[size_t(i)];
+    return kBos;
+}
+
+QString SoapIstegi::metin(const QString& parametre) const
+{
+    const soap::Value& v = deger(parametre);
+    return v.kind() == soap::Value::Kind::String ? v.asString() : QString();
+}
+
+std::optional<SoapIstegi> soapIstegiOku(const QByteArray& govde, const QByteArray& icerikTuru,
+                                        const SoapArayuzu& arayuz, const soap::TypeRegistry& tipler, QString& hata)
+{
+    const IstekOkuyucu kaynak(govde, icerikTuru);
+    try {
+        // Read to the end once first: a document type declaration is refused
+        // there, before any of its entities is expanded.
+        QXmlStreamReader tarama;
+        kaynak.yukle(tarama);
+        soap::checkDocument(tarama);
+
+        QXmlStreamReader r;
+        kaynak.yukle(r);
+        if (!islemOgesineGit(r)) {
+            hata = QStringLiteral("İstek bir SOAP 1.1 zarfı değil ya da gövdesinde işlem öğesi yok.");
+            return std::nullopt;
+        }
+        SoapIstegi s;
+        s.islem = r.name().toString();
+        s.adAlani = r.namespaceUri().toString();
+        if (s.adAlani == arayuz.hedefAdAlani)
+            s.tanim = arayuz.islem(s.islem);
+        if (s.tanim)
+            s.degerler.resize(size_t(s.tanim->parametreler.size()));
+        while (r.readNextStartElement()) {
+            const qsizetype i = s.ogeler.size();
+            s.ogeler << r.name().toString();
+            s.ogeAdAlanlari << r.namespaceUri().toString();
+            const integrator::SoapParametre* p =
+                s.tanim && i < s.tanim->parametreler.size() ? &s.tanim->parametreler[i] : nullptr;
+            if (!p || r.name() != p->oge
+                || r.namespaceUri() != (p->adAlani.isEmpty() ? arayuz.hedefAdAlani : p->adAlani)) {
+                r.skipCurrentElement();
+                continue;
+            }
+            soap::ReadOptions secenek;
+            secenek.itemName = p->kalemAdi;
+            secenek.nilOnlyWhereNillable = true; // as the service's own reader does
+            s.degerler[size_t(i)] =
+                soap::readElement(r, integrator::soapParametreTipi(tipler, p->tur, p->tipAdi), secenek);
+        }
+        if (r.hasError())
+            throw soap::SoapParseError(soap::SoapParseError::Kind::NotWellFormed, {}, soap::xmlErrorText(r));
+        return s;
+    } catch (const soap::SoapError& e) {
+        hata = QStringLiteral("İstek okunamadı: %1").arg(e.message());
+        return std::nullopt;
+    }
+}
+
+QByteArray soapYaniti(const SoapArayuzu& arayuz, const soap::TypeRegistry& tipler, const SoapIslem& islem,
+                      const std::optional<soap::Value>& sonuc)
+{
+    return zarf([&](QXmlStreamWriter& w) {
+        w.writeStartElement(islem.ad + QStringLiteral("Response"));
+        w.writeDefaultNamespace(arayuz.hedefAdAlani);
+        if (sonuc) {
+            soap::WriteOptions secenek;
+            secenek.itemName = islem.sonucKalemAdi;
+            secenek.registry = &tipler;
+            soap::writeElement(w, arayuz.hedefAdAlani, islem.sonucOgesi(),
+                               integrator::soapParametreTipi(tipler, islem.sonucTuru, islem.sonucTipAdi), *sonuc,
+                               secenek);
+        }
+        w.writeEndElement();
+    });
+}
+
+QByteArray soapYanitiHam(const SoapArayuzu& arayuz, const SoapIslem& islem, const QString& metin)
+{
+    return zarf([&](QXmlStreamWriter& w) {
+        w.writeStartElement(islem.ad + QStringLiteral("Response"));
+        w.writeDefaultNamespace(arayuz.hedefAdAlani);
+        w.writeStartElement(arayuz.hedefAdAlani, islem.sonucOgesi());
+        soap::writeText(w, metin);
+        w.writeEndElement();
+        w.writeEndElement();
+    });
+}
+
+QByteArray soapHataZarfi(const QString& kod, const QString& metin)
+{
+    return zarf([&](QXmlStreamWriter& w) {
+        w.writeStartElement(kZarfNs, QStringLiteral("Fault"));
+        w.writeTextElement(QStringLiteral("faultcode"), QStringLiteral("soap:") + kod);
+        w.writeStartElement(QStringLiteral("faultstring"));
+        soap::writeText(w, metin);
+        w.writeEndElement();
+        w.writeEmptyElement(QStringLiteral("detail"));
+        w.writeEndElement();
+    });
+}
+
+} // namespace kf::standin
