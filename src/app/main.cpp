@@ -8,6 +8,7 @@
 #include "core/mainwindow/TfrmMain.h"
 #include "core/startup/DataModuleCreate.h"
 #include "integrator/service/ServisKaydi.h"
+#include "invoicing/screen/AzamiUcretKomutu.h"
 #include "invoicing/screen/FaturaEkraniAc.h"
 #include "reports/invoice/FaturaYazdirmaKomutlari.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     kf::integrator::EFaturaEntegrasyon2ServisiniKaydet();
     kf::integrator::IntegrationServiceKaydet();
     kf::FaturaEkraniniKaydet();
+    kf::AzamiUcretKomutunuKaydet();
     kf::FaturaYazdirmaKomutlariniKaydet();
 
     kf::TDM1 dm;

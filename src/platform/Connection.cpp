@@ -117,28 +117,29 @@ std::unique_ptr<Connection> Connection::openSqlite(const QString& file, bool cre
     db.setConnectOptions(options);
     openOrForget(db, name);
     // From here on the connection cleans up after itself.
-    std::unique_ptr<Connection> c(new Connection(std::exchange(db, QSqlDatabase()), name, std::make_unique<SqliteDialect>()));
+    std::unique_ptr<Connection> c(new Connection(std::exchange(db, QSqlDatabase()), name, std::make_unique<SqliteDialect>(true)));
     if (!registerSqliteFunctions(c->m_sqlite))
         throw DbError(QStringLiteral("SQL functions could not be registered"));
-    c->exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    for (const QString& sql : c->dialect().sessionSetup())
+        c->exec(sql);
     return c;
 }
 
-std::unique_ptr<Connection> Connection::openOdbc(const QString& odbcConnString, BackEnd dialectKind)
+std::unique_ptr<Connection> Connection::openOdbc(const QString& odbcConnString, BackEnd dialectKind,
+                                                 int timeoutSeconds, const QString& driver)
 {
     const QString name = nextConnectionName();
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
+    QSqlDatabase db = QSqlDatabase::addDatabase(driver, name);
     db.setDatabaseName(odbcConnString);
+    // Without these a server that takes the connection and never answers
+    // keeps the program waiting for good.
+    if (timeoutSeconds > 0)
+        db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(timeoutSeconds));
     // The connection string may hold a password: only the driver's answer is reported.
     openOrForget(db, name);
-    std::unique_ptr<Dialect> d;
-    if (dialectKind == BackEnd::Sqlite)
-        d = std::make_unique<SqliteDialect>();
-    else
-        d = std::make_unique<SqlServerDialect>();
-    std::unique_ptr<Connection> c(new Connection(db, name, std::move(d)));
-    if (dialectKind == BackEnd::Sqlite)
-        c->exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    std::unique_ptr<Connection> c(new Connection(std::exchange(db, QSqlDatabase()), name, Dialect::create(dialectKind)));
+    for (const QString& sql : c->dialect().sessionSetup())
+        c->exec(sql);
     return c;
 }
 
@@ -162,7 +163,6 @@ QSqlQuery Connection::run(const QString& sql, const QVariantMap& params, bool fo
     m_rowsAffected = q.numRowsAffected();
     if (!q.isSelect())
         ++m_transaction.writes;
-    m_driverInsertId = m_db.driver()->hasFeature(QSqlDriver::LastInsertId) ? q.lastInsertId() : QVariant();
     return q;
 }
 
@@ -194,34 +194,38 @@ QSqlQuery Connection::query(const QString& sql, const QVariantMap& params) { ret
 
 qint64 Connection::insert(const QString& sql, const QVariantMap& params)
 {
-    QSqlQuery q = run(m_dialect->insertReturningIdentity(sql), params, true);
-    if (m_driverInsertId.isValid())
-        return m_driverInsertId.toLongLong();
-    // The identity may come back as a later result of the same batch.
-    do {
-        if (q.isSelect() && q.next() && !q.isNull(0))
-            return q.value(0).toLongLong();
-    } while (q.nextResult());
-    return lastInsertId();
+    {
+        // The identity comes back as the batch's own last result, where the
+        // dialect asks for one.
+        QSqlQuery q = run(m_dialect->insertReturningIdentity(sql), params, true);
+        do {
+            if (q.isSelect() && q.next() && !q.isNull(0))
+                return q.value(0).toLongLong();
+        } while (q.nextResult());
+    }
+    const QString identity = m_dialect->identityQuery();
+    const QVariant id = identity.isEmpty() ? QVariant() : scalar(identity);
+    if (!id.isValid() || id.isNull())
+        throw DbError(QStringLiteral("HATA: Eklenen kaydın numarası okunamadı."), sql);
+    return id.toLongLong();
 }
 
-qint64 Connection::lastInsertId()
-{
-    if (m_driverInsertId.isValid())
-        return m_driverInsertId.toLongLong();
-    QSqlQuery q(m_db);
-    if (!q.exec(m_dialect->lastIdentityQuery()) || !q.next())
-        throw DbError(sqlErrorText(q.lastError()), m_dialect->lastIdentityQuery());
-    return q.value(0).toLongLong();
-}
-
-const QList<QPair<QString, QString>>& Connection::tableColumns(const QString& table)
+const Connection::TableShape& Connection::shapeOf(const QString& table)
 {
     const QString key = table.toUpper();
     auto it = m_tableColumns.find(key);
-    if (it == m_tableColumns.end())
-        it = m_tableColumns.insert(key, m_dialect->tableColumns(*this, table));
+    if (it == m_tableColumns.end()) {
+        TableShape shape;
+        shape.columns = m_dialect->columns(*this, table);
+        for (const CatalogueColumn& c : shape.columns)
+            shape.declared.append({c.name, c.declaredType});
+        it = m_tableColumns.insert(key, shape);
+    }
     return *it;
 }
+
+const QList<CatalogueColumn>& Connection::catalogueColumns(const QString& table) { return shapeOf(table).columns; }
+
+const QList<QPair<QString, QString>>& Connection::tableColumns(const QString& table) { return shapeOf(table).declared; }
 
 } // namespace kf

@@ -38,7 +38,12 @@ QString sqlErrorText(const QSqlError& e);
 class Connection {
 public:
     static std::unique_ptr<Connection> openSqlite(const QString& file, bool create = true);
-    static std::unique_ptr<Connection> openOdbc(const QString& odbcConnString, BackEnd dialectKind);
+    // An ODBC data source speaking the given dialect. The login and every
+    // later wait for the server end after `timeoutSeconds` (0: never);
+    // `driver` is the Qt driver name (tests register a stand-in of their own).
+    static std::unique_ptr<Connection> openOdbc(const QString& odbcConnString, BackEnd dialectKind,
+                                                int timeoutSeconds = 15,
+                                                const QString& driver = QStringLiteral("QODBC"));
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -56,11 +61,12 @@ public:
     QVariant scalar(const QString& sql, const QVariantMap& params = {});
     // Executed, forward-only; numbers come back at high precision.
     QSqlQuery query(const QString& sql, const QVariantMap& params = {});
-    // Runs an INSERT into a table with an identity column and returns the new key.
+    // Runs an INSERT into a table with an identity column and returns the
+    // new key, as the dialect reads it (never the driver's own guess).
     qint64 insert(const QString& sql, const QVariantMap& params = {});
-    // The key of the row inserted by the last statement run on this connection.
-    qint64 lastInsertId();
-    // Column names and declared types of a table, read once and remembered.
+    // What the catalogue says of a table's columns, read once and remembered.
+    const QList<CatalogueColumn>& catalogueColumns(const QString& table);
+    // Column names and declared types of a table, from the same reading.
     const QList<QPair<QString, QString>>& tableColumns(const QString& table);
     void forgetTableColumns() { m_tableColumns.clear(); }
     // Rows changed by the last exec().
@@ -77,10 +83,14 @@ private:
     QSqlDatabase m_db;
     QString m_name;
     std::unique_ptr<Dialect> m_dialect;
-    QVariant m_driverInsertId;
     int m_rowsAffected = 0;
     sqlite3* m_sqlite = nullptr; // the embedded database's handle (QSQLITE only)
-    QHash<QString, QList<QPair<QString, QString>>> m_tableColumns;
+    struct TableShape {
+        QList<CatalogueColumn> columns;
+        QList<QPair<QString, QString>> declared;
+    };
+    const TableShape& shapeOf(const QString& table);
+    QHash<QString, TableShape> m_tableColumns;
     friend class Transaction;
     TransactionState m_transaction;
 };

@@ -2,17 +2,319 @@
 #include "platform/Connection.h"
 #include "platform/DateText.h"
 #include "platform/SqlTranslate.h"
-#include <QLocale>
+#include <QRegularExpression>
 #include <QSqlQuery>
+#include <iterator>
 
 namespace kf {
 
 namespace {
+
 const QString kDateTimeText = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+constexpr ColumnTypeName kColumnTypes[] = {
+    {ColType::Int, "int", ColumnTypeName::None},
+    {ColType::BigInt, "bigint", ColumnTypeName::None},
+    {ColType::SmallInt, "smallint", ColumnTypeName::None},
+    {ColType::TinyInt, "tinyint", ColumnTypeName::None},
+    {ColType::Bit, "bit", ColumnTypeName::None},
+    {ColType::Varchar, "varchar", ColumnTypeName::Length},
+    {ColType::NVarchar, "nvarchar", ColumnTypeName::Length},
+    {ColType::Char, "char", ColumnTypeName::Length},
+    {ColType::Numeric, "numeric", ColumnTypeName::PrecisionScale},
+    {ColType::Float, "float", ColumnTypeName::None},
+    {ColType::DateTime, "datetime", ColumnTypeName::None},
+    {ColType::Text, "text", ColumnTypeName::None},
+    {ColType::NText, "ntext", ColumnTypeName::None},
+    {ColType::Image, "image", ColumnTypeName::None},
+};
+
+QString sized(const QString& name, int size, int scale, ColumnTypeName::Sizes sizes)
+{
+    switch (sizes) {
+    case ColumnTypeName::None: return name;
+    case ColumnTypeName::Length: return QStringLiteral("%1(%2)").arg(name).arg(size);
+    case ColumnTypeName::PrecisionScale: return QStringLiteral("%1(%2,%3)").arg(name).arg(size ? size : 18).arg(scale);
+    }
+    return name;
+}
+
+// "varchar(60)" → ("varchar", 60, 0); "numeric(18,2)" → ("numeric", 18, 2).
+void splitDeclaredType(const QString& declared, CatalogueColumn& c)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^\s*([A-Za-z_ ]+?)\s*(?:\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))?\s*$)"));
+    const auto m = re.match(declared);
+    if (!m.hasMatch())
+        return;
+    const ColumnTypeName* t = columnTypeNamed(m.captured(1));
+    const int first = m.captured(2).toInt();
+    if (t && t->sizes == ColumnTypeName::Length) {
+        c.length = first;
+    } else {
+        c.precision = first;
+        c.scale = m.captured(3).toInt();
+    }
+}
 
 } // namespace
 
-// ---- shared ---------------------------------------------------------------
+const ColumnTypeName& columnTypeName(ColType type)
+{
+    for (const ColumnTypeName& t : kColumnTypes)
+        if (t.type == type)
+            return t;
+    return kColumnTypes[0];
+}
+
+const ColumnTypeName* columnTypeNamed(QStringView name)
+{
+    for (const ColumnTypeName& t : kColumnTypes)
+        if (name.trimmed().compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+std::unique_ptr<Dialect> Dialect::create(BackEnd backEnd)
+{
+    if (backEnd == BackEnd::Sqlite)
+        return std::make_unique<SqliteDialect>(false);
+    return std::make_unique<SqlServerDialect>();
+}
+
+// ---- the shared database's answers -----------------------------------------
+
+QString Dialect::nolock() const { return QStringLiteral(" WITH(NOLOCK)"); }
+
+QString Dialect::lockForUpdate() const { return QStringLiteral("WITH(UPDLOCK, HOLDLOCK)"); }
+
+QString Dialect::yearOf(const QString& column) const { return QStringLiteral("YEAR(%1)").arg(column); }
+
+QString Dialect::dateLiteral(const QDateTime& value) const
+{
+    return QStringLiteral("{ts '") + value.toString(kDateTimeText) + QStringLiteral("'}");
+}
+
+QString Dialect::likeIgnoringCase(const QString& column, const QString& placeholder) const
+{
+    return QStringLiteral("%1 LIKE %2 ESCAPE '\\'").arg(column, placeholder);
+}
+
+QString Dialect::likePattern(const QString& typed, LikeMatch match)
+{
+    QString p;
+    for (const QChar ch : typed) {
+        // "[" is a wildcard on SQL Server; both back ends take "\x" as x.
+        if (ch == u'\\' || ch == u'%' || ch == u'_' || ch == u'[')
+            p += u'\\';
+        p += ch;
+    }
+    return (match == LikeMatch::Contains ? QStringLiteral("%") : QString()) + p + u'%';
+}
+
+QString Dialect::insertReturningIdentity(const QString& insertSql) const
+{
+    // SCOPE_IDENTITY() sees only this batch's own insert, where @@IDENTITY
+    // would see a trigger's; without the insert's row count the identity is
+    // the batch's first result.
+    return QStringLiteral("SET NOCOUNT ON; ") + insertSql + QStringLiteral("; SELECT CAST(SCOPE_IDENTITY() AS BIGINT)");
+}
+
+QString Dialect::columnType(ColType type, int size, int scale) const
+{
+    const ColumnTypeName& t = columnTypeName(type);
+    return sized(QLatin1String(t.name), size, scale, t.sizes);
+}
+
+QString Dialect::tableName(const QString& table) const { return QStringLiteral("[dbo].[%1]").arg(table); }
+
+QString Dialect::quoteName(const QString& name) const { return u'[' + name + u']'; }
+
+QString Dialect::nullability(bool notNull) const
+{
+    return notNull ? QStringLiteral(" NOT NULL") : QStringLiteral(" NULL");
+}
+
+QString Dialect::identityColumn(const QString& name) const
+{
+    return quoteName(name) + QStringLiteral(" int IDENTITY(1,1) NOT NULL");
+}
+
+namespace {
+
+QString columnGuard(const QString& column, int tableId)
+{
+    return QStringLiteral("(select 1 from syscolumns where name = '") + column + QStringLiteral("' AND id = ")
+        + QString::number(tableId) + u')';
+}
+
+QString widthGuard(const QString& column, int tableId, const QString& test)
+{
+    return QStringLiteral("if exists (select 1 from  syscolumns where  name = '") + column
+        + QStringLiteral("' AND id = ") + QString::number(tableId) + test + u')';
+}
+
+QString createIndexPart(const QString& table, const QString& index, const QString& columns)
+{
+    return QStringLiteral(" CREATE NONCLUSTERED INDEX [") + index + QStringLiteral("] ON [dbo].[") + table
+        + QStringLiteral("] (") + columns + u')';
+}
+
+} // namespace
+
+QString Dialect::addColumnSql(const QString& table, int tableId, const QString& column, const QString& type,
+                              const QString& extra) const
+{
+    return QStringLiteral("if not exists ") + columnGuard(column, tableId) + QStringLiteral(" ALTER TABLE ") + table
+        + QStringLiteral(" ADD ") + column + u' ' + type + u' ' + extra;
+}
+
+QString Dialect::addColumnWithDefaultSql(const QString& table, int tableId, const QString& column,
+                                         const QString& type, const QString& nullability,
+                                         const QString& defaultValue) const
+{
+    return QStringLiteral("if not exists ") + columnGuard(column, tableId) + QStringLiteral(" ALTER TABLE ") + table
+        + QStringLiteral(" ADD ") + column + u' ' + type + u' ' + nullability + QStringLiteral(" DEFAULT ")
+        + defaultValue + QStringLiteral(" WITH VALUES");
+}
+
+QString Dialect::alterVarcharSql(const QString& table, int tableId, const QString& column, int oldLength,
+                                 int newLength, const QString& extra) const
+{
+    return widthGuard(column, tableId, QStringLiteral(" and length = ") + QString::number(oldLength))
+        + QStringLiteral(" ALTER TABLE ") + table + QStringLiteral(" ALTER COLUMN ") + column
+        + QStringLiteral(" varchar(") + QString::number(newLength) + QStringLiteral(") ") + extra;
+}
+
+QString Dialect::alterNumericSql(const QString& table, int tableId, const QString& column, int oldPrecision,
+                                 int oldScale, int newPrecision, int newScale, const QString& extra) const
+{
+    return widthGuard(column, tableId,
+                      QStringLiteral(" and xprec = ") + QString::number(oldPrecision)
+                          + QStringLiteral(" and xscale = ") + QString::number(oldScale))
+        + QStringLiteral(" ALTER TABLE ") + table + QStringLiteral(" ALTER COLUMN ") + column
+        + QStringLiteral(" numeric(") + QString::number(newPrecision) + u',' + QString::number(newScale)
+        + QStringLiteral(") ") + extra;
+}
+
+QStringList Dialect::createIndexSql(const QString& table, const QString& index, const QString& columns) const
+{
+    // The current form with the index options, and the older form for
+    // servers that lack sys.indexes or those options.
+    return {QStringLiteral("if not exists (select 1 from sys.indexes where type > 0 and name = '") + index
+                + QStringLiteral("' and object_name(object_id) = '") + table + QStringLiteral("')")
+                + createIndexPart(table, index, columns)
+                + QStringLiteral(" WITH (PAD_INDEX  = OFF, STATISTICS_NORECOMPUTE  = OFF, SORT_IN_TEMPDB = OFF, "
+                                 "IGNORE_DUP_KEY = OFF, DROP_EXISTING = OFF, ONLINE = OFF, ALLOW_ROW_LOCKS  = ON, "
+                                 "ALLOW_PAGE_LOCKS  = ON) ON [PRIMARY]"),
+            QStringLiteral("if not exists (select name from sysindexes where name = '") + index
+                + QStringLiteral("' and object_name(id) = '") + table + QStringLiteral("')")
+                + createIndexPart(table, index, columns) + QStringLiteral(" ON [PRIMARY]")};
+}
+
+QList<CatalogueTable> Dialect::tables(Connection& c) const
+{
+    QList<CatalogueTable> out;
+    QSqlQuery q = c.query(QStringLiteral("SELECT name, id FROM sysobjects WHERE type = 'U'"));
+    while (q.next())
+        out.append({q.value(0).toString(), q.value(1).toInt()});
+    return out;
+}
+
+QList<CatalogueColumn> Dialect::columns(Connection& c, const QString& table) const
+{
+    QString sql = QStringLiteral(
+        "SELECT o.name, c.name, t.name, c.length, c.xprec, c.xscale, COLUMNPROPERTY(c.id, c.name, 'IsIdentity'), "
+        "CASE WHEN pk.COLUMN_NAME IS NULL THEN 0 ELSE 1 END "
+        "FROM sysobjects o JOIN syscolumns c ON c.id = o.id "
+        "LEFT JOIN systypes t ON t.xusertype = c.xusertype "
+        "LEFT JOIN (SELECT k.TABLE_NAME, k.COLUMN_NAME FROM INFORMATION_SCHEMA.TABLE_CONSTRAINTS tc "
+        "JOIN INFORMATION_SCHEMA.KEY_COLUMN_USAGE k ON k.CONSTRAINT_NAME = tc.CONSTRAINT_NAME "
+        "AND k.TABLE_NAME = tc.TABLE_NAME WHERE tc.CONSTRAINT_TYPE = 'PRIMARY KEY') pk "
+        "ON pk.TABLE_NAME = o.name AND pk.COLUMN_NAME = c.name "
+        "WHERE o.type = 'U'");
+    QVariantMap params;
+    if (!table.isEmpty()) {
+        sql += QStringLiteral(" AND o.id = OBJECT_ID(:T)");
+        params.insert(QStringLiteral("T"), table);
+    }
+    sql += QStringLiteral(" ORDER BY o.name, c.colid");
+    QList<CatalogueColumn> out;
+    QSqlQuery q = c.query(sql, params);
+    while (q.next()) {
+        CatalogueColumn col;
+        col.table = q.value(0).toString();
+        col.name = q.value(1).toString();
+        const QString type = q.value(2).toString().toLower();
+        col.length = q.value(3).toInt();
+        col.precision = q.value(4).toInt();
+        col.scale = q.value(5).toInt();
+        col.identity = q.value(6).toInt() == 1;
+        col.primaryKey = q.value(7).toInt() == 1;
+        col.declaredType = type;
+        if (type == u"numeric" || type == u"decimal")
+            col.declaredType += QStringLiteral("(%1,%2)").arg(col.precision).arg(col.scale);
+        else if (type.endsWith(u"char") || type.endsWith(u"binary"))
+            col.declaredType += QStringLiteral("(%1)").arg(type.startsWith(u'n') && col.length > 0 ? col.length / 2 : col.length);
+        out.append(col);
+    }
+    return out;
+}
+
+QList<CatalogueIndex> Dialect::indexes(Connection& c) const
+{
+    QList<CatalogueIndex> out;
+    QSqlQuery q = c.query(QStringLiteral("SELECT o.name, i.name FROM sysindexes i JOIN sysobjects o ON o.id = i.id "
+                                         "WHERE o.type = 'U' AND i.name IS NOT NULL"));
+    while (q.next())
+        out.append({q.value(0).toString(), q.value(1).toString()});
+    return out;
+}
+
+bool Dialect::tableExists(Connection& c, const QString& table) const
+{
+    return c.scalar(QStringLiteral("select 1 from sysobjects where id = object_id(:T) and type in ('U','V')"),
+                    {{QStringLiteral("T"), table}}).isValid();
+}
+
+bool Dialect::columnExists(Connection& c, const QString& table, const QString& column) const
+{
+    return c.scalar(QStringLiteral("select 1 from syscolumns where name = :C and id = object_id(:T)"),
+                    {{QStringLiteral("T"), table}, {QStringLiteral("C"), column}}).isValid();
+}
+
+bool Dialect::indexExists(Connection& c, const QString& table, const QString& index) const
+{
+    return c.scalar(QStringLiteral("select 1 from sysindexes where name = :I and id = object_id(:T)"),
+                    {{QStringLiteral("T"), table}, {QStringLiteral("I"), indexName(table, index)}}).isValid();
+}
+
+QPair<QString, bool> Dialect::keyOf(Connection& c, const QString& table) const
+{
+    QPair<QString, bool> key;
+    int keys = 0;
+    for (const CatalogueColumn& col : c.catalogueColumns(table)) {
+        if (col.identity)
+            return {col.name, true};
+        if (col.primaryKey) {
+            key = {col.name, false};
+            ++keys;
+        }
+    }
+    return keys == 1 ? key : QPair<QString, bool>();
+}
+
+QVariant Dialect::bindDateTime(const QDateTime& value) const
+{
+    if (!value.isValid())
+        return QVariant(QMetaType::fromType<QDateTime>());
+    return value;
+}
+
+QVariant Dialect::bindMoney(Money value) const
+{
+    // Text converts to numeric exactly on the server; a double would not.
+    return value.toString(4);
+}
 
 std::optional<Money> Dialect::readMoney(const QVariant& value) const
 {
@@ -34,7 +336,7 @@ std::optional<Money> Dialect::readMoney(const QVariant& value) const
     default:
         break;
     }
-    if (value.canConvert<Money>() && value.metaType() == QMetaType::fromType<Money>())
+    if (value.metaType() == QMetaType::fromType<Money>())
         return value.value<Money>();
     const QString text = value.toString();
     if (text.trimmed().isEmpty())
@@ -89,52 +391,69 @@ bool Dialect::isMoneyType(const QString& declaredType) const
     return scale <= 4;
 }
 
-// ---- SQLite ---------------------------------------------------------------
+// ---- SQL Server -------------------------------------------------------------
 
-QString SqliteDialect::translate(const QString& sql) const { return translateToSqlite(sql); }
+QString SqlServerDialect::databaseWarning(Connection& c) const
+{
+    // Text columns are varchar: only the database's code page decides which
+    // letters they can hold, and Turkish needs 1254.
+    QSqlQuery q = c.query(QStringLiteral(
+        "SELECT CAST(DATABASEPROPERTYEX(DB_NAME(), 'Collation') AS varchar(128)), "
+        "CAST(COLLATIONPROPERTY(CAST(DATABASEPROPERTYEX(DB_NAME(), 'Collation') AS varchar(128)), 'CodePage') AS int)"));
+    if (!q.next())
+        return {};
+    const QString collation = q.value(0).toString();
+    const int codePage = q.value(1).toInt();
+    q.finish();
+    if (codePage == 1254)
+        return {};
+    return QStringLiteral("UYARI: Veritabanının harf düzeni %1 (kod sayfası %2). Türkçe harfler (İ, ı, Ş, ş, Ğ, ğ) "
+                          "bu veritabanında saklanamaz; kaydedilen metinlerde bu harfler kaybolur ya da başka "
+                          "harflere dönüşür. Veritabanının harf düzeni Turkish_CI_AS (kod sayfası 1254) olmalıdır.")
+        .arg(collation.isEmpty() ? QStringLiteral("?") : collation)
+        .arg(codePage);
+}
+
+// ---- SQLite ------------------------------------------------------------------
+
+QString SqliteDialect::translate(const QString& sql) const { return translateToSqlite(sql, m_ownFunctions); }
 
 QString SqliteDialect::yearOf(const QString& column) const
 {
     return QStringLiteral("CAST(strftime('%Y', %1) AS INTEGER)").arg(column);
 }
 
-QString SqliteDialect::castDate(const QString& column) const { return QStringLiteral("date(%1)").arg(column); }
-
 QString SqliteDialect::dateLiteral(const QDateTime& value) const
 {
     return u'\'' + value.toString(kDateTimeText) + u'\'';
 }
 
-QString SqliteDialect::limit(int n) const { return QStringLiteral(" LIMIT %1").arg(n); }
-
-QString SqliteDialect::now() const { return QStringLiteral("datetime('now','localtime')"); }
+QString SqliteDialect::likeIgnoringCase(const QString& column, const QString& placeholder) const
+{
+    // LIKE folds only ASCII letters here: both sides go to Turkish capitals.
+    if (!m_ownFunctions)
+        return Dialect::likeIgnoringCase(column, placeholder);
+    return QStringLiteral("TR_UPPER(%1) LIKE TR_UPPER(%2) ESCAPE '\\'").arg(column, placeholder);
+}
 
 QString SqliteDialect::columnType(ColType type, int size, int scale) const
 {
     switch (type) {
-    case ColType::Int: return QStringLiteral("INT");
-    case ColType::BigInt: return QStringLiteral("BIGINT");
-    case ColType::SmallInt: return QStringLiteral("SMALLINT");
-    case ColType::TinyInt: return QStringLiteral("TINYINT");
-    case ColType::Bit: return QStringLiteral("BIT");
-    case ColType::Varchar: return QStringLiteral("VARCHAR(%1)").arg(size);
-    case ColType::NVarchar: return QStringLiteral("NVARCHAR(%1)").arg(size);
-    case ColType::Char: return QStringLiteral("CHAR(%1)").arg(size);
     case ColType::Numeric:
         // Amounts (four decimals or fewer) get a type without affinity, so
         // that an amount stored as exact text stays text; see bindMoney().
         if (scale <= 4)
             return QStringLiteral("DECIMAL_BLOB(%1,%2)").arg(size ? size : 18).arg(scale);
-        return QStringLiteral("NUMERIC(%1,%2)").arg(size ? size : 18).arg(scale);
-    case ColType::Float: return QStringLiteral("FLOAT");
-    case ColType::DateTime: return QStringLiteral("DATETIME");
-    case ColType::Text: return QStringLiteral("TEXT");
-    case ColType::NText: return QStringLiteral("NTEXT");
-    case ColType::Image: return QStringLiteral("BLOB");
-    case ColType::Identity: return QStringLiteral("INTEGER");
+        break;
+    case ColType::Image:
+        return QStringLiteral("BLOB");
+    default:
+        break;
     }
-    return {};
+    return Dialect::columnType(type, size, scale);
 }
+
+QString SqliteDialect::nullability(bool notNull) const { return notNull ? QStringLiteral(" NOT NULL") : QString(); }
 
 QString SqliteDialect::identityColumn(const QString& name) const
 {
@@ -142,6 +461,82 @@ QString SqliteDialect::identityColumn(const QString& name) const
 }
 
 QString SqliteDialect::indexName(const QString& table, const QString& name) const { return table + u'_' + name; }
+
+QString SqliteDialect::addColumnSql(const QString& table, int, const QString& column, const QString& type,
+                                    const QString& extra) const
+{
+    // The extra texts of the list ("null", "null default 0") are SQLite too.
+    return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3 %4").arg(table, column, type, extra).trimmed();
+}
+
+QString SqliteDialect::addColumnWithDefaultSql(const QString& table, int, const QString& column, const QString& type,
+                                               const QString& nullability, const QString& defaultValue) const
+{
+    // Existing rows take the default of an added column, as WITH VALUES does.
+    return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3 %4 DEFAULT %5").arg(table, column, type, nullability, defaultValue);
+}
+
+QStringList SqliteDialect::createIndexSql(const QString& table, const QString& index, const QString& columns) const
+{
+    return {QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(index, table, columns)};
+}
+
+QString SqliteDialect::nullRepairIndexSql(const QString& table, const QString& column) const
+{
+    // Holds only the rows still to repair, so it is empty once they are and
+    // writes of ordinary rows never touch it.
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1_%2_ONARIM ON %1 (%2) WHERE %2 IS NULL").arg(table, column);
+}
+
+QList<CatalogueTable> SqliteDialect::tables(Connection& c) const
+{
+    QList<CatalogueTable> out;
+    QSqlQuery q = c.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
+    while (q.next())
+        out.append({q.value(0).toString(), 0});
+    return out;
+}
+
+QList<CatalogueColumn> SqliteDialect::columns(Connection& c, const QString& table) const
+{
+    // Every table's columns in one statement through the table-valued pragma.
+    QString sql = QStringLiteral("SELECT m.name, p.name, p.type, p.pk FROM sqlite_master AS m "
+                                 "JOIN pragma_table_info(m.name) AS p "
+                                 "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite_%'");
+    QVariantMap params;
+    if (!table.isEmpty()) {
+        sql += QStringLiteral(" AND m.name = :T COLLATE NOCASE");
+        params.insert(QStringLiteral("T"), table);
+    }
+    QList<CatalogueColumn> out;
+    QHash<QString, int> keysOfTable;
+    QSqlQuery q = c.query(sql + QStringLiteral(" ORDER BY m.name, p.cid"), params);
+    while (q.next()) {
+        CatalogueColumn col;
+        col.table = q.value(0).toString();
+        col.name = q.value(1).toString();
+        col.declaredType = q.value(2).toString();
+        col.primaryKey = q.value(3).toInt() > 0;
+        splitDeclaredType(col.declaredType, col);
+        if (col.primaryKey)
+            ++keysOfTable[col.table];
+        out.append(col);
+    }
+    // A lone INTEGER key is the row id, which the database numbers.
+    for (CatalogueColumn& col : out)
+        col.identity = col.primaryKey && keysOfTable.value(col.table) == 1
+                       && col.declaredType.trimmed().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+    return out;
+}
+
+QList<CatalogueIndex> SqliteDialect::indexes(Connection& c) const
+{
+    QList<CatalogueIndex> out;
+    QSqlQuery q = c.query(QStringLiteral("SELECT tbl_name, name FROM sqlite_master WHERE type = 'index'"));
+    while (q.next())
+        out.append({q.value(0).toString(), q.value(1).toString()});
+    return out;
+}
 
 bool SqliteDialect::tableExists(Connection& c, const QString& table) const
 {
@@ -170,27 +565,6 @@ QVariant SqliteDialect::bindDateTime(const QDateTime& value) const
     return value.toString(kDateTimeText);
 }
 
-QList<QPair<QString, QString>> SqliteDialect::tableColumns(Connection& c, const QString& table) const
-{
-    QList<QPair<QString, QString>> out;
-    QSqlQuery q = c.query(QStringLiteral("SELECT name, type FROM pragma_table_info(:T)"), {{QStringLiteral("T"), table}});
-    while (q.next())
-        out.append({q.value(0).toString(), q.value(1).toString()});
-    return out;
-}
-
-QPair<QString, bool> SqliteDialect::keyOf(Connection& c, const QString& table) const
-{
-    QSqlQuery q = c.query(QStringLiteral("SELECT name, type FROM pragma_table_info(:T) WHERE pk > 0"), {{QStringLiteral("T"), table}});
-    QPair<QString, bool> key;
-    int count = 0;
-    while (q.next()) {
-        key = {q.value(0).toString(), q.value(1).toString().trimmed().toUpper() == u"INTEGER"};
-        ++count;
-    }
-    return count == 1 ? key : QPair<QString, bool>();
-}
-
 // SQLite has no exact decimal type. An amount is stored as a REAL whenever
 // the double, written back with the 15 significant digits that SQLite (and
 // its ODBC driver) print, gives the same amount again; that holds for every
@@ -208,126 +582,6 @@ QVariant SqliteDialect::bindMoney(Money value) const
     const double d = value.toDouble();
     if (Money::parse(QString::number(d, 'g', 15)) == value)
         return d;
-    return value.toString(4);
-}
-
-// ---- SQL Server -----------------------------------------------------------
-
-QString SqlServerDialect::yearOf(const QString& column) const { return QStringLiteral("YEAR(%1)").arg(column); }
-
-QString SqlServerDialect::castDate(const QString& column) const { return QStringLiteral("cast(%1 as date)").arg(column); }
-
-QString SqlServerDialect::dateLiteral(const QDateTime& value) const
-{
-    return QStringLiteral("{ts '") + value.toString(kDateTimeText) + QStringLiteral("'}");
-}
-
-QString SqlServerDialect::top(int n) const { return QStringLiteral("TOP %1 ").arg(n); }
-
-QString SqlServerDialect::columnType(ColType type, int size, int scale) const
-{
-    switch (type) {
-    case ColType::Int: return QStringLiteral("int");
-    case ColType::BigInt: return QStringLiteral("bigint");
-    case ColType::SmallInt: return QStringLiteral("smallint");
-    case ColType::TinyInt: return QStringLiteral("tinyint");
-    case ColType::Bit: return QStringLiteral("bit");
-    case ColType::Varchar: return QStringLiteral("varchar(%1)").arg(size);
-    case ColType::NVarchar: return QStringLiteral("nvarchar(%1)").arg(size);
-    case ColType::Char: return QStringLiteral("char(%1)").arg(size);
-    case ColType::Numeric: return QStringLiteral("numeric(%1, %2)").arg(size ? size : 18).arg(scale);
-    case ColType::Float: return QStringLiteral("float");
-    case ColType::DateTime: return QStringLiteral("datetime");
-    case ColType::Text: return QStringLiteral("text");
-    case ColType::NText: return QStringLiteral("ntext");
-    case ColType::Image: return QStringLiteral("image");
-    case ColType::Identity: return QStringLiteral("int IDENTITY(1,1)");
-    }
-    return {};
-}
-
-QString SqlServerDialect::identityColumn(const QString& name) const
-{
-    return name + QStringLiteral(" int IDENTITY(1,1) NOT NULL PRIMARY KEY");
-}
-
-bool SqlServerDialect::tableExists(Connection& c, const QString& table) const
-{
-    return c.scalar(QStringLiteral("select 1 from sysobjects where id = object_id(:T) and type in ('U','V')"),
-                    {{QStringLiteral("T"), table}}).isValid();
-}
-
-bool SqlServerDialect::columnExists(Connection& c, const QString& table, const QString& column) const
-{
-    return c.scalar(QStringLiteral("select 1 from syscolumns where name = :C and id = object_id(:T)"),
-                    {{QStringLiteral("T"), table}, {QStringLiteral("C"), column}}).isValid();
-}
-
-bool SqlServerDialect::indexExists(Connection& c, const QString& table, const QString& index) const
-{
-    return c.scalar(QStringLiteral("select 1 from sysindexes where name = :I and id = object_id(:T)"),
-                    {{QStringLiteral("T"), table}, {QStringLiteral("I"), index}}).isValid();
-}
-
-QString SqlServerDialect::insertReturningIdentity(const QString& insertSql) const
-{
-    // SCOPE_IDENTITY() only sees the batch it runs in, and @@IDENTITY would
-    // see a trigger's insert.
-    return insertSql + QStringLiteral("; SELECT CAST(SCOPE_IDENTITY() AS BIGINT)");
-}
-
-QList<QPair<QString, QString>> SqlServerDialect::tableColumns(Connection& c, const QString& table) const
-{
-    QList<QPair<QString, QString>> out;
-    QSqlQuery q = c.query(QStringLiteral(
-        "SELECT c.name, t.name, c.max_length, c.precision, c.scale FROM sys.columns c "
-        "JOIN sys.types t ON c.user_type_id = t.user_type_id WHERE c.object_id = OBJECT_ID(:T) ORDER BY c.column_id"),
-        {{QStringLiteral("T"), table}});
-    while (q.next()) {
-        QString type = q.value(1).toString();
-        const QString lower = type.toLower();
-        if (lower == u"numeric" || lower == u"decimal")
-            type += QStringLiteral("(%1,%2)").arg(q.value(3).toInt()).arg(q.value(4).toInt());
-        else if (lower.endsWith(u"char")) {
-            int len = q.value(2).toInt();
-            if (lower.startsWith(u'n') && len > 0)
-                len /= 2;
-            type += QStringLiteral("(%1)").arg(len);
-        }
-        out.append({q.value(0).toString(), type});
-    }
-    return out;
-}
-
-QPair<QString, bool> SqlServerDialect::keyOf(Connection& c, const QString& table) const
-{
-    const QVariant identity = c.scalar(QStringLiteral("SELECT name FROM sys.identity_columns WHERE object_id = OBJECT_ID(:T)"),
-                                       {{QStringLiteral("T"), table}});
-    if (identity.isValid())
-        return {identity.toString(), true};
-    QSqlQuery q = c.query(QStringLiteral(
-        "SELECT k.COLUMN_NAME FROM INFORMATION_SCHEMA.TABLE_CONSTRAINTS t JOIN INFORMATION_SCHEMA.KEY_COLUMN_USAGE k "
-        "ON k.CONSTRAINT_NAME = t.CONSTRAINT_NAME AND k.TABLE_NAME = t.TABLE_NAME "
-        "WHERE t.TABLE_NAME = :T AND t.CONSTRAINT_TYPE = 'PRIMARY KEY'"), {{QStringLiteral("T"), table}});
-    QString name;
-    int count = 0;
-    while (q.next()) {
-        name = q.value(0).toString();
-        ++count;
-    }
-    return count == 1 ? QPair<QString, bool>(name, false) : QPair<QString, bool>();
-}
-
-QVariant SqlServerDialect::bindDateTime(const QDateTime& value) const
-{
-    if (!value.isValid())
-        return QVariant(QMetaType::fromType<QDateTime>());
-    return value;
-}
-
-QVariant SqlServerDialect::bindMoney(Money value) const
-{
-    // Text converts to numeric exactly on the server; a double would not.
     return value.toString(4);
 }
 

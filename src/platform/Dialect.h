@@ -1,127 +1,217 @@
 #pragma once
 #include <QDateTime>
-#include <QString>
-#include <QVariant>
 #include <QList>
 #include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <optional>
 #include "platform/Money.h"
 
 namespace kf {
 
 class Connection;
 
+// Which dialect a connection speaks. Only the code that opens a connection
+// reads it; everything else asks the dialect.
 enum class BackEnd { Sqlite, SqlServer };
 
 enum class ColType { Int, BigInt, SmallInt, TinyInt, Bit, Varchar, NVarchar, Char, Numeric, Float,
-                     DateTime, Text, NText, Image, Identity };
+                     DateTime, Text, NText, Image };
 
-// What differs between the two back ends. SQL texts are written in the SQL
-// Server flavour; translate() adapts them, and the pieces below are for
-// statements built at run time.
+// The one table of column types: the name the stored statements spell, and
+// what follows it in parentheses.
+struct ColumnTypeName {
+    enum Sizes { None, Length, PrecisionScale };
+    ColType type;
+    const char* name;
+    Sizes sizes;
+};
+const ColumnTypeName& columnTypeName(ColType type);
+// The row of a type name ("varchar", "NUMERIC" …), or null when there is none.
+const ColumnTypeName* columnTypeNamed(QStringView name);
+
+// What the database's catalogue says of a table and its columns.
+struct CatalogueTable {
+    QString name;
+    int id = 0; // the server's object id (SQL Server), 0 elsewhere
+};
+struct CatalogueColumn {
+    QString table;
+    QString name;
+    QString declaredType; // "varchar(60)", "numeric(18,2)", "DECIMAL_BLOB(18,2)" …
+    int length = 0;       // SQL Server: bytes of a character column
+    int precision = 0;
+    int scale = 0;
+    bool identity = false;   // numbered by the database
+    bool primaryKey = false; // part of the primary key
+};
+struct CatalogueIndex {
+    QString table;
+    QString name;
+};
+
+enum class LikeMatch { Prefix, Contains };
+
+// Everything that differs between the back ends, and nothing else. The
+// program writes its SQL in the SQL Server flavour of the shared database, so
+// the answers here are SQL Server's; a back end overrides only what it does
+// differently. Screens, rules and the schema code ask the dialect and never
+// which back end runs.
 class Dialect {
 public:
+    static std::unique_ptr<Dialect> create(BackEnd backEnd);
     virtual ~Dialect() = default;
-    virtual BackEnd backEnd() const = 0;
 
-    // Applied by the Connection to every statement before it is prepared.
-    virtual QString translate(const QString& sql) const = 0;
+    // ---- statement text --------------------------------------------------
+    // Applied by the connection to every statement before it is prepared.
+    virtual QString translate(const QString& sql) const { return sql; }
+    // The table hint of a dirty read (" WITH(NOLOCK)", with its blank) and
+    // of a read that keeps the row for the update that follows.
+    virtual QString nolock() const;
+    virtual QString lockForUpdate() const;
+    virtual QString yearOf(const QString& column) const;
+    virtual QString dateLiteral(const QDateTime& value) const;
 
-    virtual QString nolock() const = 0;
-    virtual QString yearOf(const QString& column) const = 0;
-    virtual QString castDate(const QString& column) const = 0;
-    virtual QString dateLiteral(const QDateTime& value) const = 0;
-    virtual QString top(int n) const = 0;   // "TOP n " or ""
-    virtual QString limit(int n) const = 0; // " LIMIT n" or ""
-    virtual QString isNull() const = 0;
-    virtual QString now() const = 0;
-    virtual QString lockForUpdate() const = 0;
-    virtual QString beginWriteTransaction() const = 0;
+    // The condition of a text search that ignores letter case the Turkish way
+    // ("şirket" finds "ŞİRKET", "istanbul" finds "İSTANBUL") on both back
+    // ends: `column` is the searched expression, `placeholder` the bound
+    // pattern (":ARA"), made by likePattern() from what the user typed. On
+    // SQL Server the database's case-insensitive collation does the folding.
+    // Search screens build their WHERE with this, never with a bare LIKE.
+    virtual QString likeIgnoringCase(const QString& column, const QString& placeholder) const;
+    // The LIKE pattern of typed text: its wildcards taken literally.
+    static QString likePattern(const QString& typed, LikeMatch match);
 
-    virtual QString columnType(ColType type, int size = 0, int scale = 0) const = 0;
-    virtual QString identityColumn(const QString& name) const = 0;
-    virtual bool foreignKeysInsideCreate() const = 0;
-    virtual QString indexName(const QString& table, const QString& name) const = 0;
+    // ---- inserts and transactions ---------------------------------------
+    // The INSERT as it is sent, and how the new row's identity is read: from
+    // the batch's own last result, or else by identityQuery() right after.
+    virtual QString insertReturningIdentity(const QString& insertSql) const;
+    virtual QString identityQuery() const { return {}; }
+    // The statement that begins a write transaction at once; empty when the
+    // driver's own transaction serves.
+    virtual QString writeTransactionStatement() const { return {}; }
+    // Statements run once on every new connection.
+    virtual QStringList sessionSetup() const { return {}; }
 
-    virtual bool tableExists(Connection& c, const QString& table) const = 0;
-    virtual bool columnExists(Connection& c, const QString& table, const QString& column) const = 0;
-    virtual bool indexExists(Connection& c, const QString& table, const QString& index) const = 0;
+    // ---- tables ----------------------------------------------------------
+    virtual QString columnType(ColType type, int size = 0, int scale = 0) const;
+    virtual QString tableName(const QString& table) const;
+    virtual QString quoteName(const QString& name) const;
+    virtual QString nullability(bool notNull) const;
+    // The whole definition of an auto-numbered key column.
+    virtual QString identityColumn(const QString& name) const;
+    // True when that definition makes the column the primary key as well.
+    virtual bool identityIsPrimaryKey() const { return false; }
+    virtual bool foreignKeysInsideCreate() const { return false; }
+    // True where a run of schema changes is cheapest and safest as one write
+    // transaction; false where each statement must commit by itself so that
+    // others' tables are never held locked for long.
+    virtual bool schemaChangesInOneTransaction() const { return false; }
+    // The name an index is created under (names are per table or per database).
+    virtual QString indexName(const QString& /*table*/, const QString& name) const { return name; }
 
-    // An INSERT that also hands back the new identity where the back end
-    // can do so in one batch; lastIdentityQuery() answers it otherwise.
-    virtual QString insertReturningIdentity(const QString& insertSql) const { return insertSql; }
-    virtual QString lastIdentityQuery() const = 0;
-    // Column names and declared types ("NUMERIC(18,2)", "varchar(40)" …).
-    virtual QList<QPair<QString, QString>> tableColumns(Connection& c, const QString& table) const = 0;
-    // The key column of a table and whether the database numbers it (identity);
-    // an empty name when the table has no single-column key.
-    virtual QPair<QString, bool> keyOf(Connection& c, const QString& table) const = 0;
+    // The upgrade list's column and index changes. Each statement carries
+    // its own existence test where the back end can; an empty text means the
+    // back end needs no such change.
+    virtual QString addColumnSql(const QString& table, int tableId, const QString& column, const QString& type,
+                                 const QString& extra) const;
+    virtual QString addColumnWithDefaultSql(const QString& table, int tableId, const QString& column,
+                                            const QString& type, const QString& nullability,
+                                            const QString& defaultValue) const;
+    virtual QString alterVarcharSql(const QString& table, int tableId, const QString& column, int oldLength,
+                                    int newLength, const QString& extra) const;
+    virtual QString alterNumericSql(const QString& table, int tableId, const QString& column, int oldPrecision,
+                                    int oldScale, int newPrecision, int newScale, const QString& extra) const;
+    // Alternatives tried in order until one succeeds.
+    virtual QStringList createIndexSql(const QString& table, const QString& index, const QString& columns) const;
+    // An index that lets a null repair ("UPDATE … WHERE C IS NULL") find its
+    // rows without reading the table; empty where none is needed.
+    virtual QString nullRepairIndexSql(const QString&, const QString&) const { return {}; }
 
-    virtual QVariant bindDateTime(const QDateTime& value) const = 0;
-    virtual QVariant bindMoney(Money value) const = 0;
+    // ---- catalogue -------------------------------------------------------
+    virtual QList<CatalogueTable> tables(Connection& c) const;
+    // The columns of one table, or of every table when `table` is empty.
+    virtual QList<CatalogueColumn> columns(Connection& c, const QString& table = {}) const;
+    virtual QList<CatalogueIndex> indexes(Connection& c) const;
+    virtual bool tableExists(Connection& c, const QString& table) const;
+    virtual bool columnExists(Connection& c, const QString& table, const QString& column) const;
+    virtual bool indexExists(Connection& c, const QString& table, const QString& index) const;
+    // The key column of a table and whether the database numbers it; an
+    // empty name when the table has no single-column key. Read through the
+    // connection's remembered catalogue.
+    QPair<QString, bool> keyOf(Connection& c, const QString& table) const;
+    // A warning for the user about the database itself (its code page, for
+    // one), empty when there is nothing to say.
+    virtual QString databaseWarning(Connection&) const { return {}; }
+
+    // ---- values ----------------------------------------------------------
+    virtual QVariant bindDateTime(const QDateTime& value) const;
+    virtual QVariant bindMoney(Money value) const;
     // Reads a money value the way bindMoney and the database hand it back
     // (number, exact text or a null).
-    virtual std::optional<Money> readMoney(const QVariant& value) const;
+    std::optional<Money> readMoney(const QVariant& value) const;
     // Reads a date-time whether the driver gives a QDateTime or text.
-    virtual QDateTime readDateTime(const QVariant& value) const;
+    QDateTime readDateTime(const QVariant& value) const;
     // True when a declared column type (as the database reports it) holds money.
-    virtual bool isMoneyType(const QString& declaredType) const;
+    bool isMoneyType(const QString& declaredType) const;
 };
 
-class SqliteDialect : public Dialect {
-public:
-    BackEnd backEnd() const override { return BackEnd::Sqlite; }
-    QString translate(const QString& sql) const override;
-    QString nolock() const override { return {}; }
-    QString yearOf(const QString& column) const override;
-    QString castDate(const QString& column) const override;
-    QString dateLiteral(const QDateTime& value) const override;
-    QString top(int) const override { return {}; }
-    QString limit(int n) const override;
-    QString isNull() const override { return QStringLiteral("IFNULL"); }
-    QString now() const override;
-    QString lockForUpdate() const override { return {}; }
-    QString beginWriteTransaction() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
-    QString columnType(ColType type, int size = 0, int scale = 0) const override;
-    QString identityColumn(const QString& name) const override;
-    bool foreignKeysInsideCreate() const override { return true; }
-    QString indexName(const QString& table, const QString& name) const override;
-    bool tableExists(Connection& c, const QString& table) const override;
-    bool columnExists(Connection& c, const QString& table, const QString& column) const override;
-    bool indexExists(Connection& c, const QString& table, const QString& index) const override;
-    QString lastIdentityQuery() const override { return QStringLiteral("SELECT last_insert_rowid()"); }
-    QList<QPair<QString, QString>> tableColumns(Connection& c, const QString& table) const override;
-    QPair<QString, bool> keyOf(Connection& c, const QString& table) const override;
-    QVariant bindDateTime(const QDateTime& value) const override;
-    QVariant bindMoney(Money value) const override;
-};
-
+// The shared database: every answer is the default one, and the database
+// is checked for the code page its text columns are stored in.
 class SqlServerDialect : public Dialect {
 public:
-    BackEnd backEnd() const override { return BackEnd::SqlServer; }
-    QString translate(const QString& sql) const override { return sql; }
-    QString nolock() const override { return QStringLiteral(" WITH(NOLOCK)"); }
+    QString databaseWarning(Connection& c) const override;
+};
+
+// The embedded database. Through its own driver the connection adds the
+// functions and the collation that SQL Server's texts need (SqliteFunctions);
+// a connection through another driver (ODBC in tests) goes without them.
+class SqliteDialect : public Dialect {
+public:
+    explicit SqliteDialect(bool ownFunctions = true) : m_ownFunctions(ownFunctions) {}
+    QString translate(const QString& sql) const override;
+    QString nolock() const override { return {}; }
+    QString lockForUpdate() const override { return {}; }
     QString yearOf(const QString& column) const override;
-    QString castDate(const QString& column) const override;
     QString dateLiteral(const QDateTime& value) const override;
-    QString top(int n) const override;
-    QString limit(int) const override { return {}; }
-    QString isNull() const override { return QStringLiteral("ISNULL"); }
-    QString now() const override { return QStringLiteral("GETDATE()"); }
-    QString lockForUpdate() const override { return QStringLiteral("WITH(UPDLOCK, HOLDLOCK)"); }
-    QString beginWriteTransaction() const override { return QStringLiteral("BEGIN TRANSACTION"); }
-    QString columnType(ColType type, int size = 0, int scale = 0) const override;
+    QString likeIgnoringCase(const QString& column, const QString& placeholder) const override;
+    QString insertReturningIdentity(const QString& insertSql) const override { return insertSql; }
+    QString identityQuery() const override { return QStringLiteral("SELECT last_insert_rowid()"); }
+    QString writeTransactionStatement() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+    QStringList sessionSetup() const override { return {QStringLiteral("PRAGMA foreign_keys = ON")}; }
+    QString tableName(const QString& table) const override { return table; }
+    QString quoteName(const QString& name) const override { return name; }
+    QString nullability(bool notNull) const override;
     QString identityColumn(const QString& name) const override;
-    bool foreignKeysInsideCreate() const override { return false; }
-    QString indexName(const QString&, const QString& name) const override { return name; }
+    bool identityIsPrimaryKey() const override { return true; }
+    bool foreignKeysInsideCreate() const override { return true; }
+    bool schemaChangesInOneTransaction() const override { return true; }
+    QString indexName(const QString& table, const QString& name) const override;
+    QString addColumnSql(const QString& table, int tableId, const QString& column, const QString& type,
+                         const QString& extra) const override;
+    QString addColumnWithDefaultSql(const QString& table, int tableId, const QString& column, const QString& type,
+                                    const QString& nullability, const QString& defaultValue) const override;
+    QString alterVarcharSql(const QString&, int, const QString&, int, int, const QString&) const override { return {}; }
+    QString alterNumericSql(const QString&, int, const QString&, int, int, int, int, const QString&) const override
+    {
+        return {};
+    }
+    QStringList createIndexSql(const QString& table, const QString& index, const QString& columns) const override;
+    QString nullRepairIndexSql(const QString& table, const QString& column) const override;
+    QList<CatalogueTable> tables(Connection& c) const override;
+    QList<CatalogueColumn> columns(Connection& c, const QString& table = {}) const override;
+    QList<CatalogueIndex> indexes(Connection& c) const override;
     bool tableExists(Connection& c, const QString& table) const override;
     bool columnExists(Connection& c, const QString& table, const QString& column) const override;
     bool indexExists(Connection& c, const QString& table, const QString& index) const override;
-    QString insertReturningIdentity(const QString& insertSql) const override;
-    QString lastIdentityQuery() const override { return QStringLiteral("SELECT CAST(@@IDENTITY AS BIGINT)"); }
-    QList<QPair<QString, QString>> tableColumns(Connection& c, const QString& table) const override;
-    QPair<QString, bool> keyOf(Connection& c, const QString& table) const override;
     QVariant bindDateTime(const QDateTime& value) const override;
     QVariant bindMoney(Money value) const override;
+    QString columnType(ColType type, int size = 0, int scale = 0) const override;
+
+private:
+    bool m_ownFunctions;
 };
 
 } // namespace kf

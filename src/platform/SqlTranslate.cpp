@@ -183,16 +183,130 @@ void rewriteTop(QList<Piece>& pieces)
     last.text.insert(end, QStringLiteral(" LIMIT ") + n);
 }
 
+bool wordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+// The word starting at i (letters, digits, "_"), or empty.
+QString wordAt(const QString& s, qsizetype i)
+{
+    if (i >= s.size() || !(s[i].isLetter() || s[i] == u'_') || (i > 0 && wordChar(s[i - 1])))
+        return {};
+    qsizetype j = i;
+    while (j < s.size() && wordChar(s[j]))
+        ++j;
+    return s.mid(i, j - i);
+}
+
+// Where the collation goes in one ORDER BY term [from, to): after the
+// expression, before a closing ASC or DESC; -1 when the term names its own.
+qsizetype collationPlace(const QString& s, qsizetype from, qsizetype to)
+{
+    static const QRegularExpression collate(QStringLiteral(R"(\bCOLLATE\b)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression direction(QStringLiteral(R"(\s+(?:ASC|DESC)\s*$)"), QRegularExpression::CaseInsensitiveOption);
+    QString term = s.mid(from, to - from);
+    // Only the code of the term matters for COLLATE: blank out quoted parts.
+    for (qsizetype i = 0; i < term.size();) {
+        if (term[i] == u'\'' || term[i] == u'"' || term[i] == u'[') {
+            const qsizetype end = skipQuoted(term, i);
+            for (qsizetype k = i; k < end; ++k)
+                term[k] = u'x';
+            i = end;
+        } else {
+            ++i;
+        }
+    }
+    if (term.contains(collate))
+        return -1;
+    qsizetype end = term.size();
+    while (end > 0 && term[end - 1].isSpace())
+        --end;
+    if (end == 0)
+        return -1;
+    const auto m = direction.match(term.left(end));
+    return from + (m.hasMatch() ? m.capturedStart() : end);
+}
+
+// Every ORDER BY term sorts text as the shared database's Turkish,
+// case-insensitive collation does; numbers are not text and keep their order.
+QString collateOrderBy(const QString& s)
+{
+    static const QString clauseEnds[] = {QStringLiteral("LIMIT"), QStringLiteral("OFFSET"), QStringLiteral("UNION"),
+                                         QStringLiteral("EXCEPT"), QStringLiteral("INTERSECT"), QStringLiteral("FOR")};
+    QList<qsizetype> places;
+    int depth = 0;
+    // Depth of the ORDER BY being read, -1 outside one, and its term's start.
+    int orderDepth = -1;
+    qsizetype termStart = 0;
+    auto endTerm = [&](qsizetype at) {
+        const qsizetype p = collationPlace(s, termStart, at);
+        if (p >= 0)
+            places.append(p);
+    };
+    for (qsizetype i = 0; i < s.size();) {
+        const QChar ch = s[i];
+        if (ch == u'\'' || ch == u'"' || ch == u'[') {
+            i = skipQuoted(s, i);
+            continue;
+        }
+        if (ch == u'(') {
+            ++depth;
+        } else if (ch == u')') {
+            if (depth == orderDepth) {
+                endTerm(i);
+                orderDepth = -1;
+            }
+            --depth;
+        } else if (orderDepth == depth && (ch == u',' || ch == u';')) {
+            endTerm(i);
+            if (ch == u';')
+                orderDepth = -1;
+            else
+                termStart = i + 1;
+        } else {
+            const QString word = wordAt(s, i);
+            if (!word.isEmpty()) {
+                if (orderDepth == depth) {
+                    for (const QString& end : clauseEnds)
+                        if (word.compare(end, Qt::CaseInsensitive) == 0) {
+                            endTerm(i);
+                            orderDepth = -1;
+                            break;
+                        }
+                } else if (word.compare(QLatin1String("ORDER"), Qt::CaseInsensitive) == 0) {
+                    qsizetype j = i + word.size();
+                    while (j < s.size() && s[j].isSpace())
+                        ++j;
+                    if (wordAt(s, j).compare(QLatin1String("BY"), Qt::CaseInsensitive) == 0) {
+                        orderDepth = depth;
+                        termStart = j + 2;
+                        i = j + 2;
+                        continue;
+                    }
+                }
+                i += word.size();
+                continue;
+            }
+        }
+        ++i;
+    }
+    if (orderDepth >= 0)
+        endTerm(s.size());
+    QString out = s;
+    for (qsizetype k = places.size(); k-- > 0;)
+        out.insert(places[k], QStringLiteral(" COLLATE TURKISH"));
+    return out;
+}
+
 } // namespace
 
-QString translateToSqlite(const QString& sql)
+QString translateToSqlite(const QString& sql, bool turkishOrder)
 {
     QList<Piece> pieces = split(sql);
     for (Piece& p : pieces)
         if (!p.quoted)
             rewriteCode(p.text);
     rewriteTop(pieces);
-    return rewriteCasts(join(pieces));
+    const QString out = rewriteCasts(join(pieces));
+    return turkishOrder ? collateOrderBy(out) : out;
 }
 
 } // namespace kf

@@ -1,4 +1,5 @@
 #include "platform/SqliteFunctions.h"
+#include "platform/TurkishText.h"
 #include <QDateTime>
 #include <QString>
 #include <sqlite3.h>
@@ -85,6 +86,20 @@ void fnRight(sqlite3_context* c, int, sqlite3_value** v)
     resultText(c, textOf(v[0]).right(qMax<qint64>(0, sqlite3_value_int64(v[1]))));
 }
 
+void fnTurkishUpper(sqlite3_context* c, int, sqlite3_value** v)
+{
+    if (sqlite3_value_type(v[0]) == SQLITE_NULL) {
+        sqlite3_result_null(c);
+        return;
+    }
+    resultText(c, turkishUpper(textOf(v[0])));
+}
+
+int turkishCollation(void*, int na, const void* a, int nb, const void* b)
+{
+    return compareTurkish(QByteArrayView(static_cast<const char*>(a), na), QByteArrayView(static_cast<const char*>(b), nb));
+}
+
 } // namespace
 
 bool registerSqliteFunctions(sqlite3* h)
@@ -101,13 +116,13 @@ bool registerSqliteFunctions(sqlite3* h)
     const Fn fns[] = {
         {"YEAR", 1, det, fnYear},   {"MONTH", 1, det, fnMonth}, {"DAY", 1, det, fnDay},
         {"GETDATE", 0, SQLITE_UTF8, fnGetDate}, {"LEN", 1, det, fnLen},
-        {"LEFTSTR", 2, det, fnLeft}, {"RIGHTSTR", 2, det, fnRight},
+        {"LEFTSTR", 2, det, fnLeft}, {"RIGHTSTR", 2, det, fnRight}, {"TR_UPPER", 1, det, fnTurkishUpper},
     };
     for (const Fn& f : fns) {
         if (sqlite3_create_function_v2(h, f.name, f.args, f.flags, nullptr, f.fn, nullptr, nullptr, nullptr) != SQLITE_OK)
             return false;
     }
-    return true;
+    return sqlite3_create_collation_v2(h, "TURKISH", SQLITE_UTF8, nullptr, turkishCollation, nullptr) == SQLITE_OK;
 }
 
 } // namespace kf

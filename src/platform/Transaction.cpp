@@ -15,10 +15,12 @@ Transaction::Transaction(Connection& c, bool writeLock) : m_c(c), m_exceptionsAt
         m_open = true;
         return;
     }
-    if (writeLock && m_c.m_sqlite) {
-        // A plain BEGIN takes the write lock only at the first write and then
-        // fails with "database is locked"; take it now, waiting if need be.
-        m_c.exec(m_c.dialect().beginWriteTransaction());
+    const QString begin = writeLock ? m_c.dialect().writeTransactionStatement() : QString();
+    if (!begin.isEmpty()) {
+        // A plain BEGIN on the embedded database takes the write lock only at
+        // the first write and then fails with "database is locked"; take it
+        // now, waiting if need be.
+        m_c.exec(begin);
         m_manual = true;
     } else if (!m_c.db().transaction()) {
         throw DbError(sqlErrorText(m_c.db().lastError()), QStringLiteral("BEGIN"));

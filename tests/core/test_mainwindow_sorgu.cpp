@@ -43,10 +43,10 @@ TEST(ListeSorgusu, DonemVeYilSartlari)
     f.donem = 0;
     // "Son 7 gün" covers eight calendar days, the first from midnight.
     EXPECT_EQ(parcalar(Liste::Fatura, f).WhereStr,
-              " WHERE FTFATURATARIHI BETWEEN {ts '2024-03-03 00:00:00'} AND {ts '2024-03-10 23:59:59'} ");
+              " WHERE (FTFATURATARIHI >= {ts '2024-03-03 00:00:00'} AND FTFATURATARIHI < {ts '2024-03-11 00:00:00'}) ");
     f.donem = -1; // a stored preset outside the box
     EXPECT_EQ(parcalar(Liste::Dekont, f).WhereStr,
-              " WHERE FTDTARIH BETWEEN {ts '2023-03-10 00:00:00'} AND {ts '2024-03-10 23:59:59'} ");
+              " WHERE (FTDTARIH >= {ts '2023-03-10 00:00:00'} AND FTDTARIH < {ts '2024-03-11 00:00:00'}) ");
 
     f.donem = DonemTumYil;
     f.yil = 2021;

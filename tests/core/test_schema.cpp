@@ -80,8 +80,7 @@ TEST(TablolariOlustur, CreatedTablesWorkAsTheProgramUsesThem)
 
     // The identity key numbers new rows, and the creation default fills FTIPTAL.
     db->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO) VALUES ('A', 1)"));
-    db->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO) VALUES ('A', 2)"));
-    EXPECT_EQ(db->lastInsertId(), 2);
+    EXPECT_EQ(db->insert(QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO) VALUES ('A', 2)")), 2);
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT FTIPTAL FROM FTFATURA WHERE FTFATURANO = 2")).toInt(), 0);
 
     // A project code of an invoice that does not exist is refused by the key.
@@ -132,28 +131,30 @@ TEST(TablolariOlustur, FailingTableIsReportedAfterTheOthersAndLeavesNothingHalfM
     EXPECT_EQ(test::tableNames(*db), (QStringList{QStringLiteral("FTBANKA"), QStringLiteral("FTIBANLISTE")}));
 }
 
-// The SQL Server statements as they are stored for the shared database.
+// The SQL Server statements as they are stored for the shared database: the
+// key of a table in a separate statement right after it.
 TEST(SchemaDdl, SqlServerStatements)
 {
-    EXPECT_EQ(sqlServerCreateTable(tableNamed(QStringLiteral("FTEFATURASIRA"))),
-              QStringLiteral("CREATE TABLE [dbo].[FTEFATURASIRA] ([EFATURASIRAYIL] int NOT NULL, "
-                             "[EFATURASIRANO] int NULL, [EARSIVSIRANO] int NULL, "
-                             "CONSTRAINT [PK_FTEFATURASIRA] PRIMARY KEY ([EFATURASIRAYIL]))"));
-    EXPECT_TRUE(sqlServerForeignKey(tableNamed(QStringLiteral("FTEFATURASIRA"))).isEmpty());
+    const SqlServerDialect sqlServer;
+    const auto ddl = [&](const char* table) { return tableStatements(tableNamed(QLatin1String(table)), sqlServer); };
+    EXPECT_EQ(ddl("FTEFATURASIRA"),
+              QStringList{QStringLiteral("CREATE TABLE [dbo].[FTEFATURASIRA] ([EFATURASIRAYIL] int NOT NULL, "
+                                         "[EFATURASIRANO] int NULL, [EARSIVSIRANO] int NULL, "
+                                         "CONSTRAINT [PK_FTEFATURASIRA] PRIMARY KEY ([EFATURASIRAYIL]))")});
 
-    const TableDef cif = tableNamed(QStringLiteral("FTFKFORMULCIF"));
-    EXPECT_EQ(sqlServerCreateTable(cif),
-              QStringLiteral("CREATE TABLE [dbo].[FTFKFORMULCIF] ([ID] int IDENTITY(1,1) NOT NULL, "
-                             "[FTFTFATURAKALEMID] int NULL, [KURALSIRANO] int NULL, [ALTKOD] varchar(6) NULL, "
-                             "[BASLANGICCIF] numeric(18,2) NULL, [BITISCIF] numeric(18,2) NULL, "
-                             "[DEGERTIPI] int NULL, [DEGER] numeric(18,2) NULL, [CIFYZD] numeric(12,6) NULL, "
-                             "CONSTRAINT [PK_FTFKFORMULCIF] PRIMARY KEY ([ID]))"));
-    EXPECT_EQ(sqlServerForeignKey(cif),
-              QStringLiteral("ALTER TABLE [dbo].[FTFKFORMULCIF] ADD CONSTRAINT [FK_FTFKFORM_REFERENCE_FTFATURA] "
-                             "FOREIGN KEY ([FTFTFATURAKALEMID]) REFERENCES [dbo].[FTFATURAKALEM] "
-                             "([FTFTFATURAKALEMID])"));
+    EXPECT_EQ(ddl("FTFKFORMULCIF"),
+              (QStringList{QStringLiteral("CREATE TABLE [dbo].[FTFKFORMULCIF] ([ID] int IDENTITY(1,1) NOT NULL, "
+                                          "[FTFTFATURAKALEMID] int NULL, [KURALSIRANO] int NULL, [ALTKOD] varchar(6) NULL, "
+                                          "[BASLANGICCIF] numeric(18,2) NULL, [BITISCIF] numeric(18,2) NULL, "
+                                          "[DEGERTIPI] int NULL, [DEGER] numeric(18,2) NULL, [CIFYZD] numeric(12,6) NULL, "
+                                          "CONSTRAINT [PK_FTFKFORMULCIF] PRIMARY KEY ([ID]))"),
+                           QStringLiteral("ALTER TABLE [dbo].[FTFKFORMULCIF] ADD CONSTRAINT [FK_FTFKFORM_REFERENCE_FTFATURA] "
+                                          "FOREIGN KEY ([FTFTFATURAKALEMID]) REFERENCES [dbo].[FTFATURAKALEM] "
+                                          "([FTFTFATURAKALEMID])")}));
 
-    const QString fatura = sqlServerCreateTable(tableNamed(QStringLiteral("FTFATURA")));
+    const QStringList faturaDdl = ddl("FTFATURA");
+    ASSERT_EQ(faturaDdl.size(), 1);
+    const QString fatura = faturaDdl.first();
     EXPECT_TRUE(fatura.startsWith(QStringLiteral("CREATE TABLE [dbo].[FTFATURA] ([FTFATURAID] int IDENTITY(1,1) "
                                                  "NOT NULL, [FTFATURASERI] varchar(3) NULL, [FTFATURANO] int NULL, "
                                                  "[FTFATURATARIHI] datetime NULL, ")));
@@ -164,8 +165,4 @@ TEST(SchemaDdl, SqlServerStatements)
     EXPECT_TRUE(fatura.endsWith(QStringLiteral(
         "[FTEFGIDENXML] ntext NULL, CONSTRAINT [PK_FTFATURA] PRIMARY KEY ([FTFATURAID]))")));
     EXPECT_EQ(fatura.count(QStringLiteral(" DEFAULT ")), 1);
-
-    // On SQL Server the key is a separate statement after the table.
-    SqlServerDialect sqlServer;
-    EXPECT_EQ(tableStatements(cif, sqlServer), (QStringList{sqlServerCreateTable(cif), sqlServerForeignKey(cif)}));
 }

@@ -11,16 +11,22 @@ TEST(TarihSql, SqlServerMetni)
 {
     SqlServerDialect d;
     EXPECT_EQ(TarihAraligiSql(d, u"FTFATURATARIHI"_qs, QDate(2024, 3, 1), QDate(2024, 3, 31)),
-              u"FTFATURATARIHI BETWEEN {ts '2024-03-01 00:00:00'} AND {ts '2024-03-31 23:59:59'}"_qs);
+              u"(FTFATURATARIHI >= {ts '2024-03-01 00:00:00'} AND FTFATURATARIHI < {ts '2024-04-01 00:00:00'})"_qs);
+    // The last day of a year ends at the first moment of the next year.
+    EXPECT_TRUE(TarihAraligiSql(d, u"T"_qs, QDate(2024, 12, 1), QDate(2024, 12, 31))
+                    .endsWith(u"T < {ts '2025-01-01 00:00:00'})"_qs));
     EXPECT_EQ(TarihOncesiSql(d, u"FTDTARIH"_qs, QDate(2024, 1, 5)), u"FTDTARIH < {ts '2024-01-05 00:00:00'}"_qs);
 }
 
+// Stored times with milliseconds, as the customs application may write them,
+// at both edges of the period.
 TEST(TarihSql, SqliteUzerindeDogruSatirlar)
 {
     QTemporaryDir dir;
     auto c = Connection::openSqlite(dir.filePath(u"t.db"_qs));
     c->exec(u"CREATE TABLE T (ID INTEGER, TARIH DATETIME)"_qs);
-    const char* tarihler[] = {"2024-02-29 23:59:59", "2024-03-01 00:00:00", "2024-03-31 23:59:59", "2024-04-01 00:00:00"};
+    const char* tarihler[] = {"2024-02-29 23:59:59.999", "2024-03-01 00:00:00", "2024-03-31 23:59:59",
+                              "2024-03-31 23:59:59.500", "2024-04-01 00:00:00"};
     int id = 0;
     for (const char* t : tarihler)
         c->exec(u"INSERT INTO T VALUES (:ID, :T)"_qs, {{u"ID"_qs, ++id}, {u"T"_qs, QString::fromLatin1(t)}});
@@ -32,6 +38,10 @@ TEST(TarihSql, SqliteUzerindeDogruSatirlar)
             l << q.value(0).toInt();
         return l;
     };
-    EXPECT_EQ(ids(TarihAraligiSql(c->dialect(), u"TARIH"_qs, QDate(2024, 3, 1), QDate(2024, 3, 31))), QList<int>({2, 3}));
+    const QString mart = TarihAraligiSql(c->dialect(), u"TARIH"_qs, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    EXPECT_EQ(ids(mart), QList<int>({2, 3, 4}));
+    // The period stays one condition beside the caller's NOT and OR.
+    EXPECT_EQ(ids(u"NOT "_qs + mart), QList<int>({1, 5}));
+    EXPECT_EQ(ids(u"ID = 5 OR "_qs + mart + u" AND ID = 2"_qs), QList<int>({2, 5}));
     EXPECT_EQ(ids(TarihOncesiSql(c->dialect(), u"TARIH"_qs, QDate(2024, 3, 1))), QList<int>({1}));
 }

@@ -1,7 +1,6 @@
 #include "SchemaTestDb.h"
 #include "core/schema/KelvoTablolari.h"
 #include "core/schema/SchemaUpgrade.h"
-#include "core/schema/SqlServerUpgradeSql.h"
 #include "core/schema/TablolariOlustur.h"
 #include "core/schema/UpgradeSteps.h"
 
@@ -208,40 +207,40 @@ TEST(SchemaUpgrade, FailingStepLeavesTheEmbeddedDatabaseAsItWas)
 }
 
 // The statements as SQL Server runs them.
-TEST(SqlServerUpgradeSql, StatementTexts)
+TEST(SqlServerUpgrade, StatementTexts)
 {
-    using namespace kf::schema::sqlserver;
+    const SqlServerDialect d;
     const struct {
         QString actual;
         QString expected;
     } cases[] = {
-        {kolonEkleSql(QStringLiteral("FTFATURA"), 1234, QStringLiteral("FTILCE"), QStringLiteral("varchar(60)"),
+        {d.addColumnSql(QStringLiteral("FTFATURA"), 1234, QStringLiteral("FTILCE"), QStringLiteral("varchar(60)"),
                       QStringLiteral("null")),
          QStringLiteral("if not exists (select 1 from syscolumns where name = 'FTILCE' AND id = 1234) "
                         "ALTER TABLE FTFATURA ADD FTILCE varchar(60) null")},
-        {kolonEkleSql(QStringLiteral("FTFATURA"), 1234, QStringLiteral("FTIPTAL"), QStringLiteral("bit"),
+        {d.addColumnSql(QStringLiteral("FTFATURA"), 1234, QStringLiteral("FTIPTAL"), QStringLiteral("bit"),
                       QStringLiteral("null default 0")),
          QStringLiteral("if not exists (select 1 from syscolumns where name = 'FTIPTAL' AND id = 1234) "
                         "ALTER TABLE FTFATURA ADD FTIPTAL bit null default 0")},
-        {varsayilanliKolonEkleSql(QStringLiteral("FTSABIT"), 77, QStringLiteral("EFATURAHARFGRUBU"),
+        {d.addColumnWithDefaultSql(QStringLiteral("FTSABIT"), 77, QStringLiteral("EFATURAHARFGRUBU"),
                                   QStringLiteral("varchar(3)"), QStringLiteral("null"), QStringLiteral("'EFA'")),
          QStringLiteral("if not exists (select 1 from syscolumns where name = 'EFATURAHARFGRUBU' AND id = 77) "
                         "ALTER TABLE FTSABIT ADD EFATURAHARFGRUBU varchar(3) null DEFAULT 'EFA' WITH VALUES")},
-        {varcharKolonDegistirSql(QStringLiteral("FTDEKONTBELGE"), 5, QStringLiteral("FTDEKONTBELGEADI"), 30, 60,
+        {d.alterVarcharSql(QStringLiteral("FTDEKONTBELGE"), 5, QStringLiteral("FTDEKONTBELGEADI"), 30, 60,
                                  QStringLiteral("null")),
          QStringLiteral("if exists (select 1 from  syscolumns where  name = 'FTDEKONTBELGEADI' AND id = 5 and "
                         "length = 30) ALTER TABLE FTDEKONTBELGE ALTER COLUMN FTDEKONTBELGEADI varchar(60) null")},
-        {numericKolonDegistirSql(QStringLiteral("FTFATURA"), 9, QStringLiteral("FTCIFKIYMETI"), 18, 5, 18, 2,
+        {d.alterNumericSql(QStringLiteral("FTFATURA"), 9, QStringLiteral("FTCIFKIYMETI"), 18, 5, 18, 2,
                                  QStringLiteral("null")),
          QStringLiteral("if exists (select 1 from  syscolumns where  name = 'FTCIFKIYMETI' AND id = 9 and "
                         "xprec = 18 and xscale = 5) ALTER TABLE FTFATURA ALTER COLUMN FTCIFKIYMETI numeric(18,2) null")},
-        {indexOlusturSql(QStringLiteral("FTDEKONT"), QStringLiteral("TARIH_IDX"), QStringLiteral("[FTDTARIH] ASC")),
+        {d.createIndexSql(QStringLiteral("FTDEKONT"), QStringLiteral("TARIH_IDX"), QStringLiteral("[FTDTARIH] ASC"))[0],
          QStringLiteral("if not exists (select 1 from sys.indexes where type > 0 and name = 'TARIH_IDX' and "
                         "object_name(object_id) = 'FTDEKONT') CREATE NONCLUSTERED INDEX [TARIH_IDX] ON "
                         "[dbo].[FTDEKONT] ([FTDTARIH] ASC) WITH (PAD_INDEX  = OFF, STATISTICS_NORECOMPUTE  = OFF, "
                         "SORT_IN_TEMPDB = OFF, IGNORE_DUP_KEY = OFF, DROP_EXISTING = OFF, ONLINE = OFF, "
                         "ALLOW_ROW_LOCKS  = ON, ALLOW_PAGE_LOCKS  = ON) ON [PRIMARY]")},
-        {indexOlusturEskiSql(QStringLiteral("FTDEKONT"), QStringLiteral("TARIH_IDX"), QStringLiteral("[FTDTARIH] ASC")),
+        {d.createIndexSql(QStringLiteral("FTDEKONT"), QStringLiteral("TARIH_IDX"), QStringLiteral("[FTDTARIH] ASC"))[1],
          QStringLiteral("if not exists (select name from sysindexes where name = 'TARIH_IDX' and "
                         "object_name(id) = 'FTDEKONT') CREATE NONCLUSTERED INDEX [TARIH_IDX] ON [dbo].[FTDEKONT] "
                         "([FTDTARIH] ASC) ON [PRIMARY]")},
@@ -252,7 +251,7 @@ TEST(SqlServerUpgradeSql, StatementTexts)
 
 // On SQL Server the routines decide from the database's shape which of their
 // guarded statements to run; the statements are collected here instead.
-TEST(SqlServerUpgradeSql, RoutinesRunOnlyWhatTheShapeNeeds)
+TEST(SqlServerUpgrade, RoutinesRunOnlyWhatTheShapeNeeds)
 {
     QTemporaryDir dir;
     auto db = Connection::openOdbc(QStringLiteral("DRIVER={SQLite3};Database=") + dir.filePath(QStringLiteral("o.db")),
@@ -282,18 +281,18 @@ TEST(SqlServerUpgradeSql, RoutinesRunOnlyWhatTheShapeNeeds)
     u.IndexOlustur(QStringLiteral("FTDEKONT"), QStringLiteral("ADRESID_IDX"), QStringLiteral("[FTDFIRMA] ASC"));
     u.IndexOlustur(QStringLiteral("FTDEKONT"), QStringLiteral("TARIH_IDX"), QStringLiteral("[FTDTARIH] ASC"));
 
-    using namespace kf::schema::sqlserver;
+    const SqlServerDialect d;
     EXPECT_EQ(ran,
               (QStringList{
-                  varcharKolonDegistirSql(QStringLiteral("FTDEKONTBELGE"), 11, QStringLiteral("FTDEKONTBELGEADI"), 30,
+                  d.alterVarcharSql(QStringLiteral("FTDEKONTBELGE"), 11, QStringLiteral("FTDEKONTBELGEADI"), 30,
                                           60, QStringLiteral("null")),
-                  numericKolonDegistirSql(QStringLiteral("FTFATURA"), 13, QStringLiteral("FTCIFKIYMETI"), 18, 5, 18, 2,
+                  d.alterNumericSql(QStringLiteral("FTFATURA"), 13, QStringLiteral("FTCIFKIYMETI"), 18, 5, 18, 2,
                                           QStringLiteral("null")),
-                  kolonEkleSql(QStringLiteral("FTDEKONT"), 14, QStringLiteral("FTDTESCILNO"),
+                  d.addColumnSql(QStringLiteral("FTDEKONT"), 14, QStringLiteral("FTDTESCILNO"),
                                QStringLiteral("varchar(16)"), QStringLiteral("null")),
-                  varcharKolonDegistirSql(QStringLiteral("FTDEKONT"), 14, QStringLiteral("FTDTESCILNO"), 16, 18,
+                  d.alterVarcharSql(QStringLiteral("FTDEKONT"), 14, QStringLiteral("FTDTESCILNO"), 16, 18,
                                           QStringLiteral("NULL")),
-                  indexOlusturSql(QStringLiteral("FTDEKONT"), QStringLiteral("TARIH_IDX"),
-                                  QStringLiteral("[FTDTARIH] ASC")),
+                  d.createIndexSql(QStringLiteral("FTDEKONT"), QStringLiteral("TARIH_IDX"),
+                                  QStringLiteral("[FTDTARIH] ASC"))[0],
               }));
 }

@@ -126,6 +126,34 @@ TEST_F(FaturaEkraniT, YeniFaturadaSecilenFirmaKopyalanirBosVeSifirKopyalanmaz)
     }
 }
 
+TEST_F(FaturaEkraniT, KamuEFaturasiHarcamaBiriminiKisiFirmasiAdlariniAlir)
+{
+    const qint64 kisi = ekle("ADRES", {{"ADRESSAHIBICINSI", 0},
+                                       {"ADI", QStringLiteral("AHMET YILMAZ")},
+                                       {"VERGINO", "11111111110"},
+                                       {"ULKEKODU", "052"},
+                                       {"GERCEKKISI", 1},
+                                       {"GERCEKKISIADI", "AHMET"},
+                                       {"GERCEKKISISOYADI", "YILMAZ"},
+                                       {"EFHARCAMABIRIMI", QStringLiteral("İL MİLLİ EĞİTİM MÜDÜRLÜĞÜ")},
+                                       {"EFHARCAMABIRIMIVKN", "2222222222"},
+                                       {"EFHARCAMABIRIMIIL", QStringLiteral("ANKARA")},
+                                       {"EFHARCAMABIRIMIULKE", "052"}});
+    for (int senaryo : {2, 0}) {
+        SCOPED_TRACE(senaryo);
+        auto f = yeniAc(2, senaryo, QString::number(kisi));
+        Dataset& r = f->Fatura();
+        EXPECT_TRUE(r.field("FTGERCEKKISI").asBoolean());
+        EXPECT_EQ(r.field("FTGERCEKKISIADI").asString(), "AHMET");
+        EXPECT_EQ(r.field("FTGERCEKKISISOYADI").asString(), "YILMAZ");
+        EXPECT_EQ(r.field("EFAKSIRKETADI").asString(), senaryo == 2 ? "İL MİLLİ EĞİTİM MÜDÜRLÜĞÜ" : "");
+        EXPECT_EQ(r.field("EFAKVERGINO").asString(), senaryo == 2 ? "2222222222" : "");
+        EXPECT_EQ(r.field("EFAKULKEKODU").asString(), senaryo == 2 ? "052" : "");
+        EXPECT_EQ(f->Bilesen<QLineEdit>("Edit3")->text(), senaryo == 2 ? "TÜRKİYE" : "");
+        r.cancel();
+    }
+}
+
 TEST_F(FaturaEkraniT, KagitEFaturaVeEArsivFarklari)
 {
     struct Durum {

@@ -56,8 +56,8 @@ TEST_P(ConnectionTest, FailedTransactionLeavesNothing)
     EXPECT_THROW(
         {
             Transaction t(c(), true);
-            c().exec(QStringLiteral("INSERT INTO KAYIT (ADI) VALUES ('bir')"));
-            c().exec(QStringLiteral("INSERT INTO KAYIT (KAYITID, ADI) VALUES (:ID, 'iki')"), {{QStringLiteral("ID"), c().lastInsertId()}});
+            const qint64 id = c().insert(QStringLiteral("INSERT INTO KAYIT (ADI) VALUES ('bir')"));
+            c().exec(QStringLiteral("INSERT INTO KAYIT (KAYITID, ADI) VALUES (:ID, 'iki')"), {{QStringLiteral("ID"), id}});
             t.commit();
         },
         DbError);
@@ -132,7 +132,6 @@ TEST_P(ConnectionTest, InsertHandsBackTheNewKey)
     const qint64 b = c().insert(QStringLiteral("INSERT INTO KAYIT (ADI) VALUES ('b')"));
     EXPECT_GT(a, 0);
     EXPECT_EQ(b, a + 1);
-    EXPECT_EQ(c().lastInsertId(), b);
     EXPECT_EQ(c().scalar(QStringLiteral("SELECT ADI FROM KAYIT WHERE KAYITID = :K"), {{QStringLiteral("K"), b}}).toString(), QStringLiteral("b"));
 }
 

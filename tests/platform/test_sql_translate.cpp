@@ -21,11 +21,18 @@ TEST(SqliteTranslate, RewritesSqlServerPieces)
         {"SELECT * FROM T WITH(UPDLOCK, HOLDLOCK) WHERE ID = 1", "SELECT * FROM T WHERE ID = 1"},
         {"WHERE D BETWEEN {ts '2024-03-01 00:00:00'} AND {ts '2024-03-31 23:59:59'}",
          "WHERE D BETWEEN '2024-03-01 00:00:00' AND '2024-03-31 23:59:59'"},
-        {"SELECT TOP 1 X FROM T WITH(NOLOCK) ORDER BY X DESC", "SELECT X FROM T ORDER BY X DESC LIMIT 1"},
+        {"SELECT TOP 1 X FROM T WITH(NOLOCK) ORDER BY X DESC", "SELECT X FROM T ORDER BY X COLLATE TURKISH DESC LIMIT 1"},
         {"select distinct top (5) X from T;", "select distinct X from T LIMIT 5;"},
         {"SELECT TOP 1 X FROM T WHERE Y IN (SELECT Y FROM U)", "SELECT TOP 1 X FROM T WHERE Y IN (SELECT Y FROM U)"},
         {"ORDER BY cast(FTFATURATARIHI as date) DESC,EFATURATYPE ASC",
-         "ORDER BY date(FTFATURATARIHI) DESC,EFATURATYPE ASC"},
+         "ORDER BY date(FTFATURATARIHI) COLLATE TURKISH DESC,EFATURATYPE COLLATE TURKISH ASC"},
+        // Every sort term takes the Turkish collation, inside sub-queries too,
+        // unless it names one of its own.
+        {"SELECT A FROM T ORDER BY (SELECT ADRES.ADI FROM ADRES WITH(NOLOCK) WHERE ADRES.ADRESID = T.ADRESID) ",
+         "SELECT A FROM T ORDER BY (SELECT ADRES.ADI FROM ADRES WHERE ADRES.ADRESID = T.ADRESID) COLLATE TURKISH "},
+        {"SELECT * FROM (SELECT A FROM T ORDER BY A) X ORDER BY ADI,SUBE;",
+         "SELECT * FROM (SELECT A FROM T ORDER BY A COLLATE TURKISH) X ORDER BY ADI COLLATE TURKISH,SUBE COLLATE TURKISH;"},
+        {"SELECT A FROM T ORDER BY A COLLATE NOCASE, 'x,y' desc", "SELECT A FROM T ORDER BY A COLLATE NOCASE, 'x,y' COLLATE TURKISH desc"},
         {"WHERE CAST(ISNULL(D, GETDATE()) AS DATE) = '2024-01-01'", "WHERE date(IFNULL(D, GETDATE())) = '2024-01-01'"},
         {"SELECT CAST(X AS INTEGER) FROM T", "SELECT CAST(X AS INTEGER) FROM T"},
         {"SELECT RIGHT(A, 2), left (B,1) FROM T LEFT JOIN U ON 1=1", "SELECT RIGHTSTR(A, 2), leftSTR (B,1) FROM T LEFT JOIN U ON 1=1"},
@@ -54,8 +61,6 @@ TEST(Dialects, PiecesForBuiltStatements)
     EXPECT_EQ(mss.dateLiteral(dt), QStringLiteral("{ts '2024-03-05 14:07:09'}"));
     EXPECT_EQ(lite.dateLiteral(dt), QStringLiteral("'2024-03-05 14:07:09'"));
     EXPECT_EQ(lite.bindDateTime(dt).toString(), QStringLiteral("2024-03-05 14:07:09"));
-    EXPECT_EQ(mss.top(3) + lite.top(3), QStringLiteral("TOP 3 "));
-    EXPECT_EQ(mss.limit(3) + lite.limit(3), QStringLiteral(" LIMIT 3"));
     EXPECT_EQ(lite.indexName(QStringLiteral("FTFATURA"), QStringLiteral("IX1")), QStringLiteral("FTFATURA_IX1"));
     EXPECT_EQ(mss.indexName(QStringLiteral("FTFATURA"), QStringLiteral("IX1")), QStringLiteral("IX1"));
     // Amount columns keep their exact type name so that readers find them again.
@@ -65,4 +70,17 @@ TEST(Dialects, PiecesForBuiltStatements)
         EXPECT_FALSE(d->isMoneyType(d->columnType(kf::ColType::Numeric, 18, 6)));
         EXPECT_FALSE(d->isMoneyType(d->columnType(kf::ColType::Float)));
     }
+}
+
+// The pieces of a case-insensitive search, and its pattern from typed text.
+TEST(Dialects, SearchIgnoringCase)
+{
+    kf::SqliteDialect lite;
+    kf::SqlServerDialect mss;
+    EXPECT_EQ(mss.likeIgnoringCase(QStringLiteral("ADI"), QStringLiteral(":ARA")), QStringLiteral("ADI LIKE :ARA ESCAPE '\\'"));
+    EXPECT_EQ(lite.likeIgnoringCase(QStringLiteral("ADI"), QStringLiteral(":ARA")),
+              QStringLiteral("TR_UPPER(ADI) LIKE TR_UPPER(:ARA) ESCAPE '\\'"));
+    EXPECT_EQ(kf::Dialect::likePattern(QStringLiteral("%5_a[b]\\"), kf::LikeMatch::Contains),
+              QStringLiteral("%\\%5\\_a\\[b]\\\\%"));
+    EXPECT_EQ(kf::Dialect::likePattern(QStringLiteral("AB"), kf::LikeMatch::Prefix), QStringLiteral("AB%"));
 }

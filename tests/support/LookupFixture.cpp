@@ -28,10 +28,9 @@ qint64 LookupFixture::ekle(const QString& tablo, const QVariantMap& degerler)
         kolonlar << it.key();
         yerler << u':' + it.key();
     }
-    db().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(tablo, kolonlar.join(u','), yerler.join(u',')),
-              degerler);
-    return db().lastInsertId();
+    return db().insert(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(tablo, kolonlar.join(u','), yerler.join(u',')),
+                       degerler);
 }
 
 qint64 LookupFixture::sayi(const QString& sql, const QVariantMap& params)

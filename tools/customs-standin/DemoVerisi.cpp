@@ -30,10 +30,9 @@ public:
             cols << it.key();
             params << u':' + it.key();
         }
-        m_db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(table, cols.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))),
-                  values);
-        return m_db.lastInsertId();
+        return m_db.insert(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(table, cols.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))),
+                           values);
     }
 
     QVariant para(long double v) const { return m_d.bindMoney(Money::fromDouble(v).rounded(4)); }

@@ -9,8 +9,10 @@ namespace kf {
 
 QString TarihAraligiSql(const Dialect& dialect, const QString& alan, const QDate& ilk, const QDate& son)
 {
-    return alan + QStringLiteral(" BETWEEN ") + dialect.dateLiteral(QDateTime(ilk, QTime(0, 0, 0)))
-           + QStringLiteral(" AND ") + dialect.dateLiteral(QDateTime(son, QTime(23, 59, 59)));
+    // In parentheses so that the two comparisons stay one condition next to
+    // an OR or a NOT of the caller.
+    return u'(' + alan + QStringLiteral(" >= ") + dialect.dateLiteral(QDateTime(ilk, QTime(0, 0, 0))) + QStringLiteral(" AND ")
+           + alan + QStringLiteral(" < ") + dialect.dateLiteral(QDateTime(son.addDays(1), QTime(0, 0, 0))) + u')';
 }
 
 QString TarihOncesiSql(const Dialect& dialect, const QString& alan, const QDate& tarih)

@@ -5,8 +5,10 @@
 namespace kf {
 class Dialect;
 
-// "ALAN BETWEEN {ts 'yyyy-MM-dd 00:00:00'} AND {ts 'yyyy-MM-dd 23:59:59'}" with the
-// date literals written by the back end's dialect.
+// The period from the first to the last day, both whole:
+// "(ALAN >= {ts 'first 00:00:00'} AND ALAN < {ts 'day after last 00:00:00'})",
+// the literals written by the back end's dialect. An open upper end keeps a
+// time with milliseconds after 23:59:59 of the last day inside the period.
 QString TarihAraligiSql(const Dialect& dialect, const QString& alan, const QDate& ilk, const QDate& son);
 // "ALAN < {ts 'yyyy-MM-dd 00:00:00'}".
 QString TarihOncesiSql(const Dialect& dialect, const QString& alan, const QDate& tarih);

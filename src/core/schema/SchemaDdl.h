@@ -1,5 +1,5 @@
 #pragma once
-// Creation statements of a described table for either back end.
+// Creation statements of a described table, written by the connection's dialect.
 
 #include "core/schema/SchemaModel.h"
 
@@ -7,14 +7,9 @@
 
 namespace kf::schema {
 
-// SQL Server: "CREATE TABLE [dbo].[NAME] (...)" with the named primary key
-// inside; the foreign key, when the table has one, as a separate
-// "ALTER TABLE [dbo].[NAME] ADD CONSTRAINT ..." (empty text when none).
-QString sqlServerCreateTable(const TableDef& table);
-QString sqlServerForeignKey(const TableDef& table);
-
-// The statements that make one table on the connection's back end, in order.
-// SQLite gets a single statement with the foreign key inside it.
+// The statements that make one table, in order: the create-table statement
+// with its named primary key, and the foreign key either inside it or as a
+// separate alter-table statement right after, as the dialect wants.
 QStringList tableStatements(const TableDef& table, const Dialect& dialect);
 
 }  // namespace kf::schema

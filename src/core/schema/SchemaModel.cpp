@@ -7,22 +7,6 @@ namespace kf::schema {
 
 namespace {
 
-struct TypeName {
-    const char* name;
-    ColType type;
-    bool sized;   // takes "(n)" or "(p,s)"
-};
-
-constexpr TypeName kTypeNames[] = {
-    {"int", ColType::Int, false},          {"bigint", ColType::BigInt, false},
-    {"smallint", ColType::SmallInt, false}, {"tinyint", ColType::TinyInt, false},
-    {"bit", ColType::Bit, false},          {"varchar", ColType::Varchar, true},
-    {"nvarchar", ColType::NVarchar, true}, {"char", ColType::Char, true},
-    {"numeric", ColType::Numeric, true},   {"float", ColType::Float, false},
-    {"datetime", ColType::DateTime, false}, {"text", ColType::Text, false},
-    {"ntext", ColType::NText, false},      {"image", ColType::Image, false},
-};
-
 [[noreturn]] void fail(const QString& what, QStringView text)
 {
     throw std::invalid_argument((what + QStringLiteral(": ") + text.toString()).toStdString());
@@ -45,25 +29,19 @@ ColumnType parseColumnType(QStringView text)
     const auto m = re.match(text.toString());
     if (!m.hasMatch())
         fail(QStringLiteral("unknown column type"), text);
-    const QString name = m.captured(1).toLower();
-    for (const TypeName& t : kTypeNames) {
-        if (name != QLatin1String(t.name))
-            continue;
-        const bool hasSize = m.hasCaptured(2);
-        if (hasSize != t.sized)
-            fail(QStringLiteral("bad size for column type"), text);
-        ColumnType ct;
-        ct.type = t.type;
-        if (hasSize)
-            ct.size = m.captured(2).toInt();
-        if (m.hasCaptured(3)) {
-            if (t.type != ColType::Numeric)
-                fail(QStringLiteral("scale on a non-numeric type"), text);
-            ct.scale = m.captured(3).toInt();
-        }
-        return ct;
-    }
-    fail(QStringLiteral("unknown column type"), text);
+    const ColumnTypeName* t = columnTypeNamed(m.capturedView(1));
+    if (!t)
+        fail(QStringLiteral("unknown column type"), text);
+    const bool hasSize = m.hasCaptured(2);
+    if (hasSize != (t->sizes != ColumnTypeName::None))
+        fail(QStringLiteral("bad size for column type"), text);
+    if (m.hasCaptured(3) && t->sizes != ColumnTypeName::PrecisionScale)
+        fail(QStringLiteral("scale on a non-numeric type"), text);
+    ColumnType ct;
+    ct.type = t->type;
+    ct.size = m.captured(2).toInt();
+    ct.scale = m.captured(3).toInt();
+    return ct;
 }
 
 ColumnDef parseColumn(QStringView text)
@@ -134,28 +112,6 @@ QList<TableDef> buildTables(const TableSpec* begin, const TableSpec* end)
     for (const TableSpec* s = begin; s != end; ++s)
         out.append(buildTable(*s));
     return out;
-}
-
-QString sqlServerTypeText(const ColumnType& t)
-{
-    switch (t.type) {
-    case ColType::Int:
-    case ColType::Identity: return QStringLiteral("int");
-    case ColType::BigInt: return QStringLiteral("bigint");
-    case ColType::SmallInt: return QStringLiteral("smallint");
-    case ColType::TinyInt: return QStringLiteral("tinyint");
-    case ColType::Bit: return QStringLiteral("bit");
-    case ColType::Varchar: return QStringLiteral("varchar(%1)").arg(t.size);
-    case ColType::NVarchar: return QStringLiteral("nvarchar(%1)").arg(t.size);
-    case ColType::Char: return QStringLiteral("char(%1)").arg(t.size);
-    case ColType::Numeric: return QStringLiteral("numeric(%1,%2)").arg(t.size).arg(t.scale);
-    case ColType::Float: return QStringLiteral("float");
-    case ColType::DateTime: return QStringLiteral("datetime");
-    case ColType::Text: return QStringLiteral("text");
-    case ColType::NText: return QStringLiteral("ntext");
-    case ColType::Image: return QStringLiteral("image");
-    }
-    return QString();
 }
 
 }  // namespace kf::schema

@@ -76,8 +76,4 @@ QList<ColumnDef> parseColumns(QStringView text);
 TableDef buildTable(const TableSpec& spec);
 QList<TableDef> buildTables(const TableSpec* begin, const TableSpec* end);
 
-// The SQL Server spelling of a type, as the stored statements write it:
-// "varchar(60)", "numeric(18,2)", "int", "bit", "datetime", "image", "ntext", "text".
-QString sqlServerTypeText(const ColumnType& type);
-
 }  // namespace kf::schema

@@ -2,71 +2,30 @@
 
 #include "platform/Connection.h"
 
-#include <QSqlQuery>
 
 namespace kf::schema {
 
 namespace {
 
-void readSqlite(Connection& db, SchemaSnapshot& s, bool withColumns)
-{
-    QSqlQuery tables = db.query(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
-    while (tables.next())
-        s.noteTable(tables.value(0).toString());
-    if (!withColumns)
-        return;
-    // Every table's columns in one statement through the table-valued pragma.
-    QSqlQuery cols = db.query(QStringLiteral(
-        "SELECT m.name, p.name, p.type FROM sqlite_master AS m "
-        "JOIN pragma_table_info(m.name) AS p "
-        "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite_%'"));
-    while (cols.next()) {
-        ColumnInfo c;
-        c.name = cols.value(1).toString();
-        c.typeName = cols.value(2).toString();
-        s.noteColumn(cols.value(0).toString(), c);
-    }
-    QSqlQuery idx = db.query(QStringLiteral("SELECT tbl_name, name FROM sqlite_master WHERE type = 'index'"));
-    while (idx.next())
-        s.noteIndex(idx.value(0).toString(), idx.value(1).toString());
-}
-
-void readSqlServer(Connection& db, SchemaSnapshot& s, bool withColumns)
-{
-    QSqlQuery tables = db.query(QStringLiteral("SELECT name, id FROM sysobjects WHERE type = 'U'"));
-    while (tables.next())
-        s.noteTable(tables.value(0).toString(), tables.value(1).toInt());
-    if (!withColumns)
-        return;
-    QSqlQuery cols = db.query(QStringLiteral(
-        "SELECT o.name, c.name, t.name, c.length, c.xprec, c.xscale FROM sysobjects o "
-        "JOIN syscolumns c ON c.id = o.id "
-        "LEFT JOIN systypes t ON t.xusertype = c.xusertype "
-        "WHERE o.type = 'U'"));
-    while (cols.next()) {
-        ColumnInfo c;
-        c.name = cols.value(1).toString();
-        c.typeName = cols.value(2).toString();
-        c.length = cols.value(3).toInt();
-        c.precision = cols.value(4).toInt();
-        c.scale = cols.value(5).toInt();
-        s.noteColumn(cols.value(0).toString(), c);
-    }
-    QSqlQuery idx = db.query(QStringLiteral(
-        "SELECT o.name, i.name FROM sysindexes i JOIN sysobjects o ON o.id = i.id "
-        "WHERE o.type = 'U' AND i.name IS NOT NULL"));
-    while (idx.next())
-        s.noteIndex(idx.value(0).toString(), idx.value(1).toString());
-}
-
 SchemaSnapshot readWith(Connection& db, bool withColumns)
 {
+    const Dialect& d = db.dialect();
     SchemaSnapshot s;
-    if (db.dialect().backEnd() == BackEnd::SqlServer)
-        readSqlServer(db, s, withColumns);
-    else
-        readSqlite(db, s, withColumns);
+    for (const CatalogueTable& t : d.tables(db))
+        s.noteTable(t.name, t.id);
+    if (!withColumns)
+        return s;
+    for (const CatalogueColumn& c : d.columns(db)) {
+        ColumnInfo info;
+        info.name = c.name;
+        info.typeName = c.declaredType;
+        info.length = c.length;
+        info.precision = c.precision;
+        info.scale = c.scale;
+        s.noteColumn(c.table, info);
+    }
+    for (const CatalogueIndex& i : d.indexes(db))
+        s.noteIndex(i.table, i.name);
     return s;
 }
 

@@ -16,7 +16,7 @@ namespace kf::schema {
 
 struct ColumnInfo {
     QString name;
-    QString typeName;  // as the database reports it ("varchar", "VARCHAR(60)", ...)
+    QString typeName;  // as the database declares it ("varchar(60)", "DECIMAL_BLOB(18,2)", ...)
     int length = 0;    // SQL Server: bytes of the column (varchar length)
     int precision = 0;
     int scale = 0;

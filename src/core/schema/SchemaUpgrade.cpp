@@ -1,6 +1,5 @@
 #include "core/schema/SchemaUpgrade.h"
 
-#include "core/schema/SqlServerUpgradeSql.h"
 #include "core/schema/UpgradeSteps.h"
 #include "core/schema/VarsayilanSatirlar.h"
 #include "platform/Connection.h"
@@ -13,29 +12,13 @@ namespace kf::schema {
 
 namespace {
 
-// The default named in an extra text such as "null default 0".
-QString defaultInExtra(const QString& extra)
-{
-    static const QRegularExpression re(QStringLiteral(R"(\bdefault\s+(.+)$)"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    const auto m = re.match(extra);
-    return m.hasMatch() ? m.captured(1).trimmed() : QString();
-}
-
-// On the embedded database a null repair would read its whole table at every
-// start, which grows with the office's documents. An index holding only the
-// rows still to repair (empty once they are repaired, so writes of ordinary
-// rows never touch it) lets the repair find them at once. Made on the first
-// start that runs the repair, with one last full read.
-void onarimIndeksiOlustur(Connection& db, const QString& table, const QString& sql)
+// The column of a null repair "UPDATE … WHERE C IS NULL"; empty for other texts.
+QString repairedColumn(const QString& sql)
 {
     static const QRegularExpression re(QStringLiteral(R"(\bWHERE\s+(\w+)\s+IS\s+NULL\s*$)"),
                                        QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(sql);
-    if (!m.hasMatch())
-        return;
-    const QString column = m.captured(1);
-    db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_%2_ONARIM ON %1 (%2) WHERE %2 IS NULL").arg(table, column));
+    return m.hasMatch() ? m.captured(1) : QString();
 }
 
 QString quoted(const QString& text)
@@ -48,10 +31,7 @@ QString quoted(const QString& text)
 }  // namespace
 
 SchemaUpgrader::SchemaUpgrader(Connection& db, SchemaSnapshot snapshot, Executor execute)
-    : m_db(db),
-      m_snapshot(std::move(snapshot)),
-      m_execute(std::move(execute)),
-      m_sqlServer(db.dialect().backEnd() == BackEnd::SqlServer)
+    : m_db(db), m_snapshot(std::move(snapshot)), m_execute(std::move(execute))
 {
 }
 
@@ -63,11 +43,16 @@ void SchemaUpgrader::run(const QString& sql)
         m_db.exec(sql);
 }
 
+QString SchemaUpgrader::typeText(const ColumnType& type) const
+{
+    return m_db.dialect().columnType(type.type, type.size, type.scale);
+}
+
 void SchemaUpgrader::noteColumn(const QString& table, const QString& column, const ColumnType& type)
 {
     ColumnInfo c;
     c.name = column;
-    c.typeName = sqlServerTypeText(type);
+    c.typeName = typeText(type);
     c.length = type.size;
     c.precision = type.size;
     c.scale = type.scale;
@@ -75,20 +60,12 @@ void SchemaUpgrader::noteColumn(const QString& table, const QString& column, con
 }
 
 void SchemaUpgrader::addColumn(const QString& table, const QString& column, const ColumnType& type,
-                               const QString& sqlServerStatement, const QString& sqliteDefault)
+                               const QString& statement)
 {
     if (!m_snapshot.hasTable(table) || m_snapshot.column(table, column))
         return;
     try {
-        if (m_sqlServer) {
-            run(sqlServerStatement);
-        } else {
-            QString sql = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                              .arg(table, column, m_db.dialect().columnType(type.type, type.size, type.scale));
-            if (!sqliteDefault.isEmpty())
-                sql += QStringLiteral(" DEFAULT ") + sqliteDefault;
-            run(sql);
-        }
+        run(statement);
     } catch (const DbError&) {
         // Another workstation starting at the same moment may have added it.
         if (!m_db.dialect().columnExists(m_db, table, column))
@@ -101,33 +78,28 @@ void SchemaUpgrader::KolonEkle(const QString& table, const QString& column, cons
                                const QString& extra)
 {
     addColumn(table, column, type,
-              m_sqlServer ? sqlserver::kolonEkleSql(table, m_snapshot.tableId(table), column,
-                                                    sqlServerTypeText(type), extra)
-                          : QString(),
-              defaultInExtra(extra));
+              m_db.dialect().addColumnSql(table, m_snapshot.tableId(table), column, typeText(type), extra));
 }
 
 void SchemaUpgrader::VarsayilanliKolonEkle(const QString& table, const QString& column, const ColumnType& type,
                                            const QString& nullability, const QString& defaultValue)
 {
-    // SQLite gives existing rows the default of an added column, as WITH VALUES does.
     addColumn(table, column, type,
-              m_sqlServer ? sqlserver::varsayilanliKolonEkleSql(table, m_snapshot.tableId(table), column,
-                                                                sqlServerTypeText(type), nullability,
-                                                                defaultValue)
-                          : QString(),
-              defaultValue);
+              m_db.dialect().addColumnWithDefaultSql(table, m_snapshot.tableId(table), column, typeText(type),
+                                                     nullability, defaultValue));
 }
 
 void SchemaUpgrader::VarcharKolonDegistir(const QString& table, const QString& column, int oldLength,
                                           int newLength, const QString& extra)
 {
-    // SQLite keeps text of any length in any column: nothing to change there.
     const ColumnInfo* c = m_snapshot.column(table, column);
-    if (!m_sqlServer || !c || c->length != oldLength)
+    if (!c || c->length != oldLength)
         return;
-    run(sqlserver::varcharKolonDegistirSql(table, m_snapshot.tableId(table), column, oldLength, newLength,
-                                                 extra));
+    const QString sql = m_db.dialect().alterVarcharSql(table, m_snapshot.tableId(table), column, oldLength,
+                                                       newLength, extra);
+    if (sql.isEmpty())
+        return;
+    run(sql);
     noteColumn(table, column, ColumnType{ColType::Varchar, newLength, 0});
 }
 
@@ -135,32 +107,35 @@ void SchemaUpgrader::NumericKolonDegistir(const QString& table, const QString& c
                                           int oldScale, int newPrecision, int newScale, const QString& extra)
 {
     const ColumnInfo* c = m_snapshot.column(table, column);
-    if (!m_sqlServer || !c || c->precision != oldPrecision || c->scale != oldScale)
+    if (!c || c->precision != oldPrecision || c->scale != oldScale)
         return;
-    run(sqlserver::numericKolonDegistirSql(table, m_snapshot.tableId(table), column, oldPrecision,
-                                                 oldScale, newPrecision, newScale, extra));
+    const QString sql = m_db.dialect().alterNumericSql(table, m_snapshot.tableId(table), column, oldPrecision,
+                                                       oldScale, newPrecision, newScale, extra);
+    if (sql.isEmpty())
+        return;
+    run(sql);
     noteColumn(table, column, ColumnType{ColType::Numeric, newPrecision, newScale});
 }
 
 void SchemaUpgrader::IndexOlustur(const QString& table, const QString& index, const QString& columns)
 {
-    // Index names are per table on SQL Server but per database on SQLite.
+    // Index names are per table on one back end and per database on the other.
     const QString name = m_db.dialect().indexName(table, index);
     if (!m_snapshot.hasTable(table) || m_snapshot.hasIndex(table, name))
         return;
-    if (m_sqlServer) {
+    const QStringList forms = m_db.dialect().createIndexSql(table, name, columns);
+    for (qsizetype i = 0; i < forms.size(); ++i) {
         try {
-            run(sqlserver::indexOlusturSql(table, name, columns));
+            run(forms[i]);
+            break;
         } catch (const DbError&) {
-            try {
-                run(sqlserver::indexOlusturEskiSql(table, name, columns));
-            } catch (const DbError&) {
-                if (!m_db.dialect().indexExists(m_db, table, name))
-                    throw;
-            }
+            // The next, older form; after the last one the index may still
+            // have been made by another workstation.
+            if (i + 1 < forms.size())
+                continue;
+            if (!m_db.dialect().indexExists(m_db, table, index))
+                throw;
         }
-    } else {
-        run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(name, table, columns));
     }
     m_snapshot.noteIndex(table, name);
 }
@@ -172,7 +147,7 @@ void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options)
     // the same file waits instead of racing. On the shared server every
     // statement commits by itself, so that the customs application's tables
     // are never held locked for the length of the list.
-    const bool oneTransaction = db.dialect().backEnd() == BackEnd::Sqlite;
+    const bool oneTransaction = db.dialect().schemaChangesInOneTransaction();
     const IslemKipi kip = oneTransaction ? IslemKipi::AcikIslemIcinde : IslemKipi::KendiIslemi;
     std::optional<Transaction> all;
     if (oneTransaction)
@@ -225,8 +200,12 @@ void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options)
             break;
         case StepKind::Guncelleme:
             if (u.snapshot().hasTable(step.table)) {
-                if (oneTransaction)
-                    onarimIndeksiOlustur(db, step.table, step.sql);
+                // Where the repair would read its whole table at every start,
+                // an index of just the rows still to repair finds them at once.
+                const QString column = repairedColumn(step.sql);
+                const QString index = column.isEmpty() ? QString() : db.dialect().nullRepairIndexSql(step.table, column);
+                if (!index.isEmpty())
+                    db.exec(index);
                 db.exec(step.sql);
             }
             break;

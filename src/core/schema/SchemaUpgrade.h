@@ -52,16 +52,15 @@ public:
     const SchemaSnapshot& snapshot() const { return m_snapshot; }
 
 private:
-    void addColumn(const QString& table, const QString& column, const ColumnType& type,
-                   const QString& sqlServerStatement, const QString& sqliteDefault);
+    void addColumn(const QString& table, const QString& column, const ColumnType& type, const QString& statement);
     void noteColumn(const QString& table, const QString& column, const ColumnType& type);
+    QString typeText(const ColumnType& type) const;
 
     void run(const QString& sql);
 
     Connection& m_db;
     SchemaSnapshot m_snapshot;
     Executor m_execute;
-    bool m_sqlServer;
 };
 
 }  // namespace kf::schema

@@ -11,11 +11,11 @@ namespace kf::schema {
 
 QStringList tablolariOlustur(Connection& db, const QList<TableDef>& tables)
 {
-    // Where a table with its key is a single statement, that statement is the
-    // whole step and all steps can share one transaction (one disk sync for a
-    // new database); a failed statement there leaves the others standing.
-    // Elsewhere each table and its key get a transaction of their own.
-    const bool singleStatementTables = db.dialect().foreignKeysInsideCreate();
+    // Where the dialect wants schema changes in one write transaction, all
+    // tables share it (one disk sync for a new database; a failed statement
+    // leaves the others standing). Elsewhere each table and its key get a
+    // transaction of their own, so a table never stands without its key.
+    const bool singleStatementTables = db.dialect().schemaChangesInOneTransaction();
     std::optional<Transaction> all;
     if (singleStatementTables)
         all.emplace(db, true);

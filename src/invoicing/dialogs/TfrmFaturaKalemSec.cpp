@@ -40,7 +40,7 @@ TfrmFaturaKalemSec::TfrmFaturaKalemSec(QWidget* parent)
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     model_->followSelection(grid_->selectionModel());
     ana->addWidget(grid_, 1);
 
@@ -101,6 +101,9 @@ void TfrmFaturaKalemSec::listele()
     ds_->setSql(QStringLiteral("SELECT * FROM FTFATURAKALEM WITH(NOLOCK) WHERE FTFIRMAID = :FIRMA"));
     ds_->setParam(QStringLiteral("FIRMA"), ozel ? FirmaID.trimmed().toLongLong() : 0);
     ds_->open();
+    // The item's text gets the room; the other columns fit their contents.
+    if (model_->columnCount() > 1)
+        grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     // Stand on the item the row already names (a prefix, compared as typed).
     const QString mevcut = DM1->SecilenFaturaKalemAdi;
     for (int r = 0; r < ds_->recordCount(); ++r) {

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -137,10 +138,12 @@ QWidget* FaturaFormKurucu::grupKur(const GrupTanimi& g, QWidget* ust)
             hat->addSpacing(8);
             hat->addWidget(k.etiket);
         }
-        hat->addWidget(k.widget, (a.bayrak & Genis) || varsayilanGenislik(a) == 0 ? 1 : 0);
-        hatGenis = hatGenis || (a.bayrak & Genis) || (varsayilanGenislik(a) == 0 && a.tur != AlanTuru::Onay &&
-                                                       a.tur != AlanTuru::Dugme && a.tur != AlanTuru::Etiket &&
-                                                       a.tur != AlanTuru::Secenek);
+        // Text edits without a width of their own, and fields marked wide, take the line's rest.
+        const bool esnek = (a.bayrak & Genis) ||
+                           (varsayilanGenislik(a) == 0 && (a.tur == AlanTuru::Metin || a.tur == AlanTuru::Memo ||
+                                                           a.tur == AlanTuru::Kombo || a.tur == AlanTuru::Izgara));
+        hat->addWidget(k.widget, esnek ? 1 : 0);
+        hatGenis = hatGenis || esnek;
         for (QWidget* ek : {static_cast<QWidget*>(k.bugunDugmesi), static_cast<QWidget*>(k.secimDugmesi),
                             static_cast<QWidget*>(k.adKutusu)})
             if (ek)
@@ -267,6 +270,9 @@ KurulanAlan FaturaFormKurucu::alanKur(const AlanTanimi& a, QWidget* kutu)
     }
     case AlanTuru::Dugme:
         k.widget = kucukDugme(baslik, ad, kutu, a.ipucu);
+        // A button without a caption shows the style's bin (the draft delete).
+        if (baslik.isEmpty())
+            static_cast<QPushButton*>(k.widget)->setIcon(kutu->style()->standardIcon(QStyle::SP_TrashIcon));
         break;
     case AlanTuru::Izgara: {
         auto* t = new QTableView(kutu);

@@ -30,9 +30,11 @@
 #include <memory>
 
 #include "core/lookup/AdresTekType.h"
+#include "invoicing/dialogs/KalemAciklamaGetir.h"
 #include "invoicing/screen/FaturaFormKurucu.h"
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
 #include "invoicing/screen/FirmaKopyasi.h"
+#include "invoicing/totals/ToplamOlaylari.h"
 #include "platform/Money.h"
 
 class QAbstractButton;
@@ -71,11 +73,9 @@ public:
     bool DegerBulundu = false; // set by the code-to-name look-ups
     int SecilenDosyaYil = 0; // a customs file copied as soon as the screen shows
     int SecilenDosyaNo = 0;
-    // Values a field group had when the user entered it (the totals skip a
-    // recalculation when nothing changed).
-    Money EskiKomisyonTutari, EskiPulTutari, EskiIskontoTutari, EskiKDVOrani, EskiStopajOrani, EskiMsfOrani,
-        EskiOnTOplam;
-    double EskiIskontoOrani = 0;
+    // Values a field group had when the user entered it (EskiKomisyonTutari …
+    // EskiIskontoOrani): the totals skip a recalculation when nothing changed.
+    ToplamOlaylari Olaylar;
 
     // ---- routines the other parts of the screen call ----------------------------
     // Empty-field colouring of the declaration and goods edits.
@@ -104,6 +104,19 @@ public:
     void TarihSayiKapat();
     void KontrolleriAcKapa(bool kapali);
     void HarcamaBirimiAcKapa();
+
+    // ---- totals, service items, calculation log (TfrmFaturaToplamlar.cpp) ------------
+    // Entering and leaving an amount, rate or discount field of the layout
+    // (the handlers of the fields; commands may call the exit directly).
+    void ToplamAlaniGirildi(ToplamAlani alan);
+    void ToplamAlaniCikildi(ToplamAlani alan);
+    // Fills free row `Alan` from the service-item chooser (the row's ">" button);
+    // Tip 0 for FaturaTuru 3 and 4, 6 for 5, 7 for 6.
+    void KalemAciklamaGetir(int Alan, int Tip);
+    // "&Hesap Log": the calculation log of the invoice.
+    void HesapLogGoster();
+    // The service-item windows; tests put stand-ins here.
+    KalemSecimPencereleri KalemPencereleri;
 
     // ---- FaturaEkrani ---------------------------------------------------------------
     QWidget* Pencere() override { return this; }
@@ -197,6 +210,8 @@ private:
     void KapanisIsleri();
     // TfrmFaturaBaglama.cpp
     void AlanlariBagla();
+    // TfrmFaturaToplamlar.cpp
+    void ToplamlariBagla();
     // TfrmFaturaAlanlar.cpp
     void EtiketCevabi(const QString& vergiNo, bool etiketiYaz, const EtiketSonucu& s);
     void AlanKontroluBagla();

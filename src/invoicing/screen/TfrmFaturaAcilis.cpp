@@ -43,6 +43,7 @@ void TfrmFatura::FormCreate()
         return;
     AlanlariBagla();
     AlanKontroluBagla();
+    ToplamlariBagla();
     KomutlariBagla();
 
     if (dm_.YeniFatura)

@@ -67,6 +67,8 @@ bool printOn(QPrinter& printer, const PageModel& model)
 
 bool printModel(const PageModel& model)
 {
+    if (model.pages.empty())
+        return true; // nothing to print is no job
     std::unique_ptr<QPrinter> printer = readyPrinter();
     return printer && printOn(*printer, model);
 }
@@ -77,7 +79,7 @@ bool printReport(Report& report)
     if (!printer)
         return false;
     const PageModel model = prepare(report);
-    return printOn(*printer, model);
+    return model.pages.empty() || printOn(*printer, model);
 }
 
 } // namespace kf::report

@@ -6,27 +6,32 @@
 
 namespace kf::report {
 
+// A row being inserted counts as a row; it is read from the edit buffer.
 int DatasetRows::rowCount()
 {
-    return ds_.isOpen() ? ds_.recordCount() : 0;
+    if (!ds_.isOpen())
+        return 0;
+    return ds_.recordCount() + (ds_.state() == Dataset::State::Insert ? 1 : 0);
 }
 
+// Only the report's own rows are walked. A dataset edited on a screen is read
+// where it stands: moving it would post the screen's pending changes.
 void DatasetRows::seek(int row)
 {
-    if (ds_.isOpen() && row >= 0 && row < ds_.recordCount() && ds_.recNo() != row)
+    if (ds_.isOpen() && !ds_.isEditing() && row >= 0 && row < ds_.recordCount() && ds_.recNo() != row)
         ds_.setRecNo(row);
 }
 
 QVariant DatasetRows::value(const QString& field)
 {
-    if (!ds_.isOpen() || ds_.isEmpty())
+    if (!ds_.isOpen() || (ds_.isEmpty() && !ds_.isEditing()))
         return {};
     return ds_.field(field).value();
 }
 
 QString DatasetRows::text(const QString& field)
 {
-    if (!ds_.isOpen() || ds_.isEmpty())
+    if (!ds_.isOpen() || (ds_.isEmpty() && !ds_.isEditing()))
         return {};
     return ds_.field(field).displayText();
 }

@@ -1,0 +1,64 @@
+#include "einvoice/object/EntegratorFaturasiAdimlari.h"
+#include "einvoice/object/NesneDegerleri.h"
+
+namespace kf::einvoice::adim {
+
+using namespace kf::integrator;
+
+namespace {
+
+TaxSubtotal AltToplam(TaxType tur, Money matrah, Money vergi, Decimal oran)
+{
+    TaxSubtotal t;
+    t.TaxType = tur;
+    t.TaxableAmount = TutarDegeri(matrah);
+    t.TaxAmount = TutarDegeri(vergi);
+    t.TaxPercent = OranDegeri(oran);
+    t.CalculationSequenceNo = 0;
+    return t;
+}
+
+} // namespace
+
+void Tutarlar(const FaturaSatiri& f, const FaturaTuruBilgisi& tur, Invoice& fatura)
+{
+    const Money matrah = f.tutar(tur.matrahKolonu);
+    const Money kdv = f.tutar("FTKDVTUTARI");
+    const Money iskonto = f.tutar("FTTOPLAMISKONTO");
+    const bool stopajVar = tur.stopajVar && f.oran("FTMSFORAN") > Decimal();
+    const Money stopaj = stopajVar ? f.tutar("FTMSF") : Money();
+
+    std::vector<TaxSubtotal> altToplamlar{AltToplam(TaxType::KDVGercek, matrah, kdv, f.oran("FTKDV"))};
+    if (stopajVar)
+        altToplamlar.push_back(AltToplam(TaxType::STOPAJ, matrah, stopaj, f.oran("FTMSFORAN")));
+    fatura.TaxSubtotals = std::move(altToplamlar);
+
+    const auto sifir = TutarDegeri(Money());
+    fatura.TotalLineExtensionAmount = TutarDegeri(matrah);
+    fatura.TotalTaxExlusiveAmount = TutarDegeri(matrah - iskonto);
+    fatura.TotalTaxAmount = TutarDegeri(kdv + stopaj);
+    fatura.TotalTaxInclusiveAmount = TutarDegeri(f.tutar(tur.vergiDahilKolonu));
+    fatura.TotalPayableAmount = TutarDegeri(f.tutar("FTTOPLAMTUTAR"));
+    // The integrator has always been sent the payable total here.
+    fatura.TotalPayableRoundingAmount = fatura.TotalPayableAmount;
+    fatura.AllowanceTotalAmount = TutarDegeri(iskonto);
+    fatura.PenaltyAmount = sifir;
+    fatura.AllowanceChargeMultiplierFactor = sifir;
+    fatura.TotalAllowanceChargeAmount = sifir;
+    fatura.AllowanceChargeBaseAmount = sifir;
+    fatura.ChargeTotalAmount = sifir;
+}
+
+void Irsaliye(const FaturaSatiri& f, const EFaturaSaati& saat, const FaturaTuruBilgisi& tur, Invoice& fatura)
+{
+    const QString no = f.metin("FTIRSALIYENO");
+    if (!tur.irsaliyeVar || no.isEmpty())
+        return;
+    DespatchNote irsaliye;
+    irsaliye.DespatchNumber = no;
+    if (const QDateTime t = f.tarih("FTIRSALIYETARIHI"); t.isValid())
+        irsaliye.DespatchDate = saat.sabitOfsetli(t.date(), t.time(), t);
+    fatura.DespatchNotes = std::vector<DespatchNote>{irsaliye};
+}
+
+} // namespace kf::einvoice::adim

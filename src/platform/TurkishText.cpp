@@ -1,0 +1,160 @@
+#include "platform/TurkishText.h"
+#include <algorithm>
+#include <array>
+
+namespace kf {
+
+namespace {
+
+// The letters in Turkish order, small. q, w and x sit where the Latin
+// alphabet has them.
+constexpr char16_t kAlphabet[] = u"abcçdefgğhıijklmnoöpqrsştuüvwxyz";
+
+struct Weight {
+    quint32 primary;
+    quint32 secondary; // the accent: 0 for a bare letter
+};
+
+constexpr quint32 kDigits = 0x110000;   // above every code point
+constexpr quint32 kLetters = 0x120000;
+constexpr quint32 kOtherLetters = 0x130000;
+
+int alphabetIndex(char32_t lower)
+{
+    for (int i = 0; kAlphabet[i]; ++i)
+        if (kAlphabet[i] == lower)
+            return i;
+    return -1;
+}
+
+char32_t turkishLower(char32_t c)
+{
+    if (c == U'I')
+        return U'ı';
+    if (c == U'İ')
+        return U'i';
+    return QChar::toLower(c);
+}
+
+Weight weightOf(char32_t c)
+{
+    if (c >= U'0' && c <= U'9')
+        return {kDigits + (c - U'0'), 0};
+    if (!QChar::isLetter(c))
+        return {c, 0};
+    const char32_t lower = turkishLower(c);
+    if (const int i = alphabetIndex(lower); i >= 0)
+        return {kLetters + quint32(i), 0};
+    // An accented Latin letter sorts with its base letter, after it.
+    const QString decomposed = QChar::decomposition(lower);
+    if (!decomposed.isEmpty()) {
+        const char32_t base = turkishLower(decomposed.at(0).unicode());
+        if (const int i = alphabetIndex(base); i >= 0)
+            return {kLetters + quint32(i), lower};
+    }
+    return {kOtherLetters + lower, 0};
+}
+
+const std::array<Weight, 128>& asciiWeights()
+{
+    static const std::array<Weight, 128> table = [] {
+        std::array<Weight, 128> t{};
+        for (char32_t c = 0; c < 128; ++c)
+            t[c] = weightOf(c);
+        return t;
+    }();
+    return table;
+}
+
+// Reads one code point of UTF-8; a broken sequence counts as its first byte.
+char32_t nextCodePoint(const unsigned char* s, qsizetype n, qsizetype& i)
+{
+    const unsigned char b = s[i];
+    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    if (b < 0x80 || i + extra >= n) {
+        ++i;
+        return b;
+    }
+    char32_t c = b & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned char cont = s[i + k];
+        if ((cont & 0xC0) != 0x80) {
+            ++i;
+            return b;
+        }
+        c = (c << 6) | (cont & 0x3F);
+    }
+    i += extra + 1;
+    return c;
+}
+
+Weight weightAt(const unsigned char* s, qsizetype n, qsizetype& i)
+{
+    if (s[i] < 0x80)
+        return asciiWeights()[s[i++]];
+    return weightOf(nextCodePoint(s, n, i));
+}
+
+int compareLevel(QByteArrayView a, QByteArrayView b, qsizetype start, bool secondary)
+{
+    const auto* sa = reinterpret_cast<const unsigned char*>(a.data());
+    const auto* sb = reinterpret_cast<const unsigned char*>(b.data());
+    qsizetype i = start, j = start;
+    while (i < a.size() && j < b.size()) {
+        const Weight wa = weightAt(sa, a.size(), i);
+        const Weight wb = weightAt(sb, b.size(), j);
+        const quint32 x = secondary ? wa.secondary : wa.primary;
+        const quint32 y = secondary ? wb.secondary : wb.primary;
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    if (i < a.size())
+        return 1;
+    if (j < b.size())
+        return -1;
+    return 0;
+}
+
+} // namespace
+
+int compareTurkish(QByteArrayView a, QByteArrayView b)
+{
+    // Equal bytes weigh the same: start at the character where they part
+    // (stored dates and codes share long beginnings).
+    const qsizetype n = std::min(a.size(), b.size());
+    qsizetype start = 0;
+    while (start < n && a[start] == b[start])
+        ++start;
+    if (start == a.size() && start == b.size())
+        return 0;
+    const QByteArrayView longer = start < a.size() ? a : b;
+    while (start > 0 && (static_cast<unsigned char>(longer[start]) & 0xC0) == 0x80)
+        --start;
+    if (const int primary = compareLevel(a, b, start, false))
+        return primary;
+    return compareLevel(a, b, start, true);
+}
+
+int compareTurkish(const QString& a, const QString& b)
+{
+    const QByteArray x = a.toUtf8();
+    const QByteArray y = b.toUtf8();
+    return compareTurkish(QByteArrayView(x), QByteArrayView(y));
+}
+
+QString turkishUpper(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        if (ch == u'i')
+            out += QChar(u'İ');
+        else if (ch == u'ı')
+            out += QChar(u'I');
+        else
+            out += ch.toUpper();
+    }
+    return out;
+}
+
+} // namespace kf

@@ -1,0 +1,21 @@
+#pragma once
+#include <QByteArrayView>
+#include <QString>
+
+namespace kf {
+
+// Text order and letter case as the shared database's Turkish,
+// case-insensitive, accent-sensitive collation has them, for the embedded
+// database and for the program's own sorting: the Turkish alphabet
+// (… C Ç D … G Ğ H I İ J … O Ö P … S Ş T U Ü V …), capitals equal to small
+// letters (I with ı, İ with i), an accent deciding only between otherwise
+// equal texts; blanks and punctuation before digits, digits before letters.
+
+// <0, 0 or >0. Works on UTF-8 as the embedded database hands it over.
+int compareTurkish(QByteArrayView a, QByteArrayView b);
+int compareTurkish(const QString& a, const QString& b);
+
+// Turkish capitals: i → İ, ı → I, every other letter as usual.
+QString turkishUpper(const QString& text);
+
+} // namespace kf

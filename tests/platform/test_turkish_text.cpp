@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+#include <QSqlQuery>
+#include "TestDb.h"
+#include "platform/Connection.h"
+#include "platform/TurkishText.h"
+
+using namespace kf;
+
+TEST(TurkishText, Order)
+{
+    const struct {
+        const char* a;
+        const char* b;
+        int sign;
+    } cases[] = {
+        {"CAN", "ÇAĞ", -1},   {"ÇAĞ", "DAL", -1},   {"GÜL", "ĞA", -1},    {"HIZ", "İZ", -1},
+        {"ıspanak", "ilaç", -1}, {"OZAN", "ÖZAN", -1}, {"SU", "ŞU", -1},  {"UN", "ÜN", -1},
+        {"ZEYTİN", "ÇAM", 1},  // byte order would put Ç after Z
+        {"istanbul", "İSTANBUL", 0}, {"ırmak", "IRMAK", 0}, {"şirket", "ŞİRKET", 0},
+        {"ISTANBUL", "İSTANBUL", -1},                       // I is ı's capital, not i's
+        {"e", "é", -1}, {"éa", "eb", -1},                   // an accent decides last
+        {"A 1", "A1", -1}, {"9", "A", -1}, {"10", "9", -1}, // blanks, digits, letters
+        {"2024-03-01 10:00:00", "2024-03-01 09:59:59", 1},  // stored dates keep their order
+        {"AB", "ABC", -1}, {"", "A", -1},
+    };
+    for (const auto& c : cases) {
+        const int r = compareTurkish(QString::fromUtf8(c.a), QString::fromUtf8(c.b));
+        EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " / " << c.b;
+        const int back = compareTurkish(QString::fromUtf8(c.b), QString::fromUtf8(c.a));
+        EXPECT_EQ((back > 0) - (back < 0), -c.sign) << c.b << " / " << c.a;
+    }
+    EXPECT_EQ(turkishUpper(QStringLiteral("istanbul ılık ßç")), QStringLiteral("İSTANBUL ILIK ßÇ"));
+}
+
+// Lists sort and search boxes find as on the shared database.
+TEST(TurkishText, EmbeddedDatabaseSortsAndSearchesTheTurkishWay)
+{
+    test::TempDb db(test::Db::Sqlite);
+    Connection& c = db.c();
+    c.exec(QStringLiteral("CREATE TABLE F (ADI VARCHAR(40), NO INTEGER)"));
+    int no = 0;
+    for (const char* adi : {"DAL", "CAN", "ÇAĞ", "İSTANBUL LOJİSTİK", "ŞİRKET A.Ş.", "istanbul gümrük", "100 ADA", "Zeytin"})
+        c.exec(QStringLiteral("INSERT INTO F VALUES (:A, :N)"), {{QStringLiteral("A"), QString::fromUtf8(adi)}, {QStringLiteral("N"), ++no}});
+
+    auto list = [&](const QString& sql, const QVariantMap& p = {}) {
+        QStringList out;
+        QSqlQuery q = c.query(sql, p);
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    };
+    EXPECT_EQ(list(QStringLiteral("SELECT ADI FROM F WITH(NOLOCK) WHERE NO <= 3 ORDER BY ADI")),
+              (QStringList{QStringLiteral("CAN"), QStringLiteral("ÇAĞ"), QStringLiteral("DAL")}));
+    EXPECT_EQ(list(QStringLiteral("SELECT TOP 2 ADI FROM F ORDER BY ADI DESC")),
+              (QStringList{QStringLiteral("Zeytin"), QStringLiteral("ŞİRKET A.Ş.")}));
+    // Numbers stay numbers.
+    EXPECT_EQ(list(QStringLiteral("SELECT NO FROM F ORDER BY NO DESC")).first(), QStringLiteral("8"));
+
+    const Dialect& d = c.dialect();
+    const auto search = [&](const char* typed) {
+        return list(QStringLiteral("SELECT ADI FROM F WHERE ") + d.likeIgnoringCase(QStringLiteral("ADI"), QStringLiteral(":ARA"))
+                        + QStringLiteral(" ORDER BY NO"),
+                    {{QStringLiteral("ARA"), Dialect::likePattern(QString::fromUtf8(typed), LikeMatch::Contains)}});
+    };
+    EXPECT_EQ(search("şirket"), QStringList{QStringLiteral("ŞİRKET A.Ş.")});
+    EXPECT_EQ(search("istanbul"), (QStringList{QStringLiteral("İSTANBUL LOJİSTİK"), QStringLiteral("istanbul gümrük")}));
+    EXPECT_EQ(search("GÜMRÜK"), QStringList{QStringLiteral("istanbul gümrük")});
+    EXPECT_TRUE(search("ISTANBUL").isEmpty()); // I is not İ
+    EXPECT_TRUE(search("_AN").isEmpty());      // typed wildcards are letters
+    EXPECT_EQ(search("a.ş").size(), 1);
+}

@@ -1,0 +1,174 @@
+// The print commands on the real invoice screen: buttons, save first, batch printing.
+#include "QtYazdir.h"
+
+#include "../invoicing/FaturaEkraniTestDb.h"
+
+#include "invoicing/screen/FaturaKomutArayuzleri.h"
+#include "reports/engine/DirectPrint.h"
+#include "reports/engine/PreviewWindow.h"
+#include "reports/invoice/FaturaDokumu.h"
+#include "reports/invoice/FaturaYazdirmaKomutlari.h"
+#include "reports/margins/TfrmMarjin.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <array>
+
+using namespace kf;
+using report::Form;
+
+namespace {
+
+// The stored number and customer of the invoice, read by the layout's own query.
+void ornekTasarim(FaturaDokumu& d)
+{
+    d.DetailBand1.field({0, 0, 30, 5}, QStringLiteral("FTFATURANO"));
+    report::DataField& adi = d.DetailBand1.field({40, 0, 120, 5}, QStringLiteral("FTADI"));
+    adi.on = report::On::FullOnly;
+}
+
+struct Gosterilen {
+    Form form;
+    QSizeF kagit;
+    QStringList metinler;
+    QPointF ilk;
+};
+
+class FaturaEkraniYazdirma : public test::FaturaEkraniTest {
+protected:
+    QTemporaryDir klasor;
+    QString cikti;
+    int yazicilar = 0;
+    QList<Gosterilen> onizlemeler;
+    std::array<FaturaDokumTanimi, 7> tanimlar{};
+
+    void SetUp() override
+    {
+        FaturaEkraniTest::SetUp();
+        FaturaYazdirmaKomutlariniKaydet();
+        for (int i = 0; i < 7; ++i) {
+            tanimlar[std::size_t(i)] = *FaturaDokumTanimiBul(i);
+            tanimlar[std::size_t(i)].tasarla = ornekTasarim;
+        }
+        FaturaDokumuYapiciAta([this](TDM1& d, int tur, Form form) -> std::unique_ptr<FaturaDokumu> {
+            if (tur < 0 || tur > 6)
+                return nullptr;
+            return std::make_unique<FaturaDokumu>(d, tanimlar[std::size_t(tur)], form);
+        });
+        cikti = klasor.filePath(QStringLiteral("yazici.pdf"));
+        report::setPrinterFactory([this] {
+            ++yazicilar;
+            auto p = std::make_unique<QPrinter>();
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(cikti);
+            return p;
+        });
+        report::PreviewWindow::onOpen = [this](report::PreviewWindow& w) {
+            const report::PageModel& m = w.model();
+            const bool tam = m.texts(0).size() > 1;
+            onizlemeler << Gosterilen{tam ? Form::Full : Form::Stationery, m.paperMm, m.texts(0),
+                                      m.pages[0].items.front().rect.topLeft()};
+            if (onizlemeler.size() == 1)
+                w.grab().save(QStringLiteral(KF_BINARY_DIR) + QStringLiteral("/reports-invoice-preview.png"));
+            w.reject();
+        };
+    }
+
+    void TearDown() override
+    {
+        for (FaturaKomutu k : {FaturaKomutu::KagitFaturaOngoruntu, FaturaKomutu::FaturaYaz, FaturaKomutu::MarjinAyar})
+            FaturaKomutlari::Kaldir(k);
+        FaturaDokumuYapiciAta({});
+        report::setPrinterFactory({});
+        report::PreviewWindow::onOpen = {};
+        dm().OtomatikFaturaDok = false;
+        FaturaEkraniTest::TearDown();
+    }
+
+    QString pdfMetni()
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {cikti, QStringLiteral("-")});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    }
+};
+
+TEST_F(FaturaEkraniYazdirma, PreviewAndPrintTheInvoiceAsSavedOnItsPaperWithMarginSetOne)
+{
+    db().exec(QStringLiteral("UPDATE FTMARJIN SET FTLEFTMARJIN = 12, FTTOPMARJIN = 8 WHERE FTMARJINNO = 1"));
+    auto f = kayitliAc(faturaEkle(0, 5));
+    goster(*f);
+    ASSERT_TRUE(f->AdvGlowButton1->isEnabled());
+    ASSERT_TRUE(f->AdvGlowButton2->isEnabled());
+    ASSERT_TRUE(f->AdvGlowButton3->isEnabled());
+    f->grab().save(QStringLiteral(KF_BINARY_DIR) + QStringLiteral("/reports-invoice-screen.png"));
+
+    // The preview saves first and shows what was stored, in the full form on A5.
+    f->Fatura().field("FTFATURANO").setInteger(18);
+    QTest::mouseClick(f->AdvGlowButton1, Qt::LeftButton);
+    ASSERT_EQ(onizlemeler.size(), 1);
+    EXPECT_EQ(onizlemeler[0].form, Form::Full);
+    EXPECT_EQ(onizlemeler[0].kagit, QSizeF(148, 210));
+    EXPECT_EQ(onizlemeler[0].metinler, (QStringList{"18", QStringLiteral("ÇAĞDAŞ DIŞ TİCARET A.Ş.")}));
+    EXPECT_EQ(onizlemeler[0].ilk, QPointF(12, 8));
+
+    // "Fatura öngt. yaz": the stationery form previewed instead of printed.
+    f->CheckBox1->setChecked(true);
+    QTest::mouseClick(f->AdvGlowButton2, Qt::LeftButton);
+    ASSERT_EQ(onizlemeler.size(), 2);
+    EXPECT_EQ(onizlemeler[1].form, Form::Stationery);
+    EXPECT_EQ(onizlemeler[1].kagit, QSizeF(148, 210));
+    EXPECT_EQ(yazicilar, 0);
+
+    f->CheckBox1->setChecked(false);
+    mesajlar.expectQuestion(QString::fromUtf8(kFaturaYazSorusu), false);
+    QTest::mouseClick(f->AdvGlowButton2, Qt::LeftButton);
+    EXPECT_EQ(yazicilar, 0);
+    mesajlar.expectQuestion(QString::fromUtf8(kFaturaYazSorusu), true);
+    QTest::mouseClick(f->AdvGlowButton2, Qt::LeftButton);
+    EXPECT_EQ(yazicilar, 1);
+    EXPECT_EQ(pdfMetni(), QStringLiteral("18"));
+    EXPECT_EQ(onizlemeler.size(), 2);
+    f->close();
+}
+
+TEST_F(FaturaEkraniYazdirma, BatchPrintingPrintsWithoutAskingAndClosesTheScreen)
+{
+    dm().OtomatikFaturaDok = true;
+    auto f = kayitliAc(faturaEkle(0, 2));
+    f->TimerClose->setInterval(20);
+    goster(*f);
+    EXPECT_EQ(yazicilar, 1);
+    EXPECT_EQ(pdfMetni(), QStringLiteral("17"));
+    EXPECT_TRUE(onizlemeler.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->isVisible(); }, 2000));
+    EXPECT_TRUE(mesajlar.shown().isEmpty());
+}
+
+TEST_F(FaturaEkraniYazdirma, MarjinAyarEditsSetOne)
+{
+    auto f = kayitliAc(faturaEkle(0, 0));
+    goster(*f);
+    QString baslik;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<TfrmMarjin*>(QApplication::activeModalWidget())) {
+            baslik = d->Label1->text();
+            d->EditSol->setText(QStringLiteral("21,5"));
+            d->BitBtnKaydet->click();
+        }
+    });
+    QTest::mouseClick(f->AdvGlowButton3, Qt::LeftButton);
+    EXPECT_EQ(baslik, QStringLiteral("Fatura Dökümü"));
+    EXPECT_EQ(dm().AyarlanacakMarjinId, 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT FTLEFTMARJIN FROM FTMARJIN WHERE FTMARJINNO = 1")).toDouble(), 21.5);
+    f->close();
+}
+
+} // namespace
