@@ -126,9 +126,16 @@ DbError Dataset::readOnlyError() const
 // or one UPDATE by key of the cells that changed.
 void Dataset::writeRow(Row& row, bool inserting)
 {
+    // Amounts go out at their column's decimals, rounded by the program's
+    // own rule: a server would round them itself, differently, and the
+    // embedded database not at all.
     QSet<QString> columns;
-    for (const auto& c : m_conn->tableColumns(m_updateTable))
-        columns.insert(c.first.toUpper());
+    QHash<QString, int> moneyScale;
+    for (const CatalogueColumn& c : m_conn->catalogueColumns(m_updateTable)) {
+        columns.insert(c.name.toUpper());
+        if (c.declaredType.contains(u',') && m_conn->dialect().isMoneyType(c.declaredType))
+            moneyScale.insert(c.name.toUpper(), c.scale);
+    }
     const QString keyUpper = m_keyColumn.toUpper();
     QStringList names, holders;
     QVariantMap params;
@@ -137,7 +144,9 @@ void Dataset::writeRow(Row& row, bool inserting)
         const QString upper = f->name().toUpper();
         if (!columns.contains(upper))
             continue;
-        const QVariant& v = row[std::size_t(i)];
+        QVariant& v = row[std::size_t(i)];
+        if (f->type() == FieldType::Money && v.isValid() && moneyScale.contains(upper))
+            v = Money::fromRaw(v.toLongLong()).rounded(moneyScale.value(upper)).raw();
         if (inserting) {
             if ((upper == keyUpper && m_identityKey) || !v.isValid())
                 continue;

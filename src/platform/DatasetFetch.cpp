@@ -196,6 +196,11 @@ void Dataset::buildFields(const std::vector<ColumnInfo>& columns, std::vector<in
 
 std::vector<Dataset::Slot> Dataset::fetchWithQuery()
 {
+    // What the fields need of the catalogue is read before the SELECT runs:
+    // a server connection without multiple active result sets refuses any
+    // statement while rows are still pending.
+    if (const QString table = columnTypeTable(); !table.isEmpty())
+        m_conn->catalogueColumns(table);
     QSqlQuery q = m_conn->query(m_sql, m_params);
     const QSqlRecord rec = q.record();
     const QString driver = m_conn->db().driverName();

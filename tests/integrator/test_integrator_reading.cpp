@@ -164,14 +164,61 @@ TEST(IntegratorReading, NilAndMissingElements)
 {
     const QString xml = QStringLiteral(
         "<r xmlns:t='http://tempuri.org/' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>"
-        "<t:TotalTaxAmount xsi:nil='true'/><t:CustomerParty xsi:nil='true'/><t:UUID/></r>");
+        "<t:TotalTaxAmount xsi:nil='true'/><t:IssueTime xsi:nil='true'/><t:CustomerParty xsi:nil='true'/><t:UUID/></r>");
     const Invoice inv = readBack<Invoice>(xml);
+    // A decimal or date-time may hold no object: nil stays told apart from zero.
     EXPECT_FALSE(inv.TotalTaxAmount.has_value());
+    EXPECT_FALSE(inv.IssueTime.has_value());
     EXPECT_TRUE(inv.CustomerParty.specified());
     EXPECT_FALSE(inv.CustomerParty.hasValue());
     EXPECT_EQ(inv.UUID, QString(""));
     EXPECT_FALSE(inv.XMLContent.has_value());
     EXPECT_EQ(inv.InvoiceId, 0);
+
+    // A service that keeps to its description reads nil on a required
+    // decimal as an error; so does the stand-in.
+    kf::soap::ReadOptions strict;
+    strict.nilOnlyWhereNillable = true;
+    try {
+        kf::soap::readDocument(xml, reg().require("Invoice"), strict);
+        ADD_FAILURE();
+    } catch (const SoapParseError& e) {
+        EXPECT_EQ(e.element(), u"TotalTaxAmount");
+    }
+}
+
+// Nil where the value cannot be absent would read as 0, false or the first
+// member: a status of 0 ("draft") that nobody sent.
+TEST(IntegratorReading, NilOnARequiredNumberBooleanOrMemberIsRefused)
+{
+    const struct
+    {
+        const char* body;
+        const char* element;
+    } cases[] = {
+        {"<t:Status xsi:nil='true'/>", "Status"},
+        {"<t:InvoiceId xsi:nil='1'/>", "InvoiceId"},
+        {"<t:CopyIndicator xsi:nil='true'/>", "CopyIndicator"},
+        {"<t:Profile xsi:nil='true'/>", "Profile"},
+        {"<t:Lines><t:InvoiceLine><t:LineOrderNo xsi:nil='true'/></t:InvoiceLine></t:Lines>", "LineOrderNo"},
+    };
+    for (const auto& c : cases) {
+        const QString xml = QStringLiteral("<r xmlns:t='http://tempuri.org/' "
+                                           "xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>%1</r>")
+                                .arg(QString::fromUtf8(c.body));
+        try {
+            readBack<Invoice>(xml);
+            ADD_FAILURE() << "accepted: " << c.body;
+        } catch (const SoapParseError& e) {
+            EXPECT_EQ(e.element(), QLatin1String(c.element)) << c.body;
+            EXPECT_TRUE(e.message().contains(QStringLiteral("\"%1\"").arg(QLatin1String(c.element))))
+                << e.message().toStdString();
+        }
+    }
+    // Nillable ones may be nil: BuyerParty's Party is a 64-bit integer.
+    EXPECT_NO_THROW(readBack<BuyerParty>(QStringLiteral(
+        "<r xmlns:t='http://tempuri.org/' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>"
+        "<t:Party xsi:nil='true'/></r>")));
 }
 
 TEST(IntegratorReading, MalformedValuesNameTheirElement)
@@ -210,12 +257,20 @@ TEST(IntegratorReading, XmlThatIsNotWellFormedIsAParseError)
 {
     for (const char* xml : {"<r xmlns:t='http://tempuri.org/'><t:InvoiceId>5</r>",
                             "<r xmlns:t='http://tempuri.org/'><t:InvoiceId>5</t:InvoiceId>",
-                            "<r><u:InvoiceId>5</u:InvoiceId></r>", "", "not xml"}) {
+                            "<r><u:InvoiceId>5</u:InvoiceId></r>", "", "not xml",
+                            // SOAP has no document type declarations, harmless or not.
+                            "<!DOCTYPE r><r xmlns:t='http://tempuri.org/'><t:InvoiceId>5</t:InvoiceId></r>",
+                            // The parser's own text would quote the entity's name.
+                            "<r xmlns:t='http://tempuri.org/'>\n<t:UUID>Gizli&Parola9;</t:UUID></r>"}) {
         try {
             readBack<Invoice>(QString::fromLatin1(xml));
             ADD_FAILURE() << "accepted: " << xml;
         } catch (const SoapParseError& e) {
             EXPECT_EQ(e.kind(), SoapParseError::Kind::NotWellFormed) << xml;
+            EXPECT_TRUE(e.message().contains(QStringLiteral("satır"))) << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(QStringLiteral("Parola9"))) << e.message().toStdString();
+            if (QByteArray(xml).startsWith("<!DOCTYPE"))
+                EXPECT_TRUE(e.message().contains(QStringLiteral("DOCTYPE"))) << e.message().toStdString();
         }
     }
 }

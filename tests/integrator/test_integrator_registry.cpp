@@ -51,6 +51,11 @@ TEST(IntegratorRegistry, ClassesAndArraysPerModule)
     EXPECT_EQ(aggregateTypes, 72);
     EXPECT_EQ(aggregateElements, 29);
     EXPECT_EQ(basicElements, 211);
+    // Of the basic components only the classes the registered aggregates and
+    // the credit note use are registered, not every UBL basic type: the
+    // README lists this among the deviations.
+    EXPECT_EQ(classes.value(kUblBasicNamespace) - basicElements, 213) << "type classes in use, of 873";
+    EXPECT_EQ(int(reg().classes().size()), 609) << "of 1269";
 
     QMap<QString, int> arrays;
     for (const auto& a : reg().arrays())

@@ -244,6 +244,21 @@ TEST(IntegratorWriting, UnregisteredTypeIsRefused)
     } catch (const kf::soap::SoapError& e) {
         EXPECT_EQ(e.message(), u"Remotable Type NoSuchType not registered");
     }
+    // Writing or reading through a type looked up in vain names the type, not
+    // the element that was to carry it.
+    const kf::soap::TypeRef lost = reg().find("NoSuchType");
+    try {
+        kf::soap::elementToString(kServisNamespace, "carrier", lost, Value::string("x"));
+        FAIL();
+    } catch (const kf::soap::SoapError& e) {
+        EXPECT_EQ(e.message(), u"Remotable Type NoSuchType not registered");
+    }
+    try {
+        kf::soap::readDocument("<carrier>x</carrier>", lost);
+        FAIL();
+    } catch (const kf::soap::SoapError& e) {
+        EXPECT_EQ(e.message(), u"Remotable Type NoSuchType not registered");
+    }
     kf::soap::TypeRegistry broken;
     kf::soap::ClassDesc& c = broken.addClass("Holder", {}, "urn:x");
     broken.addProperty(c, "Lost", "Missing", kf::soap::Optional);
@@ -253,12 +268,16 @@ TEST(IntegratorWriting, UnregisteredTypeIsRefused)
 TEST(IntegratorWriting, CharactersXmlCannotCarryAreLeftOut)
 {
     Invoice inv;
-    inv.NoteList = QStringList{QStringLiteral("Kap\x01 sayısı:\t3\nAçıklama\x1F")};
+    inv.NoteList = QStringList{QStringLiteral("Kap\x01 sayısı:\t3\nAçıklama\x1F"), QStringLiteral("Satır 1\r\nSatır 2\rSon")};
     // The last one: half of a character outside the basic plane, as a cut to a
     // field's length can leave it.
     inv.CustomerParty.edit().CompanyName = QStringLiteral("\x02ÖRNEK\x1F GÜMRÜK") + QChar(char16_t(0xD83D));
-    const Invoice back = readBack<Invoice>(writtenText(inv)); // throws if the document is not well formed
-    EXPECT_EQ(back.NoteList, QStringList{QStringLiteral("Kap sayısı:\t3\nAçıklama")});
+    const QString text = writtenText(inv);
+    const Invoice back = readBack<Invoice>(text); // throws if the document is not well formed
+    // A carriage return is written as a reference: a parser turns a literal
+    // one into a line feed.
+    EXPECT_TRUE(text.contains(QStringLiteral("Satır 1&#13;\nSatır 2&#13;Son"))) << text.toStdString();
+    EXPECT_EQ(back.NoteList, (QStringList{QStringLiteral("Kap sayısı:\t3\nAçıklama"), QStringLiteral("Satır 1\r\nSatır 2\rSon")}));
     EXPECT_EQ(back.CustomerParty->CompanyName, u"ÖRNEK GÜMRÜK");
 
     // Element content and attribute values of the UBL classes.

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QTimeZone>
+#include <QXmlStreamReader>
 
 #include "integrator/IntegratorNamespaces.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
@@ -111,6 +112,17 @@ TEST(ServisBaglama, AddressesAndTheClientObject)
     auto bos = EFaturaEntegrasyon2ServisiGetir(false, QString());
     EXPECT_EQ(bos->Istemci().URL, QStringLiteral("https://efintws.turkkep.com.tr/EFaturaEntegrasyon2.asmx"));
     EXPECT_TRUE(bos->Istemci().WSDLLocation.isEmpty());
+    // In the tests a client left with the production address fails at once,
+    // before the host name is ever looked up.
+    QElapsedTimer sure;
+    sure.start();
+    try {
+        bos->OturumAc(QStringLiteral("u"), QStringLiteral("p"));
+        ADD_FAILURE();
+    } catch (const ESOAPHTTPException& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("yalnız yerel adreslere"))) << e.Message().toStdString();
+    }
+    EXPECT_LT(sure.elapsed(), 500);
 
     auto wsdl = EFaturaEntegrasyon2ServisiGetir(true, QString());
     EXPECT_EQ(wsdl->Istemci().WSDLLocation, QStringLiteral("https://efintws.turkkep.com.tr/EFaturaEntegrasyon2.asmx?wsdl"));
@@ -146,6 +158,20 @@ TEST(ServisBaglama, ThroughTheServiceDescription)
     ASSERT_EQ(istekler.size(), 2);
     EXPECT_EQ(istekler[0].yontem, QByteArray("GET"));
     EXPECT_EQ(istekler[1].islem, QStringLiteral("OturumAc"));
+
+    // The description served names all 122 operations with their SOAPActions.
+    const auto wsdl = kf::soap::SoapHttpTransport().get(QUrl(standin.adres().toString() + QStringLiteral("?wsdl")));
+    ASSERT_EQ(wsdl.status, 200);
+    QXmlStreamReader r(wsdl.body);
+    QStringList islemler;
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == u"operation"
+            && r.namespaceUri() == u"http://schemas.xmlsoap.org/wsdl/soap/")
+            islemler << r.attributes().value(QStringLiteral("soapAction")).toString();
+    ASSERT_FALSE(r.hasError());
+    ASSERT_EQ(islemler.size(), 122);
+    for (qsizetype i = 0; i < islemler.size(); ++i)
+        EXPECT_EQ(islemler[i], QStringLiteral("http://tempuri.org/") + s->Arayuz().islemler[i].ad);
 
     auto yanlisPort = std::make_shared<SoapIstemcisi>();
     yanlisPort->WSDLLocation = standin.adres().toString() + QStringLiteral("?wsdl");

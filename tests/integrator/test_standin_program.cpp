@@ -1,5 +1,12 @@
-// The stand-in as a new user meets it: start the program, talk SOAP with curl.
+// The stand-in as a new user meets it: start the program, talk SOAP with curl
+// and with the program's own client.
 #include <gtest/gtest.h>
+
+#include "GonderilecekFatura.h"
+#include "integrator/service/EFaturaEntegrasyon2Soap.h"
+
+#include <QFile>
+#include <QNetworkProxy>
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -40,13 +47,35 @@ protected:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty())
             GTEST_SKIP() << "curl is not installed";
+        baslat({QStringLiteral("--password"), QStringLiteral("demo")});
+    }
+
+    void baslat(const QStringList& sifreSecenekleri, const QProcessEnvironment& ortam = QProcessEnvironment::systemEnvironment(),
+                const QByteArray& girdi = {})
+    {
         port = bosPort();
-        program.start(kProgram, {QStringLiteral("--port"), QString::number(port), QStringLiteral("--user"),
-                                 QStringLiteral("demo"), QStringLiteral("--password"), QStringLiteral("demo")});
+        program.setProcessEnvironment(ortam);
+        program.start(kProgram, QStringList{QStringLiteral("--port"), QString::number(port), QStringLiteral("--user"),
+                                            QStringLiteral("demo")}
+                                    + sifreSecenekleri);
         ASSERT_TRUE(program.waitForStarted(5000));
+        if (!girdi.isEmpty())
+            program.write(girdi);
         while (!program.canReadLine() && program.state() == QProcess::Running)
             program.waitForReadyRead(5000);
         adres = QString::fromUtf8(program.readLine()).trimmed();
+    }
+
+    // Resident memory of the program, in MB.
+    qint64 bellekMb()
+    {
+        QFile f(QStringLiteral("/proc/%1/status").arg(program.processId()));
+        if (!f.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& satir : f.readAll().split('\n'))
+            if (satir.startsWith("VmRSS:"))
+                return satir.mid(6).trimmed().split(' ').first().toLongLong() / 1024;
+        return -1;
     }
     void TearDown() override
     {
@@ -84,6 +113,7 @@ TEST_F(StandinProgrami, AWrongPasswordAppearsNowhere)
     program.terminate();
     program.waitForFinished(5000);
     const QString gunluk = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_FALSE(gunluk.contains(QStringLiteral("demo)\n"))) << "user names are logged escaped, one line each";
     EXPECT_TRUE(gunluk.contains(QStringLiteral("OturumAc"))) << "each request is logged";
     EXPECT_FALSE(gunluk.contains(gizli)) << gunluk.toStdString();
     EXPECT_FALSE(QString::fromUtf8(program.readAllStandardOutput()).contains(gizli));
@@ -96,4 +126,53 @@ TEST(StandinProgramiSecenekleri, RefusesMissingAccount)
     ASSERT_TRUE(p.waitForFinished(5000));
     EXPECT_NE(p.exitCode(), 0);
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).startsWith(QStringLiteral("HATA: ")));
+}
+
+TEST_F(StandinProgrami, ThePasswordNeedNotBeOnTheCommandLine)
+{
+    program.terminate();
+    program.waitForFinished(5000);
+    for (const bool stdinden : {false, true}) {
+        SCOPED_TRACE(stdinden ? "standard input" : "environment");
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        if (stdinden)
+            baslat({QStringLiteral("--password-stdin")}, ortam, "Ortam-Sifresi-3\n");
+        else {
+            ortam.insert(QStringLiteral("KF_STANDIN_PASSWORD"), QStringLiteral("Ortam-Sifresi-3"));
+            baslat({}, ortam);
+        }
+        const QString giris = curl(adres, "OturumAc",
+                                   "<kullaniciAdi>demo</kullaniciAdi><kullaniciSifresi>Ortam-Sifresi-3</kullaniciSifresi>");
+        EXPECT_TRUE(giris.contains(QStringLiteral("<OturumAcResult>"))) << giris.toStdString();
+        program.terminate();
+        program.waitForFinished(5000);
+    }
+
+    QProcess yardim;
+    yardim.start(kProgram, {QStringLiteral("--help")});
+    ASSERT_TRUE(yardim.waitForFinished(5000));
+    const QString metin = QString::fromUtf8(yardim.readAllStandardOutput());
+    EXPECT_TRUE(metin.contains(QStringLiteral("diğer kullanıcılar"))) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(QStringLiteral("KF_STANDIN_PASSWORD")));
+}
+
+// Running for a long time, the program keeps neither the bodies of requests
+// nor the attachments of the invoices sent to it.
+TEST_F(StandinProgrami, LargeRequestsLeaveNothingBehind)
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    auto servis = kf::integrator::EFaturaEntegrasyon2ServisiGetir(false, adres);
+    const QString token = servis->OturumAc(QStringLiteral("demo"), QStringLiteral("demo"));
+    kf::integrator::Invoice f = kftest::gonderilecekFatura(kf::integrator::Profile::TEMELFATURA);
+    kf::integrator::Document ek;
+    ek.Name_ = QStringLiteral("ek");
+    ek.Data = QByteArray(2 * 1024 * 1024, 'x');
+    f.Attachments = std::vector<kf::integrator::Document>{ek};
+    for (int i = 0; i < 2; ++i)
+        servis->FaturaGonder(token, f, true);
+    const qint64 once = bellekMb();
+    ASSERT_GT(once, 0);
+    for (int i = 0; i < 4; ++i)
+        servis->FaturaGonder(token, f, true);
+    EXPECT_LT(bellekMb() - once, 15) << "four more invoices of 2 MB";
 }

@@ -2,6 +2,7 @@
 #include "QtYazdir.h"
 
 #include "../invoicing/FaturaEkraniTestDb.h"
+#include "PdfYazici.h"
 
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
 #include "reports/engine/DirectPrint.h"
@@ -13,8 +14,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -62,13 +61,7 @@ protected:
             return std::make_unique<FaturaDokumu>(d, tanimlar[std::size_t(tur)], form);
         });
         cikti = klasor.filePath(QStringLiteral("yazici.pdf"));
-        report::setPrinterFactory([this] {
-            ++yazicilar;
-            auto p = std::make_unique<QPrinter>();
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setOutputFileName(cikti);
-            return p;
-        });
+        test::pdfYazicisi(cikti, &yazicilar);
         report::PreviewWindow::onOpen = [this](report::PreviewWindow& w) {
             const report::PageModel& m = w.model();
             const bool tam = m.texts(0).size() > 1;
@@ -91,13 +84,6 @@ protected:
         FaturaEkraniTest::TearDown();
     }
 
-    QString pdfMetni()
-    {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {cikti, QStringLiteral("-")});
-        p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    }
 };
 
 TEST_F(FaturaEkraniYazdirma, PreviewAndPrintTheInvoiceAsSavedOnItsPaperWithMarginSetOne)
@@ -134,7 +120,7 @@ TEST_F(FaturaEkraniYazdirma, PreviewAndPrintTheInvoiceAsSavedOnItsPaperWithMargi
     mesajlar.expectQuestion(QString::fromUtf8(kFaturaYazSorusu), true);
     QTest::mouseClick(f->AdvGlowButton2, Qt::LeftButton);
     EXPECT_EQ(yazicilar, 1);
-    EXPECT_EQ(pdfMetni(), QStringLiteral("18"));
+    EXPECT_EQ(test::pdfMetni(cikti), QStringLiteral("18"));
     EXPECT_EQ(onizlemeler.size(), 2);
     f->close();
 }
@@ -146,7 +132,7 @@ TEST_F(FaturaEkraniYazdirma, BatchPrintingPrintsWithoutAskingAndClosesTheScreen)
     f->TimerClose->setInterval(20);
     goster(*f);
     EXPECT_EQ(yazicilar, 1);
-    EXPECT_EQ(pdfMetni(), QStringLiteral("17"));
+    EXPECT_EQ(test::pdfMetni(cikti), QStringLiteral("17"));
     EXPECT_TRUE(onizlemeler.isEmpty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f->isVisible(); }, 2000));
     EXPECT_TRUE(mesajlar.shown().isEmpty());

@@ -2,6 +2,7 @@
 #include "QtYazdir.h"
 
 #include "DbFixture.h"
+#include "PdfYazici.h"
 
 #include "core/DM1.h"
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
@@ -16,8 +17,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -95,13 +94,7 @@ protected:
         fatura->open();
         ekran = std::make_unique<SahteFaturaEkrani>(*fatura);
         cikti = klasor.filePath(QStringLiteral("yazici.pdf"));
-        report::setPrinterFactory([this] {
-            ++yazicilar;
-            auto p = std::make_unique<QPrinter>();
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setOutputFileName(cikti);
-            return p;
-        });
+        test::pdfYazicisi(cikti, &yazicilar);
         report::PreviewWindow::onOpen = [this](report::PreviewWindow& w) {
             const report::PageModel& m = w.model();
             Onizleme o{m.title, m.paperMm, m.texts(0), {}, bool(w.windowState() & Qt::WindowMaximized)};
@@ -139,13 +132,6 @@ protected:
         });
     }
 
-    QString pdfMetni()
-    {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {cikti, QStringLiteral("-")});
-        p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    }
 };
 
 TEST_F(FaturaYazdirma, EachLayoutOnItsPaperLayoutFiveOnA5AndTwoOnA4)
@@ -219,7 +205,7 @@ TEST_F(FaturaYazdirma, DirectPrintAsksFirstUnlessBatchPrintingRuns)
     mesajlar.expectQuestion(QString::fromUtf8(kFaturaYazSorusu), true);
     FaturaYaz(dm(), *ekran);
     EXPECT_EQ(yazicilar, 1);
-    EXPECT_EQ(pdfMetni(), QStringLiteral("123"));
+    EXPECT_EQ(test::pdfMetni(cikti), QStringLiteral("123"));
     EXPECT_TRUE(mesajlar.unusedAnswers().isEmpty());
 
     dm().OtomatikFaturaDok = true;
@@ -228,7 +214,7 @@ TEST_F(FaturaYazdirma, DirectPrintAsksFirstUnlessBatchPrintingRuns)
     FaturaYaz(dm(), *ekran);
     dm().OtomatikFaturaDok = false;
     EXPECT_EQ(yazicilar, 2);
-    EXPECT_EQ(pdfMetni(), QStringLiteral("123"));
+    EXPECT_EQ(test::pdfMetni(cikti), QStringLiteral("123"));
     EXPECT_EQ(mesajlar.shown(), QStringList());
     EXPECT_TRUE(onizlemeler.isEmpty());
     EXPECT_EQ(canliDokum, 0);
@@ -254,19 +240,14 @@ TEST_F(FaturaYazdirma, AFailedPrintStillFreesTheLayout)
 {
     ornekDokumler();
     dm().OtomatikFaturaDok = true;
-    report::setPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    test::yaziciYok();
     FaturaYaz(dm(), *ekran);
     EXPECT_EQ(mesajlar.shown(), QStringList{QString::fromUtf8(report::kYaziciYokMesaji)});
     EXPECT_EQ(canliDokum, 0);
 
     // An error while the layout prepares reaches the screen; the layout still goes.
     hazirlikHatasi = true;
-    report::setPrinterFactory([this] {
-        auto p = std::make_unique<QPrinter>();
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(cikti);
-        return p;
-    });
+    test::pdfYazicisi(cikti);
     EXPECT_THROW(FaturaYaz(dm(), *ekran), DbError);
     EXPECT_THROW(KagitFaturaOngoruntu(dm(), *ekran), DbError);
     EXPECT_EQ(canliDokum, 0);

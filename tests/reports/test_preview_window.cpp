@@ -1,5 +1,6 @@
 // The preview window, driven as a user would on the offscreen platform.
 #include "QtYazdir.h"
+#include "PdfYazici.h"
 #include "ReportSamples.h"
 
 #include "platform/ui/Messages.h"
@@ -10,8 +11,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -47,16 +46,6 @@ struct PagedList {
         return TableRows({QStringLiteral("N"), QStringLiteral("ADI")}, std::move(v));
     }
 };
-
-int pdfPages(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {path});
-    p.waitForFinished(30000);
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 class Preview : public ::testing::Test {
 protected:
@@ -104,22 +93,17 @@ TEST_F(Preview, PagesZoomAndTheToolbar)
 TEST_F(Preview, PrintingFromThePreviewPreparesAgainAndPrintsEveryPage)
 {
     const QString out = dir.filePath(QStringLiteral("yazici.pdf"));
-    setPrinterFactory([out] {
-        auto p = std::make_unique<QPrinter>();
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(out);
-        return p;
-    });
+    test::pdfYazicisi(out);
     PagedList l;
     PreviewWindow w(l.r);
     const QStringList shown = w.model().texts(2);
     w.printAction->trigger();
     EXPECT_EQ(l.preparations, 2);
-    EXPECT_EQ(pdfPages(out), 3);
+    EXPECT_EQ(test::pdfSayfaSayisi(out), 3);
     EXPECT_EQ(w.model().texts(2), shown); // same totals on the last page
     EXPECT_TRUE(messages.shown().isEmpty());
 
-    setPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    test::yaziciYok();
     EXPECT_FALSE(w.print());
     EXPECT_EQ(messages.shown(), QStringList{QString::fromUtf8(kYaziciYokMesaji)});
 }
@@ -136,7 +120,7 @@ TEST_F(Preview, SaveAsPdfWritesTheShownPages)
     };
     w.pdfAction->trigger();
     EXPECT_EQ(suggested, QStringLiteral("Liste Önizleme.pdf"));
-    EXPECT_EQ(pdfPages(answer), 3);
+    EXPECT_EQ(test::pdfSayfaSayisi(answer), 3);
     EXPECT_EQ(l.preparations, 1);
 
     answer.clear(); // the user cancelled the file dialog

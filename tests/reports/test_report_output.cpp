@@ -1,5 +1,6 @@
 // The page model on paper: PDF (read back with pdftotext), PNG and the printer.
 #include "QtYazdir.h"
+#include "PdfYazici.h"
 #include "ReportSamples.h"
 
 #include "platform/ui/Messages.h"
@@ -11,8 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,20 +19,6 @@ using namespace kf;
 using namespace kf::report;
 
 namespace {
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromUtf8(p.readAllStandardError()));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdfText(const QString& path)
-{
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-}
 
 // What a reader of the sample invoice's PDF gets back, line by line, blanks squeezed.
 const char* const kGolden = R"(ÇAĞDAŞ GÜMRÜK MÜŞAVİRLİĞİ A.Ş.
@@ -70,9 +55,9 @@ TEST(ReportOutput, SamplePdfReadsBackAsTheExpectedTextWithEmbeddedFonts)
     const PageModel model = prepare(invoice);
     const QString pdf = dir.filePath(QStringLiteral("ornek.pdf"));
     ASSERT_TRUE(writePdf(model, pdf));
-    EXPECT_EQ(squeezed(pdfText(pdf)).toStdString(), kGolden);
+    EXPECT_EQ(squeezed(test::pdfMetni(pdf, true)).toStdString(), kGolden);
 
-    const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
+    const QString fonts = test::calistir(QStringLiteral("pdffonts"), {pdf});
     for (const char* family : {"LiberationSans", "LiberationSerif", "LiberationSansNarrow"})
         EXPECT_TRUE(fonts.contains(QLatin1String(family))) << family << "\n" << fonts.toStdString();
     // Every font embedded ("emb" yes), with a Unicode map; only the glyphs used
@@ -82,7 +67,7 @@ TEST(ReportOutput, SamplePdfReadsBackAsTheExpectedTextWithEmbeddedFonts)
             EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("Identity-H\\s+yes\\s+\\w+\\s+yes\\b"))))
                 << line.toStdString();
     EXPECT_LT(QFileInfo(pdf).size(), 100 * 1024);
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = test::calistir(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)")))
         << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Örnek Fatura")));
@@ -107,7 +92,7 @@ TEST(ReportOutput, StationeryFormPrintsTheDataOnly)
     test::SampleInvoice invoice(Form::Stationery);
     const QString pdf = dir.filePath(QStringLiteral("dokum.pdf"));
     ASSERT_TRUE(writePdf(prepare(invoice), pdf));
-    const QString text = squeezed(pdfText(pdf));
+    const QString text = squeezed(test::pdfMetni(pdf, true));
     EXPECT_FALSE(text.contains(QStringLiteral("FATURA")));
     EXPECT_FALSE(text.contains(QStringLiteral("Sayın:")));
     EXPECT_TRUE(text.contains(QStringLiteral("ÖZGÜR İTHALAT İHRACAT LTD. ŞTİ.")));
@@ -122,14 +107,7 @@ protected:
     void TearDown() override { setPrinterFactory({}); }
     void printToPdf(const QString& path)
     {
-        setPrinterFactory([this, path] {
-            ++printers;
-            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setOutputFileName(path);
-            p->setCopyCount(3); // whatever the printer was left with, one copy goes out
-            return p;
-        });
+        test::pdfYazicisi(path, &printers);
     }
 };
 
@@ -141,15 +119,15 @@ TEST_F(DirectPrinting, OneCopyOnTheDefaultPrinterNamedAfterTheLayout)
     ASSERT_TRUE(printReport(invoice));
     EXPECT_EQ(printers, 1);
     EXPECT_TRUE(messages.shown().isEmpty());
-    EXPECT_EQ(squeezed(pdfText(pdf)).toStdString(), kGolden);
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_EQ(squeezed(test::pdfMetni(pdf, true)).toStdString(), kGolden);
+    const QString info = test::calistir(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Örnek Fatura\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
 }
 
 TEST_F(DirectPrinting, NoPrinterGivesAnErrorAndPrintsNothing)
 {
-    setPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    test::yaziciYok();
     test::SampleInvoice invoice;
     int prepared = 0;
     invoice.beforePrint = [&](Report&) { ++prepared; };

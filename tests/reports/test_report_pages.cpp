@@ -94,6 +94,37 @@ TEST(ReportPagination, HeadersOnEveryPageFooterOnEveryPageAndRunningNumberContin
     EXPECT_EQ(textsOf(m, 2, QStringLiteral("TUTAR")).back(), QStringLiteral("60,00"));
 }
 
+TEST(ReportPagination, TitleOnTheFirstPageOnlyAndTheHeaderAndFooterOptions)
+{
+    ListLayout l(30);
+    Band& title = l.r.addBand(BandType::Title, 12);
+    title.name = QStringLiteral("TITLE");
+    title.frame = Frame::all();
+    title.label({0, 0, 50, 5}, QStringLiteral("RAPOR")).name = QStringLiteral("RAPOR");
+    PageModel m = prepare(l.r);
+    ASSERT_EQ(m.pageCount(), 2);
+    // Page header, then the title, then the column header.
+    EXPECT_NEAR(topOf(m, 0, QStringLiteral("BASLIK")), 10, kTol);
+    EXPECT_NEAR(topOf(m, 0, QStringLiteral("RAPOR")), 25, kTol);
+    EXPECT_NEAR(topOf(m, 0, QStringLiteral("KOLON")), 37 + 1, kTol);
+    EXPECT_TRUE(texts(m, 1, QStringLiteral("RAPOR")).empty());
+    // The band's frame runs along its four edges, across the width between the margins.
+    const auto frame = texts(m, 0, QStringLiteral("TITLE"));
+    ASSERT_EQ(frame.size(), 4u);
+    EXPECT_EQ(frame[0]->rect, QRectF(QPointF(10, 25), QPointF(138, 25)));
+    EXPECT_EQ(frame[1]->rect, QRectF(QPointF(10, 37), QPointF(138, 37)));
+    EXPECT_EQ(frame[3]->rect, QRectF(QPointF(138, 25), QPointF(138, 37)));
+
+    l.r.firstPageHeader = false;
+    l.r.lastPageFooter = false;
+    m = prepare(l.r);
+    EXPECT_TRUE(texts(m, 0, QStringLiteral("BASLIK")).empty());
+    EXPECT_NEAR(topOf(m, 0, QStringLiteral("RAPOR")), 10, kTol);
+    EXPECT_EQ(textsOf(m, 0, QStringLiteral("SAYFA")), QStringList{QStringLiteral("Sayfa 1")});
+    EXPECT_EQ(textsOf(m, m.pageCount() - 1, QStringLiteral("BASLIK")), QStringList{QStringLiteral("LİSTE BAŞLIĞI")});
+    EXPECT_TRUE(texts(m, m.pageCount() - 1, QStringLiteral("SAYFA")).empty());
+}
+
 TEST(ReportPagination, EmptyRowsPrintHeadersUnlessTheLayoutSaysOtherwise)
 {
     ListLayout l(0);

@@ -7,6 +7,7 @@
 #include "einvoice/object/FaturaSatiri.h"
 #include "einvoice/object/FaturaTuruTablosu.h"
 #include "integrator/types/InvoiceClasses.h"
+#include "invoicing/lines/FaturaSatirlari.h"
 
 namespace kf::einvoice::adim {
 
@@ -17,6 +18,9 @@ void Taraflar(const FaturaSatiri& f, const EFaturaSaati& saat, integrator::Invoi
 // profile, copy indicator, currency and exchange rate.
 void Baslik(const FaturaSatiri& f, const EFaturaSaati& saat, const QString& formatAdiEFatura,
             const QString& formatAdiEArsiv, integrator::Invoice& fatura);
+// One integrator line per invoice line, with its VAT and withholding; an
+// empty list when there are none.
+void Satirlar(const TFaturaLines& satirlar, integrator::Invoice& fatura);
 // The invoice's tax subtotals and totals of its layout.
 void Tutarlar(const FaturaSatiri& f, const FaturaTuruBilgisi& tur, integrator::Invoice& fatura);
 // The despatch note of the layouts that carry one.

@@ -445,7 +445,9 @@ IslenmisIstek istegiIsle(StandinDurumu& d, const HttpIstek& http, const QString&
         if (http.sorgu.toLower() != "wsdl")
             return {metinYaniti(405, "Method Not Allowed"), {}, {}};
         StandinYanit y;
-        y.govde = standinWsdl(adres);
+        const auto ariza = d.arizalar.constFind(QStringLiteral("?wsdl"));
+        y.govde = ariza != d.arizalar.constEnd() && ariza->tur == StandinAriza::HamYanit ? ariza->metin.toUtf8()
+                                                                                         : standinWsdl(adres);
         return {y, {}, {}};
     }
     if (http.yontem != "POST") {

@@ -116,15 +116,12 @@ std::optional<SoapIstegi> soapIstegiOku(const QByteArray& govde, const QByteArra
 {
     const IstekOkuyucu kaynak(govde, icerikTuru);
     try {
-        // Read to the end once first: a document type declaration is refused
-        // there, before any of its entities is expanded.
-        QXmlStreamReader tarama;
-        kaynak.yukle(tarama);
-        soap::checkDocument(tarama);
-
+        // A document type declaration can only stand before the root element,
+        // where it is refused before any of its entities is expanded.
         QXmlStreamReader r;
         kaynak.yukle(r);
         if (!islemOgesineGit(r)) {
+            soap::checkDocument(r);
             hata = QStringLiteral("İstek bir SOAP 1.1 zarfı değil ya da gövdesinde işlem öğesi yok.");
             return std::nullopt;
         }
@@ -152,8 +149,7 @@ std::optional<SoapIstegi> soapIstegiOku(const QByteArray& govde, const QByteArra
             s.degerler[size_t(i)] =
                 soap::readElement(r, integrator::soapParametreTipi(tipler, p->tur, p->tipAdi), secenek);
         }
-        if (r.hasError())
-            throw soap::SoapParseError(soap::SoapParseError::Kind::NotWellFormed, {}, soap::xmlErrorText(r));
+        soap::checkDocument(r); // the rest must be well formed too
         return s;
     } catch (const soap::SoapError& e) {
         hata = QStringLiteral("İstek okunamadı: %1").arg(e.message());

@@ -73,6 +73,9 @@ HttpResult wait(QNetworkReply* reply, const QUrl& url, int timeoutMs, qint64 lim
     bool timedOut = false;
     bool tooLarge = false;
     QByteArray body;
+    // The reply holds no more than this before it stops reading the
+    // socket: a server faster than this loop cannot fill the memory behind it.
+    reply->setReadBufferSize(1024 * 1024);
     QEventLoop loop;
     auto tooBig = [&] {
         tooLarge = true;

@@ -1,0 +1,218 @@
+// Hostile documents against both sides of the integrator binding: answers the
+// client must refuse, requests the stand-in must refuse. Each is refused with
+// its message, the process's peak memory stays bounded, and nothing of a
+// password reaches a fault or a log.
+#include <gtest/gtest.h>
+
+#include "integrator/service/EFaturaEntegrasyon2Soap.h"
+#include "integrator/service/SoapHatalari.h"
+#include "platform/soap/transport/SoapHttpTransport.h"
+#include "standin/IntegratorStandin.h"
+
+#include <QMutex>
+#include <QNetworkProxy>
+#include <sys/resource.h>
+
+using namespace kf::integrator;
+using namespace kf::standin;
+
+namespace {
+
+const QString kKullanici = QStringLiteral("kelvo");
+const QString kSifre = QStringLiteral("Dogru.Sifre-1");
+
+// Peak resident memory of the process so far, in MB.
+qint64 tepeBellekMb()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss / 1024;
+}
+
+// Above this much over the start, a document has been allowed to multiply.
+// A refused 65 MB answer may cost up to its 64 MB limit and the buffers in
+// flight; read whole, the same answer costs several times its size.
+constexpr qint64 kBellekPayiMb = 200;
+
+QString zarf(const QString& dtd, const QString& govde)
+{
+    return QStringLiteral("<?xml version=\"1.0\"?>") + dtd
+        + QStringLiteral("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+                         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><soap:Body>")
+        + govde + QStringLiteral("</soap:Body></soap:Envelope>");
+}
+
+// One entity of 4 000 characters referenced `kez` times: a few kilobytes
+// that expand to tens of millions of characters.
+QString karesel(int kez)
+{
+    return QStringLiteral("<!DOCTYPE soap:Envelope [<!ENTITY e \"%1\">]>").arg(QString(4000, u'A'))
+        + QStringLiteral("\x01") + QStringLiteral("&e;").repeated(kez);
+}
+
+struct Dtd {
+    QString bildirim, icerik;
+};
+
+// The declarations both sides are given, with what stands where they are used.
+QList<std::pair<const char*, Dtd>> bildirimler()
+{
+    const QString q = karesel(20000);
+    const qsizetype ayrac = q.indexOf(u'\x01');
+    return {
+        {"internal entity", {QStringLiteral("<!DOCTYPE soap:Envelope [<!ENTITY e \"kelvo\">]>"), QStringLiteral("&e;")}},
+        {"external entity",
+         {QStringLiteral("<!DOCTYPE soap:Envelope [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"), QStringLiteral("&x;")}},
+        {"parameter entity",
+         {QStringLiteral("<!DOCTYPE soap:Envelope [<!ENTITY % p \"<!ENTITY e 'kelvo'>\"> %p;]>"), QStringLiteral("&e;")}},
+        {"quadratic blow-up", {q.left(ayrac), q.mid(ayrac + 1)}},
+    };
+}
+
+class DusmancaGirdiler : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        ASSERT_TRUE(standin.baslat());
+        standin.hesapEkle(kKullanici, kSifre);
+        standin.gunlukAyarla([this](const QString& satir) {
+            QMutexLocker k(&kilit);
+            gunluk << satir;
+        });
+        baslangicMb = tepeBellekMb();
+    }
+
+    std::shared_ptr<EFaturaEntegrasyon2Soap> servis() { return EFaturaEntegrasyon2ServisiGetir(false, standin.adres().toString()); }
+
+    void bellekSinirli(const char* durum)
+    {
+        EXPECT_LT(tepeBellekMb() - baslangicMb, kBellekPayiMb) << durum;
+    }
+
+    QStringList gunlukSatirlari()
+    {
+        QMutexLocker k(&kilit);
+        return gunluk;
+    }
+
+    IntegratorStandin standin;
+    QMutex kilit;
+    QStringList gunluk;
+    qint64 baslangicMb = 0;
+};
+
+} // namespace
+
+TEST_F(DusmancaGirdiler, TheClientRefusesHostileAnswers)
+{
+    const QString token = servis()->OturumAc(kKullanici, kSifre);
+    struct Durum {
+        QString ad, islem;
+        StandinArizaTanimi ariza;
+        QString sinif, metin;
+    };
+    QList<Durum> durumlar;
+    for (const auto& [ad, d] : bildirimler())
+        durumlar.append({QLatin1String(ad), QStringLiteral("OturumAc"),
+                         {StandinAriza::HamYanit,
+                          zarf(d.bildirim, QStringLiteral("<OturumAcResponse xmlns=\"http://tempuri.org/\"><OturumAcResult>")
+                                               + d.icerik + QStringLiteral("</OturumAcResult></OturumAcResponse>"))},
+                         QStringLiteral("EDOMParseError"), QStringLiteral("DOCTYPE")});
+    durumlar.append({QStringLiteral("service description with a DOCTYPE"), QStringLiteral("?wsdl"),
+                     {StandinAriza::HamYanit, bildirimler().last().second.bildirim
+                                                  + QStringLiteral("<definitions>&e;</definitions>")},
+                     QStringLiteral("EDOMParseError"), QStringLiteral("DOCTYPE")});
+    StandinArizaTanimi buyuk{StandinAriza::BuyukSonuc};
+    buyuk.boyut = 65LL * 1024 * 1024;
+    durumlar.append({QStringLiteral("65 MB answer"), QStringLiteral("GidenFaturaPdfAl"), buyuk,
+                     QStringLiteral("ESOAPHTTPException"), QStringLiteral("64 MB")});
+    buyuk.uzunlukBildir = false;
+    durumlar.append({QStringLiteral("65 MB answer, length not declared"), QStringLiteral("GidenFaturaPdfAl"), buyuk,
+                     QStringLiteral("ESOAPHTTPException"), QStringLiteral("64 MB")});
+    durumlar.append({QStringLiteral("nil required status"), QStringLiteral("GidenFaturaDurumSorgula"),
+                     {StandinAriza::HamYanit,
+                      zarf({}, QStringLiteral("<GidenFaturaDurumSorgulaResponse xmlns=\"http://tempuri.org/\">"
+                                              "<GidenFaturaDurumSorgulaResult><InvoiceId>5</InvoiceId>"
+                                              "<Status xsi:nil=\"true\"/></GidenFaturaDurumSorgulaResult>"
+                                              "</GidenFaturaDurumSorgulaResponse>"))},
+                     QStringLiteral("ESOAPDomConvertError"), QStringLiteral("\"Status\"")});
+    durumlar.append({QStringLiteral("result in a foreign namespace"), QStringLiteral("GidenFaturaDurumSorgula"),
+                     {StandinAriza::HamYanit,
+                      zarf({}, QStringLiteral("<GidenFaturaDurumSorgulaResponse xmlns=\"http://tempuri.org/\">"
+                                              "<GidenFaturaDurumSorgulaResult xmlns=\"urn:baska\"><InvoiceId>5</InvoiceId>"
+                                              "<Status>8</Status></GidenFaturaDurumSorgulaResult>"
+                                              "</GidenFaturaDurumSorgulaResponse>"))},
+                     QStringLiteral("ESOAPDomConvertError"), QStringLiteral("urn:baska")});
+    durumlar.append({QStringLiteral("answer in a foreign namespace"), QStringLiteral("GidenFaturaDurumSorgula"),
+                     {StandinAriza::HamYanit,
+                      zarf({}, QStringLiteral("<GidenFaturaDurumSorgulaResponse xmlns=\"urn:baska\">"
+                                              "<GidenFaturaDurumSorgulaResult><InvoiceId>5</InvoiceId>"
+                                              "<Status>8</Status></GidenFaturaDurumSorgulaResult>"
+                                              "</GidenFaturaDurumSorgulaResponse>"))},
+                     QStringLiteral("ESOAPDomConvertError"), QStringLiteral("urn:baska")});
+
+    for (const Durum& d : std::as_const(durumlar)) {
+        SCOPED_TRACE(d.ad.toStdString());
+        standin.arizalariTemizle();
+        standin.arizaEkle(d.islem, d.ariza);
+        try {
+            if (d.islem == u"OturumAc")
+                servis()->OturumAc(kKullanici, kSifre);
+            else if (d.islem == u"?wsdl")
+                EFaturaEntegrasyon2ServisiGetir(true, standin.adres().toString() + d.islem)->OturumAc(kKullanici, kSifre);
+            else if (d.islem == u"GidenFaturaPdfAl")
+                servis()->GidenFaturaPdfAl(token, 1);
+            else
+                servis()->GidenFaturaDurumSorgula(token, 5);
+            ADD_FAILURE() << "accepted";
+        } catch (const ESoapHatasi& e) {
+            EXPECT_EQ(e.ClassName(), d.sinif) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(d.metin)) << e.Message().toStdString();
+            EXPECT_LT(e.Message().size(), 1000) << "an entity expanded into the message";
+        }
+        bellekSinirli(d.ad.toUtf8().constData());
+    }
+}
+
+TEST_F(DusmancaGirdiler, TheStandInRefusesHostileRequests)
+{
+    auto giris = [](const QString& dtd, const QString& sifre) {
+        return zarf(dtd, QStringLiteral("<OturumAc xmlns=\"http://tempuri.org/\"><kullaniciAdi>kelvo</kullaniciAdi>"
+                                        "<kullaniciSifresi>%1</kullaniciSifresi></OturumAc>")
+                             .arg(sifre))
+            .toUtf8();
+    };
+    struct Durum {
+        QString ad;
+        QByteArray govde;
+        QString metin;
+    };
+    QList<Durum> durumlar;
+    for (const auto& [ad, d] : bildirimler())
+        durumlar.append({QLatin1String(ad), giris(d.bildirim, d.icerik), QStringLiteral("DOCTYPE")});
+    ASSERT_LE(durumlar.last().govde.size(), 64 * 1024) << "the blow-up fits a small request";
+    // A hand-written login that leaves an ampersand unescaped.
+    durumlar.append({QStringLiteral("unescaped entity in a password"), giris({}, QStringLiteral("Gizli&Parola9;X")),
+                     QStringLiteral("satır 1, sütun")});
+
+    kf::soap::SoapHttpTransport http;
+    for (const Durum& d : std::as_const(durumlar)) {
+        SCOPED_TRACE(d.ad.toStdString());
+        const auto y = http.post(standin.adres(), d.govde, "http://tempuri.org/OturumAc");
+        ASSERT_TRUE(y.answered()) << y.errorText.toStdString();
+        const QString govde = QString::fromUtf8(y.body);
+        EXPECT_EQ(y.status, 500);
+        EXPECT_TRUE(govde.contains(QStringLiteral("soap:Client"))) << govde.toStdString();
+        EXPECT_TRUE(govde.contains(d.metin)) << govde.toStdString();
+        EXPECT_LT(govde.size(), 2000) << "an entity expanded into the fault";
+        EXPECT_FALSE(govde.contains(QStringLiteral("Parola9")) || govde.contains(QStringLiteral("Gizli")));
+        bellekSinirli(d.ad.toUtf8().constData());
+    }
+    for (const QString& satir : gunlukSatirlari()) {
+        EXPECT_FALSE(satir.contains(QStringLiteral("Parola9")) || satir.contains(QStringLiteral("Gizli")))
+            << satir.toStdString();
+        EXPECT_LT(satir.size(), 1000);
+    }
+    EXPECT_FALSE(servis()->OturumAc(kKullanici, kSifre).isEmpty()) << "the stand-in is unharmed";
+}
