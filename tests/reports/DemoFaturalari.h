@@ -168,6 +168,7 @@ private:
             break;
         case 2:
             tutarlar("2500.00", "3570.50", "714.10", "4284.60");
+            f.insert(QStringLiteral("FTLIRATURU"), 3);
             f.insert(QStringLiteral("FTILGI"), QStringLiteral("GÜMRÜK MÜŞAVİRLİK HİZMET BEDELİ"));
             f.insert(QStringLiteral("FTSUPALANTUTAR"), para("400.00"));
             f.insert(QStringLiteral("FTKONTROLBELGETUTAR"), para("250.00"));

@@ -129,10 +129,14 @@ void FaturaTasarimi2(FaturaDokumu& d)
     DataField& ilgi = c.alan(QStringLiteral("FTILGI"), 59.3, 121.7, 72.2, veri9);
     ilgi.autoStretch = true;
     c.etiket(QStringLiteral("LblKomisyon"), 150.0, 138.6, 30.7, veri9, sag);
-    c.etiket(QStringLiteral("LblPara1"), 181.0, 138.6, 5.3, veri9);
-    Label& aciklama = c.etiket(QStringLiteral("LblHizmetAciklama"), 59.3, 160.9, 72.2, veri9);
-    Label& tutar = c.etiket(QStringLiteral("LblHizmetTutar"), 150.0, 160.9, 30.7, veri9, sag);
-    Label& para = c.etiket(QStringLiteral("LblHizmetPara"), 181.0, 160.9, 5.3, veri9);
+    // "USD" and "EUR" fit the 5.3 mm left of the table's edge only in a narrow face.
+    const Font paraFont = arialNarrow(8);
+    const double paraW = 186.3 - 181.0;
+    c.etiket(QStringLiteral("LblPara1"), 181.0, 138.6 + 0.3, paraW, paraFont);
+    // The three columns of the service lines share one face so that their lines keep step.
+    Label& aciklama = c.etiket(QStringLiteral("LblHizmetAciklama"), 59.3, 160.9, 72.2, paraFont);
+    Label& tutar = c.etiket(QStringLiteral("LblHizmetTutar"), 150.0, 160.9, 30.7, paraFont, sag);
+    Label& para = c.etiket(QStringLiteral("LblHizmetPara"), 181.0, 160.9, paraW, paraFont);
     for (Label* l : {&aciklama, &tutar, &para})
         l->autoStretch = true;
 
@@ -159,7 +163,7 @@ void FaturaTasarimi2(FaturaDokumu& d)
     c.baslik(x[0], ty + 2 * h, QStringLiteral("GENEL TOPLAM - Gesamt Summe"), bas8k, x[4] - x[0] - 2.0, sag);
     c.etiket(QStringLiteral("LblToplam"), 150.0, ty + 2 * h, 30.7, veri9.bold(), sag);
     for (int i = 0; i < 3; ++i)
-        c.etiket(QStringLiteral("LblPara%1").arg(i + 2), 181.0, ty + i * h, 5.3, veri9);
+        c.etiket(QStringLiteral("LblPara%1").arg(i + 2), 181.0, ty + i * h + 0.3, paraW, paraFont);
 
     d.DetailBand1.beforePrint = [&d](Band&, bool&) { hazirla(d); };
 }
