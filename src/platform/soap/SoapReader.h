@@ -44,6 +44,11 @@ Value readDocument(const QString& xmlText, const TypeRef& type, const ReadOption
 // has none.
 bool toRootElement(QXmlStreamReader& xml);
 
+// Moves the reader from the start of a document to the first element inside
+// the Body of a SOAP 1.1 envelope; false when the document is no such
+// envelope or its body is empty.
+bool toBodyContent(QXmlStreamReader& xml);
+
 // Reads the rest of the document; throws when it is not well formed.
 void checkDocument(QXmlStreamReader& xml);
 
