@@ -193,6 +193,9 @@ soap::Value soapYanitiOku(const SoapArayuzu& arayuz, const soap::TypeRegistry& t
         try {
             soap::ReadOptions secenek;
             secenek.itemName = islem.sonucKalemAdi;
+            // The service's own types cannot be nil where its description
+            // says they are required; an answer that says otherwise is wrong.
+            secenek.nilOnlyWhereNillable = true;
             v = soap::readElement(r, soapParametreTipi(tipler, islem.sonucTuru, islem.sonucTipAdi), secenek);
         } catch (const soap::SoapError& e) {
             soapDonusumHatasiAt(e);

@@ -10,10 +10,11 @@ struct ReadOptions
     // Item element name of a wrapped array read at the top; empty: any child
     // element counts as an item (the array type's own name is the usual one).
     QString itemName;
-    // Refuse nil on every required property that is not nillable, as a
-    // service built on the registration's description does, decimals and
-    // date-times included; otherwise those read as holding no object (which
-    // is what the writer writes for one that holds none).
+    // Refuse nil on every required property that is not nillable, decimals
+    // and date-times included, as a service built on the registration's
+    // description does and as its answers never carry; otherwise those read
+    // as holding no object, which is what the writer writes for one that
+    // holds none (a document of our own reads back as it was written).
     bool nilOnlyWhereNillable = false;
 };
 
