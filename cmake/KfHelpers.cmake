@@ -27,6 +27,9 @@ function(kf_add_library target dir)
     return()
   endif()
   add_library(${target} STATIC ${_srcs})
+  # moc runs again when a header arrives with a merge: without the headers as
+  # dependencies, Ninja only rechecks those moc saw the last time.
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${_srcs})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${A_LINK})
   target_compile_options(${target} PRIVATE -Wall -Wextra)

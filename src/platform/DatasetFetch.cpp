@@ -196,6 +196,11 @@ void Dataset::buildFields(const std::vector<ColumnInfo>& columns, std::vector<in
 
 std::vector<Dataset::Slot> Dataset::fetchWithQuery()
 {
+    // What the fields need of the catalogue is read before the SELECT runs:
+    // a server connection without multiple active result sets refuses any
+    // statement while rows are still pending.
+    if (const QString table = columnTypeTable(); !table.isEmpty())
+        m_conn->catalogueColumns(table);
     QSqlQuery q = m_conn->query(m_sql, m_params);
     const QSqlRecord rec = q.record();
     const QString driver = m_conn->db().driverName();
@@ -267,8 +272,8 @@ void Dataset::open()
     m_calcValid.assign(m_rows.size(), 0);
     m_buffer.clear();
     m_original.clear();
-    m_modified = false;
     m_state = State::Browse;
+    ++m_generation;
     m_cur = m_rows.empty() ? -1 : 0;
     m_bof = true;
     m_eof = m_rows.empty();
@@ -287,8 +292,8 @@ void Dataset::close()
     m_calcValid.clear();
     m_buffer.clear();
     m_original.clear();
-    m_modified = false;
     m_state = State::Inactive;
+    ++m_generation;
     m_cur = -1;
     m_bof = m_eof = true;
     emit rowsReset();

@@ -46,8 +46,9 @@ FieldSpec fieldSpecFromDeclaredType(const Dialect& dialect, const QString& decla
 
 FieldSpec fieldSpecFromDriver(const QString& driverName, const QSqlField& f)
 {
-    if (driverName == u"QODBC") {
-        // typeID() is the ODBC SQL type here; precision() the decimals.
+    if (driverName.startsWith(u"QODBC")) {
+        // typeID() is the ODBC SQL type here (of Qt's driver and of the
+        // tests' stand-in for it); precision() the decimals.
         switch (f.typeID()) {
         case 2:  // SQL_NUMERIC
         case 3:  // SQL_DECIMAL

@@ -17,6 +17,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -404,20 +405,39 @@ TEST_F(AnaPencere, VeritabaniGidinceTazeleHataVerir)
     EXPECT_GE(mesajlar.shown().size(), 2);
 }
 
-TEST_F(AnaPencere, EkranGoruntusu)
+TEST_F(AnaPencere, SutunGenislikleriHerOkumadaSatirlaraUyar)
 {
-    db.dm->LOKASYONADI = QStringLiteral("İSTANBUL MERKEZ");
-    db.dm->SolMenuGelirAcik = db.dm->SolMenuGiderAcik = db.dm->SolMenuDigerAcik = true;
-    auto w = db.pencere(DonemTumYil);
-    w->setWindowState(Qt::WindowNoState);
-    w->resize(1400, 800);
+    auto w = db.pencere(0);
     w->show();
-    QApplication::processEvents();
-    const QString klasor = QStringLiteral(KF_BINARY_DIR "/ekran");
-    QDir().mkpath(klasor);
-    const QString dosya = klasor + QStringLiteral("/anapencere.png");
-    ASSERT_TRUE(w->grab().save(dosya));
-    EXPECT_GT(QImage(dosya).width(), 1000);
+    ListePaneli* p = w->Panel(Liste::Fatura);
+    QHeaderView* baslik = p->Grid->horizontalHeader();
+    auto hepsiSigar = [&] {
+        for (int c = 0; c < p->Grid->model()->columnCount(); ++c)
+            if (baslik->sectionSize(c) < static_cast<QAbstractItemView*>(p->Grid)->sizeHintForColumn(c) || baslik->sectionSize(c) < baslik->sectionSizeHint(c))
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(hepsiSigar());
+
+    // The user drags the firm's column wider; period, year and kind change.
+    const int firma = 6;
+    QTest::mousePress(baslik->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+    baslik->resizeSection(firma, 333);
+    QTest::mouseRelease(baslik->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+    db.fatura(AnaPencereDb::Bugun, 0, {}, false, 99);
+    db.dm->ADOConnection1->exec(QStringLiteral("UPDATE FTFATURA SET FTTOPLAMTUTAR = 999999999.99 WHERE FTFATURANO = 99"));
+    p->DonemKutusu->setCurrentIndex(DonemTumYil);
+    EXPECT_TRUE(hepsiSigar() || baslik->sectionSize(firma) == 333);
+    p->YilKutusu->setCurrentText("2023");
+    p->YilKutusu->setCurrentText("2024");
+    p->FaturaTuruGrubu->button(1)->click();
+    EXPECT_EQ(baslik->sectionSize(firma), 333);
+    for (int c = 0; c < p->Grid->model()->columnCount(); ++c)
+        if (c != firma)
+            EXPECT_GE(baslik->sectionSize(c), std::max(static_cast<QAbstractItemView*>(p->Grid)->sizeHintForColumn(c), baslik->sectionSizeHint(c))) << c;
+    const int tutar = 9;
+    EXPECT_GE(baslik->sectionSize(tutar),
+              p->Grid->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999,99 TRY")));
 }
 
 } // namespace

@@ -373,3 +373,55 @@ TEST_F(EntegratorFaturasi, TheRequestCarriesTheWholeObject)
 
     EXPECT_TRUE(kayit->gonderilen == f);
 }
+
+TEST_F(EntegratorFaturasi, LinesFromTheLayoutsBuilderWithTheirTaxes)
+{
+    const auto satirlar = [](const Invoice& f) {
+        QStringList l;
+        for (const InvoiceLine& x : f.Lines.value()) {
+            QStringList vergiler;
+            for (const TaxSubtotal& t : x.TaxSubtotals.value())
+                vergiler << kf::soap::wireName(t.TaxType) + u' ' + d(t.TaxableAmount) + u' ' + d(t.TaxAmount) + u' '
+                                + d(t.TaxPercent) + u' ' + QString::number(t.CalculationSequenceNo);
+            l << QString::number(x.LineOrderNo) + u'|' + s(x.ItemName) + u'|' + s(x.SellersItemId) + u'|'
+                     + kf::soap::wireName(x.ItemCurrency) + u'|' + d(x.ItemPrice) + u'|' + d(x.AllowanceChargeAmount)
+                     + u'|' + d(x.AllowanceChagreMultiplierFactor) + u'|' + vergiler.join(u", ");
+            EXPECT_EQ(x.QuantityType, QuantityType4::Adet);
+            EXPECT_EQ(d(x.InvoicedQuantity), u"1"_qs);
+            EXPECT_EQ(s(x.AllowanceChargeIndicator), u"N"_qs);
+            EXPECT_EQ(s(x.AllowanceChargeReason), QString());
+            EXPECT_EQ(s(x.Note), QString());
+        }
+        return l;
+    };
+
+    // Layout 0: the commission, described by its type.
+    EXPECT_EQ(satirlar(olustur({{"FTKOMISYONTIPIKODU", "K2"}})),
+              (QStringList{"1|İTHALAT|K2|TurkishLira|1000.00|0.00|0|KDVGercek 1000.00 200.00 20 0"}));
+    // Without VAT the line states its base with no tax type.
+    EXPECT_EQ(satirlar(olustur({{"FTKDV", 0}, {"FTKDVTUTARI", 0}})),
+              (QStringList{"1||<yok>|TurkishLira|1000.00|0.00|0|None 1000.00 0.00 0 0"}));
+
+    // Layout 5 in the old lira: withholding on each positive line, the last
+    // one taking the rounding; a discount row goes out as it is.
+    EXPECT_EQ(satirlar(olustur({{"FTFATURATIPKODU", 5}, {"FTLIRATURU", 0}, {"FTSERBEST1STR", "GÜMRÜKLEME"},
+                                {"FTSERBEST1KODU", "HZM"}, {"FTSERBEST1DEGER", "1000"}, {"FTSERBEST2STR", "NAVLUN"},
+                                {"FTSERBEST2DEGER", "-25"}, {"FTSERBEST3STR", "ARDİYE"}, {"FTSERBEST3DEGER", "500"},
+                                {"FTKDVTUTARI", "295"}, {"FTMSFORAN", "20"}, {"FTMSF", "295"}})),
+              (QStringList{"1|GÜMRÜKLEME|HZM|None|1000.00|0.00|0|KDVGercek 1000.00 200.00 20 0, "
+                           "STOPAJ 1000.00 200.00 20 1",
+                           "2|NAVLUN (-25 )|<yok>|None|-25.00|0.00|0|None -25.00 0.00 0 0",
+                           "3|ARDİYE|<yok>|None|500.00|0.00|0|KDVGercek 500.00 95.00 20 0, STOPAJ 500.00 95.00 20 1"}));
+
+    // Layout 3 with an invoice discount shared over the rows.
+    EXPECT_EQ(satirlar(olustur({{"FTFATURATIPKODU", 3}, {"FTSERBEST1STR", "A"}, {"FTSERBEST1DEGER", "100"},
+                                {"FTSERBEST2STR", "B"}, {"FTSERBEST2DEGER", "50"}, {"FTONTOPLAMTUTAR", "150"},
+                                {"FTTOPLAMISKONTO", "15"}, {"FTKDVTUTARI", "27"}})),
+              (QStringList{"1|A|<yok>|TurkishLira|100.00|10.00|10|KDVGercek 100.00 18.00 20 0",
+                           "2|B|<yok>|TurkishLira|50.00|5.00|10|KDVGercek 50.00 9.00 20 0"}));
+
+    // A layout 3 invoice without filled rows sends an empty list.
+    const Invoice bos = olustur({{"FTFATURATIPKODU", 3}});
+    ASSERT_TRUE(bos.Lines);
+    EXPECT_TRUE(bos.Lines->empty());
+}

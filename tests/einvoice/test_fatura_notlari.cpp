@@ -4,10 +4,12 @@
 #include "XmlBindTest.h"
 
 #include "einvoice/object/FaturaNotlari.h"
+#include "einvoice/object/FaturaSatirKaynagi.h"
 
 using namespace kftest;
 using kf::einvoice::FaturaNotlari;
 using kf::einvoice::FaturaSatiri;
+using kf::einvoice::FaturaSatirlariniOlustur;
 
 namespace {
 
@@ -15,9 +17,11 @@ const QString kKapanis(34, u'-');
 
 class FaturaNotlariTest : public FaturaFixture {
 protected:
-    QStringList notlar(const QVariantMap& degisiklik, const QStringList& indirimler = {})
+    // The notes with the lines the invoice is sent with.
+    QStringList notlar(const QVariantMap& degisiklik, const QVariantMap& kayitli = {})
     {
-        return FaturaNotlari(FaturaSatiri(faturaAc(degisiklik)), indirimler);
+        const FaturaSatiri f(faturaAc(degisiklik, kayitli));
+        return FaturaNotlari(f, FaturaSatirlariniOlustur(f));
     }
 
     // Every column a layout can name, filled.
@@ -58,6 +62,13 @@ protected:
             {"FTALICI", "ALICI LTD"},
             {"FTTESLIMSEKLI", "CIF"},
             {"FTKONTEYNERSAYISI", 2},
+            // Free rows: a service and two discounts.
+            {"FTSERBEST1STR", "GÜMRÜKLEME HİZMETİ"},
+            {"FTSERBEST1DEGER", "1000"},
+            {"FTSERBEST2STR", "NAVLUN"},
+            {"FTSERBEST2DEGER", "-25"},
+            {"FTSERBEST3STR", "ARDİYE"},
+            {"FTSERBEST3DEGER", "-10.5"},
         };
     }
 };
@@ -67,7 +78,6 @@ protected:
 TEST_F(FaturaNotlariTest, EachLayoutWritesItsOwnNotesInOrder)
 {
     const QString tescil = QStringLiteral("BEYANNAME TESCİL TARİHİ / NO: 01.03.2024 / 24340100IM000123");
-    const QStringList indirimler{"NAVLUN (-25 USD)", "ARDİYE (-10 USD)"};
     const QStringList beklenen[] = {
         {tescil, "GÜMRÜK: İSTANBUL GÜMRÜK MÜDÜRLÜĞÜ", "CIF KIYMETİ: 1.234.567,50 TL", "DÖVİZ TUTARI: 25.000,00 USD",
          "GTİP: 8471.30.00.00.00 ", "MAL CİNSİ: DİZÜSTÜ BİLGİSAYAR VE AKSAMI", "KAP ADET: 12",
@@ -86,20 +96,20 @@ TEST_F(FaturaNotlariTest, EachLayoutWritesItsOwnNotesInOrder)
          "GÖNDEREN/ALICI (Absender / Dispatcher): ÖZGÜR DIŞ TİCARET",
          "BRÜT AĞIRLIK (Brutto Cewicht / Gross Weight): 1530,5", "NET AĞIRLIK (Netto Cewicht / Net Weight): 1400,25",
          "DOSYA NO: 2024/000017", "GÜMRÜK: İSTANBUL GÜMRÜK MÜDÜRLÜĞÜ", "KIYMETİ: 25.000,00 USD",
-         "İNDİRİM: NAVLUN (-25 USD)", "İNDİRİM: ARDİYE (-10 USD)", "AÇIKLAMA: İTHALAT İŞLEMLERİ", kKapanis},
-        {tescil, "BEYANNAME REFERANS NO: REF-2024-17", "İNDİRİM: NAVLUN (-25 USD)", "İNDİRİM: ARDİYE (-10 USD)",
+         "İNDİRİM: NAVLUN (-25 TL)", "İNDİRİM: ARDİYE (-10,5 TL)", "AÇIKLAMA: İTHALAT İŞLEMLERİ", kKapanis},
+        {tescil, "BEYANNAME REFERANS NO: REF-2024-17", "İNDİRİM: NAVLUN (-25 TL)", "İNDİRİM: ARDİYE (-10,5 TL)",
          "AÇIKLAMA: İTHALAT İŞLEMLERİ", kKapanis},
         {tescil, "GÖNDERİCİ/ALICI FİRMA: ÖZGÜR DIŞ TİCARET", "KAP ADET: 12", "MİKTAR: 1530,5 KİLOGRAM",
          "GÜMRÜĞÜ: İSTANBUL GÜMRÜK MÜDÜRLÜĞÜ", "DÖVİZİN MİKTARI/CİNSİ: 25.000,00 USD", "CIF KIYMETİ: 1.234.567,50 TL",
-         "İNDİRİM: NAVLUN (-25 USD)", "İNDİRİM: ARDİYE (-10 USD)", "AÇIKLAMA: İTHALAT İŞLEMLERİ", kKapanis},
+         "İNDİRİM: NAVLUN (-25 TL)", "İNDİRİM: ARDİYE (-10,5 TL)", "AÇIKLAMA: İTHALAT İŞLEMLERİ", kKapanis},
     };
     for (int tur = 0; tur <= 6; ++tur) {
         SCOPED_TRACE(tur);
         const QVariantMap satir = doluFatura(tur);
-        faturaAc({}, satir);
+        const FaturaSatiri f(faturaAc({}, satir));
         for (const char* no : {"PO-1", "PO-2"})
             ekle("FTFIRMAREFERANS", {{"FTFATURAID", faturaId}, {"FIRMAREFERANSNO", no}});
-        EXPECT_EQ(FaturaNotlari(FaturaSatiri(*dm().AQFatura), indirimler), beklenen[tur]);
+        EXPECT_EQ(FaturaNotlari(f, FaturaSatirlariniOlustur(f)), beklenen[tur]);
         db().exec(QStringLiteral("DELETE FROM KOMISYONTIPI WHERE KODU = 'K''9'"));
     }
 }

@@ -119,6 +119,10 @@ TEST_F(DusmancaGirdiler, TheClientRefusesHostileAnswers)
                           zarf(d.bildirim, QStringLiteral("<OturumAcResponse xmlns=\"http://tempuri.org/\"><OturumAcResult>")
                                                + d.icerik + QStringLiteral("</OturumAcResult></OturumAcResponse>"))},
                          QStringLiteral("EDOMParseError"), QStringLiteral("DOCTYPE")});
+    durumlar.append({QStringLiteral("service description with a DOCTYPE"), QStringLiteral("?wsdl"),
+                     {StandinAriza::HamYanit, bildirimler().last().second.bildirim
+                                                  + QStringLiteral("<definitions>&e;</definitions>")},
+                     QStringLiteral("EDOMParseError"), QStringLiteral("DOCTYPE")});
     StandinArizaTanimi buyuk{StandinAriza::BuyukSonuc};
     buyuk.boyut = 65LL * 1024 * 1024;
     durumlar.append({QStringLiteral("65 MB answer"), QStringLiteral("GidenFaturaPdfAl"), buyuk,
@@ -133,6 +137,12 @@ TEST_F(DusmancaGirdiler, TheClientRefusesHostileAnswers)
                                               "<Status xsi:nil=\"true\"/></GidenFaturaDurumSorgulaResult>"
                                               "</GidenFaturaDurumSorgulaResponse>"))},
                      QStringLiteral("ESOAPDomConvertError"), QStringLiteral("\"Status\"")});
+    durumlar.append({QStringLiteral("nil required amount"), QStringLiteral("GidenFaturaDurumSorgula"),
+                     {StandinAriza::HamYanit,
+                      zarf({}, QStringLiteral("<GidenFaturaDurumSorgulaResponse xmlns=\"http://tempuri.org/\">"
+                                              "<GidenFaturaDurumSorgulaResult><TotalTaxAmount xsi:nil=\"true\"/>"
+                                              "</GidenFaturaDurumSorgulaResult></GidenFaturaDurumSorgulaResponse>"))},
+                     QStringLiteral("ESOAPDomConvertError"), QStringLiteral("\"TotalTaxAmount\"")});
     durumlar.append({QStringLiteral("result in a foreign namespace"), QStringLiteral("GidenFaturaDurumSorgula"),
                      {StandinAriza::HamYanit,
                       zarf({}, QStringLiteral("<GidenFaturaDurumSorgulaResponse xmlns=\"http://tempuri.org/\">"
@@ -155,6 +165,8 @@ TEST_F(DusmancaGirdiler, TheClientRefusesHostileAnswers)
         try {
             if (d.islem == u"OturumAc")
                 servis()->OturumAc(kKullanici, kSifre);
+            else if (d.islem == u"?wsdl")
+                EFaturaEntegrasyon2ServisiGetir(true, standin.adres().toString() + d.islem)->OturumAc(kKullanici, kSifre);
             else if (d.islem == u"GidenFaturaPdfAl")
                 servis()->GidenFaturaPdfAl(token, 1);
             else

@@ -8,10 +8,16 @@
 
 #include "GonderilecekFatura.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
+#include "integrator/service/ServisKaydi.h"
 #include "integrator/service/SoapHatalari.h"
+#include "integrator/service/YanitSiniri.h"
+#include "platform/ProgramYollari.h"
 #include "standin/IntegratorStandin.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QNetworkProxy>
+#include <QSettings>
 #include <QTcpServer>
 #include <QTimer>
 
@@ -380,4 +386,46 @@ TEST_F(ServisCagrilari, ATimeoutIsATransportError)
     EXPECT_EQ(s->EFaturaKalanKontorSorgula(token), 12);
     EXPECT_TRUE(tik);
     EXPECT_EQ(kf::soap::SoapHttpTransport::defaultTimeoutMs(), 60000);
+}
+
+TEST(YanitSiniri, ACeilingFromTheConfigurationFile)
+{
+    const QString dosya = kf::yapilandirmaDosyasi();
+    QDir().mkpath(QFileInfo(dosya).path());
+    const qint64 varsayilan = 64LL * 1024 * 1024;
+    const struct {
+        const char* deger;
+        qint64 sinir;
+    } durumlar[] = {{nullptr, varsayilan}, {"1", 1024 * 1024}, {" 128 ", 128LL * 1024 * 1024},
+                    {"on", varsayilan},   {"0", varsayilan},   {"-5", varsayilan}};
+    for (const auto& d : durumlar) {
+        {
+            QSettings s(dosya, QSettings::IniFormat);
+            if (d.deger)
+                s.setValue(QStringLiteral("Entegrator/YanitSiniriMB"), QLatin1String(d.deger));
+            else
+                s.remove(QStringLiteral("Entegrator/YanitSiniriMB"));
+        }
+        EXPECT_EQ(EntegratorYanitSiniri(dosya), d.sinir) << (d.deger ? d.deger : "(none)");
+    }
+
+    // Applied at start-up to every call of the process.
+    QSettings(dosya, QSettings::IniFormat).setValue(QStringLiteral("Entegrator/YanitSiniriMB"), QStringLiteral("1"));
+    EFaturaEntegrasyon2ServisiniKaydet();
+    IntegratorStandin standin;
+    ASSERT_TRUE(standin.baslat());
+    standin.hesapEkle(kKullanici, kSifre);
+    StandinArizaTanimi buyuk{StandinAriza::BuyukSonuc};
+    buyuk.boyut = 2 * 1024 * 1024;
+    standin.arizaEkle(QStringLiteral("GidenFaturaPdfAl"), buyuk);
+    auto servis = EFaturaEntegrasyon2ServisiGetir(false, standin.adres().toString());
+    const QString token = servis->OturumAc(kKullanici, kSifre);
+    try {
+        servis->GidenFaturaPdfAl(token, 1);
+        ADD_FAILURE();
+    } catch (const ESOAPHTTPException& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Yanıt 1 MB sınırını aşıyor"))) << e.Message().toStdString();
+    }
+    QFile::remove(dosya);
+    kf::soap::SoapHttpTransport::setDefaultAnswerLimit(varsayilan);
 }

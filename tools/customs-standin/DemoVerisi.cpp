@@ -1,5 +1,8 @@
 #include "DemoVerisi.h"
 
+#include "DemoBelgeleri.h"
+#include "DemoYazici.h"
+
 #include "core/helpers/MetinYardimcilari.h"
 #include "core/login/LoginAyarlari.h"
 #include "platform/Connection.h"
@@ -13,37 +16,6 @@ namespace kf::standin {
 
 namespace {
 
-class Yazici {
-public:
-    explicit Yazici(Connection& db) : m_db(db), m_d(db.dialect()) {}
-
-    bool bos(const QString& table)
-    {
-        return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt() == 0;
-    }
-    // Every column named must exist: the program's own columns in the
-    // customs tables are there because its upgrade ran first.
-    qint64 ekle(const QString& table, const QVariantMap& values)
-    {
-        QStringList cols, params;
-        for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            cols << it.key();
-            params << u':' + it.key();
-        }
-        return m_db.insert(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(table, cols.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))),
-                           values);
-    }
-
-    QVariant para(long double v) const { return m_d.bindMoney(Money::fromDouble(v).rounded(4)); }
-    QVariant tarih(QDate d, QTime t = QTime(0, 0)) const { return m_d.bindDateTime(QDateTime(d, t)); }
-
-    Connection& db() { return m_db; }
-
-private:
-    Connection& m_db;
-    const Dialect& m_d;
-};
 
 long double iki(long double v) { return Money::fromDouble(v).rounded(2).toLongDouble(); }
 
@@ -477,6 +449,7 @@ DemoSonucu DemoVerisiEkle(Connection& db, const QString& kullanici, const QStrin
     const QList<qint64> firmalar = firmalariEkle(y);
     kurlariEkle(y, bugun);
     dosyalariEkle(y, firmalar, bugun, ad);
+    DemoBelgeleriEkle(y, bugun, ad);
     tr.commit();
     return sonuc;
 }

@@ -1,5 +1,6 @@
 #include "core/mainwindow/ListePaneli.h"
 
+#include "core/mainwindow/AkisDuzeni.h"
 #include "core/mainwindow/BuyukHarfEdit.h"
 #include "core/mainwindow/ListeModeli.h"
 #include "platform/Dataset.h"
@@ -7,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -57,7 +59,11 @@ ListePaneli::ListePaneli(const ListeTanimi& tanim, Dataset* ds, int buYil, QWidg
     Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 6);
     Grid->verticalHeader()->hide();
     Grid->horizontalHeader()->setHighlightSections(false);
-    Grid->verticalHeader()->setResizeContentsPrecision(40); // sample rows for widths
+    connect(Grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int sutun, int, int yeni) {
+        if (!sutunlarAyarlaniyor_ && baslikSurukleniyor_)
+            elleAyarlanan_[sutun] = yeni;
+    });
+    Grid->horizontalHeader()->viewport()->installEventFilter(this);
     if (tanim.liste == Liste::Fatura)
         Grid->setItemDelegate(new FaturaSatirRenklendirici(Grid));
 
@@ -89,8 +95,11 @@ QWidget* ListePaneli::filtrePaneliKur(int buYil)
     auto* panel = new QWidget(this);
     auto* dikey = new QVBoxLayout(panel);
     dikey->setContentsMargins(0, 0, 0, 0);
-    auto* h = new QHBoxLayout;
-    dikey->addLayout(h);
+    dikey->setSpacing(2);
+    // The boxes wrap onto a second line on a narrow screen.
+    auto* kutular = new QWidget(panel);
+    auto* akis = new AkisDuzeni(kutular);
+    dikey->addWidget(kutular);
 
     YilKutusu = new QComboBox(panel);
     for (int y = IlkYil; y <= buYil + 5; ++y)
@@ -107,22 +116,28 @@ QWidget* ListePaneli::filtrePaneliKur(int buYil)
     TazeleDugmesi->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     TazeleDugmesi->setToolTip(QStringLiteral("Kayıtları Tazele"));
 
-    auto etiketli = [&](const char* etiket, QWidget* w) {
-        h->addWidget(new QLabel(QString::fromUtf8(etiket), panel));
+    // A caption stays on the line of its box.
+    auto etiketli = [&](const char* etiket, QWidget* w, QWidget* ek = nullptr) {
+        auto* grup = new QWidget(kutular);
+        auto* h = new QHBoxLayout(grup);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(new QLabel(QString::fromUtf8(etiket), grup));
         h->addWidget(w);
+        if (ek)
+            h->addWidget(ek);
+        akis->addWidget(grup);
     };
     etiketli("Çalışma Yılı", YilKutusu);
     etiketli("Sıralama:", SiralamaKutusu);
     etiketli("Sıralama Yönü", YonKutusu);
-    etiketli("Sorgu Aralığı:", DonemKutusu);
-    h->addWidget(TazeleDugmesi);
+    etiketli("Sorgu Aralığı:", DonemKutusu, TazeleDugmesi);
 
     for (QComboBox* k : {YilKutusu, SiralamaKutusu, YonKutusu, DonemKutusu})
         connect(k, &QComboBox::currentIndexChanged, this, [this] { Q_EMIT filtreDegisti(); });
     connect(TazeleDugmesi, &QToolButton::clicked, this, &ListePaneli::tazeleIstendi);
 
     if (tanim_.liste == Liste::Fatura) {
-        auto* grup = new QGroupBox(QStringLiteral("Fatura Türü"), panel);
+        auto* grup = new QGroupBox(QStringLiteral("Fatura Türü"), kutular);
         auto* gh = new QHBoxLayout(grup);
         gh->setContentsMargins(4, 0, 4, 0);
         FaturaTuruGrubu = new QButtonGroup(this);
@@ -133,13 +148,9 @@ QWidget* ListePaneli::filtrePaneliKur(int buYil)
         }
         FaturaTuruGrubu->button(0)->setChecked(true);
         connect(FaturaTuruGrubu, &QButtonGroup::idClicked, this, [this] { Q_EMIT filtreDegisti(); });
-        h->addWidget(grup);
+        akis->addWidget(grup);
     }
-    h->addStretch();
-    auto* arama = new QHBoxLayout;
-    arama->addWidget(aramaPaneliKur());
-    arama->addStretch();
-    dikey->addLayout(arama);
+    akis->addWidget(aramaPaneliKur());
     return panel;
 }
 
@@ -192,8 +203,11 @@ QWidget* ListePaneli::aramaPaneliKur()
 QWidget* ListePaneli::altPanelKur()
 {
     auto* panel = new QWidget(this);
-    auto* h = new QHBoxLayout(panel);
-    h->setContentsMargins(0, 0, 0, 0);
+    auto* dikey = new QVBoxLayout(panel);
+    dikey->setContentsMargins(0, 0, 0, 0);
+    dikey->setSpacing(2);
+    auto* h = new QHBoxLayout;
+    dikey->addLayout(h);
     IlkDugmesi = gezinmeDugmesi(panel, QStyle::SP_MediaSkipBackward, QStringLiteral("İlk kayıt"));
     OncekiDugmesi = gezinmeDugmesi(panel, QStyle::SP_MediaSeekBackward, QStringLiteral("Önceki kayıt"));
     SonrakiDugmesi = gezinmeDugmesi(panel, QStyle::SP_MediaSeekForward, QStringLiteral("Sonraki kayıt"));
@@ -215,14 +229,6 @@ QWidget* ListePaneli::altPanelKur()
         d->setToolButtonStyle(Qt::ToolButtonTextOnly);
         h->addWidget(d);
     }
-    if (tanim_.liste == Liste::Fatura) {
-        EFaturaPaneli = new QWidget(panel);
-        auto* eh = new QHBoxLayout(EFaturaPaneli);
-        eh->setContentsMargins(0, 0, 0, 0);
-        PdfGetirilenlerDahil = new QCheckBox(QStringLiteral("PDF getirilenler dahil"), EFaturaPaneli);
-        eh->addWidget(PdfGetirilenlerDahil);
-        h->addWidget(EFaturaPaneli);
-    }
     h->addStretch();
     h->addWidget(new QLabel(QStringLiteral("Kayıt Sayısı:"), panel));
     KayitSayisi = new QLineEdit(panel);
@@ -230,6 +236,15 @@ QWidget* ListePaneli::altPanelKur()
     KayitSayisi->setFixedWidth(80);
     KayitSayisi->setAlignment(Qt::AlignRight);
     h->addWidget(KayitSayisi);
+
+    if (tanim_.liste == Liste::Fatura) {
+        // The e-invoice commands take a line of their own and wrap on a narrow screen.
+        EFaturaPaneli = new QWidget(panel);
+        auto* akis = new AkisDuzeni(EFaturaPaneli);
+        PdfGetirilenlerDahil = new QCheckBox(QStringLiteral("PDF getirilenler dahil"), EFaturaPaneli);
+        akis->addWidget(PdfGetirilenlerDahil);
+        dikey->addWidget(EFaturaPaneli);
+    }
     return panel;
 }
 
@@ -277,11 +292,30 @@ void ListePaneli::gorunumuEsitle()
 void ListePaneli::kayitSayisiGoster(int sayi)
 {
     KayitSayisi->setText(QString::number(sayi));
-    if (!sutunlarAyarlandi_ && sayi > 0) {
-        // Widths from the first rows once; later rereads keep what the user set.
-        sutunlarAyarlandi_ = true;
-        Grid->resizeColumnsToContents();
+    sutunGenislikleriniAyarla();
+}
+
+void ListePaneli::sutunGenislikleriniAyarla()
+{
+    // A reread resets the view's columns: widths follow the new rows and the
+    // captions, and a width the user dragged stays for the session.
+    sutunlarAyarlaniyor_ = true;
+    Grid->resizeColumnsToContents();
+    for (auto it = elleAyarlanan_.cbegin(); it != elleAyarlanan_.cend(); ++it)
+        if (it.key() < Model->columnCount())
+            Grid->horizontalHeader()->resizeSection(it.key(), it.value());
+    sutunlarAyarlaniyor_ = false;
+}
+
+bool ListePaneli::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (nesne == Grid->horizontalHeader()->viewport()) {
+        if (olay->type() == QEvent::MouseButtonPress || olay->type() == QEvent::MouseButtonDblClick)
+            baslikSurukleniyor_ = true;
+        else if (olay->type() == QEvent::MouseButtonRelease)
+            baslikSurukleniyor_ = false;
     }
+    return QWidget::eventFilter(nesne, olay);
 }
 
 void ListePaneli::aramayiTemizle()

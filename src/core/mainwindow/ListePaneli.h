@@ -2,6 +2,7 @@
 #include "core/mainwindow/ListeSorgusu.h"
 #include "core/mainwindow/ListeTanimlari.h"
 
+#include <QMap>
 #include <QWidget>
 
 class QButtonGroup;
@@ -37,7 +38,9 @@ public:
 
     // Puts the view on the dataset's current record.
     void gorunumuEsitle();
+    // Shows the count and sizes the columns to the rows just read.
     void kayitSayisiGoster(int sayi);
+    void sutunGenislikleriniAyarla();
     // Empties the search boxes and returns the search kind to its first item.
     void aramayiTemizle();
     // Relabels the search boxes for the chosen search kind.
@@ -81,6 +84,9 @@ Q_SIGNALS:
     void temizleIstendi();
     void satirDegisti();
 
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
 private:
     QWidget* filtrePaneliKur(int buYil);
     QWidget* aramaPaneliKur();
@@ -90,7 +96,9 @@ private:
     const ListeTanimi& tanim_;
     Dataset* ds_;
     bool esitleniyor_ = false;
-    bool sutunlarAyarlandi_ = false;
+    bool sutunlarAyarlaniyor_ = false;
+    bool baslikSurukleniyor_ = false;
+    QMap<int, int> elleAyarlanan_; // column -> width the user dragged it to
 };
 
 } // namespace kf

@@ -4,6 +4,7 @@
 
 #include "core/DM1.h"
 #include "core/about/TfrmProgramHakkinda.h"
+#include "core/mainwindow/AkisDuzeni.h"
 #include "core/mainwindow/ListePaneli.h"
 #include "core/mainwindow/MainKomutlari.h"
 #include "core/settings/SabitleriYukle.h"
@@ -250,7 +251,7 @@ void TfrmMain::ListeKomutlariKur(ListePaneli* p)
         {"e-Fatura PDF [Ctrl+F5]", "e-Fatura PDF Getir", komut::EFaturaPDFSorgula, "Ctrl+F5"},
         {"e-Fatura Toplu PDF [Ctrl+F9]", "e-Fatura Toplu PDF Getir", komut::EFaturaTopluPDFSorgula, "Ctrl+F9"},
     };
-    auto* eh = static_cast<QHBoxLayout*>(p->EFaturaPaneli->layout());
+    auto* eh = static_cast<AkisDuzeni*>(p->EFaturaPaneli->layout());
     int yer = 0;
     for (const EFaturaKomutu& k : komutlar) {
         auto* d = new QToolButton(p->EFaturaPaneli);

@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -110,7 +111,13 @@ QWidget* TfrmMain::SolSutunKur()
             });
         }
     }
-    l->addWidget(Kategoriler, 1);
+    // On a low screen the categories scroll rather than set the window's height.
+    auto* kaydirma = new QScrollArea(sutun);
+    kaydirma->setWidget(Kategoriler);
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->addWidget(kaydirma, 1);
 
     PanelDatabaseAdi = new QLabel(sutun);
     PanelDatabaseAdi->setObjectName(QStringLiteral("PanelDatabaseAdi"));

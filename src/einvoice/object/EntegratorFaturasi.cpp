@@ -5,6 +5,7 @@
 #include "core/DM1.h"
 #include "einvoice/object/EntegratorFaturasiAdimlari.h"
 #include "einvoice/object/FaturaNotlari.h"
+#include "einvoice/object/FaturaSatirKaynagi.h"
 
 namespace kf::einvoice {
 
@@ -30,10 +31,12 @@ Invoice EntegratorFaturasiOlustur(Dataset& ds, const EntegratorFaturaAyarlari& a
     Invoice fatura;
     adim::Taraflar(f, ayarlar.saat, fatura);
     adim::Baslik(f, ayarlar.saat, ayarlar.formatAdiEFatura, ayarlar.formatAdiEArsiv, fatura);
+    const TFaturaLines satirlar = FaturaSatirlariniOlustur(f);
+    adim::Satirlar(satirlar, fatura);
     adim::Tutarlar(f, *tur, fatura);
     fatura.EnvelopeDate = ayarlar.saat.simdi();
     adim::Irsaliye(f, ayarlar.saat, *tur, fatura);
-    fatura.NoteList = FaturaNotlari(f, {});
+    fatura.NoteList = FaturaNotlari(f, satirlar);
     if (std::vector<Document> ekler = adim::Ekler(f.tamSayi("FTFATURAID")); !ekler.empty())
         fatura.Attachments = std::move(ekler);
     return fatura;

@@ -203,7 +203,7 @@ bool Eklenir(const NotTanimi& n, const std::optional<QString>& deger)
 
 } // namespace
 
-QStringList FaturaNotlari(const FaturaSatiri& f, const QStringList& indirimler)
+QStringList FaturaNotlari(const FaturaSatiri& f, const TFaturaLines& satirlar)
 {
     QStringList notlar;
     if (const QString tescilNo = f.metin("FTTESCILNO"); !tescilNo.isEmpty())
@@ -216,8 +216,9 @@ QStringList FaturaNotlari(const FaturaSatiri& f, const QStringList& indirimler)
             continue;
         const QString etiket = QString::fromUtf8(n.etiket);
         if (n.bicim == B::Indirimler) {
-            for (const QString& aciklama : indirimler)
-                notlar << etiket + aciklama;
+            for (const TFaturaLine& s : satirlar.Satir)
+                if (s.Tutar < Money())
+                    notlar << etiket + s.Aciklama;
             continue;
         }
         // A condition on the column alone is decided before any look-up.

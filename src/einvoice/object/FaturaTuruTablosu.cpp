@@ -5,13 +5,13 @@ namespace kf::einvoice {
 namespace {
 
 constexpr FaturaTuruBilgisi kTurler[] = {
-    {0, "FTKOMISYONTUTARI", "FTTOPLAMTUTAR", false, false, false},
-    {1, "FTKOMISYONTUTARI", "FTONTOPLAMTUTAR", false, true, false},
-    {2, "FTONTOPLAMTUTAR", "FTTOPLAMTUTAR", false, true, false},
-    {3, "FTONTOPLAMTUTAR", "FTTOPLAMTUTAR", false, true, false},
-    {4, "FTONTOPLAMTUTAR", "FTTOPLAMTUTAR", false, false, true},
-    {5, "FTKOMISYONTUTARI", "FTONTOPLAMTUTAR", true, false, true},
-    {6, "FTKOMISYONTUTARI", "FTTOPLAMTUTAR", false, false, true},
+    {0, "FTKOMISYONTUTARI", "FTTOPLAMTUTAR", false, false},
+    {1, "FTKOMISYONTUTARI", "FTONTOPLAMTUTAR", false, true},
+    {2, "FTONTOPLAMTUTAR", "FTTOPLAMTUTAR", false, true},
+    {3, "FTONTOPLAMTUTAR", "FTTOPLAMTUTAR", false, true},
+    {4, "FTONTOPLAMTUTAR", "FTTOPLAMTUTAR", false, false},
+    {5, "FTKOMISYONTUTARI", "FTONTOPLAMTUTAR", true, false},
+    {6, "FTKOMISYONTUTARI", "FTTOPLAMTUTAR", false, false},
 };
 
 } // namespace

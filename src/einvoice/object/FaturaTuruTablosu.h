@@ -3,8 +3,7 @@
 
 // What the invoice's layout (FTFATURATIPKODU, 0 to 6) decides for the
 // e-invoice builds: which column holds the base amount and the amount with
-// tax, whether a withholding is sent, a despatch note goes with it and its
-// discount lines become notes.
+// tax, whether a withholding is sent and a despatch note goes with it.
 namespace kf::einvoice {
 
 struct FaturaTuruBilgisi {
@@ -13,7 +12,6 @@ struct FaturaTuruBilgisi {
     const char* vergiDahilKolonu; // the amount the integrator's "tax inclusive" total takes
     bool stopajVar;               // withholding subtotal (when FTMSFORAN is above 0)
     bool irsaliyeVar;             // FTIRSALIYENO goes out as a despatch note
-    bool indirimNotlariVar;       // negative lines are named in the notes
 };
 
 // nullptr for a value outside 0 to 6.

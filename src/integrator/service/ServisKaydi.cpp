@@ -3,6 +3,7 @@
 #include "integrator/VeriTipleri.h"
 #include "integrator/service/EFaturaEntegrasyon2Tanimi.h"
 #include "integrator/service/IntegrationService.h"
+#include "integrator/service/YanitSiniri.h"
 
 namespace kf::integrator {
 
@@ -10,6 +11,7 @@ void EFaturaEntegrasyon2ServisiniKaydet()
 {
     EFaturaEntegrasyon2Soap_Tanimi();
     EntegratorTipleri();
+    EntegratorYanitSiniriniUygula();
 }
 
 void IntegrationServiceKaydet()

@@ -121,7 +121,8 @@ public:
     // control characters escaped so that no text can forge a line.
     void gunlukAyarla(std::function<void(const QString&)> yazici);
 
-    // Faults by operation name; they stay until cleared.
+    // Faults by operation name ("?wsdl": the service description, HamYanit
+    // only); they stay until cleared.
     void arizaEkle(const QString& islem, const StandinArizaTanimi& ariza);
     void arizalariTemizle();
 

@@ -1,6 +1,5 @@
 #include "standin/StandinIslemleri.h"
 
-#include "integrator/IntegratorNamespaces.h"
 #include "integrator/VeriTipleri.h"
 #include "integrator/service/EFaturaEntegrasyon2Tanimi.h"
 #include "standin/StandinBelgeleri.h"
@@ -11,7 +10,6 @@
 #include <QMutexLocker>
 #include <QTimeZone>
 #include <QUuid>
-#include <QXmlStreamReader>
 
 namespace kf::standin {
 
@@ -445,7 +443,9 @@ IslenmisIstek istegiIsle(StandinDurumu& d, const HttpIstek& http, const QString&
         if (http.sorgu.toLower() != "wsdl")
             return {metinYaniti(405, "Method Not Allowed"), {}, {}};
         StandinYanit y;
-        y.govde = standinWsdl(adres);
+        const auto ariza = d.arizalar.constFind(QStringLiteral("?wsdl"));
+        y.govde = ariza != d.arizalar.constEnd() && ariza->tur == StandinAriza::HamYanit ? ariza->metin.toUtf8()
+                                                                                         : standinWsdl(adres);
         return {y, {}, {}};
     }
     if (http.yontem != "POST") {

@@ -1,0 +1,25 @@
+#include "integrator/service/YanitSiniri.h"
+
+#include "platform/ProgramYollari.h"
+#include "platform/soap/transport/SoapHttpTransport.h"
+
+#include <QSettings>
+
+namespace kf::integrator {
+
+qint64 EntegratorYanitSiniri(const QString& yapilandirmaDosyasi)
+{
+    const QVariant v = QSettings(yapilandirmaDosyasi, QSettings::IniFormat).value(QStringLiteral("Entegrator/YanitSiniriMB"));
+    bool ok = false;
+    const qint64 mb = v.toString().trimmed().toLongLong(&ok);
+    if (!ok || mb <= 0 || mb > 4096)
+        return soap::SoapHttpTransport::kVarsayilanYanitSiniri;
+    return mb * 1024 * 1024;
+}
+
+void EntegratorYanitSiniriniUygula()
+{
+    soap::SoapHttpTransport::setDefaultAnswerLimit(EntegratorYanitSiniri(yapilandirmaDosyasi()));
+}
+
+} // namespace kf::integrator

@@ -1,0 +1,365 @@
+// The program's own code on the SQL Server dialect, through the recording
+// stand-in for FreeTDS without multiple active result sets: tables and the
+// upgrade list on an empty and on an old catalogue, the settings load, every
+// main-window list, the look-ups, every numbering routine and a dataset's
+// insert, update and delete. What reached the "server" is checked afterwards.
+#include "RecordingOdbc.h"
+
+#include "DbFixture.h"
+#include "core/DM1.h"
+#include "core/lookup/BelgeAramalari.h"
+#include "core/lookup/VeritabaniAramalari.h"
+#include "core/mainwindow/ListeSorgusu.h"
+#include "core/mainwindow/ListeTanimlari.h"
+#include "core/numbering/Numaralama.h"
+#include "core/schema/KelvoTablolari.h"
+#include "core/schema/TablolariOlustur.h"
+#include "core/settings/SabitleriYukle.h"
+#include "core/startup/VeritabaniHazirla.h"
+#include "platform/Dataset.h"
+#include "platform/ui/Messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kf;
+using namespace kf::test;
+
+namespace {
+
+const QDate kBugun(2024, 6, 15);
+
+class SqlServerPath : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString file = dir.filePath(QStringLiteral("server.db"));
+    ScriptedMessages messages;
+    std::unique_ptr<TDM1> dm;
+
+    RecordingServer& server() { return RecordingServer::instance(); }
+    Connection& c() { return *dm->ADOConnection1; }
+
+    void SetUp() override { server().clear(); }
+    void TearDown() override
+    {
+        dm.reset();
+        keepForSyntaxGate();
+        EXPECT_TRUE(messages.shown().isEmpty()) << messages.shown().join(u" | ").toStdString();
+        EXPECT_TRUE(messages.unexpected().isEmpty()) << messages.unexpected().join(u" | ").toStdString();
+    }
+
+    // The customs application's tables (its own on a real server), then the
+    // program's start: tables, upgrade list, settings row.
+    void start()
+    {
+        auto conn = openRecording(file);
+        schema::KelvoTablolariniOlustur(*conn);
+        dm = std::make_unique<TDM1>(std::move(conn));
+        ASSERT_EQ(VeritabaniniHazirla(*dm), BaslangicSonucu::Devam);
+    }
+
+    void seed()
+    {
+        c().exec(QStringLiteral("INSERT INTO ADRES (ADRESSAHIBICINSI, ADI, VERGINO, ULKEKODU) VALUES (1, 'ŞİRKET A.Ş.', '123', '052')"));
+        c().exec(QStringLiteral("INSERT INTO ULKELER (KODU, ADI, ISO_KOD_A2, IPTAL) VALUES ('052', 'TÜRKİYE', 'TR', 0)"));
+        c().exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO, FTFATURATARIHI, FTADRESID, FTADI, "
+                                "FTTOPLAMTUTAR, FTLIRATURU, FTIPTAL, EFATURATYPE, FTFATURATIPKODU) "
+                                "VALUES ('A', 7, :T, 1, 'ŞİRKET A.Ş.', :TUTAR, 1, 0, 0, 0)"),
+                 {{QStringLiteral("T"), QDateTime(kBugun, QTime(23, 59, 59, 500))},
+                  {QStringLiteral("TUTAR"), QVariant::fromValue(Money::fromRaw(1234500))}});
+        c().exec(QStringLiteral("INSERT INTO FTDEKONT (FTDSIRANO, FTDTARIH, FTDFIRMA, FTDADI) VALUES (3, :T, 1, 'ŞİRKET A.Ş.')"),
+                 {{QStringLiteral("T"), QDateTime(kBugun.addDays(-2), QTime(9, 0))}});
+    }
+
+    // Every distinct statement text of the run, for the T-SQL syntax gate.
+    void keepForSyntaxGate()
+    {
+        static QSet<QString> seen;
+        for (const RecordedStatement& s : server().log)
+            if (s.kind == RecordedStatement::Statement)
+                seen.insert(s.text);
+        QStringList texts(seen.begin(), seen.end());
+        texts.sort();
+        QDir().mkpath(QStringLiteral(KF_BINARY_DIR "/tsql"));
+        QFile out(QStringLiteral(KF_BINARY_DIR "/tsql/recorded-statements.json"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(QJsonDocument(QJsonArray::fromStringList(texts)).toJson());
+    }
+
+    QList<RecordedStatement> statements() const
+    {
+        QList<RecordedStatement> out;
+        for (const RecordedStatement& s : RecordingServer::instance().log)
+            if (s.kind == RecordedStatement::Statement)
+                out << s;
+        return out;
+    }
+
+    // Nothing refused or failed, nothing of SQLite's dialect, no @@IDENTITY.
+    void expectServerWasHappy()
+    {
+        static const QRegularExpression sqliteOnly(QStringLiteral(
+            R"(\bLIMIT\s+\d|\bIFNULL\s*\(|\|\||\bAUTOINCREMENT\b|\bsqlite_|\bPRAGMA\b|\bBEGIN\s+IMMEDIATE\b|\bTR_UPPER\b|\bCOLLATE\s+TURKISH\b)"),
+            QRegularExpression::CaseInsensitiveOption);
+        for (const RecordedStatement& s : server().log) {
+            EXPECT_FALSE(s.refused) << s.text.toStdString() << " in transaction " << s.transaction;
+            EXPECT_TRUE(s.error.isEmpty()) << s.text.toStdString() << ": " << s.error.toStdString();
+            EXPECT_NE(s.kind, RecordedStatement::IdentityQuery) << "the driver was asked for @@IDENTITY";
+            EXPECT_FALSE(s.text.contains(QLatin1String("@@IDENTITY"), Qt::CaseInsensitive)) << s.text.toStdString();
+            EXPECT_FALSE(unquoted(s.text).contains(sqliteOnly)) << s.text.toStdString();
+            EXPECT_FALSE(unquoted(s.text).contains(u'"')) << "double-quoted name: " << s.text.toStdString();
+        }
+    }
+
+    // The statement with its literals blanked out.
+    static QString unquoted(const QString& sql)
+    {
+        QString out;
+        bool inside = false;
+        for (const QChar ch : sql) {
+            if (ch == u'\'')
+                inside = !inside;
+            out += inside || ch == u'\'' ? QChar(u' ') : ch;
+        }
+        return out;
+    }
+};
+
+TEST_F(SqlServerPath, EmptyCatalogueGetsTablesUpgradesAndSettings)
+{
+    start();
+    expectServerWasHappy();
+    const QStringList texts = server().texts();
+    EXPECT_TRUE(texts.contains(QStringLiteral(
+        "CREATE TABLE [dbo].[FTEFATURASIRA] ([EFATURASIRAYIL] int NOT NULL, [EFATURASIRANO] int NULL, "
+        "[EARSIVSIRANO] int NULL, CONSTRAINT [PK_FTEFATURASIRA] PRIMARY KEY ([EFATURASIRAYIL]))")));
+    // The settings row was made and read back.
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM FTSABIT")).toInt(), 1);
+    // A second start finds everything made and changes nothing.
+    server().log.clear();
+    ASSERT_EQ(VeritabaniniHazirla(*dm), BaslangicSonucu::Devam);
+    expectServerWasHappy();
+    for (const QString& t : server().texts())
+        EXPECT_FALSE(t.startsWith(QLatin1String("CREATE")) || t.contains(QLatin1String("ALTER TABLE"))) << t.toStdString();
+}
+
+TEST_F(SqlServerPath, ListsLookUpsAndDatasets)
+{
+    start();
+    seed();
+    server().log.clear();
+
+    for (const ListeTanimi& t : ListeTanimlari()) {
+        Dataset* ds = (*dm).*(t.dataset);
+        for (int sira = 0; sira < int(t.siralamalar.size()); ++sira) {
+            for (int donem : {0, DonemTumYil}) {
+                ListeFiltresi f;
+                f.yil = kBugun.year();
+                f.siralama = sira;
+                f.donem = donem;
+                ds->close();
+                ds->setSql(SorguMetni(SorguParcalariOlustur(t, f, kBugun, c().dialect())));
+                ASSERT_NO_THROW(ds->open()) << t.ad;
+                // Calculated fields look things up while rows are read.
+                for (ds->first(); !ds->eof(); ds->next())
+                    for (int i = 0; i < ds->fieldCount(); ++i)
+                        ds->fields()[i]->value();
+            }
+        }
+        ds->close();
+    }
+    EXPECT_EQ(FirmaAdiGetir(QStringLiteral("1")), QStringLiteral("ŞİRKET A.Ş."));
+    FirmaVergiNoGetir(QStringLiteral("1"));
+    UlkeIsoKoduGetir(QStringLiteral("052"));
+    AdresBilgisiGetir(1);
+    EFaturaUlkeKoduGetir(QStringLiteral("052"));
+    KodAdiGetir(QStringLiteral("ULKELER"), QStringLiteral("052"));
+    Money alis, satis;
+    DolarKuruGetir(alis, satis, kBugun);
+    EuroKuruGetir(alis, satis, kBugun);
+    FirmaKontroleTabi(1);
+    FirmaVeriCikarAyarlari ayar;
+    FirmaVeriCikarAyarlariGetir(1, ayar);
+    TescilNodanDosyaNoGetir(QStringLiteral("24340100IM000001"));
+    TescilNodanFaturaTutariGetir(QStringLiteral("24340100IM000001"));
+    EXPECT_FALSE(FaturaNoYaziGetir(QStringLiteral("A"), kBugun.year(), 7).isEmpty());
+    FaturaTarihiGetir(QStringLiteral("A"), kBugun.year(), 7);
+    EXPECT_EQ(FaturaTutariGetir(QStringLiteral("A"), kBugun.year(), 7), Money::fromRaw(1234500));
+    FirmayaOzelKomisyonKartiVar(QStringLiteral("1"));
+    PdTablolariVar();
+    KalemIndirimOraniGetir(QStringLiteral("K1"), 1, kBugun.year(), 1);
+    BelgeBilgisi bilgi;
+    BelgeBilgisiGetir(kBugun.year(), QStringLiteral("A7"), bilgi);
+    BelgeBilgisiGetir(kBugun.year(), QStringLiteral("3"), bilgi);
+    expectServerWasHappy();
+}
+
+// An old database: program columns missing, a varchar and a numeric column at
+// their old sizes, a row waiting for its null repair.
+TEST_F(SqlServerPath, OldCatalogueIsBroughtUpToDate)
+{
+    {
+        auto old = openRecording(file);
+        schema::KelvoTablolariniOlustur(*old);
+        schema::TablolariOlustur(*old);
+    }
+    {
+        auto raw = Connection::openSqlite(file, false);
+        for (const char* col : {"FTGERCEKKISI", "EFAKSIRKETADI", "FTEFGIDENXML"})
+            raw->exec(QStringLiteral("ALTER TABLE FTFATURA DROP COLUMN %1").arg(QLatin1String(col)));
+        raw->exec(QStringLiteral("INSERT INTO kf_altered VALUES ('FTFATURA', 'FTTESCILNO', 'varchar(16)'), "
+                                 "('FTFATURA', 'FTCIFKIYMETI', 'numeric(18,5)'), ('FTDEKONTBELGE', 'FTDEKONTBELGEADI', 'varchar(30)')"));
+        raw->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO, FTIPTAL) VALUES ('A', 1, NULL)"));
+    }
+    server().clear();
+    start();
+    expectServerWasHappy();
+    const QString texts = server().texts().join(u'\n');
+    for (const char* change : {"ALTER TABLE FTFATURA ADD EFAKSIRKETADI varchar(60) null",
+                               "ALTER TABLE FTFATURA ADD FTGERCEKKISI bit null DEFAULT 0 WITH VALUES",
+                               "ALTER TABLE FTFATURA ALTER COLUMN FTTESCILNO varchar(18) NULL",
+                               "ALTER TABLE FTFATURA ALTER COLUMN FTCIFKIYMETI numeric(18,2) null",
+                               "ALTER TABLE FTDEKONTBELGE ALTER COLUMN FTDEKONTBELGEADI varchar(60) null"})
+        EXPECT_TRUE(texts.contains(QLatin1String(change))) << change;
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT FTIPTAL FROM FTFATURA WHERE FTFATURANO = 1")).toInt(), 0);
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT FTGERCEKKISI FROM FTFATURA WHERE FTFATURANO = 1")).toInt(), 0);
+    EXPECT_TRUE(c().dialect().columnExists(c(), QStringLiteral("FTFATURA"), QStringLiteral("FTEFGIDENXML")));
+}
+
+// Every routine that takes a number reads its counter under the update lock,
+// in the same transaction as the conditional UPDATE that moves it on.
+TEST_F(SqlServerPath, NumberingReadsCountersUnderLockInTheirTransaction)
+{
+    start();
+    seed();
+    const int yil = QDate::currentDate().year();
+    server().log.clear();
+    const auto kaydet = [&](const char* table) {
+        return [&, table](const QString& seri, int no) {
+            c().exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QLatin1String(table)));
+            Q_UNUSED(seri);
+            Q_UNUSED(no);
+        };
+    };
+    for (int tur : {0, 1, 2})
+        EXPECT_TRUE(FaturaNoAlKaydet(c(), tur, yil, kaydet("FTPROJEKODU"))) << tur;
+    EXPECT_TRUE(DekontNoAlKaydet(c(), kBugun, kaydet("FTDPROJEKODU")));
+    EXPECT_TRUE(TahsilMakbuzuNoAlKaydet(c(), kaydet("FTTAHSILMAKBUZU")));
+    EXPECT_TRUE(TediyeMakbuzuNoAlKaydet(c(), kaydet("FTTEDIYEMAKBUZU")));
+    EXPECT_TRUE(VirmanNoAlKaydet(c(), kaydet("FTVIRMAN")));
+    QString seri;
+    int no = 0;
+    for (int tur : {0, 1, 2})
+        SiradakiFaturaNo(c(), tur, yil, seri, no);
+    DekontSiraNoGetir(c(), kBugun);
+    TahsilMakbuzuSeriNoGetir(c(), seri, no);
+    TediyeMakbuzuSeriNoGetir(c(), seri, no);
+    VirmanSiraNoGetir(c());
+    expectServerWasHappy();
+
+    static const QRegularExpression conditional(QStringLiteral(
+        R"(^UPDATE (FTSABIT|FTEFATURASIRA) SET (\w+) = \? WHERE \w+ = \? AND \2 (?:= \?|IS NULL)$)"));
+    const QList<RecordedStatement> all = statements();
+    int updates = 0;
+    for (int i = 0; i < all.size(); ++i) {
+        const auto m = conditional.match(all[i].text);
+        if (!m.hasMatch())
+            continue;
+        ++updates;
+        const QString table = m.captured(1), column = m.captured(2);
+        int read = i - 1;
+        while (read >= 0 && !(all[read].text.startsWith(QLatin1String("SELECT"))
+                              && all[read].text.contains(QLatin1String(" FROM ") + table) && all[read].text.contains(column)))
+            --read;
+        ASSERT_GE(read, 0) << all[i].text.toStdString();
+        EXPECT_TRUE(all[read].text.contains(QLatin1String("WITH(UPDLOCK, HOLDLOCK)"))) << all[read].text.toStdString();
+        EXPECT_NE(all[i].transaction, 0) << all[i].text.toStdString();
+        EXPECT_EQ(all[read].transaction, all[i].transaction) << all[read].text.toStdString();
+    }
+    EXPECT_GE(updates, 5);
+}
+
+// A statement the server refuses: its own words reach the caller, and the
+// transaction around it is rolled back, not left open.
+TEST_F(SqlServerPath, RefusedStatementLeavesNoTransactionOpen)
+{
+    start();
+    server().log.clear();
+    try {
+        FaturaNoAlKaydet(c(), 1, QDate::currentDate().year(), [&](const QString&, int) {
+            c().exec(QStringLiteral("INSERT INTO OLMAYAN_TABLO DEFAULT VALUES"));
+        });
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.databaseMessage().contains(QLatin1String("OLMAYAN_TABLO"))) << e.databaseMessage().toStdString();
+    }
+    ASSERT_FALSE(server().log.isEmpty());
+    EXPECT_EQ(server().log.last().kind, RecordedStatement::Rollback);
+    // The next statement runs outside any transaction.
+    c().scalar(QStringLiteral("SELECT COUNT(*) FROM FTSABIT"));
+    EXPECT_EQ(server().log.last().transaction, 0);
+}
+
+// What a posted amount becomes on each back end: the column's two decimals,
+// rounded half to even by the program, in the database and on the screen.
+TEST_F(SqlServerPath, AmountsArePostedAtTheirColumnsScale)
+{
+    start();
+    TestVeritabani embedded;
+    for (TDM1* module : {dm.get(), &embedded.dm()}) {
+        Connection& db = *module->ADOConnection1;
+        Dataset* ds = module->AQFatura;
+        ds->close();
+        ds->open();
+        const struct {
+            qint64 raw;
+            qint64 stored;
+        } cases[] = {{123450, 123400}, {123350, 123400}, {123451, 123500}, {-10050, -10000}, {99999, 100000}};
+        for (const auto& k : cases) {
+            server().log.clear();
+            ds->append();
+            ds->field(QStringLiteral("FTFATURASERI")).setValue(QStringLiteral("R"));
+            ds->field(QStringLiteral("FTTOPLAMTUTAR")).setMoney(Money::fromRaw(k.raw));
+            ds->post();
+            EXPECT_EQ(ds->field(QStringLiteral("FTTOPLAMTUTAR")).asMoney(), Money::fromRaw(k.stored)) << k.raw;
+            const QVariant id = ds->field(QStringLiteral("FTFATURAID")).value();
+            const auto stored = db.dialect().readMoney(
+                db.scalar(QStringLiteral("SELECT FTTOPLAMTUTAR FROM FTFATURA WHERE FTFATURAID = :ID"), {{QStringLiteral("ID"), id}}));
+            EXPECT_EQ(stored, Money::fromRaw(k.stored)) << k.raw;
+            if (module == dm.get()) {
+                // What went to the server: the rounded amount as exact text.
+                const RecordedStatement& insert = server().log.first();
+                EXPECT_TRUE(insert.values.contains(Money::fromRaw(k.stored).toString(4))) << insert.text.toStdString();
+            }
+        }
+        // An update of the row posts the rounded amount too.
+        ds->edit();
+        ds->field(QStringLiteral("FTTOPLAMTUTAR")).setMoney(Money::fromRaw(55555));
+        ds->post();
+        EXPECT_EQ(ds->field(QStringLiteral("FTTOPLAMTUTAR")).asMoney(), Money::fromRaw(55600));
+        ds->remove();
+        ds->close();
+    }
+    expectServerWasHappy();
+}
+
+TEST_F(SqlServerPath, DatabaseOfAnotherCodePageIsWarnedAbout)
+{
+    start();
+    EXPECT_TRUE(c().dialect().databaseWarning(c()).isEmpty());
+    server().collation = QStringLiteral("SQL_Latin1_General_CP1_CI_AS");
+    auto latin = openRecording(file);
+    const QString warning = latin->dialect().databaseWarning(*latin);
+    EXPECT_TRUE(warning.startsWith(QLatin1String("UYARI: "))) << warning.toStdString();
+    EXPECT_TRUE(warning.contains(QLatin1String("SQL_Latin1_General_CP1_CI_AS")));
+    EXPECT_TRUE(warning.contains(QLatin1String("1252")));
+    EXPECT_TRUE(warning.contains(QStringLiteral("İ, ı, Ş, ş, Ğ, ğ")));
+}
+
+} // namespace

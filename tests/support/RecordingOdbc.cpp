@@ -1,0 +1,397 @@
+#include "RecordingOdbc.h"
+
+#include <QDateTime>
+#include <QSqlDriver>
+#include <QSqlDriverCreator>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QSqlResult>
+#include <sqlite3.h>
+
+#include "TsqlEmulator.h"
+
+namespace kf::test {
+
+RecordingServer& RecordingServer::instance()
+{
+    static RecordingServer server;
+    return server;
+}
+
+void RecordingServer::clear()
+{
+    log.clear();
+    collation = QStringLiteral("Turkish_CI_AS");
+    connectOptions.clear();
+}
+
+QStringList RecordingServer::texts() const
+{
+    QStringList out;
+    for (const RecordedStatement& s : log)
+        if (s.kind == RecordedStatement::Statement)
+            out << s.text;
+    return out;
+}
+
+namespace {
+
+const QString kBusy = QStringLiteral("[FreeTDS][SQL Server]Connection is busy with results for another command");
+
+class RecordingResult;
+
+class RecordingDriver : public QSqlDriver {
+public:
+    explicit RecordingDriver(QObject* parent = nullptr) : QSqlDriver(parent) {}
+    ~RecordingDriver() override { close(); }
+
+    bool hasFeature(DriverFeature f) const override
+    {
+        switch (f) {
+        case Transactions:
+        case BLOB:
+        case Unicode:
+        case PreparedQueries:
+        case PositionalPlaceholders:
+        case LowPrecisionNumbers:
+        case FinishQuery:
+        case MultipleResultSets:
+        case LastInsertId: // Qt's driver says so on SQL Server, and asks @@IDENTITY
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    bool open(const QString& db, const QString&, const QString&, const QString&, int, const QString& options) override
+    {
+        RecordingServer::instance().connectOptions = options;
+        if (sqlite3_open_v2(db.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+            setLastError(QSqlError(QStringLiteral("Unable to connect"), QString::fromUtf8(sqlite3_errmsg(m_db)),
+                                   QSqlError::ConnectionError));
+            sqlite3_close(m_db);
+            m_db = nullptr;
+            setOpenError(true);
+            return false;
+        }
+        sqlite3_busy_timeout(m_db, 5000);
+        // A throw-away file: no waiting for the disk after every statement.
+        sqlite3_exec(m_db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+        m_emulator = std::make_unique<TsqlEmulator>(m_db);
+        m_emulator->collation = RecordingServer::instance().collation;
+        setOpen(true);
+        setOpenError(false);
+        return true;
+    }
+
+    void close() override
+    {
+        m_emulator.reset();
+        if (m_db)
+            sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        setOpen(false);
+    }
+
+    QSqlResult* createResult() const override;
+
+    bool beginTransaction() override { return transactionCommand(RecordedStatement::Begin, "BEGIN"); }
+    bool commitTransaction() override { return transactionCommand(RecordedStatement::Commit, "COMMIT"); }
+    bool rollbackTransaction() override { return transactionCommand(RecordedStatement::Rollback, "ROLLBACK"); }
+
+    // The statement whose rows are still unread, if any.
+    mutable const RecordingResult* pending = nullptr;
+    int transaction = 0;
+    sqlite3* m_db = nullptr;
+    std::unique_ptr<TsqlEmulator> m_emulator;
+
+    bool refuseWhileBusy(RecordedStatement& s, const RecordingResult* asker) const
+    {
+        if (!pending || pending == asker)
+            return false;
+        s.refused = true;
+        s.error = kBusy;
+        return true;
+    }
+
+private:
+    bool transactionCommand(RecordedStatement::Kind kind, const char* sql)
+    {
+        RecordingServer& server = RecordingServer::instance();
+        RecordedStatement s;
+        s.kind = kind;
+        s.text = QString::fromLatin1(sql);
+        if (kind == RecordedStatement::Begin)
+            transaction = ++server.lastTransaction;
+        s.transaction = transaction;
+        if (refuseWhileBusy(s, nullptr)) {
+            server.log.append(s);
+            setLastError(QSqlError(kBusy, kBusy, QSqlError::TransactionError));
+            return false;
+        }
+        server.log.append(s);
+        if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            setLastError(QSqlError(QString::fromUtf8(sqlite3_errmsg(m_db)), {}, QSqlError::TransactionError));
+            return false;
+        }
+        if (kind != RecordedStatement::Begin)
+            transaction = 0;
+        return true;
+    }
+};
+
+// ODBC's SQL type of a declared type, as Qt's driver reports it in typeID().
+struct OdbcType {
+    int sqlType;
+    QMetaType::Type meta;
+    int length;
+    int decimals;
+};
+
+OdbcType odbcTypeOf(const QString& declared, const QVariant& sample)
+{
+    const QString t = declared.trimmed().toLower();
+    const auto number = [&](int i) {
+        const qsizetype open = t.indexOf(u'(');
+        const QStringList parts = open < 0 ? QStringList() : t.mid(open + 1).remove(u')').split(u',');
+        return i < parts.size() ? parts[i].trimmed().toInt() : 0;
+    };
+    if (t.startsWith(u"numeric") || t.startsWith(u"decimal"))
+        return {2, QMetaType::Double, number(0), number(1)};
+    if (t.startsWith(u"int") || t == u"integer")
+        return {4, QMetaType::Int, 10, 0};
+    if (t.startsWith(u"bigint"))
+        return {-5, QMetaType::LongLong, 19, 0};
+    if (t.startsWith(u"smallint"))
+        return {5, QMetaType::Int, 5, 0};
+    if (t.startsWith(u"tinyint"))
+        return {-6, QMetaType::Int, 3, 0};
+    if (t.startsWith(u"bit"))
+        return {-7, QMetaType::Bool, 1, 0};
+    if (t.startsWith(u"datetime"))
+        return {93, QMetaType::QDateTime, 23, 3};
+    if (t.startsWith(u"float") || t.startsWith(u"real"))
+        return {8, QMetaType::Double, 15, 0};
+    if (t.startsWith(u"nvarchar"))
+        return {-9, QMetaType::QString, number(0), 0};
+    if (t.startsWith(u"varchar") || t.startsWith(u"char"))
+        return {12, QMetaType::QString, number(0), 0};
+    if (t.startsWith(u"ntext"))
+        return {-10, QMetaType::QString, 0, 0};
+    if (t.startsWith(u"text"))
+        return {-1, QMetaType::QString, 0, 0};
+    if (t.startsWith(u"image") || t.startsWith(u"blob"))
+        return {-4, QMetaType::QByteArray, 0, 0};
+    // An expression: what its value is.
+    switch (sample.typeId()) {
+    case QMetaType::LongLong: return {4, QMetaType::Int, 10, 0};
+    case QMetaType::Double: return {8, QMetaType::Double, 15, 0};
+    case QMetaType::QByteArray: return {-4, QMetaType::QByteArray, 0, 0};
+    default: return {12, QMetaType::QString, 0, 0};
+    }
+}
+
+class RecordingResult : public QSqlResult {
+public:
+    explicit RecordingResult(const RecordingDriver* d) : QSqlResult(d), m_driver(const_cast<RecordingDriver*>(d)) {}
+    ~RecordingResult() override { release(); }
+
+protected:
+    bool prepare(const QString& query) override
+    {
+        release();
+        setQuery(query);
+        m_sql = query;
+        return true;
+    }
+
+    bool reset(const QString& query) override
+    {
+        if (!prepare(query))
+            return false;
+        return run({});
+    }
+
+    bool exec() override { return run(boundValues()); }
+
+    QVariant data(int i) override
+    {
+        const QVariant raw = cell(i);
+        if (!raw.isValid())
+            return QVariant(QMetaType(type(i).meta));
+        const OdbcType t = type(i);
+        switch (t.meta) {
+        case QMetaType::QDateTime: {
+            const QString text = raw.toString();
+            QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+            if (!dt.isValid())
+                dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            return dt;
+        }
+        case QMetaType::Double:
+            // Qt's driver hands exact numbers over as their text at this policy.
+            if (t.sqlType == 2 && numericalPrecisionPolicy() == QSql::HighPrecision)
+                return raw.typeId() == QMetaType::QString ? raw
+                                                          : QVariant(QString::number(raw.toDouble(), 'f', t.decimals));
+            return raw.toDouble();
+        case QMetaType::Bool:
+            return raw.toLongLong() != 0;
+        case QMetaType::Int:
+            return int(raw.toLongLong());
+        case QMetaType::LongLong:
+            return raw.toLongLong();
+        case QMetaType::QByteArray:
+            return raw.toByteArray();
+        default:
+            return raw.toString();
+        }
+    }
+
+    bool isNull(int i) override { return !cell(i).isValid(); }
+
+    bool fetch(int i) override
+    {
+        if (i < 0 || i >= rowCount())
+            return false;
+        setAt(i);
+        return true;
+    }
+    bool fetchNext() override
+    {
+        if (at() + 1 < rowCount()) {
+            setAt(at() + 1);
+            return true;
+        }
+        setAt(QSql::AfterLastRow);
+        if (m_set + 1 >= m_batch.results.size())
+            release(); // every row read: the connection is free again
+        return false;
+    }
+    bool fetchFirst() override { return fetch(0); }
+    bool fetchLast() override { return fetch(rowCount() - 1); }
+    int size() override { return -1; }
+    int numRowsAffected() override { return m_batch.rowsAffected; }
+
+    QSqlRecord record() const override
+    {
+        QSqlRecord rec;
+        if (!isActive() || !isSelect())
+            return rec;
+        const EmulatedResult& r = m_batch.results[m_set];
+        for (int i = 0; i < r.columns.size(); ++i) {
+            const OdbcType t = type(i);
+            QSqlField f(r.columns[i].name, QMetaType(t.meta));
+            f.setSqlType(t.sqlType);
+            f.setLength(t.length);
+            f.setPrecision(t.decimals);
+            rec.append(f);
+        }
+        return rec;
+    }
+
+    QVariant lastInsertId() const override
+    {
+        RecordedStatement s;
+        s.kind = RecordedStatement::IdentityQuery;
+        s.text = QStringLiteral("SELECT @@IDENTITY");
+        s.transaction = m_driver->transaction;
+        m_driver->refuseWhileBusy(s, this);
+        RecordingServer::instance().log.append(s);
+        return qlonglong(sqlite3_last_insert_rowid(m_driver->m_db));
+    }
+
+    bool nextResult() override
+    {
+        if (m_set + 1 >= m_batch.results.size()) {
+            release();
+            return false;
+        }
+        ++m_set;
+        setAt(QSql::BeforeFirstRow);
+        return true;
+    }
+
+    void detachFromResultSet() override { release(); }
+
+private:
+    bool run(const QVariantList& values)
+    {
+        release();
+        m_batch = {};
+        m_set = 0;
+        setActive(false);
+        setAt(QSql::BeforeFirstRow);
+        RecordedStatement s;
+        s.text = m_sql;
+        s.values = values;
+        s.transaction = m_driver->transaction;
+        if (m_driver->refuseWhileBusy(s, this)) {
+            RecordingServer::instance().log.append(s);
+            setLastError(QSqlError(QStringLiteral("Unable to execute statement"), kBusy, QSqlError::StatementError));
+            return false;
+        }
+        try {
+            m_batch = m_driver->m_emulator->run(m_sql, values);
+        } catch (const QString& error) {
+            s.error = error;
+            RecordingServer::instance().log.append(s);
+            setLastError(QSqlError(QStringLiteral("Unable to execute statement"), error, QSqlError::StatementError));
+            return false;
+        }
+        RecordingServer::instance().log.append(s);
+        setSelect(!m_batch.results.isEmpty());
+        setActive(true);
+        if (isSelect())
+            m_driver->pending = this;
+        return true;
+    }
+
+    void release()
+    {
+        if (m_driver && m_driver->pending == this)
+            m_driver->pending = nullptr;
+    }
+
+    int rowCount() const { return isSelect() ? int(m_batch.results[m_set].rows.size()) : 0; }
+
+    QVariant cell(int i) const
+    {
+        if (!isSelect() || at() < 0 || at() >= rowCount())
+            return {};
+        return m_batch.results[m_set].rows[at()].value(i);
+    }
+
+    OdbcType type(int i) const
+    {
+        const EmulatedResult& r = m_batch.results[m_set];
+        QVariant sample;
+        for (const QVariantList& row : r.rows)
+            if (row.value(i).isValid()) {
+                sample = row.value(i);
+                break;
+            }
+        return odbcTypeOf(r.columns.value(i).declaredType, sample);
+    }
+
+    RecordingDriver* m_driver;
+    QString m_sql;
+    EmulatedBatch m_batch;
+    int m_set = 0;
+};
+
+QSqlResult* RecordingDriver::createResult() const { return new RecordingResult(this); }
+
+} // namespace
+
+std::unique_ptr<Connection> openRecording(const QString& backingFile, int timeoutSeconds)
+{
+    static const bool registered = [] {
+        QSqlDatabase::registerSqlDriver(QString::fromLatin1(kRecordingDriver), new QSqlDriverCreator<RecordingDriver>);
+        return true;
+    }();
+    Q_UNUSED(registered);
+    return Connection::openOdbc(backingFile, BackEnd::SqlServer, timeoutSeconds, QString::fromLatin1(kRecordingDriver));
+}
+
+} // namespace kf::test

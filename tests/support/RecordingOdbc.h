@@ -1,0 +1,54 @@
+#pragma once
+// A stand-in for Qt's ODBC driver talking to SQL Server through FreeTDS
+// without multiple active result sets, for tests that need no server. It
+// records every statement as the server would receive it ("?" for each bound
+// value), with the values and the transaction it ran in, and refuses a
+// statement (or a transaction command) while another statement's rows are
+// still unread, as FreeTDS does. Statements run on a SQLite file through
+// TsqlEmulator. Like the real driver it answers lastInsertId() with a
+// "SELECT @@IDENTITY" of its own, so a caller that asks is seen in the log.
+//
+//     auto c = kf::test::openRecording(dir.filePath("server.db"));
+//     ... the program's code on *c (the SQL Server dialect) ...
+//     for (const auto& s : kf::test::RecordingServer::instance().log) ...
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+#include "platform/Connection.h"
+
+namespace kf::test {
+
+inline constexpr char kRecordingDriver[] = "QODBC_RECORDING";
+
+struct RecordedStatement {
+    enum Kind { Statement, Begin, Commit, Rollback, IdentityQuery };
+    Kind kind = Statement;
+    QString text;
+    QVariantList values;
+    int transaction = 0; // 0: outside every transaction
+    bool refused = false;
+    QString error;       // why it was refused or failed
+};
+
+// What every recording connection of the process shares.
+class RecordingServer {
+public:
+    static RecordingServer& instance();
+    QList<RecordedStatement> log;
+    QString collation = QStringLiteral("Turkish_CI_AS"); // the database's, as the server reports it
+    QString connectOptions;                              // of the last connection opened
+    int lastTransaction = 0;
+    void clear();
+    // The texts of the statements (not the transaction commands) recorded so far.
+    QStringList texts() const;
+};
+
+// Registers the driver (once) and opens a connection through it on the SQL
+// Server dialect; the SQLite file is made when missing.
+std::unique_ptr<Connection> openRecording(const QString& backingFile, int timeoutSeconds = 0);
+
+} // namespace kf::test

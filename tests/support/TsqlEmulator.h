@@ -1,0 +1,50 @@
+#pragma once
+// Runs the program's SQL Server statements on a SQLite file, far enough for
+// the program's own code to work on it: the catalogue tables and functions it
+// reads (sysobjects, syscolumns, sysindexes, sys.indexes, systypes,
+// INFORMATION_SCHEMA, OBJECT_ID, COLUMNPROPERTY, DATABASEPROPERTYEX …), the
+// upgrade list's guarded "if [not] exists (…) ALTER …" statements, identity
+// columns, SCOPE_IDENTITY() and batches of several statements. It stands in
+// for the server behind the recording driver; it checks no syntax itself
+// (the recorded texts are checked apart).
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+
+namespace kf::test {
+
+struct EmulatedColumn {
+    QString name;
+    QString declaredType; // as the table declares it; empty for an expression
+};
+
+struct EmulatedResult {
+    QList<EmulatedColumn> columns; // empty: the statement made no result set
+    QList<QVariantList> rows;      // SQLite's values: qlonglong, double, QString, QByteArray, null
+};
+
+struct EmulatedBatch {
+    QList<EmulatedResult> results; // the result sets, in order
+    int rowsAffected = -1;
+};
+
+class TsqlEmulator {
+public:
+    // Adds the catalogue's views and functions to the connection.
+    explicit TsqlEmulator(sqlite3* db);
+    // Throws the database's message as QString on failure.
+    EmulatedBatch run(const QString& sql, const QVariantList& values);
+
+    // DATABASEPROPERTYEX(DB_NAME(), 'Collation') answers this.
+    QString collation = QStringLiteral("Turkish_CI_AS");
+
+private:
+    void runOne(const QString& statement, const QVariantList& values, EmulatedBatch& batch);
+    EmulatedResult query(const QString& sqliteSql, const QVariantList& values, int* changes = nullptr);
+    sqlite3* m_db;
+};
+
+} // namespace kf::test

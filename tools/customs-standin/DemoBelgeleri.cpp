@@ -1,0 +1,487 @@
+#include "DemoBelgeleri.h"
+
+#include "DemoYazici.h"
+
+#include "core/numbering/Numaralama.h"
+
+#include <QSqlQuery>
+#include <QUuid>
+#include <algorithm>
+
+namespace kf::standin {
+
+namespace {
+
+// How many documents of each kind a year holds.
+constexpr int kFaturaSayisi = 300;
+constexpr int kTahsilatSayisi = 80;
+constexpr int kDekontSayisi = 100;
+constexpr int kTediyeSayisi = 40;
+constexpr int kVirmanSayisi = 30;
+constexpr int kGiderFaturasiSayisi = 60;
+constexpr int kOdemeMakbuzuSayisi = 40;
+constexpr int kGiderFisiSayisi = 50;
+
+// A number from 0 to 999 that depends only on the document and its kind.
+int zar(int k, int tur) { return int((qint64(k + 1) * 7919 + qint64(tur) * 104729) % 1000); }
+
+// The times of n documents, oldest first: a quarter in the last seven days
+// before `bugun` (today included), the others spread over the year before them.
+QList<QDateTime> tarihler(QDate bugun, int n, int tur)
+{
+    const int gecmis = bugun.dayOfYear() - 1; // days since the first of January
+    const int son = n / 4;
+    QList<int> gunler;
+    for (int k = 0; k < n; ++k) {
+        if (k < son || gecmis < 8)
+            gunler << (k * 3 + tur) % (qMin(gecmis, 6) + 1);
+        else
+            gunler << 7 + int(qint64(k - son) * (gecmis - 7) / (n - son)) + 1;
+    }
+    std::sort(gunler.begin(), gunler.end(), std::greater<>());
+    QList<QDateTime> t;
+    for (int k = 0; k < n; ++k)
+        t << QDateTime(bugun.addDays(-qMin(gunler[k], gecmis)), QTime(8, 30).addSecs(60 * ((k * 47 + tur * 13) % 540)));
+    return t;
+}
+
+struct Firma {
+    qint64 id = 0;
+    QString adi, cadde, postaKodu, ilIlce, ilce, vergiDairesi, vergiNo;
+};
+
+QList<Firma> firmalar(Connection& db, const QString& cinsler)
+{
+    QList<Firma> f;
+    QSqlQuery q = db.query(QStringLiteral("SELECT ADRESID, ADI, CADDE, POSTAKODU, ILILCE, EFATURAILCE, VERGIDAIRESI, "
+                                          "VERGINO FROM ADRES WHERE ADRESSAHIBICINSI IN (%1) ORDER BY ADRESID")
+                               .arg(cinsler));
+    while (q.next())
+        f.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                  q.value(4).toString(), q.value(5).toString(), q.value(6).toString(), q.value(7).toString()});
+    return f;
+}
+
+struct Dosya {
+    int yil = 0, no = 0;
+    qint64 firma = 0; // the receiver of an import, the sender of an export
+    QString tescilNo, gumruk, referans;
+    QVariant tescilTarihi, tutar;
+    QString dovizCinsi;
+};
+
+QList<Dosya> dosyalar(Connection& db)
+{
+    QList<Dosya> d;
+    QSqlQuery q = db.query(QStringLiteral("SELECT DOSYAYIL, DOSYANO, BEYANTURU, ALICIADRESID, GONDERICIADRESID, "
+                                          "TESCILNO, TESCILGUMRUKKODU, REFERANSNUMARASI, TESCILTARIHI, FATURATUTARI, "
+                                          "FATURADK FROM DOSYALAR ORDER BY DOSYAID"));
+    while (q.next()) {
+        Dosya x;
+        x.yil = q.value(0).toInt();
+        x.no = q.value(1).toInt();
+        x.firma = (q.value(2).toString() == QLatin1String("EX") ? q.value(4) : q.value(3)).toLongLong();
+        x.tescilNo = q.value(5).toString();
+        x.gumruk = q.value(6).toString();
+        x.referans = q.value(7).toString();
+        x.tescilTarihi = q.value(8);
+        x.tutar = q.value(9);
+        x.dovizCinsi = q.value(10).toString();
+        d << x;
+    }
+    return d;
+}
+
+const Firma& firmaBul(const QList<Firma>& f, qint64 id, int yedek)
+{
+    for (const Firma& x : f)
+        if (x.id == id)
+            return x;
+    return f[yedek % f.size()];
+}
+
+// KDV of an amount in kuruş at a whole percentage, rounded half up to the kuruş.
+qint64 kdv(qint64 tutar, int oran) { return (tutar * oran + 50) / 100; }
+
+QString ayar(Connection& db, const char* kolon)
+{
+    return db.scalar(QStringLiteral("SELECT %1 FROM FTSABIT ORDER BY FTSABITID").arg(QLatin1String(kolon))).toString().trimmed();
+}
+
+void ayarYaz(Connection& db, const char* kolon, const QVariant& deger)
+{
+    db.exec(QStringLiteral("UPDATE FTSABIT SET %1 = :D").arg(QLatin1String(kolon)), {{QStringLiteral("D"), deger}});
+}
+
+// The series of a pool, set to `yedek` when the settings have none yet.
+QString seri(Connection& db, const char* kolon, const char* yedek)
+{
+    QString s = ayar(db, kolon);
+    if (s.isEmpty()) {
+        s = QLatin1String(yedek);
+        ayarYaz(db, kolon, s);
+    }
+    return s;
+}
+
+struct Ortak {
+    Yazici& y;
+    QDate bugun;
+    QString kullanici;
+    QList<Firma> musteriler;  // firms in Turkey the office invoices
+    QList<Firma> tedarikciler; // carriers and suppliers it pays
+    QList<Dosya> dosyalar;
+};
+
+void faturalar(Ortak& o)
+{
+    Connection& db = o.y.db();
+    if (!o.y.bos(QStringLiteral("FTFATURA")) || o.musteriler.isEmpty())
+        return;
+    const QString kagitSeri = seri(db, "FTFATURASERINO", "A");
+    const QString efSeri = seri(db, "EFATURAHARFGRUBU", "KLV");
+    const QString eaSeri = seri(db, "EARSIVHARFGRUBU", "KLA");
+    const int yil = o.bugun.year();
+    int no[3] = {0, 0, 0};
+    const QList<QDateTime> t = tarihler(o.bugun, kFaturaSayisi, 1);
+    for (int k = 0; k < kFaturaSayisi; ++k) {
+        const int z = zar(k, 1);
+        const int tur = k % 20 < 12 ? 0 : k % 20 < 17 ? 1 : 2; // paper, e-Fatura, e-Arşiv
+        const int n = ++no[tur];
+        const QString s = tur == 0 ? kagitSeri : tur == 1 ? efSeri : eaSeri;
+        const Dosya* d = o.dosyalar.isEmpty() ? nullptr : &o.dosyalar[k % o.dosyalar.size()];
+        const Firma& f = firmaBul(o.musteriler, d ? d->firma : 0, k);
+        const int doviz = k % 10 == 9 ? 2 : k % 10 == 8 ? 3 : 1;
+        const qint64 hizmet = (doviz == 1 ? 75000 : 4000) + qint64(z % 40) * (doviz == 1 ? 12500 : 500);
+        const qint64 vergi = kdv(hizmet, 20);
+        const int gun = int(t[k].date().daysTo(o.bugun));
+        int durum = -1;
+        if (tur == 1)
+            durum = gun <= 1 ? (k % 2 ? 0 : -1) : k % 23 == 2 ? 8 : k % 3 ? 7 : 6;
+        else if (tur == 2)
+            durum = gun <= 1 ? -1 : k % 29 == 3 ? 15 : 5;
+        const bool gitti = durum >= 4 && durum <= 7;
+        QVariantMap v{
+            {QStringLiteral("FTFATURASERI"), s},
+            {QStringLiteral("FTFATURANO"), n},
+            {QStringLiteral("FTFATURATARIHI"), o.y.tarih(t[k].date(), t[k].time())},
+            {QStringLiteral("FTADRESID"), f.id},
+            {QStringLiteral("FTADI"), f.adi},
+            {QStringLiteral("FTCADDE"), f.cadde},
+            {QStringLiteral("FTPOSTAKODU"), f.postaKodu},
+            {QStringLiteral("FTILILCE"), f.ilIlce},
+            {QStringLiteral("FTILCE"), f.ilce},
+            {QStringLiteral("FTVERGIDAIRESI"), f.vergiDairesi},
+            {QStringLiteral("FTVERGINO"), f.vergiNo},
+            {QStringLiteral("FTKOMISYONTUTARI"), o.y.kurus(hizmet)},
+            {QStringLiteral("FTONTOPLAMTUTAR"), o.y.kurus(hizmet)},
+            {QStringLiteral("FTKDV"), 20},
+            {QStringLiteral("FTKDVTUTARI"), o.y.kurus(vergi)},
+            {QStringLiteral("FTTOPLAMTUTAR"), o.y.kurus(hizmet + vergi)},
+            {QStringLiteral("FTLIRATURU"), doviz},
+            {QStringLiteral("FTKAPALI"), gun > 30 && k % 3 != 0 ? 1 : 0},
+            {QStringLiteral("FTIPTAL"), k % 37 == 5 ? 1 : 0},
+            {QStringLiteral("FTACIKLAMA"), QStringLiteral("GÜMRÜK MÜŞAVİRLİĞİ HİZMET BEDELİ")},
+            {QStringLiteral("FTILGI"), QStringLiteral("BEYANNAME BEDELİ")},
+            {QStringLiteral("FTFATURATIPKODU"), 0},
+            {QStringLiteral("EFATURATYPE"), tur},
+            {QStringLiteral("EFATURASERVICE"), tur > 0 ? 2 : 0},
+            {QStringLiteral("EFATURATEMELTICARI"), tur == 1 ? 1 : 0},
+            {QStringLiteral("EFATURASTATUS"), tur > 0 ? QVariant(durum) : QVariant()},
+            {QStringLiteral("EFATURAFILETYPE"), gitti && k % 2 ? 1 : 0},
+            {QStringLiteral("FTOLUSTURAN"), o.kullanici},
+            {QStringLiteral("FTOLUSTURMAZAMANI"), o.y.tarih(t[k].date(), t[k].time())},
+            {QStringLiteral("FTGUNCELLEYEN"), o.kullanici},
+            {QStringLiteral("FTGUNCELLEMEZAMANI"), o.y.tarih(t[k].date(), t[k].time())},
+        };
+        if (tur > 0) {
+            const QString efNo = EFaturaNoOlustur(s, quint16(yil), n);
+            v.insert(QStringLiteral("EFATURAINVOICEID"), efNo);
+            v.insert(QStringLiteral("EFATURAUUID"),
+                     QUuid::createUuidV5(QUuid(), efNo).toString(QUuid::WithoutBraces).toUpper());
+        }
+        if (d) {
+            v.insert(QStringLiteral("FTDOSYAYIL"), d->yil);
+            v.insert(QStringLiteral("FTDOSYANO"), d->no);
+            v.insert(QStringLiteral("FTTESCILNO"), d->tescilNo);
+            v.insert(QStringLiteral("FTTESCILTARIHI"), d->tescilTarihi);
+            v.insert(QStringLiteral("FTGUMRUGU"), d->gumruk);
+            v.insert(QStringLiteral("FTREFERANSNUMARASI"), d->referans);
+            v.insert(QStringLiteral("FTCIFKIYMETI"), d->tutar);
+            v.insert(QStringLiteral("FTFATURATUTARI"), d->tutar);
+            v.insert(QStringLiteral("FTFATURADK"), d->dovizCinsi);
+        }
+        o.y.ekle(QStringLiteral("FTFATURA"), v);
+    }
+    ayarYaz(db, "FTFATURABASLANGICNO", no[0] + 1);
+    db.exec(QStringLiteral("DELETE FROM FTEFATURASIRA WHERE EFATURASIRAYIL = :Y"), {{QStringLiteral("Y"), yil}});
+    o.y.ekle(QStringLiteral("FTEFATURASIRA"), {{QStringLiteral("EFATURASIRAYIL"), yil},
+                                               {QStringLiteral("EFATURASIRANO"), no[1] + 1},
+                                               {QStringLiteral("EARSIVSIRANO"), no[2] + 1}});
+}
+
+void tahsilatlar(Ortak& o)
+{
+    Connection& db = o.y.db();
+    if (!o.y.bos(QStringLiteral("FTTAHSILMAKBUZU")) || o.musteriler.isEmpty())
+        return;
+    const QString s = seri(db, "FTTAHSILMAKBUZUSERINO", "T");
+    const char16_t* bankalar[] = {u"İŞ BANKASI", u"GARANTİ BBVA", u"ZİRAAT BANKASI"};
+    const QList<QDateTime> t = tarihler(o.bugun, kTahsilatSayisi, 2);
+    for (int k = 0; k < kTahsilatSayisi; ++k) {
+        const Firma& f = o.musteriler[k % o.musteriler.size()];
+        const int tur = k % 4;
+        const qint64 tutar = 90000 + qint64(zar(k, 2) % 60) * 15000;
+        QVariantMap v{
+            {QStringLiteral("FTTAHSILTURU"), tur},
+            {QStringLiteral("FTTAHSILMAKBUZUSERINO"), s},
+            {QStringLiteral("FTTAHSILMAKBUZUSIRANO"), k + 1},
+            {QStringLiteral("FTTAHSILMAKBUZUTARIHI"), o.y.tarih(t[k].date())},
+            {QStringLiteral("FTTMFIRMA"), f.id},
+            {QStringLiteral("FTTMADI"), f.adi},
+            {QStringLiteral("FTTMCADDE"), f.cadde},
+            {QStringLiteral("FTTMPOSTAKODU"), f.postaKodu},
+            {QStringLiteral("FTTMILILCE"), f.ilIlce},
+            {QStringLiteral("FTTMVERGIDAIRESI"), f.vergiDairesi},
+            {QStringLiteral("FTTMVERGINO"), f.vergiNo},
+            {QStringLiteral("FTTMTOPLAMTUTAR"), o.y.kurus(tutar)},
+            {QStringLiteral("FTTMACIKLAMA"), QStringLiteral("HİZMET FATURASI TAHSİLATI")},
+            {QStringLiteral("FTTMLIRATURU"), 1},
+            {QStringLiteral("FTTFATURAID"), 0},
+            {QStringLiteral("FTTOLUSTURAN"), o.kullanici},
+            {QStringLiteral("FTTOLUSTURMAZAMANI"), o.y.tarih(t[k].date(), t[k].time())},
+        };
+        if (tur == 1 || tur == 3)
+            v.insert(QStringLiteral("FTTMBANKA"), QString::fromUtf16(bankalar[k % 3]));
+        if (tur == 2) {
+            v.insert(QStringLiteral("FTTCEKNO"), QStringLiteral("%1").arg(4400100 + k));
+            v.insert(QStringLiteral("FTTCEKTAHSILTARIHI"), o.y.tarih(t[k].date().addDays(30)));
+        }
+        const qint64 id = o.y.ekle(QStringLiteral("FTTAHSILMAKBUZU"), v);
+        o.y.ekle(QStringLiteral("FTTAHSILMAKBUZUDETAIL"), {{QStringLiteral("FTTAHSILMAKBUZUID"), id},
+                                                          {QStringLiteral("FTTMSIRANO"), 1},
+                                                          {QStringLiteral("FTTMACIKLAMA"), QStringLiteral("FATURA BEDELİ")},
+                                                          {QStringLiteral("FTTMTUTAR"), o.y.kurus(tutar)}});
+    }
+    ayarYaz(db, "FTTAHSILMAKBUZUBASLANGICNO", kTahsilatSayisi + 1);
+}
+
+void dekontlar(Ortak& o)
+{
+    Connection& db = o.y.db();
+    if (!o.y.bos(QStringLiteral("FTDEKONT")) || o.musteriler.isEmpty())
+        return;
+    const struct { const char16_t* adi; const char* kodu; } kalemler[] = {
+        {u"GÜMRÜK VERGİSİ", "GV"}, {u"KATMA DEĞER VERGİSİ", "KDV"}, {u"ARDİYE ÜCRETİ", "ARD"}};
+    const QList<QDateTime> t = tarihler(o.bugun, kDekontSayisi, 3);
+    for (int k = 0; k < kDekontSayisi; ++k) {
+        const Dosya* d = o.dosyalar.isEmpty() ? nullptr : &o.dosyalar[k % o.dosyalar.size()];
+        const Firma& f = firmaBul(o.musteriler, d ? d->firma : 0, k);
+        qint64 tutarlar[3];
+        for (int i = 0; i < 3; ++i)
+            tutarlar[i] = 20000 + qint64(zar(k * 3 + i, 3) % 80) * 7500;
+        const qint64 toplam = tutarlar[0] + tutarlar[1] + tutarlar[2];
+        const int gun = int(t[k].date().daysTo(o.bugun));
+        QVariantMap v{
+            {QStringLiteral("FTDFIRMA"), f.id},
+            {QStringLiteral("FTDADI"), f.adi},
+            {QStringLiteral("FTDCADDE"), f.cadde},
+            {QStringLiteral("FTDPOSTAKODU"), f.postaKodu},
+            {QStringLiteral("FTDILILCE"), f.ilIlce},
+            {QStringLiteral("FTDVERGIDAIRESI"), f.vergiDairesi},
+            {QStringLiteral("FTDVERGINO"), f.vergiNo},
+            {QStringLiteral("FTDSIRANO"), k + 1},
+            {QStringLiteral("FTDTARIH"), o.y.tarih(t[k].date())},
+            {QStringLiteral("FTDTOPLAMTUTAR"), o.y.kurus(toplam)},
+            {QStringLiteral("FTDACIKLAMA"), QStringLiteral("MÜVEKKİL ADINA ÖDENEN GİDERLER")},
+            {QStringLiteral("FTDKAPALI"), gun > 30 && k % 4 != 0 ? 1 : 0},
+            {QStringLiteral("FTDIPTAL"), k % 41 == 7 ? 1 : 0},
+            {QStringLiteral("FTDTIPKODU"), 0},
+            {QStringLiteral("FTDLIRATURU"), 1},
+            {QStringLiteral("FTDOLUSTURAN"), o.kullanici},
+            {QStringLiteral("FTDOLUSTURMAZAMANI"), o.y.tarih(t[k].date(), t[k].time())},
+        };
+        if (d) {
+            v.insert(QStringLiteral("FTDTESCILNO"), d->tescilNo);
+            v.insert(QStringLiteral("FTDTESCILTARIHI"), d->tescilTarihi);
+            v.insert(QStringLiteral("FTDGUMRUGU"), d->gumruk);
+            v.insert(QStringLiteral("FTDFATURATUTARI"), d->tutar);
+            v.insert(QStringLiteral("FTDFATURADK"), d->dovizCinsi);
+        }
+        const qint64 id = o.y.ekle(QStringLiteral("FTDEKONT"), v);
+        for (int i = 0; i < 3; ++i)
+            o.y.ekle(QStringLiteral("FTDEKONTDETAIL"), {{QStringLiteral("FTDEKONTID"), id},
+                                                       {QStringLiteral("FTBELGEADI"), QString::fromUtf16(kalemler[i].adi)},
+                                                       {QStringLiteral("FTBELGEKODU"), QLatin1String(kalemler[i].kodu)},
+                                                       {QStringLiteral("FTBELGETARIHI"), o.y.tarih(t[k].date())},
+                                                       {QStringLiteral("FTTUTAR"), o.y.kurus(tutarlar[i])},
+                                                       {QStringLiteral("FTKDVORANTIPI"), 0},
+                                                       {QStringLiteral("ODENMIS"), 1}});
+    }
+    ayarYaz(db, "FTDEKONTBASLANGICNO", kDekontSayisi + 1);
+}
+
+void tediyeler(Ortak& o)
+{
+    Connection& db = o.y.db();
+    if (!o.y.bos(QStringLiteral("FTTEDIYEMAKBUZU")) || o.tedarikciler.isEmpty())
+        return;
+    const QString s = seri(db, "FTTEDIYEMAKBUZUSERINO", "Y");
+    const QList<QDateTime> t = tarihler(o.bugun, kTediyeSayisi, 4);
+    for (int k = 0; k < kTediyeSayisi; ++k) {
+        const Firma& f = o.tedarikciler[k % o.tedarikciler.size()];
+        const qint64 tutar = 50000 + qint64(zar(k, 4) % 50) * 10000;
+        const qint64 id = o.y.ekle(QStringLiteral("FTTEDIYEMAKBUZU"),
+                                   {{QStringLiteral("FTTEDIYEMAKBUZUSERINO"), s},
+                                    {QStringLiteral("FTTEDIYEMAKBUZUSIRANO"), k + 1},
+                                    {QStringLiteral("FTTEDIYEMAKBUZUTARIHI"), o.y.tarih(t[k].date())},
+                                    {QStringLiteral("FTTDFIRMA"), f.id},
+                                    {QStringLiteral("FTTDADI"), f.adi},
+                                    {QStringLiteral("FTTDCADDE"), f.cadde},
+                                    {QStringLiteral("FTTDPOSTAKODU"), f.postaKodu},
+                                    {QStringLiteral("FTTDILILCE"), f.ilIlce},
+                                    {QStringLiteral("FTTDVERGIDAIRESI"), f.vergiDairesi},
+                                    {QStringLiteral("FTTDVERGINO"), f.vergiNo},
+                                    {QStringLiteral("FTTDTOPLAMTUTAR"), o.y.kurus(tutar)},
+                                    {QStringLiteral("FTTDACIKLAMA"), QStringLiteral("NAKLİYE VE LİMAN HİZMETİ ÖDEMESİ")},
+                                    {QStringLiteral("FTTDLIRATURU"), 1},
+                                    {QStringLiteral("FTTDOLUSTURAN"), o.kullanici},
+                                    {QStringLiteral("FTTDOLUSTURMAZAMANI"), o.y.tarih(t[k].date(), t[k].time())}});
+        o.y.ekle(QStringLiteral("FTTEDIYEMAKBUZUDETAIL"), {{QStringLiteral("FTTEDIYEMAKBUZUID"), id},
+                                                          {QStringLiteral("FTTDSIRANO"), 1},
+                                                          {QStringLiteral("FTTDACIKLAMA"), QStringLiteral("HİZMET BEDELİ")},
+                                                          {QStringLiteral("FTTDTUTAR"), o.y.kurus(tutar)}});
+    }
+    ayarYaz(db, "FTTEDIYEMAKBUZUBASLANGICNO", kTediyeSayisi + 1);
+}
+
+void virmanlar(Ortak& o)
+{
+    if (!o.y.bos(QStringLiteral("FTVIRMAN")) || o.musteriler.size() < 2)
+        return;
+    const QList<QDateTime> t = tarihler(o.bugun, kVirmanSayisi, 5);
+    for (int k = 0; k < kVirmanSayisi; ++k)
+        o.y.ekle(QStringLiteral("FTVIRMAN"),
+                 {{QStringLiteral("FTVSIRANO"), k + 1},
+                  {QStringLiteral("FTVTARIH"), o.y.tarih(t[k].date())},
+                  {QStringLiteral("FTVAKTARANFIRMAID"), o.musteriler[k % o.musteriler.size()].id},
+                  {QStringLiteral("FTVAKTARILANFIRMAID"), o.musteriler[(k + 1) % o.musteriler.size()].id},
+                  {QStringLiteral("FTVLIRATURU"), 1},
+                  {QStringLiteral("FTVTUTAR"), o.y.kurus(100000 + qint64(zar(k, 5) % 30) * 25000)},
+                  {QStringLiteral("FTVACIKLAMA"), QStringLiteral("GRUP FİRMALARI ARASI CARİ VİRMAN")},
+                  {QStringLiteral("FTVOLUSTURAN"), o.kullanici},
+                  {QStringLiteral("FTVOLUSTURMAZAMANI"), o.y.tarih(t[k].date(), t[k].time())}});
+}
+
+struct GiderTuru {
+    const char* kodu;
+    const char16_t* adi;
+};
+constexpr GiderTuru kGiderTurleri[] = {{"YKT", u"AKARYAKIT"}, {"YMK", u"YEMEK"}, {"KRT", u"KIRTASİYE"},
+                                       {"ULS", u"ULAŞIM"},   {"KRG", u"KARGO / POSTA"}, {"HBR", u"HABERLEŞME"}};
+
+void giderTurleri(Ortak& o)
+{
+    if (!o.y.bos(QStringLiteral("FTGIDERFISITURU")))
+        return;
+    for (const GiderTuru& g : kGiderTurleri)
+        o.y.ekle(QStringLiteral("FTGIDERFISITURU"), {{QStringLiteral("KODU"), QLatin1String(g.kodu)},
+                                                     {QStringLiteral("ADI"), QString::fromUtf16(g.adi)},
+                                                     {QStringLiteral("IPTAL"), 0}});
+}
+
+void giderFaturalari(Ortak& o)
+{
+    if (!o.y.bos(QStringLiteral("FTGIDERFATURASI")) || o.tedarikciler.isEmpty())
+        return;
+    const QList<QDateTime> t = tarihler(o.bugun, kGiderFaturasiSayisi, 6);
+    for (int k = 0; k < kGiderFaturasiSayisi; ++k) {
+        const GiderTuru& g = kGiderTurleri[k % std::size(kGiderTurleri)];
+        const qint64 tutar = 15000 + qint64(zar(k, 6) % 80) * 4000;
+        const qint64 vergi = kdv(tutar, 20);
+        o.y.ekle(QStringLiteral("FTGIDERFATURASI"),
+                 {{QStringLiteral("FATURANO"), QStringLiteral("GF%1").arg(2024100 + k * 7)},
+                  {QStringLiteral("FATURATARIHI"), o.y.tarih(t[k].date())},
+                  {QStringLiteral("ADRESID"), o.tedarikciler[k % o.tedarikciler.size()].id},
+                  {QStringLiteral("KAPALI"), t[k].date().daysTo(o.bugun) > 30 ? 1 : 0},
+                  {QStringLiteral("ACIKLAMA"), QString::fromUtf16(g.adi) + QStringLiteral(" GİDERİ")},
+                  {QStringLiteral("GIDERTURU"), QLatin1String(g.kodu)},
+                  {QStringLiteral("TUTAR"), o.y.kurus(tutar)},
+                  {QStringLiteral("KDVORAN"), 20},
+                  {QStringLiteral("KDVTUTAR"), o.y.kurus(vergi)},
+                  {QStringLiteral("TOPLAMTUTAR"), o.y.kurus(tutar + vergi)},
+                  {QStringLiteral("OLUSTURAN"), o.kullanici},
+                  {QStringLiteral("OLUSTURMAZAMANI"), o.y.tarih(t[k].date(), t[k].time())}});
+    }
+}
+
+void odemeMakbuzlari(Ortak& o)
+{
+    if (!o.y.bos(QStringLiteral("FTODEMEMAKBUZU")) || o.tedarikciler.isEmpty())
+        return;
+    const QList<QDateTime> t = tarihler(o.bugun, kOdemeMakbuzuSayisi, 7);
+    for (int k = 0; k < kOdemeMakbuzuSayisi; ++k) {
+        const qint64 tutar = 25000 + qint64(zar(k, 7) % 60) * 5000;
+        const qint64 id = o.y.ekle(QStringLiteral("FTODEMEMAKBUZU"),
+                                   {{QStringLiteral("TARIHI"), o.y.tarih(t[k].date())},
+                                    {QStringLiteral("ADRESID"), o.tedarikciler[(k + 1) % o.tedarikciler.size()].id},
+                                    {QStringLiteral("ACIKLAMA"), QStringLiteral("TEDARİKÇİ ÖDEMESİ")},
+                                    {QStringLiteral("TUTAR"), o.y.kurus(tutar)},
+                                    {QStringLiteral("OLUSTURAN"), o.kullanici},
+                                    {QStringLiteral("OLUSTURMAZAMANI"), o.y.tarih(t[k].date(), t[k].time())}});
+        const int tur = k % 3;
+        QVariantMap d{{QStringLiteral("FTODEMEMAKBUZUID"), id},
+                      {QStringLiteral("ODEMETURU"), tur},
+                      {QStringLiteral("ACIKLAMA"), QStringLiteral("ÖDEME")},
+                      {QStringLiteral("TUTAR"), o.y.kurus(tutar)}};
+        if (tur == 0)
+            d.insert(QStringLiteral("NAKITMAKBUZNO"), QStringLiteral("N%1").arg(1000 + k));
+        else if (tur == 1)
+            d.insert(QStringLiteral("BHBANKAADI"), QStringLiteral("İŞ BANKASI"));
+        else
+            d.insert(QStringLiteral("CEKNO"), QStringLiteral("%1").arg(7700200 + k));
+        o.y.ekle(QStringLiteral("FTODEMEMAKBUZUDETAIL"), d);
+    }
+}
+
+void giderFisleri(Ortak& o)
+{
+    if (!o.y.bos(QStringLiteral("FTGIDERFISI")))
+        return;
+    const QList<QDateTime> t = tarihler(o.bugun, kGiderFisiSayisi, 8);
+    for (int k = 0; k < kGiderFisiSayisi; ++k) {
+        const GiderTuru& g = kGiderTurleri[(k * 5) % std::size(kGiderTurleri)];
+        const int oran = QLatin1String(g.kodu) == QLatin1String("YMK") ? 10 : 20;
+        const qint64 tutar = 2500 + qint64(zar(k, 8) % 90) * 500;
+        const qint64 vergi = kdv(tutar, oran);
+        o.y.ekle(QStringLiteral("FTGIDERFISI"), {{QStringLiteral("FISNO"), QStringLiteral("%1").arg(5000 + k)},
+                                                 {QStringLiteral("FISTARIHI"), o.y.tarih(t[k].date())},
+                                                 {QStringLiteral("FISTURU"), QLatin1String(g.kodu)},
+                                                 {QStringLiteral("ACIKLAMA"), QString::fromUtf16(g.adi)},
+                                                 {QStringLiteral("TUTAR"), o.y.kurus(tutar)},
+                                                 {QStringLiteral("KDVORAN"), oran},
+                                                 {QStringLiteral("KDVTUTAR"), o.y.kurus(vergi)},
+                                                 {QStringLiteral("TOPLAMTUTAR"), o.y.kurus(tutar + vergi)},
+                                                 {QStringLiteral("OLUSTURAN"), o.kullanici},
+                                                 {QStringLiteral("OLUSTURMAZAMANI"), o.y.tarih(t[k].date(), t[k].time())}});
+    }
+}
+
+}  // namespace
+
+void DemoBelgeleriEkle(Yazici& y, QDate bugun, const QString& kullanici)
+{
+    Ortak o{y, bugun, kullanici, firmalar(y.db(), QStringLiteral("0")), firmalar(y.db(), QStringLiteral("6,7")),
+            dosyalar(y.db())};
+    faturalar(o);
+    tahsilatlar(o);
+    dekontlar(o);
+    tediyeler(o);
+    virmanlar(o);
+    giderTurleri(o);
+    giderFaturalari(o);
+    odemeMakbuzlari(o);
+    giderFisleri(o);
+}
+
+}  // namespace kf::standin
