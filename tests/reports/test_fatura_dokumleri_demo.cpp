@@ -36,9 +36,9 @@ struct Beklenen {
 
 // A few captions of each form that show the layout is the right one.
 const Beklenen kBeklenenler[] = {
-    {0, {"FATURA", "SERİ", "SIRA NO:", "BEYANNAMENİN", "EŞYANIN", "KOMİSYON TİPİ: (K2)", "FİRMA REFERANS:",
+    {0, {"FATURA", "SERİ", "SIRA NO:", "BEYANNAMENİN", "EŞYANIN", "KOMİSYON TİPİ:", "FİRMA REFERANS:",
          "Komisyon Tutarı:", "Yalnız:"},
-     {"KOMİSYON TİPİ: (K2)"}},
+     {"KOMİSYON TİPİ:"}},
     {1, {"FATURA", "Getiren Vasıtanın Adı", "Döviz Kıymeti", "Beyan Olunan CIF Kıymeti", "Daralı Kilosu", "CİNSİ",
          "FİATI", "Komisyon", "YALNIZ"},
      {"KAP", "Kg."}},

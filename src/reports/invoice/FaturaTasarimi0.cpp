@@ -101,7 +101,8 @@ void FaturaTasarimi0(FaturaDokumu& d)
     c.baslik(129.1, 23.3, QStringLiteral("SIRA NO:"), times(14));
     c.alan(QStringLiteral("FTFATURANO"), 153.5, 23.3, 40, times(14)).on = On::FullOnly;
     c.etiket(QStringLiteral("LblIl"), 134.9, 40.2, 28, times(14), sag);
-    c.alan(QStringLiteral("FTFATURATARIHI"), 164.5, 40.9, 31, times(12));
+    // 10 pt keeps a date with its time of day inside the frame's right edge.
+    c.alan(QStringLiteral("FTFATURATARIHI"), 164.5, 41.7, 31, times(10));
 
     // The frame and the customer block.
     c.kutu(0, 48.7, 195.8, 197.1);
@@ -151,7 +152,7 @@ void FaturaTasarimi0(FaturaDokumu& d)
     c.yatay(0, 140.8, 195.8);
 
     c.baslik(2.1, 142.9, QStringLiteral("İTHALATCI/İHRACATCI FİRMASI:"), bas9);
-    c.alan(QStringLiteral("FTITHALATCIIHRACACATCI"), 52.0, 142.9, 140, veri9);
+    c.alan(QStringLiteral("FTITHALATCIIHRACACATCI"), 54.0, 142.9, 140, veri9);
 
     // "İLGİ" with the free text and the references; "EKLER" with the enclosure boxes and the signature.
     c.yatay(0, 148.2, 195.8);
