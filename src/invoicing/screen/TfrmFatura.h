@@ -102,7 +102,12 @@ public:
     // shown only for the save button itself). True when the row was stored.
     bool BitBtn2Click(QObject* baslatan);
     void TarihSayiKapat();
+    // Locks (true) or unlocks the editable fields: the file row's edits and
+    // commands, the currency and type code, and the blocks of KilitBloklari.
     void KontrolleriAcKapa(bool kapali);
+    // Locks or unlocks the direct child controls of one block but those named
+    // in HaricKontroller (component names, each followed by ";").
+    void KontrolleriDuzenle(QWidget* Panel, bool Kapali, const QString& HaricKontroller);
     void HarcamaBirimiAcKapa();
 
     // ---- totals, service items, calculation log (TfrmFaturaToplamlar.cpp) ------------
@@ -212,6 +217,8 @@ private:
     void AlanlariBagla();
     // TfrmFaturaToplamlar.cpp
     void ToplamlariBagla();
+    // TfrmFaturaKayit.cpp: false after the message of the first check that stops the save
+    bool KayitKontrolleriniYap();
     // TfrmFaturaAlanlar.cpp
     void EtiketCevabi(const QString& vergiNo, bool etiketiYaz, const EtiketSonucu& s);
     void AlanKontroluBagla();

@@ -1,36 +1,99 @@
-// The save and the field locks of the invoice screen.
-//
-// For now the save posts the row as it stands (no checks, no final number,
-// no pool advance) and refreshes the screen as a save does; the locks switch
-// only the number and date of an e-invoice and the status-driven buttons.
-// The checks, the final number drawn at the first save, the customs-file
-// stamp and the field locks by status complete these routines here.
+// The save and the field locks of the invoice screen. The checks, the writing
+// steps and the status rules are plain functions (invoicing/save); this file
+// shows their messages, moves the focus and switches the widgets.
 #include "invoicing/screen/TfrmFatura.h"
 
 #include "core/DM1.h"
+#include "core/lookup/BelgeAramalari.h"
+#include "core/lookup/VeritabaniAramalari.h"
+#include "invoicing/save/EFaturaDurumKurallari.h"
+#include "invoicing/save/FaturaKaydet.h"
+#include "invoicing/save/KayitKontrolleri.h"
+#include "invoicing/screen/KilitBloklari.h"
+#include "invoicing/screen/KontrolKilidi.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QLabel>
 
 namespace kf {
+
+namespace {
+
+QDateTime simdi()
+{
+    const QDateTime t = QDateTime::currentDateTime();
+    return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute(), t.time().second()));
+}
+
+// A radio group takes the focus on its chosen (or first) button.
+void odakla(QWidget* w)
+{
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        QAbstractButton* ilk = nullptr;
+        for (QAbstractButton* b : g->findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(g))
+                continue;
+            if (!ilk || b->isChecked())
+                ilk = b;
+            if (b->isChecked())
+                break;
+        }
+        if (ilk)
+            w = ilk;
+    }
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
+
+bool TfrmFatura::KayitKontrolleriniYap()
+{
+    const auto tutmayanlar = TutmayanKontroller(KayitDegerleriOku(Fatura()), EFaturaUlkeKoduGetir);
+    for (const KayitKontrolu* k : tutmayanlar) {
+        if (k->tur == KontrolTuru::Soru) {
+            if (soruTamamIptal(k->mesaj))
+                continue;
+        } else {
+            mesajGoster(MesajTuru::Bilgi, k->mesaj);
+        }
+        // The focus goes to the field only where the screen shows it.
+        if (QWidget* w = AlanWidget(QString::fromLatin1(k->odakSutunu)); w && w->isVisibleTo(this) && w->isEnabled())
+            odakla(w);
+        return false;
+    }
+    return true;
+}
 
 bool TfrmFatura::BitBtn2Click(QObject* baslatan)
 {
     Dataset& f = Fatura();
     if (!f.isEditing())
         return f.isOpen();
+    if (!KayitKontrolleriniYap())
+        return false;
+
+    const bool yeni = dm_.YeniFatura;
+    KayitOrtami o;
+    o.yeniFatura = yeni;
+    o.kullanici = dm_.KullaniciLOGON;
+    o.simdi = simdi();
+    o.faaliyetDamgasi = FaaliyetRaporEkGuncelle;
     try {
-        f.post();
+        if (FaturaKaydet(*dm_.ADOConnection1, f, o) != KayitSonucu::Kaydedildi)
+            return false;
     } catch (const DbError& e) {
         const QString m = e.databaseMessage();
         hataGoster(m.startsWith(QStringLiteral("HATA: ")) ? m : QStringLiteral("HATA: ") + m);
         return false;
     }
-    if (dm_.YeniFatura) {
+
+    if (yeni) {
         dm_.YeniFatura = false;
         KomutAcKapa(AdvGlowButton1, true);
         KomutAcKapa(AdvGlowButton2, efaturaTuru_ == 0);
@@ -55,41 +118,99 @@ bool TfrmFatura::BitBtn2Click(QObject* baslatan)
 
 void TfrmFatura::TarihSayiKapat()
 {
-    if (efaturaTuru_ != 1 && efaturaTuru_ != 2)
-        return;
-    for (const char* ad : {"DBEditSeri", "DBEditNo", "DBEdit3", "DBEditYil"})
+    const TarihSayiKilidi k = TarihSayiKilidiGetir(efaturaTuru_, dm_.SuperKullanici == 1,
+                                                   Fatura().field(QStringLiteral("EFATURASTATUS")).value());
+    for (const char* ad : {"DBEditSeri", "DBEditNo", "DBEditYil"})
         if (QWidget* w = Bilesen(QString::fromLatin1(ad)))
-            w->setEnabled(false);
-    const QVariant durum = Fatura().field(QStringLiteral("EFATURASTATUS")).value();
-    if (dm_.SuperKullanici == 1 && durum.isValid() && durum.toInt() == 0)
-        if (QWidget* w = Bilesen(QStringLiteral("DBEdit3")))
-            w->setEnabled(true);
+            w->setEnabled(k.numaraAcik);
+    if (QWidget* w = Bilesen(QStringLiteral("DBEdit3")))
+        w->setEnabled(k.tarihAcik);
 }
 
 void TfrmFatura::eFaturaStatusSettings()
 {
     Dataset& f = Fatura();
-    if (f.field(QStringLiteral("EFATURASERVICE")).asInteger() == 2) {
-        const QVariant d = f.field(QStringLiteral("EFATURASTATUS")).value();
-        const int durum = d.isValid() ? d.toInt() : -1;
-        const bool gonderilmedi = !d.isValid() || durum == -1 || durum == 10;
-        BitBtn10->setText(durum == 0 && !gonderilmedi ? QStringLiteral("Taslak Onay / Sil")
-                                                     : QStringLiteral("Fatura &Gönder"));
-        KomutAcKapa(BitBtn10, gonderilmedi ? !dm_.YeniFatura : durum == 0);
-        KomutAcKapa(BitBtn11, gonderilmedi ? !dm_.YeniFatura : true);
-        KomutAcKapa(BitBtn12, !gonderilmedi && durum > 0 && durum != 15 && efaturaTuru_ == 2);
-        KomutAcKapa(BitBtn17, durum == 9);
+    const auto a = EFaturaDurumAyariGetir(int(f.field(QStringLiteral("EFATURASERVICE")).asInteger()),
+                                          f.field(QStringLiteral("EFATURASTATUS")).value(), efaturaTuru_,
+                                          dm_.YeniFatura);
+    if (a) {
+        BitBtn10->setText(a->gonderBasligi);
+        KomutAcKapa(BitBtn10, a->gonderAcik);
+        KomutAcKapa(BitBtn11, a->durumSorAcik);
+        KomutAcKapa(BitBtn12, a->iptalAcik);
+        KomutAcKapa(BitBtn17, a->tekrarGonderAcik);
+        KontrolleriAcKapa(a->alanlarKilitli);
     }
     BitBtn13->setVisible(f.field(QStringLiteral("EFATURAUBLXML")).asBytes().size() > 6);
     DurumPaneli0->setText(f.field(QStringLiteral("EFATURASTATUSSTR")).asString());
 }
 
-void TfrmFatura::KontrolleriAcKapa(bool)
+void TfrmFatura::KontrolleriAcKapa(bool kapali)
 {
+    for (const char* ad : {"DBEditDosyaYil", "DBEditDosyaNo"})
+        if (auto* e = Bilesen<QLineEdit>(QString::fromLatin1(ad))) {
+            e->setReadOnly(kapali);
+            ZeminRengiVer(e, KilitRengi(kapali));
+        }
+    // The customs-file commands, the currency, the invoice type code and the e-mail delivery.
+    for (const char* ad : {"BitBtn5", "BitBtn4", "RadioLiraTuru", "RadioIslemTipi", "DBCheckBoxEPosta"})
+        if (QWidget* w = Bilesen(QString::fromLatin1(ad)))
+            w->setEnabled(!kapali);
+    for (const KilitBlogu& b : KilitBloklari(faturaTuru_))
+        KontrolleriDuzenle(Bilesen(QString::fromLatin1(b.ad)), kapali, QString::fromLatin1(b.haric));
+    HarcamaBirimiAcKapa();
+    if (!kapali) {
+        // Unlocking gives every edit the window's colour and makes it writable:
+        // the empty-field colouring and the free rows' own locks come back.
+        AlanKontrol();
+        AciklamaAlanKontrol();
+    }
+}
+
+void TfrmFatura::KontrolleriDuzenle(QWidget* Panel, bool Kapali, const QString& HaricKontroller)
+{
+    KilitIslemleri islemler;
+    // The names shown beside codes are the screen's only edits bound to no field.
+    islemler.duzEditMi = [this](const QWidget* w) {
+        for (const KurulanAlan& k : form_.Alanlar())
+            if (k.adKutusu == w)
+                return true;
+        return false;
+    };
+    islemler.dugmeAcKapa = [this](QAbstractButton* b, bool acik) { KomutAcKapa(b, acik); };
+    kf::KontrolleriDuzenle(Panel, Kapali, HaricKontroller, islemler);
 }
 
 void TfrmFatura::HarcamaBirimiAcKapa()
 {
+    if (faturaTuru_ == 0 || faturaTuru_ == 2)
+        for (const char* ad : {"DBAciklama", "LabelAciklamaNotu"})
+            if (const KurulanAlan* k = form_.AdlaAlan(QString::fromLatin1(ad)))
+                k->setGorunur(false);
+    const bool kamuEBelgesi = (efaturaTuru_ == 1 || efaturaTuru_ == 2) &&
+                              Fatura().field(QStringLiteral("EFATURATEMELTICARI")).asInteger() == 2;
+    if (kamuEBelgesi)
+        return;
+    for (const char* sutun : {"EFAKSIRKETADI", "EFAKVERGINO", "EFAKSEHIR", "EFAKULKEKODU"})
+        for (const KurulanAlan* k : form_.SutunAlanlari(QString::fromLatin1(sutun))) {
+            if (auto* e = qobject_cast<QLineEdit*>(k->widget)) {
+                e->setReadOnly(true);
+                e->setFocusPolicy(Qt::NoFocus);
+                ZeminRengiVer(e, KilitRengi(true));
+            }
+            if (k->etiket)
+                k->etiket->setEnabled(false);
+        }
+    for (const char* ad : {"Button53", "BitBtn15", "BitBtn16"})
+        if (auto* b = Bilesen<QAbstractButton>(QString::fromLatin1(ad)))
+            KomutAcKapa(b, false);
+    // The block's title greyed, as its labels are.
+    if (QWidget* blok = form_.Grup(QStringLiteral("PanelHarcamaBirimi"))) {
+        QPalette p = blok->palette();
+        p.setColor(QPalette::Active, QPalette::WindowText, p.color(QPalette::Disabled, QPalette::WindowText));
+        p.setColor(QPalette::Inactive, QPalette::WindowText, p.color(QPalette::Disabled, QPalette::WindowText));
+        blok->setPalette(p);
+    }
 }
 
 } // namespace kf
