@@ -22,7 +22,9 @@ QString nextConnectionName()
     return QStringLiteral("kf_connection_%1").arg(counter.fetchAndAddRelaxed(1) + 1);
 }
 
-QString errorText(const QSqlError& e)
+} // namespace
+
+QString sqlErrorText(const QSqlError& e)
 {
     // The database's own words first; the driver's wrapper text adds nothing.
     QString db = e.databaseText().trimmed();
@@ -33,6 +35,8 @@ QString errorText(const QSqlError& e)
         return db;
     return db + QStringLiteral(" (") + drv + u')';
 }
+
+namespace {
 
 // The ":NAME" placeholders of a statement (outside quotes), by upper-case
 // name, spelled as the statement spells them.
@@ -75,7 +79,7 @@ void openOrForget(QSqlDatabase& db, const QString& name)
 {
     if (db.open())
         return;
-    const QString msg = errorText(db.lastError());
+    const QString msg = sqlErrorText(db.lastError());
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(name);
     throw DbError(msg);
@@ -146,7 +150,7 @@ QSqlQuery Connection::run(const QString& sql, const QVariantMap& params, bool fo
     q.setForwardOnly(forwardOnly);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!q.prepare(text))
-        throw DbError(errorText(q.lastError()), text);
+        throw DbError(sqlErrorText(q.lastError()), text);
     const QHash<QString, QString> used = params.isEmpty() ? QHash<QString, QString>() : placeholders(text);
     for (auto it = params.cbegin(); it != params.cend(); ++it) {
         const auto spelled = used.constFind(it.key().toUpper());
@@ -155,8 +159,10 @@ QSqlQuery Connection::run(const QString& sql, const QVariantMap& params, bool fo
         q.bindValue(u':' + *spelled, bindable(it.value()));
     }
     if (!q.exec())
-        throw DbError(errorText(q.lastError()), text);
+        throw DbError(sqlErrorText(q.lastError()), text);
     m_rowsAffected = q.numRowsAffected();
+    if (!q.isSelect())
+        ++m_transaction.writes;
     return q;
 }
 
@@ -221,86 +227,5 @@ const Connection::TableShape& Connection::shapeOf(const QString& table)
 const QList<CatalogueColumn>& Connection::catalogueColumns(const QString& table) { return shapeOf(table).columns; }
 
 const QList<QPair<QString, QString>>& Connection::tableColumns(const QString& table) { return shapeOf(table).declared; }
-
-// ---- Transaction ----------------------------------------------------------
-
-Transaction::Transaction(Connection& c, bool writeLock) : m_c(c)
-{
-    if (m_c.m_transactionDepth > 0) {
-        ++m_c.m_transactionDepth;
-        m_open = true;
-        return;
-    }
-    const QString begin = writeLock ? m_c.dialect().writeTransactionStatement() : QString();
-    if (!begin.isEmpty()) {
-        // A plain BEGIN on the embedded database takes the write lock only at
-        // the first write and then fails with "database is locked"; take it
-        // now, waiting if need be.
-        m_c.exec(begin);
-        m_manual = true;
-    } else if (!m_c.db().transaction()) {
-        throw DbError(errorText(m_c.db().lastError()), QStringLiteral("BEGIN"));
-    }
-    m_c.m_transactionDepth = 1;
-    m_c.m_transactionDoomed = false;
-    m_open = true;
-    m_outer = true;
-}
-
-Transaction::~Transaction()
-{
-    try {
-        rollback();
-    } catch (...) {
-    }
-}
-
-void Transaction::commit()
-{
-    if (!m_open)
-        return;
-    m_open = false;
-    --m_c.m_transactionDepth;
-    if (!m_outer)
-        return;
-    if (m_c.m_transactionDoomed) {
-        end(false);
-        throw DbError(QStringLiteral("HATA: İşlem geri alındı."), QStringLiteral("COMMIT"));
-    }
-    try {
-        end(true);
-    } catch (...) {
-        end(false);
-        throw;
-    }
-}
-
-void Transaction::rollback()
-{
-    if (!m_open)
-        return;
-    m_open = false;
-    --m_c.m_transactionDepth;
-    if (!m_outer) {
-        m_c.m_transactionDoomed = true;
-        return;
-    }
-    end(false);
-}
-
-void Transaction::end(bool commit)
-{
-    if (m_manual) {
-        QSqlQuery q(m_c.db());
-        const QString sql = commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK");
-        if (!q.exec(sql) && commit)
-            throw DbError(errorText(q.lastError()), sql);
-        return;
-    }
-    if (commit ? !m_c.db().commit() : !m_c.db().rollback()) {
-        if (commit)
-            throw DbError(errorText(m_c.db().lastError()), QStringLiteral("COMMIT"));
-    }
-}
 
 } // namespace kf

@@ -10,8 +10,10 @@
 #include <memory>
 #include <stdexcept>
 #include "platform/Dialect.h"
+#include "platform/Transaction.h"
 
 struct sqlite3;
+class QSqlError;
 
 namespace kf {
 
@@ -26,6 +28,9 @@ private:
     QString m_message;
     QString m_statement;
 };
+
+// The database's own words of a failed call (the driver's wrapper text only when it has none).
+QString sqlErrorText(const QSqlError& e);
 
 // One open database: owns its QSqlDatabase under a unique connection name and
 // the dialect of its back end. Every statement goes through the dialect's
@@ -87,28 +92,7 @@ private:
     const TableShape& shapeOf(const QString& table);
     QHash<QString, TableShape> m_tableColumns;
     friend class Transaction;
-    int m_transactionDepth = 0;
-    bool m_transactionDoomed = false;
-};
-
-// Begin in the constructor, commit() at the end; leaving the scope without
-// commit() (an early return or an exception) rolls everything back. A guard
-// opened while another is active joins it: its own rollback dooms the outer
-// transaction, whose commit() then rolls back and throws.
-class Transaction {
-public:
-    explicit Transaction(Connection& c, bool writeLock = false);
-    ~Transaction();
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-    void commit();
-    void rollback();
-private:
-    Connection& m_c;
-    void end(bool commit);
-    bool m_open = false;
-    bool m_outer = false;
-    bool m_manual = false;
+    TransactionState m_transaction;
 };
 
 } // namespace kf

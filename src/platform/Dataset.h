@@ -131,7 +131,9 @@ public:
     bool active() const { return isOpen(); }
     State state() const { return m_state; }
     bool isEditing() const { return m_state == State::Edit || m_state == State::Insert; }
-    bool isModified() const { return m_modified; }
+    // The closing question: a field of the buffer differs from the stored row
+    // (a value typed and then put back is no change).
+    bool isModified() const;
 
     int recordCount() const { return int(m_rows.size()); }
     int recNo() const { return m_cur; }
@@ -170,8 +172,25 @@ public:
     const QString& updateTable() const { return m_updateTable; }
     const QString& keyColumn() const { return m_keyColumn; }
 
-    // edit() on an empty dataset appends, as a form would. Moving to another
-    // row, append() and refresh() post pending changes first; close() drops them.
+    // The edit buffer. edit() (or append()) copies the current row into the
+    // buffer; the fields read and write the buffer; nothing reaches the
+    // database until post(), and cancel() brings back the stored values. A
+    // screen's save posts inside its transaction:
+    //
+    //     ds.edit();                          // on entry, or by the binder
+    //     ... the user types; the binder writes the fields ...
+    //     if (ds.isModified() && !soruTamamIptal(...)) ...   // the closing question
+    //     Transaction t(conn, true);
+    //     ds.post();                          // throws DbError with the reason
+    //     ... numbers, lines ...
+    //     t.commit();
+    //
+    // A failed post leaves the buffer as it was. When the transaction a post
+    // or remove() ran in rolls back, the rows and the buffer return to what
+    // the database holds and the dataset is editing again. Moving to another
+    // row, append() and refresh() throw DbError while the buffer holds a change
+    // (an unchanged buffer is dropped); close() drops it. edit() on an empty
+    // dataset appends, as a form would.
     void append();
     void edit();
     void post();
@@ -243,6 +262,12 @@ private:
     QVariant keyValue(const Row& row) const;
     void reloadRow(Row& row, const QVariant& key);
     DbError readOnlyError() const;
+    DbError pendingChangesError() const;
+    void writeRow(Row& row, bool inserting);
+    void eraseRow(int at);
+    void keepForRollback(bool inserting);
+    void undoPost(const Row& buffer, const Row& original, bool inserted, int row, int beforeInsert);
+    void undoRemove(const Row& row, int at);
 
     Connection* m_conn = nullptr;
     QString m_sql;
@@ -258,7 +283,7 @@ private:
     Row m_buffer;
     Row m_original;
     bool m_bufferCalcValid = false;
-    bool m_modified = false;
+    int m_generation = 0; // counts opens and closes; an undo of another generation is stale
     int m_cur = -1;
     int m_beforeInsert = -1;
     int m_calcRow = NoRow;

@@ -4,6 +4,7 @@
 #include "platform/Connection.h"
 #include "platform/DatasetCells.h"
 #include "platform/DateText.h"
+#include <QPointer>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -25,7 +26,6 @@ void Dataset::append()
     m_buffer.assign(m_fields.size(), QVariant());
     m_original = m_buffer;
     m_bufferCalcValid = false;
-    m_modified = false;
     m_state = State::Insert;
     m_eof = m_bof = false;
 }
@@ -40,7 +40,6 @@ void Dataset::edit()
     m_buffer = rowFor(m_cur);
     m_original = m_buffer;
     m_bufferCalcValid = m_calcValid[std::size_t(m_cur)] != 0;
-    m_modified = false;
     m_state = State::Edit;
 }
 
@@ -52,7 +51,6 @@ void Dataset::cancel()
     m_state = State::Browse;
     m_buffer.clear();
     m_original.clear();
-    m_modified = false;
     if (wasEdit) {
         emit dataChanged(m_cur);
     } else {
@@ -124,82 +122,89 @@ DbError Dataset::readOnlyError() const
     return DbError(QStringLiteral("HATA: %1 salt okunur; değişiklik yazılamaz.").arg(objectName()));
 }
 
+// One INSERT (reading back the identity and the defaults the database set)
+// or one UPDATE by key of the cells that changed.
+void Dataset::writeRow(Row& row, bool inserting)
+{
+    // Amounts go out at their column's decimals, rounded by the program's
+    // own rule: a server would round them itself, differently, and the
+    // embedded database not at all.
+    QSet<QString> columns;
+    QHash<QString, int> moneyScale;
+    for (const CatalogueColumn& c : m_conn->catalogueColumns(m_updateTable)) {
+        columns.insert(c.name.toUpper());
+        if (c.declaredType.contains(u',') && m_conn->dialect().isMoneyType(c.declaredType))
+            moneyScale.insert(c.name.toUpper(), c.scale);
+    }
+    const QString keyUpper = m_keyColumn.toUpper();
+    QStringList names, holders;
+    QVariantMap params;
+    for (int i = 0; i < m_dataCount; ++i) {
+        const Field* f = m_fields[std::size_t(i)];
+        const QString upper = f->name().toUpper();
+        if (!columns.contains(upper))
+            continue;
+        QVariant& v = row[std::size_t(i)];
+        if (f->type() == FieldType::Money && v.isValid() && moneyScale.contains(upper))
+            v = Money::fromRaw(v.toLongLong()).rounded(moneyScale.value(upper)).raw();
+        if (inserting) {
+            if ((upper == keyUpper && m_identityKey) || !v.isValid())
+                continue;
+        } else if (upper == keyUpper || sameCell(v, m_original[std::size_t(i)])) {
+            continue;
+        }
+        const QString p = QStringLiteral("P%1").arg(params.size());
+        names << f->name();
+        holders << u':' + p;
+        params.insert(p, bindValue(*f, v));
+    }
+    if (inserting) {
+        const QString sql = names.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_updateTable)
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_updateTable, names.join(u','), holders.join(u','));
+        QVariant key;
+        if (m_identityKey) {
+            key = QVariant(qlonglong(m_conn->insert(sql, params)));
+            if (hasField(m_keyColumn))
+                row[std::size_t(field(m_keyColumn).index())] = key;
+        } else {
+            m_conn->exec(sql, params);
+            key = keyValue(row);
+        }
+        if (key.isValid() && hasField(m_keyColumn))
+            reloadRow(row, key);
+    } else if (!names.isEmpty()) {
+        const QVariant key = keyValue(m_original);
+        if (!key.isValid())
+            throw DbError(QStringLiteral("HATA: %1: anahtar alanı (%2) boş; kayıt yazılamaz.").arg(objectName(), m_keyColumn));
+        QStringList sets;
+        for (int i = 0; i < names.size(); ++i)
+            sets << names[i] + QStringLiteral(" = ") + holders[i];
+        params.insert(QStringLiteral("KEYVALUE"), key);
+        m_conn->exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :KEYVALUE").arg(m_updateTable, sets.join(u", "), m_keyColumn),
+                     params);
+        if (m_conn->rowsAffected() == 0)
+            throw DbError(QStringLiteral("HATA: Kayıt başka bir kullanıcı tarafından silinmiş; değişiklik yazılamadı."));
+    }
+}
+
 void Dataset::post()
 {
     requireOpen("post");
     if (!isEditing())
         return;
     const bool inserting = m_state == State::Insert;
-    if (m_updateTable.isEmpty() && (inserting || m_modified))
+    if (m_updateTable.isEmpty() && (inserting || isModified()))
         throw readOnlyError();
     emit beforePost();
-    if (!m_updateTable.isEmpty()) {
-        // Amounts go out at their column's decimals, rounded by the program's
-        // own rule: a server would round them itself, differently, and the
-        // embedded database not at all.
-        QSet<QString> columns;
-        QHash<QString, int> moneyScale;
-        for (const CatalogueColumn& c : m_conn->catalogueColumns(m_updateTable)) {
-            columns.insert(c.name.toUpper());
-            if (c.declaredType.contains(u',') && m_conn->dialect().isMoneyType(c.declaredType))
-                moneyScale.insert(c.name.toUpper(), c.scale);
-        }
-        const QString keyUpper = m_keyColumn.toUpper();
-        QStringList names, holders;
-        QVariantMap params;
-        for (int i = 0; i < m_dataCount; ++i) {
-            const Field* f = m_fields[std::size_t(i)];
-            const QString upper = f->name().toUpper();
-            if (!columns.contains(upper))
-                continue;
-            QVariant& v = m_buffer[std::size_t(i)];
-            if (f->type() == FieldType::Money && v.isValid() && moneyScale.contains(upper))
-                v = Money::fromRaw(v.toLongLong()).rounded(moneyScale.value(upper)).raw();
-            if (inserting) {
-                if ((upper == keyUpper && m_identityKey) || !v.isValid())
-                    continue;
-            } else if (upper == keyUpper || sameCell(v, m_original[std::size_t(i)])) {
-                continue;
-            }
-            const QString p = QStringLiteral("P%1").arg(params.size());
-            names << f->name();
-            holders << u':' + p;
-            params.insert(p, bindValue(*f, v));
-        }
-        if (inserting) {
-            const QString sql = names.isEmpty()
-                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_updateTable)
-                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_updateTable, names.join(u','), holders.join(u','));
-            QVariant key;
-            if (m_identityKey) {
-                key = QVariant(qlonglong(m_conn->insert(sql, params)));
-                if (hasField(m_keyColumn))
-                    m_buffer[std::size_t(field(m_keyColumn).index())] = key;
-            } else {
-                m_conn->exec(sql, params);
-                key = keyValue(m_buffer);
-            }
-            if (key.isValid() && hasField(m_keyColumn))
-                reloadRow(m_buffer, key);
-        } else if (!names.isEmpty()) {
-            const QVariant key = keyValue(m_original);
-            if (!key.isValid())
-                throw DbError(QStringLiteral("HATA: %1: anahtar alanı (%2) boş; kayıt yazılamaz.").arg(objectName(), m_keyColumn));
-            QStringList sets;
-            for (int i = 0; i < names.size(); ++i)
-                sets << names[i] + QStringLiteral(" = ") + holders[i];
-            params.insert(QStringLiteral("KEYVALUE"), key);
-            m_conn->exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :KEYVALUE").arg(m_updateTable, sets.join(u", "), m_keyColumn),
-                         params);
-            if (m_conn->rowsAffected() == 0)
-                throw DbError(QStringLiteral("HATA: Kayıt başka bir kullanıcı tarafından silinmiş; değişiklik yazılamadı."));
-        }
-    }
+    // Written from a copy: a failure leaves the buffer as the user left it.
+    Row row = m_buffer;
+    if (!m_updateTable.isEmpty())
+        writeRow(row, inserting);
+    keepForRollback(inserting);
     // Written: the buffer becomes the row.
-    Row row = std::move(m_buffer);
     m_buffer.clear();
     m_original.clear();
-    m_modified = false;
     m_state = State::Browse;
     // The written row stays unpacked, its calculated fields computed afresh
     // on the next read; every unpacked row is listed once for trimming.
@@ -249,6 +254,21 @@ void Dataset::remove()
                      {{QStringLiteral("KEYVALUE"), key}});
     }
     const int at = m_cur;
+    if (m_conn && Transaction::active(*m_conn)) {
+        Transaction::onRollback(*m_conn, [self = QPointer<Dataset>(this), generation = m_generation, row = rowFor(at), at] {
+            if (self && self->m_generation == generation)
+                self->undoRemove(row, at);
+        });
+    }
+    eraseRow(at);
+    m_cur = std::min(at, recordCount() - 1);
+    m_eof = m_bof = m_rows.empty();
+    emit afterDelete();
+    emit afterScroll();
+}
+
+void Dataset::eraseRow(int at)
+{
     emit rowAboutToBeRemoved(at);
     m_rows.erase(m_rows.begin() + at);
     m_calcValid.erase(m_calcValid.begin() + at);
@@ -256,11 +276,97 @@ void Dataset::remove()
     for (int& r : m_unpacked)
         if (r > at)
             --r;
-    m_cur = std::min(at, recordCount() - 1);
+    if (m_cur >= recordCount())
+        m_cur = recordCount() - 1;
     emit rowRemoved(at);
-    m_eof = m_bof = m_rows.empty();
-    emit afterDelete();
+}
+
+// ---- following a rollback ---------------------------------------------------
+// A post or delete inside a transaction changes the rows in memory at once; if
+// the transaction then rolls back, the rows and the buffer go back to what the
+// database still holds, so the user can correct and save again.
+
+void Dataset::keepForRollback(bool inserting)
+{
+    if (!m_conn || !Transaction::active(*m_conn))
+        return;
+    Transaction::onRollback(*m_conn, [self = QPointer<Dataset>(this), generation = m_generation, buffer = m_buffer,
+                                      original = m_original, inserting, row = inserting ? recordCount() : m_cur,
+                                      before = m_beforeInsert] {
+        if (self && self->m_generation == generation)
+            self->undoPost(buffer, original, inserting, row, before);
+    });
+}
+
+void Dataset::undoPost(const Row& buffer, const Row& original, bool inserted, int row, int beforeInsert)
+{
+    if (!isOpen() || row >= recordCount())
+        return;
+    if (inserted) {
+        eraseRow(row);
+        m_beforeInsert = beforeInsert;
+        m_cur = std::min(beforeInsert, recordCount() - 1);
+        m_state = State::Insert;
+    } else {
+        Slot& slot = m_rows[std::size_t(row)];
+        slot.packed = pack(original);
+        if (!slot.full)
+            m_unpacked.push_back(row);
+        slot.full = std::make_unique<Row>(original);
+        m_calcValid[std::size_t(row)] = 0;
+        m_cur = row;
+        m_state = State::Edit;
+    }
+    m_buffer = buffer;
+    m_original = original;
+    m_bufferCalcValid = false;
+    m_eof = m_bof = false;
+    if (m_cur >= 0)
+        emit dataChanged(m_cur);
     emit afterScroll();
+}
+
+void Dataset::undoRemove(const Row& row, int at)
+{
+    if (!isOpen() || at > recordCount() || isEditing())
+        return;
+    emit rowAboutToBeInserted(at);
+    for (int& r : m_unpacked)
+        if (r >= at)
+            ++r;
+    m_rows.insert(m_rows.begin() + at, Slot{pack(row), std::make_unique<Row>(row)});
+    m_calcValid.insert(m_calcValid.begin() + at, 0);
+    m_unpacked.push_back(at);
+    forgetUnpackedRows(at);
+    emit rowInserted(at);
+    m_cur = at;
+    m_eof = m_bof = false;
+    emit afterScroll();
+}
+
+// ---- the buffer ---------------------------------------------------------------
+
+bool Dataset::isModified() const
+{
+    if (!isEditing())
+        return false;
+    for (int i = 0; i < m_dataCount; ++i) {
+        const QVariant& now = m_buffer[std::size_t(i)];
+        const QVariant& was = m_original[std::size_t(i)];
+        if (sameCell(now, was))
+            continue;
+        // Text typed and wiped again is no change to the user.
+        const bool text = now.typeId() == QMetaType::QString || was.typeId() == QMetaType::QString;
+        if (text && now.toString().isEmpty() && was.toString().isEmpty())
+            continue;
+        return true;
+    }
+    return false;
+}
+
+DbError Dataset::pendingChangesError() const
+{
+    return DbError(QStringLiteral("HATA: %1: kaydedilmemiş değişiklikler var; önce kaydedin ya da vazgeçin.").arg(objectName()));
 }
 
 } // namespace kf

@@ -272,8 +272,8 @@ void Dataset::open()
     m_calcValid.assign(m_rows.size(), 0);
     m_buffer.clear();
     m_original.clear();
-    m_modified = false;
     m_state = State::Browse;
+    ++m_generation;
     m_cur = m_rows.empty() ? -1 : 0;
     m_bof = true;
     m_eof = m_rows.empty();
@@ -292,8 +292,8 @@ void Dataset::close()
     m_calcValid.clear();
     m_buffer.clear();
     m_original.clear();
-    m_modified = false;
     m_state = State::Inactive;
+    ++m_generation;
     m_cur = -1;
     m_bof = m_eof = true;
     emit rowsReset();

@@ -155,7 +155,6 @@ void Dataset::writeCell(int column, QVariant value)
     if (!isEditing())
         throw DbError(QStringLiteral("HATA: %1 düzenleme kipinde değil; '%2' alanı yazılamaz.").arg(objectName(), f->name()));
     m_buffer[std::size_t(column)] = std::move(value);
-    m_modified = true;
     if (!f->isCalculated())
         m_bufferCalcValid = false;
     if (m_state == State::Edit)

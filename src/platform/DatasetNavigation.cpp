@@ -9,10 +9,10 @@ void Dataset::checkBrowseMode()
 {
     if (!isEditing())
         return;
-    if (m_modified)
-        post();
-    else
-        cancel();
+    // Nothing is written behind the screen's back: a change waits for post().
+    if (isModified())
+        throw pendingChangesError();
+    cancel();
 }
 
 void Dataset::moveTo(int row, bool eof, bool bof)

@@ -220,12 +220,21 @@ TEST_P(DatasetTest, EditingRules)
     ds->cancel();
     EXPECT_EQ(ds->field(QStringLiteral("TUTAR")).asMoney(), Money::fromInt(1));
 
-    // Moving away posts a pending change; cancelling an append leaves nothing.
+    // Nothing is written behind the screen's back: moving away from a change
+    // is refused and keeps it; an unchanged buffer is dropped on the way.
     ds->edit();
     ds->field(QStringLiteral("TUTAR")).setValue(12.5);
+    EXPECT_THROW(ds->first(), DbError);
+    EXPECT_THROW(ds->append(), DbError);
+    EXPECT_EQ(ds->state(), Dataset::State::Edit);
+    EXPECT_EQ(ds->field(QStringLiteral("TUTAR")).asMoney(), money("12.5"));
+    EXPECT_EQ(c().dialect().readMoney(c().scalar(QStringLiteral("SELECT TUTAR FROM TUMU"))), money("1"));
+    ds->post();
+    EXPECT_EQ(c().dialect().readMoney(c().scalar(QStringLiteral("SELECT TUTAR FROM TUMU"))), money("12.5"));
+    ds->edit();
     ds->first();
     EXPECT_EQ(ds->state(), Dataset::State::Browse);
-    EXPECT_EQ(c().dialect().readMoney(c().scalar(QStringLiteral("SELECT TUTAR FROM TUMU"))), money("12.5"));
+    // Cancelling an append leaves nothing.
     ds->append();
     ds->field(QStringLiteral("METIN")).setString(QStringLiteral("vazgeç"));
     ds->cancel();

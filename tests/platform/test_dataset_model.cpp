@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTableView>
 #include "TestDb.h"
 #include "platform/Connection.h"
@@ -55,10 +56,22 @@ TEST(DatasetModel, StaysConsistentThroughOpenEditAppendRemoveAndClose)
     EXPECT_EQ(model.rowCount(), 6);
     EXPECT_EQ(model.data(model.index(0, 1)).toString(), QStringLiteral("Firma 2"));
 
+    // A cell edited in the grid waits in the buffer until the screen posts it;
+    // a refused value is reported, not swallowed.
     model.setReadOnly(false);
+    QSignalSpy refused(&model, &DatasetModel::editRefused);
+    const auto stored = [&] { return f.db.c().scalar(QStringLiteral("SELECT COUNT(*) FROM FIRMA WHERE ADI = 'Değişti'")).toInt(); };
     EXPECT_TRUE(model.setData(model.index(2, 1), QStringLiteral("Değişti")));
-    EXPECT_EQ(f.db.c().scalar(QStringLiteral("SELECT COUNT(*) FROM FIRMA WHERE ADI = 'Değişti'")).toInt(), 1);
+    EXPECT_EQ(model.data(model.index(2, 1)).toString(), QStringLiteral("Değişti"));
+    EXPECT_EQ(stored(), 0);
     EXPECT_FALSE(model.setData(model.index(2, 2), QStringLiteral("sayı değil")));
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_TRUE(refused.at(0).at(0).toString().startsWith(QStringLiteral("HATA: ")));
+    EXPECT_FALSE(model.setData(model.index(3, 1), QStringLiteral("Başka satır")));
+    EXPECT_EQ(refused.count(), 2);
+    EXPECT_EQ(f.ds.state(), Dataset::State::Edit);
+    f.ds.post();
+    EXPECT_EQ(stored(), 1);
     EXPECT_EQ(f.ds.state(), Dataset::State::Browse);
 
     f.ds.refresh();
@@ -101,4 +114,17 @@ TEST(DatasetModel, CurrentRowFollowsTheGridAndTheGridFollowsTheDataset)
     f.ds.last();
     EXPECT_EQ(view.currentIndex().row(), 5);
     EXPECT_TRUE(view.selectionModel()->isRowSelected(5, {}));
+
+    // A row with unsaved changes keeps the cursor until the screen saves or cancels.
+    QSignalSpy refused(&model, &DatasetModel::editRefused);
+    f.ds.edit();
+    f.ds.field(QStringLiteral("ADI")).setString(QStringLiteral("Yarım"));
+    view.setCurrentIndex(model.index(1, 1));
+    EXPECT_EQ(refused.count(), 1);
+    EXPECT_EQ(f.ds.recNo(), 5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.currentIndex().row(), 5);
+    f.ds.cancel();
+    view.setCurrentIndex(model.index(1, 1));
+    EXPECT_EQ(f.ds.recNo(), 1);
 }

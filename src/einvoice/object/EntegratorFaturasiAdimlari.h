@@ -11,6 +11,10 @@
 
 namespace kf::einvoice::adim {
 
+// One tax of the invoice or of a line.
+integrator::TaxSubtotal VergiAltToplami(integrator::TaxType tur, Money matrah, Money vergi, Decimal oran,
+                                        qint64 sira);
+
 // The customer with its address-book details, the public buyer of a KAMU
 // invoice, the payment details and the receiver's alias.
 void Taraflar(const FaturaSatiri& f, const EFaturaSaati& saat, integrator::Invoice& fatura);

@@ -7,17 +7,6 @@ using namespace kf::integrator;
 
 namespace {
 
-TaxSubtotal SatirVergisi(TaxType tur, Money matrah, Money vergi, Decimal oran, qint64 sira)
-{
-    TaxSubtotal t;
-    t.TaxType = tur;
-    t.TaxableAmount = TutarDegeri(matrah);
-    t.TaxAmount = TutarDegeri(vergi);
-    t.TaxPercent = OranDegeri(oran);
-    t.CalculationSequenceNo = sira;
-    return t;
-}
-
 InvoiceLine Satir(const TFaturaLine& s, CurrencyType doviz)
 {
     InvoiceLine l;
@@ -36,10 +25,12 @@ InvoiceLine Satir(const TFaturaLine& s, CurrencyType doviz)
         l.SellersItemId = s.Kod;
 
     // A line without VAT still states its base, with no tax type.
-    std::vector<TaxSubtotal> vergiler{SatirVergisi(s.KDVTutar > Money() ? TaxType::KDVGercek : TaxType::None,
-                                                   s.Tutar, s.KDVTutar, s.KDVOran, 0)};
+    std::vector<TaxSubtotal> vergiler;
+    vergiler.reserve(2);
+    vergiler.push_back(VergiAltToplami(s.KDVTutar > Money() ? TaxType::KDVGercek : TaxType::None, s.Tutar,
+                                       s.KDVTutar, s.KDVOran, 0));
     if (s.STOPAJOran > Decimal())
-        vergiler.push_back(SatirVergisi(TaxType::STOPAJ, s.Tutar, s.STOPAJTutar, s.STOPAJOran, 1));
+        vergiler.push_back(VergiAltToplami(TaxType::STOPAJ, s.Tutar, s.STOPAJTutar, s.STOPAJOran, 1));
     l.TaxSubtotals = std::move(vergiler);
     return l;
 }

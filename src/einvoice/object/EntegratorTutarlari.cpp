@@ -5,20 +5,16 @@ namespace kf::einvoice::adim {
 
 using namespace kf::integrator;
 
-namespace {
-
-TaxSubtotal AltToplam(TaxType tur, Money matrah, Money vergi, Decimal oran)
+TaxSubtotal VergiAltToplami(TaxType tur, Money matrah, Money vergi, Decimal oran, qint64 sira)
 {
     TaxSubtotal t;
     t.TaxType = tur;
     t.TaxableAmount = TutarDegeri(matrah);
     t.TaxAmount = TutarDegeri(vergi);
     t.TaxPercent = OranDegeri(oran);
-    t.CalculationSequenceNo = 0;
+    t.CalculationSequenceNo = sira;
     return t;
 }
-
-} // namespace
 
 void Tutarlar(const FaturaSatiri& f, const FaturaTuruBilgisi& tur, Invoice& fatura)
 {
@@ -28,9 +24,12 @@ void Tutarlar(const FaturaSatiri& f, const FaturaTuruBilgisi& tur, Invoice& fatu
     const bool stopajVar = tur.stopajVar && f.oran("FTMSFORAN") > Decimal();
     const Money stopaj = stopajVar ? f.tutar("FTMSF") : Money();
 
-    std::vector<TaxSubtotal> altToplamlar{AltToplam(TaxType::KDVGercek, matrah, kdv, f.oran("FTKDV"))};
+    // Both subtotals of the invoice stand on the same base, each first in its own sequence.
+    std::vector<TaxSubtotal> altToplamlar;
+    altToplamlar.reserve(2);
+    altToplamlar.push_back(VergiAltToplami(TaxType::KDVGercek, matrah, kdv, f.oran("FTKDV"), 0));
     if (stopajVar)
-        altToplamlar.push_back(AltToplam(TaxType::STOPAJ, matrah, stopaj, f.oran("FTMSFORAN")));
+        altToplamlar.push_back(VergiAltToplami(TaxType::STOPAJ, matrah, stopaj, f.oran("FTMSFORAN"), 0));
     fatura.TaxSubtotals = std::move(altToplamlar);
 
     const auto sifir = TutarDegeri(Money());

@@ -1,6 +1,7 @@
 #include "einvoice/object/FaturaSatiri.h"
 
 #include "platform/Dataset.h"
+#include "platform/FieldDecimal.h"
 
 namespace kf::einvoice {
 
@@ -30,12 +31,7 @@ Money FaturaSatiri::tutar(const char* kolon) const
 
 Decimal FaturaSatiri::oran(const char* kolon) const
 {
-    const Field& f = alan(m_fatura, kolon);
-    // Rates stored in money-typed columns stay exact; only a floating column
-    // goes through its nearest billionth.
-    if (f.type() == FieldType::Decimal)
-        return Decimal::fromDouble(double(f.asDecimal()));
-    return Decimal::fromMoney(f.asMoney());
+    return decimalOf(alan(m_fatura, kolon));
 }
 
 QDateTime FaturaSatiri::tarih(const char* kolon) const

@@ -110,13 +110,14 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
     const int f = fieldIndex(index.column());
     if (f < 0)
         return false;
+    // The cell goes into the dataset's edit buffer; the screen posts it.
     try {
-        m_ds->setRecNo(index.row());
+        if (m_ds->recNo() != index.row() || m_ds->state() == Dataset::State::Insert)
+            m_ds->setRecNo(index.row());
         m_ds->edit();
         m_ds->fieldAt(f).setValue(value);
-        m_ds->post();
-    } catch (const DbError&) {
-        m_ds->cancel();
+    } catch (const DbError& e) {
+        emit editRefused(e.databaseMessage());
         return false;
     }
     return true;
@@ -149,17 +150,28 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const
 
 void DatasetModel::followSelection(QItemSelectionModel* selection)
 {
-    connect(selection, &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+    QPointer<QItemSelectionModel> sel(selection);
+    connect(selection, &QItemSelectionModel::currentRowChanged, this, [this, sel](const QModelIndex& current) {
         if (m_syncing || !m_ds || !m_ds->isOpen() || !current.isValid() || current.row() == m_ds->recNo())
             return;
         m_syncing = true;
+        QString refused;
         try {
             m_ds->setRecNo(current.row());
-        } catch (const DbError&) {
+        } catch (const DbError& e) {
+            refused = e.databaseMessage();
         }
         m_syncing = false;
+        if (!refused.isEmpty()) {
+            // The row being edited keeps the cursor until the screen saves or cancels it.
+            QMetaObject::invokeMethod(this, [this, sel] {
+                if (sel && m_ds && m_ds->recNo() >= 0)
+                    sel->setCurrentIndex(index(m_ds->recNo(), std::max(0, sel->currentIndex().column())),
+                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            }, Qt::QueuedConnection);
+            emit editRefused(refused);
+        }
     });
-    QPointer<QItemSelectionModel> sel(selection);
     connect(m_ds, &Dataset::afterScroll, selection, [this, sel] {
         if (m_syncing || !sel || !m_ds || m_ds->recNo() < 0 || columnCount() == 0)
             return;

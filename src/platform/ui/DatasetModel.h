@@ -10,7 +10,8 @@ namespace kf {
 
 // A table view over a Dataset. Columns are the dataset's fields, or a chosen
 // list of them with their own headers. Display text follows the fields'
-// display formats; editing goes through the dataset's own edit()/post().
+// display formats. An edited cell goes into the dataset's edit buffer; the
+// screen decides when to post() (a grid never writes the database by itself).
 class DatasetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -29,8 +30,13 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Read-only by default; editable cells go through the dataset's edit() and post().
+    // Read-only by default.
     void setReadOnly(bool ro) { m_readOnly = ro; }
+
+signals:
+    // A typed value the field refused, or a move away from a row with unsaved
+    // changes: the "HATA: " text for the screen's message layer.
+    void editRefused(const QString& message);
 
 private:
     void remap();
