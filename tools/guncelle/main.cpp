@@ -62,7 +62,7 @@ int main(int argc, char** argv)
     std::unique_ptr<Connection> c;
     try {
         c = a.Surucu == QStringLiteral("SQLSERVER")
-              ? Connection::openOdbc(OdbcBaglantiDizesi(a), BackEnd::SqlServer)
+              ? Connection::openOdbc(OdbcBaglantiDizesi(a), BackEnd::SqlServer, a.ZamanAsimi)
               : Connection::openSqlite(a.Veritabani.isEmpty() ? gomuluVeritabaniYolu() : a.Veritabani, false);
     } catch (const DbError& e) {
         return hata(QStringLiteral("HATA: Veritabanı bağlantısı kurulamadı! ") + e.databaseMessage());

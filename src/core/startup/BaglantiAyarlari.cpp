@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSettings>
 #include "platform/ProgramYollari.h"
 
@@ -21,6 +23,44 @@ QString yazmaHatasi(const QString& yol)
         return QStringLiteral("bilinmeyen hata");
     }
     return f.errorString();
+}
+
+// A value as QSettings writes one in double quotes: "\\" "\"" and the like.
+QString tirnaksiz(const QString& v)
+{
+    if (v.size() < 2 || !v.startsWith(u'"') || !v.endsWith(u'"'))
+        return v;
+    QString out;
+    for (qsizetype i = 1; i + 1 < v.size(); ++i) {
+        if (v[i] == u'\\' && i + 2 < v.size()) {
+            const QChar n = v[++i];
+            out += n == u'n' ? QChar(u'\n') : n == u't' ? QChar(u'\t') : n;
+        } else {
+            out += v[i];
+        }
+    }
+    return out;
+}
+
+// The keys of one group exactly as the file holds them. QSettings would read
+// "HOST,1433" as a list and drop the backslash of "HOST\INSTANCE".
+QHash<QString, QString> grupDegerleri(const QByteArray& icerik, const QString& grup)
+{
+    QHash<QString, QString> out;
+    bool icinde = false;
+    for (const QByteArray& satirHam : icerik.split('\n')) {
+        const QString satir = QString::fromUtf8(satirHam).trimmed();
+        if (satir.isEmpty() || satir.startsWith(u';') || satir.startsWith(u'#'))
+            continue;
+        if (satir.startsWith(u'[') && satir.endsWith(u']')) {
+            icinde = satir.mid(1, satir.size() - 2).trimmed().compare(grup, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype esit = satir.indexOf(u'=');
+        if (icinde && esit > 0)
+            out.insert(satir.left(esit).trimmed().toLower(), tirnaksiz(satir.mid(esit + 1).trimmed()));
+    }
+    return out;
 }
 
 } // namespace
@@ -58,6 +98,7 @@ BaglantiAyarlari BaglantiAyarlariOku()
                + dosya.errorString() + QStringLiteral(")! Dosyanın izinlerini kontrol ediniz...");
         return a;
     }
+    const QByteArray icerik = dosya.readAll();
     dosya.close();
     QSettings s(yol, QSettings::IniFormat);
     if (s.status() != QSettings::NoError) {
@@ -65,12 +106,46 @@ BaglantiAyarlari BaglantiAyarlariOku()
                + QStringLiteral(" (dosya biçimi bozuk)! Dosyayı düzeltiniz ya da silip programı yeniden başlatınız...");
         return a;
     }
-    s.beginGroup(QStringLiteral("Database"));
-    a.Surucu = s.value(QStringLiteral("Driver")).toString().trimmed().toUpper();
-    a.Sunucu = s.value(QStringLiteral("Server")).toString().trimmed();
-    a.Veritabani = s.value(QStringLiteral("Database")).toString().trimmed();
-    a.Kullanici = s.value(QStringLiteral("User")).toString();
-    a.Sifre = s.value(QStringLiteral("Password")).toString();
+    const QHash<QString, QString> d = grupDegerleri(icerik, QStringLiteral("Database"));
+    a.Surucu = d.value(QStringLiteral("driver")).trimmed().toUpper();
+    a.Sunucu = d.value(QStringLiteral("server")).trimmed();
+    a.Veritabani = d.value(QStringLiteral("database")).trimmed();
+    a.Kullanici = d.value(QStringLiteral("user"));
+    a.Sifre = d.value(QStringLiteral("password"));
+    bool sayi = false;
+    const int saniye = d.value(QStringLiteral("timeout")).trimmed().toInt(&sayi);
+    if (sayi && saniye > 0)
+        a.ZamanAsimi = saniye;
+    return a;
+}
+
+SunucuAdresi SunucuAdresiCoz(const QString& yazilan)
+{
+    SunucuAdresi a;
+    QString s = yazilan.trimmed();
+    // HOST,PORT: the last comma (an IPv6 address has colons, never commas).
+    static const QRegularExpression portlu(QStringLiteral(R"(^(.+?)\s*,\s*(\d{1,5})$)"));
+    if (const auto m = portlu.match(s); m.hasMatch()) {
+        a.port = m.captured(2).toInt();
+        if (a.port < 1 || a.port > 65535)
+            return a;
+        s = m.captured(1);
+    } else if (s.contains(u',')) {
+        return a;
+    }
+    if (const qsizetype ters = s.indexOf(u'\\'); ters >= 0) {
+        a.ornek = s.mid(ters + 1).trimmed();
+        s = s.left(ters).trimmed();
+        if (a.ornek.isEmpty() || a.ornek.contains(u'\\'))
+            return a;
+    }
+    if (s.startsWith(u'[') && s.endsWith(u']'))
+        s = s.mid(1, s.size() - 2);
+    static const QRegularExpression ana(QStringLiteral(R"(^[A-Za-z0-9._:%-]+$)"));
+    if (!ana.match(s).hasMatch())
+        return a;
+    a.ana = s;
+    a.gecerli = true;
     return a;
 }
 
@@ -83,15 +158,26 @@ QString odbcDegeri(const QString& deger)
 
 QString OdbcBaglantiDizesi(const BaglantiAyarlari& a)
 {
-    QString s = QStringLiteral("DRIVER={FreeTDS};SERVER=") + odbcDegeri(a.Sunucu) + QStringLiteral(";DATABASE=")
-              + odbcDegeri(a.Veritabani);
+    const SunucuAdresi adres = SunucuAdresiCoz(a.Sunucu);
+    // A port given names the server's listener itself; an instance alone is
+    // looked up by FreeTDS in the form "HOST\INSTANCE".
+    QString s = QStringLiteral("DRIVER={FreeTDS};SERVER=")
+              + odbcDegeri(adres.port || adres.ornek.isEmpty() ? adres.ana : adres.ana + u'\\' + adres.ornek);
+    if (adres.port)
+        s += QStringLiteral(";PORT=") + QString::number(adres.port);
+    // A fixed protocol version (SQL Server 2008 and later): probing for it
+    // makes FreeTDS fall back to another protocol against a server that does
+    // not answer, and then wait for good instead of ending at the time-out.
+    s += QStringLiteral(";TDS_Version=7.3;DATABASE=") + odbcDegeri(a.Veritabani);
     // Exactly this spelling asks for the workstation's own (Kerberos) login;
     // any other spelling is an SQL login of that name.
     if (a.Kullanici == QStringLiteral("windowsdomainuser"))
         s += QStringLiteral(";Trusted_Connection=Yes");
     else
         s += QStringLiteral(";UID=") + odbcDegeri(a.Kullanici) + QStringLiteral(";PWD=") + odbcDegeri(a.Sifre);
-    return s + QStringLiteral(";APP=KELVOFATURA;ClientCharset=UTF-8");
+    // Several result sets at once where the server allows it; the program
+    // never relies on it (it reads every result before the next statement).
+    return s + QStringLiteral(";APP=KELVOFATURA;ClientCharset=UTF-8;MARS_Connection=Yes");
 }
 
 } // namespace kf

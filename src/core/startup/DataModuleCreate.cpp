@@ -37,12 +37,29 @@ std::unique_ptr<Connection> baglantiAc(const BaglantiAyarlari& a)
                        + QStringLiteral(" dosyasının [Database] bölümüne sunucu adını (Server) yazınız..."));
             return nullptr;
         }
-        try {
-            return Connection::openOdbc(OdbcBaglantiDizesi(a), BackEnd::SqlServer);
-        } catch (const DbError& e) {
-            hataGoster(kBaglantiHatasi + u'\n' + e.databaseMessage());
+        if (!SunucuAdresiCoz(a.Sunucu).gecerli) {
+            hataGoster(QStringLiteral("HATA: Veritabanı sunucusunun adresi anlaşılamadı: \"") + a.Sunucu
+                       + QStringLiteral("\"! ") + yapilandirmaDosyasi()
+                       + QStringLiteral(" dosyasında Server değeri SUNUCU, SUNUCU,PORT, SUNUCU\\ÖRNEK ya da bir IP "
+                                        "adresi olmalıdır..."));
             return nullptr;
         }
+        std::unique_ptr<Connection> c;
+        try {
+            c = Connection::openOdbc(OdbcBaglantiDizesi(a), BackEnd::SqlServer, a.ZamanAsimi);
+        } catch (const DbError& e) {
+            hataGoster(kBaglantiHatasi + u'\n' + a.Sunucu + QStringLiteral(": ") + e.databaseMessage());
+            return nullptr;
+        }
+        // Said once per start; the program goes on with what it can keep.
+        try {
+            const QString uyari = c->dialect().databaseWarning(*c);
+            if (!uyari.isEmpty())
+                uyariGoster(uyari);
+        } catch (const DbError&) {
+            // A server too old to tell its collation: nothing to warn about.
+        }
+        return c;
     }
     if (a.Surucu != QStringLiteral("SQLITE")) {
         hataGoster(QStringLiteral("HATA: Bilinmeyen veritabanı sürücüsü \"") + a.Surucu

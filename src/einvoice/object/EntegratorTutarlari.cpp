@@ -24,7 +24,7 @@ void Tutarlar(const FaturaSatiri& f, const FaturaTuruBilgisi& tur, Invoice& fatu
     const bool stopajVar = tur.stopajVar && f.oran("FTMSFORAN") > Decimal();
     const Money stopaj = stopajVar ? f.tutar("FTMSF") : Money();
 
-    // Both taxes of the invoice are computed on the base, neither after the other.
+    // Both subtotals of the invoice stand on the same base, each first in its own sequence.
     std::vector<TaxSubtotal> altToplamlar;
     altToplamlar.reserve(2);
     altToplamlar.push_back(VergiAltToplami(TaxType::KDVGercek, matrah, kdv, f.oran("FTKDV"), 0));
