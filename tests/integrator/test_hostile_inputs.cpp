@@ -137,6 +137,12 @@ TEST_F(DusmancaGirdiler, TheClientRefusesHostileAnswers)
                                               "<Status xsi:nil=\"true\"/></GidenFaturaDurumSorgulaResult>"
                                               "</GidenFaturaDurumSorgulaResponse>"))},
                      QStringLiteral("ESOAPDomConvertError"), QStringLiteral("\"Status\"")});
+    durumlar.append({QStringLiteral("nil required amount"), QStringLiteral("GidenFaturaDurumSorgula"),
+                     {StandinAriza::HamYanit,
+                      zarf({}, QStringLiteral("<GidenFaturaDurumSorgulaResponse xmlns=\"http://tempuri.org/\">"
+                                              "<GidenFaturaDurumSorgulaResult><TotalTaxAmount xsi:nil=\"true\"/>"
+                                              "</GidenFaturaDurumSorgulaResult></GidenFaturaDurumSorgulaResponse>"))},
+                     QStringLiteral("ESOAPDomConvertError"), QStringLiteral("\"TotalTaxAmount\"")});
     durumlar.append({QStringLiteral("result in a foreign namespace"), QStringLiteral("GidenFaturaDurumSorgula"),
                      {StandinAriza::HamYanit,
                       zarf({}, QStringLiteral("<GidenFaturaDurumSorgulaResponse xmlns=\"http://tempuri.org/\">"

@@ -144,8 +144,7 @@ void TDM1::DsAdresAdresIliskisiCalcFields(Dataset& DataSet)
     const FirmaKaydi& f = onbellek_->firma(DataSet, deger(DataSet, "ILISKILIADRESID"), {"ILISKILIADRESID"});
     yaz(DataSet, "ILISKILIADRESADI", f.adi);
     yaz(DataSet, "ILISKILIADRESVERGINO", f.vergiNo);
-    // A row here is itself the relation; the column says so for firms that exist.
-    yaz(DataSet, "ALICISATICIILISKISI", f.var ? QStringLiteral("VAR") : QString());
+    // ALICISATICIILISKISI stays empty: nothing says what it should hold.
 }
 
 } // namespace kf

@@ -43,20 +43,6 @@ SoapFault faultOku(QXmlStreamReader& r)
     return f;
 }
 
-// Moves the reader to the first element inside soap:Body. False when the
-// document is not a SOAP 1.1 envelope with a non-empty body.
-bool govdeyeGit(QXmlStreamReader& r)
-{
-    if (!r.readNextStartElement() || r.name() != u"Envelope" || r.namespaceUri() != kZarfNs)
-        return false;
-    while (r.readNextStartElement()) {
-        if (r.name() == u"Body" && r.namespaceUri() == kZarfNs)
-            return r.readNextStartElement();
-        r.skipCurrentElement();
-    }
-    return false;
-}
-
 bool faultMu(const QXmlStreamReader& r)
 {
     return r.name() == u"Fault" && r.namespaceUri() == kZarfNs;
@@ -172,7 +158,7 @@ soap::Value soapYanitiOku(const SoapArayuzu& arayuz, const soap::TypeRegistry& t
         // A fault usually comes with status 500; anything else is an HTTP error.
         if (bozuk.isEmpty()) {
             QXmlStreamReader r(yanit.body);
-            if (govdeyeGit(r) && faultMu(r))
+            if (soap::toBodyContent(r) && faultMu(r))
                 faultAt(r);
         }
         httpHatasiAt(yanit, adres);
@@ -181,7 +167,7 @@ soap::Value soapYanitiOku(const SoapArayuzu& arayuz, const soap::TypeRegistry& t
         throw EDOMParseError(QStringLiteral("%1 yanıtı okunamadı: %2").arg(islem.ad, bozuk));
 
     QXmlStreamReader r(yanit.body);
-    if (!govdeyeGit(r))
+    if (!soap::toBodyContent(r))
         throw ESOAPDomConvertError(QStringLiteral("%1 yanıtı bir SOAP zarfı değil.").arg(islem.ad));
     if (faultMu(r))
         faultAt(r);
@@ -207,6 +193,9 @@ soap::Value soapYanitiOku(const SoapArayuzu& arayuz, const soap::TypeRegistry& t
         try {
             soap::ReadOptions secenek;
             secenek.itemName = islem.sonucKalemAdi;
+            // The service's own types cannot be nil where its description
+            // says they are required; an answer that says otherwise is wrong.
+            secenek.nilOnlyWhereNillable = true;
             v = soap::readElement(r, soapParametreTipi(tipler, islem.sonucTuru, islem.sonucTipAdi), secenek);
         } catch (const soap::SoapError& e) {
             soapDonusumHatasiAt(e);

@@ -19,7 +19,8 @@ QByteArray soapIstekZarfi(const SoapArayuzu& arayuz, const soap::TypeRegistry& t
 // Reads the answer of one operation: its result (null when the operation has
 // none or an optional result element is missing), or the matching ESoapHatasi.
 // The response and result elements must be in the interface's target
-// namespace; a document type declaration is refused before anything is read.
+// namespace, nil stands only where the description allows it, and a document
+// type declaration is refused before anything is read.
 soap::Value soapYanitiOku(const SoapArayuzu& arayuz, const soap::TypeRegistry& tipler, const SoapIslem& islem,
                           const soap::HttpResult& yanit, const QUrl& adres);
 

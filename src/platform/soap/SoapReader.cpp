@@ -260,6 +260,18 @@ bool toRootElement(QXmlStreamReader& xml)
     return xml.isStartElement();
 }
 
+bool toBodyContent(QXmlStreamReader& xml)
+{
+    if (!toRootElement(xml) || xml.name() != u"Envelope" || xml.namespaceUri() != kSoapEnvelopeNamespace)
+        return false;
+    while (xml.readNextStartElement()) {
+        if (xml.name() == u"Body" && xml.namespaceUri() == kSoapEnvelopeNamespace)
+            return xml.readNextStartElement();
+        xml.skipCurrentElement();
+    }
+    return false;
+}
+
 void checkDocument(QXmlStreamReader& xml)
 {
     while (!xml.atEnd()) {

@@ -10,10 +10,11 @@ struct ReadOptions
     // Item element name of a wrapped array read at the top; empty: any child
     // element counts as an item (the array type's own name is the usual one).
     QString itemName;
-    // Refuse nil on every required property that is not nillable, as a
-    // service built on the registration's description does, decimals and
-    // date-times included; otherwise those read as holding no object (which
-    // is what the writer writes for one that holds none).
+    // Refuse nil on every required property that is not nillable, decimals
+    // and date-times included, as a service built on the registration's
+    // description does and as its answers never carry; otherwise those read
+    // as holding no object, which is what the writer writes for one that
+    // holds none (a document of our own reads back as it was written).
     bool nilOnlyWhereNillable = false;
 };
 
@@ -43,6 +44,11 @@ Value readDocument(const QString& xmlText, const TypeRef& type, const ReadOption
 // Moves the reader to the document's root element; false when the document
 // has none.
 bool toRootElement(QXmlStreamReader& xml);
+
+// Moves the reader from the start of a document to the first element inside
+// the Body of a SOAP 1.1 envelope; false when the document is no such
+// envelope or its body is empty.
+bool toBodyContent(QXmlStreamReader& xml);
 
 // Reads the rest of the document; throws when it is not well formed.
 void checkDocument(QXmlStreamReader& xml);

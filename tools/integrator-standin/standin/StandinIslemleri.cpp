@@ -1,6 +1,5 @@
 #include "standin/StandinIslemleri.h"
 
-#include "integrator/IntegratorNamespaces.h"
 #include "integrator/VeriTipleri.h"
 #include "integrator/service/EFaturaEntegrasyon2Tanimi.h"
 #include "standin/StandinBelgeleri.h"
@@ -11,7 +10,6 @@
 #include <QMutexLocker>
 #include <QTimeZone>
 #include <QUuid>
-#include <QXmlStreamReader>
 
 namespace kf::standin {
 

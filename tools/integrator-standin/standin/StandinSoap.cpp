@@ -61,19 +61,6 @@ private:
     std::optional<QString> m_metin;
 };
 
-// Moves to the first element inside soap:Body.
-bool islemOgesineGit(QXmlStreamReader& r)
-{
-    if (!soap::toRootElement(r) || r.name() != u"Envelope" || r.namespaceUri() != kZarfNs)
-        return false;
-    while (r.readNextStartElement()) {
-        if (r.name() == u"Body" && r.namespaceUri() == kZarfNs)
-            return r.readNextStartElement();
-        r.skipCurrentElement();
-    }
-    return false;
-}
-
 QByteArray zarf(const std::function<void(QXmlStreamWriter&)>& icerik)
 {
     QByteArray b;
@@ -120,7 +107,7 @@ std::optional<SoapIstegi> soapIstegiOku(const QByteArray& govde, const QByteArra
         // where it is refused before any of its entities is expanded.
         QXmlStreamReader r;
         kaynak.yukle(r);
-        if (!islemOgesineGit(r)) {
+        if (!soap::toBodyContent(r)) {
             soap::checkDocument(r);
             hata = QStringLiteral("İstek bir SOAP 1.1 zarfı değil ya da gövdesinde işlem öğesi yok.");
             return std::nullopt;
