@@ -11,6 +11,7 @@
 #include "integrator/service/ServisKaydi.h"
 #include "invoicing/screen/AzamiUcretKomutu.h"
 #include "invoicing/screen/FaturaEkraniAc.h"
+#include "invoicing/sidetables/FaturaYanEkranlariKaydi.h"
 #include "reports/invoice/FaturaYazdirmaKomutlari.h"
 
 int main(int argc, char** argv)
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     kf::integrator::EFaturaEntegrasyon2ServisiniKaydet();
     kf::integrator::IntegrationServiceKaydet();
     kf::FaturaEkraniniKaydet();
+    kf::FaturaYanEkranlariniKaydet();
     kf::AzamiUcretKomutunuKaydet();
     kf::FaturaYazdirmaKomutlariniKaydet();
 
