@@ -2,6 +2,7 @@
 
 #include "core/helpers/GridAra.h"
 #include "core/helpers/GridSatirRenklendir.h"
+#include "core/helpers/MetinYardimcilari.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
@@ -94,7 +95,10 @@ KodListesiEkrani::KodListesiEkrani(Dataset& ds, const KodListesiTanimi& tanim, Q
     connect(BitBtnKapat, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-KodListesiEkrani::~KodListesiEkrani() = default;
+KodListesiEkrani::~KodListesiEkrani()
+{
+    ds_.close();
+}
 
 void KodListesiEkrani::secimiGoster()
 {
@@ -126,7 +130,7 @@ void KodListesiEkrani::Sil()
 
 void KodListesiEkrani::Ara(bool bastanBasla)
 {
-    GridAra(ds_, tanim_.aramaAlani, EditAra->text(), QChar(), QString(), QString(), QChar(), bastanBasla, true);
+    GridAra(ds_, tanim_.aramaAlani, TurkceBuyukHarfeCevir(EditAra->text()), QChar(), QString(), QString(), QChar(), bastanBasla, true);
     secimiGoster();
 }
 
