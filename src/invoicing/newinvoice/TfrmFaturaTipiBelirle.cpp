@@ -5,6 +5,7 @@
 #include "core/picklist/SecimYap.h"
 #include "invoicing/dialogs/RadioGrubu.h"
 #include "invoicing/newinvoice/FaturaTipiKurallari.h"
+#include "platform/ui/Command.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -85,10 +86,10 @@ TfrmFaturaTipiBelirle::TfrmFaturaTipiBelirle(TDM1& dm, QWidget* parent) : QDialo
     dugmeler->addWidget(BitBtn2);
     ana->addLayout(dugmeler);
 
-    connect(Button1, &QPushButton::clicked, this, &TfrmFaturaTipiBelirle::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TfrmFaturaTipiBelirle::Button2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TfrmFaturaTipiBelirle::BitBtn3Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TfrmFaturaTipiBelirle::BitBtn1Click);
+    connect(Button1, &QPushButton::clicked, this, command([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, command([this] { Button2Click(); }));
+    connect(BitBtn3, &QPushButton::clicked, this, command([this] { BitBtn3Click(); }));
+    connect(BitBtn1, &QPushButton::clicked, this, command([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(RadioGroupFaturaTipi, &RadioGrubu::tiklandi, this, &TfrmFaturaTipiBelirle::RadioGroupFaturaTipiClick);
     connect(RadioGroupTemelTicari, &RadioGrubu::tiklandi, this, &TfrmFaturaTipiBelirle::RadioGroupTemelTicariClick);
@@ -168,6 +169,11 @@ void TfrmFaturaTipiBelirle::BitBtn3Click()
 void TfrmFaturaTipiBelirle::BitBtn1Click()
 {
     const int tur = RadioGroupFaturaTipi->itemIndex();
+    // After a failed query no kind is chosen, and "cancelled" is no answer to give.
+    if (tur < 0) {
+        RadioGroupFaturaTipi->setFocus();
+        return;
+    }
     const FaturaTipiOnayi onay = FaturaTipiOnayla(tur, EditVergiNo->text(), dm_.EFaturaService,
                                                   [this](const QString& v) { return FaturaTipiFind(v, false); });
     if (onay == FaturaTipiOnayi::VergiNoEksik) {

@@ -3,6 +3,7 @@
 #include "core/DM1.h"
 #include "invoicing/dialogs/RadioGrubu.h"
 #include "platform/Dataset.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 
 #include <QFormLayout>
@@ -70,7 +71,8 @@ TfrmFaturaTipiDegistir::TfrmFaturaTipiDegistir(TDM1& dm, Dataset& faturaListesi,
     dugmeler->addWidget(BitBtn1);
     dugmeler->addWidget(BitBtn2);
     ana->addLayout(dugmeler);
-    connect(BitBtn1, &QPushButton::clicked, this, &TfrmFaturaTipiDegistir::BitBtn1Click);
+    setMinimumWidth(440);
+    connect(BitBtn1, &QPushButton::clicked, this, command([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -5,6 +5,7 @@
 #include "invoicing/newinvoice/TfrmFaturaTipiDegistir.h"
 #include "invoicing/sidetables/TfrmFKB.h"
 #include "invoicing/sidetables/TfrmIBANListeGir.h"
+#include "invoicing/sidetables/TfrmKDVIstisna.h"
 #include "invoicing/sidetables/TfrmKomisyonTipi.h"
 #include "platform/Dataset.h"
 #include "platform/ui/ScreenRegistry.h"

@@ -83,6 +83,7 @@ KodListesiEkrani::KodListesiEkrani(Dataset& ds, const KodListesiTanimi& tanim, Q
     ana->addLayout(dugmeler);
     resize(640, 460);
     DBGrid1->resizeColumnsToContents();
+    DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     secimiGoster();
 
     connect(EditAra, &QLineEdit::textEdited, this, command([this] { Ara(true); }));

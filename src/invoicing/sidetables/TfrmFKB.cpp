@@ -140,6 +140,7 @@ void TfrmFKB::Sorgula()
     FKBListele(*ds_, k);
     for (Field* f : ds_->fields())
         f->setVisible(kSutunlar.contains(f->name(), Qt::CaseInsensitive));
+    ds_->field(QStringLiteral("FATURATUTARI")).setDisplayFormat(QStringLiteral("###,###,###,##0.00"));
     DBGrid1->resizeColumnsToContents();
     if (!ds_->isEmpty())
         DBGrid1->selectRow(0);

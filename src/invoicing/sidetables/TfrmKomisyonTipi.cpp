@@ -1,7 +1,6 @@
 #include "invoicing/sidetables/TfrmKomisyonTipi.h"
 
 #include "core/DM1.h"
-#include "core/helpers/Sorgu.h"
 #include "invoicing/sidetables/KodAdIptalGir.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
@@ -26,22 +25,6 @@ TfrmKomisyonTipi::TfrmKomisyonTipi(TDM1& dm, QWidget* parent)
         if (soruTamamIptal(QStringLiteral("Komisyon tipini silmek istiyor musunuz?")))
             dataset().remove();
     };
-}
-
-TfrmKDVIstisna::TfrmKDVIstisna(TDM1& dm, QWidget* parent)
-    : KodListesiEkrani(*dm.AQKDVIstisna,
-                       {QStringLiteral("KDV İstisnaları"),
-                        {QStringLiteral("KODU"), QStringLiteral("ADI"), QStringLiteral("IPTALSTR")},
-                        {QStringLiteral("Kodu"), QStringLiteral("İstisna Adı"), QStringLiteral("Geçerlilik")},
-                        QStringLiteral("ADI"),
-                        QStringLiteral("&Değiştir (F2)")},
-                       parent)
-{
-    Duzenleyici = [this, &dm](bool yeni) {
-        TfrmKDVIstisnaGir g(dm, yeni, this);
-        g.exec();
-    };
-    Silici = [this] { KayitSilOnayli(dataset()); };
 }
 
 } // namespace kf

@@ -15,12 +15,4 @@ public:
     explicit TfrmKomisyonTipi(TDM1& dm, QWidget* parent = nullptr);
 };
 
-// "KDV İstisnaları": the VAT exemption codes (EFKDVISTISNAKODU), ordered by
-// code; withdrawn ones show "İptal" under "Geçerlilik".
-class TfrmKDVIstisna : public KodListesiEkrani {
-    Q_OBJECT
-public:
-    explicit TfrmKDVIstisna(TDM1& dm, QWidget* parent = nullptr);
-};
-
 } // namespace kf
