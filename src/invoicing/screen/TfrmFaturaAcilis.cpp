@@ -45,6 +45,7 @@ void TfrmFatura::FormCreate()
     AlanKontroluBagla();
     ToplamlariBagla();
     KomutlariBagla();
+    DosyaKomutlariniBagla();
 
     if (dm_.YeniFatura)
         YeniFaturaDoldur();
