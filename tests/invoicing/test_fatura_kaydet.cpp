@@ -185,10 +185,10 @@ TEST_F(FaturaKaydetT, BirAdimHataVerinceHicbirSeyYazilmazHavuzIlerlemez)
     EXPECT_THROW(kaydet(true), DbError);
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTFATURA"), 0);
     EXPECT_EQ(havuz(), 41);
+    EXPECT_EQ(f().state(), Dataset::State::Insert); // the row stays unsaved on the screen
 
-    // Once the cause is gone the number is still free.
+    // Once the cause is gone the same row saves, and the number is still free.
     db().exec("DROP TRIGGER DAMGA_YOK");
-    yeniSatir(0, {{"FTDOSYAYIL", 2024}, {"FTDOSYANO", 123}});
     ASSERT_EQ(kaydet(true), KayitSonucu::Kaydedildi);
     EXPECT_EQ(numaralar(), QStringList{"A/41/"});
     EXPECT_EQ(havuz(), 42);

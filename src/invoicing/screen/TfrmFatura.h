@@ -14,7 +14,9 @@
 //   TfrmFaturaKayit.cpp       the save and the field locks
 //   TfrmFaturaBaglama.cpp     widgets tied to the row's fields
 // The rules they apply are plain functions (YeniFaturaVarsayilanlari.h,
-// FirmaKopyasi.h, AlanKontrol.h, SatirKilitleri.h, DurumCubugu.h) and the
+// FirmaKopyasi.h, AlanKontrol.h, SatirKilitleri.h, DurumCubugu.h; the save's
+// checks, steps and status rules in invoicing/save; the field lock's blocks
+// and control classes in KilitBloklari.h and KontrolKilidi.h) and the
 // blocks and layouts are data (FaturaYerlesimleri.h).
 //
 // Use (the main window): set DM1->YeniFatura, CalisilanFaturaID (stored

@@ -153,7 +153,9 @@ void TfrmFatura::KontrolleriAcKapa(bool kapali)
             ZeminRengiVer(e, KilitRengi(kapali));
         }
     // The customs-file commands, the currency, the invoice type code and the e-mail delivery.
-    for (const char* ad : {"BitBtn5", "BitBtn4", "RadioLiraTuru", "RadioIslemTipi", "DBCheckBoxEPosta"})
+    for (const char* ad : {"BitBtn5", "BitBtn4"})
+        KomutAcKapa(Bilesen<QAbstractButton>(QString::fromLatin1(ad)), !kapali);
+    for (const char* ad : {"RadioLiraTuru", "RadioIslemTipi", "DBCheckBoxEPosta"})
         if (QWidget* w = Bilesen(QString::fromLatin1(ad)))
             w->setEnabled(!kapali);
     for (const KilitBlogu& b : KilitBloklari(faturaTuru_))
