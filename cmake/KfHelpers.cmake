@@ -27,9 +27,14 @@ function(kf_add_library target dir)
     return()
   endif()
   add_library(${target} STATIC ${_srcs})
-  # moc runs again when a header arrives with a merge: without the headers as
-  # dependencies, Ninja only rechecks those moc saw the last time.
-  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${_srcs})
+  # Ninja reruns moc only for the headers moc saw the last time, so a header
+  # that arrives with a merge would never be looked at: when the folder's files
+  # change, the stamp goes and moc looks at all of them again.
+  string(SHA1 _kf_srcs_hash "${_srcs}")
+  if(NOT _kf_srcs_hash STREQUAL "${KF_SRCS_HASH_${target}}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    set(KF_SRCS_HASH_${target} "${_kf_srcs_hash}" CACHE INTERNAL "")
+  endif()
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${A_LINK})
   target_compile_options(${target} PRIVATE -Wall -Wextra)

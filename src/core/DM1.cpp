@@ -1,5 +1,7 @@
 #include "core/DM1.h"
 
+#include "core/helpers/YerelAyarlar.h"
+
 #include "core/dm/DatasetTanimlari.h"
 #include "core/dm/HesapOnbellegi.h"
 
@@ -73,16 +75,20 @@ QVariant bosParametre(dm::ParamTuru tur)
     return {};
 }
 
-// Formats and captions of the columns the query brings; the dataset makes
+// Formats, captions and widths of the columns the query brings; the dataset makes
 // those fields anew at every open.
 void bicimleriUygula(Dataset& ds, const dm::DatasetTanimi& t)
 {
     for (const auto& b : t.bicimler)
         if (Field* f = ds.findField(QString::fromUtf8(b.alan)))
-            f->setDisplayFormat(QString::fromUtf8(b.bicim));
+            f->setDisplayFormat(qstrcmp(b.bicim, PARA_BIRIMI_BICIMI) == 0 ? ParaBirimiBicimi()
+                                                                            : QString::fromUtf8(b.bicim));
     for (const auto& e : t.etiketler)
         if (Field* f = ds.findField(QString::fromUtf8(e.alan)))
             f->setDisplayLabel(QString::fromUtf8(e.etiket));
+    for (const auto& g : t.genislikler)
+        if (Field* f = ds.findField(QString::fromUtf8(g.alan)))
+            f->setDisplayWidth(g.karakter);
 }
 
 } // namespace

@@ -21,9 +21,8 @@ inline const QString kUblExtensionNamespace =
     QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:CommonExtensionComponents-2");
 inline const QString kUblUnqualifiedDataTypesNamespace =
     QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:UnqualifiedDataTypes-2");
-// UN/CEFACT's core component types, as the UBL schemas import them; the text
-// must match theirs to the letter.
+// UN/CEFACT's core component types, as the UBL schemas import them.
 inline const QString kCoreComponentTypesNamespace =
-    QStringLiteral("urn:un:unece:uncefact:data:spec" "ification:CoreComponentTypeSchemaModule:2");
+    QStringLiteral("urn:un:unece:uncefact:data:specification:CoreComponentTypeSchemaModule:2");
 
 } // namespace kf::integrator

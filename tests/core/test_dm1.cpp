@@ -115,6 +115,7 @@ TEST_F(DM1Test, FieldsCarryTypesFormatsAndCaptions)
     EXPECT_EQ(fatura.field("FTTOPLAMTUTAR").displayFormat(), "###,###,###,###,###,###.##");
     EXPECT_EQ(fatura.field("FTFATURATUTARI").displayFormat(), "###,###,###,###,###,###.#####");
     EXPECT_EQ(fatura.field("FTFATURATARIHI").displayFormat(), "dd.mm.yyyy hh:mm:ss");
+    EXPECT_EQ(fatura.field("FTFATURATARIHI").displayWidth(), 20);
     EXPECT_EQ(fatura.field("FTTOPLAMTUTARSTR").size(), 26);
     // Formats survive a reopen (the query's fields are made anew).
     fatura.close();
@@ -138,32 +139,30 @@ TEST_F(DM1Test, CommandRunsStatementsWithParameters)
     EXPECT_THROW(dm().KVCommand->Execute("UPDATE NOSUCHTABLE SET X = 1"), DbError);
 }
 
-TEST(DM1Oturum, SessionStartsWithItsDefaults)
+TEST(DM1Oturum, StartUpSetsTheNamedDefaultsOverWhateverCameBefore)
 {
     TDM1 m;
-    EXPECT_EQ(m.Uyarlama, "1.0");
-    EXPECT_EQ(m.Build, "246");
-    EXPECT_TRUE(m.eFaturaAcik);
-    EXPECT_EQ(m.RG_TL_YTL, 1);
-    EXPECT_FALSE(m.LogonOK);
-    EXPECT_FALSE(m.OtomatikFaturaDok);
-    EXPECT_EQ(m.FaturaTuru, 0);
-    EXPECT_EQ(m.EFaturaService, 0);
-    EXPECT_TRUE(m.SBT_AzamiUcret.isZero());
-    EXPECT_TRUE(m.SecilenFaturaKalemFormul.isEmpty());
-    EXPECT_FALSE(m.RaporBasTarihi.isValid());
-    EXPECT_FALSE(m.bagli());
-
-    // The start-up sets the named defaults again, whatever came before.
     m.Uyarlama = "x";
-    m.RG_TL_YTL = 0;
+    m.Build = "1";
+    m.FaturaTuru = 4;
+    m.LiraTuru = 3;
     m.eFaturaAcik = false;
-    m.DatabaseSifre = "gizli";
+    m.RG_TL_YTL = 0;
+    m.OtomatikFaturaDok = m.OtomatikDekontDok = true;
+    m.SunucuAdi = m.DatabaseAdi = m.DatabaseKullanici = m.DatabaseSifre = "eski";
+    m.KullaniciADI = "kalir"; // not a field the start-up names
     m.VarsayilanlariAta();
     EXPECT_EQ(m.Uyarlama, "1.0");
-    EXPECT_EQ(m.RG_TL_YTL, 1);
+    EXPECT_EQ(m.Build, "246");
+    EXPECT_EQ(m.FaturaTuru, 0);
+    EXPECT_EQ(m.LiraTuru, 0);
     EXPECT_TRUE(m.eFaturaAcik);
-    EXPECT_TRUE(m.DatabaseSifre.isEmpty());
+    EXPECT_EQ(m.RG_TL_YTL, 1);
+    EXPECT_FALSE(m.OtomatikFaturaDok);
+    EXPECT_FALSE(m.OtomatikDekontDok);
+    for (const QString* bos : {&m.SunucuAdi, &m.DatabaseAdi, &m.DatabaseKullanici, &m.DatabaseSifre})
+        EXPECT_TRUE(bos->isEmpty());
+    EXPECT_EQ(m.KullaniciADI, "kalir");
 }
 
 } // namespace

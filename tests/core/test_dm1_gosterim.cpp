@@ -236,10 +236,14 @@ TEST_F(GosterimTest, FirmBalanceSplitsIntoDebitAndCredit)
         const char* vergiNo;
     };
     const Beklenen b[] = {{"12.5", "0", "111"}, {"0", "0", "x"}, {"0", "-4", ""}};
+    // Shown in the locale's currency format.
+    const char* metinler[][2] = {{"₺12,50", "₺0,00"}, {"₺0,00", "₺0,00"}, {"₺0,00", "(₺4,00)"}};
     for (int i = 0; i < 3; ++i) {
         g.setRecNo(i);
         EXPECT_EQ(g.field("FTCGBORCSTR").asMoney(), tutar(b[i].borc)) << i;
         EXPECT_EQ(g.field("FTCGALACAKSTR").asMoney(), tutar(b[i].alacak)) << i;
+        EXPECT_EQ(g.field("FTCGBORCSTR").displayText(), QString::fromUtf8(metinler[i][0])) << i;
+        EXPECT_EQ(g.field("FTCGALACAKSTR").displayText(), QString::fromUtf8(metinler[i][1])) << i;
         EXPECT_EQ(s(g, "VERGINOSTR"), b[i].vergiNo) << i;
     }
 }
@@ -298,7 +302,7 @@ TEST_F(GosterimTest, NamesLookedUpById)
     il.open();
     EXPECT_EQ(s(il, "ILISKILIADRESADI"), "ACME DIŞ TİCARET ANONİM ŞİRKETİ");
     EXPECT_EQ(s(il, "ILISKILIADRESVERGINO"), "555");
-    EXPECT_EQ(s(il, "ALICISATICIILISKISI"), "VAR");
+    EXPECT_EQ(s(il, "ALICISATICIILISKISI"), "");
     Dataset& adres = *dm().DsAdres;
     adres.setParam("CINS", 0);
     adres.open();

@@ -201,6 +201,11 @@ TEST_F(Aramalar, FaturaNoYaziTarihVeTutar)
         EXPECT_EQ(FaturaTarihiGetir(d.seri, d.yil, d.no), d.tarih);
         EXPECT_EQ(FaturaTutariGetir(d.seri, d.yil, d.no), d.tutar);
     }
+    // The date follows the program's locale.
+    const QLocale eski;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(FaturaTarihiGetir("KLV", 2024, 7), "4/2/24");
+    QLocale::setDefault(eski);
 }
 
 TEST_F(Aramalar, TescilNoLookUps)

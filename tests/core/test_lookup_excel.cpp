@@ -103,6 +103,23 @@ TEST_F(ExceleCikartTest, WritesWindows1254WithCrLfAndATabAfterEveryCell)
         EXPECT_EQ(satirlar[i].count(u'\t'), satirlar[2].count(u'\t'));
 }
 
+TEST_F(ExceleCikartTest, OnlyVisibleFieldsAndSpecialCellsByFieldName)
+{
+    ScriptedMessages m;
+    auto ds = liste("AQRaporGenel", "WHERE SIRA = 1");
+    // A report gives its columns captions and hides some.
+    ds->field("ADRESID").setDisplayLabel("Cari");
+    ds->field("KAPALI").setDisplayLabel("Durum");
+    ds->field("DOVIZCINSI").setDisplayLabel("Döviz");
+    ds->field("FATURANO").setDisplayLabel("BELGETIPI"); // a caption that names a special column
+    ds->field("ACIKLAMA").setVisible(false);
+    ds->field("BELGETURU").setVisible(false);
+    const QStringList satirlar = ExceleCikartSatirlari(*ds, "", "");
+    ASSERT_EQ(satirlar.size(), 2);
+    EXPECT_EQ(satirlar[0], "SIRA\tFTDEKONTID\tBELGETIPI\tFİRMA\tDurum\tGELIRGIDER\tBELGETIPI\tDöviz\t");
+    EXPECT_EQ(satirlar[1], "1\t1\tA-1\tÇAĞDAŞ İŞ ŞİRKETİ\tKapalı\tGelir\tGider Fişi\tUSD\t");
+}
+
 TEST_F(ExceleCikartTest, FirmReferencesFollowTheInvoiceAndDebitNoteListsOfLayoutZero)
 {
     struct Durum {

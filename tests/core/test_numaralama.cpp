@@ -270,6 +270,15 @@ TEST_F(Numaralama, DekontNumaralari)
     EXPECT_EQ(DekontSiraNoGetir(*c, QDate(2024, 7, 1)), 5);
     DekontNoIlerlet(*c, 2);
     EXPECT_EQ(sayi(u"SELECT FTDEKONTBASLANGICNO FROM FTSABIT"_qs), 4);
+
+    // A counter set to 0 hands out 0 like any other number.
+    c->exec(u"UPDATE FTSABIT SET FTDEKONTBASLANGICNO = 0"_qs);
+    int kaydedilen = -1;
+    const auto sifir = DekontNoAlKaydet(*c, QDate(2025, 2, 1), [&](const QString&, int n) { kaydedilen = n; });
+    ASSERT_TRUE(sifir);
+    EXPECT_EQ(sifir->no, 0);
+    EXPECT_EQ(kaydedilen, 0);
+    EXPECT_EQ(sayi(u"SELECT FTDEKONTBASLANGICNO FROM FTSABIT"_qs), 1);
 }
 
 TEST_F(Numaralama, MakbuzNumaralari)

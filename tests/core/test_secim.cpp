@@ -163,6 +163,18 @@ TEST_F(SecimTest, BankListByNameAndBranchCaptionsAndPositioning)
     EXPECT_EQ(g->grid()->currentIndex().row(), 0) << "no prefix match: first row";
 }
 
+TEST_F(SecimTest, TaxRatesShownThroughTheirMask)
+{
+    Connection& db = *DM1->ADOConnection1;
+    db.exec("CREATE TABLE VERGIKODLARI (KODU varchar(4), ADI varchar(30), VERGIORANIT1 numeric(18,4), "
+            "VERGIORANIT2 numeric(18,4), IPTAL bit)");
+    db.exec("INSERT INTO VERGIKODLARI VALUES ('20', 'GÜMRÜK VERGİSİ', 18, 1234567.5, 0)");
+    db.exec("INSERT INTO VERGIKODLARI VALUES ('40', 'KDV', 7.125, 10, 0)");
+    auto f = ac("VERGIKODLARI", "KODU,ADI,VERGIORANIT1,VERGIORANIT2", "KODU", "", false, 9);
+    EXPECT_EQ(sutun(f->grid(), "Vergi Oranı (T1)"), QStringList({"18", "7,13"}));
+    EXPECT_EQ(sutun(f->grid(), "Vergi Oranı (T2)"), QStringList({"1234567,5", "10"}));
+}
+
 TEST_F(SecimTest, TypingSearchesIncrementallyAndSearchButtons)
 {
     auto f = ac("BANKALAR", "KODU,ADI,SUBE", "KODU", "", false, 9);

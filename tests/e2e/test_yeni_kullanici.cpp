@@ -236,3 +236,55 @@ TEST(YeniKullanici, RunCommandEndsAtTheLoginOnTheDemoAndASecondStartReusesIt)
     EXPECT_EQ(ikinci.sema, ilk.sema);
     EXPECT_EQ(ikinci.satirlar, ilk.satirlar);
 }
+
+TEST(YeniKullanici, ADatabaseTheProgramMadeOnItsOwnGetsTheDemoUserFromTheRunCommand)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+        GTEST_SKIP() << "Xvfb or xwininfo is not installed (scripts/install-deps.sh installs both)";
+    SanalEkran ekran;
+    ASSERT_TRUE(ekran.ac()) << "Xvfb did not start";
+    QTemporaryDir ev;
+    const QString veri = ev.path() + QStringLiteral("/.local/share/KelvoFatura");
+    const QString db = veri + QStringLiteral("/kelvofatura.db");
+
+    // The program itself, started before the run command ever was: a database nobody can log in to.
+    {
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("DISPLAY"), ekran.ad());
+        env.insert(QStringLiteral("HOME"), ev.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), ev.path() + QStringLiteral("/.config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), ev.path() + QStringLiteral("/.local/share"));
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(KF_TOOLS_DIR "/KelvoFatura"));
+        ASSERT_TRUE(program.waitForStarted(5000));
+        ASSERT_TRUE(bekle(15000, [&] { return program.state() != QProcess::Running || ekran.gorunuyor(kGirisBasligi); })
+                    && program.state() == QProcess::Running)
+            << program.readAll().toStdString();
+        program.terminate();
+        if (!program.waitForFinished(5000))
+            program.kill();
+        program.waitForFinished(3000);
+    }
+    ASSERT_TRUE(QFileInfo::exists(db));
+    EXPECT_EQ(calistir(QStringLiteral(KF_TOOLS_DIR "/customs-standin"), {QStringLiteral("user-count"), QStringLiteral("--db"), db})
+                  .trimmed(),
+              QStringLiteral("0"));
+
+    Baslatma b(ev.path(), ekran.ad());
+    ASSERT_TRUE(bekle(15000, [&] { return !b.calisiyor() || ekran.gorunuyor(kGirisBasligi); }) && b.calisiyor())
+        << b.cikti().toStdString();
+    const QString cikti = b.cikti();
+    EXPECT_TRUE(cikti.contains(QStringLiteral("Örnek veriler eklendi"))) << cikti.toStdString();
+    EXPECT_TRUE(cikti.contains(QStringLiteral("Kullanıcı: DEMO"))) << cikti.toStdString();
+    const QString sifre = QRegularExpression(QStringLiteral("Şifre: (\\S+)")).match(cikti).captured(1);
+    EXPECT_EQ(sifre.size(), 8) << cikti.toStdString();
+    EXPECT_FALSE(sifre.contains(QRegularExpression(QStringLiteral("[IO01]")))) << sifre.toStdString();
+    b.kapat();
+    EXPECT_EQ(calistir(QStringLiteral(KF_TOOLS_DIR "/customs-standin"), {QStringLiteral("user-count"), QStringLiteral("--db"), db})
+                  .trimmed(),
+              QStringLiteral("1"));
+}

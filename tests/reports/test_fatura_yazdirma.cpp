@@ -3,6 +3,7 @@
 
 #include "DbFixture.h"
 #include "PdfYazici.h"
+#include "SahteFaturaEkrani.h"
 
 #include "core/DM1.h"
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
@@ -24,27 +25,9 @@
 
 using namespace kf;
 using report::Form;
+using test::SahteFaturaEkrani;
 
 namespace {
-
-class SahteFaturaEkrani : public FaturaEkrani {
-public:
-    explicit SahteFaturaEkrani(Dataset& fatura) : fatura_(fatura) {}
-    QWidget pencere;
-    int tur = 0;
-    bool ongoruntuYaz = false;
-    QWidget* Pencere() override { return &pencere; }
-    Dataset& Fatura() override { return fatura_; }
-    int FaturaTuru() const override { return tur; }
-    bool Kaydet() override { return true; }
-    bool OngoruntuYaz() const override { return ongoruntuYaz; }
-    bool Tazele() const override { return false; }
-    void EtiketListesiniAyarla(const QStringList&) override {}
-    void eFaturaStatusSettings() override {}
-
-private:
-    Dataset& fatura_;
-};
 
 int canliDokum = 0;
 bool hazirlikHatasi = false;

@@ -13,8 +13,9 @@ constexpr const char* kTutar = "###,###,###,###,###,###.##";
 constexpr const char* kTutar5 = "###,###,###,###,###,###.#####";
 constexpr const char* kTutar00 = "###,###,###,###,###,###.00";
 constexpr const char* kTarih = "dd.mm.yyyy";
-// The balance columns of the firm statement: the locale's grouping, two decimals.
-constexpr const char* kParaBirimi = "###,###,###,###,###,##0.00";
+// The balance columns of the firm statement: the locale's currency format,
+// made when the dataset opens (ParaBirimiBicimi).
+constexpr const char* kParaBirimi = PARA_BIRIMI_BICIMI;
 
 const std::vector<const char*> kFaturaListeSutunlari = {
         "FTFATURAID", "FTFATURASERI", "FTFATURANO", "FTFATURATARIHI", "FTDOSYAYIL", "FTDOSYANO", "FTADRESID",
@@ -126,6 +127,7 @@ std::vector<DatasetTanimi> tabloyuKur()
                       {"FTSERBEST14DEGER", kTutar},
                       {"FTFATURATUTARI", kTutar5},
                       {"FTFATURATARIHI", "dd.mm.yyyy hh:mm:ss"}, {"FTTESCILTARIHI", kTarih}},
+         .genislikler = {{"FTFATURATARIHI", 20}},
          .zamanAsimiSn = 60},
 
         {.ad = "AQFaturaListe", .uye = &TDM1::AQFaturaListe, .tablo = "FTFATURA",

@@ -29,14 +29,23 @@ struct HesapAlani {
     const char* etiket = nullptr;
 };
 
+// A display format that stands for the locale's currency format (the sign
+// CLDR patterns use for the currency).
+#define PARA_BIRIMI_BICIMI "\u00A4"
+
 struct AlanBicimi {
     const char* alan;
-    const char* bicim;
+    const char* bicim; // PARA_BIRIMI_BICIMI: the locale's currency format
 };
 
 struct AlanEtiketi {
     const char* alan;
     const char* etiket;
+};
+
+struct AlanGenisligi {
+    const char* alan;
+    int karakter; // display width in characters
 };
 
 using HesapYordami = void (TDM1::*)(Dataset&);
@@ -55,6 +64,7 @@ struct DatasetTanimi {
     bool kimlikAnahtar = true;               // key is an identity column
     std::vector<AlanBicimi> bicimler = {};
     std::vector<AlanEtiketi> etiketler = {};
+    std::vector<AlanGenisligi> genislikler = {};
     // Columns the customs application's table must provide to this dataset.
     std::vector<const char*> gerekliSutunlar = {};
     // Columns of the table that the dataset does not show.

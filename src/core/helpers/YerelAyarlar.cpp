@@ -51,4 +51,17 @@ QString uzunSaatFormati()
     return turkce() ? QStringLiteral("HH:mm:ss") : QLocale().timeFormat(QLocale::LongFormat);
 }
 
+QString ParaBirimiBicimi()
+{
+    static const QString kTutar = QStringLiteral("###,###,###,###,###,##0.00");
+    const QLocale yerel;
+    const QString bir = yerel.toString(1.0, 'f', 2);
+    auto kalip = [&](double ornek) {
+        const QString metin = yerel.toCurrencyString(ornek, yerel.currencySymbol(), 2);
+        const qsizetype i = metin.indexOf(bir);
+        return i < 0 ? kTutar : metin.left(i) + kTutar + metin.mid(i + bir.size());
+    };
+    return kalip(1.0) + u';' + kalip(-1.0);
+}
+
 } // namespace kf

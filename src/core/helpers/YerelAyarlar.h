@@ -25,4 +25,9 @@ QChar saatAyiraci();
 QString kisaTarihFormati();
 QString uzunSaatFormati();
 
+// The locale's currency format as a display mask: its symbol before or after
+// the amount with grouping and two decimals, and its form of a negative amount
+// (Turkish: "₺1.234,56" and "(₺1.234,56)").
+QString ParaBirimiBicimi();
+
 } // namespace kf

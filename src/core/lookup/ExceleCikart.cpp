@@ -36,9 +36,10 @@ QString kodluHucre(const QString& kolon, Field& f)
     return kumeler.value(kolon).value(int(f.asInteger()));
 }
 
+// The special cells go by the field's name, whatever caption a report gave it.
 QString hucre(Field& f)
 {
-    const QString ad = f.displayLabel();
+    const QString ad = f.name();
     if (ad == QStringLiteral("ADRESID")) return FirmaAdiGetir(f.asString());
     if (ad == QStringLiteral("KAPALI")) return f.asBoolean() ? QStringLiteral("Kapalı") : QStringLiteral("Açık");
     if (ad == QStringLiteral("GELIRGIDER") || ad == QStringLiteral("BELGETIPI") || ad == QStringLiteral("DOVIZCINSI")
@@ -70,10 +71,9 @@ QStringList ExceleCikartSatirlari(Dataset& ds, const QString& baslik, const QStr
     std::vector<Field*> kolonlar;
     QString baslikSatiri;
     for (Field* f : ds.fields()) {
-        if (atlananKolonlar().contains(f->displayLabel())) continue;
+        if (!f->isVisible() || atlananKolonlar().contains(f->displayLabel())) continue;
         kolonlar.push_back(f);
-        baslikSatiri += (f->displayLabel() == QStringLiteral("ADRESID") ? QStringLiteral("FİRMA") : f->displayLabel())
-                      + u'\t';
+        baslikSatiri += (f->name() == QStringLiteral("ADRESID") ? QStringLiteral("FİRMA") : f->displayLabel()) + u'\t';
     }
     const bool faturaListesi = DM1->FaturaTuru == 0 && ds.objectName() == QStringLiteral("AQFatura");
     const bool dekontListesi = DM1->DekontTuru == 0 && ds.objectName() == QStringLiteral("AQDekontListe");

@@ -1,8 +1,10 @@
 #include "core/lookup/VeritabaniAramalari.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include "core/DM1.h"
 #include "core/helpers/MetinYardimcilari.h"
+#include "core/helpers/YerelAyarlar.h"
 #include "core/lookup/AramaSorgusu.h"
 #include "platform/FormatMask.h"
 
@@ -244,7 +246,7 @@ QString FaturaTarihiGetir(const QString& seri, int yil, qint64 no)
     const QDateTime t = q.tarih(QStringLiteral("FTFATURATARIHI"));
     // A zero date (30.12.1899 and before) counts as none.
     if (!t.isValid() || t.date() <= QDate(1899, 12, 30)) return {};
-    return t.date().toString(QStringLiteral("dd.MM.yyyy"));
+    return QLocale().toString(t.date(), kisaTarihFormati());
 }
 
 Money FaturaTutariGetir(const QString& seri, int yil, qint64 no)

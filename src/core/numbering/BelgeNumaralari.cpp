@@ -60,14 +60,14 @@ int virmanSiraNo(Connection& c, bool kilitle)
     return c.scalar(QStringLiteral("SELECT MAX(FTVSIRANO) AS FTVSIRANO FROM FTVIRMAN %1").arg(ipucu)).toInt() + 1;
 }
 
-} // namespace
-
-int DekontSiraNoGetir(Connection& c, const QDate& tarih)
+// The first free debit-note number; nullopt (after its message) only when
+// there is no settings row. 0 is a number like any other.
+std::optional<int> dekontSiraNo(Connection& c, const QDate& tarih)
 {
     const auto sabit = numara::sabitOku(c, {kDekontSayaci});
     if (!sabit) {
         hataGoster(numara::sabitSatiriYokMesaji(kDekont, false));
-        return 0;
+        return std::nullopt;
     }
     const QString sql = QStringLiteral("SELECT FTDSIRANO FROM FTDEKONT WITH(NOLOCK) WHERE FTDSIRANO = :NO AND %1 = :YIL")
                             .arg(c.dialect().yearOf(QStringLiteral("FTDTARIH")));
@@ -77,6 +77,10 @@ int DekontSiraNoGetir(Connection& c, const QDate& tarih)
     return no;
 }
 
+} // namespace
+
+int DekontSiraNoGetir(Connection& c, const QDate& tarih) { return dekontSiraNo(c, tarih).value_or(0); }
+
 void DekontNoIlerlet(Connection& c, int kullanilan)
 {
     numara::sabitSayacIlerlet(c, kDekontSayaci, QString(), QString(), kullanilan, kDekont);
@@ -85,13 +89,16 @@ void DekontNoIlerlet(Connection& c, int kullanilan)
 std::optional<AlinanNo> DekontNoAlKaydet(Connection& c, const QDate& tarih, const NoKaydet& kaydet)
 {
     Transaction t(c, true);
-    const int no = DekontSiraNoGetir(c, tarih);
-    if (no == 0)
+    const std::optional<int> no = dekontSiraNo(c, tarih);
+    if (!no) {
+        // Nothing was written; ended so that a caller's transaction goes on.
+        t.commit();
         return std::nullopt;
-    kaydet(QString(), no);
-    DekontNoIlerlet(c, no);
+    }
+    kaydet(QString(), *no);
+    DekontNoIlerlet(c, *no);
     t.commit();
-    return AlinanNo{QString(), no};
+    return AlinanNo{QString(), *no};
 }
 
 bool TahsilMakbuzuSeriNoGetir(Connection& c, QString& seri, int& no) { return makbuzSeriNoGetir(c, kTahsil, seri, no); }

@@ -31,7 +31,8 @@ void FaturaNoIlerlet(int faturaTipi, int yil, const QString& seri, int kullanila
 // "ABC" 2024 7 -> "ABC2024000000007"; a number longer than nine digits keeps its first nine.
 QString EFaturaNoOlustur(const QString& seri, quint16 yil, int no);
 
-// First debit-note number of the date's year not yet stored; 0 when it cannot be read.
+// First debit-note number of the date's year not yet stored; 0 also when it cannot be
+// read (DekontNoAlKaydet tells the two apart).
 int DekontSiraNoGetir(Connection& c, const QDate& tarih);
 int DekontSiraNoGetir(const QDate& tarih);
 void DekontNoIlerlet(Connection& c, int kullanilan);

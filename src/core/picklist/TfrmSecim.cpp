@@ -31,13 +31,16 @@ namespace {
 struct SutunBasligi {
     const char* sutun;
     const char* baslik;
+    // The rates' mask: the grid is read-only, so it shapes what is shown (up
+    // to ten digits and two decimals, no grouping).
+    const char* maske = nullptr;
 };
 const SutunBasligi kBasliklar[] = {
     {"KODU", "Kodu"},
     {"ADI", "Adı"},
     {"VERGINO", "Vergi No"},
-    {"VERGIORANIT1", "Vergi Oranı (T1)"},
-    {"VERGIORANIT2", "Vergi Oranı (T2)"},
+    {"VERGIORANIT1", "Vergi Oranı (T1)", "##########.##"},
+    {"VERGIORANIT2", "Vergi Oranı (T2)", "##########.##"},
     {"SUBE", "Şubesi"},
 };
 
@@ -211,8 +214,11 @@ void TfrmSecim::sutunlariDuzenle()
     for (Field* f : qry_->fields()) {
         QString baslik = f->name();
         for (const SutunBasligi& b : kBasliklar)
-            if (f->name().compare(QLatin1String(b.sutun), Qt::CaseInsensitive) == 0)
+            if (f->name().compare(QLatin1String(b.sutun), Qt::CaseInsensitive) == 0) {
                 baslik = QString::fromUtf8(b.baslik);
+                if (b.maske)
+                    f->setDisplayFormat(QString::fromLatin1(b.maske));
+            }
         f->setDisplayLabel(baslik);
         adlar << f->name();
         basliklar << baslik;

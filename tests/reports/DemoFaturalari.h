@@ -1,0 +1,234 @@
+#pragma once
+// The demo office of the customs stand-in with one paper invoice of each
+// layout: the demo's own invoice of that layout where it has one, otherwise
+// one made from a demo customs file and its client, as the invoice screen
+// would have stored it.
+#include "core/DM1.h"
+#include "core/schema/SchemaUpgrade.h"
+#include "core/schema/TablolariOlustur.h"
+#include "platform/Connection.h"
+
+#include <QDateTime>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <array>
+#include <memory>
+#include <stdexcept>
+
+namespace kf::test {
+
+class DemoFaturalari {
+public:
+    DemoFaturalari()
+    {
+        const QString file = dir_.filePath(QStringLiteral("demo.db"));
+        QProcess p;
+        p.start(QStringLiteral(KF_TOOLS_DIR "/customs-standin"),
+                {QStringLiteral("seed-demo"), QStringLiteral("--db"), file, QStringLiteral("--user"),
+                 QStringLiteral("demo"), QStringLiteral("--password"), QStringLiteral("demo")});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0)
+            throw std::runtime_error("seed-demo: " + p.readAllStandardError().toStdString());
+        auto c = Connection::openSqlite(file, false);
+        schema::TablolariOlustur(*c);
+        schema::upgradeSchema(*c);
+        onceki_ = DM1;
+        DM1 = nullptr;
+        dm_ = std::make_unique<TDM1>(std::move(c));
+        ofisAyarlari();
+        for (int tur = 0; tur < 7; ++tur)
+            ids_[std::size_t(tur)] = faturaBulYaDaYaz(tur);
+    }
+    ~DemoFaturalari()
+    {
+        dm_.reset();
+        DM1 = onceki_;
+    }
+
+    TDM1& dm() { return *dm_; }
+    Connection& db() { return *dm_->ADOConnection1; }
+    qint64 faturaId(int tur) const { return ids_[std::size_t(tur)]; }
+
+private:
+    // The office's header and print switches, as a new office fills them in
+    // the settings screen (kept when the demo brings its own).
+    void ofisAyarlari()
+    {
+        if (!db().scalar(QStringLiteral("SELECT FTUNVAN FROM FTSABIT")).toString().isEmpty())
+            return;
+        db().exec(QStringLiteral(
+            "UPDATE FTSABIT SET FTUNVAN = 'KELVO GÜMRÜK MÜŞAVİRLİĞİ LTD. ŞTİ.', "
+            "FTADRES1 = 'HALKALI GÜMRÜK SAHASI B BLOK NO:3', FTADRES2 = 'KÜÇÜKÇEKMECE / İSTANBUL', "
+            "FTADRES3 = 'TEL: 0212 555 10 20  FAKS: 0212 555 10 21', FTADRES4 = 'www.kelvo.example', "
+            "FTIL = 'İSTANBUL', FTVERGIDAIRENO = 'KÜÇÜKÇEKMECE V.D. 5550001112', FTADRESBAS = 1, FTILBAS = 1, "
+            "FTVERGIDAIRENOBAS = 1, FT1BYREFERANSNOYAZ = 1, FT1BYREFERANSNOSTRYAZ = 0"));
+    }
+
+    qint64 faturaBulYaDaYaz(int tur)
+    {
+        const QVariant id = db().scalar(
+            QStringLiteral("SELECT MAX(FTFATURAID) FROM FTFATURA WHERE FTFATURATIPKODU = :T "
+                           "AND (EFATURATYPE IS NULL OR EFATURATYPE = 0) AND (FTIPTAL IS NULL OR FTIPTAL = 0)"),
+            {{QStringLiteral("T"), tur}});
+        if (!id.isNull() && id.toLongLong() > 0)
+            return id.toLongLong();
+        return faturaYaz(tur);
+    }
+
+    static QVariant para(const char* s) { return QString::fromLatin1(s); }
+
+    // An invoice of layout `tur` from the demo's customs file number tur + 1
+    // (the files repeat when there are fewer) and the file's declarant.
+    qint64 faturaYaz(int tur)
+    {
+        const int dosyaSayisi = db().scalar(QStringLiteral("SELECT COUNT(*) FROM DOSYALAR")).toInt();
+        if (dosyaSayisi == 0)
+            throw std::runtime_error("the demo has no customs files");
+        QSqlQuery q = db().query(
+            QStringLiteral(
+                "SELECT D.DOSYAID, D.TESCILNO, D.TESCILTARIHI, D.TESCILGUMRUKKODU, D.REFERANSNUMARASI, "
+                "D.FATURATUTARI, D.FATURADK, D.FATURATLKARSILIGI, D.KAPADEDI, D.BRUTAGIRLIK, D.NETAGIRLIK, "
+                "D.CIKISULKEKODU, D.ESYANINBULUNDUGUYER, D.TESLIMSEKLI, D.CIKISTAKIARACINKIMLIGI, D.PROJEADI, "
+                "D.DOSYAYIL, D.DOSYANO, A.ADRESID, A.ADI, A.CADDE, A.POSTAKODU, A.ILILCE, A.VERGIDAIRESI, "
+                "A.VERGINO, G.ADI AS GONDERICI "
+                "FROM DOSYALAR D JOIN ADRES A ON A.ADRESID = D.BEYANSAHIBIADRESID "
+                "LEFT JOIN ADRES G ON G.ADRESID = D.GONDERICIADRESID WHERE D.DOSYANO = :N"),
+            {{QStringLiteral("N"), tur % dosyaSayisi + 1}});
+        if (!q.next())
+            throw std::runtime_error("no customs file");
+        auto v = [&](const char* k) { return q.value(QLatin1String(k)); };
+        const qint64 dosyaId = v("DOSYAID").toLongLong();
+        QVariantMap f{
+            {QStringLiteral("FTFATURASERI"), QStringLiteral("A")},
+            {QStringLiteral("FTFATURANO"), 9001 + tur},
+            {QStringLiteral("FTFATURATARIHI"), QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(" 00:00:00")},
+            {QStringLiteral("FTFATURATIPKODU"), tur},
+            {QStringLiteral("EFATURATYPE"), 0},
+            {QStringLiteral("EFATURASERVICE"), 0},
+            {QStringLiteral("FTIPTAL"), 0},
+            {QStringLiteral("FTDOSYAYIL"), v("DOSYAYIL")},
+            {QStringLiteral("FTDOSYANO"), v("DOSYANO")},
+            {QStringLiteral("FTADRESID"), v("ADRESID")},
+            {QStringLiteral("FTADI"), v("ADI")},
+            {QStringLiteral("FTCADDE"), v("CADDE")},
+            {QStringLiteral("FTPOSTAKODU"), v("POSTAKODU")},
+            {QStringLiteral("FTILILCE"), v("ILILCE")},
+            {QStringLiteral("FTVERGIDAIRESI"), v("VERGIDAIRESI")},
+            {QStringLiteral("FTVERGINO"), v("VERGINO")},
+            {QStringLiteral("FTTESCILNO"), v("TESCILNO")},
+            {QStringLiteral("FTTESCILTARIHI"), v("TESCILTARIHI")},
+            {QStringLiteral("FTGUMRUGU"), v("TESCILGUMRUKKODU")},
+            {QStringLiteral("FTREFERANSNUMARASI"), v("REFERANSNUMARASI")},
+            {QStringLiteral("FTCIFKIYMETI"), v("FATURATLKARSILIGI")},
+            {QStringLiteral("FTFATURATUTARI"), v("FATURATUTARI")},
+            {QStringLiteral("FTFATURADK"), v("FATURADK")},
+            {QStringLiteral("FTKAPADETI"), v("KAPADEDI")},
+            {QStringLiteral("FTMIKTARI"), v("BRUTAGIRLIK")},
+            {QStringLiteral("FTMIKTARBIRIMI"), QStringLiteral("KGM")},
+            {QStringLiteral("FTNETAGIRLIK"), v("NETAGIRLIK")},
+            {QStringLiteral("FTGELDIGIGITTIGIULKE"), v("CIKISULKEKODU")},
+            {QStringLiteral("FTESYANINBULUNDUGUYER"), v("ESYANINBULUNDUGUYER")},
+            {QStringLiteral("FTTESLIMSEKLI"), v("TESLIMSEKLI")},
+            {QStringLiteral("FTGETIRENVASITA"), v("CIKISTAKIARACINKIMLIGI")},
+            {QStringLiteral("FTITHALATCIIHRACACATCI"), v("GONDERICI")},
+            {QStringLiteral("FTALICI"), v("ADI")},
+            {QStringLiteral("FTMALCINSISATIR1"),
+             v("PROJEADI").toString().isEmpty() ? QStringLiteral("MAKİNE VE AKSAMI") : v("PROJEADI")},
+            {QStringLiteral("FTREFERANSIMIZ"), v("REFERANSNUMARASI")},
+            {QStringLiteral("FTLIRATURU"), 1},
+            {QStringLiteral("FTKDV"), 20},
+            {QStringLiteral("FTKOMISYONTIPIKODU"), QStringLiteral("K2")},
+        };
+        const QVariant gtip = db().scalar(
+            QStringLiteral("SELECT GTIP FROM KALEMLER WHERE DOSYAID = :D ORDER BY KALEMSIRANO"),
+            {{QStringLiteral("D"), dosyaId}});
+        f.insert(QStringLiteral("FTGTIPSATIR1"), gtip);
+        auto satir = [&](int i, const char* metin, const char* tutar) {
+            f.insert(QStringLiteral("FTSERBEST%1STR").arg(i), QString::fromUtf8(metin));
+            f.insert(QStringLiteral("FTSERBEST%1DEGER").arg(i), para(tutar));
+        };
+        auto tutarlar = [&](const char* ucret, const char* ara, const char* kdv, const char* toplam) {
+            f.insert(QStringLiteral("FTKOMISYONTUTARI"), para(ucret));
+            f.insert(QStringLiteral("FTONTOPLAMTUTAR"), para(ara));
+            f.insert(QStringLiteral("FTKDVTUTARI"), para(kdv));
+            f.insert(QStringLiteral("FTTOPLAMTUTAR"), para(toplam));
+        };
+        switch (tur) {
+        case 0:
+            tutarlar("4250.00", "4250.00", "850.00", "5100.00");
+            f.insert(QStringLiteral("FTILGI"), QStringLiteral("BEYANNAME TANZİMİ VE GÜMRÜK MÜŞAVİRLİK HİZMET BEDELİ"));
+            f.insert(QStringLiteral("FTTASTIKLIFATURA"), 1);
+            f.insert(QStringLiteral("FTBEYANNAMESURETI"), 1);
+            f.insert(QStringLiteral("FTDIGER"), 0);
+            break;
+        case 1:
+            tutarlar("3000.00", "3000.00", "600.00", "3600.00");
+            f.insert(QStringLiteral("FTGELENFATURANO"), 45871);
+            f.insert(QStringLiteral("FTIRSALIYENO"), QStringLiteral("A-102"));
+            break;
+        case 2:
+            tutarlar("2500.00", "3570.50", "714.10", "4284.60");
+            f.insert(QStringLiteral("FTLIRATURU"), 3);
+            f.insert(QStringLiteral("FTILGI"), QStringLiteral("GÜMRÜK MÜŞAVİRLİK HİZMET BEDELİ"));
+            f.insert(QStringLiteral("FTSUPALANTUTAR"), para("400.00"));
+            f.insert(QStringLiteral("FTKONTROLBELGETUTAR"), para("250.00"));
+            f.insert(QStringLiteral("FTPULTUTAR"), para("120.50"));
+            f.insert(QStringLiteral("FTPULSTR"), QStringLiteral("DAMGA VERGİSİ"));
+            satir(1, "ARDİYE BEDELİ", "300.00");
+            f.insert(QStringLiteral("FTIRSALIYENO"), QStringLiteral("A-205"));
+            f.insert(QStringLiteral("FTIRSALIYETARIHI"), f.value(QStringLiteral("FTFATURATARIHI")));
+            break;
+        case 3:
+            tutarlar("0", "4900.75", "882.13", "5292.80");
+            satir(1, "GÜMRÜK MÜŞAVİRLİK HİZMET BEDELİ", "3500.00");
+            satir(2, "BEYANNAME TANZİM ÜCRETİ", "750.00");
+            satir(3, "ÖZET BEYAN İŞLEMLERİ", "400.00");
+            satir(4, "KONTROL BELGESİ TAKİBİ", "250.75");
+            f.insert(QStringLiteral("FTTOPLAMISKONTO"), para("490.08"));
+            f.insert(QStringLiteral("FTTOPLAMISKONTOORAN"), para("10"));
+            f.insert(QStringLiteral("FTDEKONTNO"), QStringLiteral("D-%1").arg(700 + tur));
+            f.insert(QStringLiteral("FTISLEM"), QStringLiteral("İTHALAT"));
+            f.insert(QStringLiteral("FTREFERANSINIZ"), QStringLiteral("PO-4471"));
+            f.insert(QStringLiteral("FTIRSALIYENO"), QStringLiteral("A-311"));
+            f.insert(QStringLiteral("FTIRSALIYETARIHI"), f.value(QStringLiteral("FTFATURATARIHI")));
+            break;
+        case 4:
+            tutarlar("0", "8050.50", "1610.10", "9660.60");
+            satir(1, "NAKLİYE BEDELİ", "6000.00");
+            satir(2, "ELLEÇLEME ÜCRETİ", "850.00");
+            satir(3, "ARDİYE BEDELİ", "1200.50");
+            break;
+        case 5:
+            tutarlar("5000.00", "6000.00", "1000.00", "5000.00");
+            satir(1, "GÜMRÜK MÜŞAVİRLİK ÜCRETİ", "5000.00");
+            f.insert(QStringLiteral("FTMSFORAN"), 20);
+            f.insert(QStringLiteral("FTMSF"), para("1000.00"));
+            break;
+        case 6:
+            tutarlar("395.50", "395.50", "79.10", "474.60");
+            f.insert(QStringLiteral("FTLIRATURU"), 2);
+            satir(1, "CUSTOMS CLEARANCE SERVICE", "350.00");
+            satir(3, "DOCUMENT FEE", "45.50");
+            break;
+        }
+        QStringList kolonlar, yerler;
+        for (auto it = f.cbegin(); it != f.cend(); ++it) {
+            kolonlar << it.key();
+            yerler << u':' + it.key();
+        }
+        const qint64 id = db().insert(QStringLiteral("INSERT INTO FTFATURA (%1) VALUES (%2)")
+                                          .arg(kolonlar.join(u','), yerler.join(u',')),
+                                      f);
+        db().exec(QStringLiteral("INSERT INTO FTFIRMAREFERANS (FTFATURAID, FIRMAREFERANSNO) "
+                                 "SELECT :F, FIRMAREFERANSNO FROM FIRMAREFERANS WHERE DOSYAID = :D"),
+                  {{QStringLiteral("F"), id}, {QStringLiteral("D"), dosyaId}});
+        return id;
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<TDM1> dm_;
+    TDM1* onceki_ = nullptr;
+    std::array<qint64, 7> ids_{};
+};
+
+} // namespace kf::test
