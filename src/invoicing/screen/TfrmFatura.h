@@ -235,6 +235,8 @@ private:
     void ToplamlariBagla();
     // TfrmFaturaKayit.cpp: false after the message of the first check that stops the save
     bool KayitKontrolleriniYap();
+    // The field locks make a data edit read-only through this one place.
+    void AlanSaltOkunur(QWidget* w, bool saltOkunur);
     // TfrmFaturaAlanlar.cpp
     void EtiketCevabi(const QString& vergiNo, bool etiketiYaz, const EtiketSonucu& s);
     void AlanKontroluBagla();
