@@ -46,6 +46,7 @@ void TfrmFatura::FormCreate()
     AlanKontroluBagla();
     ToplamlariBagla();
     KomutlariBagla();
+    DosyaKomutlariniBagla();
 
     if (dm_.YeniFatura)
         YeniFaturaDoldur();
