@@ -10,6 +10,7 @@
 #include "invoicing/sidetables/TfrmFaturaEK.h"
 #include "invoicing/sidetables/TfrmIBANListeGir.h"
 #include "invoicing/sidetables/TfrmIBANSec.h"
+#include "invoicing/sidetables/TfrmKDVIstisna.h"
 #include "invoicing/sidetables/TfrmKomisyonTipi.h"
 #include "invoicing/sidetables/VeriGezgini.h"
 
