@@ -7,6 +7,7 @@
 #include "core/login/TfrmLogon.h"
 #include "core/mainwindow/TfrmMain.h"
 #include "core/startup/DataModuleCreate.h"
+#include "einvoice/send/EFaturaKomutlari.h"
 #include "integrator/service/ServisKaydi.h"
 #include "invoicing/screen/AzamiUcretKomutu.h"
 #include "invoicing/screen/FaturaEkraniAc.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     kf::FaturaEkraniniKaydet();
     kf::AzamiUcretKomutunuKaydet();
     kf::FaturaYazdirmaKomutlariniKaydet();
+    kf::einvoice::EFaturaGonderimKomutlariniKaydet();
 
     kf::TDM1 dm;
     DM1 = &dm;

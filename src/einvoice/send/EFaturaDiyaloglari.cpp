@@ -1,0 +1,33 @@
+// The program's own dialogs behind the questions of the e-invoice commands:
+// each is made with the invoice screen as owner, shown modally, read and
+// freed before the command goes on.
+#include "einvoice/send/EFaturaOrtami.h"
+#include "einvoice/send/TfrmeFaturaGonderimOnay.h"
+#include "einvoice/send/TfrmeFaturaTaslakOnayIptal.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+
+namespace kf::einvoice {
+
+EFaturaDiyaloglari EFaturaDiyaloglari::Pencereler()
+{
+    EFaturaDiyaloglari d;
+    d.gonderimOnayi = [](QWidget* ust, const QStringList& ozet, const std::function<QStringList()>& kontorler) {
+        TfrmeFaturaGonderimOnay onay(ust, kontorler);
+        for (const QString& s : ozet)
+            onay.SatirEkle(s);
+        onay.exec();
+        return GonderimOnayi{onay.Sonuc, onay.ChkTaslak->isChecked()};
+    };
+    d.taslakIslemi = [](QWidget* ust, const QString& soru) {
+        TfrmeFaturaTaslakOnayIptal taslak(ust);
+        taslak.OnayAciklama->setPlainText(soru);
+        taslak.exec();
+        return taslak.Sonuc;
+    };
+    d.zarfGoster = ZarfXmlGoster;
+    return d;
+}
+
+} // namespace kf::einvoice

@@ -1,0 +1,22 @@
+#pragma once
+// The send button of an invoice left at the integrator as a draft (status 0):
+// the draft dialog, then approval (TaslakFaturaOnayla) or deletion
+// (TaslakFaturaIptalEt) of the draft, each followed by the status query.
+// Closing the dialog, or a draft without an integrator number, calls nothing.
+
+namespace kf {
+class FaturaEkrani;
+}
+
+namespace kf::einvoice {
+
+struct EFaturaOrtami;
+
+void TaslakIslemi(FaturaEkrani& ekran, const EFaturaOrtami& ortam);
+
+// The status query that ends a draft command: the screen's registered
+// "Fatura Durumu Sor" when there is one; otherwise the invoice is read back
+// by its number and its UUID, status and (unless withdrawn) UBL text stored.
+void DurumSorgusu(FaturaEkrani& ekran, const EFaturaOrtami& ortam);
+
+} // namespace kf::einvoice
