@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "core/DM1.h"
+#include "core/helpers/AlanDuzenleyicileri.h"
 #include "core/helpers/YerelAyarlar.h"
 #include "core/login/TfrmLogon.h"
 #include "core/mainwindow/TfrmMain.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KelvoFatura"));
     kf::ProgramYerelAyariniUygula();
+    kf::AlanDuzenleyicileriniKur();
 
     kf::integrator::EFaturaEntegrasyon2ServisiniKaydet();
     kf::integrator::IntegrationServiceKaydet();

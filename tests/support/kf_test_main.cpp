@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "core/helpers/AlanDuzenleyicileri.h"
 #include "core/helpers/YerelAyarlar.h"
 
 // Every test program runs with the widgets available (offscreen), the
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     kf::soap::SoapHttpTransport::setLoopbackOnly(true);
     kf::ProgramYerelAyariniUygula();
+    kf::AlanDuzenleyicileriniKur();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
