@@ -4,6 +4,7 @@
 #include "einvoice/send/EFaturaOrtami.h"
 #include "einvoice/send/TfrmeFaturaGonderimOnay.h"
 #include "einvoice/send/TfrmeFaturaTaslakOnayIptal.h"
+#include "einvoice/status/TfrmeArsivFaturaIptal.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -27,6 +28,11 @@ EFaturaDiyaloglari EFaturaDiyaloglari::Pencereler()
         return taslak.Sonuc;
     };
     d.zarfGoster = ZarfXmlGoster;
+    d.arsivIptalOnayi = [](QWidget* ust, const QString& faturaNo) {
+        TfrmeArsivFaturaIptal iptal(ust, faturaNo);
+        iptal.exec();
+        return iptal.Sonuc;
+    };
     return d;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Hangs the e-invoice send commands on the invoice screen: "Fatura &Gönder"
-// (with the draft dialog) and the registered-user query "?".
+// Hangs the e-invoice commands on the invoice screen: "Fatura &Gönder" (with
+// the draft dialog), the registered-user query "?", the status query, the
+// e-Arşiv cancellation, the resend and the deletion of a pending draft.
 
 namespace kf::einvoice {
 

@@ -4,6 +4,7 @@
 // the user. The program uses the data module and the real dialogs; tests put
 // their own in.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -33,6 +34,9 @@ struct EFaturaDiyaloglari {
     std::function<quint8(QWidget* ust, const QString& soru)> taslakIslemi;
     // The Digital Planet envelope's viewer.
     ZarfGosterici zarfGoster;
+    // The e-Arşiv cancellation (TfrmeArsivFaturaIptal) of an invoice number:
+    // 1 confirmed, 0 closed.
+    std::function<int(QWidget* ust, const QString& faturaNo)> arsivIptalOnayi;
 
     // The program's own dialogs.
     static EFaturaDiyaloglari Pencereler();
@@ -42,6 +46,8 @@ struct EFaturaOrtami {
     std::function<EntegratorBaglantisi()> baglanti = &EntegratorBaglantisi::DM1den;
     std::function<EntegratorFaturaAyarlari()> faturaAyarlari = &EntegratorFaturaAyarlari::DM1den;
     EFaturaDiyaloglari diyaloglar = EFaturaDiyaloglari::Pencereler();
+    // The customs file's service-invoice stamp; empty: FaaliyetRaporEkGuncelle.
+    std::function<void(const QString&, int, qint64, const QDateTime&)> faaliyetDamgasi;
 };
 
 } // namespace kf::einvoice

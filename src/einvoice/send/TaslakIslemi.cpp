@@ -2,7 +2,7 @@
 
 #include "einvoice/send/EFaturaOrtami.h"
 #include "einvoice/send/FaturaSatiriYazimi.h"
-#include "einvoice/send/GeriOkunanFatura.h"
+#include "einvoice/status/DurumKomutlari.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "integrator/service/SoapHatalari.h"
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
@@ -15,32 +15,8 @@ namespace {
 
 constexpr quint8 kOnayla = 1;
 constexpr quint8 kSil = 2;
-constexpr qint64 kTaslakIptal = 10;
 
 } // namespace
-
-void DurumSorgusu(FaturaEkrani& ekran, const EFaturaOrtami& o)
-{
-    if (FaturaKomutlari::Calistir(FaturaKomutu::FaturaDurumuSor, ekran))
-        return;
-    Dataset& f = ekran.Fatura();
-    const qint64 id = f.field(QStringLiteral("EFATURAPROVIDERID")).asInteger();
-    if (id <= 0)
-        return;
-    const EntegratorBaglantisi b = o.baglanti();
-    const QString token = TokenAl(b, QString());
-    if (token.isEmpty())
-        return;
-    const std::optional<integrator::Invoice> okunan = b.Servis()->GidenFaturaOku(token, id);
-    if (!okunan || okunan->UUID.value_or(QString()).isEmpty())
-        return;
-    f.field(QStringLiteral("EFATURAUUID")).setString(*okunan->UUID);
-    f.field(QStringLiteral("EFATURASTATUS")).setInteger(okunan->Status);
-    // A withdrawn draft keeps no document text.
-    if (const QString xml = okunan->XMLContent.value_or(QString()); okunan->Status != kTaslakIptal && xml.size() > 5)
-        f.field(QStringLiteral("EFATURAUBLXML")).setBytes(UblBaytlari(xml));
-    FaturaSatiriniKaydet(f);
-}
 
 void TaslakIslemi(FaturaEkrani& ekran, const EFaturaOrtami& o)
 {
@@ -60,14 +36,14 @@ void TaslakIslemi(FaturaEkrani& ekran, const EFaturaOrtami& o)
     try {
         if (sonuc == kOnayla) {
             b.Servis()->TaslakFaturaOnayla(token, id);
-            DurumSorgusu(ekran, o);
+            FaturaDurumuSorKomutu(ekran, o);
             bilgiGoster(no + QStringLiteral(" nolu taslak faturanız gönderim için onaylandı."));
         } else {
             b.Servis()->TaslakFaturaIptalEt(token, id);
             f.field(QStringLiteral("EFATURAFILE")).setBytes(QByteArray(""));
             f.field(QStringLiteral("EFATURAFILETYPE")).setInteger(0);
             f.field(QStringLiteral("EFATURAUBLXML")).clear();
-            DurumSorgusu(ekran, o);
+            FaturaDurumuSorKomutu(ekran, o);
             bilgiGoster(no + QStringLiteral(" nolu taslak faturanız iptal edildi."));
         }
     } catch (const integrator::ESoapHatasi& e) {

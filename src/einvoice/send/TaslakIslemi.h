@@ -14,9 +14,4 @@ struct EFaturaOrtami;
 
 void TaslakIslemi(FaturaEkrani& ekran, const EFaturaOrtami& ortam);
 
-// The status query that ends a draft command: the screen's registered
-// "Fatura Durumu Sor" when there is one; otherwise the invoice is read back
-// by its number and its UUID, status and (unless withdrawn) UBL text stored.
-void DurumSorgusu(FaturaEkrani& ekran, const EFaturaOrtami& ortam);
-
 } // namespace kf::einvoice

@@ -78,6 +78,8 @@ void gonder(FaturaEkrani& ekran, integrator::Invoice& fatura, bool taslak, const
     f.field(QStringLiteral("EFATURAPROVIDERID")).setInteger(kGonderimBasladi);
     FaturaSatiriniKaydet(f);
 
+    // A refused or unanswered send leaves the mark: the next press asks the
+    // integrator before sending (it may have taken the invoice after all).
     qint64 no = 0;
     try {
         no = b.Servis()->FaturaGonder(token, fatura, taslak);
