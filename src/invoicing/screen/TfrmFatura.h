@@ -52,6 +52,8 @@ class QTimer;
 class QVBoxLayout;
 
 namespace kf {
+class Binder;
+class SlotRowModel;
 class TDM1;
 class Dataset;
 struct EtiketSonucu;
@@ -124,6 +126,16 @@ public:
     void HesapLogGoster();
     // The service-item windows; tests put stand-ins here.
     KalemSecimPencereleri KalemPencereleri;
+
+    // ---- widgets tied to the row (TfrmFaturaBaglama.cpp) --------------------------------
+    // Every edit of the screen is bound to its field of AQFatura; a lock
+    // switches a bound widget through Baglayici->setReadOnly, which the binder
+    // keeps when it shows the field again.
+    Binder* Baglayici = nullptr;
+    // Read-only on or off for an edit; a bound edit keeps it when its field shows again.
+    void AlanSaltOkunur(QWidget* widget, bool saltOkunur);
+    // The free rows FTSERBEST1..14 (STR, KODU, DEGER, TC) as one row model.
+    SlotRowModel* SerbestSatirModeli = nullptr;
 
     // ---- FaturaEkrani ---------------------------------------------------------------
     QWidget* Pencere() override { return this; }

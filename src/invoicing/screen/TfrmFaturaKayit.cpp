@@ -149,7 +149,7 @@ void TfrmFatura::KontrolleriAcKapa(bool kapali)
 {
     for (const char* ad : {"DBEditDosyaYil", "DBEditDosyaNo"})
         if (auto* e = Bilesen<QLineEdit>(QString::fromLatin1(ad))) {
-            e->setReadOnly(kapali);
+            AlanSaltOkunur(e, kapali);
             ZeminRengiVer(e, KilitRengi(kapali));
         }
     // The customs-file commands, the currency, the invoice type code and the e-mail delivery.
@@ -180,6 +180,7 @@ void TfrmFatura::KontrolleriDuzenle(QWidget* Panel, bool Kapali, const QString& 
         return false;
     };
     islemler.dugmeAcKapa = [this](QAbstractButton* b, bool acik) { KomutAcKapa(b, acik); };
+    islemler.saltOkunurYap = [this](QLineEdit* e, bool saltOkunur) { AlanSaltOkunur(e, saltOkunur); };
     kf::KontrolleriDuzenle(Panel, Kapali, HaricKontroller, islemler);
 }
 
@@ -196,7 +197,7 @@ void TfrmFatura::HarcamaBirimiAcKapa()
     for (const char* sutun : {"EFAKSIRKETADI", "EFAKVERGINO", "EFAKSEHIR", "EFAKULKEKODU"})
         for (const KurulanAlan* k : form_.SutunAlanlari(QString::fromLatin1(sutun))) {
             if (auto* e = qobject_cast<QLineEdit*>(k->widget)) {
-                e->setReadOnly(true);
+                AlanSaltOkunur(e, true);
                 e->setFocusPolicy(Qt::NoFocus);
                 ZeminRengiVer(e, KilitRengi(true));
             }
