@@ -48,7 +48,7 @@ void KontrolKilitle(QWidget* w, bool kapali, const KilitIslemleri& islemler)
     switch (s) {
     case KilitSinifi::VeriEditi:
         if (islemler.saltOkunurYap)
-            islemler.saltOkunurYap(static_cast<QLineEdit*>(w), kapali);
+            islemler.saltOkunurYap(w, kapali);
         else
             static_cast<QLineEdit*>(w)->setReadOnly(kapali);
         break;

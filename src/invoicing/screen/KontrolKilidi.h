@@ -10,7 +10,6 @@
 #include <functional>
 
 class QAbstractButton;
-class QLineEdit;
 class QWidget;
 
 namespace kf {
@@ -35,9 +34,9 @@ struct KilitIslemleri {
     std::function<bool(const QWidget*)> duzEditMi;
     // Enables a button; by default setEnabled (a screen routes its command buttons through its own rule).
     std::function<void(QAbstractButton*, bool acik)> dugmeAcKapa;
-    // Makes a data edit read-only; by default setReadOnly (a screen whose edits
-    // are bound routes it through its binder, which keeps the state).
-    std::function<void(QLineEdit*, bool saltOkunur)> saltOkunurYap;
+    // Makes a data edit read-only; by default QLineEdit::setReadOnly (a screen
+    // whose edits are bound routes it through its binder, which keeps it).
+    std::function<void(QWidget*, bool saltOkunur)> saltOkunurYap;
 };
 
 KilitSinifi KilitSinifiBul(const QWidget* w, const KilitIslemleri& islemler = {});

@@ -148,7 +148,7 @@ void TfrmFatura::eFaturaStatusSettings()
 void TfrmFatura::KontrolleriAcKapa(bool kapali)
 {
     for (const char* ad : {"DBEditDosyaYil", "DBEditDosyaNo"})
-        if (auto* e = Bilesen<QLineEdit>(QString::fromLatin1(ad))) {
+        if (QWidget* e = Bilesen(QString::fromLatin1(ad))) {
             AlanSaltOkunur(e, kapali);
             ZeminRengiVer(e, KilitRengi(kapali));
         }
@@ -180,7 +180,7 @@ void TfrmFatura::KontrolleriDuzenle(QWidget* Panel, bool Kapali, const QString& 
         return false;
     };
     islemler.dugmeAcKapa = [this](QAbstractButton* b, bool acik) { KomutAcKapa(b, acik); };
-    islemler.saltOkunurYap = [this](QLineEdit* e, bool saltOkunur) { AlanSaltOkunur(e, saltOkunur); };
+    islemler.saltOkunurYap = [this](QWidget* w, bool saltOkunur) { AlanSaltOkunur(w, saltOkunur); };
     kf::KontrolleriDuzenle(Panel, Kapali, HaricKontroller, islemler);
 }
 
@@ -196,7 +196,7 @@ void TfrmFatura::HarcamaBirimiAcKapa()
         return;
     for (const char* sutun : {"EFAKSIRKETADI", "EFAKVERGINO", "EFAKSEHIR", "EFAKULKEKODU"})
         for (const KurulanAlan* k : form_.SutunAlanlari(QString::fromLatin1(sutun))) {
-            if (auto* e = qobject_cast<QLineEdit*>(k->widget)) {
+            if (QWidget* e = k->widget) {
                 AlanSaltOkunur(e, true);
                 e->setFocusPolicy(Qt::NoFocus);
                 ZeminRengiVer(e, KilitRengi(true));
