@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "core/DM1.h"
+#include "core/helpers/AlanDuzenleyicileri.h"
 #include "core/helpers/YerelAyarlar.h"
 #include "core/login/TfrmLogon.h"
 #include "core/mainwindow/TfrmMain.h"
@@ -10,13 +11,15 @@
 #include "integrator/service/ServisKaydi.h"
 #include "invoicing/screen/AzamiUcretKomutu.h"
 #include "invoicing/screen/FaturaEkraniAc.h"
+#include "platform/ui/Command.h"
 #include "reports/invoice/FaturaYazdirmaKomutlari.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    kf::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KelvoFatura"));
     kf::ProgramYerelAyariniUygula();
+    kf::AlanDuzenleyicileriniKur();
 
     kf::integrator::EFaturaEntegrasyon2ServisiniKaydet();
     kf::integrator::IntegrationServiceKaydet();

@@ -78,6 +78,11 @@ public:
     int displayWidth() const { return m_displayWidth; }
     void setVisible(bool v) { m_visible = v; }
     bool isVisible() const { return m_visible; }
+    // Widgets and grids bound to a read-only field do not write it (the
+    // program itself still may, e.g. computed totals); calculated fields are
+    // read-only to them as well.
+    void setReadOnly(bool ro) { m_readOnly = ro; }
+    bool isReadOnly() const { return m_readOnly || m_calculated; }
     // Text of a stored cell of this field, as displayText() would show it
     // (asString() shows it without the mask).
     QString formatCell(const QVariant& cell, bool useMask = true) const;
@@ -94,6 +99,7 @@ private:
     bool m_calculated;
     bool m_declared = false;
     bool m_visible = true;
+    bool m_readOnly = false;
     int m_displayWidth = 0;
     QString m_displayFormat;
     QString m_label;
@@ -216,6 +222,8 @@ signals:
     void afterDelete();
     // A row's values changed (after post, or a field of the edit buffer).
     void dataChanged(int row);
+    // The edit buffer was filled (edit(), append()) or one of its fields written.
+    void bufferChanged();
     // The views' side of changes in the set of rows.
     void rowsAboutToReset();
     void rowsReset();

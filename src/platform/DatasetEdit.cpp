@@ -28,6 +28,7 @@ void Dataset::append()
     m_bufferCalcValid = false;
     m_state = State::Insert;
     m_eof = m_bof = false;
+    emit bufferChanged();
 }
 
 void Dataset::edit()

@@ -159,6 +159,7 @@ void Dataset::writeCell(int column, QVariant value)
         m_bufferCalcValid = false;
     if (m_state == State::Edit)
         emit dataChanged(m_cur);
+    emit bufferChanged();
 }
 
 QVariant Dataset::cell(int row, int column)

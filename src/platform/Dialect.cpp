@@ -108,6 +108,8 @@ QString Dialect::likePattern(const QString& typed, LikeMatch match)
             p += u'\\';
         p += ch;
     }
+    if (match == LikeMatch::Whole)
+        return p;
     return (match == LikeMatch::Contains ? QStringLiteral("%") : QString()) + p + u'%';
 }
 
@@ -223,14 +225,9 @@ QList<CatalogueTable> Dialect::tables(Connection& c) const
 QList<CatalogueColumn> Dialect::columns(Connection& c, const QString& table) const
 {
     QString sql = QStringLiteral(
-        "SELECT o.name, c.name, t.name, c.length, c.xprec, c.xscale, COLUMNPROPERTY(c.id, c.name, 'IsIdentity'), "
-        "CASE WHEN pk.COLUMN_NAME IS NULL THEN 0 ELSE 1 END "
+        "SELECT o.name, c.name, t.name, c.length, c.xprec, c.xscale "
         "FROM sysobjects o JOIN syscolumns c ON c.id = o.id "
         "LEFT JOIN systypes t ON t.xusertype = c.xusertype "
-        "LEFT JOIN (SELECT k.TABLE_NAME, k.COLUMN_NAME FROM INFORMATION_SCHEMA.TABLE_CONSTRAINTS tc "
-        "JOIN INFORMATION_SCHEMA.KEY_COLUMN_USAGE k ON k.CONSTRAINT_NAME = tc.CONSTRAINT_NAME "
-        "AND k.TABLE_NAME = tc.TABLE_NAME WHERE tc.CONSTRAINT_TYPE = 'PRIMARY KEY') pk "
-        "ON pk.TABLE_NAME = o.name AND pk.COLUMN_NAME = c.name "
         "WHERE o.type = 'U'");
     QVariantMap params;
     if (!table.isEmpty()) {
@@ -248,8 +245,6 @@ QList<CatalogueColumn> Dialect::columns(Connection& c, const QString& table) con
         col.length = q.value(3).toInt();
         col.precision = q.value(4).toInt();
         col.scale = q.value(5).toInt();
-        col.identity = q.value(6).toInt() == 1;
-        col.primaryKey = q.value(7).toInt() == 1;
         col.declaredType = type;
         if (type == u"numeric" || type == u"decimal")
             col.declaredType += QStringLiteral("(%1,%2)").arg(col.precision).arg(col.scale);
@@ -286,21 +281,6 @@ bool Dialect::indexExists(Connection& c, const QString& table, const QString& in
 {
     return c.scalar(QStringLiteral("select 1 from sysindexes where name = :I and id = object_id(:T)"),
                     {{QStringLiteral("T"), table}, {QStringLiteral("I"), indexName(table, index)}}).isValid();
-}
-
-QPair<QString, bool> Dialect::keyOf(Connection& c, const QString& table) const
-{
-    QPair<QString, bool> key;
-    int keys = 0;
-    for (const CatalogueColumn& col : c.catalogueColumns(table)) {
-        if (col.identity)
-            return {col.name, true};
-        if (col.primaryKey) {
-            key = {col.name, false};
-            ++keys;
-        }
-    }
-    return keys == 1 ? key : QPair<QString, bool>();
 }
 
 QVariant Dialect::bindDateTime(const QDateTime& value) const
@@ -500,7 +480,7 @@ QList<CatalogueTable> SqliteDialect::tables(Connection& c) const
 QList<CatalogueColumn> SqliteDialect::columns(Connection& c, const QString& table) const
 {
     // Every table's columns in one statement through the table-valued pragma.
-    QString sql = QStringLiteral("SELECT m.name, p.name, p.type, p.pk FROM sqlite_master AS m "
+    QString sql = QStringLiteral("SELECT m.name, p.name, p.type FROM sqlite_master AS m "
                                  "JOIN pragma_table_info(m.name) AS p "
                                  "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite_%'");
     QVariantMap params;
@@ -509,23 +489,15 @@ QList<CatalogueColumn> SqliteDialect::columns(Connection& c, const QString& tabl
         params.insert(QStringLiteral("T"), table);
     }
     QList<CatalogueColumn> out;
-    QHash<QString, int> keysOfTable;
     QSqlQuery q = c.query(sql + QStringLiteral(" ORDER BY m.name, p.cid"), params);
     while (q.next()) {
         CatalogueColumn col;
         col.table = q.value(0).toString();
         col.name = q.value(1).toString();
         col.declaredType = q.value(2).toString();
-        col.primaryKey = q.value(3).toInt() > 0;
         splitDeclaredType(col.declaredType, col);
-        if (col.primaryKey)
-            ++keysOfTable[col.table];
         out.append(col);
     }
-    // A lone INTEGER key is the row id, which the database numbers.
-    for (CatalogueColumn& col : out)
-        col.identity = col.primaryKey && keysOfTable.value(col.table) == 1
-                       && col.declaredType.trimmed().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
     return out;
 }
 

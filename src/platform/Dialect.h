@@ -44,15 +44,14 @@ struct CatalogueColumn {
     int length = 0;       // SQL Server: bytes of a character column
     int precision = 0;
     int scale = 0;
-    bool identity = false;   // numbered by the database
-    bool primaryKey = false; // part of the primary key
 };
 struct CatalogueIndex {
     QString table;
     QString name;
 };
 
-enum class LikeMatch { Prefix, Contains };
+// Whole: the typed text as it stands, every character taken literally.
+enum class LikeMatch { Prefix, Contains, Whole };
 
 // Everything that differs between the back ends, and nothing else. The
 // program writes its SQL in the SQL Server flavour of the shared database, so
@@ -138,10 +137,6 @@ public:
     virtual bool tableExists(Connection& c, const QString& table) const;
     virtual bool columnExists(Connection& c, const QString& table, const QString& column) const;
     virtual bool indexExists(Connection& c, const QString& table, const QString& index) const;
-    // The key column of a table and whether the database numbers it; an
-    // empty name when the table has no single-column key. Read through the
-    // connection's remembered catalogue.
-    QPair<QString, bool> keyOf(Connection& c, const QString& table) const;
     // A warning for the user about the database itself (its code page, for
     // one), empty when there is nothing to say.
     virtual QString databaseWarning(Connection&) const { return {}; }

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -117,6 +119,23 @@ TEST_F(DemoAnaPencere, FitsCommonScreensWithTurkishAmountsAndWholeColumns)
             EXPECT_GE(baslik->sectionSize(c), baslik->sectionSizeHint(c)) << ad;
         }
         w->grab().save(klasor + QStringLiteral("/anapencere-demo-%1x%2.png").arg(ekran.width()).arg(ekran.height()));
+
+        // Every other tab keeps its count and commands on screen too.
+        for (const ListeTanimi& t : ListeTanimlari()) {
+            ListePaneli* l = w->Panel(t.liste);
+            QTabWidget* sekmeler = qobject_cast<QTabWidget*>(l->parentWidget()->parentWidget());
+            ASSERT_NE(sekmeler, nullptr) << t.ad;
+            w->SayfaKontrol->setCurrentWidget(sekmeler);
+            sekmeler->setCurrentWidget(l);
+            QApplication::processEvents();
+            for (QWidget* k : {static_cast<QWidget*>(l->KayitSayisi), static_cast<QWidget*>(l->YeniDugmesi),
+                               static_cast<QWidget*>(l->TazeleDugmesi)}) {
+                const QRect r(k->mapTo(w.get(), QPoint(0, 0)), k->size());
+                EXPECT_TRUE(k->isVisible() && w->rect().contains(r)) << t.ad;
+            }
+        }
+        w->SayfaKontrol->setCurrentIndex(0);
+        w->CariSekmeler->setCurrentIndex(0);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "SchemaTestDb.h"
 #include "core/DM1.h"
 #include "core/schema/KelvoTablolari.h"
+#include "core/startup/BaslangicPenceresi.h"
 #include "core/startup/DataModuleCreate.h"
 #include "platform/ui/Messages.h"
 #include "platform/ProgramYollari.h"
@@ -138,6 +139,17 @@ TEST_F(Baslangic, WaitsAreShownInTheStartUpWindowUntilTheStartEnds)
     EXPECT_EQ(adimlar.first(), QStringLiteral("Veritabanı açılıyor: ") + dbYolu);
     EXPECT_TRUE(adimlar.last().isEmpty());
     EXPECT_EQ(adimlar.count(QString()), 1);
+
+    // The window itself: the step on screen at once, with a busy cursor.
+    {
+        BaslangicPenceresi pencere;
+        pencere.adimGoster(QStringLiteral("Veritabanı açılıyor: ") + dbYolu);
+        EXPECT_TRUE(pencere.isVisible());
+        EXPECT_EQ(pencere.adim(), QStringLiteral("Veritabanı açılıyor: ") + dbYolu);
+        EXPECT_EQ(pencere.cursor().shape(), Qt::WaitCursor);
+        QDir().mkpath(QStringLiteral(KF_BINARY_DIR "/ekran"));
+        pencere.grab().save(QStringLiteral(KF_BINARY_DIR "/ekran/baslangic.png"));
+    }
 
     // A start that ends early closes the window as well.
     adimlar.clear();

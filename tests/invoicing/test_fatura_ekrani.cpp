@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -214,6 +215,27 @@ TEST_F(FaturaEkraniT, YerlesimlerBlokEtiketVeGizlenenAlanlar)
         EXPECT_EQ(f->Bilesen<QWidget>("DBAciklama")->isVisible(), tip != 0 && tip != 2);
         f->close();
     }
+}
+
+TEST_F(FaturaEkraniT, Tip1IzgaralariFaturaninReferansVeProjeKodlari)
+{
+    const qint64 id = faturaEkle(0, 0);
+    const qint64 baska = faturaEkle(0, 0);
+    ekle("FTFIRMAREFERANS", {{"FTFATURAID", id}, {"FIRMAREFERANSNO", "PO-1"}});
+    ekle("FTFIRMAREFERANS", {{"FTFATURAID", id}, {"FIRMAREFERANSNO", "PO-2"}});
+    ekle("FTFIRMAREFERANS", {{"FTFATURAID", baska}, {"FIRMAREFERANSNO", "PO-9"}});
+    ekle("FTPROJEKODU", {{"FTFATURAID", id}, {"KODU", "PRJ-7"}});
+    auto f = kayitliAc(id);
+    goster(*f);
+    auto* referanslar = f->Bilesen<QTableView>("DBGrid2");
+    auto* projeler = f->Bilesen<QTableView>("DBGrid1");
+    ASSERT_TRUE(referanslar && projeler);
+    ASSERT_EQ(referanslar->model()->rowCount(), 2);
+    EXPECT_EQ(referanslar->model()->index(1, 0).data().toString(), "PO-2");
+    ASSERT_EQ(projeler->model()->rowCount(), 1);
+    EXPECT_EQ(projeler->model()->index(0, 0).data().toString(), "PRJ-7");
+    EXPECT_TRUE(f->Bilesen<QWidget>("Panel13Proje")->isEnabled());
+    f->close();
 }
 
 TEST_F(FaturaEkraniT, KomutlarKayitOlanaKadarKapaliKayittanSonraCalisir)

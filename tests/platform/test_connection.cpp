@@ -145,7 +145,14 @@ TEST_P(ConnectionTest, SchemaProbes)
     c().exec(QStringLiteral("CREATE INDEX %1 ON KAYIT (ADI)").arg(d.indexName(QStringLiteral("KAYIT"), QStringLiteral("IX_ADI"))));
     EXPECT_TRUE(d.indexExists(c(), QStringLiteral("KAYIT"), QStringLiteral("IX_ADI")));
     EXPECT_FALSE(d.indexExists(c(), QStringLiteral("KAYIT"), QStringLiteral("IX_YOK")));
-    EXPECT_EQ(d.keyOf(c(), QStringLiteral("KAYIT")), qMakePair(QStringLiteral("KAYITID"), true));
+    // Declared types and sizes as the catalogue tells them, read once.
+    const QList<CatalogueColumn>& cols = c().catalogueColumns(QStringLiteral("kayit"));
+    ASSERT_EQ(cols.size(), 4);
+    EXPECT_EQ(cols[1].name, QStringLiteral("ADI"));
+    EXPECT_EQ(cols[1].length, 60);
+    EXPECT_EQ(cols[3].precision, 18);
+    EXPECT_EQ(cols[3].scale, 2);
+    EXPECT_TRUE(d.isMoneyType(cols[3].declaredType));
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, ConnectionTest, ::testing::Values(Db::Sqlite, Db::OdbcSqlite),

@@ -216,21 +216,6 @@ void fnObjectName(sqlite3_context* c, int, sqlite3_value** v)
         sqlite3_result_null(c);
 }
 
-// Identity: the table's single key column, declared INTEGER (the row id).
-void fnColumnProperty(sqlite3_context* c, int, sqlite3_value** v)
-{
-    if (textArg(v[2]).compare(QLatin1String("IsIdentity"), Qt::CaseInsensitive) != 0) {
-        sqlite3_result_null(c);
-        return;
-    }
-    const QVariant yes = nested(sqlite3_context_db_handle(c),
-                                "SELECT 1 FROM main.sqlite_master m JOIN pragma_table_info(m.name) p "
-                                "WHERE m.rowid = ?1 AND p.name = ?2 COLLATE NOCASE AND p.pk = 1 AND upper(p.type) = 'INTEGER' "
-                                "AND (SELECT count(*) FROM pragma_table_info(m.name) WHERE pk > 0) = 1",
-                                {qlonglong(sqlite3_value_int64(v[0])), textArg(v[1])});
-    sqlite3_result_int(c, yes.isValid() ? 1 : 0);
-}
-
 void fnScopeIdentity(sqlite3_context* c, int, sqlite3_value**)
 {
     sqlite3_result_int64(c, sqlite3_last_insert_rowid(sqlite3_context_db_handle(c)));
@@ -282,11 +267,6 @@ const char* const kCatalogue[] = {
     "ELSE i.name END AS name, 2 AS type FROM main.sqlite_master i "
     "JOIN main.sqlite_master t ON t.type = 'table' AND t.name = i.tbl_name WHERE i.type = 'index'",
     "CREATE TEMP VIEW sys_indexes AS SELECT id AS object_id, name, type FROM sysindexes",
-    "CREATE TEMP VIEW INFORMATION_SCHEMA_KEY_COLUMN_USAGE AS SELECT 'PK_' || m.name AS CONSTRAINT_NAME, "
-    "m.name AS TABLE_NAME, p.name AS COLUMN_NAME FROM main.sqlite_master m JOIN pragma_table_info(m.name) p "
-    "WHERE m.type = 'table' AND p.pk > 0",
-    "CREATE TEMP VIEW INFORMATION_SCHEMA_TABLE_CONSTRAINTS AS SELECT DISTINCT CONSTRAINT_NAME, TABLE_NAME, "
-    "'PRIMARY KEY' AS CONSTRAINT_TYPE FROM INFORMATION_SCHEMA_KEY_COLUMN_USAGE",
 };
 
 QString errorOf(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
@@ -330,10 +310,8 @@ QString toSqlite(QString s)
 {
     static const RE dbo(QStringLiteral(R"((?:\[dbo\]|\bdbo)\.)"), CI);
     static const RE sys(QStringLiteral(R"(\bsys\.(\w+))"), CI);
-    static const RE info(QStringLiteral(R"(\bINFORMATION_SCHEMA\.(\w+))"), CI);
     s.replace(dbo, QString());
     s.replace(sys, QStringLiteral("sys_\\1"));
-    s.replace(info, QStringLiteral("INFORMATION_SCHEMA_\\1"));
     return translateToSqlite(s, false);
 }
 
@@ -351,7 +329,7 @@ TsqlEmulator::TsqlEmulator(sqlite3* db) : m_db(db)
         {"KF_TYPE_NAME", 1, fnTypeName},         {"KF_TYPE_LENGTH", 1, fnTypeLength},
         {"KF_TYPE_PRECISION", 1, fnTypePrecision}, {"KF_TYPE_SCALE", 1, fnTypeScale},
         {"OBJECT_ID", 1, fnObjectId},            {"OBJECT_NAME", 1, fnObjectName},
-        {"COLUMNPROPERTY", 3, fnColumnProperty},  {"SCOPE_IDENTITY", 0, fnScopeIdentity},
+        {"SCOPE_IDENTITY", 0, fnScopeIdentity},
         {"DB_NAME", 0, fnDbName},                {"DATABASEPROPERTYEX", 2, fnDatabaseProperty},
         {"COLLATIONPROPERTY", 2, fnCollationProperty},
     };

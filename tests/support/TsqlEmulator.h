@@ -2,7 +2,7 @@
 // Runs the program's SQL Server statements on a SQLite file, far enough for
 // the program's own code to work on it: the catalogue tables and functions it
 // reads (sysobjects, syscolumns, sysindexes, sys.indexes, systypes,
-// INFORMATION_SCHEMA, OBJECT_ID, COLUMNPROPERTY, DATABASEPROPERTYEX …), the
+// OBJECT_ID, OBJECT_NAME, DATABASEPROPERTYEX, COLLATIONPROPERTY …), the
 // upgrade list's guarded "if [not] exists (…) ALTER …" statements, identity
 // columns, SCOPE_IDENTITY() and batches of several statements. It stands in
 // for the server behind the recording driver; it checks no syntax itself

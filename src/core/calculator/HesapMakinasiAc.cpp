@@ -2,8 +2,8 @@
 
 #include "core/calculator/TfrmCalculator.h"
 #include "platform/Dataset.h"
+#include "platform/MoneyText.h"
 
-#include <QLocale>
 #include <QWidget>
 #include <optional>
 
@@ -27,12 +27,8 @@ std::optional<Money> hesapla(QWidget* edit, bool atla, int dikeyOfset, int yatay
         TfrmCalculator f(sahipForm);
         f.move(yatayOfset + edit->x() + edit->width(), dikeyOfset + edit->y());
         f.exec();
-        if (f.Aktar) {
-            bool ok = false;
-            const double deger = QLocale().toDouble(f.Sonuc, &ok);
-            if (ok)
-                tutar = Money::fromDouble(deger);
-        }
+        if (f.Aktar)
+            tutar = moneyFromLocaleText(f.Sonuc);
     }
     edit->setFocus();
     return tutar;

@@ -3,10 +3,13 @@
 // through the per-refresh cache so that painting a list costs no query per row.
 
 #include "core/DM1.h"
+
+#include <QLocale>
 #include "core/dm/AlanYazici.h"
 #include "core/dm/DegerKumeleri.h"
 #include "core/dm/GosterimMetinleri.h"
 #include "core/dm/HesapOnbellegi.h"
+#include "core/helpers/YerelAyarlar.h"
 #include "core/helpers/MetinYardimcilari.h"
 
 namespace kf {
@@ -118,7 +121,7 @@ void TDM1::AQCariHareketCalcFields(Dataset& DataSet)
         yaz(DataSet, "FTTESCILNOSTR", metin(DataSet, "FTTESCILNO"));
         const QDateTime tescil = DataSet.field(QStringLiteral("FTTESCILTARIHI")).asDateTime();
         yaz(DataSet, "FTTESCILTARIHISTR",
-            tescil.isValid() ? tescil.date().toString(QStringLiteral("dd.MM.yyyy")) : QString());
+            tescil.isValid() ? QLocale().toString(tescil.date(), kisaTarihFormati()).left(10) : QString());
     } else {
         bosalt(DataSet, "FTDOSYANOSTR");
         bosalt(DataSet, "FTTESCILNOSTR");

@@ -64,6 +64,9 @@ ListePaneli::ListePaneli(const ListeTanimi& tanim, Dataset* ds, int buYil, QWidg
             elleAyarlanan_[sutun] = yeni;
     });
     Grid->horizontalHeader()->viewport()->installEventFilter(this);
+    // Column widths come from the rows in view and a sample of 250 others:
+    // a year of invoices is sized at every reread without a wait.
+    Grid->horizontalHeader()->setResizeContentsPrecision(250);
     if (tanim.liste == Liste::Fatura)
         Grid->setItemDelegate(new FaturaSatirRenklendirici(Grid));
 

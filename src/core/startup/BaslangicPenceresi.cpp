@@ -15,6 +15,7 @@ BaslangicPenceresi::BaslangicPenceresi(QWidget* parent)
     setObjectName(QStringLiteral("BaslangicPenceresi"));
     setWindowTitle(QStringLiteral("KelvoFatura"));
     setCursor(Qt::WaitCursor);
+    setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#BaslangicPenceresi { background: white; border: 1px solid navy; }"));
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(16, 12, 16, 12);

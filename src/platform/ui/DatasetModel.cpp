@@ -143,7 +143,7 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const
         return Qt::NoItemFlags;
     Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     const int f = fieldIndex(index.column());
-    if (!m_readOnly && f >= 0 && !m_ds->fieldAt(f).isCalculated())
+    if (!m_readOnly && f >= 0 && !m_ds->fieldAt(f).isReadOnly())
         fl |= Qt::ItemIsEditable;
     return fl;
 }

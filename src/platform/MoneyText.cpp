@@ -1,0 +1,63 @@
+#include "platform/MoneyText.h"
+
+namespace kf {
+
+QString moneyToLocaleText(Money amount, int decimals, const QLocale& locale)
+{
+    decimals = std::clamp(decimals, 0, 4);
+    QString plain = amount.toString(decimals); // "-1234.50"
+    const bool negative = plain.startsWith(u'-');
+    if (negative)
+        plain.remove(0, 1);
+    const qsizetype point = plain.indexOf(u'.');
+    const QString whole = point < 0 ? plain : plain.left(point);
+    QString out;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0)
+            out += locale.groupSeparator();
+        out += whole[i];
+    }
+    if (point >= 0)
+        out += locale.decimalPoint() + plain.mid(point + 1);
+    if (negative && amount.raw() != 0)
+        out.prepend(locale.negativeSign());
+    return out;
+}
+
+std::optional<Money> moneyFromLocaleText(QStringView text, const QLocale& locale)
+{
+    text = text.trimmed();
+    const QString group = locale.groupSeparator();
+    const QString point = locale.decimalPoint();
+    QString plain;
+    plain.reserve(text.size());
+    qsizetype i = 0;
+    if (!text.isEmpty() && (text.startsWith(locale.negativeSign()) || text[0] == u'-' || text[0] == u'+')) {
+        if (text[0] != u'+')
+            plain += u'-';
+        i = text.startsWith(locale.negativeSign()) ? locale.negativeSign().size() : 1;
+    }
+    bool decimals = false;
+    bool digits = false;
+    while (i < text.size()) {
+        const QStringView rest = text.mid(i);
+        if (text[i].isDigit() && text[i].unicode() < 128) {
+            plain += text[i];
+            digits = true;
+            ++i;
+        } else if (!decimals && rest.startsWith(point)) {
+            plain += u'.';
+            decimals = true;
+            i += point.size();
+        } else if (!decimals && !group.isEmpty() && rest.startsWith(group)) {
+            i += group.size();
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    return Money::parse(plain);
+}
+
+} // namespace kf

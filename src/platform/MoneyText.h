@@ -1,0 +1,23 @@
+#pragma once
+// Amounts as the user reads and types them, in the program's locale (the
+// default QLocale, Turkish unless the settings say otherwise): "1.234,56".
+// Exact both ways: the text never passes through a binary fraction.
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include "platform/Money.h"
+
+namespace kf {
+
+// The amount with exactly `decimals` digits (0..4, rounded half to even) and
+// the locale's grouping: 1234.5 → "1.234,50".
+QString moneyToLocaleText(Money amount, int decimals, const QLocale& locale = QLocale());
+
+// Digits with an optional sign, group separators anywhere before the decimal
+// separator (they only decorate), at most one decimal separator: "1.234,5",
+// "1234,5", "-0,01". More than four decimals are rounded half to even.
+// nullopt for empty text, anything else, or an amount too large to hold.
+std::optional<Money> moneyFromLocaleText(QStringView text, const QLocale& locale = QLocale());
+
+} // namespace kf

@@ -1,0 +1,59 @@
+#pragma once
+// An edit for dates (or a date and a time) as the user types them: day and
+// month completed with zeros and the separators put in while typing, the way
+// the shared date helpers do it.
+//
+// A screen binds it like any edit; the Binder sets withTime from the field's
+// display format:
+//
+//     auto* tarih = new DateEdit(this);
+//     binder.bind(tarih, "FTFATURATARIHI");
+#include <QDateTime>
+#include <QLineEdit>
+#include <functional>
+
+namespace kf {
+
+class DateEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    // How dates are written and completed. The application installs the
+    // program's own rules at start; without them the locale's short date and
+    // no completion are used.
+    struct Rules {
+        QString dateFormat; // Qt form, e.g. "dd.MM.yyyy"
+        QString timeFormat; // e.g. "HH:mm:ss"
+        std::function<QString(const QString&)> completeDate;     // after each key
+        std::function<QString(const QString&)> completeDateTime; // the same with a time
+    };
+    static void setRules(Rules rules);
+    static const Rules& rules();
+
+    explicit DateEdit(QWidget* parent = nullptr);
+
+    void setWithTime(bool withTime);
+    bool withTime() const { return m_withTime; }
+
+    // Invalid: empty. setValue() shows it without emitting valueEdited.
+    QDateTime value() const { return m_value; }
+    void setValue(const QDateTime& value);
+    // The text is no date (it is kept for the user to correct).
+    bool hasInvalidText() const { return m_invalid; }
+
+signals:
+    // The user typed a complete date (or emptied the edit).
+    void valueEdited(const QDateTime& value);
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    QString format() const;
+    void typed(const QString& text);
+
+    bool m_withTime = false;
+    bool m_invalid = false;
+    QDateTime m_value;
+};
+
+} // namespace kf

@@ -1,0 +1,55 @@
+#pragma once
+// An edit for amounts, the Turkish way: shows and accepts "1.234,56" (the
+// program's locale gives the separators), keeps the amount exact as Money,
+// selects its text on entry, and on F10 takes the calculator's result.
+//
+// A screen normally does not touch it directly: the Binder fills it from a
+// money field and writes what the user types back into the field.
+//
+//     auto* tutar = new MoneyEdit(this);      // in the screen's layout
+//     binder.bind(tutar, "FTKOMISYONTUTARI");  // decimals from the column
+#include <QLineEdit>
+#include <functional>
+#include <optional>
+#include "platform/Money.h"
+
+namespace kf {
+
+class MoneyEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit MoneyEdit(QWidget* parent = nullptr);
+
+    // Digits after the decimal separator, 0..4 (the field's column).
+    void setDecimals(int decimals);
+    int decimals() const { return m_decimals; }
+
+    // nullopt: empty. Shown at the edit's decimals with grouping.
+    std::optional<Money> value() const { return m_value; }
+    void setValue(std::optional<Money> amount);
+
+    // F10 opens the calculator that the application registered; it answers
+    // the text to take over ("123,45"), or nothing when the user closed it.
+    using Calculator = std::function<std::optional<QString>(MoneyEdit* edit)>;
+    static void setCalculator(Calculator calculator);
+    // Runs the calculator as F10 does; true when an amount was taken over.
+    bool runCalculator();
+
+signals:
+    // The user changed the amount (typing, the calculator); not emitted by setValue().
+    void valueEdited(std::optional<Money> amount);
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void showValue();
+    void takeTyped(const QString& text);
+
+    int m_decimals = 2;
+    std::optional<Money> m_value;
+};
+
+} // namespace kf

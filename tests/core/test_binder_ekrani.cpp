@@ -1,0 +1,221 @@
+// A small screen declared with the binder over the invoice dataset: what the
+// user types reaches the edit buffer exactly, read-only fields refuse input,
+// and every widget follows the current row and the buffer.
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include "DbFixture.h"
+#include "platform/Connection.h"
+#include "platform/ui/Binder.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/MoneyEdit.h"
+#include "platform/ui/SlotRowModel.h"
+
+using namespace kf;
+
+namespace {
+
+struct DenemeEkrani : QWidget {
+    explicit DenemeEkrani(Dataset& ds) : binder(ds, this)
+    {
+        auto* l = new QVBoxLayout(this);
+        for (QWidget* w : std::initializer_list<QWidget*>{seri, tarih, tutar, kdv, toplam, kapali, tur})
+            l->addWidget(w);
+        binder.bind(seri, QStringLiteral("FTFATURASERI"));
+        binder.bind(tarih, QStringLiteral("FTFATURATARIHI"));
+        binder.bind(tutar, QStringLiteral("FTFATURATUTARI"));
+        binder.bind(kdv, QStringLiteral("FTKDVTUTARI"));
+        binder.bind(toplam, QStringLiteral("FTTOPLAMTUTAR"), Binder::ReadOnly);
+        binder.bind(kapali, QStringLiteral("FTKAPALI"));
+        binder.bind(tur, QStringLiteral("EFATURATYPE"),
+                    {{0, QStringLiteral("Kağıt")}, {1, QStringLiteral("e-Fatura")}, {2, QStringLiteral("e-Arşiv")}});
+    }
+    QLineEdit* seri = new QLineEdit;
+    DateEdit* tarih = new DateEdit;
+    MoneyEdit* tutar = new MoneyEdit;
+    MoneyEdit* kdv = new MoneyEdit;
+    MoneyEdit* toplam = new MoneyEdit;
+    QCheckBox* kapali = new QCheckBox(QStringLiteral("Kapalı"));
+    QComboBox* tur = new QComboBox;
+    Binder binder;
+};
+
+class BinderEkraniTest : public test::DbFixture {
+protected:
+    void SetUp() override
+    {
+        DbFixture::SetUp();
+        db().exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, FTFATURATARIHI, FTFATURATUTARI, FTKDVTUTARI, "
+                                 "FTTOPLAMTUTAR, FTKAPALI, EFATURATYPE) VALUES "
+                                 "('A', '2024-03-15 00:00:00', 100, 18, 118, 0, 0), "
+                                 "('B', '2024-04-01 10:30:00', 2000.5, 400.1, 2400.6, 1, 2)"));
+        ds().setSql(QStringLiteral("SELECT * FROM FTFATURA ORDER BY FTFATURAID"));
+        ds().open();
+    }
+    Dataset& ds() { return *dm().AQFatura; }
+    // Shown and active, so that focus moves as the user moves it.
+    static void goster(QWidget& w)
+    {
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    static void tikla(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
+    QString storedTutar(int id)
+    {
+        return db().dialect()
+            .readMoney(db().scalar(QStringLiteral("SELECT FTFATURATUTARI FROM FTFATURA WHERE FTFATURAID = :I"),
+                                   {{QStringLiteral("I"), id}}))
+            ->toString(4);
+    }
+};
+
+} // namespace
+
+TEST_F(BinderEkraniTest, TypedAmountReachesTheBufferExactlyAndThePostStoresIt)
+{
+    DenemeEkrani e(ds());
+    goster(e);
+    EXPECT_EQ(e.tutar->text(), QStringLiteral("100,00"));
+    e.tutar->setFocus();
+    e.tutar->clear();
+    QTest::keyClicks(e.tutar, QStringLiteral("1.234,5"));
+    EXPECT_EQ(ds().state(), Dataset::State::Edit);
+    EXPECT_EQ(ds().field(QStringLiteral("FTFATURATUTARI")).asMoney().raw(), 12345000);
+    EXPECT_EQ(storedTutar(1), QStringLiteral("100.0000"));
+    // Letters and a third decimal are not taken.
+    QTest::keyClicks(e.tutar, QStringLiteral("x7"));
+    QTest::keyClicks(e.tutar, QStringLiteral("9"));
+    EXPECT_EQ(e.tutar->text(), QStringLiteral("1.234,57"));
+    QTest::keyClick(e.tutar, Qt::Key_Backspace);
+    e.seri->setFocus(); // leaving shows the amount at its decimals
+    EXPECT_EQ(e.tutar->text(), QStringLiteral("1.234,50"));
+    ds().post();
+    EXPECT_EQ(storedTutar(1), QStringLiteral("1234.5000"));
+}
+
+TEST_F(BinderEkraniTest, ReadOnlyFieldsRefuseInput)
+{
+    ds().field(QStringLiteral("FTKDVTUTARI")).setReadOnly(true);
+    DenemeEkrani e(ds());
+    goster(e);
+    for (MoneyEdit* ro : {e.kdv, e.toplam}) {
+        EXPECT_TRUE(ro->isReadOnly());
+        ro->setFocus();
+        QTest::keyClicks(ro, QStringLiteral("5"));
+    }
+    EXPECT_EQ(ds().state(), Dataset::State::Browse);
+    EXPECT_EQ(e.kdv->text(), QStringLiteral("18,00"));
+    // The program still writes them, and they show it at once.
+    ds().edit();
+    ds().field(QStringLiteral("FTTOPLAMTUTAR")).setMoney(Money::fromInt(119));
+    EXPECT_EQ(e.toplam->text(), QStringLiteral("119,00"));
+
+    e.binder.setReadOnly(e.kapali, true);
+    tikla(e.kapali);
+    EXPECT_FALSE(ds().field(QStringLiteral("FTKAPALI")).asBoolean());
+    e.binder.setReadOnly(e.kapali, false);
+    tikla(e.kapali);
+    EXPECT_TRUE(ds().field(QStringLiteral("FTKAPALI")).asBoolean());
+}
+
+TEST_F(BinderEkraniTest, SwitchingRowsRefreshesEveryWidget)
+{
+    DenemeEkrani e(ds());
+    goster(e);
+    ds().next();
+    EXPECT_EQ(e.seri->text(), QStringLiteral("B"));
+    EXPECT_EQ(e.tarih->text(), QStringLiteral("01.04.2024 10:30:00"));
+    EXPECT_EQ(e.tutar->text(), QStringLiteral("2.000,50"));
+    EXPECT_EQ(e.kdv->text(), QStringLiteral("400,10"));
+    EXPECT_EQ(e.toplam->text(), QStringLiteral("2.400,60"));
+    EXPECT_TRUE(e.kapali->isChecked());
+    EXPECT_EQ(e.tur->currentText(), QStringLiteral("e-Arşiv"));
+
+    // Widget to field for the other kinds, then cancel brings the stored row back.
+    e.tur->setFocus();
+    e.tur->activated(1); // as if picked from the list
+    tikla(e.kapali);
+    e.seri->setFocus();
+    e.seri->selectAll();
+    QTest::keyClicks(e.seri, QStringLiteral("c"));
+    EXPECT_EQ(ds().field(QStringLiteral("EFATURATYPE")).asInteger(), 1);
+    EXPECT_FALSE(ds().field(QStringLiteral("FTKAPALI")).asBoolean());
+    EXPECT_EQ(ds().field(QStringLiteral("FTFATURASERI")).asString(), QStringLiteral("c"));
+    ds().cancel();
+    EXPECT_EQ(e.seri->text(), QStringLiteral("B"));
+    EXPECT_EQ(e.tur->currentText(), QStringLiteral("e-Arşiv"));
+    EXPECT_TRUE(e.kapali->isChecked());
+
+    ds().close();
+    EXPECT_TRUE(e.seri->text().isEmpty());
+    EXPECT_TRUE(e.tutar->text().isEmpty());
+}
+
+TEST_F(BinderEkraniTest, DatesAreTypedWithTheShortcutsAndBadOnesReportedOnLeaving)
+{
+    DenemeEkrani e(ds());
+    goster(e);
+    e.tarih->setFocus();
+    e.tarih->clear();
+    QTest::keyClicks(e.tarih, QStringLiteral("5.3.2025 08:15:00"));
+    EXPECT_EQ(e.tarih->text(), QStringLiteral("05.03.2025 08:15:00"));
+    EXPECT_EQ(ds().field(QStringLiteral("FTFATURATARIHI")).asDateTime(), QDateTime(QDate(2025, 3, 5), QTime(8, 15)));
+
+    ScriptedMessages mesajlar;
+    e.tarih->clear();
+    QTest::keyClicks(e.tarih, QStringLiteral("31.02.2025"));
+    e.seri->setFocus();
+    ASSERT_EQ(mesajlar.shown().size(), 1);
+    EXPECT_TRUE(mesajlar.shown().first().startsWith(QStringLiteral("HATA: '31.02.2025")));
+    EXPECT_EQ(e.tarih->text(), QStringLiteral("05.03.2025 08:15:00"));
+    EXPECT_EQ(ds().field(QStringLiteral("FTFATURATARIHI")).asDateTime(), QDateTime(QDate(2025, 3, 5), QTime(8, 15)));
+}
+
+TEST_F(BinderEkraniTest, TheCalculatorWritesIntoTheMoneyEdit)
+{
+    DenemeEkrani e(ds());
+    goster(e);
+    MoneyEdit::setCalculator([](MoneyEdit*) { return std::optional<QString>(QStringLiteral("1234,565")); });
+    e.tutar->setFocus();
+    QTest::keyClick(e.tutar, Qt::Key_F10);
+    EXPECT_EQ(e.tutar->text(), QStringLiteral("1.234,56"));
+    EXPECT_EQ(ds().field(QStringLiteral("FTFATURATUTARI")).asMoney().raw(), 12345600);
+    // Nothing taken over when the calculator is closed without a result.
+    MoneyEdit::setCalculator([](MoneyEdit*) { return std::optional<QString>(); });
+    QTest::keyClick(e.tutar, Qt::Key_F10);
+    EXPECT_EQ(e.tutar->text(), QStringLiteral("1.234,56"));
+    MoneyEdit::setCalculator({});
+}
+
+TEST_F(BinderEkraniTest, FreeLineSlotsAreOneTableOfSuffixes)
+{
+    SlotRowModel satirlar(ds(), QStringLiteral("FTSERBEST"), 14,
+                          {QStringLiteral("STR"), QStringLiteral("DEGER"), QStringLiteral("TC")});
+    QAbstractItemModelTester tester(&satirlar, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(satirlar.rowCount(), 14);
+    EXPECT_EQ(satirlar.fieldAt(satirlar.index(13, 1))->name(), QStringLiteral("FTSERBEST14DEGER"));
+
+    EXPECT_TRUE(satirlar.setData(satirlar.index(2, 0), QStringLiteral("Ardiye")));
+    EXPECT_TRUE(satirlar.setData(satirlar.index(2, 1), QStringLiteral("1.234,5")));
+    EXPECT_TRUE(satirlar.setData(satirlar.index(2, 2), Qt::Checked, Qt::CheckStateRole));
+    QSignalSpy reddedilen(&satirlar, &SlotRowModel::editRefused);
+    EXPECT_FALSE(satirlar.setData(satirlar.index(2, 1), QStringLiteral("on iki")));
+    EXPECT_EQ(reddedilen.count(), 1);
+    EXPECT_EQ(ds().field(QStringLiteral("FTSERBEST3STR")).asString(), QStringLiteral("Ardiye"));
+    EXPECT_EQ(ds().field(QStringLiteral("FTSERBEST3DEGER")).asMoney().raw(), 12345000);
+    EXPECT_TRUE(ds().field(QStringLiteral("FTSERBEST3TC")).asBoolean());
+    EXPECT_EQ(satirlar.data(satirlar.index(2, 1), Qt::EditRole).toString(), QStringLiteral("1.234,50"));
+    ds().post();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT FTSERBEST3STR FROM FTFATURA WHERE FTFATURAID = 1")).toString(),
+              QStringLiteral("Ardiye"));
+    ds().next();
+    EXPECT_TRUE(satirlar.data(satirlar.index(2, 0)).toString().isEmpty());
+}
