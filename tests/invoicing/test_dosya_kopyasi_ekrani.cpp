@@ -117,6 +117,46 @@ TEST_F(DosyaKopyasiEkrani, NodanGetirSavesNumbersAndCopies)
     f->close();
 }
 
+TEST_F(DosyaKopyasiEkrani, FileHandedOverByTheMainWindowIsCopiedWhenTheScreenShows)
+{
+    auto f = yeniAc(0);
+    f->SecilenDosyaYil = 2024;
+    f->SecilenDosyaNo = 15;
+    goster(*f);
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join('|').toStdString();
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTFATURA"), 1);
+    EXPECT_EQ(alan(*f, "FTFATURANO"), "41");
+    EXPECT_EQ(dm().SecilenKelvoDosyaNo, dosya15);
+    EXPECT_EQ(alan(*f, "FTTESCILNO"), "24340100IM000015");
+    EXPECT_EQ(f->Fatura().field("FTADRESID").asInteger(), k->alici);
+
+    // A number the customs application does not know: the message, and the new invoice stays empty.
+    auto g = yeniAc(0);
+    g->SecilenDosyaYil = 2024;
+    g->SecilenDosyaNo = 99;
+    mesajlar.clear();
+    goster(*g);
+    EXPECT_EQ(mesajlar.shown(), QStringList{"HATA: 2024/000099 numaralı Kelvo dosyası bulunamadı!"});
+    EXPECT_EQ(alan(*g, "FTTESCILNO"), "");
+    mesajlar.expectQuestion(kKapanisSorusu, false);
+    f->close();
+    g->close();
+}
+
+TEST_F(DosyaKopyasiEkrani, LayoutThreeShowsTheCountryNameOfTheCopiedCode)
+{
+    auto f = kayitliAc(faturaEkle(0, 3, {{"FTDOSYAYIL", 2024}, {"FTDOSYANO", 15}, {"FTGELDIGIGITTIGIULKE", "052"}}));
+    goster(*f);
+    EXPECT_EQ(f->Bilesen<QLineEdit>("Edit8")->text(), QStringLiteral("TÜRKİYE"));
+    tikla(dugme(*f, "BitBtn5"));
+    EXPECT_EQ(alan(*f, "FTGELDIGIGITTIGIULKE"), "004");
+    EXPECT_EQ(f->Bilesen<QLineEdit>("Edit8")->text(), QStringLiteral("ALMANYA"));
+    // Only layout 0 keeps references: the invoice's stay untouched.
+    EXPECT_EQ(referanslar("FTFIRMAREFERANS", "FIRMAREFERANSNO"), QStringList{});
+    mesajlar.expectQuestion(kKapanisSorusu, false);
+    f->close();
+}
+
 TEST_F(DosyaKopyasiEkrani, CopyingAgainReplacesReferencesEvenWhenClosedWithoutSaving)
 {
     const qint64 ikinci = k->dosya({{"DOSYANO", 16}, {"TESCILNO", "24340100IM000016"}});
