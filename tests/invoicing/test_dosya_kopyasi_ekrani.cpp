@@ -4,6 +4,7 @@
 // project-control message; layout 0's references replaced at once; and the
 // customs-file search with its filters and choice.
 #include "FaturaEkraniTestDb.h"
+#include "AramaEkraninda.h"
 #include "KelvoDosyalari.h"
 
 #include "invoicing/copy/TfrmKelvoDosyaArastir.h"
@@ -54,21 +55,6 @@ protected:
     }
     static QString alan(TfrmFatura& f, const char* sutun) { return f.Fatura().field(QString::fromLatin1(sutun)).asString(); }
 
-    // Runs `is` on the customs-file search once it is shown by the command that follows.
-    static void aramaEkraninda(std::function<void(TfrmKelvoDosyaArastir&)> is)
-    {
-        auto* zamanlayici = new QTimer;
-        zamanlayici->setInterval(10);
-        QObject::connect(zamanlayici, &QTimer::timeout, [zamanlayici, is] {
-            auto* a = qobject_cast<TfrmKelvoDosyaArastir*>(QApplication::activeModalWidget());
-            if (!a || !a->isVisible())
-                return;
-            zamanlayici->stop();
-            zamanlayici->deleteLater();
-            is(*a);
-        });
-        zamanlayici->start();
-    }
     static QStringList satirlar(TfrmKelvoDosyaArastir& a)
     {
         QStringList s;
