@@ -356,6 +356,24 @@ TEST_F(EFaturaGonder, TheSecondIntegratorShowsItsEnvelopeAndCallsNothing)
     EXPECT_EQ(sutun(id, "EFATURAPROVIDERID").toLongLong(), 0);
 }
 
+// A command waiting for the integrator writes into the row when the answer
+// comes: the screen cannot be closed under it.
+TEST_F(EFaturaGonder, TheScreenStaysOpenWhileACommandRuns)
+{
+    auto f = kayitliAc(efatura({{"EFATURASTATUS", 4}}));
+    goster(*f);
+    bool acikKaldi = false;
+    const FaturaKomutKaydi k(FaturaKomutu::FaturaDurumuSor, [&](FaturaEkrani& e) {
+        e.Pencere()->close();
+        acikKaldi = e.Pencere()->isVisible();
+    });
+    f->BitBtn11->click();
+    EXPECT_TRUE(acikKaldi);
+    EXPECT_TRUE(f->isVisible());
+    f->close();
+    EXPECT_FALSE(f->isVisible());
+}
+
 // ---- the integrator invoice operation directly -------------------------------
 
 class EkranUzerinde : public FaturaEkrani {
