@@ -15,6 +15,7 @@
 #include "einvoice/send/TfrmeFaturaTaslakOnayIptal.h"
 #include "einvoice/send/TurkkepFaturaGonder.h"
 #include "einvoice/status/TfrmProgressWait.h"
+#include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
 #include "standin/IntegratorStandin.h"
 
@@ -161,7 +162,15 @@ TEST_F(EFaturaGonder, DraftSendStoresNumberCopyAndReadBackAtOnce)
     EXPECT_EQ(sakli->aliciEtiket, kEtiket);
     EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), 0);
     EXPECT_EQ(sutun(id, "EFATURAUUID").toString(), sakli->uuid);
-    // The invoice's Turkish clock time comes back as it went.
+    // The integrator keeps the clock time as it was sent, with its offset,
+    // and the row gets the Turkish clock time back.
+    EXPECT_EQ(sakli->duzenlemeTarihi, QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)));
+    EXPECT_EQ(sakli->saatOfseti, 3 * 3600);
+    const EntegratorBaglantisi b = EntegratorBaglantisi::DM1den();
+    const auto okunan = b.Servis()->GidenFaturaOku(b.Servis()->OturumAc(b.kullanici, b.sifre), 3000000000LL);
+    ASSERT_TRUE(okunan && okunan->IssueTime);
+    EXPECT_EQ(okunan->IssueTime->time(), QTime(14, 30, 15));
+    EXPECT_EQ(okunan->IssueTime->offsetFromUtc(), 3 * 3600);
     EXPECT_EQ(sutun(id, "FTFATURATARIHI").toString(), "2024-03-05 14:30:15");
     EXPECT_EQ(sutun(id, "EFATURAFILETYPE").toInt(), 0);
 
