@@ -50,7 +50,8 @@ struct CatalogueIndex {
     QString name;
 };
 
-enum class LikeMatch { Prefix, Contains };
+// Exact: the whole text, equal but for letter case.
+enum class LikeMatch { Prefix, Contains, Exact };
 
 // Everything that differs between the back ends, and nothing else. The
 // program writes its SQL in the SQL Server flavour of the shared database, so
