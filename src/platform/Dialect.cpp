@@ -108,7 +108,7 @@ QString Dialect::likePattern(const QString& typed, LikeMatch match)
             p += u'\\';
         p += ch;
     }
-    if (match == LikeMatch::Exact)
+    if (match == LikeMatch::Whole)
         return p;
     return (match == LikeMatch::Contains ? QStringLiteral("%") : QString()) + p + u'%';
 }

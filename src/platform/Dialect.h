@@ -50,8 +50,8 @@ struct CatalogueIndex {
     QString name;
 };
 
-// Exact: the whole text, equal but for letter case.
-enum class LikeMatch { Prefix, Contains, Exact };
+// Whole: the typed text as it stands, every character taken literally.
+enum class LikeMatch { Prefix, Contains, Whole };
 
 // Everything that differs between the back ends, and nothing else. The
 // program writes its SQL in the SQL Server flavour of the shared database, so

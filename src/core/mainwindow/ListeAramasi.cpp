@@ -43,7 +43,7 @@ public:
 
     QString metinEsit(const QString& sutun, const QString& ad, const QString& deger)
     {
-        p_.insert(ad, Dialect::likePattern(deger, LikeMatch::Exact));
+        p_.insert(ad, Dialect::likePattern(deger, LikeMatch::Whole));
         return d_.likeIgnoringCase(sutun, QLatin1Char(':') + ad);
     }
     QString esit(const QString& sutun, const QString& ad, const QVariant& deger)

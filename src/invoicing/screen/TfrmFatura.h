@@ -9,6 +9,7 @@
 //   TfrmFaturaBelgeTuru.cpp   what differs between paper, e-Fatura and e-Arşiv
 //   TfrmFaturaAlanlar.cpp     firm copy, aliases, names beside codes, colouring, row locks, status bar
 //   TfrmFaturaKomutlar.cpp    the commands of the higher layers (FaturaKomutArayuzleri.h)
+//   TfrmFaturaDosya.cpp       the copy from a customs file (invoicing/copy)
 //   TfrmFaturaKapanis.cpp     the closing question
 //   TfrmFaturaKayit.cpp       the save and the field locks
 //   TfrmFaturaBaglama.cpp     widgets tied to the row's fields
@@ -52,6 +53,8 @@ class QTimer;
 class QVBoxLayout;
 
 namespace kf {
+class Binder;
+class SlotRowModel;
 class TDM1;
 class Dataset;
 struct EtiketSonucu;
@@ -112,6 +115,17 @@ public:
     void KontrolleriDuzenle(QWidget* Panel, bool Kapali, const QString& HaricKontroller);
     void HarcamaBirimiAcKapa();
 
+    // ---- copy from a customs file (TfrmFaturaDosya.cpp) ------------------------------
+    // "No'dan Ge&tir": saves, then copies the file of FTDOSYAYIL and FTDOSYANO.
+    void BitBtn5Click();
+    // "<< Dosya &Listele": saves, then copies the file chosen in the customs-file search.
+    void BitBtn4Click();
+    // True when no other live invoice carries the file SecilenKelvoDosyaNo, or
+    // when the user wants another one anyway.
+    bool OncedenFaturaVarDevamEt();
+    // Copies the file SecilenKelvoDosyaNo into the row (left unsaved).
+    void DosyaBilgileriAktar();
+
     // ---- totals, service items, calculation log (TfrmFaturaToplamlar.cpp) ------------
     // Entering and leaving an amount, rate or discount field of the layout
     // (the handlers of the fields; commands may call the exit directly).
@@ -124,6 +138,16 @@ public:
     void HesapLogGoster();
     // The service-item windows; tests put stand-ins here.
     KalemSecimPencereleri KalemPencereleri;
+
+    // ---- widgets tied to the row (TfrmFaturaBaglama.cpp) --------------------------------
+    // Every edit of the screen is bound to its field of AQFatura; a lock
+    // switches a bound widget through Baglayici->setReadOnly, which the binder
+    // keeps when it shows the field again.
+    Binder* Baglayici = nullptr;
+    // Read-only on or off for an edit; a bound edit keeps it when its field shows again.
+    void AlanSaltOkunur(QWidget* widget, bool saltOkunur);
+    // The free rows FTSERBEST1..14 (STR, KODU, DEGER, TC) as one row model.
+    SlotRowModel* SerbestSatirModeli = nullptr;
 
     // ---- FaturaEkrani ---------------------------------------------------------------
     QWidget* Pencere() override { return this; }
@@ -212,6 +236,8 @@ private:
     // TfrmFaturaKomutlar.cpp
     void KomutlariBagla();
     void KomutDurumlariniTazele();
+    // TfrmFaturaDosya.cpp
+    void DosyaKomutlariniBagla();
     // TfrmFaturaKapanis.cpp
     bool KapanisSorusu();
     void KapanisIsleri();
