@@ -8,6 +8,7 @@
 #include "core/login/TfrmLogon.h"
 #include "core/mainwindow/TfrmMain.h"
 #include "core/startup/DataModuleCreate.h"
+#include "einvoice/documents/EBelgeKomutlari.h"
 #include "integrator/service/ServisKaydi.h"
 #include "invoicing/screen/AzamiUcretKomutu.h"
 #include "invoicing/screen/FaturaEkraniAc.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     kf::FaturaEkraniniKaydet();
     kf::AzamiUcretKomutunuKaydet();
     kf::FaturaYazdirmaKomutlariniKaydet();
+    kf::einvoice::EBelgeKomutlariniKaydet();
 
     kf::TDM1 dm;
     DM1 = &dm;

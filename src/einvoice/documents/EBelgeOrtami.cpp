@@ -1,0 +1,28 @@
+#include "einvoice/documents/EBelgeOrtami.h"
+
+#include "platform/ProgramYollari.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+namespace kf::einvoice {
+
+QString XmlKayitYeriSor(QWidget* ust, const QString& baslik, const QString& onerilenAd)
+{
+    QFileDialog d(ust, baslik, QDir::home().filePath(onerilenAd), QStringLiteral("xml dosyalar (*.xml)"));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(QStringLiteral("xml"));
+    d.selectFile(onerilenAd);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    return d.selectedFiles().constFirst();
+}
+
+EBelgeOrtami EBelgeOrtami::Program()
+{
+    EBelgeOrtami o;
+    o.kokKlasor = &veriKlasoru;
+    return o;
+}
+
+} // namespace kf::einvoice
