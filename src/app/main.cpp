@@ -9,14 +9,16 @@
 #include "core/mainwindow/TfrmMain.h"
 #include "core/startup/DataModuleCreate.h"
 #include "einvoice/documents/EBelgeKomutlari.h"
+#include "einvoice/send/EFaturaKomutlari.h"
 #include "integrator/service/ServisKaydi.h"
 #include "invoicing/screen/AzamiUcretKomutu.h"
 #include "invoicing/screen/FaturaEkraniAc.h"
+#include "platform/ui/Command.h"
 #include "reports/invoice/FaturaYazdirmaKomutlari.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    kf::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KelvoFatura"));
     kf::ProgramYerelAyariniUygula();
     kf::AlanDuzenleyicileriniKur();
@@ -26,6 +28,7 @@ int main(int argc, char** argv)
     kf::FaturaEkraniniKaydet();
     kf::AzamiUcretKomutunuKaydet();
     kf::FaturaYazdirmaKomutlariniKaydet();
+    kf::einvoice::EFaturaGonderimKomutlariniKaydet();
     kf::einvoice::EBelgeKomutlariniKaydet();
 
     kf::TDM1 dm;

@@ -53,6 +53,8 @@ class QTimer;
 class QVBoxLayout;
 
 namespace kf {
+class Binder;
+class SlotRowModel;
 class TDM1;
 class Dataset;
 struct EtiketSonucu;
@@ -137,6 +139,16 @@ public:
     // The service-item windows; tests put stand-ins here.
     KalemSecimPencereleri KalemPencereleri;
 
+    // ---- widgets tied to the row (TfrmFaturaBaglama.cpp) --------------------------------
+    // Every edit of the screen is bound to its field of AQFatura; a lock
+    // switches a bound widget through Baglayici->setReadOnly, which the binder
+    // keeps when it shows the field again.
+    Binder* Baglayici = nullptr;
+    // Read-only on or off for an edit; a bound edit keeps it when its field shows again.
+    void AlanSaltOkunur(QWidget* widget, bool saltOkunur);
+    // The free rows FTSERBEST1..14 (STR, KODU, DEGER, TC) as one row model.
+    SlotRowModel* SerbestSatirModeli = nullptr;
+
     // ---- FaturaEkrani ---------------------------------------------------------------
     QWidget* Pencere() override { return this; }
     Dataset& Fatura() override;
@@ -146,6 +158,8 @@ public:
     bool Tazele() const override;
     void EtiketListesiniAyarla(const QStringList& etiketler) override;
     void eFaturaStatusSettings() override;
+    void EFaturaDugmeleriniKapat() override;
+    void AliciEtiketineOdaklan() override;
 
     // ---- commands ---------------------------------------------------------------------
     // Enables a command button by the screen's own rule; a button of a
@@ -235,8 +249,6 @@ private:
     void ToplamlariBagla();
     // TfrmFaturaKayit.cpp: false after the message of the first check that stops the save
     bool KayitKontrolleriniYap();
-    // The field locks make a data edit read-only through this one place.
-    void AlanSaltOkunur(QWidget* w, bool saltOkunur);
     // TfrmFaturaAlanlar.cpp
     void EtiketCevabi(const QString& vergiNo, bool etiketiYaz, const EtiketSonucu& s);
     void AlanKontroluBagla();
@@ -248,6 +260,7 @@ private:
     bool acildi_ = false;
     bool kapaniyor_ = false;
     bool gosterildi_ = false;
+    bool komutCalisiyor_ = false; // a command runs: the screen does not close under it
     int komutDinleyici_ = 0;
     QStringList etiketler_;
 };

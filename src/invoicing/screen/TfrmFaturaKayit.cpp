@@ -13,6 +13,7 @@
 #include "invoicing/screen/KontrolKilidi.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 
 #include <QAbstractButton>
@@ -87,9 +88,8 @@ bool TfrmFatura::BitBtn2Click(QObject* baslatan)
     try {
         if (FaturaKaydet(*dm_.ADOConnection1, f, o) != KayitSonucu::Kaydedildi)
             return false;
-    } catch (const DbError& e) {
-        const QString m = e.databaseMessage();
-        hataGoster(m.startsWith(QStringLiteral("HATA: ")) ? m : QStringLiteral("HATA: ") + m);
+    } catch (const std::exception& e) {
+        showError(e);
         return false;
     }
 
@@ -182,12 +182,6 @@ void TfrmFatura::KontrolleriDuzenle(QWidget* Panel, bool Kapali, const QString& 
     islemler.dugmeAcKapa = [this](QAbstractButton* b, bool acik) { KomutAcKapa(b, acik); };
     islemler.saltOkunurYap = [this](QWidget* w, bool saltOkunur) { AlanSaltOkunur(w, saltOkunur); };
     kf::KontrolleriDuzenle(Panel, Kapali, HaricKontroller, islemler);
-}
-
-void TfrmFatura::AlanSaltOkunur(QWidget* w, bool saltOkunur)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setReadOnly(saltOkunur);
 }
 
 void TfrmFatura::HarcamaBirimiAcKapa()
