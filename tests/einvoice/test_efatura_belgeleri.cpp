@@ -176,7 +176,19 @@ TEST_F(PostaTaslagiSatiri, DraftCarriesTheDocumentAndTheUblFileWhichStayAfterItR
     const QStringList dosyalar = ekler(a);
     EXPECT_EQ(a.mid(0, 5), (QStringList{"--utf8", "--subject",
                                         QStringLiteral("BİLGİ: Fatura Dosyaları - EAR2025000000001 (ÖZGÜR DIŞ TİCARET A.Ş.)"),
-                                        "--body", PostaMetni(PostaBilgileri::Satirdan(f))}));
+                                        "--body",
+                                        QStringLiteral("Sayın ilgili,\r\n"
+                                                       "Kesilmiş olan fatura bilgileri aşağıdaki gibidir;\r\n"
+                                                       "\r\n"
+                                                       "Fatura Tarihi: 07.01.2025 09:05:03\r\n"
+                                                       "Fatura No    : EAR2025000000001\r\n"
+                                                       "Fatura ETTN  : U-1\r\n"
+                                                       "Müşteri Adı  : ÖZGÜR DIŞ TİCARET A.Ş.\r\n"
+                                                       "Müşteri V.No : 1234567890\r\n"
+                                                       "\r\n"
+                                                       "Fatura PDF ve GİB UBL XML dosyaları mesaj ekindedir.\r\n"
+                                                       "İyi çalışmalar dileriz.\r\n"
+                                                       "\r\n")}));
     ASSERT_EQ(dosyalar.size(), 2);
     EXPECT_EQ(dosyalar[0], QDir(klasor).filePath(QStringLiteral("EAR2025000000001.pdf")));
     EXPECT_EQ(dosyalar[1], QDir(klasor).filePath(QStringLiteral("EAR2025000000001.xml")));

@@ -181,6 +181,7 @@ TEST_F(UblXmlGoster, SentCopyViewHasNoMailAndSavesUnderItsOwnName)
 
 TEST_F(UblXmlGoster, EmptyColumnsOpenNoViewer)
 {
+    kopyaUret = EBelgeOrtami::Program().gidenKopyasiUret; // no integrator number: no copy can be built
     auto f = kayitliAc(efatura({{"EFATURAPROVIDERID", 0}}));
     goster(*f);
     EXPECT_FALSE(f->BitBtn13->isVisible());
@@ -192,20 +193,24 @@ TEST_F(UblXmlGoster, EmptyColumnsOpenNoViewer)
     f->close();
 }
 
-TEST_F(UblXmlGoster, AnEmptyCopyIsBuiltBeforeItIsShown)
+TEST_F(UblXmlGoster, AnEmptyCopyOfASentInvoiceIsBuiltWithoutTheIntegrator)
 {
-    kopyaUret = [](FaturaEkrani& e) {
-        e.Fatura().field(QStringLiteral("FTEFGIDENXML")).setString(kGiden);
-        e.Fatura().post();
-        e.Fatura().edit();
-    };
-    auto f = kayitliAc(efatura({{"EFATURAPROVIDERID", 55}}));
+    kopyaUret = EBelgeOrtami::Program().gidenKopyasiUret; // the send's copy mode
+    const qint64 id = efatura({{"EFATURAPROVIDERID", 55}, {"EFATURASTATUS", 4}});
+    auto f = kayitliAc(id);
     goster(*f);
+    AliciEtiketSorgulariniBekle();
+    QCoreApplication::processEvents();
+    entegrator.istekleriTemizle();
     QString metin;
     ASSERT_TRUE(gorunumde([&] { f->eFaturaGidenXMLGster1->trigger(); },
                           [&](TfrmUBLXMLGoster& v) { metin = v.WebBrowser1->toPlainText(); }));
-    EXPECT_EQ(kopyaUretimi, 1);
-    EXPECT_TRUE(metin.contains(QStringLiteral("<eFatura>")));
+    EXPECT_TRUE(entegrator.istekler().isEmpty());
+    EXPECT_TRUE(metin.contains(QStringLiteral("<eFatura")));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT FTEFGIDENXML FROM FTFATURA WHERE FTFATURAID = :I"), {{"I", id}})
+                  .toString(),
+              f->Fatura().field(QStringLiteral("FTEFGIDENXML")).asString()); // stored, not only shown
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(u'|').toStdString();
     f->close();
 }
 

@@ -1,8 +1,10 @@
 #include "einvoice/documents/EBelgeKomutlari.h"
 
+#include "einvoice/documents/EBelgeOngoruntu.h"
 #include "einvoice/documents/EBelgeOrtami.h"
 #include "einvoice/viewers/XmlGoruntuleKomutlari.h"
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
+#include "platform/Dataset.h"
 
 namespace kf::einvoice {
 
@@ -10,6 +12,10 @@ void EBelgeKomutlariniKaydet() { EBelgeKomutlariniKaydet(EBelgeOrtami::Program()
 
 void EBelgeKomutlariniKaydet(const EBelgeOrtami& ortam)
 {
+    FaturaKomutlari::Tanimla(FaturaKomutu::EBelgeOngoruntu, [ortam](FaturaEkrani& e) {
+        const QString tipi = EBelgeTurMetni(int(e.Fatura().field(QStringLiteral("EFATURATYPE")).asInteger()));
+        eFaturaEarsivOngoruntuTURKKEP(e, tipi, ortam);
+    });
     FaturaKomutlari::Tanimla(FaturaKomutu::UBLXMLGoster, [ortam](FaturaEkrani& e) { UBLXMLGoster(e, ortam); });
     FaturaKomutlari::Tanimla(FaturaKomutu::GidenXMLGoster, [ortam](FaturaEkrani& e) { GidenXMLGoster(e, ortam); });
 }

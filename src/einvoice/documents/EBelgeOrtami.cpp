@@ -1,5 +1,7 @@
 #include "einvoice/documents/EBelgeOrtami.h"
 
+#include "einvoice/send/EFaturaOrtami.h"
+#include "einvoice/send/TurkkepFaturaGonder.h"
 #include "platform/ProgramYollari.h"
 
 #include <QDir>
@@ -22,6 +24,9 @@ EBelgeOrtami EBelgeOrtami::Program()
 {
     EBelgeOrtami o;
     o.kokKlasor = &veriKlasoru;
+    o.gidenKopyasiUret = [](FaturaEkrani& e) {
+        TURKKEP_FaturaGonder(e, /*Taslak*/ true, /*SadeceXMLUret*/ true, EFaturaOrtami{});
+    };
     return o;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "einvoice/documents/MasaustuProgramlari.h"
+#include "einvoice/send/EntegratorOturumu.h"
 
 class QWidget;
 
@@ -29,11 +30,14 @@ struct EBelgeOrtami {
     std::function<QString()> kokKlasor;
     MasaustuProgramlari masaustu = MasaustuProgramlari::Sistem();
     KayitYeriSorucu kayitYeri = &XmlKayitYeriSor;
+    // The integrator's address and account (the settings).
+    std::function<EntegratorBaglantisi()> baglanti = &EntegratorBaglantisi::DM1den;
     // Builds and stores the copy of the invoice object as it was sent
     // (FTEFGIDENXML) without contacting the integrator.
     std::function<void(FaturaEkrani&)> gidenKopyasiUret;
 
-    // The data folder, the system's programs and dialogs.
+    // The data folder, the system's programs and dialogs, the settings'
+    // integrator and the send's copy mode.
     static EBelgeOrtami Program();
 };
 
