@@ -118,12 +118,14 @@ void eFaturaEarsivOngoruntuTURKKEP(FaturaEkrani& ekran, const QString& Tipi, con
             return;
     }
 
-    const QString yol = EBelgeTarihliYol(ortam.kokKlasor(), Tipi, f.field(QStringLiteral("FTFATURATARIHI")).asDateTime().date(),
+    const QDate tarih = f.field(QStringLiteral("FTFATURATARIHI")).asDateTime().date();
+    const QString yol = EBelgeTarihliYol(ortam.kokKlasor(), Tipi, tarih,
                                          f.field(QStringLiteral("EFATURAINVOICEID")).asString(),
                                          tamsayi(f, "EFATURAFILETYPE"));
     EBelgeDosyasiYaz(yol, f.field(QStringLiteral("EFATURAFILE")).asBytes());
     if (!ortam.masaustu.dosyaAc(yol))
-        hataGoster(QStringLiteral("HATA: %1 dosyasını açacak bir program bulunamadı.").arg(QDir::toNativeSeparators(yol)));
+        hataGoster(QStringLiteral("HATA: %1 dosyasını açacak bir program bulunamadı.")
+                       .arg(QDir::toNativeSeparators(yol)));
 }
 
 } // namespace kf::einvoice

@@ -90,7 +90,8 @@ void TfrmUBLXMLGoster::FormShow()
     if (!QFile::exists(DosyaYolu))
         return; // stays empty, with the design's caption
     const bool ubl = XML_or_UBL == 0;
-    setWindowTitle(ubl ? QStringLiteral("Fatura UBL XML Görüntüleme") : QStringLiteral("Fatura Giden XML Görüntüleme"));
+    setWindowTitle(ubl ? QStringLiteral("Fatura UBL XML Görüntüleme")
+                       : QStringLiteral("Fatura Giden XML Görüntüleme"));
     AdvGlowButton1->setEnabled(ubl);
     AdvGlowButton3->setEnabled(ubl);
     QByteArray xml;
@@ -108,9 +109,9 @@ void TfrmUBLXMLGoster::AdvGlowButton2Click()
 {
     const bool ubl = XML_or_UBL == 0;
     const QString no = EBelgeDosyaAdi(fatura_.field(QStringLiteral("EFATURAINVOICEID")).asString());
+    const QString baslik = ubl ? QStringLiteral("Fatura UBL XML Kaydet") : QStringLiteral("Fatura Giden XML Kaydet");
     const QString hedef =
-        ortam_.kayitYeri(this, ubl ? QStringLiteral("Fatura UBL XML Kaydet") : QStringLiteral("Fatura Giden XML Kaydet"),
-                         no + (ubl ? QStringLiteral(".xml") : QStringLiteral("_gidenxml.xml")));
+        ortam_.kayitYeri(this, baslik, no + (ubl ? QStringLiteral(".xml") : QStringLiteral("_gidenxml.xml")));
     if (hedef.isEmpty())
         return;
     const Field& kolon = fatura_.field(ubl ? QStringLiteral("EFATURAUBLXML") : QStringLiteral("FTEFGIDENXML"));
