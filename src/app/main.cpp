@@ -9,6 +9,7 @@
 #include "core/mainwindow/TfrmMain.h"
 #include "core/startup/DataModuleCreate.h"
 #include "integrator/service/ServisKaydi.h"
+#include "invoicing/catalogue/TfrmFaturaKalemleri.h"
 #include "invoicing/screen/AzamiUcretKomutu.h"
 #include "invoicing/screen/FaturaEkraniAc.h"
 #include "reports/invoice/FaturaYazdirmaKomutlari.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     kf::integrator::IntegrationServiceKaydet();
     kf::FaturaEkraniniKaydet();
     kf::AzamiUcretKomutunuKaydet();
+    kf::FaturaKalemleriniKaydet();
     kf::FaturaYazdirmaKomutlariniKaydet();
 
     kf::TDM1 dm;
