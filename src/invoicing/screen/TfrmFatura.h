@@ -54,6 +54,7 @@ class QVBoxLayout;
 namespace kf {
 class TDM1;
 class Dataset;
+class FaturaEkranKomutlari;
 struct EtiketSonucu;
 
 class TfrmFatura : public QDialog, public FaturaEkrani {
@@ -124,6 +125,8 @@ public:
     void HesapLogGoster();
     // The service-item windows; tests put stand-ins here.
     KalemSecimPencereleri KalemPencereleri;
+    // The small commands and field helpers (pick buttons, today buttons, F4 …).
+    FaturaEkranKomutlari* AlanKomutlari = nullptr;
 
     // ---- FaturaEkrani ---------------------------------------------------------------
     QWidget* Pencere() override { return this; }

@@ -8,6 +8,7 @@
 #include "core/numbering/Numaralama.h"
 #include "invoicing/screen/FaturaYerlesimleri.h"
 #include "invoicing/screen/YeniFaturaVarsayilanlari.h"
+#include "invoicing/screen/commands/FaturaEkranKomutlari.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
@@ -45,6 +46,7 @@ void TfrmFatura::FormCreate()
     AlanKontroluBagla();
     ToplamlariBagla();
     KomutlariBagla();
+    AlanKomutlari = new FaturaEkranKomutlari(*this, dm_);
 
     if (dm_.YeniFatura)
         YeniFaturaDoldur();
