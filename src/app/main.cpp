@@ -12,11 +12,12 @@
 #include "invoicing/catalogue/TfrmFaturaKalemleri.h"
 #include "invoicing/screen/AzamiUcretKomutu.h"
 #include "invoicing/screen/FaturaEkraniAc.h"
+#include "platform/ui/Command.h"
 #include "reports/invoice/FaturaYazdirmaKomutlari.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    kf::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KelvoFatura"));
     kf::ProgramYerelAyariniUygula();
     kf::AlanDuzenleyicileriniKur();

@@ -108,6 +108,8 @@ QString Dialect::likePattern(const QString& typed, LikeMatch match)
             p += u'\\';
         p += ch;
     }
+    if (match == LikeMatch::Whole)
+        return p;
     return (match == LikeMatch::Contains ? QStringLiteral("%") : QString()) + p + u'%';
 }
 

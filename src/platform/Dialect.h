@@ -50,7 +50,8 @@ struct CatalogueIndex {
     QString name;
 };
 
-enum class LikeMatch { Prefix, Contains };
+// Whole: the typed text as it stands, every character taken literally.
+enum class LikeMatch { Prefix, Contains, Whole };
 
 // Everything that differs between the back ends, and nothing else. The
 // program writes its SQL in the SQL Server flavour of the shared database, so

@@ -6,6 +6,7 @@
 #include "core/numbering/Numaralama.h"
 #include "core/numbering/YerelFaturaNoDosyasi.h"
 #include "platform/Connection.h"
+#include "platform/UserError.h"
 #include "platform/ui/Messages.h"
 #include "NumaraVeritabani.h"
 
@@ -41,6 +42,18 @@ protected:
     {
         QFile f(yerelFaturaNoDosyaYolu());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
+    }
+
+    // The message a routine gives up with; the routines show none themselves.
+    template <class F>
+    QString hata(F&& f)
+    {
+        try {
+            f();
+        } catch (const UserError& e) {
+            return e.message();
+        }
+        return QStringLiteral("<hata yok>");
     }
 
     QTemporaryDir dir;
@@ -101,25 +114,27 @@ TEST_F(Numaralama, YerelDosyaBozukVeyaKayip)
     yerelDosya("A\r\nyedi\r\n");
     QString seri = u"önceki"_qs;
     int no = -3;
-    EXPECT_FALSE(SiradakiFaturaNo(*c, 0, 2024, seri, no));
-    EXPECT_EQ(seri, u"önceki"_qs);
-    EXPECT_EQ(no, -3);
-    FaturaNoIlerlet(*c, 0, 2024, u"A"_qs, 5);
-    EXPECT_EQ(yerelDosya(), QByteArray("A\r\nyedi\r\n"));
-    EXPECT_FALSE(FaturaNoAlKaydet(*c, 0, 2024, [](const QString&, int) { FAIL() << "saved without a number"; }));
-    ASSERT_EQ(mesajlar.shown().size(), 3);
-    for (const QString& m : mesajlar.shown()) {
+    const QString hatalar[] = {
+        hata([&] { SiradakiFaturaNo(*c, 0, 2024, seri, no); }),
+        hata([&] { FaturaNoIlerlet(*c, 0, 2024, u"A"_qs, 5); }),
+        hata([&] { FaturaNoAlKaydet(*c, 0, 2024, [](const QString&, int) { FAIL() << "saved without a number"; }); }),
+    };
+    for (const QString& m : hatalar) {
         EXPECT_TRUE(m.startsWith(u"HATA: "_qs)) << m.toStdString();
         EXPECT_TRUE(m.contains(u"yerelfaturano.ini"_qs)) << m.toStdString();
     }
+    EXPECT_EQ(seri, u"önceki"_qs);
+    EXPECT_EQ(no, -3);
+    EXPECT_EQ(yerelDosya(), QByteArray("A\r\nyedi\r\n"));
 
-    // The file vanishes between taking number 12 and the advance: the number must not come back.
-    mesajlar.clear();
+    // The file vanishes between taking number 12 and the advance: the number
+    // must not come back, and the save tells the user.
     yerelDosya("A\r\n12\r\n");
-    ASSERT_TRUE(FaturaNoAlKaydet(*c, 0, 2024, [&](const QString&, int) { QFile::remove(yerelFaturaNoDosyaYolu()); }));
-    ASSERT_EQ(mesajlar.shown().size(), 1);
-    EXPECT_TRUE(mesajlar.shown().at(0).startsWith(u"HATA: "_qs));
-    EXPECT_TRUE(mesajlar.shown().at(0).contains(u"yerelfaturano.ini"_qs));
+    const auto alinan =
+        FaturaNoAlKaydet(*c, 0, 2024, [&](const QString&, int) { QFile::remove(yerelFaturaNoDosyaYolu()); });
+    ASSERT_TRUE(alinan);
+    EXPECT_TRUE(alinan->uyari.startsWith(u"HATA: "_qs));
+    EXPECT_TRUE(alinan->uyari.contains(u"yerelfaturano.ini"_qs));
     ASSERT_TRUE(SiradakiFaturaNo(*c, 0, 2024, seri, no));
     EXPECT_EQ(seri, u"A"_qs);
     EXPECT_EQ(no, 13);
@@ -180,11 +195,9 @@ TEST_F(Numaralama, YilSatiriSilinirseNumaraTekrarlanmaz)
         faturaEkle(*c, 1, s, n, 2024);
         c->exec(u"DELETE FROM FTEFATURASIRA"_qs);
     });
+    // Without the year's row the advance does nothing; the next number still skips the used ones.
     ASSERT_TRUE(alinan);
     EXPECT_EQ(alinan->no, 4);
-    ASSERT_EQ(mesajlar.shown().size(), 1);
-    EXPECT_TRUE(mesajlar.shown().at(0).startsWith(u"HATA: "_qs));
-    EXPECT_TRUE(mesajlar.shown().at(0).contains(u"FTEFATURASIRA"_qs));
 
     alinan = FaturaNoAlKaydet(*c, 1, 2024, [&](const QString& s, int n) { faturaEkle(*c, 1, s, n, 2024); });
     ASSERT_TRUE(alinan);
@@ -197,21 +210,23 @@ TEST_F(Numaralama, AyarSatiriYoksaNumaraVerilmez)
     c->exec(u"DELETE FROM FTSABIT"_qs);
     QString seri;
     int no = 0;
-    EXPECT_FALSE(SiradakiFaturaNo(*c, 0, 2024, seri, no));
-    EXPECT_FALSE(SiradakiFaturaNo(*c, 1, 2024, seri, no));
-    FaturaNoIlerlet(*c, 0, 2024, u"A"_qs, 1);
-    EXPECT_EQ(DekontSiraNoGetir(*c, QDate(2024, 5, 1)), 0);
-    EXPECT_FALSE(TahsilMakbuzuSeriNoGetir(*c, seri, no));
-    TediyeMakbuzuNoIlerlet(*c, 3);
     bool kaydedildi = false;
-    EXPECT_FALSE(FaturaNoAlKaydet(*c, 0, 2024, [&](const QString&, int) { kaydedildi = true; }));
-    EXPECT_FALSE(DekontNoAlKaydet(*c, QDate(2024, 5, 1), [&](const QString&, int) { kaydedildi = true; }));
+    const QString hatalar[] = {
+        hata([&] { SiradakiFaturaNo(*c, 0, 2024, seri, no); }),
+        hata([&] { SiradakiFaturaNo(*c, 1, 2024, seri, no); }),
+        hata([&] { FaturaNoIlerlet(*c, 0, 2024, u"A"_qs, 1); }),
+        hata([&] { DekontSiraNoGetir(*c, QDate(2024, 5, 1)); }),
+        hata([&] { TahsilMakbuzuSeriNoGetir(*c, seri, no); }),
+        hata([&] { TediyeMakbuzuNoIlerlet(*c, 3); }),
+        hata([&] { FaturaNoAlKaydet(*c, 0, 2024, [&](const QString&, int) { kaydedildi = true; }); }),
+        hata([&] { DekontNoAlKaydet(*c, QDate(2024, 5, 1), [&](const QString&, int) { kaydedildi = true; }); }),
+    };
     EXPECT_FALSE(kaydedildi);
-    ASSERT_EQ(mesajlar.shown().size(), 8);
-    for (const QString& m : mesajlar.shown()) {
+    for (const QString& m : hatalar) {
         EXPECT_TRUE(m.startsWith(u"HATA: "_qs)) << m.toStdString();
         EXPECT_TRUE(m.contains(u"FTSABIT"_qs)) << m.toStdString();
     }
+    EXPECT_TRUE(mesajlar.shown().isEmpty());
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM FTSABIT"_qs), 0); // nothing invented
 }
 
@@ -331,3 +346,24 @@ TEST_F(Numaralama, VirmanNumaralari)
 }
 
 } // namespace
+
+// Proposing numbers inside a caller's transaction (a save that asks again
+// before it posts) must not roll the caller's work back.
+TEST_F(Numaralama, OkumalarCagiraninIslemineKatilir)
+{
+    sabit(u"EFATURAHARFGRUBU"_qs, u"ABC"_qs);
+    c->exec(u"INSERT INTO FTEFATURASIRA VALUES (2024, 1, 1)"_qs);
+    {
+        Transaction t(*c, true);
+        faturaEkle(*c, 0, u"A"_qs, 1, 2024);
+        QString seri;
+        int no = 0;
+        ASSERT_TRUE(SiradakiFaturaNo(*c, 0, 2024, seri, no));
+        ASSERT_TRUE(SiradakiFaturaNo(*c, 1, 2024, seri, no));
+        EXPECT_FALSE(FaturaNoAlKaydet(*c, 7, 2024, [](const QString&, int) { FAIL() << "no pool for kind 7"; }));
+        EXPECT_EQ(VirmanSiraNoGetir(*c), 1);
+        EXPECT_EQ(DekontSiraNoGetir(*c, QDate(2024, 1, 2)), sayi(u"SELECT FTDEKONTBASLANGICNO FROM FTSABIT"_qs));
+        EXPECT_NO_THROW(t.commit());
+    }
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM FTFATURA"_qs), 1);
+}

@@ -295,6 +295,11 @@ TEST_F(FaturaKayitEkraniT, KilitBloklariVeHaricDenetimlerHerYerlesimdeVar)
             ASSERT_TRUE(blok) << b.ad;
             for (const QString& ad : QString::fromLatin1(b.haric).split(u';', Qt::SkipEmptyParts))
                 EXPECT_TRUE(blok->findChild<QWidget*>(ad, Qt::FindDirectChildrenOnly)) << b.ad << " " << ad.toStdString();
+            // Unlocking never makes a display writable: every read-only field of the block is left alone.
+            for (const KurulanAlan& k : f->Form().Alanlar())
+                if (k.grup == blok && (k.tanim->bayrak & SaltOkunur))
+                    EXPECT_TRUE(HaricMi(QString::fromLatin1(b.haric), k.widget->objectName()))
+                        << b.ad << " " << k.widget->objectName().toStdString();
         }
         f->close();
     }

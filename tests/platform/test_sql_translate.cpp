@@ -83,4 +83,5 @@ TEST(Dialects, SearchIgnoringCase)
     EXPECT_EQ(kf::Dialect::likePattern(QStringLiteral("%5_a[b]\\"), kf::LikeMatch::Contains),
               QStringLiteral("%\\%5\\_a\\[b]\\\\%"));
     EXPECT_EQ(kf::Dialect::likePattern(QStringLiteral("AB"), kf::LikeMatch::Prefix), QStringLiteral("AB%"));
+    EXPECT_EQ(kf::Dialect::likePattern(QStringLiteral("A_B%"), kf::LikeMatch::Whole), QStringLiteral("A\\_B\\%"));
 }

@@ -157,4 +157,36 @@ TEST_F(FaturaEkraniYazdirma, MarjinAyarEditsSetOne)
     f->close();
 }
 
+TEST_F(FaturaEkraniYazdirma, EachLayoutOfTheProgramPreviewsFromTheScreen)
+{
+    FaturaDokumuYapiciAta({}); // the program's own layouts
+    QList<report::PageModel> sayfalar;
+    report::PreviewWindow::onOpen = [&](report::PreviewWindow& w) {
+        sayfalar << w.model();
+        w.grab().save(QStringLiteral(KF_BINARY_DIR "/reports-invoice-preview-%1.png").arg(sayfalar.size() - 1));
+        w.reject();
+    };
+    const struct {
+        QSizeF kagit;
+        const char* baslik;
+    } yerlesimler[] = {{{215.9, 279.4}, "BEYANNAMENİN"},         {{215.9, 279.4}, "Getiren Vasıtanın Adı"},
+                       {{210, 297}, "FATURA / INVOICE"},          {{215.9, 279.4}, "REFERANSINIZ"},
+                       {{215.9, 279.4}, "İRSALİYELİ FATURA"},     {{148, 210}, "NET TAHSİL EDİEN"},
+                       {{215.9, 279.4}, "İRSALİYE TARİH VE NO:"}};
+    for (int yerlesim = 0; yerlesim < 7; ++yerlesim) {
+        SCOPED_TRACE(yerlesim);
+        auto f = kayitliAc(faturaEkle(0, yerlesim));
+        goster(*f);
+        QTest::mouseClick(f->AdvGlowButton1, Qt::LeftButton);
+        ASSERT_EQ(sayfalar.size(), yerlesim + 1);
+        const report::PageModel& m = sayfalar.back();
+        EXPECT_EQ(m.pageCount(), 1);
+        EXPECT_EQ(m.paperMm, yerlesimler[yerlesim].kagit);
+        const QStringList metinler = m.texts(0);
+        EXPECT_TRUE(metinler.contains(QString::fromUtf8(yerlesimler[yerlesim].baslik)));
+        EXPECT_TRUE(metinler.contains(QStringLiteral("ÇAĞDAŞ DIŞ TİCARET A.Ş.")));
+        f->close();
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/helpers/AlanDuzenleyicileri.h"
+#include "platform/ui/Command.h"
 #include "core/helpers/YerelAyarlar.h"
 
 // Every test program runs with the widgets available (offscreen), the
@@ -19,7 +20,7 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-    QApplication app(argc, argv);
+    kf::Application app(argc, argv);
     kf::soap::SoapHttpTransport::setLoopbackOnly(true);
     kf::ProgramYerelAyariniUygula();
     kf::AlanDuzenleyicileriniKur();

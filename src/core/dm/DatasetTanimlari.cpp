@@ -158,7 +158,8 @@ std::vector<DatasetTanimi> tabloyuKur()
 
         {.ad = "AQKelvoDosya", .uye = &TDM1::AQKelvoDosya, .tablo = "DOSYALAR",
          .sql = {"SELECT * FROM DOSYALAR WITH(NOLOCK)"},
-         .hesapAlanlari = {{"DosyaNoStr"}, {"GondericiAdiStr"}, {"AliciAdiStr"}},
+         // Firm names as long as the address book keeps them, for the customs-file search.
+         .hesapAlanlari = {{"DosyaNoStr"}, {"GondericiAdiStr", F::String, 60}, {"AliciAdiStr", F::String, 60}},
          .hesapla = &TDM1::AQKelvoDosyaCalcFields,
          .guncellemeTablosu = "DOSYALAR", .anahtar = "DOSYAID", .gerekliSutunlar = kDosyalarSutunlari},
 

@@ -5,7 +5,7 @@
 #include "core/numbering/Numaralama.h"
 #include "core/numbering/SayacSatiri.h"
 #include "platform/Connection.h"
-#include "platform/ui/Messages.h"
+#include "platform/UserError.h"
 
 namespace kf {
 namespace {
@@ -26,10 +26,8 @@ const Makbuz kTediye{QStringLiteral("FTTEDIYEMAKBUZUSERINO"), QStringLiteral("FT
 bool makbuzSeriNoGetir(Connection& c, const Makbuz& m, QString& seri, int& no)
 {
     const auto sabit = numara::sabitOku(c, {m.seriKolonu, m.sayacKolonu});
-    if (!sabit) {
-        hataGoster(numara::sabitSatiriYokMesaji(m.belgeAdi, false));
-        return false;
-    }
+    if (!sabit)
+        throw UserError(numara::sabitSatiriYokMesaji(m.belgeAdi, false));
     seri = sabit->metin(m.seriKolonu);
     no = sabit->sayi(m.sayacKolonu);
     return true;
@@ -44,8 +42,7 @@ std::optional<AlinanNo> makbuzNoAlKaydet(Connection& c, const Makbuz& m, const N
 {
     Transaction t(c, true);
     AlinanNo alinan;
-    if (!makbuzSeriNoGetir(c, m, alinan.seri, alinan.no))
-        return std::nullopt;
+    makbuzSeriNoGetir(c, m, alinan.seri, alinan.no);
     kaydet(alinan.seri, alinan.no);
     makbuzNoIlerlet(c, m, alinan.no);
     t.commit();
@@ -60,15 +57,12 @@ int virmanSiraNo(Connection& c, bool kilitle)
     return c.scalar(QStringLiteral("SELECT MAX(FTVSIRANO) AS FTVSIRANO FROM FTVIRMAN %1").arg(ipucu)).toInt() + 1;
 }
 
-// The first free debit-note number; nullopt (after its message) only when
-// there is no settings row. 0 is a number like any other.
-std::optional<int> dekontSiraNo(Connection& c, const QDate& tarih)
+// The first free debit-note number. 0 is a number like any other.
+int dekontSiraNo(Connection& c, const QDate& tarih)
 {
     const auto sabit = numara::sabitOku(c, {kDekontSayaci});
-    if (!sabit) {
-        hataGoster(numara::sabitSatiriYokMesaji(kDekont, false));
-        return std::nullopt;
-    }
+    if (!sabit)
+        throw UserError(numara::sabitSatiriYokMesaji(kDekont, false));
     const QString sql = QStringLiteral("SELECT FTDSIRANO FROM FTDEKONT WITH(NOLOCK) WHERE FTDSIRANO = :NO AND %1 = :YIL")
                             .arg(c.dialect().yearOf(QStringLiteral("FTDTARIH")));
     int no = sabit->sayi(kDekontSayaci);
@@ -79,7 +73,7 @@ std::optional<int> dekontSiraNo(Connection& c, const QDate& tarih)
 
 } // namespace
 
-int DekontSiraNoGetir(Connection& c, const QDate& tarih) { return dekontSiraNo(c, tarih).value_or(0); }
+int DekontSiraNoGetir(Connection& c, const QDate& tarih) { return dekontSiraNo(c, tarih); }
 
 void DekontNoIlerlet(Connection& c, int kullanilan)
 {
@@ -89,16 +83,11 @@ void DekontNoIlerlet(Connection& c, int kullanilan)
 std::optional<AlinanNo> DekontNoAlKaydet(Connection& c, const QDate& tarih, const NoKaydet& kaydet)
 {
     Transaction t(c, true);
-    const std::optional<int> no = dekontSiraNo(c, tarih);
-    if (!no) {
-        // Nothing was written; ended so that a caller's transaction goes on.
-        t.commit();
-        return std::nullopt;
-    }
-    kaydet(QString(), *no);
-    DekontNoIlerlet(c, *no);
+    const int no = dekontSiraNo(c, tarih);
+    kaydet(QString(), no);
+    DekontNoIlerlet(c, no);
     t.commit();
-    return AlinanNo{QString(), *no};
+    return AlinanNo{QString(), no};
 }
 
 bool TahsilMakbuzuSeriNoGetir(Connection& c, QString& seri, int& no) { return makbuzSeriNoGetir(c, kTahsil, seri, no); }

@@ -7,7 +7,7 @@
 #include "core/numbering/SayacSatiri.h"
 #include "core/numbering/YerelFaturaNoDosyasi.h"
 #include "platform/Connection.h"
-#include "platform/ui/Messages.h"
+#include "platform/UserError.h"
 
 namespace kf {
 namespace {
@@ -45,33 +45,23 @@ bool faturaNoKullanilmis(Connection& c, int tur, int yil, const QString& seri, i
     return q.next();
 }
 
-enum class Ilerleme { Ilerledi, Degismedi, Hata };
+enum class Ilerleme { Ilerledi, Degismedi };
 
-// The counter becomes one more than the larger of the stored counter and the used number.
-// Every path ends its guard with commit: a nested guard left without commit
-// would roll back the caller's save as well.
+// The counter becomes one more than the larger of the stored counter and the
+// used number. A series that differs from the pool's, or a year without its
+// row, leaves everything as it is.
 Ilerleme eFaturaNoIlerlet(Connection& c, int tur, int yil, const QString& seri, int kullanilan)
 {
     Transaction t(c, true);
     const auto sabit = numara::sabitOku(c, {eSeriKolonu(tur)});
-    if (!sabit) {
-        t.commit();
-        hataGoster(numara::sabitSatiriYokMesaji(eBelgeAdi(tur), true));
-        return Ilerleme::Hata;
-    }
-    if (sabit->metin(eSeriKolonu(tur)) != seri) {
-        t.commit();
+    if (!sabit)
+        throw UserError(numara::sabitSatiriYokMesaji(eBelgeAdi(tur), true));
+    if (sabit->metin(eSeriKolonu(tur)) != seri)
         return Ilerleme::Degismedi;
-    }
     for (int deneme = 0; deneme < numara::kEnCokDeneme; ++deneme) {
         const auto satir = yilSatiriOku(c, yil);
-        if (!satir) {
-            t.commit();
-            hataGoster(QStringLiteral("HATA: FTEFATURASIRA tablosunda %1 yılının satırı bulunamadı! %2 numarası ilerletilemedi.")
-                           .arg(yil)
-                           .arg(eBelgeAdi(tur)));
-            return Ilerleme::Hata;
-        }
+        if (!satir)
+            return Ilerleme::Degismedi;
         const QVariant okunan = tur == 1 ? satir->efatura : satir->earsiv;
         const int yeni = std::max(okunan.toInt(), kullanilan) + 1;
         if (numara::kosulluYaz(c, QStringLiteral("FTEFATURASIRA"), QStringLiteral("EFATURASIRAYIL"), yil,
@@ -83,15 +73,12 @@ Ilerleme eFaturaNoIlerlet(Connection& c, int tur, int yil, const QString& seri, 
     throw DbError(QStringLiteral("FTEFATURASIRA.%1 sayacı ilerletilemedi: satır sürekli değişiyor").arg(eSayacKolonu(tur)));
 }
 
-bool eFaturaSiradakiNo(Connection& c, int tur, int yil, QString& seri, int& no)
+void eFaturaSiradakiNo(Connection& c, int tur, int yil, QString& seri, int& no)
 {
     Transaction t(c, true);
     const auto sabit = numara::sabitOku(c, {eSeriKolonu(tur)});
-    if (!sabit) {
-        t.commit();
-        hataGoster(numara::sabitSatiriYokMesaji(eBelgeAdi(tur), false));
-        return false;
-    }
+    if (!sabit)
+        throw UserError(numara::sabitSatiriYokMesaji(eBelgeAdi(tur), false));
     const QString eSeri = sabit->metin(eSeriKolonu(tur));
     for (;;) {
         auto satir = yilSatiriOku(c, yil);
@@ -106,12 +93,11 @@ bool eFaturaSiradakiNo(Connection& c, int tur, int yil, QString& seri, int& no)
             t.commit();
             seri = eSeri;
             no = aday;
-            return true;
+            return;
         }
-        if (eFaturaNoIlerlet(c, tur, yil, eSeri, aday) != Ilerleme::Ilerledi) {
-            t.commit();
-            return false;
-        }
+        // The series or the year's row changed under us: the used number cannot be passed.
+        if (eFaturaNoIlerlet(c, tur, yil, eSeri, aday) != Ilerleme::Ilerledi)
+            throw UserError(QStringLiteral("HATA: %1 numarası alınamadı! Tekrar deneyin.").arg(eBelgeAdi(tur)));
     }
 }
 
@@ -125,41 +111,41 @@ bool yerelHavuzMu(Connection& c)
 
 bool SiradakiFaturaNo(Connection& c, int faturaTipi, int yil, QString& seri, int& no)
 {
-    if (faturaTipi == 1 || faturaTipi == 2)
-        return eFaturaSiradakiNo(c, faturaTipi, yil, seri, no);
+    if (faturaTipi == 1 || faturaTipi == 2) {
+        eFaturaSiradakiNo(c, faturaTipi, yil, seri, no);
+        return true;
+    }
     if (faturaTipi != 0)
         return false;
     const auto sabit = numara::sabitOku(
         c, {kFaturaTipiKolonu, QStringLiteral("FTFATURASERINO"), QStringLiteral("FTFATURABASLANGICNO")});
-    if (!sabit) {
-        hataGoster(numara::sabitSatiriYokMesaji(QStringLiteral("Fatura"), false));
-        return false;
+    if (!sabit)
+        throw UserError(numara::sabitSatiriYokMesaji(QStringLiteral("Fatura"), false));
+    if (sabit->sayi(kFaturaTipiKolonu) == kYerelHavuz) {
+        numara::yerelOku(seri, no, true);
+        return true;
     }
-    if (sabit->sayi(kFaturaTipiKolonu) == kYerelHavuz)
-        return numara::yerelOku(seri, no, true);
     seri = sabit->metin(QStringLiteral("FTFATURASERINO"));
     no = sabit->sayi(QStringLiteral("FTFATURABASLANGICNO"));
     return true;
 }
 
-void FaturaNoIlerlet(Connection& c, int faturaTipi, int yil, const QString& seri, int kullanilan)
+QString FaturaNoIlerlet(Connection& c, int faturaTipi, int yil, const QString& seri, int kullanilan)
 {
     if (faturaTipi == 1 || faturaTipi == 2) {
         eFaturaNoIlerlet(c, faturaTipi, yil, seri, kullanilan);
-        return;
+        return {};
     }
     if (faturaTipi != 0)
-        return;
+        return {};
     const auto sabit = numara::sabitOku(c, {kFaturaTipiKolonu});
-    if (!sabit) {
-        hataGoster(numara::sabitSatiriYokMesaji(QStringLiteral("Fatura"), true));
-        return;
-    }
+    if (!sabit)
+        throw UserError(numara::sabitSatiriYokMesaji(QStringLiteral("Fatura"), true));
     if (sabit->sayi(kFaturaTipiKolonu) == kYerelHavuz)
-        numara::yerelIlerlet(seri, kullanilan);
-    else
-        numara::sabitSayacIlerlet(c, QStringLiteral("FTFATURABASLANGICNO"), QStringLiteral("FTFATURASERINO"), seri,
-                                  kullanilan, QStringLiteral("Fatura"));
+        return numara::yerelIlerlet(seri, kullanilan);
+    numara::sabitSayacIlerlet(c, QStringLiteral("FTFATURABASLANGICNO"), QStringLiteral("FTFATURASERINO"), seri,
+                              kullanilan, QStringLiteral("Fatura"));
+    return {};
 }
 
 QString EFaturaNoOlustur(const QString& seri, quint16 yil, int no)
@@ -178,7 +164,7 @@ std::optional<AlinanNo> FaturaNoAlKaydet(Connection& c, int faturaTipi, int yil,
     if (!SiradakiFaturaNo(c, faturaTipi, yil, alinan.seri, alinan.no))
         return std::nullopt;
     kaydet(alinan.seri, alinan.no);
-    FaturaNoIlerlet(c, faturaTipi, yil, alinan.seri, alinan.no);
+    alinan.uyari = FaturaNoIlerlet(c, faturaTipi, yil, alinan.seri, alinan.no);
     t.commit();
     return alinan;
 }
@@ -187,9 +173,9 @@ bool SiradakiFaturaNo(int faturaTipi, int yil, QString& seri, int& no)
 {
     return SiradakiFaturaNo(*DM1->ADOConnection1, faturaTipi, yil, seri, no);
 }
-void FaturaNoIlerlet(int faturaTipi, int yil, const QString& seri, int kullanilan)
+QString FaturaNoIlerlet(int faturaTipi, int yil, const QString& seri, int kullanilan)
 {
-    FaturaNoIlerlet(*DM1->ADOConnection1, faturaTipi, yil, seri, kullanilan);
+    return FaturaNoIlerlet(*DM1->ADOConnection1, faturaTipi, yil, seri, kullanilan);
 }
 std::optional<AlinanNo> FaturaNoAlKaydet(int faturaTipi, int yil, const NoKaydet& kaydet)
 {

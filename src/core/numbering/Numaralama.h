@@ -17,22 +17,26 @@
 // ...NoAlKaydet routines below.
 //
 // The overloads without a connection work on the data module's connection.
-// Routines answering bool/optional say false/nullopt after showing a "HATA: "
-// message (missing settings row, unreadable pool file); no number is handed out then.
+// They show no message themselves: a pool that cannot be read or advanced
+// (missing settings row, unreadable pool file) throws UserError with the
+// "HATA: " text, and no number is handed out. The reads run under a guard of
+// their own, which a caller's transaction simply joins.
 
 namespace kf {
 class Connection;
 
+// False (out values untouched) for a kind that has no pool.
 bool SiradakiFaturaNo(Connection& c, int faturaTipi, int yil, QString& seri, int& no);
 bool SiradakiFaturaNo(int faturaTipi, int yil, QString& seri, int& no);
-void FaturaNoIlerlet(Connection& c, int faturaTipi, int yil, const QString& seri, int kullanilan);
-void FaturaNoIlerlet(int faturaTipi, int yil, const QString& seri, int kullanilan);
+// Empty, or a "HATA: " text the user should read although the pool moved on
+// (the local pool file had gone and was written anew).
+QString FaturaNoIlerlet(Connection& c, int faturaTipi, int yil, const QString& seri, int kullanilan);
+QString FaturaNoIlerlet(int faturaTipi, int yil, const QString& seri, int kullanilan);
 
 // "ABC" 2024 7 -> "ABC2024000000007"; a number longer than nine digits keeps its first nine.
 QString EFaturaNoOlustur(const QString& seri, quint16 yil, int no);
 
-// First debit-note number of the date's year not yet stored; 0 also when it cannot be
-// read (DekontNoAlKaydet tells the two apart).
+// First debit-note number of the date's year not yet stored.
 int DekontSiraNoGetir(Connection& c, const QDate& tarih);
 int DekontSiraNoGetir(const QDate& tarih);
 void DekontNoIlerlet(Connection& c, int kullanilan);
@@ -55,11 +59,12 @@ int VirmanSiraNoGetir();
 // Takes the pool's next number, runs `kaydet` with it (the caller posts the new
 // document on the same connection) and advances the pool past it, all in one
 // transaction under the write lock. An exception from `kaydet` rolls everything
-// back and leaves the pool as it was. nullopt (after a "HATA: " message) when
-// no number could be taken; `kaydet` is not called then.
+// back and leaves the pool as it was. A pool that cannot be read throws
+// UserError before `kaydet` runs; nullopt only for an invoice kind without a pool.
 struct AlinanNo {
     QString seri;
     int no = 0;
+    QString uyari; // a text to show after the save (see FaturaNoIlerlet)
 };
 using NoKaydet = std::function<void(const QString& seri, int no)>;
 

@@ -4,7 +4,7 @@
 #include <QSqlRecord>
 
 #include "platform/Connection.h"
-#include "platform/ui/Messages.h"
+#include "platform/UserError.h"
 
 namespace kf::numara {
 
@@ -42,28 +42,23 @@ bool kosulluYaz(Connection& c, const QString& tablo, const QString& anahtarKolon
     return c.rowsAffected() == 1;
 }
 
-bool sabitSayacIlerlet(Connection& c, const QString& sayacKolon, const QString& seriKolon, const QString& seri,
+void sabitSayacIlerlet(Connection& c, const QString& sayacKolon, const QString& seriKolon, const QString& seri,
                        int kullanilan, const QString& belgeAdi)
 {
     QStringList kolonlar{sayacKolon};
     if (!seriKolon.isEmpty())
         kolonlar << seriKolon;
-    // Ended by commit on every path: a nested guard left without commit would
-    // roll back the caller's save as well.
     Transaction t(c, true);
     for (int deneme = 0; deneme < kEnCokDeneme; ++deneme) {
         const auto satir = sabitOku(c, kolonlar);
-        if (!satir) {
-            t.commit();
-            hataGoster(sabitSatiriYokMesaji(belgeAdi, true));
-            return false;
-        }
+        if (!satir)
+            throw UserError(sabitSatiriYokMesaji(belgeAdi, true));
         const QVariant okunan = satir->degerler.value(sayacKolon);
         if ((!seriKolon.isEmpty() && satir->metin(seriKolon) != seri) || kullanilan < okunan.toInt()
             || kosulluYaz(c, QStringLiteral("FTSABIT"), QStringLiteral("FTSABITID"), satir->id, sayacKolon, okunan,
                           kullanilan + 1)) {
             t.commit();
-            return true;
+            return;
         }
     }
     throw DbError(QStringLiteral("FTSABIT.%1 sayacı ilerletilemedi: satır sürekli değişiyor").arg(sayacKolon));

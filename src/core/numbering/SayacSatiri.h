@@ -31,8 +31,8 @@ bool kosulluYaz(Connection& c, const QString& tablo, const QString& anahtarKolon
 
 // Moves a counter of the settings row to used + 1 when used is at least the
 // stored value (and, when `seriKolon` is given, the series equals it exactly).
-// False after a "HATA: " message when the settings row is missing.
-bool sabitSayacIlerlet(Connection& c, const QString& sayacKolon, const QString& seriKolon, const QString& seri,
+// Throws UserError when the settings row is missing.
+void sabitSayacIlerlet(Connection& c, const QString& sayacKolon, const QString& seriKolon, const QString& seri,
                        int kullanilan, const QString& belgeAdi);
 
 QString sabitSatiriYokMesaji(const QString& belgeAdi, bool ilerletme);

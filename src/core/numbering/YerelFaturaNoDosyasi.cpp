@@ -9,7 +9,7 @@
 
 #include "core/helpers/AnsiMetin.h"
 #include "platform/ProgramYollari.h"
-#include "platform/ui/Messages.h"
+#include "platform/UserError.h"
 
 namespace kf {
 
@@ -34,9 +34,9 @@ bool dosyaYaz(const QString& yol, const QByteArray& seriBaytlari, int no)
     return f.commit();
 }
 
-void yazilamadi(const QString& yol)
+[[noreturn]] void yazilamadi(const QString& yol)
 {
-    hataGoster(QStringLiteral("HATA: %1 dosyası yazılamadı! Fatura numarası ilerletilemedi.").arg(yol));
+    throw UserError(QStringLiteral("HATA: %1 dosyası yazılamadı! Fatura numarası ilerletilemedi.").arg(yol));
 }
 
 struct Satirlar {
@@ -66,9 +66,9 @@ std::optional<int> numaraCoz(const QString& metin)
     return ok ? std::optional<int>(n) : std::nullopt;
 }
 
-void gecersizNumara(const QString& yol, const QString& metin)
+[[noreturn]] void gecersizNumara(const QString& yol, const QString& metin)
 {
-    hataGoster(QStringLiteral("HATA: %1 dosyasının ikinci satırı (\"%2\") geçerli bir fatura numarası değil!")
+    throw UserError(QStringLiteral("HATA: %1 dosyasının ikinci satırı (\"%2\") geçerli bir fatura numarası değil!")
                    .arg(yol, metin));
 }
 
@@ -107,51 +107,42 @@ YerelDosyaKilidi::~YerelDosyaKilidi()
     tKilitler.remove(yol_);
 }
 
-bool yerelOku(QString& seri, int& no, bool eksikseOlustur)
+void yerelOku(QString& seri, int& no, bool eksikseOlustur)
 {
     YerelDosyaKilidi kilit;
     const QString yol = yerelFaturaNoDosyaYolu();
-    if (eksikseOlustur && !QFile::exists(yol) && !dosyaYaz(yol, "A", 1)) {
-        hataGoster(QStringLiteral("HATA: %1 dosyası oluşturulamadı! Fatura numarası alınamadı.").arg(yol));
-        return false;
-    }
+    if (eksikseOlustur && !QFile::exists(yol) && !dosyaYaz(yol, "A", 1))
+        throw UserError(QStringLiteral("HATA: %1 dosyası oluşturulamadı! Fatura numarası alınamadı.").arg(yol));
     const auto satirlar = satirlariOku(yol);
-    if (!satirlar) {
-        hataGoster(QStringLiteral("HATA: %1 dosyası okunamadı! Fatura numarası alınamadı.").arg(yol));
-        return false;
-    }
+    if (!satirlar)
+        throw UserError(QStringLiteral("HATA: %1 dosyası okunamadı! Fatura numarası alınamadı.").arg(yol));
     const auto n = numaraCoz(satirlar->numaraMetni);
-    if (!n) {
+    if (!n)
         gecersizNumara(yol, satirlar->numaraMetni);
-        return false;
-    }
     seri = ansiCoz(satirlar->seri);
     no = *n;
-    return true;
 }
 
-void yerelIlerlet(const QString& seri, int kullanilan)
+QString yerelIlerlet(const QString& seri, int kullanilan)
 {
     YerelDosyaKilidi kilit;
     const QString yol = yerelFaturaNoDosyaYolu();
     const auto satirlar = satirlariOku(yol);
     if (!satirlar) {
-        hataGoster(QStringLiteral("HATA: %1 dosyası bulunamadı! Dosya %2 seri ve %3 numara ile yeniden oluşturuldu.")
-                       .arg(yol, seri)
-                       .arg(kullanilan + 1));
         if (!dosyaYaz(yol, ansiKodla(seri), kullanilan + 1))
             yazilamadi(yol);
-        return;
+        return QStringLiteral("HATA: %1 dosyası bulunamadı! Dosya %2 seri ve %3 numara ile yeniden oluşturuldu.")
+            .arg(yol, seri)
+            .arg(kullanilan + 1);
     }
     const auto n = numaraCoz(satirlar->numaraMetni);
-    if (!n) {
+    if (!n)
         gecersizNumara(yol, satirlar->numaraMetni);
-        return;
-    }
     if (seri.trimmed() != ansiCoz(satirlar->seri).trimmed() || kullanilan < *n)
-        return;
+        return {};
     if (!dosyaYaz(yol, satirlar->seri, kullanilan + 1))
         yazilamadi(yol);
+    return {};
 }
 
 } // namespace numara

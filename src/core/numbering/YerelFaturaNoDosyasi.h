@@ -25,13 +25,15 @@ private:
 };
 
 // Under the lock: the series (line 1 as written) and the next number. With
-// `eksikseOlustur` a missing file is first written as "A"/"1". False after a
-// "HATA: " message naming the file when it is missing or line 2 is no whole number.
-bool yerelOku(QString& seri, int& no, bool eksikseOlustur);
+// `eksikseOlustur` a missing file is first written as "A"/"1". Throws
+// UserError naming the file when it is missing or line 2 is no whole number.
+void yerelOku(QString& seri, int& no, bool eksikseOlustur);
 // Moves the pool past `kullanilan` when the trimmed series match and the number
 // is at least the stored one. A file missing at this point is written anew past
-// the used number, with a "HATA: " message, so that the number is not given again.
-void yerelIlerlet(const QString& seri, int kullanilan);
+// the used number, so that the number is not given again; the answer is then
+// the "HATA: " text for the user, otherwise empty. Throws UserError when the
+// file cannot be written or line 2 is no whole number.
+QString yerelIlerlet(const QString& seri, int kullanilan);
 
 } // namespace numara
 } // namespace kf

@@ -47,7 +47,10 @@ void KontrolKilitle(QWidget* w, bool kapali, const KilitIslemleri& islemler)
     const KilitSinifi s = KilitSinifiBul(w, islemler);
     switch (s) {
     case KilitSinifi::VeriEditi:
-        static_cast<QLineEdit*>(w)->setReadOnly(kapali);
+        if (islemler.saltOkunurYap)
+            islemler.saltOkunurYap(w, kapali);
+        else
+            static_cast<QLineEdit*>(w)->setReadOnly(kapali);
         break;
     case KilitSinifi::VeriKombosu:
         // A combo box has no read-only state of its own: disabled it cannot change.

@@ -34,6 +34,9 @@ struct KilitIslemleri {
     std::function<bool(const QWidget*)> duzEditMi;
     // Enables a button; by default setEnabled (a screen routes its command buttons through its own rule).
     std::function<void(QAbstractButton*, bool acik)> dugmeAcKapa;
+    // Makes a data edit read-only; by default QLineEdit::setReadOnly (a screen
+    // whose edits are bound routes it through its binder, which keeps it).
+    std::function<void(QWidget*, bool saltOkunur)> saltOkunurYap;
 };
 
 KilitSinifi KilitSinifiBul(const QWidget* w, const KilitIslemleri& islemler = {});

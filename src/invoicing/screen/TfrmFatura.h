@@ -9,6 +9,7 @@
 //   TfrmFaturaBelgeTuru.cpp   what differs between paper, e-Fatura and e-Arşiv
 //   TfrmFaturaAlanlar.cpp     firm copy, aliases, names beside codes, colouring, row locks, status bar
 //   TfrmFaturaKomutlar.cpp    the commands of the higher layers (FaturaKomutArayuzleri.h)
+//   TfrmFaturaDosya.cpp       the copy from a customs file (invoicing/copy)
 //   TfrmFaturaKapanis.cpp     the closing question
 //   TfrmFaturaKayit.cpp       the save and the field locks
 //   TfrmFaturaBaglama.cpp     widgets tied to the row's fields
@@ -113,6 +114,17 @@ public:
     void KontrolleriDuzenle(QWidget* Panel, bool Kapali, const QString& HaricKontroller);
     void HarcamaBirimiAcKapa();
 
+    // ---- copy from a customs file (TfrmFaturaDosya.cpp) ------------------------------
+    // "No'dan Ge&tir": saves, then copies the file of FTDOSYAYIL and FTDOSYANO.
+    void BitBtn5Click();
+    // "<< Dosya &Listele": saves, then copies the file chosen in the customs-file search.
+    void BitBtn4Click();
+    // True when no other live invoice carries the file SecilenKelvoDosyaNo, or
+    // when the user wants another one anyway.
+    bool OncedenFaturaVarDevamEt();
+    // Copies the file SecilenKelvoDosyaNo into the row (left unsaved).
+    void DosyaBilgileriAktar();
+
     // ---- totals, service items, calculation log (TfrmFaturaToplamlar.cpp) ------------
     // Entering and leaving an amount, rate or discount field of the layout
     // (the handlers of the fields; commands may call the exit directly).
@@ -215,6 +227,8 @@ private:
     // TfrmFaturaKomutlar.cpp
     void KomutlariBagla();
     void KomutDurumlariniTazele();
+    // TfrmFaturaDosya.cpp
+    void DosyaKomutlariniBagla();
     // TfrmFaturaKapanis.cpp
     bool KapanisSorusu();
     void KapanisIsleri();
@@ -224,6 +238,8 @@ private:
     void ToplamlariBagla();
     // TfrmFaturaKayit.cpp: false after the message of the first check that stops the save
     bool KayitKontrolleriniYap();
+    // The field locks make a data edit read-only through this one place.
+    void AlanSaltOkunur(QWidget* w, bool saltOkunur);
     // TfrmFaturaAlanlar.cpp
     void EtiketCevabi(const QString& vergiNo, bool etiketiYaz, const EtiketSonucu& s);
     void AlanKontroluBagla();

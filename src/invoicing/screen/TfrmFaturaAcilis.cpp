@@ -11,6 +11,7 @@
 #include "invoicing/screen/commands/FaturaEkranKomutlari.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 
 #include <QCheckBox>
@@ -46,6 +47,7 @@ void TfrmFatura::FormCreate()
     AlanKontroluBagla();
     ToplamlariBagla();
     KomutlariBagla();
+    DosyaKomutlariniBagla();
     AlanKomutlari = new FaturaEkranKomutlari(*this, dm_);
 
     if (dm_.YeniFatura)
@@ -98,8 +100,11 @@ bool TfrmFatura::FaturayiAc()
         g.sabitler = sabitler;
         QString seri;
         int no = 0;
-        if (SiradakiFaturaNo(g.efaturaTuru, g.simdi.date().year(), seri, no))
-            g.numara = OnerilenFaturaNo{seri, no};
+        // Without a pool to read the screen opens all the same, after the message.
+        runCommand([&] {
+            if (SiradakiFaturaNo(g.efaturaTuru, g.simdi.date().year(), seri, no))
+                g.numara = OnerilenFaturaNo{seri, no};
+        });
         f.append();
         AtamalariUygula(f, YeniFaturaVarsayilanlari(g));
         return true;

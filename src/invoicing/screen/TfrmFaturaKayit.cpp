@@ -13,6 +13,7 @@
 #include "invoicing/screen/KontrolKilidi.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 
 #include <QAbstractButton>
@@ -87,9 +88,8 @@ bool TfrmFatura::BitBtn2Click(QObject* baslatan)
     try {
         if (FaturaKaydet(*dm_.ADOConnection1, f, o) != KayitSonucu::Kaydedildi)
             return false;
-    } catch (const DbError& e) {
-        const QString m = e.databaseMessage();
-        hataGoster(m.startsWith(QStringLiteral("HATA: ")) ? m : QStringLiteral("HATA: ") + m);
+    } catch (const std::exception& e) {
+        showError(e);
         return false;
     }
 
@@ -148,8 +148,8 @@ void TfrmFatura::eFaturaStatusSettings()
 void TfrmFatura::KontrolleriAcKapa(bool kapali)
 {
     for (const char* ad : {"DBEditDosyaYil", "DBEditDosyaNo"})
-        if (auto* e = Bilesen<QLineEdit>(QString::fromLatin1(ad))) {
-            e->setReadOnly(kapali);
+        if (QWidget* e = Bilesen(QString::fromLatin1(ad))) {
+            AlanSaltOkunur(e, kapali);
             ZeminRengiVer(e, KilitRengi(kapali));
         }
     // The customs-file commands, the currency, the invoice type code and the e-mail delivery.
@@ -180,7 +180,14 @@ void TfrmFatura::KontrolleriDuzenle(QWidget* Panel, bool Kapali, const QString& 
         return false;
     };
     islemler.dugmeAcKapa = [this](QAbstractButton* b, bool acik) { KomutAcKapa(b, acik); };
+    islemler.saltOkunurYap = [this](QWidget* w, bool saltOkunur) { AlanSaltOkunur(w, saltOkunur); };
     kf::KontrolleriDuzenle(Panel, Kapali, HaricKontroller, islemler);
+}
+
+void TfrmFatura::AlanSaltOkunur(QWidget* w, bool saltOkunur)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setReadOnly(saltOkunur);
 }
 
 void TfrmFatura::HarcamaBirimiAcKapa()
@@ -195,8 +202,8 @@ void TfrmFatura::HarcamaBirimiAcKapa()
         return;
     for (const char* sutun : {"EFAKSIRKETADI", "EFAKVERGINO", "EFAKSEHIR", "EFAKULKEKODU"})
         for (const KurulanAlan* k : form_.SutunAlanlari(QString::fromLatin1(sutun))) {
-            if (auto* e = qobject_cast<QLineEdit*>(k->widget)) {
-                e->setReadOnly(true);
+            if (QWidget* e = k->widget) {
+                AlanSaltOkunur(e, true);
                 e->setFocusPolicy(Qt::NoFocus);
                 ZeminRengiVer(e, KilitRengi(true));
             }

@@ -185,6 +185,14 @@ void FaturaCizimi::daireler(double x, double y, double dis, double ic, const Pen
     b.ellipse({x + k, y + k, ic, ic}, p).on = On::FullOnly;
 }
 
+void FaturaCizimi::musteri(double x, double y, double w, double aralik, const Font& f)
+{
+    alan(QStringLiteral("FTADI"), x, y, w, f.bold());
+    alan(QStringLiteral("FTCADDE"), x, y + aralik, w, f);
+    alan(QStringLiteral("FTPOSTAKODU"), x, y + 2 * aralik, 14, f);
+    alan(QStringLiteral("FTILILCE"), x + 15, y + 2 * aralik, w - 15, f);
+}
+
 void FaturaCizimi::sirketBasligi(double x, double y, double adresY, double w, const Font& unvan, const Font& adres,
                                  double aralik, On on)
 {
@@ -226,6 +234,17 @@ void SirketBasligiYaz(FaturaDokumu& d, const FaturaAyarlari& a, bool anahtar)
     d.label(QStringLiteral("LblUnvan")).text = anahtar ? a.unvan : QString();
     for (int i = 0; i < 4; ++i)
         d.label(QStringLiteral("LblAdres%1").arg(i + 1)).text = anahtar ? a.adresler.value(i) : QString();
+}
+
+void ParaBirimleriYaz(FaturaDokumu& d, int adet, const QString& paraBirimi)
+{
+    for (int i = 1; i <= adet; ++i)
+        d.label(QStringLiteral("LblPara%1").arg(i)).text = paraBirimi;
+}
+
+void TutarYazisiYaz(FaturaDokumu& d, const FaturaSatiri& f)
+{
+    d.label(QStringLiteral("LblTutarYazi")).text = FaturaTutarYazisi(f.liraTuru(), f.para("FTTOPLAMTUTAR"));
 }
 
 void IskontoYaz(FaturaDokumu& d, const FaturaSatiri& f, const QString& paraBirimi)

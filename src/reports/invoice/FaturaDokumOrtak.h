@@ -92,6 +92,8 @@ public:
                         const QColor& dolgu = Qt::transparent);
     // Two concentric circles (the seal's place) around one centre.
     void daireler(double x, double y, double dis, double ic, const report::Pen& p = {});
+    // The customer's name (bold), street, and post code with town, from (x, y) one line every `aralik`.
+    void musteri(double x, double y, double w, double aralik, const report::Font& f);
     // The company's name at (x, y) and its four address lines from `adresY`, one every `aralik`.
     void sirketBasligi(double x, double y, double adresY, double w, const report::Font& unvan,
                        const report::Font& adres, double aralik, report::On on);
@@ -118,6 +120,11 @@ QStringList FaturaFirmaReferanslari(TDM1& dm, qint64 faturaId);
 // Sets the company header labels (LblUnvan, LblAdres1 to LblAdres4). With
 // `anahtar` false they stay empty (a stationery form whose switch is off).
 void SirketBasligiYaz(FaturaDokumu& d, const FaturaAyarlari& a, bool anahtar = true);
+
+// Currency labels LblPara1 to LblPara`adet` all showing the currency text.
+void ParaBirimleriYaz(FaturaDokumu& d, int adet, const QString& paraBirimi);
+// LblTutarYazi: the words of FTTOPLAMTUTAR (common rule 2).
+void TutarYazisiYaz(FaturaDokumu& d, const FaturaSatiri& f);
 
 // The discount block of layouts 3, 4 and 6: with FTTOPLAMISKONTO above zero
 // the amount and the percentage as plain values and the currency text;

@@ -74,9 +74,8 @@ void hazirla(FaturaDokumu& d)
     d.label(QStringLiteral("LblKdvOrani")).text = QStringLiteral("(%") + f.gosterim("FTKDV") + u')';
     d.label(QStringLiteral("LblKdvTutari")).text = FaturaTutari(f.para("FTKDVTUTARI"));
     d.label(QStringLiteral("LblToplam")).text = FaturaTutari(f.para("FTTOPLAMTUTAR"));
-    for (int i = 1; i <= 3; ++i)
-        d.label(QStringLiteral("LblPara%1").arg(i)).text = para;
-    d.label(QStringLiteral("LblTutarYazi")).text = FaturaTutarYazisi(f.liraTuru(), f.para("FTTOPLAMTUTAR"));
+    ParaBirimleriYaz(d, 3, para);
+    TutarYazisiYaz(d, f);
 }
 
 } // namespace
@@ -107,10 +106,7 @@ void FaturaTasarimi0(FaturaDokumu& d)
     // The frame and the customer block.
     c.kutu(0, 48.7, 195.8, 197.1);
     c.baslik(2.1, 50.6, QStringLiteral("Sayın:"), bas9k);
-    c.alan(QStringLiteral("FTADI"), 14.0, 50.6, 104, veri9.bold());
-    c.alan(QStringLiteral("FTCADDE"), 14.0, 55.3, 104, veri9);
-    c.alan(QStringLiteral("FTPOSTAKODU"), 14.0, 60.0, 14, veri9);
-    c.alan(QStringLiteral("FTILILCE"), 29.0, 60.0, 89, veri9);
+    c.musteri(14.0, 50.6, 104, 4.7, veri9);
     c.baslik(2.1, 74.0, QStringLiteral("Vergi Dairesi:"), bas9);
     c.alan(QStringLiteral("FTVERGIDAIRESI"), 24.5, 74.0, 94, veri9);
     c.baslik(2.1, 79.0, QStringLiteral("Vergi No:"), bas9);

@@ -36,9 +36,8 @@ void hazirla(FaturaDokumu& d)
     const Money cif = f.para("FTCIFKIYMETI");
     d.label(QStringLiteral("LblCif")).text = FaturaTutari(cif, true);
     d.label(QStringLiteral("LblCifPara")).text = cifParaBirimi(f.liraTuru());
-    for (int i = 1; i <= 3; ++i)
-        d.label(QStringLiteral("LblPara%1").arg(i)).text = para;
-    d.label(QStringLiteral("LblTutarYazi")).text = FaturaTutarYazisi(f.liraTuru(), f.para("FTTOPLAMTUTAR"));
+    ParaBirimleriYaz(d, 3, para);
+    TutarYazisiYaz(d, f);
 }
 
 } // namespace
@@ -68,10 +67,7 @@ void FaturaTasarimi1(FaturaDokumu& d)
     c.alan(QStringLiteral("FTFATURADK"), 177.0, 55.5, 10, veri9);
 
     // Customer, delivery note, tax office, city and date.
-    c.alan(QStringLiteral("FTADI"), 2.1, 67.7, 118, veri9.bold());
-    c.alan(QStringLiteral("FTCADDE"), 2.1, 72.3, 118, veri9);
-    c.alan(QStringLiteral("FTPOSTAKODU"), 2.1, 76.9, 14, veri9);
-    c.alan(QStringLiteral("FTILILCE"), 17.0, 76.9, 100, veri9);
+    c.musteri(2.1, 67.7, 118, 4.6, veri9);
     c.baslik(124.9, 78.8, QStringLiteral("İrsaliye No.:"), bas9);
     c.alan(QStringLiteral("FTIRSALIYENO"), 145.0, 78.8, 28, veri9);
     c.baslik(2.1, 86.8, QStringLiteral("Müşteri V.D.:"), bas9);

@@ -62,9 +62,8 @@ void hazirla(FaturaDokumu& d)
     d.label(QStringLiteral("LblAraToplam")).text = FaturaTutari(f.para("FTONTOPLAMTUTAR"), true);
     d.label(QStringLiteral("LblKdvTutari")).text = FaturaTutari(f.para("FTKDVTUTARI"), true);
     d.label(QStringLiteral("LblToplam")).text = FaturaTutari(f.para("FTTOPLAMTUTAR"), true);
-    for (int i = 1; i <= 4; ++i)
-        d.label(QStringLiteral("LblPara%1").arg(i)).text = para;
-    d.label(QStringLiteral("LblTutarYazi")).text = FaturaTutarYazisi(f.liraTuru(), f.para("FTTOPLAMTUTAR"));
+    ParaBirimleriYaz(d, 4, para);
+    TutarYazisiYaz(d, f);
 }
 
 } // namespace
@@ -101,10 +100,7 @@ void FaturaTasarimi2(FaturaDokumu& d)
     c.daireler(110.1, 46.6, 23.5, 15.1);
 
     // Customer.
-    c.alan(QStringLiteral("FTADI"), 12.7, 50.8, 92, veri9.bold());
-    c.alan(QStringLiteral("FTCADDE"), 12.7, 55.5, 92, veri9);
-    c.alan(QStringLiteral("FTPOSTAKODU"), 12.7, 60.2, 14, veri9);
-    c.alan(QStringLiteral("FTILILCE"), 28.0, 60.2, 76, veri9);
+    c.musteri(12.7, 50.8, 92, 4.7, veri9);
     c.alan(QStringLiteral("FTVERGIDAIRESI"), 12.7, 64.9, 40, veri9);
     c.alan(QStringLiteral("FTVERGINO"), 54.0, 64.9, 40, veri9);
 

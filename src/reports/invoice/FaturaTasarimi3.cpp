@@ -31,9 +31,8 @@ void hazirla(FaturaDokumu& d)
     d.label(QStringLiteral("LblUlke")).text = KodAdiGetir(QStringLiteral("ULKELER"), f.metin("FTGELDIGIGITTIGIULKE"));
     SatirParaBirimleriYaz(d, f, QStringLiteral("LblSatirPara"), kSatirSayisi, para);
     IskontoYaz(d, f, para);
-    for (int i = 1; i <= 3; ++i)
-        d.label(QStringLiteral("LblPara%1").arg(i)).text = para;
-    d.label(QStringLiteral("LblTutarYazi")).text = FaturaTutarYazisi(f.liraTuru(), f.para("FTTOPLAMTUTAR"));
+    ParaBirimleriYaz(d, 3, para);
+    TutarYazisiYaz(d, f);
 }
 
 } // namespace
@@ -53,10 +52,7 @@ void FaturaTasarimi3(FaturaDokumu& d)
     c.sirketBasligi(91.0, 2.1, 7.6, 106, times(12).bold(), times(10), 4.2, On::FullOnly);
     c.baslik(127.0, 27.5, QStringLiteral("FATURA / INVOICE"), arial(10).bold());
     c.baslik(127.0, 31.8, QStringLiteral("(A)"), arial(10).bold(), 35.0, orta);
-    c.alan(QStringLiteral("FTADI"), 4.2, 29.6, 86, veri9.bold());
-    c.alan(QStringLiteral("FTCADDE"), 4.2, 33.8, 86, veri9);
-    c.alan(QStringLiteral("FTPOSTAKODU"), 4.2, 38.0, 14, veri9);
-    c.alan(QStringLiteral("FTILILCE"), 19.0, 38.0, 70, veri9);
+    c.musteri(4.2, 29.6, 86, 4.2, veri9);
 
     // A box of the grid: its caption at the top, its data under it.
     auto kutu = [&](double x, double y, double w, double h, const char* baslik) {

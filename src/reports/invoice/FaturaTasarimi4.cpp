@@ -29,7 +29,7 @@ void hazirla(FaturaDokumu& d)
     for (int i = 0; i < 3; ++i)
         d.label(QStringLiteral("LblPara%1").arg(i + 1)).text = f.para(toplamlar[i]) > Money() ? para : QString();
     IskontoYaz(d, f, para);
-    d.label(QStringLiteral("LblTutarYazi")).text = FaturaTutarYazisi(f.liraTuru(), f.para("FTTOPLAMTUTAR"));
+    TutarYazisiYaz(d, f);
 }
 
 } // namespace
@@ -51,10 +51,7 @@ void FaturaTasarimi4(FaturaDokumu& d)
     c.baslik(0, 20.4, QStringLiteral("INVOICE"), arial(11).italic());
     c.sirketBasligi(118.5, 8.5, 13.3, 80, times(10).bold(), times(10), 4.2, On::FullOnly);
     c.tutulanBaslik(8.5, 33.9, QStringLiteral("Sayın:"), arial(9).bold());
-    c.alan(QStringLiteral("FTADI"), 20.0, 33.9, 100, veri9.bold());
-    c.alan(QStringLiteral("FTCADDE"), 20.0, 38.3, 100, veri9);
-    c.alan(QStringLiteral("FTPOSTAKODU"), 20.0, 42.7, 14, veri9);
-    c.alan(QStringLiteral("FTILILCE"), 35.0, 42.7, 85, veri9);
+    c.musteri(20.0, 33.9, 100, 4.4, veri9);
 
     // Number block and the customer's tax office.
     c.baslik(133.3, 59.3, QStringLiteral("B"), arial(14).bold());

@@ -36,7 +36,7 @@ void hazirla(FaturaDokumu& d)
     d.label(QStringLiteral("LblFTKDVTUTARI")).text = tutar(f, "FTKDVTUTARI", f.para("FTKDV") > Money());
     d.label(QStringLiteral("LblPara")).text =
         f.para("FTTOPLAMTUTAR") > Money() ? FaturaParaBirimi(f.liraTuru(), true) : QString();
-    d.label(QStringLiteral("LblTutarYazi")).text = FaturaTutarYazisi(f.liraTuru(), f.para("FTTOPLAMTUTAR"));
+    TutarYazisiYaz(d, f);
 }
 
 } // namespace
@@ -63,10 +63,7 @@ void FaturaTasarimi5(FaturaDokumu& d)
     c.baslik(0.3, 63.0, QStringLiteral("TARİH"), bas9k);
     c.alan(QStringLiteral("FTFATURATARIHI"), 14.0, 63.0, 40, veri9);
     c.baslik(0.3, 72.8, QStringLiteral("SAYIN"), bas9k);
-    c.alan(QStringLiteral("FTADI"), 14.0, 72.8, 112, veri9.bold());
-    c.alan(QStringLiteral("FTCADDE"), 14.0, 77.2, 112, veri9);
-    c.alan(QStringLiteral("FTPOSTAKODU"), 14.0, 81.6, 14, veri9);
-    c.alan(QStringLiteral("FTILILCE"), 29.0, 81.6, 97, veri9);
+    c.musteri(14.0, 72.8, 112, 4.4, veri9);
     c.baslik(0.3, 91.5, QStringLiteral("V.D."), bas8k);
     c.alan(QStringLiteral("FTVERGIDAIRESI"), 9.0, 91.5, 50, veri9);
     c.baslik(62.0, 91.5, QStringLiteral("VERGİ NO."), bas8k);

@@ -60,10 +60,9 @@ void hazirla(FaturaDokumu& d)
     d.label(QStringLiteral("LblKdvOrani")).text = QStringLiteral("(%") + f.gosterim("FTKDV") + u')';
     d.label(QStringLiteral("LblKdvTutari")).text = FaturaTutari(f.para("FTKDVTUTARI"));
     d.label(QStringLiteral("LblToplam")).text = FaturaTutari(f.para("FTTOPLAMTUTAR"));
-    for (int i = 1; i <= 3; ++i)
-        d.label(QStringLiteral("LblPara%1").arg(i)).text = para;
+    ParaBirimleriYaz(d, 3, para);
     IskontoYaz(d, f, para);
-    d.label(QStringLiteral("LblTutarYazi")).text = FaturaTutarYazisi(f.liraTuru(), f.para("FTTOPLAMTUTAR"));
+    TutarYazisiYaz(d, f);
 }
 
 } // namespace
@@ -91,10 +90,7 @@ void FaturaTasarimi6(FaturaDokumu& d)
 
     // Customer box; series, number, date and delivery note to its right.
     c.kutu(12.2, 65.6, 89.2, 47.9);
-    c.alan(QStringLiteral("FTADI"), 14.2, 67.6, 85, veri9.bold());
-    c.alan(QStringLiteral("FTCADDE"), 14.2, 72.3, 85, veri9);
-    c.alan(QStringLiteral("FTPOSTAKODU"), 14.2, 77.0, 14, veri9);
-    c.alan(QStringLiteral("FTILILCE"), 29.0, 77.0, 70, veri9);
+    c.musteri(14.2, 67.6, 85, 4.7, veri9);
     c.tutulanBaslik(14.2, 101.5, QStringLiteral("Vergi Dairesi:"), bas9);
     c.alan(QStringLiteral("FTVERGIDAIRESI"), 37.0, 101.5, 62, veri9);
     c.tutulanBaslik(14.2, 106.5, QStringLiteral("Vergi No:"), bas9);

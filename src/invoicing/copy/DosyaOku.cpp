@@ -1,0 +1,66 @@
+#include "invoicing/copy/DosyaOku.h"
+
+#include "core/DM1.h"
+#include "core/lookup/AramaSorgusu.h"
+#include "core/lookup/VeritabaniAramalari.h"
+#include "invoicing/copy/BeyannameKdv.h"
+#include "platform/Dataset.h"
+
+#include <QScopeGuard>
+
+namespace kf {
+
+namespace {
+
+QStringList gtipleriOku(Dataset& kalem, qint64 dosyaId)
+{
+    kalem.close();
+    kalem.setParam(QStringLiteral("DOSYAID"), dosyaId);
+    kalem.open();
+    QStringList gtipler;
+    for (kalem.first(); !kalem.eof(); kalem.next())
+        gtipler << kalem.field(QStringLiteral("GTIP")).asString();
+    kalem.close();
+    return gtipler;
+}
+
+std::optional<int> aracSayisiOku(qint64 dosyaId)
+{
+    AramaSorgusu q(QStringLiteral("SELECT FAALIYETRAPOREKID,ARACSAYISI FROM FAALIYETRAPOREK WITH(NOLOCK) "
+                                  "WHERE DOSYAID = :DOSYAID"),
+                   {{QStringLiteral("DOSYAID"), dosyaId}});
+    if (!q.var())
+        return std::nullopt;
+    return int(q.tamSayi(QStringLiteral("ARACSAYISI")));
+}
+
+} // namespace
+
+std::optional<DosyaAktarimGirdisi> DosyaAktarimGirdisiOku(TDM1& dm, qint64 dosyaId, int faturaTuru)
+{
+    Dataset& dosya = *dm.AQKelvoDosya;
+    dosya.close();
+    const auto kapat = qScopeGuard([&dosya] { dosya.close(); });
+    dosya.setSql(QStringLiteral("SELECT * FROM DOSYALAR WITH(NOLOCK) WHERE DOSYAID = :DOSYAID"));
+    dosya.clearParams();
+    dosya.setParam(QStringLiteral("DOSYAID"), dosyaId);
+    dosya.open();
+    if (dosya.isEmpty())
+        return std::nullopt;
+
+    DosyaAktarimGirdisi g;
+    g.dosya = KelvoDosyasiOku(dosya);
+    g.faturaTuru = faturaTuru;
+    g.gtipler = gtipleriOku(*dm.AQKelvoKalem, dosyaId);
+    g.gondericiAdi = FirmaAdiGetir(QString::number(g.dosya.GondericiAdresId));
+    g.aliciAdi = FirmaAdiGetir(QString::number(g.dosya.AliciAdresId));
+    g.tasimaAraciAdi = KodAdiGetir(QStringLiteral("TASIMAARACLARI"), g.dosya.CikistakiAracinTipininKodu);
+    if (faturaTuru == 2)
+        g.gumrukAdi = KodAdiGetir(QStringLiteral("GUMRUKLER"), g.dosya.GonderilenGumrukKodu);
+    if (faturaTuru == 4)
+        g.aracSayisi = aracSayisiOku(dosyaId);
+    g.beyannameKdv = BeyannameKdvTutariGetir(*dm.ADOConnection1, dosyaId);
+    return g;
+}
+
+} // namespace kf
