@@ -6,6 +6,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MoneyEdit.h"
 
@@ -23,10 +24,6 @@ namespace kf {
 
 namespace {
 
-void dbHatasiGoster(const DbError& e)
-{
-    hataGoster(QStringLiteral("HATA: ") + e.databaseMessage());
-}
 
 } // namespace
 
@@ -137,8 +134,8 @@ void TfrmFKFormulCIF::SilClick()
         return;
     try {
         kurallar_->remove();
-    } catch (const DbError& e) {
-        dbHatasiGoster(e);
+    } catch (const std::exception& e) {
+        showError(e);
     }
 }
 
@@ -149,8 +146,8 @@ void TfrmFKFormulCIF::KaydetClick()
             kalem_->edit();
         kalem_->post();
         kalem_->edit();
-    } catch (const DbError& e) {
-        dbHatasiGoster(e);
+    } catch (const std::exception& e) {
+        showError(e);
         return;
     }
     accept();
@@ -259,8 +256,8 @@ void TfrmFKFormulCIFKalem::KaydetClick()
         const bool sabit = ds_->field(QStringLiteral("DEGERTIPI")).asInteger() == 0;
         ds_->field(sabit ? QStringLiteral("CIFYZD") : QStringLiteral("DEGER")).clear();
         ds_->post();
-    } catch (const DbError& e) {
-        dbHatasiGoster(e);
+    } catch (const std::exception& e) {
+        showError(e);
         return;
     }
     accept();

@@ -5,6 +5,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 
 #include <QFormLayout>
@@ -79,8 +80,8 @@ void TfrmFKKuralSatiri::KaydetClick()
 {
     try {
         ds_->post();
-    } catch (const DbError& e) {
-        hataGoster(QStringLiteral("HATA: ") + e.databaseMessage());
+    } catch (const std::exception& e) {
+        showError(e);
         return;
     }
     accept();

@@ -10,6 +10,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MoneyEdit.h"
 
@@ -186,8 +187,8 @@ void TfrmFaturaKalemGir::KaydetClick()
         if (ds_->field(QStringLiteral("FORMULTIPI")).asInteger() != 1 && !fasillar.asString().isEmpty())
             fasillar.setString(QString());
         KalemiYaz();
-    } catch (const DbError& e) {
-        hataGoster(QStringLiteral("HATA: ") + e.databaseMessage());
+    } catch (const std::exception& e) {
+        showError(e);
         return;
     }
     DM1->YeniFaturaKalem = false;
@@ -199,8 +200,8 @@ void TfrmFaturaKalemGir::kuralEditoru()
 {
     try {
         KalemiYaz();
-    } catch (const DbError& e) {
-        hataGoster(QStringLiteral("HATA: ") + e.databaseMessage());
+    } catch (const std::exception& e) {
+        showError(e);
         return;
     }
     DM1->YeniFaturaKalem = false;

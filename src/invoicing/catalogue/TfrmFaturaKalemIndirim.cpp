@@ -6,6 +6,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 
 #include <QGridLayout>
@@ -21,10 +22,6 @@ namespace kf {
 
 namespace {
 
-void dbHatasiGoster(const DbError& e)
-{
-    hataGoster(QStringLiteral("HATA: ") + e.databaseMessage());
-}
 
 } // namespace
 
@@ -136,8 +133,8 @@ void TfrmFaturaKalemIndirim::KaydetClick()
             ds_->edit();
         ds_->post();
         ds_->edit();
-    } catch (const DbError& e) {
-        dbHatasiGoster(e);
+    } catch (const std::exception& e) {
+        showError(e);
         return;
     }
     YeniKayit = false;
@@ -159,10 +156,10 @@ void TfrmFaturaKalemIndirim::FirmaEkleClick()
             .setInteger(ds_->field(QStringLiteral("FATURAKALEMINDIRIMID")).asInteger());
         firmalar_->field(QStringLiteral("ADRESID")).setInteger(adresId);
         firmalar_->post();
-    } catch (const DbError& e) {
+    } catch (const std::exception& e) {
         if (firmalar_->isEditing())
             firmalar_->cancel();
-        dbHatasiGoster(e);
+        showError(e);
     }
 }
 
@@ -174,8 +171,8 @@ void TfrmFaturaKalemIndirim::FirmaSilClick()
         return;
     try {
         firmalar_->remove();
-    } catch (const DbError& e) {
-        dbHatasiGoster(e);
+    } catch (const std::exception& e) {
+        showError(e);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "invoicing/catalogue/KatalogArayuzu.h"
 #include "invoicing/catalogue/KomisyonKarti.h"
 #include "platform/Connection.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 
 #include <QGroupBox>
@@ -77,8 +78,8 @@ void TfrmFaturaKalemKopyala::KopyalaClick()
     KopyaSonucu s;
     try {
         s = KomisyonKartiKopyala(*DM1->ADOConnection1, FirmaID.toLongLong(), HedefFirmaID.toLongLong());
-    } catch (const DbError& e) {
-        hataGoster(QStringLiteral("HATA: ") + e.databaseMessage());
+    } catch (const std::exception& e) {
+        showError(e);
         return;
     }
     if (s != KopyaSonucu::Kopyalandi) {

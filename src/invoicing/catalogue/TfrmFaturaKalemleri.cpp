@@ -11,6 +11,7 @@
 #include "invoicing/catalogue/TfrmFaturaKalemKomisyonKartSec.h"
 #include "invoicing/catalogue/TfrmFaturaKalemKopyala.h"
 #include "platform/Dataset.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -29,12 +30,6 @@ namespace kf {
 
 namespace {
 
-QString hataMetni(const std::exception& e)
-{
-    if (const auto* d = dynamic_cast<const DbError*>(&e))
-        return QStringLiteral("HATA: ") + d->databaseMessage();
-    return QStringLiteral("HATA: ") + QString::fromUtf8(e.what());
-}
 
 } // namespace
 
@@ -261,7 +256,7 @@ void TfrmFaturaKalemleri::SilClick()
     try {
         FaturaKalemSil(*DM1->ADOConnection1, ds_->field(QStringLiteral("FTFTFATURAKALEMID")).asInteger());
     } catch (const std::exception& e) {
-        hataGoster(hataMetni(e));
+        showError(e);
     }
     Listele();
     if (!ds_->isEmpty())
@@ -289,7 +284,7 @@ void TfrmFaturaKalemleri::FirmaKartiSilClick()
         bilgiGoster(QStringLiteral("İşlem Tamamlandı"));
     } catch (const std::exception& e) {
         Listele();
-        hataGoster(hataMetni(e));
+        showError(e);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "invoicing/screen/commands/FaturaAlanKurallari.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -48,12 +49,6 @@ const char* const kAltSutunlar[] = {"FTITHALATCIIHRACACATCI", "FTKAPADETI", "FTE
                                     "FTPROJEADI"};
 constexpr int kAltKonum = 400;
 constexpr int kEnAlt = 5000;
-
-void dbHatasi(const DbError& e)
-{
-    const QString m = e.databaseMessage();
-    hataGoster(m.startsWith(QStringLiteral("HATA: ")) ? m : QStringLiteral("HATA: ") + m);
-}
 
 FaturaKomutPencereleri varsayilanPencereler(TfrmFatura* ekran, TDM1* dm)
 {
@@ -117,7 +112,7 @@ void FaturaEkranKomutlari::baglaSecimDugmeleri()
     for (const SecimDugmesi& d : SecimDugmeleri())
         if (QAbstractButton* b = dugme(d.dugme)) {
             const SecimDugmesi* tanim = &d;
-            connect(b, &QAbstractButton::clicked, this, [this, tanim] { SecimYap(*tanim); });
+            connect(b, &QAbstractButton::clicked, this, command([this, tanim] { SecimYap(*tanim); }));
         }
 }
 
@@ -140,25 +135,25 @@ void FaturaEkranKomutlari::baglaKomutlar()
     };
     for (const auto& [ad, islem] : dugmeler)
         if (QAbstractButton* b = dugme(ad))
-            connect(b, &QAbstractButton::clicked, this, islem);
+            connect(b, &QAbstractButton::clicked, this, command([this, islem = islem] { (this->*islem)(); }));
     if (QAbstractButton* b = dugme("BitBtn6"))
-        connect(b, &QAbstractButton::clicked, this, [this] { ProjeKoduEkle(true); });
+        connect(b, &QAbstractButton::clicked, this, command([this] { ProjeKoduEkle(true); }));
     if (QAbstractButton* b = dugme("BitBtn8"))
-        connect(b, &QAbstractButton::clicked, this, [this] { FirmaReferansEkle(true); });
+        connect(b, &QAbstractButton::clicked, this, command([this] { FirmaReferansEkle(true); }));
     if (QAbstractButton* b = dugme("BitBtn15"))
-        connect(b, &QAbstractButton::clicked, this, [this] { HarcamaBirimiGetir(false); });
+        connect(b, &QAbstractButton::clicked, this, command([this] { HarcamaBirimiGetir(false); }));
     if (QAbstractButton* b = dugme("BitBtn16"))
-        connect(b, &QAbstractButton::clicked, this, [this] { HarcamaBirimiGetir(true); });
+        connect(b, &QAbstractButton::clicked, this, command([this] { HarcamaBirimiGetir(true); }));
     if (auto* g = ekran_.Bilesen<QTableView>(QStringLiteral("DBGrid1")))
-        connect(g, &QTableView::doubleClicked, this, [this] {
-            if (dm_.AQFtProjeKodu->isOpen() && !dm_.AQFtProjeKodu->isEmpty())
-                ProjeKoduEkle(false);
-        });
+        connect(g, &QTableView::doubleClicked, this, command([this] {
+                    if (dm_.AQFtProjeKodu->isOpen() && !dm_.AQFtProjeKodu->isEmpty())
+                        ProjeKoduEkle(false);
+                }));
     if (auto* g = ekran_.Bilesen<QTableView>(QStringLiteral("DBGrid2")))
-        connect(g, &QTableView::doubleClicked, this, [this] {
-            if (dm_.AQFtFirmaReferans->isOpen() && !dm_.AQFtFirmaReferans->isEmpty())
-                FirmaReferansEkle(false);
-        });
+        connect(g, &QTableView::doubleClicked, this, command([this] {
+                    if (dm_.AQFtFirmaReferans->isOpen() && !dm_.AQFtFirmaReferans->isEmpty())
+                        FirmaReferansEkle(false);
+                }));
     if (ekran_.SpeedButton1)
         connect(ekran_.SpeedButton1, &QAbstractButton::clicked, this, [this] { Kaydir(kAltKonum); });
     if (ekran_.SpeedButton2)
@@ -167,7 +162,7 @@ void FaturaEkranKomutlari::baglaKomutlar()
     for (const KurulanAlan& k : ekran_.Form().Alanlar())
         if (k.bugunDugmesi) {
             const QString sutun = k.sutun();
-            connect(k.bugunDugmesi, &QAbstractButton::clicked, this, [this, sutun] { BugununTarihi(sutun); });
+            connect(k.bugunDugmesi, &QAbstractButton::clicked, this, command([this, sutun] { BugununTarihi(sutun); }));
         }
     for (const auto& [n, satir] : ekran_.Form().SerbestSatirlar()) {
         const int no = n;
@@ -177,14 +172,14 @@ void FaturaEkranKomutlari::baglaKomutlar()
             connect(satir.secim, &QAbstractButton::clicked, this, [tutar] { tutar->setFocus(); });
         }
         if (satir.kilitAc)
-            connect(satir.kilitAc, &QAbstractButton::clicked, this, [this, no] { SerbestSatirKilidiniAc(no); });
+            connect(satir.kilitAc, &QAbstractButton::clicked, this, command([this, no] { SerbestSatirKilidiniAc(no); }));
     }
 
     auto* f4 = new QAction(&ekran_);
     f4->setObjectName(QStringLiteral("Action2"));
     f4->setShortcut(QKeySequence(Qt::Key_F4));
     f4->setShortcutContext(Qt::WindowShortcut);
-    connect(f4, &QAction::triggered, this, [this] { SecimTusu(); });
+    connect(f4, &QAction::triggered, this, command([this] { SecimTusu(); }));
     ekran_.addAction(f4);
 }
 
@@ -200,7 +195,8 @@ void FaturaEkranKomutlari::baglaAlanlar()
                 BuyukHarfYazdir(e);
     }
     if (auto* c = ekran_.Bilesen<QAbstractButton>(QStringLiteral("DBCheckBoxGercekKisi")))
-        connect(c, &QAbstractButton::clicked, this, &FaturaEkranKomutlari::GercekKisiTiklandi);
+        connect(c, &QAbstractButton::clicked, this,
+                command([this, c] { GercekKisiTiklandi(c->isChecked()); }));
     if (auto* e = ekran_.Bilesen<QLineEdit>(QStringLiteral("DBEditDosyaNo")))
         connect(e, &QLineEdit::editingFinished, this, &FaturaEkranKomutlari::DosyaNoCikildi);
     if (auto* e = ekran_.Bilesen<QWidget>(QStringLiteral("DBEdit197")))
@@ -280,13 +276,8 @@ void FaturaEkranKomutlari::FaturaNoGetir()
     const int yil = tarih.isValid() ? tarih.date().year() : Pencereler.Bugun().year();
     QString seri;
     int no = 0;
-    try {
-        if (!SiradakiFaturaNo(*dm_.ADOConnection1, tur, yil, seri, no))
-            return;
-    } catch (const DbError& e) {
-        dbHatasi(e);
+    if (!SiradakiFaturaNo(*dm_.ADOConnection1, tur, yil, seri, no))
         return;
-    }
     yaz(QStringLiteral("FTFATURASERI"), seri);
     yaz(QStringLiteral("FTFATURANO"), no);
     if (tur > 0)
@@ -317,16 +308,11 @@ void FaturaEkranKomutlari::SabitKomisyonAktar()
 {
     Dataset& sabit = *dm_.AQSabit;
     std::optional<Money> tutar;
-    try {
-        sabit.close();
-        sabit.open();
-        if (!sabit.isEmpty())
-            tutar = sabit.field(QStringLiteral("FTSABITKOMISYONTUTARI")).asMoney();
-        sabit.close();
-    } catch (const DbError& e) {
-        dbHatasi(e);
-        return;
-    }
+    sabit.close();
+    sabit.open();
+    if (!sabit.isEmpty())
+        tutar = sabit.field(QStringLiteral("FTSABITKOMISYONTUTARI")).asMoney();
+    sabit.close();
     if (!tutar)
         return;
     // As if the user typed it: the totals see the old and the new amount.
@@ -360,11 +346,7 @@ void FaturaEkranKomutlari::yanSatirSil(Dataset& ds, const QString& soru)
         return;
     if (!soruEvetHayir(soru))
         return;
-    try {
-        ds.remove();
-    } catch (const DbError& e) {
-        dbHatasi(e);
-    }
+    ds.remove();
 }
 
 void FaturaEkranKomutlari::ProjeKoduSil()
@@ -458,9 +440,9 @@ void FaturaEkranKomutlari::GiderPusulasiGoster()
         QVariantMap alanlar{{QStringLiteral("FaturaDekont"), QStringLiteral("Fatura")}};
         ScreenRegistry::instance().ac(QString::fromLatin1(kGiderPusulasiEkrani), &ekran_, alanlar);
         notlar.close();
-    } catch (const DbError& e) {
+    } catch (const std::exception& e) {
         dm_.AQGiderPusulasi->close();
-        dbHatasi(e);
+        showError(e);
     }
 }
 
@@ -536,7 +518,7 @@ bool FaturaEkranKomutlari::eventFilter(QObject* o, QEvent* e)
         return true;
     }
     if (e->type() == QEvent::MouseButtonDblClick && o->objectName() == QLatin1String("DBEdit197")) {
-        FaturaDosyasiAc();
+        runCommand([this] { FaturaDosyasiAc(); });
         return true;
     }
     return QObject::eventFilter(o, e);
