@@ -176,7 +176,15 @@ TEST_F(FaturaEkraniT, KagitEFaturaVeEArsivFarklari)
         EXPECT_EQ(f->LabelEPosta->text(), QString::fromUtf8(d.epostaEtiketi));
         EXPECT_EQ(f->PanelAciklama->isVisible(), d.eBlok);
         EXPECT_EQ(f->DBComboBox1->isVisible(), e);
-        EXPECT_EQ(f->DBComboBox1->isEditable(), d.duzenlenebilirKutu);
+        if (e) {
+            // The alias of an e-Fatura is the program's; an e-Arşiv e-mail is typed.
+            EXPECT_EQ(f->DBComboBox1->property("readOnly").toBool(), !d.duzenlenebilirKutu);
+            if (d.duzenlenebilirKutu) {
+                QTest::keyClicks(f->DBComboBox1->lineEdit(), "a@b.com");
+                EXPECT_EQ(f->Fatura().field("EARSIVEPOSTA").asString(), "a@b.com");
+                f->Fatura().cancel();
+            }
+        }
         for (QPushButton* b : {f->BitBtn10, f->BitBtn11, f->BitBtn12, f->BitBtn17})
             EXPECT_EQ(b->isVisible(), e) << b->objectName().toStdString();
         EXPECT_EQ(f->Bilesen<QWidget>("ButtonEFaturaMukellef")->isVisible(), e);
@@ -330,6 +338,35 @@ TEST_F(FaturaEkraniT, DurumCubuguOlusturanVeGuncelleyen)
     auto g = kayitliAc(faturaEkle(0, 0, {{"FTGUNCELLEYEN", "MEHMET"}, {"FTGUNCELLEMEZAMANI", "2024-03-06 09:15:00"}}));
     EXPECT_EQ(g->DurumPaneli1->text(), "Oluşt.: AYSE (05.03.2024 14:30:15) Son Günc.: MEHMET (06.03.2024 09:15:00)");
     g->close();
+}
+
+TEST_F(FaturaEkraniT, BosBeyannameVeMalAlanlariLimonRengi)
+{
+    auto f = kayitliAc(faturaEkle(0, 0, {{"FTTESCILNO", "24340100IM000123"}, {"FTGTIPSATIR2", "8471.30"},
+                                         {"FTCIFKIYMETI", "0"}, {"FTMIKTARBIRIMI", " "}}));
+    goster(*f);
+    auto renk = [&](const char* ad) {
+        QWidget* w = f->Bilesen<QWidget>(QString::fromLatin1(ad));
+        return w ? w->palette().color(QPalette::Base) : QColor();
+    };
+    const QColor limon(0, 255, 0), beyaz(255, 255, 255);
+    EXPECT_EQ(renk("DBFTTESCILNO"), beyaz);
+    EXPECT_EQ(renk("DBEdit12"), limon);           // registration date empty
+    EXPECT_EQ(renk("DBEditCif"), beyaz);     // 0,00 is a value
+    EXPECT_EQ(renk("DBFTMIKTARBIRIMI"), limon);   // blanks only
+    EXPECT_EQ(renk("DBFTGTIPSATIR1"), beyaz);     // the second tariff line is filled
+    EXPECT_EQ(renk("DBFTKAPADETI"), limon);
+
+    // Leaving a goods edit colours again.
+    auto* kap = f->Bilesen<QLineEdit>("DBFTKAPADETI");
+    kap->setFocus();
+    QTest::keyClicks(kap, "12");
+    f->Bilesen<QWidget>("DBFTTESCILNO")->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->Fatura().field("FTKAPADETI").asInteger(), 12);
+    EXPECT_EQ(renk("DBFTKAPADETI"), beyaz);
+    f->Fatura().cancel();
+    f->close();
 }
 
 TEST_F(FaturaEkraniT, KatalogdanGelenSatirKilitliXIleAcilir)

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace kf {
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int kIlkYil = 1990;
 constexpr int kSonYil = 2050;
+constexpr int kEnGenisAd = 240; // px
 
 struct Sutun {
     const char* alan;
@@ -99,6 +101,7 @@ TfrmKelvoDosyaArastir::TfrmKelvoDosyaArastir(TDM1& dm, QWidget* parent) : QDialo
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->hide();
+    DBGrid1->setWordWrap(false);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     model_->followSelection(DBGrid1->selectionModel());
     ana->addWidget(DBGrid1, 1);
@@ -147,7 +150,7 @@ TfrmKelvoDosyaArastir::TfrmKelvoDosyaArastir(TDM1& dm, QWidget* parent) : QDialo
     connect(DBGrid1, &QTableView::doubleClicked, this, &TfrmKelvoDosyaArastir::Sec);
     connect(BitBtnKapat, &QPushButton::clicked, this, &QDialog::reject);
 
-    resize(860, 480);
+    resize(1000, 520);
     SorguOlustur();
 }
 
@@ -190,6 +193,11 @@ void TfrmKelvoDosyaArastir::SorguOlustur()
         basliklar << QString::fromUtf8(c.baslik);
     }
     model_->setColumns(alanlar, basliklar);
+    // Whole registration numbers and dates; long firm names give way so that
+    // every column fits a common screen.
+    DBGrid1->resizeColumnsToContents();
+    for (int c : {1, 2})
+        DBGrid1->setColumnWidth(c, std::min(DBGrid1->columnWidth(c), kEnGenisAd));
     gridiKonumla();
 }
 

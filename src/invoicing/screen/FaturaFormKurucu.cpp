@@ -1,5 +1,8 @@
 #include "invoicing/screen/FaturaFormKurucu.h"
 
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/MoneyEdit.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,9 +26,10 @@ namespace {
 
 QString metin(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
 
+// Room for `karakter` capitals or digits (codes and numbers are typed in capitals).
 int karakterGenisligi(const QWidget* w, int karakter)
 {
-    return w->fontMetrics().averageCharWidth() * karakter + 12;
+    return w->fontMetrics().horizontalAdvance(QLatin1Char('N')) * karakter + 14;
 }
 
 QPushButton* kucukDugme(const QString& baslik, const QString& ad, QWidget* ust, const char* ipucu = nullptr)
@@ -40,9 +44,12 @@ QPushButton* kucukDugme(const QString& baslik, const QString& ad, QWidget* ust, 
     return d;
 }
 
-QLineEdit* satirEditi(const QString& ad, QWidget* ust, int karakter)
+// Amounts and rates in a money edit, dates in a date edit, the rest in a plain one.
+QLineEdit* satirEditi(const QString& ad, QWidget* ust, int karakter, AlanTuru tur = AlanTuru::Metin)
 {
-    auto* e = new QLineEdit(ust);
+    QLineEdit* e = tur == AlanTuru::Tutar                                ? new MoneyEdit(ust)
+                   : tur == AlanTuru::Tarih || tur == AlanTuru::TarihSaat ? static_cast<QLineEdit*>(new DateEdit(ust))
+                                                                          : new QLineEdit(ust);
     e->setObjectName(ad);
     if (karakter > 0)
         e->setFixedWidth(karakterGenisligi(e, karakter));
@@ -186,7 +193,7 @@ void FaturaFormKurucu::serbestSatirlariKur(const GrupTanimi& g, QWidget* kutu, Q
             s.aciklama = satirEditi(QStringLiteral("DB") + SerbestSutun(n, "STR"), kutu, 40);
             hat->addWidget(s.aciklama);
         }
-        auto* tutar = satirEditi(QStringLiteral("DB") + SerbestSutun(n, "DEGER"), kutu, 14);
+        auto* tutar = satirEditi(QStringLiteral("DB") + SerbestSutun(n, "DEGER"), kutu, 14, AlanTuru::Tutar);
         tutar->setAlignment(Qt::AlignRight);
         s.tutar = tutar;
         hat->addWidget(tutar);
@@ -211,7 +218,7 @@ KurulanAlan FaturaFormKurucu::alanKur(const AlanTanimi& a, QWidget* kutu)
     case AlanTuru::Tutar:
     case AlanTuru::Tarih:
     case AlanTuru::TarihSaat: {
-        QLineEdit* e = satirEditi(ad, kutu, varsayilanGenislik(a));
+        QLineEdit* e = satirEditi(ad, kutu, varsayilanGenislik(a), a.tur);
         if (a.tur == AlanTuru::Tutar || a.tur == AlanTuru::Sayi)
             e->setAlignment(Qt::AlignRight);
         e->setReadOnly(a.bayrak & SaltOkunur);

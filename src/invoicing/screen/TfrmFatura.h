@@ -53,6 +53,8 @@ class QTimer;
 class QVBoxLayout;
 
 namespace kf {
+class Binder;
+class SlotRowModel;
 class TDM1;
 class Dataset;
 class FaturaEkranKomutlari;
@@ -140,6 +142,16 @@ public:
     // The small commands and field helpers (pick buttons, today buttons, F4 …).
     FaturaEkranKomutlari* AlanKomutlari = nullptr;
 
+    // ---- widgets tied to the row (TfrmFaturaBaglama.cpp) --------------------------------
+    // Every edit of the screen is bound to its field of AQFatura; a lock
+    // switches a bound widget through Baglayici->setReadOnly, which the binder
+    // keeps when it shows the field again.
+    Binder* Baglayici = nullptr;
+    // Read-only on or off for an edit; a bound edit keeps it when its field shows again.
+    void AlanSaltOkunur(QWidget* widget, bool saltOkunur);
+    // The free rows FTSERBEST1..14 (STR, KODU, DEGER, TC) as one row model.
+    SlotRowModel* SerbestSatirModeli = nullptr;
+
     // ---- FaturaEkrani ---------------------------------------------------------------
     QWidget* Pencere() override { return this; }
     Dataset& Fatura() override;
@@ -149,6 +161,8 @@ public:
     bool Tazele() const override;
     void EtiketListesiniAyarla(const QStringList& etiketler) override;
     void eFaturaStatusSettings() override;
+    void EFaturaDugmeleriniKapat() override;
+    void AliciEtiketineOdaklan() override;
 
     // ---- commands ---------------------------------------------------------------------
     // Enables a command button by the screen's own rule; a button of a
@@ -238,8 +252,6 @@ private:
     void ToplamlariBagla();
     // TfrmFaturaKayit.cpp: false after the message of the first check that stops the save
     bool KayitKontrolleriniYap();
-    // The field locks make a data edit read-only through this one place.
-    void AlanSaltOkunur(QWidget* w, bool saltOkunur);
     // TfrmFaturaAlanlar.cpp
     void EtiketCevabi(const QString& vergiNo, bool etiketiYaz, const EtiketSonucu& s);
     void AlanKontroluBagla();
@@ -251,6 +263,7 @@ private:
     bool acildi_ = false;
     bool kapaniyor_ = false;
     bool gosterildi_ = false;
+    bool komutCalisiyor_ = false; // a command runs: the screen does not close under it
     int komutDinleyici_ = 0;
     QStringList etiketler_;
 };

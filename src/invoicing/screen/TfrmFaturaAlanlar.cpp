@@ -10,6 +10,7 @@
 #include "invoicing/screen/DurumCubugu.h"
 #include "invoicing/screen/SatirKilitleri.h"
 #include "platform/Dataset.h"
+#include "platform/ui/Binder.h"
 #include "platform/ui/Messages.h"
 
 #include <QAbstractButton>
@@ -163,7 +164,7 @@ void TfrmFatura::EditStat(int satir, bool kilitli)
     for (QLineEdit* e : {s->aciklama, s->kod}) {
         if (!e)
             continue;
-        e->setReadOnly(g.saltOkunur);
+        AlanSaltOkunur(e, g.saltOkunur);
         e->setFocusPolicy(g.sekmeDurur ? Qt::StrongFocus : Qt::NoFocus);
         e->setFrame(!g.duzKenar);
     }

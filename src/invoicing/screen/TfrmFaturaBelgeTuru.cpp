@@ -48,17 +48,12 @@ void TfrmFatura::BelgeTuruneGoreDuzenle()
         AdvGlowButton1->setText(QStringLiteral("eFatura Ön&görüntü"));
         if (LabelEPosta)
             LabelEPosta->setText(QStringLiteral("Alıcı Etiket:"));
-        if (DBComboBox1) {
-            // The alias is set by the program only: the list shows, the choice does not change it.
-            DBComboBox1->setEditable(false);
-            DBComboBox1->setProperty("saltOkunur", true);
-        }
     } else if (efaturaTuru_ == 2) {
         AdvGlowButton1->setText(QStringLiteral("eArşiv Ön&görüntü"));
         if (LabelEPosta)
             LabelEPosta->setText(QStringLiteral("e-Posta:"));
+        // An edit box without a drop-down button.
         if (DBComboBox1) {
-            DBComboBox1->setEditable(true);
             DBComboBox1->setStyleSheet(QStringLiteral("QComboBox::drop-down { width: 0px; border: none; }"
                                                       "QComboBox::down-arrow { image: none; }"));
         }

@@ -184,12 +184,6 @@ void TfrmFatura::KontrolleriDuzenle(QWidget* Panel, bool Kapali, const QString& 
     kf::KontrolleriDuzenle(Panel, Kapali, HaricKontroller, islemler);
 }
 
-void TfrmFatura::AlanSaltOkunur(QWidget* w, bool saltOkunur)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setReadOnly(saltOkunur);
-}
-
 void TfrmFatura::HarcamaBirimiAcKapa()
 {
     if (faturaTuru_ == 0 || faturaTuru_ == 2)
