@@ -6,6 +6,7 @@
 #include "core/numbering/Numaralama.h"
 #include "invoicing/screen/commands/FaturaAlanKurallari.h"
 #include "invoicing/screen/commands/FaturaEkranKomutlari.h"
+#include "platform/ui/MoneyEdit.h"
 #include "platform/ui/ScreenRegistry.h"
 
 #include <QAbstractButton>
@@ -293,6 +294,26 @@ TEST_F(FaturaEkranKomutlariTest, FixedCommissionIsTakenAndTotalled)
     EXPECT_EQ(f->Fatura().field("FTTOPLAMTUTAR").asMoney(), *Money::parse(QStringLiteral("3000")));
 }
 
+TEST_F(FaturaEkranKomutlariTest, CalculatorKeyServesOnlyTheFocusedWritableAmount)
+{
+    auto f = ac(3);
+    std::vector<QWidget*> acilan;
+    MoneyEdit::setCalculator([&](MoneyEdit* e) -> std::optional<QString> {
+        acilan.push_back(e);
+        return QStringLiteral("18,00");
+    });
+    auto* kdv = qobject_cast<MoneyEdit*>(f->AlanWidget("FTKDV"));
+    auto* toplam = qobject_cast<MoneyEdit*>(f->AlanWidget("FTONTOPLAMTUTAR")); // read-only
+    ASSERT_TRUE(kdv && toplam);
+    odakla(kdv);
+    QTest::keyClick(kdv, Qt::Key_F10);
+    odakla(toplam);
+    QTest::keyClick(toplam, Qt::Key_F10);
+    MoneyEdit::setCalculator({});
+    EXPECT_EQ(acilan, std::vector<QWidget*>{kdv});
+    EXPECT_EQ(f->Fatura().field("FTKDV").asDecimal(), 18.0L);
+}
+
 TEST_F(FaturaEkranKomutlariTest, SideRowDeletesAskOnlyWhenThereIsARow)
 {
     const qint64 id = faturaEkle(0, 0);
@@ -365,7 +386,6 @@ TEST_F(FaturaEkranKomutlariTest, FreeRowUnlockAndTheNote)
     odakla(ithalatci);
     QTest::keyClicks(ithalatci, "izmir");
     EXPECT_EQ(ithalatci->text(), QStringLiteral("İZMİR"));
-    ithalatci->clearFocus(); // the screen's leave handler runs while the screen is whole
 }
 
 TEST_F(FaturaEkranKomutlariTest, NumberProposalForANewEInvoice)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QTableView>
 #include <QLineEdit>
@@ -508,6 +509,49 @@ TEST_F(KomisyonKartiTest, FirmPickerListsFirmsWithOwnItemsAndStandsOnTheGivenOne
     QCoreApplication::processEvents();
     vazgec.BtnKapat->click();
     EXPECT_EQ(vazgec.SecilenFirmaID, "0");
+}
+
+
+TEST_F(KomisyonKartiTest, ScreensAreDrawnForAPersonToLookAt)
+{
+    // Pictures in the build folder's "katalog-ekranlari".
+    const QString klasor = QStringLiteral(KF_BINARY_DIR "/katalog-ekranlari");
+    QDir().mkpath(klasor);
+    const qint64 k = kuralliKalem("GÜMRÜK MÜŞAVİRLİK ÜCRETİ", 0);
+    kalem("ARDİYE ÜCRETİ", 0);
+    auto resim = [&](QWidget& w, const char* ad) {
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w.grab().save(klasor + QLatin1Char('/') + QLatin1String(ad) + QStringLiteral(".png"))) << ad;
+    };
+    {
+        TfrmFaturaKalemleri liste;
+        resim(liste, "fatura-kalemleri");
+        EXPECT_EQ(liste.windowTitle(), "Fatura Kalemleri");
+        EXPECT_EQ(dm().AQFaturaKalem->recordCount(), 2);
+    }
+    kalemdeDur(k);
+    dm().YeniFaturaKalem = false;
+    {
+        TfrmFaturaKalemGir gir;
+        resim(gir, "fatura-kalem-gir");
+        EXPECT_TRUE(gir.BtnCif->isEnabled());
+        gir.BtnKapat->click();
+    }
+    dm().AQFaturaKalem->edit();
+    {
+        TfrmFKFormulCIF cif;
+        resim(cif, "cif-formul");
+        EXPECT_EQ(dm().AQFTFKFormulCIF->recordCount(), 2);
+    }
+    {
+        TfrmFaturaKalemIndirim ind;
+        resim(ind, "indirim");
+    }
+    {
+        TfrmFKFormulKSayi kamyon;
+        resim(kamyon, "kamyon-basi");
+    }
 }
 
 } // namespace

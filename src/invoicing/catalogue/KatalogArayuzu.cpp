@@ -44,6 +44,7 @@ QTableView* KatalogIzgarasi(Dataset* ds, const QStringList& sutunlar, const QStr
     izgara->setSelectionBehavior(QAbstractItemView::SelectRows);
     izgara->setSelectionMode(QAbstractItemView::SingleSelection);
     izgara->verticalHeader()->hide();
+    izgara->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     izgara->horizontalHeader()->setStretchLastSection(true);
     model->followSelection(izgara->selectionModel());
     QObject::connect(ds, &Dataset::afterScroll, izgara, [izgara] { IzgarayiKonumla(izgara); });
