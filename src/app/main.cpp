@@ -13,6 +13,7 @@
 #include "invoicing/catalogue/TfrmFaturaKalemleri.h"
 #include "invoicing/screen/AzamiUcretKomutu.h"
 #include "invoicing/screen/FaturaEkraniAc.h"
+#include "invoicing/sidetables/FaturaYanEkranlariKaydi.h"
 #include "platform/ui/Command.h"
 #include "reports/invoice/FaturaYazdirmaKomutlari.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     kf::integrator::EFaturaEntegrasyon2ServisiniKaydet();
     kf::integrator::IntegrationServiceKaydet();
     kf::FaturaEkraniniKaydet();
+    kf::FaturaYanEkranlariniKaydet();
     kf::AzamiUcretKomutunuKaydet();
     kf::FaturaKalemleriniKaydet();
     kf::FaturaYazdirmaKomutlariniKaydet();

@@ -1,6 +1,8 @@
 // As a new user of the demo office would: a new paper invoice, a customs file
 // picked in the customs-file search, copied, saved and numbered. Pictures of
 // the search and of the filled invoice are left in the build folder.
+#include "AramaEkraninda.h"
+
 #include "core/DM1.h"
 #include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TablolariOlustur.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 using namespace kf;
+using kf::test::aramaEkraninda;
 
 namespace {
 
@@ -63,21 +66,6 @@ protected:
     }
     Connection& db() { return *dm->ADOConnection1; }
 
-    // Runs `is` on the customs-file search once the command that follows shows it.
-    static void aramaEkraninda(std::function<void(TfrmKelvoDosyaArastir&)> is)
-    {
-        auto* zamanlayici = new QTimer;
-        zamanlayici->setInterval(10);
-        QObject::connect(zamanlayici, &QTimer::timeout, [zamanlayici, is] {
-            auto* a = qobject_cast<TfrmKelvoDosyaArastir*>(QApplication::activeModalWidget());
-            if (!a || !a->isVisible())
-                return;
-            zamanlayici->stop();
-            zamanlayici->deleteLater();
-            is(*a);
-        });
-        zamanlayici->start();
-    }
 
     QTemporaryDir dir;
     ScriptedMessages mesajlar;

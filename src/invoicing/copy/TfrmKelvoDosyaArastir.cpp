@@ -5,6 +5,7 @@
 #include "invoicing/copy/KelvoDosyaSorgusu.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/Messages.h"
 
@@ -180,13 +181,8 @@ void TfrmKelvoDosyaArastir::SorguOlustur()
     ds.clearParams();
     for (auto it = s.parametreler.cbegin(); it != s.parametreler.cend(); ++it)
         ds.setParam(it.key(), it.value());
-    try {
-        ds.open();
-    } catch (const DbError& e) {
-        const QString m = e.databaseMessage();
-        hataGoster(m.startsWith(QStringLiteral("HATA: ")) ? m : QStringLiteral("HATA: ") + m);
+    if (!runCommand([&ds] { ds.open(); }))
         return;
-    }
     QStringList alanlar, basliklar;
     for (const Sutun& c : kSutunlar) {
         alanlar << QString::fromLatin1(c.alan);
