@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryFile>
 #include <QWheelEvent>
 
@@ -312,6 +313,41 @@ TEST_F(FaturaEkranKomutlariTest, CalculatorKeyServesOnlyTheFocusedWritableAmount
     MoneyEdit::setCalculator({});
     EXPECT_EQ(acilan, std::vector<QWidget*>{kdv});
     EXPECT_EQ(f->Fatura().field("FTKDV").asDecimal(), 18.0L);
+}
+
+TEST_F(FaturaEkranKomutlariTest, SideTableButtonsOpenTheirWindowsAndIbanFillsThePayment)
+{
+    const qint64 id = faturaEkle(1, 0);
+    ekle("FTPROJEKODU", {{"FTFATURAID", id}, {"KODU", "PRJ-1"}});
+    auto f = kayitliAc(id);
+    auto& k = komutlar(*f);
+    std::vector<std::pair<char, bool>> acilan; // window, DM1's "new" flag as it opened
+    k.Pencereler.ProjeKoduGir = [&](bool) { acilan.push_back({'P', dm().YeniProjeKodu}); };
+    k.Pencereler.FirmaReferansGir = [&](bool) { acilan.push_back({'R', dm().YeniFirmaReferans}); };
+    k.Pencereler.EkDosyalar = [&] { acilan.push_back({'E', false}); };
+    k.Pencereler.IbanSec = [] { return std::optional<IbanSecimi>(IbanSecimi{"TR120006400000112345678901", 2, "30 GÜN"}); };
+    goster(*f);
+
+    dugme(*f, "BitBtn6")->click();
+    dugme(*f, "BitBtn8")->click();
+    auto* kodlar = f->Bilesen<QTableView>("DBGrid1");
+    ASSERT_NE(kodlar, nullptr);
+    emit kodlar->doubleClicked(kodlar->model()->index(0, 0));
+    auto* referanslar = f->Bilesen<QTableView>("DBGrid2");
+    ASSERT_NE(referanslar, nullptr);
+    emit referanslar->doubleClicked(QModelIndex()); // no reference: nothing opens
+    k.EkDosyalarGoster();
+    const std::vector<std::pair<char, bool>> beklenen{{'P', true}, {'R', true}, {'P', false}, {'E', false}};
+    EXPECT_EQ(acilan, beklenen);
+
+    k.IbanGetir();
+    EXPECT_EQ(alan(*f, "EFIBAN"), "TR120006400000112345678901");
+    EXPECT_EQ(f->Fatura().field("EFHESAPDOVIZ").asInteger(), 2);
+    EXPECT_EQ(alan(*f, "EFODEMENOT"), QStringLiteral("30 GÜN"));
+    EXPECT_EQ(alan(*f, "EFODEMESEKLIKODU"), "30");
+    k.Pencereler.IbanSec = [] { return std::optional<IbanSecimi>(); };
+    k.IbanGetir();
+    EXPECT_EQ(alan(*f, "EFIBAN"), "TR120006400000112345678901");
 }
 
 TEST_F(FaturaEkranKomutlariTest, SideRowDeletesAskOnlyWhenThereIsARow)

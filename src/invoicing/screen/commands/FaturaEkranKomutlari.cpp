@@ -10,6 +10,9 @@
 #include "invoicing/screen/FaturaYerlesimleri.h"
 #include "invoicing/screen/TfrmFatura.h"
 #include "invoicing/screen/commands/FaturaAlanKurallari.h"
+#include "invoicing/sidetables/FaturaYanKaydiGir.h"
+#include "invoicing/sidetables/TfrmFaturaEK.h"
+#include "invoicing/sidetables/TfrmIBANSec.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
@@ -66,6 +69,25 @@ FaturaKomutPencereleri varsayilanPencereler(TfrmFatura* ekran, TDM1* dm)
     p.DosyaAc = [](const QString& dosya) { QDesktopServices::openUrl(QUrl::fromLocalFile(dosya)); };
     p.Not = [ekran, dm] {
         TfrmBilgi f(*dm, ekran);
+        f.exec();
+    };
+    p.ProjeKoduGir = [ekran, dm](bool) {
+        TfrmFTProjeKoduGir f(*dm, ekran);
+        f.exec();
+    };
+    p.FirmaReferansGir = [ekran, dm](bool) {
+        TfrmFTFirmaReferansGir f(*dm, ekran);
+        f.exec();
+    };
+    p.IbanSec = [ekran, dm]() -> std::optional<IbanSecimi> {
+        TfrmIBANSec s(*dm, ekran);
+        s.exec();
+        if (s.Secilen_IBANNo.isEmpty())
+            return std::nullopt;
+        return IbanSecimi{s.Secilen_IBANNo, s.Secilen_Doviz, s.Secilen_OdemeNot};
+    };
+    p.EkDosyalar = [ekran, dm] {
+        TfrmFaturaEK f(*dm, ekran);
         f.exec();
     };
     p.Bugun = [] { return QDate::currentDate(); };
