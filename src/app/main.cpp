@@ -8,6 +8,7 @@
 #include "core/login/TfrmLogon.h"
 #include "core/mainwindow/TfrmMain.h"
 #include "core/startup/DataModuleCreate.h"
+#include "einvoice/send/EFaturaKomutlari.h"
 #include "integrator/service/ServisKaydi.h"
 #include "invoicing/screen/AzamiUcretKomutu.h"
 #include "invoicing/screen/FaturaEkraniAc.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     kf::FaturaEkraniniKaydet();
     kf::AzamiUcretKomutunuKaydet();
     kf::FaturaYazdirmaKomutlariniKaydet();
+    kf::einvoice::EFaturaGonderimKomutlariniKaydet();
 
     kf::TDM1 dm;
     DM1 = &dm;

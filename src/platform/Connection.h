@@ -68,6 +68,8 @@ public:
     const QList<CatalogueColumn>& catalogueColumns(const QString& table);
     // Column names and declared types of a table, from the same reading.
     const QList<QPair<QString, QString>>& tableColumns(const QString& table);
+    // Drops what was remembered of the tables' shapes (after a schema change).
+    void forgetTableColumns() { m_tableColumns.clear(); }
     // Rows changed by the last exec().
     int rowsAffected() const { return m_rowsAffected; }
     // A parameter value as it is bound: date-times and Money through the dialect.

@@ -198,6 +198,15 @@ QString Dialect::alterNumericSql(const QString& table, int tableId, const QStrin
         + QStringLiteral(") ") + extra;
 }
 
+QString Dialect::alterIntToBigintSql(const QString& table, int tableId, const QString& column,
+                                     const QString& extra) const
+{
+    // Only a column still of type int: one already widened is left alone.
+    return widthGuard(column, tableId, QStringLiteral(" and xusertype = (select xusertype from systypes where name = 'int')"))
+        + QStringLiteral(" ALTER TABLE ") + table
+        + QStringLiteral(" ALTER COLUMN ") + column + QStringLiteral(" bigint ") + extra;
+}
+
 QStringList Dialect::createIndexSql(const QString& table, const QString& index, const QString& columns) const
 {
     // The current form with the index options, and the older form for
@@ -353,6 +362,18 @@ QDateTime Dialect::readDateTime(const QVariant& value) const
             return dt;
     }
     return QDateTime::fromString(text, Qt::ISODateWithMs);
+}
+
+bool Dialect::holdsInt64(const QString& declaredType) const
+{
+    static const QRegularExpression wide(QStringLiteral(R"(^(BIGINT|(NUMERIC|DECIMAL)\s*\(\s*(19|[2-3][0-9])\s*(,\s*0\s*)?\))$)"));
+    return wide.match(declaredType.trimmed().toUpper()).hasMatch();
+}
+
+bool SqliteDialect::holdsInt64(const QString& declaredType) const
+{
+    // Every column whose declared type names INT has integer affinity.
+    return declaredType.contains(QLatin1String("INT"), Qt::CaseInsensitive);
 }
 
 bool Dialect::isMoneyType(const QString& declaredType) const

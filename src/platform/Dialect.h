@@ -123,6 +123,9 @@ public:
                                     int newLength, const QString& extra) const;
     virtual QString alterNumericSql(const QString& table, int tableId, const QString& column, int oldPrecision,
                                     int oldScale, int newPrecision, int newScale, const QString& extra) const;
+    // An int column found as int made bigint.
+    virtual QString alterIntToBigintSql(const QString& table, int tableId, const QString& column,
+                                        const QString& extra) const;
     // Alternatives tried in order until one succeeds.
     virtual QStringList createIndexSql(const QString& table, const QString& index, const QString& columns) const;
     // An index that lets a null repair ("UPDATE … WHERE C IS NULL") find its
@@ -151,6 +154,8 @@ public:
     QDateTime readDateTime(const QVariant& value) const;
     // True when a declared column type (as the database reports it) holds money.
     bool isMoneyType(const QString& declaredType) const;
+    // True when a column of this declared type keeps every 64-bit integer.
+    virtual bool holdsInt64(const QString& declaredType) const;
 };
 
 // The shared database: every answer is the default one, and the database
@@ -193,6 +198,9 @@ public:
     {
         return {};
     }
+    // An integer column keeps 64 bits whatever its declared name.
+    QString alterIntToBigintSql(const QString&, int, const QString&, const QString&) const override { return {}; }
+    bool holdsInt64(const QString& declaredType) const override;
     QStringList createIndexSql(const QString& table, const QString& index, const QString& columns) const override;
     QString nullRepairIndexSql(const QString& table, const QString& column) const override;
     QList<CatalogueTable> tables(Connection& c) const override;

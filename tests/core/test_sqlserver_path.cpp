@@ -16,6 +16,11 @@
 #include "core/schema/TablolariOlustur.h"
 #include "core/settings/SabitleriYukle.h"
 #include "core/startup/VeritabaniHazirla.h"
+#include "../invoicing/KelvoDosyalari.h"
+#include "invoicing/copy/DosyaOku.h"
+#include "invoicing/copy/KelvoDosyaSorgusu.h"
+#include "invoicing/copy/OncekiFatura.h"
+#include "invoicing/copy/ReferansAktarimi.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
 
@@ -363,3 +368,59 @@ TEST_F(SqlServerPath, DatabaseOfAnotherCodePageIsWarnedAbout)
 }
 
 } // namespace
+
+// The copy of a customs file into an invoice and the customs-file search: each
+// read is finished before the next statement, the references are replaced in
+// one transaction, and the typed registration number reaches the server bound.
+TEST_F(SqlServerPath, CustomsFileCopyAndSearch)
+{
+    start();
+    seed();
+    KelvoDosyalari k(c());
+    k.kodlarVeFirmalar();
+    const qint64 dosya = k.dosya();
+    k.kalemler(dosya, {"845710100000", "520812160000"});
+    k.referanslar(dosya, {"PO-2024-11"}, {"PRJ-01"});
+    k.cevap(dosya, 1, {{"40", "20850.08"}});
+    k.ekle("FAALIYETRAPOREK", {{"DOSYAID", dosya}, {"ARACSAYISI", 2}});
+    server().log.clear();
+
+    for (int tur : {0, 2, 3, 4}) {
+        const auto g = DosyaAktarimGirdisiOku(*dm, dosya, tur);
+        ASSERT_TRUE(g.has_value()) << tur;
+        EXPECT_EQ(g->gtipler.size(), 2);
+        EXPECT_TRUE(g->beyannameKdv.has_value());
+    }
+    EXPECT_TRUE(ReferanslariDegistir(*dm, dosya, 1));
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM FTFIRMAREFERANS WHERE FTFATURAID = 1")).toInt(), 1);
+    EXPECT_EQ(OncekiFaturaMetni(dosya, 0), QString());
+
+    const QString tirnakli = QStringLiteral("24340100IM000015' OR '1'='1");
+    for (const KelvoDosyaAramasi& a : {KelvoDosyaAramasi{{}, true, 2024, false, k.alici},
+                                       KelvoDosyaAramasi{QStringLiteral("24340100im000015"), false, 2024, true, 0},
+                                       KelvoDosyaAramasi{tirnakli, false, 2024, true, 0}}) {
+        const KelvoDosyaSorgusu s = SorguOlustur(a, c().dialect());
+        Dataset& ds = *dm->AQKelvoDosya;
+        ds.close();
+        ds.setSql(s.sql);
+        ds.clearParams();
+        for (auto it = s.parametreler.cbegin(); it != s.parametreler.cend(); ++it)
+            ds.setParam(it.key(), it.value());
+        ASSERT_NO_THROW(ds.open());
+        EXPECT_EQ(ds.recordCount(), a.tescilNo == tirnakli ? 0 : 1) << a.tescilNo.toStdString();
+        for (ds.first(); !ds.eof(); ds.next())
+            EXPECT_EQ(ds.field(QStringLiteral("GondericiAdiStr")).asString(), QStringLiteral("MÜLLER MASCHINENBAU GMBH"));
+        ds.close();
+    }
+    expectServerWasHappy();
+    for (const QString& t : server().texts())
+        EXPECT_FALSE(t.contains(QLatin1String("24340100"))) << t.toStdString();
+    int referansYazimlari = 0;
+    for (const RecordedStatement& s : statements())
+        if (s.text.contains(QLatin1String("FTFIRMAREFERANS")) || s.text.contains(QLatin1String("FTPROJEKODU")))
+            if (!s.text.startsWith(QLatin1String("SELECT"))) {
+                ++referansYazimlari;
+                EXPECT_NE(s.transaction, 0) << s.text.toStdString();
+            }
+    EXPECT_GE(referansYazimlari, 2);
+}

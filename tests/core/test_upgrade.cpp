@@ -64,7 +64,7 @@ QStringList rows(Connection& db, const QString& sql)
 TEST(UpgradeSteps, ListParsesIntoItsSteps)
 {
     const QList<UpgradeStep>& steps = yukseltmeAdimlari();
-    ASSERT_EQ(steps.size(), 98);
+    ASSERT_EQ(steps.size(), 99);
     int indexes = 0;
     for (const UpgradeStep& s : steps)
         indexes += s.indexes.size();

@@ -4,6 +4,7 @@
 // project-control message; layout 0's references replaced at once; and the
 // customs-file search with its filters and choice.
 #include "FaturaEkraniTestDb.h"
+#include "AramaEkraninda.h"
 #include "KelvoDosyalari.h"
 
 #include "invoicing/copy/TfrmKelvoDosyaArastir.h"
@@ -54,21 +55,6 @@ protected:
     }
     static QString alan(TfrmFatura& f, const char* sutun) { return f.Fatura().field(QString::fromLatin1(sutun)).asString(); }
 
-    // Runs `is` on the customs-file search once it is shown by the command that follows.
-    static void aramaEkraninda(std::function<void(TfrmKelvoDosyaArastir&)> is)
-    {
-        auto* zamanlayici = new QTimer;
-        zamanlayici->setInterval(10);
-        QObject::connect(zamanlayici, &QTimer::timeout, [zamanlayici, is] {
-            auto* a = qobject_cast<TfrmKelvoDosyaArastir*>(QApplication::activeModalWidget());
-            if (!a || !a->isVisible())
-                return;
-            zamanlayici->stop();
-            zamanlayici->deleteLater();
-            is(*a);
-        });
-        zamanlayici->start();
-    }
     static QStringList satirlar(TfrmKelvoDosyaArastir& a)
     {
         QStringList s;
@@ -114,6 +100,46 @@ TEST_F(DosyaKopyasiEkrani, NodanGetirSavesNumbersAndCopies)
     tikla(f->BitBtn2);
     EXPECT_EQ(deger("SELECT FTTESCILNO FROM FTFATURA").toString(), "24340100IM000015");
     EXPECT_EQ(deger("SELECT FTFATURANO FROM FTFATURA").toInt(), 41);
+    f->close();
+}
+
+TEST_F(DosyaKopyasiEkrani, FileHandedOverByTheMainWindowIsCopiedWhenTheScreenShows)
+{
+    auto f = yeniAc(0);
+    f->SecilenDosyaYil = 2024;
+    f->SecilenDosyaNo = 15;
+    goster(*f);
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join('|').toStdString();
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTFATURA"), 1);
+    EXPECT_EQ(alan(*f, "FTFATURANO"), "41");
+    EXPECT_EQ(dm().SecilenKelvoDosyaNo, dosya15);
+    EXPECT_EQ(alan(*f, "FTTESCILNO"), "24340100IM000015");
+    EXPECT_EQ(f->Fatura().field("FTADRESID").asInteger(), k->alici);
+
+    // A number the customs application does not know: the message, and the new invoice stays empty.
+    auto g = yeniAc(0);
+    g->SecilenDosyaYil = 2024;
+    g->SecilenDosyaNo = 99;
+    mesajlar.clear();
+    goster(*g);
+    EXPECT_EQ(mesajlar.shown(), QStringList{"HATA: 2024/000099 numaralı Kelvo dosyası bulunamadı!"});
+    EXPECT_EQ(alan(*g, "FTTESCILNO"), "");
+    mesajlar.expectQuestion(kKapanisSorusu, false);
+    f->close();
+    g->close();
+}
+
+TEST_F(DosyaKopyasiEkrani, LayoutThreeShowsTheCountryNameOfTheCopiedCode)
+{
+    auto f = kayitliAc(faturaEkle(0, 3, {{"FTDOSYAYIL", 2024}, {"FTDOSYANO", 15}, {"FTGELDIGIGITTIGIULKE", "052"}}));
+    goster(*f);
+    EXPECT_EQ(f->Bilesen<QLineEdit>("Edit8")->text(), QStringLiteral("TÜRKİYE"));
+    tikla(dugme(*f, "BitBtn5"));
+    EXPECT_EQ(alan(*f, "FTGELDIGIGITTIGIULKE"), "004");
+    EXPECT_EQ(f->Bilesen<QLineEdit>("Edit8")->text(), QStringLiteral("ALMANYA"));
+    // Only layout 0 keeps references: the invoice's stay untouched.
+    EXPECT_EQ(referanslar("FTFIRMAREFERANS", "FIRMAREFERANSNO"), QStringList{});
+    mesajlar.expectQuestion(kKapanisSorusu, false);
     f->close();
 }
 

@@ -117,6 +117,18 @@ void SchemaUpgrader::NumericKolonDegistir(const QString& table, const QString& c
     noteColumn(table, column, ColumnType{ColType::Numeric, newPrecision, newScale});
 }
 
+void SchemaUpgrader::TamSayiKolonGenislet(const QString& table, const QString& column, const QString& extra)
+{
+    const ColumnInfo* c = m_snapshot.column(table, column);
+    if (!c || c->typeName.compare(QLatin1String("int"), Qt::CaseInsensitive) != 0)
+        return;
+    const QString sql = m_db.dialect().alterIntToBigintSql(table, m_snapshot.tableId(table), column, extra);
+    if (sql.isEmpty())
+        return;
+    run(sql);
+    noteColumn(table, column, ColumnType{ColType::BigInt, 0, 0});
+}
+
 void SchemaUpgrader::IndexOlustur(const QString& table, const QString& index, const QString& columns)
 {
     // Index names are per table on one back end and per database on the other.
@@ -178,6 +190,9 @@ void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options)
                     u.NumericKolonDegistir(step.table, c.column, c.oldType.size, c.oldType.scale, c.type.size,
                                            c.type.scale, c.extra);
                     break;
+                case ColumnChange::Op::TamSayiGenislet:
+                    u.TamSayiKolonGenislet(step.table, c.column, c.extra);
+                    break;
                 }
             }
             break;
@@ -217,6 +232,9 @@ void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options)
     }
     if (all)
         all->commit();
+    // Columns were added and widened: what the connection remembered of the
+    // tables' shapes is out of date.
+    db.forgetTableColumns();
 }
 
 }  // namespace kf::schema

@@ -47,6 +47,8 @@ public:
                               const QString& extra = QStringLiteral("null"));
     void NumericKolonDegistir(const QString& table, const QString& column, int oldPrecision, int oldScale,
                               int newPrecision, int newScale, const QString& extra = QStringLiteral("null"));
+    void TamSayiKolonGenislet(const QString& table, const QString& column,
+                              const QString& extra = QStringLiteral("null"));
     void IndexOlustur(const QString& table, const QString& index, const QString& columns);
 
     const SchemaSnapshot& snapshot() const { return m_snapshot; }

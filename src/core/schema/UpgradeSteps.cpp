@@ -271,6 +271,10 @@ const StepSpec kSteps[] = {
       "DEKONTID_IDX [FTDEKONTID] ASC"},
     {Indeksler, "USTYAZI",  // 98
       "DEKONTID_IDX [FTDEKONTID] ASC"},
+    // The integrator numbers its invoices with 64 bits; an id past 2^31 must
+    // not wrap into another invoice's number.
+    {Kolonlar, "FTFATURA",  // 99
+      "EFATURAPROVIDERID int to bigint"},
 };
 
 UpgradeStep buildStep(int number, const StepSpec& spec)
@@ -325,10 +329,13 @@ ColumnChange parseColumnChange(QStringView text)
         c.column = m.captured(1);
         c.oldType = parseColumnType(m.capturedView(2));
         c.type = parseColumnType(m.capturedView(3));
-        if (c.type.type != c.oldType.type)
+        if (c.oldType.type == ColType::Int && c.type.type == ColType::BigInt)
+            c.op = ColumnChange::Op::TamSayiGenislet;
+        else if (c.type.type != c.oldType.type)
             throw std::invalid_argument(("type change between kinds: " + rest).toStdString());
-        c.op = c.type.type == ColType::Numeric ? ColumnChange::Op::NumericDegistir
-                                               : ColumnChange::Op::VarcharDegistir;
+        else
+            c.op = c.type.type == ColType::Numeric ? ColumnChange::Op::NumericDegistir
+                                                   : ColumnChange::Op::VarcharDegistir;
     } else if (const auto d = withDefault.match(rest); d.hasMatch()) {
         c.column = d.captured(1);
         c.type = parseColumnType(d.capturedView(2));

@@ -20,6 +20,7 @@ struct ColumnChange {
         VarsayilanliEkle,  // add with a default written into existing rows
         VarcharDegistir,   // widen a varchar found at exactly the old length
         NumericDegistir,   // change a numeric found at exactly the old precision/scale
+        TamSayiGenislet,   // an int column found as int becomes bigint
     };
     Op op = Op::Ekle;
     QString column;
@@ -49,6 +50,7 @@ struct UpgradeStep {
 //   "NAME type +EXTRA TEXT"               add with that extra text
 //   "NAME type default LITERAL"           add with default, existing rows filled
 //   "NAME varchar(a) to varchar(b) [+X]"  widen; numeric(p,s) to numeric(q,t) likewise
+//   "NAME int to bigint [+X]"             widen an integer to 64 bits
 ColumnChange parseColumnChange(QStringView text);
 
 // The whole list, in order.

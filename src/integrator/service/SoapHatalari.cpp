@@ -7,6 +7,11 @@ ESoapHatasi::ESoapHatasi(const QString& message)
 {
 }
 
+QString ESoapHatasi::KullaniciMesaji() const
+{
+    return ClassName() + QStringLiteral(" hatası oluştu. Hata Mesajı : ") + m_message;
+}
+
 ESOAPHTTPException::ESOAPHTTPException(const QString& message, int statusCode)
     : ESoapHatasi(message), m_statusCode(statusCode)
 {

@@ -15,6 +15,8 @@ public:
     explicit ESoapHatasi(const QString& message);
     virtual QString ClassName() const = 0;
     const QString& Message() const { return m_message; }
+    // What the user is shown: "<ClassName> hatası oluştu. Hata Mesajı : <Message>".
+    QString KullaniciMesaji() const;
 
 private:
     QString m_message;

@@ -5,6 +5,7 @@
 #include "invoicing/copy/KelvoDosyaSorgusu.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/Messages.h"
 
@@ -21,6 +22,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace kf {
@@ -29,6 +31,7 @@ namespace {
 
 constexpr int kIlkYil = 1990;
 constexpr int kSonYil = 2050;
+constexpr int kEnGenisAd = 240; // px
 
 struct Sutun {
     const char* alan;
@@ -99,6 +102,7 @@ TfrmKelvoDosyaArastir::TfrmKelvoDosyaArastir(TDM1& dm, QWidget* parent) : QDialo
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->hide();
+    DBGrid1->setWordWrap(false);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     model_->followSelection(DBGrid1->selectionModel());
     ana->addWidget(DBGrid1, 1);
@@ -147,7 +151,7 @@ TfrmKelvoDosyaArastir::TfrmKelvoDosyaArastir(TDM1& dm, QWidget* parent) : QDialo
     connect(DBGrid1, &QTableView::doubleClicked, this, &TfrmKelvoDosyaArastir::Sec);
     connect(BitBtnKapat, &QPushButton::clicked, this, &QDialog::reject);
 
-    resize(860, 480);
+    resize(1000, 520);
     SorguOlustur();
 }
 
@@ -177,19 +181,19 @@ void TfrmKelvoDosyaArastir::SorguOlustur()
     ds.clearParams();
     for (auto it = s.parametreler.cbegin(); it != s.parametreler.cend(); ++it)
         ds.setParam(it.key(), it.value());
-    try {
-        ds.open();
-    } catch (const DbError& e) {
-        const QString m = e.databaseMessage();
-        hataGoster(m.startsWith(QStringLiteral("HATA: ")) ? m : QStringLiteral("HATA: ") + m);
+    if (!runCommand([&ds] { ds.open(); }))
         return;
-    }
     QStringList alanlar, basliklar;
     for (const Sutun& c : kSutunlar) {
         alanlar << QString::fromLatin1(c.alan);
         basliklar << QString::fromUtf8(c.baslik);
     }
     model_->setColumns(alanlar, basliklar);
+    // Whole registration numbers and dates; long firm names give way so that
+    // every column fits a common screen.
+    DBGrid1->resizeColumnsToContents();
+    for (int c : {1, 2})
+        DBGrid1->setColumnWidth(c, std::min(DBGrid1->columnWidth(c), kEnGenisAd));
     gridiKonumla();
 }
 

@@ -15,11 +15,6 @@ namespace kf {
 
 namespace {
 
-QString hataMetni(const integrator::ESoapHatasi& e)
-{
-    return e.ClassName() + QStringLiteral(" hatası oluştu. Hata Mesajı : ") + e.Message();
-}
-
 // Running background questions, so that the end of the program can wait for them.
 struct Calisanlar {
     QMutex kilit;
@@ -34,6 +29,15 @@ Calisanlar& calisanlar()
 
 } // namespace
 
+QStringList AliciEtiketleriniGetir(integrator::EFaturaEntegrasyon2Soap& servis, const QString& token,
+                                   const QString& vergiNo)
+{
+    const QStringList etiketler = servis.EtiketGetir(token, vergiNo, false);
+    if (etiketler.isEmpty() || etiketler.first().isEmpty())
+        return {};
+    return etiketler;
+}
+
 EtiketSonucu AliciEtiketleriniSorgula(const EtiketSorgusu& sorgu)
 {
     EtiketSonucu s;
@@ -42,18 +46,16 @@ EtiketSonucu AliciEtiketleriniSorgula(const EtiketSorgusu& sorgu)
     try {
         token = servis->OturumAc(sorgu.kullanici, sorgu.sifre);
     } catch (const integrator::ESoapHatasi& e) {
-        s.hata = hataMetni(e);
+        s.hata = e.KullaniciMesaji();
         return s;
     }
     if (token.isEmpty())
         return s;
     s.listeYenilenir = true;
     try {
-        const QStringList etiketler = servis->EtiketGetir(token, sorgu.vergiNo, false);
-        if (!etiketler.isEmpty() && !etiketler.first().isEmpty())
-            s.etiketler = etiketler;
+        s.etiketler = AliciEtiketleriniGetir(*servis, token, sorgu.vergiNo);
     } catch (const integrator::ESoapHatasi& e) {
-        s.hata = hataMetni(e);
+        s.hata = e.KullaniciMesaji();
     }
     return s;
 }

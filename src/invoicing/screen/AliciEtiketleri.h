@@ -14,6 +14,10 @@
 
 class QObject;
 
+namespace kf::integrator {
+class EFaturaEntegrasyon2Soap;
+}
+
 namespace kf {
 
 struct EtiketSorgusu {
@@ -36,7 +40,14 @@ struct EtiketSonucu {
     QString ilkEtiket() const { return etiketler.isEmpty() ? QString() : etiketler.first(); }
 };
 
-// Asks and waits on the calling thread.
+// The invoice aliases of a tax number in a session already opened: the
+// integrator's list, or none when it is empty or its first alias is empty
+// (no registered e-invoice user). An integrator error is thrown.
+QStringList AliciEtiketleriniGetir(integrator::EFaturaEntegrasyon2Soap& servis, const QString& token,
+                                   const QString& vergiNo);
+
+// Logs in and asks, waiting on the calling thread (also for the "?" query of
+// whether a firm is a registered user).
 EtiketSonucu AliciEtiketleriniSorgula(const EtiketSorgusu& sorgu);
 
 // Asks on a worker thread; `bitti` runs on `baglam`'s thread with the answer,

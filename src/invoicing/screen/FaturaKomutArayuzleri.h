@@ -51,6 +51,12 @@ public:
     virtual void EtiketListesiniAyarla(const QStringList& etiketler) = 0;
     // Buttons, field locks and status texts from the row's e-invoice status.
     virtual void eFaturaStatusSettings() = 0;
+    // Disables the send, status and e-Arşiv cancel buttons while a command
+    // works with the integrator; eFaturaStatusSettings enables them again.
+    virtual void EFaturaDugmeleriniKapat() {}
+    // Puts the focus on the "ePosta:" / "Alıcı Etiket:" box (a check of the
+    // receiver's alias or e-mail failed).
+    virtual void AliciEtiketineOdaklan() {}
 };
 
 enum class FaturaKomutu {

@@ -158,6 +158,8 @@ public:
     bool Tazele() const override;
     void EtiketListesiniAyarla(const QStringList& etiketler) override;
     void eFaturaStatusSettings() override;
+    void EFaturaDugmeleriniKapat() override;
+    void AliciEtiketineOdaklan() override;
 
     // ---- commands ---------------------------------------------------------------------
     // Enables a command button by the screen's own rule; a button of a
@@ -258,6 +260,7 @@ private:
     bool acildi_ = false;
     bool kapaniyor_ = false;
     bool gosterildi_ = false;
+    bool komutCalisiyor_ = false; // a command runs: the screen does not close under it
     int komutDinleyici_ = 0;
     QStringList etiketler_;
 };

@@ -14,8 +14,8 @@
 #include "invoicing/copy/OncekiFatura.h"
 #include "invoicing/copy/ReferansAktarimi.h"
 #include "invoicing/copy/TfrmKelvoDosyaArastir.h"
-#include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 
 #include <QAbstractButton>
@@ -23,18 +23,6 @@
 namespace kf {
 
 namespace {
-
-// A database error ends the command with its message; the screen stays usable.
-template <class F>
-void hatalariGoster(F&& is)
-{
-    try {
-        is();
-    } catch (const DbError& e) {
-        const QString m = e.databaseMessage();
-        hataGoster(m.startsWith(QStringLiteral("HATA: ")) ? m : QStringLiteral("HATA: ") + m);
-    }
-}
 
 QString bulunamadi(qint64 yil, qint64 no)
 {
@@ -46,9 +34,9 @@ QString bulunamadi(qint64 yil, qint64 no)
 void TfrmFatura::DosyaKomutlariniBagla()
 {
     if (auto* b = Bilesen<QAbstractButton>(QStringLiteral("BitBtn5")))
-        connect(b, &QAbstractButton::clicked, this, [this] { hatalariGoster([this] { BitBtn5Click(); }); });
+        connect(b, &QAbstractButton::clicked, this, command([this] { BitBtn5Click(); }));
     if (auto* b = Bilesen<QAbstractButton>(QStringLiteral("BitBtn4")))
-        connect(b, &QAbstractButton::clicked, this, [this] { hatalariGoster([this] { BitBtn4Click(); }); });
+        connect(b, &QAbstractButton::clicked, this, command([this] { BitBtn4Click(); }));
 }
 
 void TfrmFatura::BitBtn5Click()

@@ -12,7 +12,9 @@ namespace kf {
 
 void TfrmFatura::done(int r)
 {
-    if (kapaniyor_)
+    // A command waiting for the integrator writes into the row when the
+    // answer comes: the screen stays until it has ended.
+    if (kapaniyor_ || komutCalisiyor_)
         return;
     if (acildi_ && !KapanisSorusu())
         return; // the save stopped: the screen stays open on the offending field

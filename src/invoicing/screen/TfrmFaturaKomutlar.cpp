@@ -11,7 +11,9 @@
 #include "platform/ui/Messages.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace kf {
 
@@ -59,7 +61,7 @@ void komutuYurut(FaturaEkrani& ekran, FaturaKomutu komut)
     try {
         FaturaKomutlari::Calistir(komut, ekran);
     } catch (const integrator::ESoapHatasi& e) {
-        mesajGoster(MesajTuru::Hata, e.ClassName() + QStringLiteral(" hatası oluştu. Hata Mesajı : ") + e.Message());
+        mesajGoster(MesajTuru::Hata, e.KullaniciMesaji());
     } catch (const DbError& e) {
         const QString m = e.databaseMessage();
         hataGoster(m.startsWith(QStringLiteral("HATA: ")) ? m : QStringLiteral("HATA: ") + m);
@@ -129,13 +131,27 @@ void TfrmFatura::KomutCalistir(FaturaKomutu komut)
         return;
     if (onceKaydedilir(komut) && !Kaydet())
         return;
+    const QScopedValueRollback<bool> calisiyor(komutCalisiyor_, true);
     komutuYurut(*this, komut);
+}
+
+void TfrmFatura::EFaturaDugmeleriniKapat()
+{
+    for (QPushButton* b : {BitBtn10, BitBtn11, BitBtn12})
+        KomutAcKapa(b, false);
+}
+
+void TfrmFatura::AliciEtiketineOdaklan()
+{
+    if (DBComboBox1)
+        DBComboBox1->setFocus();
 }
 
 void TfrmFatura::AdvGlowButton1Click()
 {
     if (!Kaydet())
         return;
+    const QScopedValueRollback<bool> calisiyor(komutCalisiyor_, true);
     if (efaturaTuru_ == 0)
         komutuYurut(*this, FaturaKomutu::KagitFaturaOngoruntu);
     // An e-invoice is previewed only through TÜRKKEP; another integrator shows nothing.

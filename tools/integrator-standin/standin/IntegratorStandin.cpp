@@ -234,6 +234,12 @@ void IntegratorStandin::gonderimSonrasiDurum(qint64 durum)
     d->durum.gonderimSonrasiDurum = durum;
 }
 
+void IntegratorStandin::sonrakiFaturaId(qint64 id)
+{
+    QMutexLocker k(&d->durum.kilit);
+    d->durum.sonrakiId = id;
+}
+
 qint64 IntegratorStandin::faturaEkle(StandinFatura f)
 {
     QMutexLocker k(&d->durum.kilit);

@@ -23,7 +23,8 @@ struct StandinFatura {
     bool earsiv = false;
     QString aliciVkn;
     QString aliciEtiket;
-    QDateTime duzenlemeTarihi; // issue date and time
+    QDateTime duzenlemeTarihi; // issue date and time of day, as the sender wrote them
+    int saatOfseti = 3 * 3600; // the offset from UTC they were written with (Turkish time unless sent otherwise)
     QString ubl;
     QByteArray pdf;
     QByteArray imzaliPdf;
@@ -105,6 +106,8 @@ public:
     void hataliGirisYaniti(HataliGirisYaniti y);
     // Status a sent or approved invoice takes (4 sent, unless set).
     void gonderimSonrasiDurum(qint64 durum);
+    // The number the next sent invoice gets (then counting up).
+    void sonrakiFaturaId(qint64 id);
 
     // Invoice store.
     qint64 faturaEkle(StandinFatura f); // keeps f.id when set, else assigns one

@@ -105,9 +105,9 @@ Value faturaCevabi(const StandinFatura& f)
     a.UUID = f.uuid;
     a.Status = f.durum;
     a.XMLContent = f.ubl;
-    // The date in local time; the time of day as UTC, which is how readers take it.
-    a.IssueDate = QDateTime(f.duzenlemeTarihi.date(), QTime(0, 0));
-    a.IssueTime = QDateTime(f.duzenlemeTarihi.date(), f.duzenlemeTarihi.time(), QTimeZone::utc());
+    // The clock time the invoice was issued at, with the offset it was sent under.
+    a.IssueDate = QDateTime(f.duzenlemeTarihi.date(), QTime(0, 0), Qt::OffsetFromUTC, f.saatOfseti);
+    a.IssueTime = QDateTime(f.duzenlemeTarihi.date(), f.duzenlemeTarihi.time(), Qt::OffsetFromUTC, f.saatOfseti);
     if (a.InvoiceType == InvoiceType::None)
         a.InvoiceType = InvoiceType::SATIS;
     if (a.Profile == Profile::None)
@@ -163,14 +163,20 @@ void belgeleriYenile(StandinFatura& f)
     f.imzaliPdf = f.earsiv ? standinPdf(f, true) : QByteArray();
 }
 
-QDateTime duzenlemeZamani(const Invoice& fatura)
+// The integrator keeps the issue date and the time of day as the sender
+// wrote them (the Turkish clock time), not converted to any other zone.
+void duzenlemeZamaniAl(const Invoice& fatura, StandinFatura& f)
 {
     if (!fatura.IssueDate) {
         const QDateTime simdi = QDateTime::currentDateTime();
-        return simdi.addMSecs(-simdi.time().msec());
+        f.duzenlemeTarihi = simdi.addMSecs(-simdi.time().msec());
+        return;
     }
-    const QTime gun = fatura.IssueTime ? fatura.IssueTime->toUTC().time() : QTime(0, 0);
-    return QDateTime(fatura.IssueDate->toLocalTime().date(), QTime(gun.hour(), gun.minute(), gun.second()));
+    const QTime gun = fatura.IssueTime ? fatura.IssueTime->time() : QTime(0, 0);
+    f.duzenlemeTarihi = QDateTime(fatura.IssueDate->date(), QTime(gun.hour(), gun.minute(), gun.second()));
+    const QDateTime& ofsetli = fatura.IssueTime ? *fatura.IssueTime : *fatura.IssueDate;
+    if (ofsetli.timeSpec() != Qt::LocalTime)
+        f.saatOfseti = ofsetli.offsetFromUtc();
 }
 
 // The oldest invoices go once the store holds more than its limit.
@@ -198,7 +204,7 @@ IslemSonucu faturaGonder(Baglam& b)
     if (e.CustomerParty)
         f.aliciVkn = e.CustomerParty->TaxOrIdNo.value_or(QString());
     f.aliciEtiket = e.PostboxAlias.value_or(QString());
-    f.duzenlemeTarihi = duzenlemeZamani(e);
+    duzenlemeZamaniAl(e, f);
     if (!f.faturaNo.isEmpty()) {
         for (const auto& kayitli : std::as_const(b.d.faturalar))
             if (kayitli.kullanici == b.kullanici && kayitli.faturaNo == f.faturaNo && kayitli.durum != 10)

@@ -1,0 +1,53 @@
+#pragma once
+// What the e-invoice commands take from around them: the integrator's
+// settings, the settings of the invoice build, and the questions they put to
+// the user. The program uses the data module and the real dialogs; tests put
+// their own in.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "einvoice/dp/DigitalPlanetFaturaGonder.h"
+#include "einvoice/object/EntegratorFaturasi.h"
+#include "einvoice/send/EntegratorOturumu.h"
+
+class QWidget;
+
+namespace kf::einvoice {
+
+// The answer of the send confirmation (TfrmeFaturaGonderimOnay).
+struct GonderimOnayi {
+    quint8 Sonuc = 0;   // 1: send
+    bool taslak = true; // "Taslak olarak gönder" ticked
+};
+
+struct EFaturaDiyaloglari {
+    // The send confirmation with the summary lines; `kontorler` runs while
+    // the dialog opens and gives the lines of the remaining credits (none
+    // when they could not be read).
+    std::function<GonderimOnayi(QWidget* ust, const QStringList& ozet, const std::function<QStringList()>& kontorler)>
+        gonderimOnayi;
+    // The draft dialog (TfrmeFaturaTaslakOnayIptal) with its question:
+    // 0 closed, 1 approve, 2 delete.
+    std::function<quint8(QWidget* ust, const QString& soru)> taslakIslemi;
+    // The Digital Planet envelope's viewer.
+    ZarfGosterici zarfGoster;
+    // The e-Arşiv cancellation (TfrmeArsivFaturaIptal) of an invoice number:
+    // 1 confirmed, 0 closed.
+    std::function<int(QWidget* ust, const QString& faturaNo)> arsivIptalOnayi;
+
+    // The program's own dialogs.
+    static EFaturaDiyaloglari Pencereler();
+};
+
+struct EFaturaOrtami {
+    std::function<EntegratorBaglantisi()> baglanti = &EntegratorBaglantisi::DM1den;
+    std::function<EntegratorFaturaAyarlari()> faturaAyarlari = &EntegratorFaturaAyarlari::DM1den;
+    EFaturaDiyaloglari diyaloglar = EFaturaDiyaloglari::Pencereler();
+    // The customs file's service-invoice stamp; empty: FaaliyetRaporEkGuncelle.
+    std::function<void(const QString&, int, qint64, const QDateTime&)> faaliyetDamgasi;
+};
+
+} // namespace kf::einvoice

@@ -1,0 +1,43 @@
+#include "einvoice/send/EntegratorOturumu.h"
+
+#include "core/DM1.h"
+#include "integrator/service/EFaturaEntegrasyon2Soap.h"
+#include "integrator/service/SoapHatalari.h"
+#include "platform/ui/Messages.h"
+
+namespace kf::einvoice {
+
+const QString kTokenAlinamadiGonderim =
+    QStringLiteral("HATA: Token alınamadı! (Kullanıcı giriş hatası) Fatura gönderilemez.");
+const QString kTokenAlinamadiTurkkep = QStringLiteral(
+    "HATA: TURKKEP Token alınamadı! Bağlantı ayarlarınızı, kullanıcı adınızı ve şifrenizi kontrol ediniz.");
+
+EntegratorBaglantisi EntegratorBaglantisi::DM1den()
+{
+    return {DM1->EFaturaTURKKEPServiceUrl, DM1->EFaturaUserNameTKEP, DM1->EFaturaPasswordTKEP};
+}
+
+std::shared_ptr<integrator::EFaturaEntegrasyon2Soap> EntegratorBaglantisi::Servis() const
+{
+    return integrator::EFaturaEntegrasyon2ServisiGetir(false, integrator::EntegratorAdresiKirp(adres));
+}
+
+void EntegratorHatasiGoster(const integrator::ESoapHatasi& e)
+{
+    mesajGoster(MesajTuru::Hata, e.KullaniciMesaji());
+}
+
+QString TokenAl(const EntegratorBaglantisi& b, const QString& bosTokenMesaji)
+{
+    QString token;
+    try {
+        token = b.Servis()->OturumAc(b.kullanici, b.sifre);
+    } catch (const integrator::ESoapHatasi& e) {
+        EntegratorHatasiGoster(e);
+    }
+    if (token.isEmpty() && !bosTokenMesaji.isEmpty())
+        hataGoster(bosTokenMesaji);
+    return token;
+}
+
+} // namespace kf::einvoice

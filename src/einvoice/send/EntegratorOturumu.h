@@ -1,0 +1,43 @@
+#pragma once
+// The TÜRKKEP session every e-invoice command opens first: the settings'
+// address, user and password, a fresh binding for each call, and the login
+// that yields the token of the later calls.
+//
+//     const EntegratorBaglantisi b = EntegratorBaglantisi::DM1den();
+//     const QString token = TokenAl(b, kTokenAlinamadiGonderim);
+//     if (token.isEmpty()) return;            // the user has been told
+//     b.Servis()->GidenFaturaOku(token, id);
+
+#include <QString>
+#include <memory>
+
+namespace kf::integrator {
+class EFaturaEntegrasyon2Soap;
+class ESoapHatasi;
+}
+
+namespace kf::einvoice {
+
+struct EntegratorBaglantisi {
+    QString adres; // EFaturaTURKKEPServiceUrl as configured (trimmed when bound)
+    QString kullanici;
+    QString sifre;
+
+    static EntegratorBaglantisi DM1den();
+    // A binding of its own for one call (nothing is sent yet).
+    std::shared_ptr<integrator::EFaturaEntegrasyon2Soap> Servis() const;
+};
+
+// The messages that follow a login which gave no token.
+extern const QString kTokenAlinamadiGonderim; // the send of an invoice
+extern const QString kTokenAlinamadiTurkkep;  // the draft commands
+
+// Logs in. An integrator error is shown ("<Class> hatası oluştu. Hata Mesajı
+// : …"); when no token came, `bosTokenMesaji` follows (nothing when empty).
+// Returns the token, empty when the login failed.
+QString TokenAl(const EntegratorBaglantisi& b, const QString& bosTokenMesaji);
+
+// Shows an integrator error through the message layer.
+void EntegratorHatasiGoster(const integrator::ESoapHatasi& e);
+
+} // namespace kf::einvoice

@@ -1,0 +1,26 @@
+#pragma once
+// An invoice that shows as not sent although an earlier send of it may have
+// reached the integrator: the program stopped (or the database refused the
+// write) after the integrator had taken it. Sending it again would make a
+// second legal invoice, so the integrator is asked first.
+//   - EFATURAPROVIDERID above 0 with a status of "not sent" (never read back;
+//     a draft withdrawn at the integrator, status 10, is sent anew): the
+//     invoice is read back by its number.
+//   - EFATURAPROVIDERID = kGonderimBasladi (a send whose answer never came):
+//     the invoice is looked up by its e-invoice number; when the integrator
+//     does not know it (or knows only a withdrawn draft), it is sent as usual.
+
+namespace kf {
+class FaturaEkrani;
+}
+
+namespace kf::einvoice {
+
+struct EFaturaOrtami;
+
+// True when the command ends here: the invoice was found at the integrator
+// and its number and status are stored, or the question could not be
+// answered (the user was told; nothing is sent). False: send as usual.
+bool OncekiGonderimiTamamla(FaturaEkrani& ekran, const EFaturaOrtami& ortam);
+
+} // namespace kf::einvoice

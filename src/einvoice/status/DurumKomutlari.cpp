@@ -1,0 +1,189 @@
+#include "einvoice/status/DurumKomutlari.h"
+
+#include "core/helpers/BeklemeImleci.h"
+#include "einvoice/send/EFaturaOrtami.h"
+#include "einvoice/send/FaturaGonderKomutu.h"
+#include "einvoice/send/FaturaSatiriYazimi.h"
+#include "einvoice/send/GeriOkunanFatura.h"
+#include "einvoice/status/GidenFaturaDurumu.h"
+#include "einvoice/status/TfrmProgressWait.h"
+#include "integrator/service/EFaturaEntegrasyon2Soap.h"
+#include "integrator/service/SoapHatalari.h"
+#include "invoicing/screen/FaturaKomutArayuzleri.h"
+#include "platform/Connection.h"
+#include "platform/Dataset.h"
+#include "platform/ui/Messages.h"
+
+namespace kf::einvoice {
+
+namespace {
+
+constexpr qint64 kTurkkep = 2;
+
+QString alan(Dataset& f, const char* ad) { return f.field(QString::fromLatin1(ad)).asString(); }
+qint64 sayi(Dataset& f, const char* ad) { return f.field(QString::fromLatin1(ad)).asInteger(); }
+
+// "Exception mesaj = <Class> <message>", the commands' one report of an error.
+void istisnaGoster(const std::exception& e)
+{
+    QString sinif = QStringLiteral("Exception");
+    QString metin = QString::fromUtf8(e.what());
+    if (const auto* s = dynamic_cast<const integrator::ESoapHatasi*>(&e)) {
+        sinif = s->ClassName();
+        metin = s->Message();
+    } else if (const auto* d = dynamic_cast<const DbError*>(&e)) {
+        sinif = QStringLiteral("EDatabaseError");
+        metin = d->databaseMessage();
+    }
+    hataGoster(QStringLiteral("Exception mesaj = ") + sinif + u' ' + metin);
+}
+
+// Runs `is`, showing what it throws; false when it threw.
+template <class F>
+bool korumali(F&& is)
+{
+    try {
+        is();
+        return true;
+    } catch (const std::exception& e) {
+        istisnaGoster(e);
+        return false;
+    }
+}
+
+// Logs in; a failure (an error or no token) is reported and gives "".
+QString tokenAl(const EntegratorBaglantisi& b)
+{
+    QString token;
+    korumali([&] { token = b.Servis()->OturumAc(b.kullanici, b.sifre); });
+    if (token.isEmpty())
+        hataGoster(kTokenAlinamadiTurkkep);
+    return token;
+}
+
+// The look-up of a row without the integrator's number by its e-invoice
+// number. Its errors reach the caller.
+void saglayiciNoyuBul(FaturaEkrani& ekran, const EFaturaOrtami& o)
+{
+    Dataset& f = ekran.Fatura();
+    const EntegratorBaglantisi b = o.baglanti();
+    const QString token = b.Servis()->OturumAc(b.kullanici, b.sifre);
+    if (token.isEmpty()) {
+        hataGoster(kTokenAlinamadiTurkkep);
+        return;
+    }
+    const QString no = alan(f, "EFATURAINVOICEID");
+    bilgiGoster(QStringLiteral("Fatura referansından sorgulama yapılacak. Fatura Referans: ") + no);
+    const std::optional<integrator::Invoice> okunan = b.Servis()->GidenFaturaOkuByInvoiceRef(token, no);
+    if (!okunan)
+        throw integrator::ESOAPDomConvertError(QStringLiteral("GidenFaturaOkuByInvoiceRef yanıtında fatura yok."));
+    bilgiGoster(QStringLiteral("Fatura P.ID: %1 ETTN: %2").arg(okunan->InvoiceId).arg(okunan->UUID.value_or(QString())));
+    if (okunan->InvoiceId <= 0)
+        return;
+    f.field(QStringLiteral("EFATURAPROVIDERID")).setInteger(okunan->InvoiceId);
+    // The document text of the look-up is stored whatever its length.
+    GeriOkunanFaturayiYaz(f, *okunan, o.faturaAyarlari().saat.bolge);
+    FaturaSatiriniKaydet(f);
+}
+
+void durumSorgusu(FaturaEkrani& ekran, const EFaturaOrtami& o)
+{
+    Dataset& f = ekran.Fatura();
+    if (sayi(f, "EFATURASERVICE") != kTurkkep)
+        return;
+    if (sayi(f, "EFATURAPROVIDERID") <= 0)
+        saglayiciNoyuBul(ekran, o);
+    if (sayi(f, "EFATURAPROVIDERID") <= 0)
+        return;
+    ekran.EFaturaDugmeleriniKapat();
+    DurumSorgusuSonucu s;
+    {
+        const BeklemePenceresi bekle(ekran.Pencere());
+        korumali([&] { s = GidenFaturaDurumunuSorgula(f, o.baglanti(), o.faaliyetDamgasi); });
+    }
+    if (s.sonuc == DurumSorgusuSonucu::Sonuc::TokenYok)
+        hataGoster(kTokenAlinamadiTurkkep);
+    if (!s.bildirim.isEmpty())
+        bilgiGoster(s.bildirim);
+}
+
+} // namespace
+
+void FaturaDurumuSorKomutu(FaturaEkrani& ekran, const EFaturaOrtami& o)
+{
+    const EFaturaDugmeleriniTazele tazele(ekran);
+    durumSorgusu(ekran, o);
+}
+
+void EArsivIptalKomutu(FaturaEkrani& ekran, const EFaturaOrtami& o)
+{
+    const EFaturaDugmeleriniTazele tazele(ekran);
+    Dataset& f = ekran.Fatura();
+    const QString no = alan(f, "EFATURAINVOICEID");
+    if (o.diyaloglar.arsivIptalOnayi(ekran.Pencere(), no) != 1 || sayi(f, "EFATURASERVICE") != kTurkkep)
+        return;
+    ekran.EFaturaDugmeleriniKapat();
+    const EntegratorBaglantisi b = o.baglanti();
+    const QString token = tokenAl(b);
+    if (token.isEmpty())
+        return;
+    if (!korumali([&] {
+            const BeklemeImleci imlec;
+            b.Servis()->EarsivFaturaIptalEt(token, sayi(f, "EFATURAPROVIDERID"));
+        }))
+        return;
+    bilgiGoster(no + QStringLiteral(" iptal gönderiminiz gerçekleştirilmiştir."));
+    durumSorgusu(ekran, o);
+}
+
+void TekrarGonderKomutu(FaturaEkrani& ekran, const EFaturaOrtami& o)
+{
+    const EFaturaDugmeleriniTazele tazele(ekran);
+    Dataset& f = ekran.Fatura();
+    const qint64 id = sayi(f, "EFATURAPROVIDERID");
+    if (id <= 0
+        || !soruTamamIptal(QStringLiteral("Gönderimi başarısız olan bu faturayı taslak faturalara düşürerek yeniden "
+                                          "göndermek istiyor musunuz?")))
+        return;
+    ekran.EFaturaDugmeleriniKapat();
+    bool tamam = false;
+    {
+        const BeklemePenceresi bekle(ekran.Pencere());
+        const EntegratorBaglantisi b = o.baglanti();
+        const QString token = tokenAl(b);
+        if (!token.isEmpty())
+            tamam = korumali([&] { b.Servis()->HataliFaturaTekrarGonder(token, id); });
+    }
+    if (tamam)
+        durumSorgusu(ekran, o);
+}
+
+void AskidakiTaslagiSilKomutu(FaturaEkrani& ekran, const EFaturaOrtami& o)
+{
+    const EFaturaDugmeleriniTazele tazele(ekran);
+    Dataset& f = ekran.Fatura();
+    const QVariant durum = f.field(QStringLiteral("EFATURASTATUS")).value();
+    if (sayi(f, "EFATURATYPE") <= 0 || durum.isNull() || durum.toLongLong() != 0
+        || !alan(f, "EFATURAINVOICEID").isEmpty())
+        return;
+    if (!soruEvetHayir(QStringLiteral("UYARI: Taslaklara kaydedilmiş askıda kalan faturayı silmek istiyor musunuz?")))
+        return;
+    const qint64 id = sayi(f, "EFATURAPROVIDERID");
+    if (id <= 0)
+        return;
+    ekran.EFaturaDugmeleriniKapat();
+    const EntegratorBaglantisi b = o.baglanti();
+    const QString token = tokenAl(b);
+    if (token.isEmpty())
+        return;
+    korumali([&] {
+        b.Servis()->TaslakFaturaIptalEt(token, id);
+        f.field(QStringLiteral("EFATURAFILE")).setBytes(QByteArray(""));
+        f.field(QStringLiteral("EFATURAFILETYPE")).setInteger(0);
+        f.field(QStringLiteral("EFATURAUBLXML")).clear();
+        durumSorgusu(ekran, o);
+        bilgiGoster(alan(f, "EFATURAINVOICEID") + QStringLiteral(" nolu taslak faturanız iptal edildi."));
+    });
+}
+
+} // namespace kf::einvoice

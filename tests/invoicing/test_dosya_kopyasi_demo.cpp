@@ -1,0 +1,149 @@
+// As a new user of the demo office would: a new paper invoice, a customs file
+// picked in the customs-file search, copied, saved and numbered. Pictures of
+// the search and of the filled invoice are left in the build folder.
+#include "AramaEkraninda.h"
+
+#include "core/DM1.h"
+#include "core/schema/SchemaUpgrade.h"
+#include "core/schema/TablolariOlustur.h"
+#include "core/settings/SabitleriYukle.h"
+#include "invoicing/copy/TfrmKelvoDosyaArastir.h"
+#include "invoicing/screen/AliciEtiketleri.h"
+#include "invoicing/screen/TfrmFatura.h"
+#include "platform/Connection.h"
+#include "platform/Dataset.h"
+#include "platform/ui/Messages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace kf;
+using kf::test::aramaEkraninda;
+
+namespace {
+
+const QString kResimler = QStringLiteral(KF_BINARY_DIR "/ekran");
+
+class DemoDosyaKopyasi : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString dosya = dir.filePath(QStringLiteral("kelvofatura.db"));
+        QProcess p;
+        p.start(QStringLiteral(KF_TOOLS_DIR "/customs-standin"),
+                {QStringLiteral("seed-demo"), QStringLiteral("--db"), dosya, QStringLiteral("--user"),
+                 QStringLiteral("DEMO"), QStringLiteral("--password"), QStringLiteral("KZ7WQ3HA")});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+        auto c = Connection::openSqlite(dosya, false);
+        schema::TablolariOlustur(*c);
+        schema::upgradeSchema(*c);
+        onceki = DM1;
+        DM1 = nullptr;
+        dm = std::make_unique<TDM1>(std::move(c));
+        SabitleriYukle();
+        dm->KullaniciLOGON = QStringLiteral("DEMO");
+        QDir().mkpath(kResimler);
+    }
+    void TearDown() override
+    {
+        AliciEtiketSorgulariniBekle();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(mesajlar.unexpected().isEmpty()) << mesajlar.unexpected().join(" | ").toStdString();
+        dm.reset();
+        DM1 = onceki;
+    }
+    Connection& db() { return *dm->ADOConnection1; }
+
+
+    QTemporaryDir dir;
+    ScriptedMessages mesajlar;
+    std::unique_ptr<TDM1> dm;
+    TDM1* onceki = nullptr;
+};
+
+TEST_F(DemoDosyaKopyasi, NewInvoiceFromAFileChosenInTheSearch)
+{
+    const int yil = QDate::currentDate().year();
+    const QVariantMap dosyaNo{{"YIL", yil}, {"NO", 6}};
+    const qint64 dosyaId = db().scalar(QStringLiteral("SELECT DOSYAID FROM DOSYALAR WHERE DOSYAYIL = :YIL AND DOSYANO = :NO"),
+                                       dosyaNo)
+                               .toLongLong();
+    ASSERT_GT(dosyaId, 0);
+    const qint64 oncekiSayi = db().scalar(QStringLiteral("SELECT COUNT(*) FROM FTFATURA")).toLongLong();
+
+    dm->YeniFatura = true;
+    dm->SecilenYeniFaturaTipi = 0;
+    dm->SecilenYeniFaturaTemelTicari = 0;
+    dm->SecilenFTBFirmaID.clear();
+    TfrmFatura f(*dm);
+    f.show();
+    QCoreApplication::processEvents();
+
+    QStringList listelenen;
+    aramaEkraninda([&](TfrmKelvoDosyaArastir& a) {
+        QApplication::processEvents();
+        a.grab().save(kResimler + QStringLiteral("/kelvo-dosya-araştır-demo.png"));
+        // No firm and no file year yet: every file of this year, newest first.
+        for (int r = 0; r < a.DBGrid1->model()->rowCount(); ++r)
+            listelenen << a.DBGrid1->model()->index(r, 0).data().toString();
+        // The grid shows whole names and dates, not raw values.
+        const QString gonderici = a.DBGrid1->model()->index(1, 1).data().toString();
+        EXPECT_FALSE(gonderici.isEmpty());
+        EXPECT_FALSE(a.DBGrid1->model()->index(1, 5).data().toString().contains(u'T'));
+        a.DBGrid1->selectRow(1);
+        QTest::keyClick(a.DBGrid1, Qt::Key_S, Qt::AltModifier);
+    });
+    // The demo has invoiced every file already: the user is asked and goes on.
+    mesajlar.expectQuestion(QStringLiteral("fatura no ile bu beyanname için zaten fatura kesilmiş!"), true);
+    f.Bilesen<QAbstractButton>(QStringLiteral("BitBtn4"))->click();
+    ASSERT_EQ(listelenen.size(), 7);
+    EXPECT_EQ(listelenen.first(), QStringLiteral("%1/000007").arg(yil));
+    EXPECT_EQ(listelenen.last(), QStringLiteral("%1/000001").arg(yil));
+    EXPECT_TRUE(mesajlar.unusedAnswers().isEmpty());
+    EXPECT_EQ(dm->SecilenKelvoDosyaNo, dosyaId);
+
+    // The new invoice was stored and numbered before the copy; the copy is on screen.
+    Dataset& r = f.Fatura();
+    const qint64 faturaId = r.field(QStringLiteral("FTFATURAID")).asInteger();
+    ASSERT_GT(faturaId, 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM FTFATURA")).toLongLong(), oncekiSayi + 1);
+    const QString numara = r.field(QStringLiteral("FTFATURANO")).asString();
+    EXPECT_FALSE(numara.isEmpty());
+    EXPECT_EQ(r.field(QStringLiteral("FTDOSYANO")).asInteger(), 6);
+    // An export bills the sender and names the receiver.
+    EXPECT_EQ(r.field(QStringLiteral("FTADRESID")).asInteger(),
+              db().scalar(QStringLiteral("SELECT GONDERICIADRESID FROM DOSYALAR WHERE DOSYAID = :ID"), {{"ID", dosyaId}})
+                  .toLongLong());
+    EXPECT_FALSE(r.field(QStringLiteral("FTADI")).asString().isEmpty());
+    EXPECT_FALSE(r.field(QStringLiteral("FTITHALATCIIHRACACATCI")).asString().isEmpty());
+    EXPECT_FALSE(f.Bilesen<QLineEdit>(QStringLiteral("EditGumrukAdi"))->text().isEmpty());
+    EXPECT_EQ(r.field(QStringLiteral("FTGTIPSATIR1")).asString().count(u'-'), 1); // the file's two items
+    f.resize(1100, 900);
+    QApplication::processEvents();
+    f.grab().save(kResimler + QStringLiteral("/fatura-dosyadan-demo.png"));
+
+    // The second save stores the copy under the same number.
+    f.BitBtn2->click();
+    EXPECT_TRUE(mesajlar.unexpected().isEmpty()) << mesajlar.unexpected().join(" | ").toStdString();
+    const QVariantMap id{{"ID", faturaId}};
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT FTTESCILNO FROM FTFATURA WHERE FTFATURAID = :ID"), id).toString(),
+              db().scalar(QStringLiteral("SELECT TESCILNO FROM DOSYALAR WHERE DOSYAID = :ID"), {{"ID", dosyaId}}).toString());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT FTFATURANO FROM FTFATURA WHERE FTFATURAID = :ID"), id).toString(), numara);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM FTFATURA")).toLongLong(), oncekiSayi + 1);
+    EXPECT_FALSE(r.isModified());
+    f.close();
+}
+
+} // namespace
