@@ -12,6 +12,7 @@
 #include "integrator/service/ServisKaydi.h"
 #include "invoicing/screen/AzamiUcretKomutu.h"
 #include "invoicing/screen/FaturaEkraniAc.h"
+#include "invoicing/sidetables/FaturaYanEkranlariKaydi.h"
 #include "platform/ui/Command.h"
 #include "reports/invoice/FaturaYazdirmaKomutlari.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     kf::integrator::EFaturaEntegrasyon2ServisiniKaydet();
     kf::integrator::IntegrationServiceKaydet();
     kf::FaturaEkraniniKaydet();
+    kf::FaturaYanEkranlariniKaydet();
     kf::AzamiUcretKomutunuKaydet();
     kf::FaturaYazdirmaKomutlariniKaydet();
     kf::einvoice::EFaturaGonderimKomutlariniKaydet();

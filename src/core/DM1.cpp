@@ -109,10 +109,15 @@ void TDM1::BilesenleriOlustur()
         ds->setSql(t.sqlMetni());
         for (const auto& p : t.parametreler)
             ds->setParam(QString::fromUtf8(p.ad), bosParametre(p.tur));
-        ds->setProperty("statik", t.statik);
-        ds->setProperty("tablo", QString::fromUtf8(t.tablo));
-        if (t.zamanAsimiSn > 0)
-            ds->setProperty("zamanAsimiSn", t.zamanAsimiSn);
+        if (!QByteArray(t.tablo).contains(','))
+            ds->setSourceTable(QString::fromUtf8(t.tablo));
+        ds->setCommandTimeout(t.zamanAsimiSn);
+        if (!t.gizliSutunlar.empty()) {
+            QStringList gizli;
+            for (const char* s : t.gizliSutunlar)
+                gizli << QString::fromUtf8(s);
+            ds->setOmittedColumns(gizli);
+        }
         for (const auto& h : t.hesapAlanlari) {
             Field& f = ds->addCalcField(QString::fromUtf8(h.ad), h.tur, h.tur == FieldType::String ? h.boy : 0);
             if (h.etiket)

@@ -131,6 +131,11 @@ public:
     Dataset* AQProjeFirmaKontrol = nullptr;
 
     // ---- session state -------------------------------------------------------
+    // The fields through which the screens talk to each other, in the groups
+    // and with the names the program has always had. Values of our own that
+    // pass between screens go through the screen registry's parameters or a
+    // typed request, never through a new field here.
+
     // program and connection
     QString Uyarlama = QStringLiteral("1.0");
     QString Build = QStringLiteral("246");

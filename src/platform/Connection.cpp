@@ -4,6 +4,9 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QSqlResult>
+#include <sql.h>
+#include <sqlext.h>
 #include <sqlite3.h>
 #include <utility>
 
@@ -15,6 +18,9 @@ DbError::DbError(const QString& databaseMessage, const QString& statement)
 }
 
 namespace {
+
+// How long the embedded database waits for another workstation's writer.
+constexpr int kSqliteBusyMs = 15000;
 
 QString nextConnectionName()
 {
@@ -111,7 +117,7 @@ std::unique_ptr<Connection> Connection::openSqlite(const QString& file, bool cre
     db.setDatabaseName(file);
     // Another workstation's writer holds the lock for a moment; wait for it
     // instead of failing at once.
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000");
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kSqliteBusyMs);
     if (!create)
         options += QStringLiteral(";QSQLITE_OPEN_READWRITE");
     db.setConnectOptions(options);
@@ -151,6 +157,7 @@ QSqlQuery Connection::run(const QString& sql, const QVariantMap& params, bool fo
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!q.prepare(text))
         throw DbError(sqlErrorText(q.lastError()), text);
+    applyStatementTimeout(q);
     const QHash<QString, QString> used = params.isEmpty() ? QHash<QString, QString>() : placeholders(text);
     for (auto it = params.cbegin(); it != params.cend(); ++it) {
         const auto spelled = used.constFind(it.key().toUpper());
@@ -227,5 +234,40 @@ const Connection::TableShape& Connection::shapeOf(const QString& table)
 const QList<CatalogueColumn>& Connection::catalogueColumns(const QString& table) { return shapeOf(table).columns; }
 
 const QList<QPair<QString, QString>>& Connection::tableColumns(const QString& table) { return shapeOf(table).declared; }
+
+void Connection::setCommandTimeout(int seconds)
+{
+    m_commandTimeout = seconds;
+    // The embedded database waits only for locks: its wait is the time-out.
+    if (m_sqlite)
+        sqlite3_busy_timeout(m_sqlite, seconds > 0 ? seconds * 1000 : kSqliteBusyMs);
+}
+
+void Connection::applyStatementTimeout(QSqlQuery& q) const
+{
+    // The ODBC driver allocates the statement at prepare; its query time-out
+    // then holds for the execution that follows.
+    if (m_commandTimeout <= 0 || m_db.driverName() != u"QODBC" || !q.result())
+        return;
+    const QVariant h = q.result()->handle();
+    if (h.metaType() != QMetaType::fromType<SQLHANDLE>() || !h.constData())
+        return;
+    if (SQLHANDLE stmt = *static_cast<const SQLHANDLE*>(h.constData()))
+        SQLSetStmtAttr(stmt, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(m_commandTimeout)),
+                       SQL_IS_UINTEGER);
+}
+
+CommandTimeout::CommandTimeout(Connection& connection, int seconds)
+    : m_conn(connection), m_previous(connection.commandTimeout())
+{
+    if (seconds > 0)
+        m_conn.setCommandTimeout(seconds);
+}
+
+CommandTimeout::~CommandTimeout()
+{
+    if (m_conn.commandTimeout() != m_previous)
+        m_conn.setCommandTimeout(m_previous);
+}
 
 } // namespace kf

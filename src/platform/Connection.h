@@ -76,9 +76,15 @@ public:
     QVariant bindable(const QVariant& value) const;
     // The embedded database's own handle; null on any other driver.
     sqlite3* sqliteHandle() const { return m_sqlite; }
+    // Seconds a statement may wait for the database (a lock another
+    // workstation holds, the server's answer) before it fails; 0 is the
+    // connection's own default. Set for a stretch of work by CommandTimeout.
+    int commandTimeout() const { return m_commandTimeout; }
 
 private:
     Connection(QSqlDatabase db, QString name, std::unique_ptr<Dialect> dialect);
+    void setCommandTimeout(int seconds);
+    void applyStatementTimeout(QSqlQuery& q) const;
     QSqlQuery run(const QString& sql, const QVariantMap& params, bool forwardOnly);
 
     QSqlDatabase m_db;
@@ -92,8 +98,24 @@ private:
     };
     const TableShape& shapeOf(const QString& table);
     QHash<QString, TableShape> m_tableColumns;
+    int m_commandTimeout = 0;
     friend class Transaction;
+    friend class CommandTimeout;
     TransactionState m_transaction;
+};
+
+// Statements on the connection wait up to `seconds` while the object lives
+// (0 changes nothing); the previous time-out comes back at its end.
+class CommandTimeout {
+public:
+    CommandTimeout(Connection& connection, int seconds);
+    ~CommandTimeout();
+    CommandTimeout(const CommandTimeout&) = delete;
+    CommandTimeout& operator=(const CommandTimeout&) = delete;
+
+private:
+    Connection& m_conn;
+    int m_previous;
 };
 
 } // namespace kf

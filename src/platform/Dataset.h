@@ -172,6 +172,19 @@ public:
     void setCalcHandler(std::function<void(Dataset&)> handler);
     bool isCalculating() const { return m_calcRow != NoRow; }
 
+    // Seconds its statements (open, post, remove) may wait for the database
+    // before they fail; 0 keeps the connection's default.
+    void setCommandTimeout(int seconds) { m_commandTimeout = seconds; }
+    int commandTimeout() const { return m_commandTimeout; }
+
+    // Columns of the query that do not become fields (nor are written by post()).
+    void setOmittedColumns(const QStringList& columns);
+    const QStringList& omittedColumns() const { return m_omitted; }
+
+    // The table whose column declarations type the fields where the driver
+    // tells nothing; without one, the update table.
+    void setSourceTable(const QString& table) { m_sourceTable = table; }
+
     // The table that post() and remove() write, and its key. A dataset that
     // names none is read-only: post() of a change and remove() throw.
     void setUpdateTable(const QString& table, const QString& keyColumn, bool identityKey = true);
@@ -299,6 +312,9 @@ private:
     bool m_bof = true;
     std::function<void(Dataset&)> m_calcHandler;
     QString m_updateTable;
+    QString m_sourceTable;
+    QStringList m_omitted;
+    int m_commandTimeout = 0;
     QString m_keyColumn;
     bool m_identityKey = true;
 };

@@ -200,8 +200,10 @@ void Dataset::post()
     emit beforePost();
     // Written from a copy: a failure leaves the buffer as the user left it.
     Row row = m_buffer;
-    if (!m_updateTable.isEmpty())
+    if (!m_updateTable.isEmpty()) {
+        CommandTimeout timeout(*m_conn, m_commandTimeout);
         writeRow(row, inserting);
+    }
     keepForRollback(inserting);
     // Written: the buffer becomes the row.
     m_buffer.clear();
@@ -251,6 +253,7 @@ void Dataset::remove()
         const QVariant key = keyIndex() < 0 ? QVariant() : cell(m_cur, keyIndex());
         if (!key.isValid())
             throw DbError(QStringLiteral("HATA: %1: anahtar alanı (%2) boş; kayıt silinemez.").arg(objectName(), m_keyColumn));
+        CommandTimeout timeout(*m_conn, m_commandTimeout);
         m_conn->exec(QStringLiteral("DELETE FROM %1 WHERE %2 = :KEYVALUE").arg(m_updateTable, m_keyColumn),
                      {{QStringLiteral("KEYVALUE"), key}});
     }

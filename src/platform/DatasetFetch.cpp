@@ -129,7 +129,16 @@ QString tableOfSql(const QString& sql)
 
 QString Dataset::columnTypeTable() const
 {
+    if (!m_sourceTable.isEmpty())
+        return m_sourceTable;
     return m_updateTable.isEmpty() ? tableOfSql(m_sql) : m_updateTable;
+}
+
+void Dataset::setOmittedColumns(const QStringList& columns)
+{
+    m_omitted.clear();
+    for (const QString& c : columns)
+        m_omitted << c.toUpper();
 }
 
 void Dataset::buildFields(const std::vector<ColumnInfo>& columns, std::vector<int>& columnOfField)
@@ -157,6 +166,8 @@ void Dataset::buildFields(const std::vector<ColumnInfo>& columns, std::vector<in
         std::vector<Field*> fresh;
         for (int col = 0; col < int(columns.size()); ++col) {
             const ColumnInfo& c = columns[std::size_t(col)];
+            if (!m_omitted.isEmpty() && m_omitted.contains(c.name.toUpper()))
+                continue;
             QString decl = c.declaredType;
             if (decl.isEmpty() && !table.isEmpty()) {
                 if (tableTypes.isEmpty())
@@ -264,7 +275,11 @@ void Dataset::open()
         return;
     if (!m_conn)
         throw DbError(QStringLiteral("HATA: %1 bir veritabanı bağlantısına bağlı değil.").arg(objectName()));
-    std::vector<Slot> rows = m_conn->sqliteHandle() ? fetchFromSqlite() : fetchWithQuery();
+    std::vector<Slot> rows;
+    {
+        CommandTimeout timeout(*m_conn, m_commandTimeout);
+        rows = m_conn->sqliteHandle() ? fetchFromSqlite() : fetchWithQuery();
+    }
 
     emit rowsAboutToReset();
     m_rows = std::move(rows);

@@ -53,6 +53,8 @@ TEST_F(DM1Test, EveryNamedDatasetOpensOnAFreshSchema)
         ASSERT_TRUE(ds->isOpen());
         for (const char* sutun : t.gerekliSutunlar)
             EXPECT_TRUE(ds->hasField(QString::fromLatin1(sutun))) << sutun;
+        for (const char* sutun : t.gizliSutunlar)
+            EXPECT_FALSE(ds->hasField(QString::fromLatin1(sutun))) << sutun;
         for (const auto& h : t.hesapAlanlari)
             EXPECT_TRUE(ds->field(QString::fromLatin1(h.ad)).isCalculated()) << h.ad;
         ds->close();
@@ -103,6 +105,28 @@ TEST_F(DM1Test, InvoiceListReadsItsColumnListAndLeavesTheDocumentsOut)
     for (const char* c : {"EFATURAFILE", "EFATURAUBLXML", "FTEFGIDENXML", "FTSERBEST1STR"})
         EXPECT_FALSE(liste.hasField(QString::fromLatin1(c))) << c;
     EXPECT_EQ(dm::FaturaListeSutunlari().size(), 93u);
+}
+
+// The service-item dataset leaves FTFORMULTIPI out: its posts keep what the
+// column holds. The invoice waits 60 seconds for the database, the others
+// the connection's default.
+TEST_F(DM1Test, ItemCatalogueLeavesItsOmittedColumnAsStoredAndInvoiceWaitsLonger)
+{
+    db().exec("INSERT INTO FTFATURAKALEM (FTFATURAKALEMADI, FTFORMULTIPI, FTFIRMAID) VALUES ('A', 3, 0)");
+    Dataset& kalem = *dm().AQFaturaKalem;
+    kalem.open();
+    ASSERT_EQ(kalem.recordCount(), 1);
+    kalem.edit();
+    kalem.field("FTFATURAKALEMADI").setString("B");
+    kalem.post();
+    kalem.append();
+    kalem.field("FTFATURAKALEMADI").setString("C");
+    kalem.post();
+    EXPECT_EQ(db().scalar("SELECT FTFORMULTIPI FROM FTFATURAKALEM WHERE FTFATURAKALEMADI = 'B'").toInt(), 3);
+    EXPECT_TRUE(db().scalar("SELECT FTFORMULTIPI FROM FTFATURAKALEM WHERE FTFATURAKALEMADI = 'C'").isNull());
+
+    EXPECT_EQ(dm().AQFatura->commandTimeout(), 60);
+    EXPECT_EQ(dm().AQFaturaListe->commandTimeout(), 0);
 }
 
 TEST_F(DM1Test, FieldsCarryTypesFormatsAndCaptions)

@@ -1,6 +1,8 @@
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include "TestDb.h"
 #include "platform/Connection.h"
+#include "platform/Dataset.h"
 
 using namespace kf;
 using kf::test::Db;
@@ -155,6 +157,34 @@ TEST_P(ConnectionTest, SchemaProbes)
     EXPECT_TRUE(d.isMoneyType(cols[3].declaredType));
 }
 
+// A dataset with a command time-out reads and writes as any other; the
+// time-out holds only while its statements run.
+TEST_P(ConnectionTest, CommandTimeoutHoldsOnlyForTheDatasetsStatements)
+{
+    c().exec(QStringLiteral("INSERT INTO KAYIT (ADI) VALUES ('A')"));
+    Dataset ds(&c(), QStringLiteral("KAYIT"));
+    ds.setSql(QStringLiteral("SELECT * FROM KAYIT"));
+    ds.setUpdateTable(QStringLiteral("KAYIT"), QStringLiteral("KAYITID"));
+    ds.setCommandTimeout(60);
+    ds.open();
+    ds.edit();
+    ds.field(QStringLiteral("ADI")).setString(QStringLiteral("B"));
+    ds.post();
+    ds.remove();
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(c().commandTimeout(), 0);
+    {
+        CommandTimeout outer(c(), 60);
+        {
+            CommandTimeout inner(c(), 5);
+            EXPECT_EQ(c().commandTimeout(), 5);
+        }
+        CommandTimeout none(c(), 0);
+        EXPECT_EQ(c().commandTimeout(), 60);
+    }
+    EXPECT_EQ(c().commandTimeout(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(BackEnds, ConnectionTest, ::testing::Values(Db::Sqlite, Db::OdbcSqlite),
                          [](const ::testing::TestParamInfo<Db>& i) { return test::dbName(i.param); });
 
@@ -197,6 +227,34 @@ TEST(SqliteConnection, WriteLockWaitsForTheOtherWriter)
     other->exec(QStringLiteral("INSERT INTO T VALUES (2)"));
     t2.commit();
     EXPECT_EQ(db.c().scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 2);
+}
+
+// The time-out is how long a statement waits for another workstation's lock:
+// it fails after it (not after the connection's 15 s), and the connection's
+// own wait comes back for the statements after it.
+TEST(SqliteConnection, CommandTimeoutBoundsTheWaitForALock)
+{
+    test::TempDb db(Db::Sqlite);
+    db.c().exec(QStringLiteral("CREATE TABLE T (ID INTEGER PRIMARY KEY AUTOINCREMENT, A INT)"));
+    db.c().exec(QStringLiteral("INSERT INTO T (A) VALUES (1)"));
+    Dataset ds(&db.c(), QStringLiteral("T"));
+    ds.setSql(QStringLiteral("SELECT * FROM T"));
+    ds.setUpdateTable(QStringLiteral("T"), QStringLiteral("ID"));
+    ds.setCommandTimeout(1);
+    ds.open();
+    ds.edit();
+    ds.field(QStringLiteral("A")).setInteger(2);
+
+    auto other = db.another();
+    Transaction lock(*other, true);
+    other->exec(QStringLiteral("UPDATE T SET A = 5"));
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_THROW(ds.post(), DbError);
+    EXPECT_GE(waited.elapsed(), 900);
+    EXPECT_LT(waited.elapsed(), 10000);
+    EXPECT_TRUE(ds.isModified());
+    EXPECT_EQ(db.c().scalar(QStringLiteral("PRAGMA busy_timeout")).toInt(), 15000);
 }
 
 TEST(Connection, OpenFailureIsReportedWithoutThePassword)

@@ -104,12 +104,12 @@ std::vector<DatasetTanimi> tabloyuKur()
 
     return {
         {.ad = "AQSabit", .uye = &TDM1::AQSabit, .tablo = "FTSABIT",
-         .sql = {"SELECT * FROM FTSABIT WITH(NOLOCK)"}, .statik = true,
+         .sql = {"SELECT * FROM FTSABIT WITH(NOLOCK)"},
          .guncellemeTablosu = "FTSABIT", .anahtar = "FTSABITID",
          .bicimler = {{"FTSABITKOMISYONTUTARI", kTutar}}},
 
         {.ad = "AQFatura", .uye = &TDM1::AQFatura, .tablo = "FTFATURA",
-         .sql = {"SELECT * FROM FTFATURA WITH(NOLOCK)", "WHERE FTFATURAID = 0"}, .statik = true,
+         .sql = {"SELECT * FROM FTFATURA WITH(NOLOCK)", "WHERE FTFATURAID = 0"},
          .hesapAlanlari = faturaHesapAlanlari(false), .hesapla = &TDM1::AQFaturaCalcFields,
          .guncellemeTablosu = "FTFATURA", .anahtar = "FTFATURAID",
          .bicimler = {{"FTCIFKIYMETI", kTutar}, {"FTKOMISYONTUTARI", kTutar}, {"FTKDVTUTARI", kTutar},
@@ -131,24 +131,24 @@ std::vector<DatasetTanimi> tabloyuKur()
          .zamanAsimiSn = 60},
 
         {.ad = "AQFaturaListe", .uye = &TDM1::AQFaturaListe, .tablo = "FTFATURA",
-         .sql = {listeSelectUtf8.constData(), "FROM FTFATURA WITH(NOLOCK)"}, .statik = true,
+         .sql = {listeSelectUtf8.constData(), "FROM FTFATURA WITH(NOLOCK)"},
          .hesapAlanlari = faturaHesapAlanlari(true), .hesapla = &TDM1::AQFaturaListeCalcFields,
          .guncellemeTablosu = "FTFATURA", .anahtar = "FTFATURAID"},
 
         {.ad = "DsAdresTek", .uye = &TDM1::DsAdresTek, .tablo = "ADRES",
          .sql = {"SELECT * FROM ADRES WITH(NOLOCK) WHERE ADRESID = :ADRESID"},
-         .parametreler = {{"ADRESID", P::Integer}}, .statik = true,
+         .parametreler = {{"ADRESID", P::Integer}},
          .guncellemeTablosu = "ADRES", .anahtar = "ADRESID", .gerekliSutunlar = kAdresTekSutunlari},
 
         {.ad = "DsAdres", .uye = &TDM1::DsAdres, .tablo = "ADRES",
          .sql = {"select * from ADRES WITH(NOLOCK) WHERE ADRESSAHIBICINSI = :CINS ORDER BY ADI"},
-         .parametreler = {{"CINS", P::Integer}}, .statik = true,
+         .parametreler = {{"CINS", P::Integer}},
          .hesapAlanlari = {{"IPTALSTR", F::String, 7}}, .hesapla = &TDM1::DsAdresCalcFields,
          .guncellemeTablosu = "ADRES", .anahtar = "ADRESID", .gerekliSutunlar = kAdresSutunlari},
 
         {.ad = "DsAdresAdresIliskisi", .uye = &TDM1::DsAdresAdresIliskisi, .tablo = "ADRESILISKISI",
          .sql = {"SELECT * FROM ADRESILISKISI", "WHERE ADRESID = :ADRESID"},
-         .parametreler = {{"ADRESID", P::Integer}}, .statik = true,
+         .parametreler = {{"ADRESID", P::Integer}},
          .hesapAlanlari = {{"ILISKILIADRESADI", F::String, 60, "İlişkili Firma"},
                            {"ILISKILIADRESVERGINO", F::String, 20, "İlişkili Firma Vergi No"},
                            {"ALICISATICIILISKISI", F::String, 3, "Alıcı Satıcı İlişkisi"}},
@@ -193,7 +193,7 @@ std::vector<DatasetTanimi> tabloyuKur()
         {.ad = "AQDovizKuru", .uye = &TDM1::AQDovizKuru, .tablo = "KURLAR",
          .sql = {"SELECT KURID,KURTARIHI,", "ALIS01,SATIS01,ALIS12,SATIS12 ", "FROM KURLAR WITH(NOLOCK)",
                  "WHERE KURTARIHI = :KURTARIHI"},
-         .parametreler = {{"KURTARIHI", P::DateTime}}, .statik = true,
+         .parametreler = {{"KURTARIHI", P::DateTime}},
          .gerekliSutunlar = {"KURID", "KURTARIHI", "ALIS01", "SATIS01", "ALIS12", "SATIS12"}},
 
         {.ad = "DsKelvoSabitler", .uye = &TDM1::DsKelvoSabitler, .tablo = "SABITLER",
@@ -202,19 +202,17 @@ std::vector<DatasetTanimi> tabloyuKur()
 
         {.ad = "DsExeUpgrade", .uye = &TDM1::DsExeUpgrade, .tablo = "EXEUPGRADE",
          .sql = {"SELECT * FROM EXEUPGRADE WITH(NOLOCK)", "Where NAME = :NAME"},
-         .parametreler = {{"NAME", P::String, 40}}, .statik = true,
+         .parametreler = {{"NAME", P::String, 40}},
          .gerekliSutunlar = {"EXEUPGRADEID", "NAME", "EXEFILE", "EXESIZE", "EXEDATETIME", "VERSION"}},
 
         {.ad = "DsGuncelle", .uye = &TDM1::DsGuncelle, .tablo = "GUNCELLEDEPO",
-         .sql = {"SELECT GUNCELLEEXE,GUNCELLEEXEDATETIME,GUNCELLEEXESIZE FROM GUNCELLEDEPO WITH(NOLOCK)"},
-         .statik = true},
+         .sql = {"SELECT GUNCELLEEXE,GUNCELLEEXEDATETIME,GUNCELLEEXESIZE FROM GUNCELLEDEPO WITH(NOLOCK)"}},
 
         {.ad = "DsGuncelleBilgi", .uye = &TDM1::DsGuncelleBilgi, .tablo = "GUNCELLEDEPO",
-         .sql = {"SELECT GUNCELLEEXESIZE,GUNCELLEEXEDATETIME FROM GUNCELLEDEPO WITH(NOLOCK)"},
-         .statik = true},
+         .sql = {"SELECT GUNCELLEEXESIZE,GUNCELLEEXEDATETIME FROM GUNCELLEDEPO WITH(NOLOCK)"}},
 
         {.ad = "AQDekont", .uye = &TDM1::AQDekont, .tablo = "FTDEKONT",
-         .sql = {"SELECT * FROM FTDEKONT WITH(NOLOCK)"}, .statik = true,
+         .sql = {"SELECT * FROM FTDEKONT WITH(NOLOCK)"},
          .hesapAlanlari = {{"FTDTOPLAMTUTARSTR", F::String, 26}, {"FTDKAPALISTR"}, {"FTDIPTALSTR"}},
          .hesapla = &TDM1::AQDekontCalcFields,
          .guncellemeTablosu = "FTDEKONT", .anahtar = "FTDEKONTID",
@@ -223,7 +221,7 @@ std::vector<DatasetTanimi> tabloyuKur()
 
         {.ad = "AQDekontDetay", .uye = &TDM1::AQDekontDetay, .tablo = "FTDEKONTDETAIL",
          .sql = {"SELECT * FROM FTDEKONTDETAIL WITH(NOLOCK)", "WHERE FTDEKONTID = :FTDEKONTID"},
-         .parametreler = {{"FTDEKONTID", P::Integer}}, .statik = true,
+         .parametreler = {{"FTDEKONTID", P::Integer}},
          .hesapAlanlari = {{"FTTUTARSTR", F::String, 26}, {"OdenmisStr", F::String, 6, "Ödendi"}},
          .hesapla = &TDM1::AQDekontDetayCalcFields,
          .guncellemeTablosu = "FTDEKONTDETAIL", .anahtar = "FTDEKONTDETAILID",
@@ -231,7 +229,7 @@ std::vector<DatasetTanimi> tabloyuKur()
          .etiketler = {{"FTKDVORANTIPI", "KDV Oran Tipi"}}},
 
         {.ad = "AQDekontBelge", .uye = &TDM1::AQDekontBelge, .tablo = "FTDEKONTBELGE",
-         .sql = {"SELECT * FROM FTDEKONTBELGE WITH(NOLOCK)"}, .statik = true,
+         .sql = {"SELECT * FROM FTDEKONTBELGE WITH(NOLOCK)"},
          .hesapAlanlari = {{"FTKELVOFRDAHILSTR", F::String, 1}, {"FTDUCRETTIPISTR", F::String, 26}},
          .hesapla = &TDM1::AQDekontBelgeCalcFields,
          .guncellemeTablosu = "FTDEKONTBELGE", .anahtar = "FTDEKONTBELGEID",
@@ -249,7 +247,7 @@ std::vector<DatasetTanimi> tabloyuKur()
 
         {.ad = "AQUstYazi", .uye = &TDM1::AQUstYazi, .tablo = "USTYAZI",
          .sql = {"SELECT * FROM USTYAZI WITH(NOLOCK)", "WHERE FTDEKONTID = :FTDEKONTID"},
-         .parametreler = {{"FTDEKONTID", P::Integer}}, .statik = true,
+         .parametreler = {{"FTDEKONTID", P::Integer}},
          .guncellemeTablosu = "USTYAZI", .anahtar = "USTYAZIID",
          .bicimler = {{"ALINANAVANSTUTARI", kTutar00}, {"DEKONTTOPLAM", kTutar00}}},
 
@@ -264,7 +262,7 @@ std::vector<DatasetTanimi> tabloyuKur()
          .bicimler = {{"FTTUTAR", kTutar}}},
 
         {.ad = "AQTahsilMakbuzu", .uye = &TDM1::AQTahsilMakbuzu, .tablo = "FTTAHSILMAKBUZU",
-         .sql = {"SELECT * FROM FTTAHSILMAKBUZU WITH(NOLOCK)"}, .statik = true,
+         .sql = {"SELECT * FROM FTTAHSILMAKBUZU WITH(NOLOCK)"},
          .hesapAlanlari = {{"FTTMTOPLAMTUTARSTR", F::String, 26}, {"FTTMTAHSILTURUSTR", F::String, 18},
                            {"FTTFATURASTR", F::String, 12}},
          .hesapla = &TDM1::AQTahsilMakbuzuCalcFields,
@@ -295,18 +293,18 @@ std::vector<DatasetTanimi> tabloyuKur()
          .bicimler = {{"FTTDTUTAR", kTutar00}}},
 
         {.ad = "AQOdemeMakbuzu", .uye = &TDM1::AQOdemeMakbuzu, .tablo = "FTODEMEMAKBUZU",
-         .sql = {"SELECT * FROM FTODEMEMAKBUZU WITH(NOLOCK)"}, .statik = true,
+         .sql = {"SELECT * FROM FTODEMEMAKBUZU WITH(NOLOCK)"},
          .hesapAlanlari = {{"ADRESSTR"}}, .hesapla = &TDM1::AQOdemeMakbuzuCalcFields,
          .guncellemeTablosu = "FTODEMEMAKBUZU", .anahtar = "FTODEMEMAKBUZUID"},
 
         {.ad = "AQOdemeMakbuzuDetail", .uye = &TDM1::AQOdemeMakbuzuDetail, .tablo = "FTODEMEMAKBUZUDETAIL",
          .sql = {"SELECT * FROM FTODEMEMAKBUZUDETAIL WITH(NOLOCK)", "WHERE FTODEMEMAKBUZUID = :FTODEMEMAKBUZUID"},
-         .parametreler = {{"FTODEMEMAKBUZUID", P::Integer}}, .statik = true,
+         .parametreler = {{"FTODEMEMAKBUZUID", P::Integer}},
          .hesapAlanlari = {{"ODEMETURUSTR", F::String, 6}}, .hesapla = &TDM1::AQOdemeMakbuzuDetailCalcFields,
          .guncellemeTablosu = "FTODEMEMAKBUZUDETAIL", .anahtar = "FTODEMEMAKBUZUDETAILID"},
 
         {.ad = "AQFTVirman", .uye = &TDM1::AQFTVirman, .tablo = "FTVIRMAN",
-         .sql = {"SELECT * FROM FTVIRMAN WITH(NOLOCK)"}, .statik = true,
+         .sql = {"SELECT * FROM FTVIRMAN WITH(NOLOCK)"},
          .hesapAlanlari = {{"FTVLIRATURUSTR", F::String, 3},
                            {"FTVAKTARANFIRMAADISTR", F::String, 60}, {"FTVAKTARANFIRMACADDESTR", F::String, 60},
                            {"FTVAKTARANFIRMAILILCESTR", F::String, 35}, {"FTVAKTARANFIRMAULKESTR", F::String, 40},
@@ -320,31 +318,31 @@ std::vector<DatasetTanimi> tabloyuKur()
          .guncellemeTablosu = "FTVIRMAN", .anahtar = "FTVIRMANID"},
 
         {.ad = "AQGiderFaturasi", .uye = &TDM1::AQGiderFaturasi, .tablo = "FTGIDERFATURASI",
-         .sql = {"SELECT *  FROM FTGIDERFATURASI WITH(NOLOCK)"}, .statik = true,
+         .sql = {"SELECT *  FROM FTGIDERFATURASI WITH(NOLOCK)"},
          .hesapAlanlari = {{"KapaliStr", F::String, 6}, {"ADRESSTR"}, {"GIDERTURUSTR", F::String, 50}},
          .hesapla = &TDM1::AQGiderFaturasiCalcFields,
          .guncellemeTablosu = "FTGIDERFATURASI", .anahtar = "GIDERFATURASIID"},
 
         {.ad = "AQGiderFisi", .uye = &TDM1::AQGiderFisi, .tablo = "FTGIDERFISI",
-         .sql = {"SELECT * FROM FTGIDERFISI WITH(NOLOCK)"}, .statik = true,
+         .sql = {"SELECT * FROM FTGIDERFISI WITH(NOLOCK)"},
          .hesapAlanlari = {{"FisTuruStr", F::String, 50}}, .hesapla = &TDM1::AQGiderFisiCalcFields,
          .guncellemeTablosu = "FTGIDERFISI", .anahtar = "GIDERFISIID"},
 
         {.ad = "AQGiderFisiTuru", .uye = &TDM1::AQGiderFisiTuru, .tablo = "FTGIDERFISITURU",
-         .sql = {"SELECT * FROM FTGIDERFISITURU WITH(NOLOCK)"}, .statik = true,
+         .sql = {"SELECT * FROM FTGIDERFISITURU WITH(NOLOCK)"},
          .hesapAlanlari = {{"IPTALSTR", F::String, 5}}, .hesapla = &TDM1::AQGiderFisiTuruCalcFields,
          .guncellemeTablosu = "FTGIDERFISITURU", .anahtar = "KODU", .kimlikAnahtar = false},
 
         {.ad = "QryGiderFisi", .uye = &TDM1::QryGiderFisi, .tablo = "FTGIDERFISITURU",
          .sql = {"SELECT * FROM FTGIDERFISITURU WITH(NOLOCK)", "WHERE KODU = :KODU"},
-         .parametreler = {{"KODU", P::String, 4}}, .statik = true},
+         .parametreler = {{"KODU", P::String, 4}}},
 
         {.ad = "AQFTMasrafFirma", .uye = &TDM1::AQFTMasrafFirma, .tablo = "FTMASRAFFIRMA",
-         .sql = {"SELECT * FROM FTMASRAFFIRMA WITH(NOLOCK)"}, .statik = true,
+         .sql = {"SELECT * FROM FTMASRAFFIRMA WITH(NOLOCK)"},
          .guncellemeTablosu = "FTMASRAFFIRMA", .anahtar = "MASRAFFIRMAID"},
 
         {.ad = "AQQVD_MasrafTipleri", .uye = &TDM1::AQQVD_MasrafTipleri, .tablo = "QVD_MASRAFTIPLERI",
-         .sql = {"SELECT * FROM QVD_MASRAFTIPLERI WITH(NOLOCK)"}, .statik = true,
+         .sql = {"SELECT * FROM QVD_MASRAFTIPLERI WITH(NOLOCK)"},
          .hesapAlanlari = {{"IPTALSTR", F::String, 5, "İptal"}}, .hesapla = &TDM1::AQQVD_MasrafTipleriCalcFields,
          .guncellemeTablosu = "QVD_MASRAFTIPLERI", .anahtar = "KODU", .kimlikAnahtar = false},
 
@@ -355,7 +353,7 @@ std::vector<DatasetTanimi> tabloyuKur()
         {.ad = "AQCariHareket", .uye = &TDM1::AQCariHareket, .tablo = "FTCARIHAREKET",
          .sql = {"SELECT * FROM FTCARIHAREKET WITH(NOLOCK)", "WHERE FTUSERID = :FTUSERID",
                  "ORDER BY FTTARIH,FTTURU,FTSERI,FTSERINO"},
-         .parametreler = {{"FTUSERID", P::Integer}}, .statik = true,
+         .parametreler = {{"FTUSERID", P::Integer}},
          .hesapAlanlari = {{"FTSERINOSTR", F::String, 13, "Seri No"}, {"FTTURUSTR", F::String, 16, "Türü"},
                            {"FTDOSYANOSTR", F::String, 16, "Dosya No"},
                            {"FTTESCILNOSTR", F::String, 18, "Tescil No"},
@@ -381,11 +379,11 @@ std::vector<DatasetTanimi> tabloyuKur()
                        {"FTCGBORC", "Dönem Borç"}, {"FTCGALACAK", "Dönem Alacak"}}},
 
         {.ad = "AQFTGiderRaporTemp", .uye = &TDM1::AQFTGiderRaporTemp, .tablo = "FTGIDERRAPORTEMP",
-         .sql = {"SELECT * FROM FTGIDERRAPORTEMP WITH(NOLOCK)"}, .statik = true,
+         .sql = {"SELECT * FROM FTGIDERRAPORTEMP WITH(NOLOCK)"},
          .guncellemeTablosu = "FTGIDERRAPORTEMP", .anahtar = "TEMPID"},
 
         {.ad = "AQFTGelirGiderRaporTemp", .uye = &TDM1::AQFTGelirGiderRaporTemp, .tablo = "FTGELIRGIDERRAPORTEMP",
-         .sql = {"SELECT * FROM FTGELIRGIDERRAPORTEMP WITH(NOLOCK)"}, .statik = true,
+         .sql = {"SELECT * FROM FTGELIRGIDERRAPORTEMP WITH(NOLOCK)"},
          .guncellemeTablosu = "FTGELIRGIDERRAPORTEMP", .anahtar = "TEMPID"},
 
         {.ad = "AQFtMarjin", .uye = &TDM1::AQFtMarjin, .tablo = "FTMARJIN",
@@ -394,7 +392,7 @@ std::vector<DatasetTanimi> tabloyuKur()
          .guncellemeTablosu = "FTMARJIN", .anahtar = "FTMARJINID"},
 
         {.ad = "AQFaturaKalem", .uye = &TDM1::AQFaturaKalem, .tablo = "FTFATURAKALEM",
-         .sql = {"SELECT * FROM FTFATURAKALEM WITH(NOLOCK)", "WHERE FTFIRMAID = 0"}, .statik = true,
+         .sql = {"SELECT * FROM FTFATURAKALEM WITH(NOLOCK)", "WHERE FTFIRMAID = 0"},
          .hesapAlanlari = {{"FTKELVOFRDAHILSTR", F::String, 1}, {"FORMULTIPISTR"},
                            {"FTFIRMAIDSTR", F::String, 60, "Genel / Özel"}},
          .hesapla = &TDM1::AQFaturaKalemCalcFields,
@@ -407,7 +405,7 @@ std::vector<DatasetTanimi> tabloyuKur()
         {.ad = "AQFTFKFormulCIF", .uye = &TDM1::AQFTFKFormulCIF, .tablo = "FTFKFORMULCIF",
          .sql = {"SELECT * FROM FTFKFORMULCIF WITH(NOLOCK)", "WHERE FTFTFATURAKALEMID = :FTFTFATURAKALEMID",
                  "ORDER BY KURALSIRANO"},
-         .parametreler = {{"FTFTFATURAKALEMID", P::Integer}}, .statik = true,
+         .parametreler = {{"FTFTFATURAKALEMID", P::Integer}},
          .hesapAlanlari = {{"DEGERTIPISTR"}}, .hesapla = &TDM1::AQFTFKFormulCIFCalcFields,
          .guncellemeTablosu = "FTFKFORMULCIF", .anahtar = "ID",
          .bicimler = {{"BASLANGICCIF", "###,###,###,###,###,##0.##"}, {"BITISCIF", "###,###,###,###,###,##0.##"},
@@ -416,24 +414,24 @@ std::vector<DatasetTanimi> tabloyuKur()
 
         {.ad = "AQFTFKFormulKSayi", .uye = &TDM1::AQFTFKFormulKSayi, .tablo = "FTFKFORMULKSAYI",
          .sql = {"SELECT * FROM FTFKFORMULKSAYI WITH(NOLOCK)", "WHERE FTFTFATURAKALEMID = :FTFTFATURAKALEMID"},
-         .parametreler = {{"FTFTFATURAKALEMID", P::Integer}}, .statik = true,
+         .parametreler = {{"FTFTFATURAKALEMID", P::Integer}},
          .guncellemeTablosu = "FTFKFORMULKSAYI", .anahtar = "ID"},
 
         {.ad = "AQFTFKBeyannameKalem", .uye = &TDM1::AQFTFKBeyannameKalem, .tablo = "FTFKBEYANNAMEKALEM",
          .sql = {"SELECT * FROM FTFKBEYANNAMEKALEM WITH(NOLOCK)", "WHERE FTFTFATURAKALEMID = :FTFTFATURAKALEMID"},
-         .parametreler = {{"FTFTFATURAKALEMID", P::Integer}}, .statik = true,
+         .parametreler = {{"FTFTFATURAKALEMID", P::Integer}},
          .guncellemeTablosu = "FTFKBEYANNAMEKALEM", .anahtar = "ID"},
 
         {.ad = "AQFaturaKalemIndirim", .uye = &TDM1::AQFaturaKalemIndirim, .tablo = "FATURAKALEMINDIRIM",
          .sql = {"SELECT * FROM FATURAKALEMINDIRIM WITH(NOLOCK)", "WHERE FTFTFATURAKALEMID = :FTFTFATURAKALEMID"},
-         .parametreler = {{"FTFTFATURAKALEMID", P::Integer}}, .statik = true,
+         .parametreler = {{"FTFTFATURAKALEMID", P::Integer}},
          .guncellemeTablosu = "FATURAKALEMINDIRIM", .anahtar = "FATURAKALEMINDIRIMID"},
 
         {.ad = "AQFaturaKalemIndirimFirma", .uye = &TDM1::AQFaturaKalemIndirimFirma,
          .tablo = "FATURAKALEMINDIRIMFIRMA",
          .sql = {"SELECT * FROM FATURAKALEMINDIRIMFIRMA WITH(NOLOCK)",
                  "WHERE FATURAKALEMINDIRIMID = :FATURAKALEMINDIRIMID"},
-         .parametreler = {{"FATURAKALEMINDIRIMID", P::Integer}}, .statik = true,
+         .parametreler = {{"FATURAKALEMINDIRIMID", P::Integer}},
          .hesapAlanlari = {{"FIRMAADISTR", F::String, 60}, {"FIRMAVERGINOSTR", F::String, 15}},
          .hesapla = &TDM1::AQFaturaKalemIndirimFirmaCalcFields,
          .guncellemeTablosu = "FATURAKALEMINDIRIMFIRMA", .anahtar = "FATURAKALEMINDIRIMFIRMAID"},
@@ -455,20 +453,20 @@ std::vector<DatasetTanimi> tabloyuKur()
 
         {.ad = "AQFaturaEK", .uye = &TDM1::AQFaturaEK, .tablo = "FTFATURAEK",
          .sql = {"SELECT * FROM FTFATURAEK WITH(NOLOCK)", "WHERE FTFATURAID = :FTFATURAID"},
-         .parametreler = {{"FTFATURAID", P::Integer}}, .statik = true,
+         .parametreler = {{"FTFATURAID", P::Integer}},
          .guncellemeTablosu = "FTFATURAEK", .anahtar = "FTFATURAEKID"},
 
         {.ad = "AQEFaturaSira", .uye = &TDM1::AQEFaturaSira, .tablo = "FTEFATURASIRA",
-         .sql = {"SELECT * FROM FTEFATURASIRA WITH(NOLOCK)"}, .statik = true,
+         .sql = {"SELECT * FROM FTEFATURASIRA WITH(NOLOCK)"},
          .guncellemeTablosu = "FTEFATURASIRA", .anahtar = "EFATURASIRAYIL", .kimlikAnahtar = false},
 
         {.ad = "AQIBANListe", .uye = &TDM1::AQIBANListe, .tablo = "FTIBANLISTE",
-         .sql = {"SELECT * FROM FTIBANLISTE WITH(NOLOCK)"}, .statik = true,
+         .sql = {"SELECT * FROM FTIBANLISTE WITH(NOLOCK)"},
          .hesapAlanlari = {{"FTHESAPDOVIZSTR", F::String, 3}}, .hesapla = &TDM1::AQIBANListeCalcFields,
          .guncellemeTablosu = "FTIBANLISTE", .anahtar = "FTIBANLISTEID"},
 
         {.ad = "AQKDVIstisna", .uye = &TDM1::AQKDVIstisna, .tablo = "KDVISTISNALARI",
-         .sql = {"SELECT * FROM KDVISTISNALARI WITH(NOLOCK)", "ORDER BY KODU"}, .statik = true,
+         .sql = {"SELECT * FROM KDVISTISNALARI WITH(NOLOCK)", "ORDER BY KODU"},
          .hesapAlanlari = {{"IPTALSTR", F::String, 5}}, .hesapla = &TDM1::AQKDVIstisnaCalcFields,
          .guncellemeTablosu = "KDVISTISNALARI", .anahtar = "KODU", .kimlikAnahtar = false},
 

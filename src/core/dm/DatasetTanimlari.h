@@ -1,6 +1,6 @@
 #pragma once
 // The data module's named datasets as one table: name, table, starting SQL,
-// typed parameters, cursor kind, calculated fields with their handler, the
+// typed parameters, calculated fields with their handler, the
 // table and key that posts write, display formats and captions. TDM1 walks
 // this table to build its datasets.
 
@@ -53,10 +53,11 @@ using HesapYordami = void (TDM1::*)(Dataset&);
 struct DatasetTanimi {
     const char* ad;
     Dataset* TDM1::*uye;
-    const char* tablo;                 // table(s) the dataset reads, for documentation and tests
+    // The table the dataset reads, whose columns type its fields (several,
+    // comma-separated, for a join: documentation only).
+    const char* tablo;
     std::vector<const char*> sql = {};      // starting SQL, one line per entry
     std::vector<ParamTanimi> parametreler = {};
-    bool statik = false;               // static client cursor
     std::vector<HesapAlani> hesapAlanlari = {};
     HesapYordami hesapla = nullptr;
     const char* guncellemeTablosu = nullptr; // posts write this table ...
@@ -65,11 +66,12 @@ struct DatasetTanimi {
     std::vector<AlanBicimi> bicimler = {};
     std::vector<AlanEtiketi> etiketler = {};
     std::vector<AlanGenisligi> genislikler = {};
-    // Columns the customs application's table must provide to this dataset.
+    // Columns the customs application's table must provide to this dataset
+    // (the stand-in's tables are checked against them).
     std::vector<const char*> gerekliSutunlar = {};
-    // Columns of the table that the dataset does not show.
+    // Columns of the table that do not become fields of the dataset.
     std::vector<const char*> gizliSutunlar = {};
-    int zamanAsimiSn = 0; // command time-out, 0 = provider default
+    int zamanAsimiSn = 0; // command time-out in seconds, 0 = the connection's default
 
     QString sqlMetni() const;
 };

@@ -6,6 +6,12 @@ namespace kf {
 
 DegerKumesi::DegerKumesi(const char* ad, std::initializer_list<std::pair<int, const char*>> kodlar,
                          const char* digerMetin)
+    : DegerKumesi(ad, std::vector<std::pair<int, const char*>>(kodlar), digerMetin)
+{
+}
+
+DegerKumesi::DegerKumesi(const char* ad, const std::vector<std::pair<int, const char*>>& kodlar,
+                         const char* digerMetin)
     : ad_(QString::fromUtf8(ad)), diger_(QString::fromUtf8(digerMetin))
 {
     kodlar_.reserve(kodlar.size());
@@ -61,7 +67,38 @@ const DegerKumesi EFaturaDurumu("EFaturaDurumu", {
     {15, "15-eArşiv Fatura iptal"},
 });
 
-const DegerKumesi LiraTuruKodu("LiraTuruKodu", {{0, "TL(E)"}, {1, "TRY"}, {2, "USD"}, {3, "EUR"}});
+const std::vector<ParaBirimi>& ParaBirimleri()
+{
+    static const std::vector<ParaBirimi> birimler = {
+        {LiraTuruKod::TLEski, "TL(E)", "  TL", " TL"},
+        {LiraTuruKod::TRY, "TRY", " TRY", "TRY"},
+        {LiraTuruKod::USD, "USD", " USD", "USD"},
+        {LiraTuruKod::EUR, "EUR", " EUR", "EUR"},
+    };
+    return birimler;
+}
+
+const ParaBirimi* ParaBirimiBul(int kod)
+{
+    for (const ParaBirimi& b : ParaBirimleri())
+        if (b.kod == kod)
+            return &b;
+    return nullptr;
+}
+
+namespace {
+
+std::vector<std::pair<int, const char*>> paraBirimiAdlari()
+{
+    std::vector<std::pair<int, const char*>> adlar;
+    for (const ParaBirimi& b : ParaBirimleri())
+        adlar.emplace_back(b.kod, b.ad);
+    return adlar;
+}
+
+} // namespace
+
+const DegerKumesi LiraTuruKodu("LiraTuruKodu", paraBirimiAdlari());
 
 const DegerKumesi FaturaTasarimi("FaturaTasarimi",
                                  {{0, "1"}, {1, "2"}, {2, "3"}, {3, "4"}, {4, "5"}, {5, "6"}, {6, "7"}});
@@ -116,13 +153,8 @@ const DegerKumesi FaturaNoHavuzu("FaturaNoHavuzu", {{0, "Ortak (FTSABIT)"}, {1, 
 
 QString LiraTuruEki(int kod)
 {
-    switch (kod) {
-    case 0: return QStringLiteral("  TL");
-    case 1: return QStringLiteral(" TRY");
-    case 2: return QStringLiteral(" USD");
-    case 3: return QStringLiteral(" EUR");
-    default: return {};
-    }
+    const ParaBirimi* b = ParaBirimiBul(kod);
+    return b ? QString::fromUtf8(b->ek) : QString();
 }
 
 bool EFaturaGonderilmemis(const QVariant& durum)

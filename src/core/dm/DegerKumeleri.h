@@ -15,6 +15,8 @@ class DegerKumesi {
 public:
     DegerKumesi(const char* ad, std::initializer_list<std::pair<int, const char*>> kodlar,
                 const char* digerMetin = "");
+    DegerKumesi(const char* ad, const std::vector<std::pair<int, const char*>>& kodlar,
+                const char* digerMetin = "");
 
     const QString& ad() const { return ad_; }
     // Text of a code; codes outside the set give the fallback text.
@@ -56,6 +58,19 @@ extern const DegerKumesi CifDegerTipi;     // DEGERTIPI
 extern const DegerKumesi UcretTipi;        // FTDUCRETTIPI, other codes "Belirsiz"
 extern const DegerKumesi AdresSahibiCinsi; // ADRESSAHIBICINSI
 extern const DegerKumesi FaturaNoHavuzu;   // FTFATURANOTIPI
+
+// The currency kinds and the three forms the program writes them in: the
+// name ("TL(E)", "TRY" …: value set, combo boxes), the suffix after an amount
+// ("  TL", " TRY" …) and the transfers' text (" TL", "TRY" …).
+struct ParaBirimi {
+    int kod;
+    const char* ad;
+    const char* ek;
+    const char* virmanMetni;
+};
+const std::vector<ParaBirimi>& ParaBirimleri();
+// The currency of a code; null for an unknown one.
+const ParaBirimi* ParaBirimiBul(int kod);
 
 // Suffix written after an amount of a currency code ("  TL", " TRY", …);
 // empty for an unknown code.

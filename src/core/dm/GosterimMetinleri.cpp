@@ -44,13 +44,8 @@ QString FaturaNoMetni(const QString& seri, qint64 no)
 
 QString VirmanLiraMetni(int kod)
 {
-    switch (kod) {
-    case 0: return QStringLiteral(" TL");
-    case 1: return QStringLiteral("TRY");
-    case 2: return QStringLiteral("USD");
-    case 3: return QStringLiteral("EUR");
-    default: return {};
-    }
+    const ParaBirimi* b = ParaBirimiBul(kod);
+    return b ? QString::fromUtf8(b->virmanMetni) : QString();
 }
 
 QString HesapDovizMetni(int kod)

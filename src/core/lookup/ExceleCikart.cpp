@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include "core/DM1.h"
+#include "core/dm/DegerKumeleri.h"
 #include "core/helpers/AnsiMetin.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "platform/Dataset.h"
@@ -27,12 +28,12 @@ QString kodluHucre(const QString& kolon, Field& f)
          {QStringLiteral("Gelir Faturası"), QStringLiteral("Nakit Tahsilat"), QStringLiteral("Banka Tahsilat"),
           QStringLiteral("Çek Tahsilat"), QStringLiteral("Dekont"), QStringLiteral("Tediye"),
           QStringLiteral("Gider Faturası"), QStringLiteral("Ödeme Makbuzu"), QStringLiteral("Gider Fişi")}},
-        {QStringLiteral("DOVIZCINSI"),
-         {QStringLiteral("TL(E)"), QStringLiteral("TRY"), QStringLiteral("USD"), QStringLiteral("EUR")}},
         {QStringLiteral("BELGETURU"),
          {QStringLiteral("Gid.Faturası"), QStringLiteral("Öd.Makbuzu"), QStringLiteral("Gid.Fişi")}},
     };
     // An unknown code still gives its (empty) cell so the columns stay aligned.
+    if (kolon == QStringLiteral("DOVIZCINSI"))
+        return LiraTuruKodu.metin(int(f.asInteger()));
     return kumeler.value(kolon).value(int(f.asInteger()));
 }
 

@@ -6,6 +6,7 @@
 #include "core/numbering/Numaralama.h"
 #include "core/numbering/SayacSatiri.h"
 #include "core/numbering/YerelFaturaNoDosyasi.h"
+#include "core/schema/VarsayilanSatirlar.h"
 #include "platform/Connection.h"
 #include "platform/UserError.h"
 
@@ -83,10 +84,10 @@ void eFaturaSiradakiNo(Connection& c, int tur, int yil, QString& seri, int& no)
     for (;;) {
         auto satir = yilSatiriOku(c, yil);
         if (!satir) {
-            c.exec(QStringLiteral("INSERT INTO FTEFATURASIRA (EFATURASIRAYIL, EFATURASIRANO, EARSIVSIRANO) "
-                                  "VALUES (:YIL, 1, 1)"),
-                   {{QStringLiteral("YIL"), yil}});
-            satir = YilSatiri{1, 1};
+            schema::YilSayacSatiriOlustur(c, yil, schema::IslemKipi::AcikIslemIcinde);
+            satir = yilSatiriOku(c, yil);
+            if (!satir)
+                throw UserError(QStringLiteral("HATA: %1 numarası alınamadı! Tekrar deneyin.").arg(eBelgeAdi(tur)));
         }
         const int aday = (tur == 1 ? satir->efatura : satir->earsiv).toInt();
         if (!faturaNoKullanilmis(c, tur, yil, eSeri, aday)) {

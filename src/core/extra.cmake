@@ -1,0 +1,5 @@
+# Spreadsheet workbooks (.xlsx): written with libxlsxwriter, read back with
+# minizip (the two share no zip symbols, unlike QuaZip).
+pkg_check_modules(KF_XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
+pkg_check_modules(KF_MINIZIP REQUIRED IMPORTED_TARGET minizip)
+target_link_libraries(kf_core PUBLIC PkgConfig::KF_XLSXWRITER PkgConfig::KF_MINIZIP)
