@@ -1,0 +1,19 @@
+#pragma once
+// "KDV İstisnaları": the VAT exemption codes an invoice can name
+// (EFKDVISTISNAKODU), ordered by code; withdrawn ones show "İptal" under
+// "Geçerlilik". Deleting asks first.
+//
+//     TfrmKDVIstisna f(*DM1, parent);
+//     f.exec();
+#include "invoicing/sidetables/KodListesiEkrani.h"
+
+namespace kf {
+class TDM1;
+
+class TfrmKDVIstisna : public KodListesiEkrani {
+    Q_OBJECT
+public:
+    explicit TfrmKDVIstisna(TDM1& dm, QWidget* parent = nullptr);
+};
+
+} // namespace kf
