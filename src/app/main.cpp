@@ -3,10 +3,12 @@
 #include <QApplication>
 
 #include "core/DM1.h"
+#include "core/address/TfrmAdres.h"
 #include "core/helpers/AlanDuzenleyicileri.h"
 #include "core/helpers/YerelAyarlar.h"
 #include "core/login/TfrmLogon.h"
 #include "core/mainwindow/TfrmMain.h"
+#include "core/settings/TfrmSabitler.h"
 #include "core/startup/DataModuleCreate.h"
 #include "einvoice/send/EFaturaKomutlari.h"
 #include "integrator/service/ServisKaydi.h"
@@ -26,6 +28,8 @@ int main(int argc, char** argv)
 
     kf::integrator::EFaturaEntegrasyon2ServisiniKaydet();
     kf::integrator::IntegrationServiceKaydet();
+    kf::AdresDefteriniKaydet();
+    kf::SabitlerEkraniniKaydet();
     kf::FaturaEkraniniKaydet();
     kf::FaturaYanEkranlariniKaydet();
     kf::AzamiUcretKomutunuKaydet();
