@@ -3,14 +3,17 @@
 #include <QApplication>
 
 #include "core/DM1.h"
+#include "core/address/TfrmAdres.h"
 #include "core/helpers/AlanDuzenleyicileri.h"
 #include "core/helpers/YerelAyarlar.h"
 #include "core/login/TfrmLogon.h"
 #include "core/mainwindow/TfrmMain.h"
+#include "core/settings/TfrmSabitler.h"
 #include "core/startup/DataModuleCreate.h"
 #include "einvoice/documents/EBelgeKomutlari.h"
 #include "einvoice/send/EFaturaKomutlari.h"
 #include "integrator/service/ServisKaydi.h"
+#include "invoicing/catalogue/TfrmFaturaKalemleri.h"
 #include "invoicing/screen/AzamiUcretKomutu.h"
 #include "invoicing/screen/FaturaEkraniAc.h"
 #include "invoicing/sidetables/FaturaYanEkranlariKaydi.h"
@@ -26,9 +29,12 @@ int main(int argc, char** argv)
 
     kf::integrator::EFaturaEntegrasyon2ServisiniKaydet();
     kf::integrator::IntegrationServiceKaydet();
+    kf::AdresDefteriniKaydet();
+    kf::SabitlerEkraniniKaydet();
     kf::FaturaEkraniniKaydet();
     kf::FaturaYanEkranlariniKaydet();
     kf::AzamiUcretKomutunuKaydet();
+    kf::FaturaKalemleriniKaydet();
     kf::FaturaYazdirmaKomutlariniKaydet();
     kf::einvoice::EFaturaGonderimKomutlariniKaydet();
     kf::einvoice::EBelgeKomutlariniKaydet();

@@ -3,3 +3,6 @@
 pkg_check_modules(KF_XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
 pkg_check_modules(KF_MINIZIP REQUIRED IMPORTED_TARGET minizip)
 target_link_libraries(kf_core PUBLIC PkgConfig::KF_XLSXWRITER PkgConfig::KF_MINIZIP)
+# The settings screen's FTP test (Qt 6 has no FTP).
+pkg_check_modules(KF_CURL REQUIRED IMPORTED_TARGET libcurl)
+target_link_libraries(kf_core PUBLIC PkgConfig::KF_CURL)

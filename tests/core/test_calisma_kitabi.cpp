@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <zip.h>
 
 using namespace kf;
 using namespace kf::test;
@@ -179,6 +180,73 @@ TEST_F(CalismaKitabi, KitabinAlamadigiDegerlerHataVerirDosyaBirakmaz)
         EXPECT_FALSE(QFile::exists(d.dosya)) << d.ad;
     }
     EXPECT_TRUE(acici.acilanlar().isEmpty());
+}
+
+} // namespace
+
+// A workbook another program wrote: its sheet under another name found through
+// the relationships, rich and inline text, a row and cells without references,
+// a boolean, a formula's cached value. The address import reads such books.
+namespace {
+
+void parcaEkle(zipFile zip, const char* ad, const QByteArray& veri)
+{
+    ASSERT_EQ(zipOpenNewFileInZip(zip, ad, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION),
+              ZIP_OK);
+    zipWriteInFileInZip(zip, veri.constData(), unsigned(veri.size()));
+    zipCloseFileInZip(zip);
+}
+
+TEST(XlsxOkuyucu, BaskaPrograminYazdigiKitap)
+{
+    QTemporaryDir klasor;
+    const QString dosya = klasor.filePath(QStringLiteral("adresler.xlsx"));
+    zipFile zip = zipOpen64(QFile::encodeName(dosya).constData(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    parcaEkle(zip, "xl/workbook.xml",
+              R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )"
+              R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
+              R"(<sheets><sheet name="Adres Listesi" sheetId="1" r:id="rId7"/><sheet name="B" sheetId="2" r:id="rId8"/>)"
+              R"(</sheets></workbook>)");
+    parcaEkle(zip, "xl/_rels/workbook.xml.rels",
+              R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+              R"(<Relationship Id="rId8" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/b.xml"/>)"
+              R"(<Relationship Id="rId7" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="/xl/worksheets/veri.xml"/>)"
+              R"(<Relationship Id="rId9" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="metinler.xml"/>)"
+              R"(</Relationships>)");
+    parcaEkle(zip, "xl/metinler.xml",
+              R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+              R"(<si><t>REF-1</t></si>)"
+              R"(<si><r><rPr><b/></rPr><t>ÇAĞDAŞ </t></r><r><t xml:space="preserve">DIŞ TİCARET</t></r><rPh><t>x</t></rPh></si>)"
+              R"(</sst>)");
+    parcaEkle(zip, "xl/worksheets/veri.xml",
+              R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
+              R"(<row r="2"><c r="A2" t="s"><v>0</v></c><c r="B2" t="s"><v>1</v></c><c r="J2"><v>1234567890</v></c></row>)"
+              R"(<row><c t="inlineStr"><is><t>İZMİR</t></is></c><c t="b"><v>1</v></c><c><f>1+1</f><v>2</v></c></row>)"
+              R"(</sheetData></worksheet>)");
+    parcaEkle(zip, "xl/worksheets/b.xml", R"(<worksheet><sheetData><row r="1"><c r="A1"><v>9</v></c></row></sheetData></worksheet>)");
+    zipClose(zip, nullptr);
+
+    const auto s = XlsxOku(dosya);
+    ASSERT_TRUE(s.has_value());
+    EXPECT_EQ(s->ad, QStringLiteral("Adres Listesi"));
+    EXPECT_EQ(s->satirSayisi(), 3);
+    EXPECT_TRUE(s->satirlar[0].isEmpty());
+    EXPECT_EQ(s->hucre(2, 1), "REF-1");
+    EXPECT_EQ(s->hucre(2, 2), QStringLiteral("ÇAĞDAŞ DIŞ TİCARET"));
+    EXPECT_EQ(s->hucre(2, 10), "1234567890");
+    EXPECT_TRUE(s->sayiHucreleri.contains("J2"));
+    EXPECT_EQ(s->satirlar[2], (QStringList{QStringLiteral("İZMİR"), "1", "2"}));
+    EXPECT_EQ(s->hucre(3, 13), "");
+    EXPECT_EQ(s->hucre(4, 1), "");
+
+    // Not a workbook at all.
+    QFile bozuk(klasor.filePath(QStringLiteral("bozuk.xlsx")));
+    ASSERT_TRUE(bozuk.open(QIODevice::WriteOnly));
+    bozuk.write("PK not really");
+    bozuk.close();
+    EXPECT_FALSE(XlsxOku(bozuk.fileName()).has_value());
+    EXPECT_FALSE(XlsxOku(klasor.filePath(QStringLiteral("yok.xlsx"))).has_value());
 }
 
 } // namespace

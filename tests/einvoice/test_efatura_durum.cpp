@@ -2,7 +2,7 @@
 // query (its look-up by invoice number, the void marking, the UBL text, the
 // customs file's stamp), the e-Arşiv cancellation, the resend, the deletion
 // of a pending draft, the please-wait window and the buttons of every status.
-#include "../invoicing/FaturaEkraniTestDb.h"
+#include "EFaturaEkraniTest.h"
 #include "XmlBindTest.h"
 
 #include "einvoice/send/EFaturaKomutlari.h"
@@ -35,51 +35,21 @@ const QString kIptalEdildi =
 const QString kTokenYok = QStringLiteral(
     "HATA: TURKKEP Token alınamadı! Bağlantı ayarlarınızı, kullanıcı adınızı ve şifrenizi kontrol ediniz.");
 
-class EFaturaDurumu : public FaturaEkraniTest {
+class EFaturaDurumu : public EFaturaEkraniTest {
 protected:
-    standin::IntegratorStandin entegrator;
     int iptalCevabi = 0;
     int iptalSorusu = 0;
     int sira = 0;
 
     void SetUp() override
     {
-        FaturaEkraniTest::SetUp();
-        ASSERT_TRUE(entegrator.baslat());
-        entegrator.hesapEkle("kelvo", "gizli");
-        dm().EFaturaTURKKEPServiceUrl = entegrator.adres().toString();
-        dm().EFaturaUserNameTKEP = QStringLiteral("kelvo");
-        dm().EFaturaPasswordTKEP = QStringLiteral("gizli");
+        EFaturaEkraniTest::SetUp();
         EFaturaOrtami o;
         o.diyaloglar.arsivIptalOnayi = [this](QWidget*, const QString&) {
             ++iptalSorusu;
             return iptalCevabi;
         };
         EFaturaGonderimKomutlariniKaydet(o);
-        TfrmProgressWait::VarsayilanAraligiAyarla(5);
-    }
-
-    void TearDown() override
-    {
-        for (FaturaKomutu k : {FaturaKomutu::FaturaGonder, FaturaKomutu::MukellefSorgula, FaturaKomutu::FaturaDurumuSor,
-                               FaturaKomutu::EArsivIptalEt, FaturaKomutu::TekrarGonder, FaturaKomutu::TaslakSil})
-            FaturaKomutlari::Kaldir(k);
-        TfrmProgressWait::VarsayilanAraligiAyarla(2000);
-        FaturaEkraniTest::TearDown();
-    }
-
-    QStringList islemler()
-    {
-        QStringList v;
-        for (const auto& i : entegrator.istekler())
-            v << i.islem;
-        return v;
-    }
-
-    QVariant sutun(qint64 id, const char* ad)
-    {
-        return db().scalar(QStringLiteral("SELECT %1 FROM FTFATURA WHERE FTFATURAID = :I").arg(QLatin1String(ad)),
-                           {{"I", id}});
     }
 
     // An invoice the integrator keeps (status `durum`, UBL `ubl`) and its row;
@@ -87,7 +57,8 @@ protected:
     qint64 gonderilmis(int tur, qint64 durum, const QString& ubl, QVariantMap ek = {}, qint64* saglayici = nullptr)
     {
         ++sira;
-        const QString no = QStringLiteral("%12024000000%2").arg(tur == 1 ? "EFA" : "EAR").arg(100 + sira);
+        const QString no = (tur == 1 ? QStringLiteral("EFA") : QStringLiteral("EAR")) + QStringLiteral("2024000000")
+            + QString::number(100 + sira);
         standin::StandinFatura s;
         s.kullanici = "kelvo";
         s.durum = durum;
@@ -107,22 +78,10 @@ protected:
         return faturaEkle(tur, 3, d);
     }
 
-    static QAbstractButton* dugme(TfrmFatura& f, const char* ad)
-    {
-        return f.findChild<QAbstractButton*>(QString::fromLatin1(ad));
-    }
-
-    // Opens the stored invoice, presses the button and closes the screen;
-    // the e-invoice buttons' states afterwards ("10 11 12 17", 1 enabled).
     // `soru`: a question the command asks, answered `cevap`.
     QString bas(qint64 id, const char* ad, const QString& soru = {}, bool cevap = false)
     {
-        auto f = kayitliAc(id);
-        goster(*f);
-        AliciEtiketSorgulariniBekle();
-        QCoreApplication::processEvents();
-        entegrator.istekleriTemizle();
-        mesajlar.clear();
+        auto f = hazirAc(id);
         if (!soru.isEmpty())
             mesajlar.expectQuestion(soru, cevap);
         dugme(*f, ad)->click();

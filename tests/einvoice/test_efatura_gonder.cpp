@@ -3,7 +3,7 @@
 // error path with its message, the receiver's aliases, the registered-user
 // query, and an invoice that is never sent twice (also when the program is
 // killed between the integrator taking it and the row recording it).
-#include "../invoicing/FaturaEkraniTestDb.h"
+#include "EFaturaEkraniTest.h"
 #include "XmlBindTest.h"
 
 #include "einvoice/send/EFaturaKomutlari.h"
@@ -15,6 +15,7 @@
 #include "einvoice/send/TfrmeFaturaTaslakOnayIptal.h"
 #include "einvoice/send/TurkkepFaturaGonder.h"
 #include "einvoice/status/TfrmProgressWait.h"
+#include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
 #include "standin/IntegratorStandin.h"
 
@@ -38,10 +39,8 @@ const QString kEtiket = QStringLiteral("urn:mail:defaultpk@cagdas.com.tr");
 const QString kTokenYok = QStringLiteral("HATA: Token alınamadı! (Kullanıcı giriş hatası) Fatura gönderilemez.");
 const QString kFaturaIdYok = QStringLiteral("HATA: FaturaID alınamadı! (Fatura gönderilemedi)");
 
-class EFaturaGonder : public FaturaEkraniTest {
+class EFaturaGonder : public EFaturaEkraniTest {
 protected:
-    standin::IntegratorStandin entegrator;
-
     // What the dialogs were shown and how they answer.
     int onaySayisi = 0;
     QStringList ozet, kontorler;
@@ -53,26 +52,11 @@ protected:
 
     void SetUp() override
     {
-        FaturaEkraniTest::SetUp();
-        ASSERT_TRUE(entegrator.baslat());
-        entegrator.hesapEkle("kelvo", "gizli");
+        EFaturaEkraniTest::SetUp();
         entegrator.etiketleriAyarla("1234567890", {kEtiket});
+        // Blanks around the address are the settings' own; they are trimmed.
         dm().EFaturaTURKKEPServiceUrl = QStringLiteral(" ") + entegrator.adres().toString() + QStringLiteral("\t");
-        dm().EFaturaUserNameTKEP = QStringLiteral("kelvo");
-        dm().EFaturaPasswordTKEP = QStringLiteral("gizli");
         EFaturaGonderimKomutlariniKaydet(ortam());
-        TfrmProgressWait::VarsayilanAraligiAyarla(5);
-    }
-
-    void TearDown() override
-    {
-        FaturaKomutlari::Kaldir(FaturaKomutu::FaturaGonder);
-        FaturaKomutlari::Kaldir(FaturaKomutu::MukellefSorgula);
-        for (FaturaKomutu k : {FaturaKomutu::FaturaDurumuSor, FaturaKomutu::EArsivIptalEt, FaturaKomutu::TekrarGonder,
-                               FaturaKomutu::TaslakSil})
-            FaturaKomutlari::Kaldir(k);
-        TfrmProgressWait::VarsayilanAraligiAyarla(2000);
-        FaturaEkraniTest::TearDown();
     }
 
     EFaturaOrtami ortam()
@@ -93,40 +77,17 @@ protected:
         return o;
     }
 
-    QStringList islemler()
-    {
-        QStringList v;
-        for (const auto& i : entegrator.istekler())
-            v << i.islem;
-        return v;
-    }
     int faturaGonderSayisi() { return int(islemler().count(QStringLiteral("FaturaGonder"))); }
-
-    QVariant sutun(qint64 id, const char* ad)
-    {
-        return db().scalar(QStringLiteral("SELECT %1 FROM FTFATURA WHERE FTFATURAID = :I").arg(QLatin1String(ad)),
-                           {{"I", id}});
-    }
 
     // Opens the stored invoice, presses "Fatura &Gönder" and closes the screen.
     void gonder(qint64 id)
     {
-        auto f = kayitliAc(id);
-        goster(*f);
-        AliciEtiketSorgulariniBekle();
-        QCoreApplication::processEvents();
-        entegrator.istekleriTemizle();
-        mesajlar.clear();
+        auto f = hazirAc(id);
         f->BitBtn10->click();
         sonEkran = f->BitBtn10->text() + u'|' + (f->BitBtn10->isEnabled() ? u'1' : u'0');
         f->close();
     }
     QString sonEkran; // the send button's caption and state after the command
-
-    static QAbstractButton* dugme(TfrmFatura& f, const char* ad)
-    {
-        return f.findChild<QAbstractButton*>(QString::fromLatin1(ad));
-    }
 
     qint64 efatura(QVariantMap ek = {})
     {
@@ -161,7 +122,15 @@ TEST_F(EFaturaGonder, DraftSendStoresNumberCopyAndReadBackAtOnce)
     EXPECT_EQ(sakli->aliciEtiket, kEtiket);
     EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), 0);
     EXPECT_EQ(sutun(id, "EFATURAUUID").toString(), sakli->uuid);
-    // The invoice's Turkish clock time comes back as it went.
+    // The integrator keeps the clock time as it was sent, with its offset,
+    // and the row gets the Turkish clock time back.
+    EXPECT_EQ(sakli->duzenlemeTarihi, QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)));
+    EXPECT_EQ(sakli->saatOfseti, 3 * 3600);
+    const EntegratorBaglantisi b = EntegratorBaglantisi::DM1den();
+    const auto okunan = b.Servis()->GidenFaturaOku(b.Servis()->OturumAc(b.kullanici, b.sifre), 3000000000LL);
+    ASSERT_TRUE(okunan && okunan->IssueTime);
+    EXPECT_EQ(okunan->IssueTime->time(), QTime(14, 30, 15));
+    EXPECT_EQ(okunan->IssueTime->offsetFromUtc(), 3 * 3600);
     EXPECT_EQ(sutun(id, "FTFATURATARIHI").toString(), "2024-03-05 14:30:15");
     EXPECT_EQ(sutun(id, "EFATURAFILETYPE").toInt(), 0);
 
@@ -356,6 +325,24 @@ TEST_F(EFaturaGonder, TheSecondIntegratorShowsItsEnvelopeAndCallsNothing)
     EXPECT_EQ(sutun(id, "EFATURAPROVIDERID").toLongLong(), 0);
 }
 
+// A command waiting for the integrator writes into the row when the answer
+// comes: the screen cannot be closed under it.
+TEST_F(EFaturaGonder, TheScreenStaysOpenWhileACommandRuns)
+{
+    auto f = kayitliAc(efatura({{"EFATURASTATUS", 4}}));
+    goster(*f);
+    bool acikKaldi = false;
+    const FaturaKomutKaydi k(FaturaKomutu::FaturaDurumuSor, [&](FaturaEkrani& e) {
+        e.Pencere()->close();
+        acikKaldi = e.Pencere()->isVisible();
+    });
+    f->BitBtn11->click();
+    EXPECT_TRUE(acikKaldi);
+    EXPECT_TRUE(f->isVisible());
+    f->close();
+    EXPECT_FALSE(f->isVisible());
+}
+
 // ---- the integrator invoice operation directly -------------------------------
 
 class EkranUzerinde : public FaturaEkrani {
@@ -523,12 +510,7 @@ TEST_F(EFaturaGonder, RegisteredUserQueryAnswersFromTheAliases)
         if (d.etiketler)
             entegrator.etiketleriAyarla(d.vergiNo.trimmed(), *d.etiketler);
         const qint64 id = efatura({{"FTVERGINO", d.vergiNo}});
-        auto f = kayitliAc(id);
-        goster(*f);
-        AliciEtiketSorgulariniBekle();
-        QCoreApplication::processEvents();
-        entegrator.istekleriTemizle();
-        mesajlar.clear();
+        auto f = hazirAc(id);
         dugme(*f, "ButtonEFaturaMukellef")->click();
         EXPECT_EQ(mesajlar.shown(), QStringList{d.mesaj});
         EXPECT_EQ(islemler(), (d.etiketler ? QStringList{"OturumAc", "EtiketGetir"} : QStringList{}));
@@ -538,11 +520,7 @@ TEST_F(EFaturaGonder, RegisteredUserQueryAnswersFromTheAliases)
     }
     entegrator.arizaEkle("EtiketGetir", {standin::StandinAriza::SoapHatasi, "Servis hatası"});
     const qint64 id = efatura();
-    auto f = kayitliAc(id);
-    goster(*f);
-    AliciEtiketSorgulariniBekle();
-    QCoreApplication::processEvents();
-    mesajlar.clear();
+    auto f = hazirAc(id);
     dugme(*f, "ButtonEFaturaMukellef")->click();
     EXPECT_EQ(mesajlar.shown(),
               QStringList{QStringLiteral("ERemotableException hatası oluştu. Hata Mesajı : Servis hatası")});

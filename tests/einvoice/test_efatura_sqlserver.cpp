@@ -14,6 +14,7 @@
 #include "core/startup/VeritabaniHazirla.h"
 #include "einvoice/dp/DigitalPlanetZarfi.h"
 #include "einvoice/object/EntegratorFaturasi.h"
+#include "einvoice/send/FaturaSatiriYazimi.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
 
@@ -72,5 +73,42 @@ TEST(EFaturaSqlServer, BuildsReadOneResultAtATimeWithBoundCodes)
                      || s.text.contains(u"34''01") || s.text.contains(u"KG'"))
             << "a typed code in the statement: " << s.text.toStdString();
     }
+    EXPECT_TRUE(mesajlar.shown().isEmpty());
+}
+
+// The integrator numbers invoices with 64 bits: the upgrade widens the
+// column on the server and a number past 2^31 comes back whole.
+TEST(EFaturaSqlServer, TheIntegratorsNumberIsKeptWhole)
+{
+    QTemporaryDir dir;
+    ScriptedMessages mesajlar;
+    RecordingServer::instance().clear();
+    auto baglanti = openRecording(dir.filePath(QStringLiteral("server.db")));
+    schema::KelvoTablolariniOlustur(*baglanti);
+    TDM1 dm(std::move(baglanti));
+    ASSERT_EQ(VeritabaniniHazirla(dm), BaslangicSonucu::Devam);
+    Connection& c = *dm.ADOConnection1;
+
+    bool genisletildi = false;
+    for (const RecordedStatement& s : RecordingServer::instance().log)
+        genisletildi |= s.text.contains(QStringLiteral("ALTER COLUMN EFATURAPROVIDERID bigint")) && s.error.isEmpty();
+    EXPECT_TRUE(genisletildi);
+    EXPECT_TRUE(einvoice::SaglayiciNoSutunuGenis(c));
+
+    const qint64 id = c.insert(QStringLiteral("INSERT INTO FTFATURA (FTFATURATARIHI, EFATURATYPE) VALUES (:T, 1)"),
+                               {{QStringLiteral("T"), QDateTime(QDate(2024, 3, 5), QTime(14, 30))}});
+    Dataset& fatura = *dm.AQFatura;
+    fatura.setSql(QStringLiteral("SELECT * FROM FTFATURA WITH(NOLOCK) WHERE FTFATURAID = :FTFATURAID"));
+    fatura.setParam(QStringLiteral("FTFATURAID"), id);
+    fatura.open();
+    fatura.edit();
+    fatura.field(QStringLiteral("EFATURAPROVIDERID")).setInteger(3000000000LL);
+    fatura.post();
+    // Read as text: the stand-in server keeps the 32-bit column type in its
+    // own driver's metadata, where the real server reports bigint.
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT CAST(EFATURAPROVIDERID AS varchar(20)) FROM FTFATURA WHERE FTFATURAID = :I"),
+                       {{QStringLiteral("I"), id}})
+                  .toString(),
+              QStringLiteral("3000000000"));
     EXPECT_TRUE(mesajlar.shown().isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "core/mainwindow/ListePaneli.h"
 
 #include "core/mainwindow/AkisDuzeni.h"
+#include "core/mainwindow/ListeAramasi.h"
 #include "core/mainwindow/BuyukHarfEdit.h"
 #include "core/mainwindow/ListeModeli.h"
 #include "platform/Dataset.h"
@@ -162,10 +163,10 @@ QWidget* ListePaneli::aramaPaneliKur()
     auto* panel = new QWidget(this);
     auto* h = new QHBoxLayout(panel);
     h->setContentsMargins(0, 0, 0, 0);
-    if (!tanim_.aramaTurleri.empty()) {
+    if (tanim_.aramalar.size() > 1) {
         AramaTuruKutusu = new QComboBox(panel);
-        for (const char* t : tanim_.aramaTurleri)
-            AramaTuruKutusu->addItem(QString::fromUtf8(t));
+        for (const AramaTanimi& a : tanim_.aramalar)
+            AramaTuruKutusu->addItem(QString::fromUtf8(a.baslik));
         h->addWidget(AramaTuruKutusu);
         connect(AramaTuruKutusu, &QComboBox::currentIndexChanged, this, [this] {
             AramaKutusu1->clear();
@@ -176,7 +177,7 @@ QWidget* ListePaneli::aramaPaneliKur()
             aramaTuruUygula();
         });
     }
-    AramaEtiketi1 = new QLabel(QString::fromUtf8(tanim_.aramaEtiketi), panel);
+    AramaEtiketi1 = new QLabel(QString::fromUtf8(tanim_.aramalar.front().etiket), panel);
     AramaKutusu1 = new BuyukHarfEdit(panel);
     AramaKutusu1->setFixedWidth(140);
     h->addWidget(AramaEtiketi1);
@@ -200,6 +201,11 @@ QWidget* ListePaneli::aramaPaneliKur()
     h->addWidget(BulDugmesi);
     h->addWidget(TemizleDugmesi);
     connect(TemizleDugmesi, &QToolButton::clicked, this, &ListePaneli::temizleIstendi);
+    // Enter in a search box searches.
+    for (QLineEdit* e : {static_cast<QLineEdit*>(AramaKutusu1), static_cast<QLineEdit*>(AramaKutusu2),
+                         static_cast<QLineEdit*>(AramaBitisKutusu)})
+        if (e)
+            connect(e, &QLineEdit::returnPressed, BulDugmesi, &QPushButton::click);
     return panel;
 }
 
@@ -336,28 +342,41 @@ void ListePaneli::aramaTuruUygula()
 {
     if (!AramaTuruKutusu)
         return;
-    const QString tur = AramaTuruKutusu->currentText();
+    const AramaTanimi* a = AramaTanimiBul(tanim_, AramaTuruKutusu->currentText());
+    if (!a)
+        return;
+    AramaEtiketi1->setText(QString::fromUtf8(a->etiket));
     if (tanim_.liste == Liste::Fatura) {
-        const bool seriNo = tur == QStringLiteral("Fatura Seri/No");
-        const bool dosya = tur == QStringLiteral("Beyanname Dosya Yıl/No");
-        if (seriNo) {
-            AramaEtiketi1->setText(QStringLiteral("Fatura Seri"));
-            AramaEtiketi2->setText(QStringLiteral("Fat.No Baş/Bit"));
-        } else if (dosya) {
-            AramaEtiketi1->setText(QStringLiteral("Dosya Yıl"));
-            AramaEtiketi2->setText(QStringLiteral("Dosya No"));
-        } else {
-            AramaEtiketi1->setText(tur == QStringLiteral("Beyanname Tescil No") ? QStringLiteral("Tescil No") : tur);
-        }
+        const bool seriNo = a->deger == AramaDegeri::SeriNo;
+        const bool dosya = a->deger == AramaDegeri::DosyaYilNo;
+        AramaEtiketi2->setText(seriNo ? QStringLiteral("Fat.No Baş/Bit") : QStringLiteral("Dosya No"));
         AramaKutusu1->setFixedWidth(seriNo ? 58 : 140);
         AramaEtiketi2->setVisible(seriNo || dosya);
         AramaKutusu2->setVisible(seriNo || dosya);
         AramaBitisKutusu->setVisible(seriNo);
-    } else {
-        AramaEtiketi1->setText(tur);
-        if (AramaBitisKutusu)
-            AramaBitisKutusu->setVisible(tur == QStringLiteral("Dekont No"));
+    } else if (AramaBitisKutusu) {
+        AramaBitisKutusu->setVisible(a->deger == AramaDegeri::SiraNo);
     }
+}
+
+AramaKutulari ListePaneli::aramaKutulari() const
+{
+    AramaKutulari k;
+    if (AramaTuruKutusu)
+        k.tur = AramaTuruKutusu->currentText();
+    k.metin1 = AramaKutusu1->text();
+    if (AramaKutusu2 && AramaKutusu2->isVisibleTo(this))
+        k.metin2 = AramaKutusu2->text();
+    if (AramaBitisKutusu && AramaBitisKutusu->isVisibleTo(this))
+        k.bitis = AramaBitisKutusu->text();
+    return k;
+}
+
+void ListePaneli::aramaKutusunaOdaklan(int kutu)
+{
+    QLineEdit* e = kutu == 2 ? AramaKutusu2 : kutu == 3 ? AramaBitisKutusu : AramaKutusu1;
+    if (e)
+        e->setFocus();
 }
 
 } // namespace kf

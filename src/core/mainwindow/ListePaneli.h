@@ -1,4 +1,5 @@
 #pragma once
+#include "core/mainwindow/ListeAramasi.h"
 #include "core/mainwindow/ListeSorgusu.h"
 #include "core/mainwindow/ListeTanimlari.h"
 
@@ -45,6 +46,10 @@ public:
     void aramayiTemizle();
     // Relabels the search boxes for the chosen search kind.
     void aramaTuruUygula();
+    // What the search boxes on screen hold.
+    AramaKutulari aramaKutulari() const;
+    // 1 first box, 2 second, 3 range end.
+    void aramaKutusunaOdaklan(int kutu);
 
     // Filter panel
     QComboBox* YilKutusu = nullptr;

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
 
 namespace kf {
 class Dialect;
@@ -23,6 +24,9 @@ struct SorguParcalari {
     // The direction stands on a line of its own after the order (all lists
     // but the invoice list built from its boxes, whose order carries it).
     bool YonSatiri = true;
+    // Values a search binds to the where piece (":ARA" …); a list built from
+    // its boxes binds none.
+    QVariantMap Parametreler;
 };
 
 // Period box items, in order; the last one lists the whole year.

@@ -27,6 +27,35 @@ struct SutunTanimi {
     bool kalin = false;
 };
 
+// What a search kind compares the typed text with.
+enum class AramaDegeri {
+    Sayi,       // a whole number: the column equals it
+    Metin,      // a text: the column equals it, letter case aside
+    Tarih,      // a date: the column falls on that day
+    SeriNo,     // invoices: series and number, or series and a number range within the tab's year
+    DosyaYilNo, // invoices: customs file year and/or number
+    SiraNo,     // debit notes: a number, or a number range within the tab's year
+};
+
+struct AramaTanimi {
+    const char* baslik; // the kind's name in the kind box
+    const char* etiket; // caption of the first search box
+    AramaDegeri deger;
+    const char* sutun;
+    // When set, the column belongs to this side table, whose rows carry the
+    // list's key: the list shows the documents that have a matching row.
+    const char* yanTablo = nullptr;
+    bool sadeceTasarim0 = false; // offered only with layout 0
+};
+
+// What happens after a document screen closes on a new document.
+enum class YeniSonrasi {
+    Fatura,        // reread, then the last or the first row by the direction box
+    SonaVeyaBasa,  // the same
+    Dekont,        // reread and find the note just entered
+    Kaydedildiyse, // reread only when the screen says it saved
+};
+
 struct ListeTanimi {
     Liste liste;
     const char* ad;          // prefix of the list's names ("Fatura" → FaturaSorguOlustur)
@@ -41,9 +70,22 @@ struct ListeTanimi {
     const char* yilMetni;    // " WHERE YEAR(col) = "
     std::vector<SiralamaTanimi> siralamalar;
     std::vector<SutunTanimi> sutunlar;
-    std::vector<const char*> aramaTurleri; // search kinds; empty = one search box
-    const char* aramaEtiketi;              // caption of the one search box
-    // Names under which the tab's commands are registered (platform/ui/ScreenRegistry.h).
+    // Search kinds; with one kind the tab shows no kind box.
+    std::vector<AramaTanimi> aramalar;
+    // ORDER BY of a search result by the sort box, where it differs from the
+    // list's own; empty: the list's own.
+    std::vector<const char*> aramaSiralari;
+    // A search replaces only the where piece and keeps the select, order and
+    // direction last built.
+    bool aramaSadeceWhere;
+    // The document screen the tab's new and open commands show (registered
+    // in the ScreenRegistry by the folder that provides it) and the data
+    // module's flag it reads (nullptr: the screen's own field "YeniKayit").
+    const char* ekran;
+    bool TDM1::*yeniBayragi;
+    YeniSonrasi yeniSonrasi;
+    // Names of the tab's commands: the window's own new, open and search
+    // commands, and the delete, which its provider registers.
     const char* yeniKomut;
     const char* acKomut;
     const char* silKomut;

@@ -5,17 +5,43 @@
 // the main window (TfrmMain) as its parent. Until then the command's buttons
 // and menu entries stay disabled.
 //
-// The new/open/delete/search commands of the eight lists are named in the
-// list table (ListeTanimlari.cpp): YeniFatura, FaturaAc, FaturaSil, FaturaAra,
-// YeniTahsilMakbuzu, TahsilMakbuzuAc, …, YeniGiderFisi, GiderFisiAc,
-// GiderFisiSil, GiderFisiAra.
+// The window runs its own new, open and search commands (their names are in
+// the list table, ListeTanimlari.cpp: YeniFatura, FaturaAc, FaturaAra, …),
+// "F.K.B" and "Fatura Tipi Değiştir..."; they are enabled while the screens
+// they show are registered. The deletes (FaturaSil, …, GiderFisiSil) are
+// registered by their provider like the commands below.
+//
+// The screens the window's own commands show, with the fields they take and
+// give back through `alanlar`:
+//   TfrmFatura            in: SecilenDosyaYil, SecilenDosyaNo (a customs file
+//                         to copy into the new invoice; absent or 0: none).
+//                         Reads YeniFatura and CalisilanFaturaID of TDM1.
+//   TfrmFaturaTipiBelirle in: SecilenFirmaID (text; absent: "0"). Answers in
+//                         SecilenYeniFaturaTipi (-1: cancelled) and
+//                         SecilenYeniFaturaTemelTicari of TDM1.
+//   TfrmFKB               in: SorguYil; out: Sonuc (1: a declaration was
+//                         chosen), SecilenFirmaID, SecilenDosyaYil, SecilenDosyaNo.
+//   TfrmFaturaTipiDegistir works on the current row of AQFaturaListe.
+//   The document screens of the list table (TfrmTahsilMakbuzu, TfrmDekont,
+//   TfrmTediye, TfrmVirman, TfrmGiderFaturasi, TfrmOdemeMakbuzu,
+//   TfrmGiderFisi) read their Yeni… flag of TDM1 and edit or append to the
+//   list's dataset; TfrmVirman takes YeniKayit in `alanlar` instead; the
+//   three expense screens give back Kaydedildi.
 
 namespace kf::komut {
 
+inline constexpr char TfrmFatura[] = "TfrmFatura";
+inline constexpr char TfrmFaturaTipiBelirle[] = "TfrmFaturaTipiBelirle";
+inline constexpr char TfrmFKB[] = "TfrmFKB";
+inline constexpr char TfrmFaturaTipiDegistir[] = "TfrmFaturaTipiDegistir";
+
+// The window's own commands of the invoice list.
 inline constexpr char FaturaTipiDegistir[] = "FaturaTipiDegistir";
+inline constexpr char FKB[] = "FKB";
+
+// Registered by their providers.
 inline constexpr char TopluFaturaDok[] = "TopluFaturaDok";
 inline constexpr char TopluDekontDok[] = "TopluDekontDok";
-inline constexpr char FKB[] = "FKB";
 inline constexpr char EFaturaStatuSorgula[] = "EFaturaStatuSorgula";
 inline constexpr char EFaturaTopluStatuSorgula[] = "EFaturaTopluStatuSorgula";
 inline constexpr char EFaturaPDFSorgula[] = "EFaturaPDFSorgula";

@@ -107,18 +107,16 @@ void TfrmMain::EkranNesneleriniSabitlereGoreTazele()
     FaturaKalemleriDugmesi->setVisible(dm_.FaturaTuru >= 3 && dm_.FaturaTuru <= 6);
 
     // The firm-reference and project searches exist only for layout 0.
-    const QStringList sadeceTasarim0{QStringLiteral("Firma Referans"), QStringLiteral("Proje Adı"),
-                                     QStringLiteral("Proje Kodu")};
     auto turleriAyarla = [&](ListePaneli* p, bool tasarim0) {
         QComboBox* k = p->AramaTuruKutusu;
-        const bool vardi = k->findText(sadeceTasarim0.first()) >= 0;
+        bool vardi = false;
+        for (const AramaTanimi& a : p->tanim().aramalar)
+            vardi = vardi || (a.sadeceTasarim0 && k->findText(QString::fromUtf8(a.baslik)) >= 0);
         const QSignalBlocker b(k);
         k->clear();
-        for (const char* t : p->tanim().aramaTurleri) {
-            const QString tur = QString::fromUtf8(t);
-            if (tasarim0 || !sadeceTasarim0.contains(tur))
-                k->addItem(tur);
-        }
+        for (const AramaTanimi& a : p->tanim().aramalar)
+            if (tasarim0 || !a.sadeceTasarim0)
+                k->addItem(QString::fromUtf8(a.baslik));
         k->setCurrentIndex(0);
         return vardi && !tasarim0;
     };

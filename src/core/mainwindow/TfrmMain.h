@@ -9,7 +9,9 @@
 #include <QDate>
 #include <QMainWindow>
 #include <array>
+#include <QVariantMap>
 #include <functional>
+#include <map>
 #include <vector>
 
 class QAction;
@@ -58,8 +60,20 @@ public:
     // pieces are kept when the query opens. A query that fails is reported
     // and the list keeps the rows it showed before. Answers whether it opened.
     bool ListeAc(Liste liste, const SorguParcalari& parcalar, bool satirKorunsun = false);
-    // "Kayıtları Tazele": reread with the current SQL, keeping the current row.
-    bool ListeTazele(Liste liste);
+    // "Kayıtları Tazele": reread with the current SQL (a search stays in
+    // force), keeping the current row unless told otherwise.
+    bool ListeTazele(Liste liste, bool satirKorunsun = true);
+    // "&Bul": the tab's search replaces the list's where piece.
+    void ListeAra(Liste liste);
+
+    // The new and open commands of a tab (the invoice's through the
+    // new-invoice dialog and the invoice screen).
+    void YeniBelge(Liste liste);
+    void BelgeAc(Liste liste);
+    void YeniFatura();
+    // "F.K.B": a declaration without an invoice starts a new invoice.
+    void FaturaKesilmemisBeyannameler();
+    void FaturaTipiDegistir();
     SorguParcalari& Parcalar(Liste liste) { return parcalar_[std::size_t(ListeNo(liste))]; }
     ListePaneli* Panel(Liste liste) const { return paneller_[std::size_t(ListeNo(liste))]; }
     Dataset* ListeDataset(Liste liste) const;
@@ -95,9 +109,11 @@ public:
     QAction* EFaturaSorguDugmesi = nullptr;
     QAction* EFaturaDurumuSorgulama = nullptr;
 
-    // Enables or disables every command by its registration, and the single
-    // e-invoice status query by the current invoice row.
+    // Enables or disables every command by its registration (the window's
+    // own by the screens they show), and the single e-invoice status query
+    // by the current invoice row.
     void KomutDurumlariniGuncelle();
+    bool KomutEtkin(const QString& komut) const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -118,22 +134,35 @@ private:
     void ListeKomutlariKur(ListePaneli* panel);
     QAction* KomutEylemi(const QString& baslik, const QString& komut, QObject* sahip = nullptr);
     void KomutCalistir(const QString& komut);
+    void PencereKomutlariniKur();
     void ProgramHakkinda();
+    // Runs a registered screen; an error it raises is shown. Answers the
+    // screen's result, -1 when it failed or nobody registered it.
+    int EkranAc(const QString& ekran, QVariantMap& alanlar);
+    // After a new document: reread and go to the last row when the tab
+    // sorts upwards, else to the first.
+    void YeniBelgeSonrasi(Liste liste);
     // Lists (TfrmMainListeler.cpp)
     void ListeleriKur();
     void FiltreDegisti(Liste liste);
-    bool SorguyuCalistir(Liste liste, const QString& sql, bool satirKorunsun);
+    bool SorguyuCalistir(Liste liste, const QString& sql, const QVariantMap& parametreler, bool satirKorunsun);
     void EFaturaKomutDurumu();
 
     struct KayitliEylem {
         QAction* eylem;
         QString komut;
     };
+    // A command the window runs itself, enabled while `etkin` says so.
+    struct PencereKomutu {
+        std::function<void()> calistir;
+        std::function<bool()> etkin;
+    };
 
     TDM1& dm_;
     std::array<SorguParcalari, ListeSayisi> parcalar_{};
     std::array<ListePaneli*, ListeSayisi> paneller_{};
     std::vector<KayitliEylem> eylemler_;
+    std::map<QString, PencereKomutu> pencereKomutlari_;
     bool ilkGosterim_ = true;
 };
 

@@ -58,23 +58,42 @@ QAction* TfrmMain::KomutEylemi(const QString& baslik, const QString& komut, QObj
     auto* a = new QAction(baslik, sahip ? sahip : this);
     connect(a, &QAction::triggered, this, [this, komut] { KomutCalistir(komut); });
     eylemler_.push_back({a, komut});
-    a->setEnabled(ScreenRegistry::instance().kayitli(komut));
+    a->setEnabled(KomutEtkin(komut));
     return a;
+}
+
+bool TfrmMain::KomutEtkin(const QString& komutAdi) const
+{
+    const auto it = pencereKomutlari_.find(komutAdi);
+    if (it == pencereKomutlari_.end())
+        return ScreenRegistry::instance().kayitli(komutAdi);
+    return !it->second.etkin || it->second.etkin();
+}
+
+int TfrmMain::EkranAc(const QString& ekran, QVariantMap& alanlar)
+{
+    try {
+        return ScreenRegistry::instance().ac(ekran, this, alanlar);
+    } catch (const std::exception& e) {
+        // The screen is gone by now; say what stopped it and carry on.
+        hataGoster(QString::fromUtf8(e.what()));
+        return -1;
+    }
 }
 
 void TfrmMain::KomutCalistir(const QString& komutAdi)
 {
+    const auto kendi = pencereKomutlari_.find(komutAdi);
+    if (kendi != pencereKomutlari_.end()) {
+        kendi->second.calistir();
+        return;
+    }
     if (komutAdi == QLatin1String(komut::TfrmAdres)) {
         dm_.AdresGirID = 0;
         dm_.SecilenAdresTipi = 7; // suppliers
     }
     QVariantMap alanlar;
-    try {
-        ScreenRegistry::instance().ac(komutAdi, this, alanlar);
-    } catch (const std::exception& e) {
-        // The screen is gone by now; say what stopped it and carry on.
-        hataGoster(QString::fromUtf8(e.what()));
-    }
+    EkranAc(komutAdi, alanlar);
     if (komutAdi == QLatin1String(komut::TfrmSabitler)) {
         try {
             SabitleriYukle();
@@ -85,13 +104,15 @@ void TfrmMain::KomutCalistir(const QString& komutAdi)
         }
         EkranNesneleriniSabitlereGoreTazele();
         KategorileriAyarla();
+        // The integrator setting decides whether a new invoice needs the new-invoice dialog.
+        KomutDurumlariniGuncelle();
     }
 }
 
 void TfrmMain::KomutDurumlariniGuncelle()
 {
     for (const KayitliEylem& k : eylemler_)
-        k.eylem->setEnabled(ScreenRegistry::instance().kayitli(k.komut));
+        k.eylem->setEnabled(KomutEtkin(k.komut));
     if (VeriCikarEylemi)
         VeriCikarEylemi->setEnabled(VeriCikarEylemi->isEnabled() && dm_.FaturaTuru == 0);
     EFaturaKomutDurumu();
@@ -105,6 +126,8 @@ void TfrmMain::ProgramHakkinda()
 
 void TfrmMain::KomutlariKur()
 {
+    PencereKomutlariniKur();
+
     // Toolbar
     AracCubugu = addToolBar(QStringLiteral("Araç Çubuğu"));
     AracCubugu->setObjectName(QStringLiteral("AracCubugu"));
@@ -231,10 +254,8 @@ void TfrmMain::ListeKomutlariKur(ListePaneli* p)
         if (ac->isEnabled())
             ac->trigger();
     });
-    QAction* bul = KomutEylemi(QStringLiteral("&Bul"), QString::fromLatin1(t.araKomut), p);
-    connect(p->BulDugmesi, &QAbstractButton::clicked, bul, &QAction::trigger);
-    connect(bul, &QAction::changed, p->BulDugmesi, [b = p->BulDugmesi, bul] { b->setEnabled(bul->isEnabled()); });
-    p->BulDugmesi->setEnabled(bul->isEnabled());
+    const QString araKomut = QString::fromLatin1(t.araKomut);
+    connect(p->BulDugmesi, &QAbstractButton::clicked, this, [this, araKomut] { KomutCalistir(araKomut); });
 
     if (t.liste != Liste::Fatura)
         return;

@@ -4,15 +4,19 @@
 
 #include "core/DM1.h"
 #include "core/helpers/BeklemeImleci.h"
+#include "core/mainwindow/BuyukHarfEdit.h"
 #include "core/mainwindow/FaturaSatirRengi.h"
+#include "core/mainwindow/ListeAramasi.h"
 #include "core/mainwindow/ListePaneli.h"
 #include "platform/Connection.h"
+#include "platform/Dialect.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
@@ -79,24 +83,50 @@ void TfrmMain::ListeSorguOlustur(Liste liste)
 
 bool TfrmMain::ListeAc(Liste liste, const SorguParcalari& parcalar, bool satirKorunsun)
 {
-    const bool acildi = SorguyuCalistir(liste, SorguMetni(parcalar), satirKorunsun);
+    const bool acildi = SorguyuCalistir(liste, SorguMetni(parcalar), parcalar.Parametreler, satirKorunsun);
     if (acildi)
         Parcalar(liste) = parcalar;
     return acildi;
 }
 
-bool TfrmMain::ListeTazele(Liste liste)
+bool TfrmMain::ListeTazele(Liste liste, bool satirKorunsun)
 {
-    return SorguyuCalistir(liste, ListeDataset(liste)->sql(), true);
+    Dataset* ds = ListeDataset(liste);
+    // Copies: the dataset's own are cleared before they are bound again.
+    const QString sql = ds->sql();
+    const QVariantMap parametreler = ds->params();
+    return SorguyuCalistir(liste, sql, parametreler, satirKorunsun);
 }
 
-bool TfrmMain::SorguyuCalistir(Liste liste, const QString& sql, bool satirKorunsun)
+void TfrmMain::ListeAra(Liste liste)
+{
+    ListePaneli* p = Panel(liste);
+    const AramaSonucu s = AramaOlustur(ListeTanimiGetir(liste), p->aramaKutulari(), p->filtre(), Parcalar(liste),
+                                       Bugun(), dm_.ADOConnection1->dialect());
+    switch (s.durum) {
+    case AramaSonucu::Durum::Yok:
+        return;
+    case AramaSonucu::Durum::Hata:
+        // The list keeps what it showed; the user corrects the box.
+        hataGoster(s.hata);
+        p->aramaKutusunaOdaklan(s.hataliKutu);
+        return;
+    case AramaSonucu::Durum::Ara:
+        if (!s.tarihMetni.isEmpty())
+            p->AramaKutusu1->setText(s.tarihMetni);
+        ListeAc(liste, s.parcalar);
+        return;
+    }
+}
+
+bool TfrmMain::SorguyuCalistir(Liste liste, const QString& sql, const QVariantMap& parametreler, bool satirKorunsun)
 {
     Dataset* ds = ListeDataset(liste);
     ListePaneli* panel = Panel(liste);
     const char* anahtar = ListeTanimiGetir(liste).anahtar;
 
     const QString eskiSql = ds->sql();
+    const QVariantMap eskiParametreler = ds->params();
     const bool eskiAcik = ds->isOpen();
     QVariant eskiAnahtar;
     int eskiSatir = -1;
@@ -119,6 +149,9 @@ bool TfrmMain::SorguyuCalistir(Liste liste, const QString& sql, bool satirKoruns
         try {
             ds->close();
             ds->setSql(sql);
+            ds->clearParams();
+            for (auto it = parametreler.cbegin(); it != parametreler.cend(); ++it)
+                ds->setParam(it.key(), it.value());
             ds->open();
             acildi = true;
             if (satirKorunsun)
@@ -128,6 +161,9 @@ bool TfrmMain::SorguyuCalistir(Liste liste, const QString& sql, bool satirKoruns
             // even that fails (the database went away) the list stays empty.
             hataGoster(HataMetni(e));
             ds->setSql(eskiSql);
+            ds->clearParams();
+            for (auto it = eskiParametreler.cbegin(); it != eskiParametreler.cend(); ++it)
+                ds->setParam(it.key(), it.value());
             if (eskiAcik) {
                 try {
                     ds->close();
@@ -153,7 +189,7 @@ void TfrmMain::EFaturaKomutDurumu()
                                EFaturaSorgulanabilir(ds->field(QStringLiteral("EFATURATYPE")).asInteger());
     for (const KayitliEylem& k : eylemler_) {
         if (k.eylem == EFaturaSorguDugmesi || k.eylem == EFaturaDurumuSorgulama)
-            k.eylem->setEnabled(eFaturaSatiri && ScreenRegistry::instance().kayitli(k.komut));
+            k.eylem->setEnabled(eFaturaSatiri && KomutEtkin(k.komut));
     }
 }
 

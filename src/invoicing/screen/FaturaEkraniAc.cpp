@@ -2,7 +2,6 @@
 
 #include "core/DM1.h"
 #include "invoicing/screen/TfrmFatura.h"
-#include "platform/Dataset.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace kf {
@@ -17,16 +16,11 @@ int FaturaEkraniniGoster(TDM1& dm, QWidget* ust, int dosyaYil, int dosyaNo)
 
 void FaturaEkraniniKaydet()
 {
-    ScreenRegistry::instance().kaydet(QStringLiteral("FaturaAc"), [](QWidget* ust, QVariantMap&) {
-        TDM1& dm = *DM1;
-        Dataset* liste = dm.AQFaturaListe;
-        if (!liste || !liste->isOpen() || liste->isEmpty())
-            return 0;
-        dm.YeniFatura = false;
-        dm.CalisilanFaturaID = int(liste->field(QStringLiteral("FTFATURAID")).asInteger());
-        const int sonuc = FaturaEkraniniGoster(dm, ust);
-        liste->refresh();
-        return sonuc;
+    // The main window sets YeniFatura and CalisilanFaturaID and rereads its
+    // list afterwards; a new invoice may carry a customs file to copy.
+    ScreenRegistry::instance().kaydet(QStringLiteral("TfrmFatura"), [](QWidget* ust, QVariantMap& alanlar) {
+        return FaturaEkraniniGoster(*DM1, ust, alanlar.value(QStringLiteral("SecilenDosyaYil")).toInt(),
+                                    alanlar.value(QStringLiteral("SecilenDosyaNo")).toInt());
     });
 }
 

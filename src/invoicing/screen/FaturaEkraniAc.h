@@ -12,8 +12,8 @@ class TDM1;
 // (Rejected at once when the invoice could not be opened).
 int FaturaEkraniniGoster(TDM1& dm, QWidget* ust, int dosyaYil = 0, int dosyaNo = 0);
 
-// Registers the main window's "FaturaAc" command: the current row of the
-// invoice list opened in the screen; the list is read again afterwards.
+// Registers the screen as "TfrmFatura" for the main window's new and open
+// commands (fields SecilenDosyaYil, SecilenDosyaNo).
 void FaturaEkraniniKaydet();
 
 } // namespace kf

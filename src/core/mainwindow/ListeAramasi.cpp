@@ -1,0 +1,225 @@
+#include "core/mainwindow/ListeAramasi.h"
+
+#include "core/helpers/YerelAyarlar.h"
+#include "platform/Dialect.h"
+
+#include <QRegularExpression>
+
+namespace kf {
+
+namespace {
+
+// Record, document and file numbers: digits only. Anything else would make
+// the query fail on the server; it is refused before anything is read.
+bool sayiOku(const QString& metin, qint64& sayi)
+{
+    static const QRegularExpression rakamlar(QStringLiteral("^[0-9]{1,18}$"));
+    if (!rakamlar.match(metin).hasMatch())
+        return false;
+    sayi = metin.toLongLong();
+    return true;
+}
+
+QDate tarihOku(const QString& metin)
+{
+    const QString kisa = QStringLiteral("d%1M%1yyyy").arg(tarihAyiraci());
+    for (const QString& bicim : {kisaTarihFormati(), kisa}) {
+        const QDate d = QDate::fromString(metin, bicim);
+        if (d.isValid())
+            return d;
+    }
+    return {};
+}
+
+QString sayiHatasi(const QString& kutu)
+{
+    return QStringLiteral("HATA: \"%1\" alanına sadece sayısal bilgi giriniz!").arg(kutu);
+}
+
+// Builds the where piece of one search, collecting its bound values.
+class KosulYazici {
+public:
+    KosulYazici(const Dialect& d, QVariantMap& p) : d_(d), p_(p) {}
+
+    QString metinEsit(const QString& sutun, const QString& ad, const QString& deger)
+    {
+        p_.insert(ad, Dialect::likePattern(deger, LikeMatch::Whole));
+        return d_.likeIgnoringCase(sutun, QLatin1Char(':') + ad);
+    }
+    QString esit(const QString& sutun, const QString& ad, const QVariant& deger)
+    {
+        p_.insert(ad, deger);
+        return sutun + QStringLiteral(" = :") + ad;
+    }
+    QString gun(const QString& sutun, const QDate& gun)
+    {
+        p_.insert(QStringLiteral("ILK"), QDateTime(gun, QTime(0, 0)));
+        p_.insert(QStringLiteral("SON"), QDateTime(gun.addDays(1), QTime(0, 0)));
+        return QStringLiteral("(%1 >= :ILK AND %1 < :SON)").arg(sutun);
+    }
+    QString yil(const QString& tarihSutunu, int yil)
+    {
+        p_.insert(QStringLiteral("YIL"), yil);
+        return QStringLiteral("YEAR(%1) = :YIL").arg(tarihSutunu);
+    }
+    QString aralik(const QString& sutun, qint64 ilk, qint64 son)
+    {
+        p_.insert(QStringLiteral("ILKNO"), ilk);
+        p_.insert(QStringLiteral("SONNO"), son);
+        return QStringLiteral("(%1 >= :ILKNO AND %1 <= :SONNO)").arg(sutun);
+    }
+
+private:
+    const Dialect& d_;
+    QVariantMap& p_;
+};
+
+AramaSonucu hata(const QString& metin, int kutu)
+{
+    AramaSonucu s;
+    s.durum = AramaSonucu::Durum::Hata;
+    s.hata = metin;
+    s.hataliKutu = kutu;
+    return s;
+}
+
+} // namespace
+
+const AramaTanimi* AramaTanimiBul(const ListeTanimi& t, const QString& tur)
+{
+    if (t.aramalar.size() == 1)
+        return &t.aramalar.front();
+    for (const AramaTanimi& a : t.aramalar)
+        if (QString::fromUtf8(a.baslik) == tur)
+            return &a;
+    return nullptr;
+}
+
+AramaSonucu AramaOlustur(const ListeTanimi& t, const AramaKutulari& k, const ListeFiltresi& f,
+                         const SorguParcalari& mevcut, const QDate& bugun, const Dialect& dialect)
+{
+    const AramaTanimi* a = AramaTanimiBul(t, k.tur);
+    if (!a)
+        return {};
+    const QString t1 = k.metin1.trimmed();
+    const QString t2 = k.metin2.trimmed();
+    const QString bitis = k.bitis.trimmed();
+    const QString sutun = QString::fromLatin1(a->sutun);
+    const QString tarihSutunu = QString::fromLatin1(t.tarihAlani);
+
+    AramaSonucu s;
+    QVariantMap& p = s.parcalar.Parametreler;
+    KosulYazici yaz(dialect, p);
+    QString kosul;
+    qint64 n1 = 0, n2 = 0, son = 0;
+
+    switch (a->deger) {
+    case AramaDegeri::SeriNo:
+        if (t1.isEmpty())
+            return hata(QStringLiteral("HATA: Fatura Seri girişi zorunludur!"), 1);
+        if (t2.isEmpty())
+            return hata(QStringLiteral("HATA: Fatura No girişi zorunludur!"), 2);
+        if (!sayiOku(t2, n2))
+            return hata(sayiHatasi(QStringLiteral("Fatura No")), 2);
+        if (!bitis.isEmpty()) {
+            // A number range is searched within the tab's year, a single
+            // number in every year.
+            if (!sayiOku(bitis, son))
+                return hata(sayiHatasi(QStringLiteral("Fatura No")), 3);
+            kosul = yaz.yil(tarihSutunu, f.yil) + QStringLiteral(" AND ") +
+                    yaz.metinEsit(sutun, QStringLiteral("ARA"), t1) + QStringLiteral(" AND ") +
+                    yaz.aralik(QStringLiteral("FTFATURANO"), n2, son);
+        } else {
+            kosul = yaz.metinEsit(sutun, QStringLiteral("ARA"), t1) + QStringLiteral(" AND ") +
+                    yaz.esit(QStringLiteral("FTFATURANO"), QStringLiteral("ARA2"), n2);
+        }
+        break;
+
+    case AramaDegeri::DosyaYilNo: {
+        if (t1.isEmpty() && t2.isEmpty())
+            return {};
+        QStringList parcalar;
+        if (!t1.isEmpty()) {
+            if (!sayiOku(t1, n1))
+                return hata(sayiHatasi(QStringLiteral("Dosya Yıl")), 1);
+            parcalar << yaz.esit(sutun, QStringLiteral("ARA"), n1);
+        }
+        if (!t2.isEmpty()) {
+            if (!sayiOku(t2, n2))
+                return hata(sayiHatasi(QStringLiteral("Dosya No")), 2);
+            parcalar << yaz.esit(QStringLiteral("FTDOSYANO"), QStringLiteral("ARA2"), n2);
+        }
+        kosul = parcalar.join(QStringLiteral(" AND "));
+        break;
+    }
+
+    case AramaDegeri::SiraNo:
+        if (t1.isEmpty())
+            return {};
+        if (!sayiOku(t1, n1))
+            return hata(sayiHatasi(QString::fromUtf8(a->etiket)), 1);
+        if (!bitis.isEmpty()) {
+            if (!sayiOku(bitis, son))
+                return hata(sayiHatasi(QString::fromUtf8(a->etiket)), 3);
+            kosul = yaz.yil(tarihSutunu, f.yil) + QStringLiteral(" AND ") + yaz.aralik(sutun, n1, son);
+        } else {
+            kosul = yaz.esit(sutun, QStringLiteral("ARA"), n1);
+        }
+        break;
+
+    case AramaDegeri::Sayi:
+        if (t1.isEmpty())
+            return {};
+        if (!sayiOku(t1, n1))
+            return hata(sayiHatasi(QString::fromUtf8(a->etiket)), 1);
+        kosul = yaz.esit(sutun, QStringLiteral("ARA"), n1);
+        break;
+
+    case AramaDegeri::Metin:
+        if (t1.isEmpty())
+            return {};
+        kosul = yaz.metinEsit(sutun, QStringLiteral("ARA"), t1);
+        if (a->yanTablo) {
+            const QString anahtar = QString::fromLatin1(t.anahtar);
+            kosul = QStringLiteral("%1 IN (SELECT %1 FROM %2 WITH(NOLOCK) WHERE %3)")
+                        .arg(anahtar, QString::fromLatin1(a->yanTablo), kosul);
+        }
+        break;
+
+    case AramaDegeri::Tarih: {
+        // A text that is no date searches today, and the box then says so.
+        QDate gun = tarihOku(t1);
+        if (!gun.isValid())
+            gun = bugun;
+        s.tarihMetni = gun.toString(kisaTarihFormati());
+        kosul = yaz.gun(sutun, gun);
+        break;
+    }
+    }
+
+    // Search results ignore the year, period and kind filters of the tab.
+    s.durum = AramaSonucu::Durum::Ara;
+    s.parcalar.WhereStr = QStringLiteral(" WHERE ") + kosul + QStringLiteral(" ");
+    if (t.aramaSadeceWhere) {
+        s.parcalar.SelectStr = mevcut.SelectStr;
+        s.parcalar.OrderByStr = mevcut.OrderByStr;
+        s.parcalar.YonStr = mevcut.YonStr;
+        s.parcalar.YonSatiri = mevcut.YonSatiri;
+        return s;
+    }
+    s.parcalar.SelectStr = ListeSelectMetni(t);
+    s.parcalar.YonStr = YonMetni(f.kucuktenBuyuge);
+    s.parcalar.YonSatiri = true;
+    const std::size_t sira = std::size_t(std::max(0, f.siralama));
+    if (!t.aramaSiralari.empty()) {
+        s.parcalar.OrderByStr = QString::fromLatin1(t.aramaSiralari[std::min(sira, t.aramaSiralari.size() - 1)]);
+    } else {
+        // These lists' orders carry no direction of their own.
+        s.parcalar.OrderByStr =
+            QString::fromUtf8(t.siralamalar[std::min(sira, t.siralamalar.size() - 1)].order);
+        s.parcalar.OrderByStr.remove(QStringLiteral("{D}"));
+    }
+    return s;
+}
+
+} // namespace kf

@@ -1,0 +1,98 @@
+#include "core/settings/TfrmSabitEFaturaYil.h"
+
+#include "core/DM1.h"
+#include "platform/Connection.h"
+#include "platform/Dataset.h"
+#include "platform/ui/Binder.h"
+#include "platform/ui/Messages.h"
+
+#include <QDate>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kf {
+
+TfrmSabitEFaturaYil::TfrmSabitEFaturaYil(TDM1& dm, QWidget* parent)
+    : QDialog(parent)
+    , dm_(dm)
+{
+    setWindowTitle(QStringLiteral("E-Fatura Yıl"));
+    auto* ana = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    YilKutusu = new QLineEdit(this);
+    EFaturaNoKutusu = new QLineEdit(this);
+    EArsivNoKutusu = new QLineEdit(this);
+    form->addRow(QStringLiteral("Yıl"), YilKutusu);
+    form->addRow(QStringLiteral("E-Fatura Başlangıç No"), EFaturaNoKutusu);
+    form->addRow(QStringLiteral("E-Arşiv Başlangıç No"), EArsivNoKutusu);
+    ana->addLayout(form);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addStretch(1);
+    KaydetDugmesi = new QPushButton(QStringLiteral("Ka&ydet"), this);
+    KaydetDugmesi->setDefault(true);
+    KapatDugmesi = new QPushButton(QStringLiteral("&Kapat"), this);
+    dugmeler->addWidget(KaydetDugmesi);
+    dugmeler->addWidget(KapatDugmesi);
+    ana->addLayout(dugmeler);
+
+    auto* b = new Binder(*dm_.AQEFaturaSira, this);
+    b->bind(YilKutusu, QStringLiteral("EFATURASIRAYIL"));
+    b->bind(EFaturaNoKutusu, QStringLiteral("EFATURASIRANO"));
+    b->bind(EArsivNoKutusu, QStringLiteral("EARSIVSIRANO"));
+    connect(KaydetDugmesi, &QPushButton::clicked, this, &TfrmSabitEFaturaYil::Kaydet);
+    connect(KapatDugmesi, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmSabitEFaturaYil::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (gosterildi_)
+        return;
+    gosterildi_ = true;
+    Dataset& ds = *dm_.AQEFaturaSira;
+    if (!YeniKayit) {
+        ds.edit();
+        return;
+    }
+    const QDate bugun = QDate::currentDate();
+    Yil = quint16(bugun.year());
+    Ay = quint16(bugun.month());
+    Gun = quint16(bugun.day());
+    const QVariant son =
+        ds.connection()->scalar(QStringLiteral("SELECT MAX(EFATURASIRAYIL) as SONYIL FROM FTEFATURASIRA WITH(NOLOCK)"));
+    const int sonYil = son.isNull() ? 0 : son.toInt();
+    ds.append();
+    ds.field(QStringLiteral("EFATURASIRAYIL")).setInteger(sonYil > 0 ? sonYil + 1 : Yil);
+    ds.field(QStringLiteral("EFATURASIRANO")).setInteger(1);
+    ds.field(QStringLiteral("EARSIVSIRANO")).setInteger(1);
+}
+
+void TfrmSabitEFaturaYil::Kaydet()
+{
+    Dataset& ds = *dm_.AQEFaturaSira;
+    if (YeniKayit) {
+        const qint64 yil = ds.field(QStringLiteral("EFATURASIRAYIL")).asInteger();
+        const QVariant var = ds.connection()->scalar(
+            QStringLiteral("SELECT EFATURASIRAYIL FROM FTEFATURASIRA WITH(NOLOCK) WHERE EFATURASIRAYIL = :YIL"),
+            {{QStringLiteral("YIL"), yil}});
+        if (!var.isNull()) {
+            hataGoster(QStringLiteral("HATA: %1 Yılı zaten mevcuttur! Tekrar girilemez. Lütfen düzeltiniz.").arg(yil));
+            YilKutusu->setFocus();
+            return;
+        }
+    }
+    ds.post();
+    accept();
+}
+
+void TfrmSabitEFaturaYil::done(int r)
+{
+    if (dm_.AQEFaturaSira->isEditing())
+        dm_.AQEFaturaSira->cancel();
+    QDialog::done(r);
+}
+
+} // namespace kf

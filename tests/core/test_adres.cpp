@@ -1,0 +1,310 @@
+// The address book: the entry form's checks, the delete with its rights and
+// confirmation, and the import of a spreadsheet written here.
+#include "SchemaTestDb.h"
+
+#include "core/DM1.h"
+#include "core/address/AdresIceAktarma.h"
+#include "core/address/AdresKurallari.h"
+#include "core/address/TFrmAdresSilUyari.h"
+#include "core/address/TfrmAdres.h"
+#include "core/address/TfrmAdresGir.h"
+#include "platform/Connection.h"
+#include "platform/Dataset.h"
+#include "platform/ui/Messages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+#include <xlsxwriter.h>
+
+using namespace kf;
+using namespace kf::test;
+
+namespace {
+
+// Runs `yap` on the next modal dialog of type T once it is on screen.
+template <class T>
+void modaldaYap(std::function<void(T*)> yap)
+{
+    auto* z = new QTimer;
+    z->setInterval(5);
+    QObject::connect(z, &QTimer::timeout, [z, yap] {
+        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        z->stop();
+        z->deleteLater();
+        yap(d);
+    });
+    z->start();
+}
+
+// Typing that may hold Turkish letters (the test library's key clicks take
+// ASCII only); the edit treats it as typed.
+void yaz(QLineEdit* e, const QString& metin)
+{
+    e->selectAll();
+    e->insert(metin);
+}
+
+class Adres : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::unique_ptr<TDM1> dm;
+    Connection* c = nullptr;
+    ScriptedMessages mesajlar;
+
+    void SetUp() override
+    {
+        auto baglanti = openProgramDb(dir);
+        c = baglanti.get();
+        dm = std::make_unique<TDM1>(std::move(baglanti));
+        dm->SuperKullanici = 1;
+        c->exec(QStringLiteral("INSERT INTO ADRES (ADRESSAHIBICINSI, ADI, VERGINO, KIMLIKTURUKODU, FIRMAREFERANS, IPTAL) "
+                               "VALUES (0, 'YERLİ A.Ş.', '1234567890', 1, 'R2', 1)"));
+        c->exec(QStringLiteral("INSERT INTO ADRES (ADRESSAHIBICINSI, ADI) VALUES (1, 'FOREIGN LTD')"));
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(mesajlar.unexpected().isEmpty()) << mesajlar.unexpected().join(" | ").toStdString();
+    }
+    QVariant deger(const QString& sql) { return c->scalar(sql); }
+    qint64 adresSayisi() { return deger(QStringLiteral("SELECT COUNT(*) FROM ADRES")).toLongLong(); }
+};
+
+TEST(AdresKurallari, PostaKodu)
+{
+    for (const char* iyi : {"", "34000", "06"})
+        EXPECT_TRUE(PostaKoduHatasi(QString::fromLatin1(iyi)).isEmpty()) << iyi;
+    for (const char* kotu : {"34A00", "34 000", "ABC"})
+        EXPECT_TRUE(PostaKoduHatasi(QString::fromLatin1(kotu)).startsWith(QStringLiteral("Hata: Posta kodu"))) << kotu;
+}
+
+// A new foreign firm whose tax number a domestic firm already uses: the
+// question lists that firm and Yes saves; editing never asks.
+TEST_F(Adres, AyniVergiNoSorulurEvetleKaydedilir)
+{
+    dm->SecilenAdresTipi = 1;
+    TfrmAdres liste(*dm);
+    liste.show();
+    const qint64 once = adresSayisi();
+    mesajlar.expectQuestion(QStringLiteral("YERLİ A.Ş. (Yurt İçi Firma) Vergi No: 1234567890"), true);
+    modaldaYap<TfrmAdresGir>([](TfrmAdresGir* f) {
+        yaz(f->kutu("ADI"), QStringLiteral("yeni dış firma"));
+        yaz(f->kutu("VERGINO"), QStringLiteral("1234567890"));
+        f->KaydetDugmesi->click();
+    });
+    liste.YeniDugmesi->click();
+    EXPECT_EQ(adresSayisi(), once + 1);
+    EXPECT_TRUE(mesajlar.unusedAnswers().isEmpty());
+    EXPECT_EQ(deger(QStringLiteral("SELECT ADRESSAHIBICINSI FROM ADRES WHERE ADI = 'YENİ DIŞ FİRMA'")).toInt(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT KIMLIKTURUKODU FROM ADRES WHERE ADI = 'YENİ DIŞ FİRMA'")).toInt(), 1);
+
+    // No keeps the form open on the tax number; nothing is saved.
+    mesajlar.expectQuestion(QStringLiteral("Bu yeni adresi yinede kaydetmek istiyor musunuz?"), false);
+    bool acikKaldi = false;
+    modaldaYap<TfrmAdresGir>([&](TfrmAdresGir* f) {
+        yaz(f->kutu("VERGINO"), QStringLiteral("1234567890"));
+        f->KaydetDugmesi->click();
+        acikKaldi = f->isVisible();
+        f->KapatDugmesi->click();
+    });
+    liste.YeniDugmesi->click();
+    EXPECT_TRUE(acikKaldi);
+    EXPECT_EQ(adresSayisi(), once + 1);
+
+    // Editing the one just saved asks nothing.
+    mesajlar.clear();
+    ASSERT_TRUE(dm->DsAdres->locate("ADI", QStringLiteral("YENİ DIŞ FİRMA")));
+    modaldaYap<TfrmAdresGir>([](TfrmAdresGir* f) {
+        yaz(f->kutu("CADDE"), QStringLiteral("cadde: 1; no+2"));
+        f->kutu("CADDE")->editingFinished();
+        f->KaydetDugmesi->click();
+    });
+    liste.GuncelleDugmesi->click();
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();
+    // Cleaned on leaving: no separators another program would split on.
+    EXPECT_EQ(deger(QStringLiteral("SELECT CADDE FROM ADRES WHERE ADI = 'YENİ DIŞ FİRMA'")).toString(),
+              QStringLiteral("CADDE  1  NO 2"));
+}
+
+TEST_F(Adres, KayitKontrolleri)
+{
+    dm->SecilenAdresTipi = 0;
+    TfrmAdres liste(*dm);
+    liste.show();
+    const qint64 once = adresSayisi();
+    modaldaYap<TfrmAdresGir>([this](TfrmAdresGir* f) {
+        yaz(f->kutu("ADI"), QStringLiteral("POSTA"));
+        yaz(f->kutu("POSTAKODU"), QStringLiteral("34A00"));
+        f->KaydetDugmesi->click();
+        EXPECT_EQ(f->focusWidget(), f->kutu("POSTAKODU"));
+        // The union needs its secretariat first.
+        f->BirlikSecDugmesi->click();
+        EXPECT_EQ(mesajlar.shown().value(1),
+                  QStringLiteral("HATA: \"Genel Sekreterlik Kodu\" seçilmeden \"Birlik Kodu\" seçilemez!"));
+        // Relations need a saved address.
+        f->IliskiEkleDugmesi->click();
+        f->KapatDugmesi->click();
+    });
+    liste.YeniDugmesi->click();
+    EXPECT_EQ(mesajlar.shown(),
+              (QStringList{QStringLiteral("Hata: Posta kodu alanına alfanümerik bilgi girişi yapılmış! Sadece sayısal "
+                                          "bilgi giriniz..."),
+                           QStringLiteral("HATA: \"Genel Sekreterlik Kodu\" seçilmeden \"Birlik Kodu\" seçilemez!"),
+                           QStringLiteral("HATA: Önce adres kaydını yaparak firma ilişkilendirmesi yapın.")}));
+    EXPECT_EQ(adresSayisi(), once);
+}
+
+TEST_F(Adres, SilmeYetkiVeOnay)
+{
+    dm->SecilenAdresTipi = 0;
+    TfrmAdres liste(*dm);
+    liste.show();
+    const qint64 once = adresSayisi();
+
+    dm->SuperKullanici = 0;
+    liste.SilDugmesi->click();
+    EXPECT_EQ(mesajlar.shown(),
+              QStringList{QStringLiteral("HATA: Adres bilgisini silebilmeniz için TAM YETKİLİ kullanıcı olmanız gerekir!")});
+    mesajlar.clear();
+
+    // Without the box ticked the warning stays; ticked, the address goes.
+    dm->SuperKullanici = 1;
+    modaldaYap<TFrmAdresSilUyari>([this](TFrmAdresSilUyari* u) {
+        u->SilDugmesi->click();
+        EXPECT_EQ(mesajlar.shown(),
+                  QStringList{QStringLiteral("HATA: Adresi silmek için onay kutucuğunu işaretlemeniz gerekir!")});
+        EXPECT_TRUE(u->isVisible());
+        u->OnayKutusu->click();
+        u->SilDugmesi->click();
+    });
+    liste.SilDugmesi->click();
+    EXPECT_EQ(adresSayisi(), once - 1);
+
+    // The list of that kind is empty now: nothing happens.
+    mesajlar.clear();
+    liste.SilDugmesi->click();
+    liste.GuncelleDugmesi->click();
+    EXPECT_TRUE(mesajlar.shown().isEmpty());
+}
+
+// A workbook written here, as an office would fill it.
+QString kitapYaz(const QString& dosya, const QList<QStringList>& satirlar)
+{
+    lxw_workbook* k = workbook_new(dosya.toUtf8().constData());
+    lxw_worksheet* s = workbook_add_worksheet(k, nullptr);
+    for (int r = 0; r < satirlar.size(); ++r)
+        for (int col = 0; col < satirlar[r].size(); ++col) {
+            const QString& h = satirlar[r][col];
+            if (h.isEmpty())
+                continue;
+            bool sayi = false;
+            const double d = h.toDouble(&sayi);
+            if (sayi && (col == 9 || col == 12))
+                worksheet_write_number(s, lxw_row_t(r), lxw_col_t(col), d, nullptr);
+            else
+                worksheet_write_string(s, lxw_row_t(r), lxw_col_t(col), h.toUtf8().constData(), nullptr);
+        }
+    workbook_close(k);
+    return dosya;
+}
+
+TEST_F(Adres, ExceldenYukleme)
+{
+    const QStringList bos(13);
+    const QString dosya = kitapYaz(
+        dir.filePath("adresler.xlsx"),
+        {
+            {"Ref", "Adı", "Adres", "PK", "İlçe", "Şehir", "Tel", "Fax", "VD", "VN", "Posta", "Ülke", "Tip"},
+            {"R1", "ŞİRKET İĞDIR", "Çarşı Cad. 5", "76000", "Merkez", "Iğdır", "0476", "0477", "Iğdır VD",
+             "9876543210", "a@b.com", "052", "2"},
+            bos,
+            bos,
+            {"R2", "YERLİ A.Ş. YENİ", "", "", "Kadıköy", "İstanbul", "", "", "", "", "", "", ""},
+            {"", "REFERANSSIZ", "", "", "", "", "", "", "", "", "", "", ""},
+            bos,
+            bos,
+            bos,
+            bos,
+            {"R3", "SONRAKİ", "", "", "", "", "", "", "", "", "", "", ""},
+        });
+
+    dm->SecilenAdresTipi = 7;
+    TfrmAdres liste(*dm);
+    liste.DosyaSec = [dosya](QWidget*) { return dosya; };
+    liste.show();
+    EXPECT_FALSE(liste.AdresTuruKutusu->isEnabled());
+    const qint64 once = adresSayisi();
+    mesajlar.expectQuestion(QStringLiteral("Dosyasından adres listesi verileriniz yüklenecektir."), true);
+    liste.ExcelDugmesi->click();
+    EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("İşlem Tamamlandı."));
+    EXPECT_EQ(adresSayisi(), once + 1);
+
+    Dataset r1(c);
+    r1.setSql(QStringLiteral("SELECT * FROM ADRES WHERE FIRMAREFERANS = 'R1'"));
+    r1.open();
+    ASSERT_EQ(r1.recordCount(), 1);
+    const struct {
+        const char* sutun;
+        QString deger;
+    } beklenen[] = {{"ADRESSAHIBICINSI", "7"},      {"ADI", "ŞİRKET İĞDIR"},     {"CADDE", "Çarşı Cad. 5"},
+                    {"POSTAKODU", "76000"},         {"ILILCE", "Merkez / Iğdır"}, {"EFATURAILCE", "Merkez"},
+                    {"EFATURAIL", "Iğdır"},         {"TELEFON1", "0476"},        {"FAKSNO1", "0477"},
+                    {"VERGIDAIRESI", "Iğdır VD"},   {"VERGINO", "9876543210"},   {"KIMLIKTURUKODU", "1"},
+                    {"EMAIL", "a@b.com"},           {"ULKEKODU", "052"},         {"VERGINOTIPI", "2"},
+                    {"MALIMUSAVIRKENDISI", "0"}};
+    for (const auto& b : beklenen)
+        EXPECT_EQ(r1.field(QString::fromLatin1(b.sutun)).asString(), b.deger) << b.sutun;
+    EXPECT_FALSE(r1.field("IPTAL").asBoolean());
+
+    // The existing reference was updated in its own kind and is valid again.
+    EXPECT_EQ(deger(QStringLiteral("SELECT ADI FROM ADRES WHERE FIRMAREFERANS = 'R2'")).toString(),
+              QStringLiteral("YERLİ A.Ş. YENİ"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT ADRESSAHIBICINSI FROM ADRES WHERE FIRMAREFERANS = 'R2'")).toInt(), 0);
+    EXPECT_EQ(deger(QStringLiteral("SELECT KIMLIKTURUKODU FROM ADRES WHERE FIRMAREFERANS = 'R2'")).toInt(), 2);
+    EXPECT_FALSE(deger(QStringLiteral("SELECT IPTAL FROM ADRES WHERE FIRMAREFERANS = 'R2'")).toBool());
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM ADRES WHERE FIRMAREFERANS = 'R3' OR ADI = 'REFERANSSIZ'")).toInt(), 0);
+    // The list shows the kind's addresses again.
+    EXPECT_EQ(dm->DsAdres->recordCount(), 1);
+}
+
+TEST_F(Adres, YuklemeHatasiOncekiSatirlariBirakir)
+{
+    const QString dosya = kitapYaz(dir.filePath("hatali.xlsx"),
+                                   {{"R5", "BİR", "", "", "", "", "", "", "", "", "", "", "0"},
+                                    {"R6", "İKİ", "", "", "", "", "", "", "", "", "", "", "AEO"}});
+    dm->SecilenAdresTipi = 5;
+    TfrmAdres liste(*dm);
+    liste.DosyaSec = [dosya](QWidget*) { return dosya; };
+    liste.IlkSatirKutusu->setValue(1);
+    liste.show();
+    mesajlar.expectQuestion(QStringLiteral("Onaylıyor musunuz?"), true);
+    liste.ExcelDugmesi->click();
+    // The question, then the error.
+    ASSERT_EQ(mesajlar.shown().size(), 2);
+    EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("HATA: \"AEO\" geçerli bir tamsayı değil!"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM ADRES WHERE FIRMAREFERANS IN ('R5', 'R6')")).toInt(), 1);
+    EXPECT_TRUE(liste.YeniDugmesi->isEnabled());
+
+    // A file that is no workbook is refused the same way.
+    QFile f(dir.filePath("bozuk.xlsx"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a workbook");
+    f.close();
+    liste.DosyaSec = [&f](QWidget*) { return f.fileName(); };
+    mesajlar.clear();
+    mesajlar.expectQuestion(QStringLiteral("Onaylıyor musunuz?"), true);
+    liste.ExcelDugmesi->click();
+    EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("HATA: bozuk.xlsx okunamadı!"));
+}
+
+} // namespace

@@ -1,0 +1,370 @@
+// The settings screen: every field through the screen into FTSABIT and back
+// into the data module, the pool file, the yearly e-invoice numbers, the
+// credit query against the integrator stand-in and the FTP test against a
+// local FTP server.
+#include "SchemaTestDb.h"
+#include "standin/IntegratorStandin.h"
+
+#include "core/DM1.h"
+#include "core/numbering/YerelFaturaNoDosyasi.h"
+#include "core/settings/FtpBaglantiTesti.h"
+#include "core/settings/SabitAlanlari.h"
+#include "core/settings/SabitleriYukle.h"
+#include "core/settings/TfrmSabitEFaturaYil.h"
+#include "core/settings/TfrmSabitler.h"
+#include "platform/Connection.h"
+#include "platform/Dataset.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/MoneyEdit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace kf;
+using namespace kf::test;
+
+namespace {
+
+class Sabitler : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::unique_ptr<TDM1> dm;
+    Connection* c = nullptr;
+    ScriptedMessages mesajlar;
+
+    void SetUp() override
+    {
+        auto b = openProgramDb(dir);
+        c = b.get();
+        dm = std::make_unique<TDM1>(std::move(b));
+        SabitleriYukle();
+        QFile::remove(yerelFaturaNoDosyaYolu());
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(mesajlar.unexpected().isEmpty()) << mesajlar.unexpected().join(" | ").toStdString();
+    }
+    static QLineEdit* kutu(TfrmSabitler& f, const char* sutun)
+    {
+        return qobject_cast<QLineEdit*>(f.kontrol(QString::fromLatin1(sutun)));
+    }
+    static void yaz(QLineEdit* e, const QString& metin)
+    {
+        // The test library's key clicks take ASCII only; insert() is typing.
+        e->selectAll();
+        e->insert(metin);
+    }
+    QStringList havuzSatirlari()
+    {
+        QFile f(yerelFaturaNoDosyaYolu());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+};
+
+// Every field goes through its control into the row, and back after the
+// reload; a field a control did not reach would show here.
+TEST_F(Sabitler, HerAlanKaydedilirVeGeriOkunur)
+{
+    std::map<QString, QVariant> beklenen;
+    {
+        TfrmSabitler f(*dm);
+        f.show();
+        // The export tab exists for layout 0 only; the layout is set last.
+        int sayi = 10;
+        for (const SabitAlani& a : SabitAlanlari()) {
+            const QString sutun = QString::fromLatin1(a.sutun);
+            SCOPED_TRACE(a.sutun);
+            if (sutun == QLatin1String("FTFATURATIPI"))
+                continue;
+            QWidget* w = f.kontrol(sutun);
+            ASSERT_TRUE(w);
+            w->setEnabled(true);
+            Field& alan = dm->AQSabit->field(sutun);
+            ++sayi;
+            switch (a.kontrol) {
+            case SabitKontrolu::Onay: {
+                auto* k = qobject_cast<QCheckBox*>(w);
+                const bool once = k->isChecked();
+                k->click();
+                beklenen[sutun] = !once;
+                break;
+            }
+            case SabitKontrolu::Secenek: {
+                QAbstractButton* son = f.secenek(sutun)->buttons().last();
+                son->click();
+                beklenen[sutun] = f.secenek(sutun)->id(son);
+                break;
+            }
+            case SabitKontrolu::Not:
+                qobject_cast<QPlainTextEdit*>(w)->insertPlainText(QStringLiteral("dip yazı"));
+                beklenen[sutun] = QStringLiteral("dip yazı");
+                break;
+            case SabitKontrolu::Tutar: {
+                auto* e = qobject_cast<MoneyEdit*>(w);
+                e->setFocus();
+                yaz(e, QString::number(sayi) + QStringLiteral(",5"));
+                e->clearFocus();
+                beklenen[sutun] = QString::number(sayi) + QStringLiteral(",5");
+                break;
+            }
+            default: {
+                auto* e = qobject_cast<QLineEdit*>(w);
+                const bool sayiAlani = alan.type() == FieldType::Integer;
+                const QString metin = sayiAlani ? QString::number(sayi)
+                                      : a.kontrol == SabitKontrolu::Metin ? QStringLiteral("çiğ")
+                                                                          : QStringLiteral("çiğ %1").arg(sayi);
+                yaz(e, metin);
+                // Typed letters of the plain tabs become Turkish capitals.
+                beklenen[sutun] = a.kontrol == SabitKontrolu::Metin && !sayiAlani ? QStringLiteral("ÇİĞ") : metin;
+                break;
+            }
+            }
+        }
+        f.secenek(QStringLiteral("FTFATURATIPI"))->button(3)->click();
+        beklenen[QStringLiteral("FTFATURATIPI")] = 3;
+        yaz(kutu(f, "EFATURAHARFGRUBU"), QStringLiteral("abc"));
+        yaz(kutu(f, "EARSIVHARFGRUBU"), QStringLiteral("def"));
+        beklenen[QStringLiteral("EFATURAHARFGRUBU")] = QStringLiteral("ABC");
+        beklenen[QStringLiteral("EARSIVHARFGRUBU")] = QStringLiteral("DEF");
+        f.KaydetDugmesi->click();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();
+
+    Dataset satir(c);
+    satir.setSql(QStringLiteral("SELECT * FROM FTSABIT"));
+    satir.open();
+    ASSERT_EQ(satir.recordCount(), 1);
+    for (const auto& [sutun, deger] : beklenen) {
+        const Field& f = satir.field(sutun);
+        if (deger.typeId() == QMetaType::Bool)
+            EXPECT_EQ(f.asBoolean(), deger.toBool()) << sutun.toStdString();
+        else if (deger.typeId() == QMetaType::Int)
+            EXPECT_EQ(f.asInteger(), deger.toInt()) << sutun.toStdString();
+        else
+            EXPECT_EQ(f.asString(), deger.toString()) << sutun.toStdString();
+    }
+    // The data module sees them after the reload.
+    SabitleriYukle();
+    EXPECT_EQ(dm->FaturaTuru, 3);
+    EXPECT_EQ(dm->EFaturaHarfGrubu, QStringLiteral("ABC"));
+    EXPECT_EQ(dm->EFaturaService, 2);
+    EXPECT_EQ(dm->AcilisKacGunluk, 5);
+}
+
+TEST_F(Sabitler, SeriKontroluVeKapatKaydetmez)
+{
+    const QString once = c->scalar(QStringLiteral("SELECT FTUNVAN FROM FTSABIT")).toString();
+    {
+        TfrmSabitler f(*dm);
+        f.show();
+        yaz(kutu(f, "EFATURAHARFGRUBU"), QStringLiteral(" AB "));
+        yaz(kutu(f, "EARSIVHARFGRUBU"), QStringLiteral("XYZ"));
+        yaz(kutu(f, "FTUNVAN"), QStringLiteral("YENİ ÜNVAN"));
+        f.KaydetDugmesi->click();
+        EXPECT_EQ(mesajlar.shown(),
+                  QStringList{QStringLiteral("HATA: eFatura Harf Seri bilgisi en az 3 karakter uzunluğunda olmalıdır!")});
+        EXPECT_TRUE(f.isVisible());
+        f.KapatDugmesi->click();
+    }
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT FTUNVAN FROM FTSABIT")).toString(), once);
+    // The pool file was written on opening, even without a save.
+    EXPECT_EQ(havuzSatirlari(), (QStringList{"A", "1"}));
+}
+
+TEST_F(Sabitler, YerelHavuzDosyasi)
+{
+    const struct {
+        const char* seri;
+        const char* no;
+        QStringList satirlar;
+    } vakalar[] = {
+        {" AB", "", {"AB", "1"}},
+        {"ABCD", " 42 ", {"ABC", "42"}},
+    };
+    for (const auto& v : vakalar) {
+        TfrmSabitler f(*dm);
+        f.show();
+        yaz(kutu(f, "EFATURAHARFGRUBU"), QStringLiteral("EFA"));
+        yaz(kutu(f, "EARSIVHARFGRUBU"), QStringLiteral("EAR"));
+        f.YerelSeriKutusu->setText(QString::fromLatin1(v.seri));
+        f.YerelNoKutusu->setText(QString::fromLatin1(v.no));
+        f.KaydetDugmesi->click();
+        EXPECT_EQ(havuzSatirlari(), v.satirlar) << v.seri;
+    }
+    // The screen shows what the file holds.
+    TfrmSabitler f(*dm);
+    EXPECT_EQ(f.YerelSeriKutusu->text(), QStringLiteral("ABC"));
+    EXPECT_EQ(f.YerelNoKutusu->text(), QStringLiteral("42"));
+}
+
+TEST_F(Sabitler, VeriCikarSekmesiSadeceTasarim0)
+{
+    auto sekmeVar = [this] {
+        TfrmSabitler f(*dm);
+        for (int i = 0; i < f.Sayfalar->count(); ++i)
+            if (f.Sayfalar->tabText(i) == QStringLiteral("Veri Çıkar Ayarlar"))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(sekmeVar());
+    c->exec(QStringLiteral("UPDATE FTSABIT SET FTFATURATIPI = 3"));
+    EXPECT_FALSE(sekmeVar());
+}
+
+TEST_F(Sabitler, YeniEFaturaYili)
+{
+    c->exec(QStringLiteral("INSERT INTO FTEFATURASIRA (EFATURASIRAYIL, EFATURASIRANO, EARSIVSIRANO) VALUES (2025, 7, 8)"));
+    const int sonYil = c->scalar(QStringLiteral("SELECT MAX(EFATURASIRAYIL) FROM FTEFATURASIRA")).toInt();
+    const int satirlar = c->scalar(QStringLiteral("SELECT COUNT(*) FROM FTEFATURASIRA")).toInt();
+    TfrmSabitler f(*dm);
+    f.show();
+    auto yeniYil = [&](std::function<void(TfrmSabitEFaturaYil*)> yap) {
+        auto* z = new QTimer;
+        z->setInterval(5);
+        QObject::connect(z, &QTimer::timeout, [z, yap] {
+            if (auto* d = qobject_cast<TfrmSabitEFaturaYil*>(QApplication::activeModalWidget())) {
+                z->stop();
+                z->deleteLater();
+                yap(d);
+            }
+        });
+        z->start();
+        f.EFaturaYilEkleDugmesi->click();
+    };
+    yeniYil([sonYil](TfrmSabitEFaturaYil* d) {
+        EXPECT_EQ(d->YilKutusu->text(), QString::number(sonYil + 1));
+        d->KaydetDugmesi->click();
+    });
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT EFATURASIRANO + EARSIVSIRANO FROM FTEFATURASIRA WHERE EFATURASIRAYIL = :Y"),
+                          {{"Y", sonYil + 1}})
+                  .toInt(),
+              2);
+    // A year that exists is refused and the dialog stays.
+    yeniYil([this](TfrmSabitEFaturaYil* d) {
+        yaz(d->YilKutusu, QStringLiteral("2025"));
+        d->KaydetDugmesi->click();
+        EXPECT_TRUE(d->isVisible());
+        d->KapatDugmesi->click();
+    });
+    EXPECT_EQ(mesajlar.shown(),
+              QStringList{QStringLiteral("HATA: 2025 Yılı zaten mevcuttur! Tekrar girilemez. Lütfen düzeltiniz.")});
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM FTEFATURASIRA")).toInt(), satirlar + 1);
+}
+
+// The credit query uses what the screen shows, saved or not.
+TEST_F(Sabitler, KontorSorgusuEntegratorle)
+{
+    standin::IntegratorStandin entegrator;
+    ASSERT_TRUE(entegrator.baslat());
+    entegrator.hesapEkle(QStringLiteral("kullanici"), QStringLiteral("Gizli'Sifre"), 120, 45);
+    TfrmSabitler f(*dm);
+    f.show();
+    yaz(kutu(f, "EFATURATURKKEPSERVICEURL"), QStringLiteral("  ") + entegrator.adres().toString() + QStringLiteral(" "));
+    yaz(kutu(f, "EFATURAUSERNAMETKEP"), QStringLiteral("kullanici"));
+    yaz(kutu(f, "EFATURAPASSWORDTKEP"), QStringLiteral("Gizli'Sifre"));
+    EXPECT_EQ(kutu(f, "EFATURAPASSWORDTKEP")->echoMode(), QLineEdit::Password);
+    f.KontorSorgulaDugmesi->click();
+    EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("TÜRKKEP\re-Fatura Kalan Kontör Sayısı: 120\re-Arşiv  Kalan "
+                                                           "Kontör Sayısı: 45")});
+
+    mesajlar.clear();
+    yaz(kutu(f, "EFATURAPASSWORDTKEP"), QStringLiteral("yanlis"));
+    f.KontorSorgulaDugmesi->click();
+    ASSERT_EQ(mesajlar.shown().size(), 1);
+    EXPECT_TRUE(mesajlar.shown().front().contains(QStringLiteral(" hatası oluştu. Hata Mesajı : ")))
+        << mesajlar.shown().front().toStdString();
+    EXPECT_FALSE(mesajlar.shown().front().contains(QStringLiteral("yanlis")));
+
+    mesajlar.clear();
+    entegrator.hataliGirisYaniti(standin::HataliGirisYaniti::BosToken);
+    f.KontorSorgulaDugmesi->click();
+    EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("HATA: TURKKEP'ten token alınamadı!")});
+}
+
+// A local FTP server (Debian's pyftpdlib) on 127.0.0.1.
+class FtpSunucusu {
+public:
+    explicit FtpSunucusu(const QString& kok)
+    {
+        QTcpServer bos;
+        bos.listen(QHostAddress::LocalHost);
+        port_ = bos.serverPort();
+        bos.close();
+        QDir(kok).mkpath(QStringLiteral("gelen"));
+        p_.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
+                  QStringLiteral("-p"), QString::number(port_), QStringLiteral("-u"), QStringLiteral("ftpci"),
+                  QStringLiteral("-P"), QStringLiteral("dogru"), QStringLiteral("-d"), kok});
+        for (int i = 0; i < 400 && p_.state() != QProcess::NotRunning; ++i) {
+            QTcpSocket s;
+            s.connectToHost(QHostAddress::LocalHost, port_);
+            if (s.waitForConnected(50)) {
+                hazir_ = true;
+                break;
+            }
+            QTest::qWait(10);
+        }
+    }
+    ~FtpSunucusu()
+    {
+        p_.kill();
+        p_.waitForFinished(2000);
+    }
+    bool hazir() const { return hazir_; }
+    quint16 port() const { return port_; }
+
+private:
+    QProcess p_;
+    quint16 port_ = 0;
+    bool hazir_ = false;
+};
+
+TEST_F(Sabitler, FtpBaglantiTesti)
+{
+    FtpSunucusu sunucu(dir.filePath(QStringLiteral("ftp")));
+    ASSERT_TRUE(sunucu.hazir());
+    TfrmSabitler f(*dm);
+    f.show();
+    auto dene = [&](const QString& port, const char* sifre, const char* klasor) {
+        yaz(kutu(f, "FTFTPHOSTNAME"), QStringLiteral("127.0.0.1"));
+        yaz(kutu(f, "FTFTPPORT"), port);
+        yaz(kutu(f, "FTFTPUSER"), QStringLiteral("ftpci"));
+        yaz(kutu(f, "FTFTPPASSWORD"), QString::fromLatin1(sifre));
+        yaz(kutu(f, "FTFTPDIR"), QString::fromLatin1(klasor));
+        mesajlar.clear();
+        f.FtpTestDugmesi->click();
+        return mesajlar.shown().value(0);
+    };
+    const QString p = QString::number(sunucu.port());
+    const QString basarisiz = QStringLiteral("HATA: FTP bağlantısı başarısız! Lütfen ayarlarınızı kontrol edin.");
+    EXPECT_EQ(dene(p, "dogru", "gelen"), QStringLiteral("BİLGİ: FTP bağlantısı başarılı"));
+    EXPECT_EQ(dene(p, "yanlis", "gelen"), basarisiz);
+    EXPECT_EQ(dene(p, "dogru", "olmayan"), basarisiz);
+
+    // A closed port fails; a port that is no number is refused before any try.
+    QTcpServer kapali;
+    kapali.listen(QHostAddress::LocalHost);
+    const QString kapaliPort = QString::number(kapali.serverPort());
+    kapali.close();
+    EXPECT_EQ(dene(kapaliPort, "dogru", "gelen"), basarisiz);
+    EXPECT_EQ(FtpBaglantiTesti({QStringLiteral("127.0.0.1"), QStringLiteral("21a"), {}, {}, {}}),
+              FtpTestSonucu::PortHatali);
+}
+
+} // namespace
