@@ -11,6 +11,7 @@
 #include "core/settings/TfrmSabitler.h"
 #include "core/startup/DataModuleCreate.h"
 #include "einvoice/documents/EBelgeKomutlari.h"
+#include "einvoice/mainwindow/AnaPencereEFatura.h"
 #include "einvoice/send/EFaturaKomutlari.h"
 #include "integrator/service/ServisKaydi.h"
 #include "invoicing/catalogue/TfrmFaturaKalemleri.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     kf::FaturaKalemleriniKaydet();
     kf::FaturaYazdirmaKomutlariniKaydet();
     kf::einvoice::EFaturaGonderimKomutlariniKaydet();
+    kf::einvoice::AnaPencereEFaturaKomutlariniKaydet();
     kf::einvoice::EBelgeKomutlariniKaydet();
 
     kf::TDM1 dm;

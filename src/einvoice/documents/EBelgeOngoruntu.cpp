@@ -58,17 +58,36 @@ qint64 tamsayi(Dataset& f, const char* ad) { return f.field(QString::fromLatin1(
 bool belgeyiGetir(Dataset& f, qint64 saglayiciNo, const EBelgeOrtami& ortam)
 {
     std::optional<BeklemeImleci> imlec(std::in_place);
-    const EntegratorBaglantisi baglanti = ortam.baglanti();
-    const QString token = TokenAl(baglanti, {});
-    if (token.isEmpty()) {
+    switch (EBelgeyiGetir(f, saglayiciNo, ortam.baglanti())) {
+    case EBelgeGetirmeSonucu::Getirildi:
+    case EBelgeGetirmeSonucu::UuidYok:
+        return true;
+    case EBelgeGetirmeSonucu::TokenYok:
         imlec.reset();
         hataGoster(kEBelgeTokenYokMesaji);
         return false;
+    case EBelgeGetirmeSonucu::Bos:
+        imlec.reset();
+        hataGoster(kEBelgeBosMesaji);
+        return false;
     }
+    return false;
+}
+
+} // namespace
+
+EBelgeGetirmeSonucu EBelgeyiGetir(Dataset& f, qint64 saglayiciNo, const EntegratorBaglantisi& baglanti,
+                                  bool uuidGerekli)
+{
+    const QString token = TokenAl(baglanti, {});
+    if (token.isEmpty())
+        return EBelgeGetirmeSonucu::TokenYok;
     const auto servis = baglanti.Servis();
     const std::optional<integrator::Invoice> durum = servis->GidenFaturaDurumSorgula(token, saglayiciNo);
     if (!durum)
         throw integrator::ESOAPDomConvertError(QStringLiteral("GidenFaturaDurumSorgula yanıtında fatura yok."));
+    if (uuidGerekli && durum->UUID.value_or(QString()).isEmpty())
+        return EBelgeGetirmeSonucu::UuidYok;
     Field& kayitli = f.field(QStringLiteral("EFATURASTATUS"));
     if (kayitli.isNull() || kayitli.asInteger() != durum->Status) {
         kayitli.setInteger(durum->Status);
@@ -78,18 +97,13 @@ bool belgeyiGetir(Dataset& f, qint64 saglayiciNo, const EBelgeOrtami& ortam)
     const bool imzali = tamsayi(f, "EFATURATYPE") == 2 && EarsivImzaliBelgeDurumu(tamsayi(f, "EFATURASTATUS"));
     const QByteArray belge =
         imzali ? servis->EarsivImzaliPdfAl(token, saglayiciNo) : servis->GidenFaturaPdfAl(token, saglayiciNo);
-    if (belge.isEmpty()) {
-        imlec.reset();
-        hataGoster(kEBelgeBosMesaji);
-        return false;
-    }
+    if (belge.isEmpty())
+        return EBelgeGetirmeSonucu::Bos;
     f.field(QStringLiteral("EFATURAFILE")).setBytes(belge);
     f.field(QStringLiteral("EFATURAFILETYPE")).setInteger(1);
     FaturaSatiriniKaydet(f);
-    return true;
+    return EBelgeGetirmeSonucu::Getirildi;
 }
-
-} // namespace
 
 bool EarsivImzaliBelgeDurumu(qint64 durum)
 {

@@ -13,6 +13,7 @@
 #include <QString>
 
 namespace kf {
+class Dataset;
 class FaturaEkrani;
 }
 
@@ -25,6 +26,18 @@ void eFaturaEarsivOngoruntuTURKKEP(FaturaEkrani& ekran, const QString& Tipi, con
 // The e-Arşiv statuses whose document is the signed e-Arşiv PDF
 // (EarsivImzaliPdfAl); every other status takes GidenFaturaPdfAl.
 bool EarsivImzaliBelgeDurumu(qint64 durum);
+
+struct EntegratorBaglantisi;
+
+enum class EBelgeGetirmeSonucu { Getirildi, TokenYok, UuidYok, Bos };
+// The fetch shared with the main window: logs in, asks the status (a change
+// is stored), then the document by kind and status; only a non-empty
+// document is stored (EFATURAFILE, EFATURAFILETYPE 1). The row is the
+// invoice's FTFATURA row in edit mode. With `uuidGerekli` an answer without
+// a UUID stops before anything is stored. Integrator and database errors
+// reach the caller; nothing is shown.
+EBelgeGetirmeSonucu EBelgeyiGetir(Dataset& f, qint64 saglayiciNo, const EntegratorBaglantisi& baglanti,
+                                  bool uuidGerekli = false);
 
 extern const QString kEBelgeTokenYokMesaji;
 extern const QString kEBelgeBosMesaji;
