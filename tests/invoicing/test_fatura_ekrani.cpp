@@ -49,19 +49,25 @@ protected:
 
 TEST_F(FaturaEkraniT, KayitliFaturaDegistirilmedenKapanincaSormazYazmaz)
 {
-    for (int tur = 0; tur <= 2; ++tur) {
-        SCOPED_TRACE(tur);
-        const qint64 id = faturaEkle(tur, tur == 0 ? 0 : 3, {{"EFATURASTATUS", tur ? QVariant(4) : QVariant()}});
-        const QString once = satir(id);
-        auto f = kayitliAc(id);
-        ASSERT_TRUE(f->Acildi());
-        goster(*f);
-        EXPECT_TRUE(f->Fatura().isEditing());
-        f->close();
-        EXPECT_FALSE(f->isVisible());
-        EXPECT_FALSE(dm().AQFatura->isOpen());
-        EXPECT_EQ(satir(id), once);
-        EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join('|').toStdString();
+    // Every layout and kind, sent (locked) and not yet sent (editable): showing
+    // a mostly empty row through the bound widgets changes none of its fields.
+    for (int yerlesim = 0; yerlesim <= 6; ++yerlesim) {
+        for (int tur = 0; tur <= 2; ++tur) {
+            SCOPED_TRACE(QStringLiteral("layout %1 kind %2").arg(yerlesim).arg(tur).toStdString());
+            const QVariant durum = tur == 0 ? QVariant() : QVariant((yerlesim + tur) % 2 ? 4 : -1);
+            // Without a tax number an unsent e-Fatura asks the integrator nothing.
+            const qint64 id = faturaEkle(tur, yerlesim, {{"EFATURASTATUS", durum}, {"FTVERGINO", ""}});
+            const QString once = satir(id);
+            auto f = kayitliAc(id);
+            ASSERT_TRUE(f->Acildi());
+            goster(*f);
+            EXPECT_TRUE(f->Fatura().isEditing());
+            f->close();
+            EXPECT_FALSE(f->isVisible());
+            EXPECT_FALSE(dm().AQFatura->isOpen());
+            EXPECT_EQ(satir(id), once);
+            EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join('|').toStdString();
+        }
     }
 }
 

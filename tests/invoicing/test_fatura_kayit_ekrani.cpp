@@ -268,6 +268,12 @@ TEST_F(FaturaKayitEkraniT, KilidiAcmakSatirKilitleriniVeSaltOkunurToplamlariKoru
     const SerbestSatirWidgetlari* acik = f->SerbestSatir(1);
     EXPECT_TRUE(cadde->isReadOnly());
     EXPECT_TRUE(acik->aciklama->isReadOnly());
+    // A free row of a sent invoice is frozen and shows it, its amount too.
+    for (QWidget* w : std::initializer_list<QWidget*>{acik->aciklama, acik->kod, acik->tutar}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(w)->isReadOnly());
+        EXPECT_EQ(w->palette().color(QPalette::Base), KilitRengi(true));
+    }
     EXPECT_FALSE(kilitli->kilitAc->isEnabled());
     EXPECT_TRUE(f->Bilesen("Edit8")->isEnabled()); // the country name, left alone
 
@@ -289,10 +295,18 @@ TEST_F(FaturaKayitEkraniT, KilitBloklariVeHaricDenetimlerHerYerlesimdeVar)
 {
     for (int yerlesim = 0; yerlesim <= 6; ++yerlesim) {
         SCOPED_TRACE(yerlesim);
-        auto f = kayitliAc(faturaEkle(2, yerlesim));
+        auto f = kayitliAc(faturaEkle(2, yerlesim, {{"EFATURASTATUS", 4}}));
+        goster(*f);
         for (const KilitBlogu& b : KilitBloklari(yerlesim)) {
             QWidget* blok = f->Bilesen(QString::fromLatin1(b.ad));
             ASSERT_TRUE(blok) << b.ad;
+            // A sent invoice: every edit the block switches is frozen and shows it.
+            for (auto* e : blok->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+                if (!HaricMi(QString::fromLatin1(b.haric), e->objectName())) {
+                    EXPECT_TRUE(e->isReadOnly() || !e->isEnabled()) << b.ad << " " << e->objectName().toStdString();
+                    EXPECT_EQ(e->palette().color(QPalette::Base), KilitRengi(true))
+                        << b.ad << " " << e->objectName().toStdString();
+                }
             for (const QString& ad : QString::fromLatin1(b.haric).split(u';', Qt::SkipEmptyParts))
                 EXPECT_TRUE(blok->findChild<QWidget*>(ad, Qt::FindDirectChildrenOnly)) << b.ad << " " << ad.toStdString();
             // Unlocking never makes a display writable: every read-only field of the block is left alone.

@@ -139,8 +139,12 @@ QWidget* FaturaFormKurucu::grupKur(const GrupTanimi& g, QWidget* ust)
             hat = new QHBoxLayout;
             hat->setSpacing(4);
             izgara->addLayout(hat, r, c + 1);
-            if (k.etiket)
-                izgara->addWidget(k.etiket, r, c, Qt::AlignRight | Qt::AlignVCenter);
+            // The caption takes the row's height: a label cut to its own text
+            // height loses the dots of capitals such as "Ö" and "Ü".
+            if (k.etiket) {
+                k.etiket->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                izgara->addWidget(k.etiket, r, c, Qt::AlignRight);
+            }
         } else if (k.etiket) {
             hat->addSpacing(8);
             hat->addWidget(k.etiket);

@@ -59,6 +59,12 @@ AlanTanimi K(const char* sutun, const char* baslik, const char* dugme, const cha
     return {.tur = T::Metin, .sutun = sutun, .baslik = baslik, .ad = ad, .bayrak = b, .dugme = dugme,
             .adTablosu = tablo, .adKutusu = adKutusu, .genislik = 6};
 }
+// A field as another, in an edit `karakter` wide (a vehicle or plate is no short code).
+AlanTanimi Genislik(AlanTanimi a, int karakter)
+{
+    a.genislik = karakter;
+    return a;
+}
 
 const SecenekOgesi kLiraTuru[] = {{"TRY", "1"}, {"USD", "2"}, {"EUR", "3"}, {"TL(E)", "0"}};
 const SecenekOgesi kFaturaTipi[] = {{"Kağıt Fatura", "0"}, {"e-Fatura", "1"}, {"e-Arşiv", "2"}};
@@ -121,7 +127,7 @@ std::vector<YerlesimTanimi> yerlesimleriKur()
     y.push_back({1, 2, 830, false,
                  {"Panel14", "vehicle and withholding",
                   {{"Panel15", nullptr,
-                    {K("FTGETIRENVASITA", "Getiren Vasıtanın Adı:", "Button4"),
+                    {Genislik(K("FTGETIRENVASITA", "Getiren Vasıtanın Adı:", "Button4"), 20),
                      S("FTKAPADETI", "Kap Adedi:"), S("FTGELENFATURANO", "Gelen Fatura No:", AyniSatir),
                      M("FTMALCINSISATIR1", "Cinsi:"), P("FTMIKTARI", "Brüt Kg", AyniSatir),
                      M("FTITHALATCIIHRACACATCI", "İthalatçı/İhracatcı Firma:"),
@@ -193,7 +199,7 @@ std::vector<YerlesimTanimi> yerlesimleriKur()
     y.push_back({4, 5, 1030, true,
                  {"Panel20", "trucks and 14 rows",
                   {{"Panel20Ust", nullptr,
-                    {K("FTGETIRENVASITA", "Araç Plaka No:", "Button7"),
+                    {Genislik(K("FTGETIRENVASITA", "Araç Plaka No:", "Button7"), 14),
                      S("FTKONTEYNERSAYISI", "Kamyon/Konteyner sayısı"),
                      P("FTMIKTARI", "Brüt Ağırlık (Kg)", AyniSatir),
                      M("FTITHALATCIIHRACACATCI", "Gönderen (İthalatçı/İhracatcı Firma):"),
