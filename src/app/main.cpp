@@ -10,8 +10,10 @@
 #include "core/mainwindow/TfrmMain.h"
 #include "core/settings/TfrmSabitler.h"
 #include "core/startup/DataModuleCreate.h"
+#include "einvoice/documents/EBelgeKomutlari.h"
 #include "einvoice/send/EFaturaKomutlari.h"
 #include "integrator/service/ServisKaydi.h"
+#include "invoicing/catalogue/TfrmFaturaKalemleri.h"
 #include "invoicing/screen/AzamiUcretKomutu.h"
 #include "invoicing/screen/FaturaEkraniAc.h"
 #include "invoicing/sidetables/FaturaYanEkranlariKaydi.h"
@@ -32,8 +34,10 @@ int main(int argc, char** argv)
     kf::FaturaEkraniniKaydet();
     kf::FaturaYanEkranlariniKaydet();
     kf::AzamiUcretKomutunuKaydet();
+    kf::FaturaKalemleriniKaydet();
     kf::FaturaYazdirmaKomutlariniKaydet();
     kf::einvoice::EFaturaGonderimKomutlariniKaydet();
+    kf::einvoice::EBelgeKomutlariniKaydet();
 
     kf::TDM1 dm;
     DM1 = &dm;

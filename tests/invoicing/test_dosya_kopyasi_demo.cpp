@@ -16,10 +16,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QLineEdit>
-#include <QProcess>
+#include "DemoVeritabani.h"
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -40,12 +41,7 @@ protected:
     void SetUp() override
     {
         const QString dosya = dir.filePath(QStringLiteral("kelvofatura.db"));
-        QProcess p;
-        p.start(QStringLiteral(KF_TOOLS_DIR "/customs-standin"),
-                {QStringLiteral("seed-demo"), QStringLiteral("--db"), dosya, QStringLiteral("--user"),
-                 QStringLiteral("DEMO"), QStringLiteral("--password"), QStringLiteral("KZ7WQ3HA")});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+        ASSERT_TRUE(kf::test::DemoVeritabaniKur(dosya, QStringLiteral("DEMO"), QStringLiteral("KZ7WQ3HA")));
         auto c = Connection::openSqlite(dosya, false);
         schema::TablolariOlustur(*c);
         schema::upgradeSchema(*c);
@@ -95,6 +91,11 @@ TEST_F(DemoDosyaKopyasi, NewInvoiceFromAFileChosenInTheSearch)
     aramaEkraninda([&](TfrmKelvoDosyaArastir& a) {
         QApplication::processEvents();
         a.grab().save(kResimler + QStringLiteral("/kelvo-dosya-araştır-demo.png"));
+        // Every column is on screen without scrolling sideways.
+        int genislik = 0;
+        for (int c = 0; c < a.DBGrid1->model()->columnCount(); ++c)
+            genislik += a.DBGrid1->columnWidth(c);
+        EXPECT_LE(genislik, a.DBGrid1->viewport()->width());
         // No firm and no file year yet: every file of this year, newest first.
         for (int r = 0; r < a.DBGrid1->model()->rowCount(); ++r)
             listelenen << a.DBGrid1->model()->index(r, 0).data().toString();
@@ -104,6 +105,10 @@ TEST_F(DemoDosyaKopyasi, NewInvoiceFromAFileChosenInTheSearch)
         EXPECT_FALSE(a.DBGrid1->model()->index(1, 5).data().toString().contains(u'T'));
         a.DBGrid1->selectRow(1);
         QTest::keyClick(a.DBGrid1, Qt::Key_S, Qt::AltModifier);
+        // The button's mnemonic clicks after its press is drawn; a shortcut
+        // that chose nothing fails the test rather than hanging it.
+        if (!QTest::qWaitFor([&a] { return !a.isVisible(); }, 2000))
+            a.reject();
     });
     // The demo has invoiced every file already: the user is asked and goes on.
     mesajlar.expectQuestion(QStringLiteral("fatura no ile bu beyanname için zaten fatura kesilmiş!"), true);
@@ -144,6 +149,34 @@ TEST_F(DemoDosyaKopyasi, NewInvoiceFromAFileChosenInTheSearch)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM FTFATURA")).toLongLong(), oncekiSayi + 1);
     EXPECT_FALSE(r.isModified());
     f.close();
+}
+
+// The form other screens open it in: one registration number, the year and firm filters hidden.
+TEST_F(DemoDosyaKopyasi, SearchByRegistrationNumber)
+{
+    const QString tescilNo =
+        db().scalar(QStringLiteral("SELECT TESCILNO FROM DOSYALAR WHERE DOSYANO = 3")).toString();
+    dm->SecimYili = QDate::currentDate().year();
+    dm->SecimFirma = 0;
+    dm->SecimTescilNo = tescilNo;
+    int satirlar = -1;
+    aramaEkraninda([&](TfrmKelvoDosyaArastir& a) {
+        QApplication::processEvents();
+        a.grab().save(kResimler + QStringLiteral("/kelvo-dosya-araştır-tescil-demo.png"));
+        satirlar = a.DBGrid1->model()->rowCount();
+        EXPECT_EQ(a.DBGrid1->model()->index(0, 6).data().toString(), tescilNo);
+        EXPECT_FALSE(a.ComboBoxYil->isVisible());
+        QTest::keyClick(a.DBGrid1, Qt::Key_S, Qt::AltModifier);
+        // The button's mnemonic clicks after its press is drawn; a shortcut
+        // that chose nothing fails the test rather than hanging it.
+        if (!QTest::qWaitFor([&a] { return !a.isVisible(); }, 2000))
+            a.reject();
+    });
+    TfrmKelvoDosyaArastir a(*dm);
+    EXPECT_EQ(a.exec(), QDialog::Accepted);
+    EXPECT_EQ(satirlar, 1);
+    EXPECT_EQ(dm->SecilenKelvoDosyaNo,
+              db().scalar(QStringLiteral("SELECT DOSYAID FROM DOSYALAR WHERE DOSYANO = 3")).toLongLong());
 }
 
 } // namespace

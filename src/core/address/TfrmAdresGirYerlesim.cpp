@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
@@ -137,7 +138,11 @@ void TfrmAdresGir::Yerlesim()
     auto* dovizForm = new QFormLayout(DovizGrubu);
     ekDuzen->addWidget(DovizGrubu);
     ekDuzen->addStretch(1);
-    Sayfalar->addTab(genel, QStringLiteral("Adres Genel Bilgiler"));
+    // The general tab is long: it scrolls on small screens.
+    auto* genelKaydirma = new QScrollArea;
+    genelKaydirma->setWidgetResizable(true);
+    genelKaydirma->setWidget(genel);
+    Sayfalar->addTab(genelKaydirma, QStringLiteral("Adres Genel Bilgiler"));
     Sayfalar->addTab(ek, QStringLiteral("Ek Bilgiler"));
 
     // A box with what stands beside it (a pick button, a name).

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kIlkYil = 1990;
 constexpr int kSonYil = 2050;
-constexpr int kEnGenisAd = 240; // px
+constexpr int kEnGenisAd = 190; // px
 
 struct Sutun {
     const char* alan;

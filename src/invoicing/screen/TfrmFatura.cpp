@@ -53,6 +53,8 @@ TfrmFatura::TfrmFatura(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
 
 TfrmFatura::~TfrmFatura()
 {
+    // Hidden first: a focused edit's leave handlers run while the form is whole.
+    hide();
     if (komutDinleyici_)
         FaturaKomutlari::DinleyiciKaldir(komutDinleyici_);
 }

@@ -57,6 +57,7 @@ class Binder;
 class SlotRowModel;
 class TDM1;
 class Dataset;
+class FaturaEkranKomutlari;
 struct EtiketSonucu;
 
 class TfrmFatura : public QDialog, public FaturaEkrani {
@@ -138,6 +139,8 @@ public:
     void HesapLogGoster();
     // The service-item windows; tests put stand-ins here.
     KalemSecimPencereleri KalemPencereleri;
+    // The small commands and field helpers (pick buttons, today buttons, F4 …).
+    FaturaEkranKomutlari* AlanKomutlari = nullptr;
 
     // ---- widgets tied to the row (TfrmFaturaBaglama.cpp) --------------------------------
     // Every edit of the screen is bound to its field of AQFatura; a lock

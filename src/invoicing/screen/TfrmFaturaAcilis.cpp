@@ -8,6 +8,7 @@
 #include "core/numbering/Numaralama.h"
 #include "invoicing/screen/FaturaYerlesimleri.h"
 #include "invoicing/screen/YeniFaturaVarsayilanlari.h"
+#include "invoicing/screen/commands/FaturaEkranKomutlari.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
@@ -47,6 +48,7 @@ void TfrmFatura::FormCreate()
     ToplamlariBagla();
     KomutlariBagla();
     DosyaKomutlariniBagla();
+    AlanKomutlari = new FaturaEkranKomutlari(*this, dm_);
 
     if (dm_.YeniFatura)
         YeniFaturaDoldur();

@@ -1,0 +1,199 @@
+#include "invoicing/catalogue/TfrmFaturaKalemIndirim.h"
+
+#include "core/DM1.h"
+#include "invoicing/catalogue/KatalogArayuzu.h"
+#include "invoicing/catalogue/KomisyonKarti.h"
+#include "platform/Connection.h"
+#include "platform/Dataset.h"
+#include "platform/ui/Binder.h"
+#include "platform/ui/Command.h"
+#include "platform/ui/Messages.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kf {
+
+namespace {
+
+
+} // namespace
+
+TfrmFaturaKalemIndirim::TfrmFaturaKalemIndirim(QWidget* parent)
+    : QDialog(parent), ds_(DM1->AQFaturaKalemIndirim), firmalar_(DM1->AQFaturaKalemIndirimFirma)
+{
+    setObjectName(QStringLiteral("frmFaturaKalemIndirim"));
+    setWindowTitle(QStringLiteral("Fatura Kalem Indirim Giriş & Güncelleme"));
+    binder_ = new Binder(*ds_, this);
+    auto* ana = new QVBoxLayout(this);
+    const std::pair<const char*, const char*> gruplar[] = {
+        {"IM_", "IM İthalat İndirim Oranları (Beyanname Sayılarına Göre)"},
+        {"EX_", "EX İhracat İndirim Oranları (Beyanname Sayılarına Göre)"}};
+    auto* olcekler = new QHBoxLayout;
+    for (const auto& [onEk, baslik] : gruplar) {
+        auto* g = new QGroupBox(QString::fromUtf8(baslik), this);
+        auto* iz = new QGridLayout(g);
+        const char* basliklar[] = {"Aralık Başlangıç", "Aralık Bitiş", "Aralık Oran (%)"};
+        const char* sonEkler[] = {"BAS", "SON", "ORAN"};
+        for (int k = 0; k < 3; ++k)
+            iz->addWidget(new QLabel(QString::fromUtf8(basliklar[k]), g), 0, k + 1);
+        for (int n = 1; n <= 3; ++n) {
+            iz->addWidget(new QLabel(QStringLiteral("%1.").arg(n), g), n, 0);
+            for (int k = 0; k < 3; ++k) {
+                auto* e = new QLineEdit(g);
+                const QString sutun =
+                    QStringLiteral("%1SCOPE%2%3").arg(QLatin1String(onEk)).arg(n).arg(QLatin1String(sonEkler[k]));
+                e->setObjectName(sutun);
+                binder_->bind(e, sutun);
+                iz->addWidget(e, n, k + 1);
+            }
+        }
+        olcekler->addWidget(g);
+    }
+    ana->addLayout(olcekler);
+
+    auto* firmaGrubu = new QGroupBox(QStringLiteral("İndirim Oranlarının Geçerli Olacağı Firmalar"), this);
+    auto* fv = new QVBoxLayout(firmaGrubu);
+    GridFirmalar = KatalogIzgarasi(firmalar_, {QStringLiteral("FIRMAADISTR"), QStringLiteral("FIRMAVERGINOSTR")},
+                                   {QStringLiteral("Firma Adı"), QStringLiteral("Vergi No")}, firmaGrubu);
+    fv->addWidget(GridFirmalar);
+    auto* fd = new QHBoxLayout;
+    BtnFirmaEkle = KatalogDugmesi(QStringLiteral("&Firma Ekle"), firmaGrubu);
+    BtnFirmaSil = KatalogDugmesi(QStringLiteral("Firma &Sil"), firmaGrubu);
+    fd->addWidget(BtnFirmaEkle);
+    fd->addWidget(BtnFirmaSil);
+    fd->addStretch(1);
+    fv->addLayout(fd);
+    ana->addWidget(firmaGrubu, 1);
+
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addStretch(1);
+    BtnKaydet = KatalogDugmesi(QStringLiteral("Ka&ydet"), this);
+    BtnKapat = KatalogDugmesi(QStringLiteral("&Kapat"), this);
+    dugmeler->addWidget(BtnKaydet);
+    dugmeler->addWidget(BtnKapat);
+    ana->addLayout(dugmeler);
+
+    connect(BtnKaydet, &QPushButton::clicked, this, &TfrmFaturaKalemIndirim::KaydetClick);
+    connect(BtnKapat, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtnFirmaEkle, &QPushButton::clicked, this, &TfrmFaturaKalemIndirim::FirmaEkleClick);
+    connect(BtnFirmaSil, &QPushButton::clicked, this, &TfrmFaturaKalemIndirim::FirmaSilClick);
+
+    // The item's discount row, or a new one with the default scales.
+    const qint64 kalemId = DM1->AQFaturaKalem->field(QStringLiteral("FTFTFATURAKALEMID")).asInteger();
+    if (ds_->isOpen())
+        ds_->close();
+    ds_->setParam(QStringLiteral("FTFTFATURAKALEMID"), kalemId);
+    ds_->open();
+    if (!ds_->isEmpty()) {
+        ds_->edit();
+        YeniKayit = false;
+        firmalariAc();
+    } else {
+        ds_->append();
+        ds_->field(QStringLiteral("FTFTFATURAKALEMID")).setInteger(kalemId);
+        IndirimVarsayilanlariniYaz(*ds_);
+        YeniKayit = true;
+    }
+    binder_->refresh();
+    firmaDugmeleri();
+    resize(760, 480);
+}
+
+QLineEdit* TfrmFaturaKalemIndirim::Alan(const QString& sutun) const
+{
+    return findChild<QLineEdit*>(sutun);
+}
+
+void TfrmFaturaKalemIndirim::firmalariAc()
+{
+    if (firmalar_->isOpen())
+        firmalar_->close();
+    firmalar_->setParam(QStringLiteral("FATURAKALEMINDIRIMID"),
+                        ds_->field(QStringLiteral("FATURAKALEMINDIRIMID")).asInteger());
+    firmalar_->open();
+}
+
+void TfrmFaturaKalemIndirim::firmaDugmeleri()
+{
+    BtnFirmaEkle->setEnabled(!YeniKayit);
+    BtnFirmaSil->setEnabled(!YeniKayit);
+}
+
+void TfrmFaturaKalemIndirim::KaydetClick()
+{
+    try {
+        if (!ds_->isEditing())
+            ds_->edit();
+        ds_->post();
+        ds_->edit();
+    } catch (const std::exception& e) {
+        showError(e);
+        return;
+    }
+    YeniKayit = false;
+    firmalariAc();
+    firmaDugmeleri();
+    bilgiGoster(QStringLiteral("Bilgiler kaydedildi."));
+}
+
+void TfrmFaturaKalemIndirim::FirmaEkleClick()
+{
+    if (YeniKayit)
+        return;
+    const qint64 adresId = KatalogFirmaSec(QStringLiteral("0")).toLongLong();
+    if (adresId <= 0)
+        return;
+    try {
+        firmalar_->append();
+        firmalar_->field(QStringLiteral("FATURAKALEMINDIRIMID"))
+            .setInteger(ds_->field(QStringLiteral("FATURAKALEMINDIRIMID")).asInteger());
+        firmalar_->field(QStringLiteral("ADRESID")).setInteger(adresId);
+        firmalar_->post();
+    } catch (const std::exception& e) {
+        if (firmalar_->isEditing())
+            firmalar_->cancel();
+        showError(e);
+    }
+}
+
+void TfrmFaturaKalemIndirim::FirmaSilClick()
+{
+    if (YeniKayit || !firmalar_->isOpen() || firmalar_->isEmpty())
+        return;
+    if (!soruEvetHayir(QStringLiteral("Firma bilgisini silmek istiyor musunuz?")))
+        return;
+    try {
+        firmalar_->remove();
+    } catch (const std::exception& e) {
+        showError(e);
+    }
+}
+
+void TfrmFaturaKalemIndirim::done(int r)
+{
+    kapat();
+    QDialog::done(r);
+}
+
+TfrmFaturaKalemIndirim::~TfrmFaturaKalemIndirim()
+{
+    kapat();
+}
+
+void TfrmFaturaKalemIndirim::kapat()
+{
+    if (ds_->isEditing())
+        ds_->cancel();
+    ds_->close();
+    if (firmalar_->isOpen())
+        firmalar_->close();
+}
+
+} // namespace kf

@@ -1,0 +1,99 @@
+#include "invoicing/catalogue/TfrmFaturaKalemKomisyonKartSec.h"
+
+#include "core/DM1.h"
+#include "core/helpers/GridAra.h"
+#include "core/mainwindow/BuyukHarfEdit.h"
+#include "invoicing/catalogue/KatalogArayuzu.h"
+#include "platform/Dataset.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kf {
+
+TfrmFaturaKalemKomisyonKartSec::TfrmFaturaKalemKomisyonKartSec(QWidget* parent)
+    : QDialog(parent), qry_(new Dataset(DM1->ADOConnection1, QStringLiteral("AQKomisyonKartSec"), this))
+{
+    setObjectName(QStringLiteral("frmFaturaKalemKomisyonKartSec"));
+    setWindowTitle(QStringLiteral("Komisyon Kartı Seçimi"));
+    qry_->setSql(QStringLiteral("SELECT DISTINCT FK.FTFIRMAID,A.ADI,A.VERGINO FROM FTFATURAKALEM AS FK WITH(NOLOCK)\n"
+                                "LEFT JOIN ADRES AS A WITH(NOLOCK) ON A.ADRESID = FK.FTFIRMAID\n"
+                                "WHERE FTFIRMAID > 0"));
+    auto* ana = new QVBoxLayout(this);
+    Grid = KatalogIzgarasi(qry_, {QStringLiteral("ADI"), QStringLiteral("VERGINO")},
+                           {QStringLiteral("Firma Adı"), QStringLiteral("Vergi No")}, this);
+    ana->addWidget(Grid, 1);
+    auto* arama = new QHBoxLayout;
+    EditAra = new BuyukHarfEdit(this);
+    arama->addWidget(EditAra, 1);
+    auto* arastir = KatalogDugmesi(QStringLiteral("&Araştır"), this);
+    auto* sonraki = KatalogDugmesi(QStringLiteral("S&onraki"), this);
+    arama->addWidget(arastir);
+    arama->addWidget(sonraki);
+    ana->addLayout(arama);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addStretch(1);
+    BtnSec = KatalogDugmesi(QStringLiteral("&SEÇ"), this);
+    BtnSec->setDefault(true);
+    BtnKapat = KatalogDugmesi(QStringLiteral("&Kapat"), this);
+    dugmeler->addWidget(BtnSec);
+    dugmeler->addWidget(BtnKapat);
+    ana->addLayout(dugmeler);
+    connect(BtnSec, &QPushButton::clicked, this, &TfrmFaturaKalemKomisyonKartSec::SecClick);
+    connect(Grid, &QTableView::doubleClicked, this, &TfrmFaturaKalemKomisyonKartSec::SecClick);
+    connect(BtnKapat, &QPushButton::clicked, this, &QDialog::reject);
+    connect(EditAra, &QLineEdit::textEdited, this, [this] { ara(true); });
+    connect(arastir, &QPushButton::clicked, this, [this] { ara(true); });
+    connect(sonraki, &QPushButton::clicked, this, [this] { ara(false); });
+    resize(560, 420);
+}
+
+TfrmFaturaKalemKomisyonKartSec::~TfrmFaturaKalemKomisyonKartSec()
+{
+    if (qry_->isOpen())
+        qry_->close();
+}
+
+void TfrmFaturaKalemKomisyonKartSec::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!ilkGosterim_)
+        return;
+    ilkGosterim_ = false;
+    qry_->open();
+    Grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    if (SecilenFirmaID != QLatin1String("0") && !qry_->isEmpty() &&
+        !qry_->locate(QStringLiteral("FTFIRMAID"), SecilenFirmaID.toLongLong()))
+        qry_->first();
+    IzgarayiKonumla(Grid);
+}
+
+void TfrmFaturaKalemKomisyonKartSec::SecClick()
+{
+    if (!qry_->isOpen() || qry_->isEmpty())
+        return;
+    SecilenFirmaID = QString::number(qry_->field(QStringLiteral("FTFIRMAID")).asInteger());
+    secildi_ = true;
+    accept();
+}
+
+void TfrmFaturaKalemKomisyonKartSec::ara(bool bastan)
+{
+    if (qry_->isOpen())
+        GridAra(*qry_, QStringLiteral("ADI"), EditAra->text(), QChar(), QString(), QString(), QChar(), bastan, true);
+}
+
+void TfrmFaturaKalemKomisyonKartSec::done(int r)
+{
+    if (!secildi_)
+        SecilenFirmaID = QStringLiteral("0");
+    if (qry_->isOpen())
+        qry_->close();
+    QDialog::done(r);
+}
+
+} // namespace kf

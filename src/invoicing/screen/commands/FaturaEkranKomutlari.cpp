@@ -1,0 +1,549 @@
+#include "invoicing/screen/commands/FaturaEkranKomutlari.h"
+
+#include "core/DM1.h"
+#include "core/about/TfrmBilgi.h"
+#include "core/helpers/SayiMetin.h"
+#include "core/lookup/VeritabaniAramalari.h"
+#include "core/numbering/Numaralama.h"
+#include "core/picklist/SecimYap.h"
+#include "invoicing/dialogs/BuyukHarfFiltresi.h"
+#include "invoicing/screen/FaturaYerlesimleri.h"
+#include "invoicing/screen/TfrmFatura.h"
+#include "invoicing/screen/commands/FaturaAlanKurallari.h"
+#include "invoicing/sidetables/FaturaYanKaydiGir.h"
+#include "invoicing/sidetables/TfrmFaturaEK.h"
+#include "invoicing/sidetables/TfrmIBANSec.h"
+#include "platform/Connection.h"
+#include "platform/Dataset.h"
+#include "platform/ui/Command.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ScreenRegistry.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
+#include <QUrl>
+#include <QWheelEvent>
+#include <set>
+
+namespace kf {
+
+namespace {
+
+// Edits where letters stay as typed: the firm's province, district, tax
+// office and country, the e-mail box and the scanned file's path.
+const char* const kKucukHarfliEditler[] = {"DBEditIl",   "DBEditIlce",  "DBFTVERGIDAIRESI",
+                                           "DBEditUlke", "DBComboBox1", "DBEdit197"};
+
+// Entering these scrolls the form to its top …
+const char* const kUstSutunlar[] = {"FTFATURASERI", "FTFATURANO", "EFATURAINVOICEID", "EFATURAUUID",
+                                    "EFATURAPROVIDERID", "EFATURASTATUSSTR"};
+// … and these to the lower part.
+const char* const kAltSutunlar[] = {"FTITHALATCIIHRACACATCI", "FTKAPADETI", "FTESYANINBULUNDUGUYER", "FTILGI",
+                                    "FTPROJEADI"};
+constexpr int kAltKonum = 400;
+constexpr int kEnAlt = 5000;
+
+FaturaKomutPencereleri varsayilanPencereler(TfrmFatura* ekran, TDM1* dm)
+{
+    FaturaKomutPencereleri p;
+    p.Secim = [](const SecimDugmesi& d, const QString& mevcut) {
+        return kf::SecimYap(QString::fromUtf8(d.baslik), QString::fromLatin1(d.tablo),
+                            QString::fromLatin1(d.listelenecek), QString::fromLatin1(d.donecek), mevcut, d.adaGore,
+                            d.adresTuru);
+    };
+    p.DosyaSec = [ekran](const QString& baslangic) {
+        return QFileDialog::getOpenFileName(ekran, QStringLiteral("Dosya seçimi"), baslangic,
+                                            QStringLiteral("*.pdf (*.pdf);;*.tif (*.tif);;*.png (*.png);;"
+                                                           "*.jpg (*.jpg);;*.bmp (*.bmp)"));
+    };
+    p.DosyaAc = [](const QString& dosya) { QDesktopServices::openUrl(QUrl::fromLocalFile(dosya)); };
+    p.Not = [ekran, dm] {
+        TfrmBilgi f(*dm, ekran);
+        f.exec();
+    };
+    p.ProjeKoduGir = [ekran, dm](bool) {
+        TfrmFTProjeKoduGir f(*dm, ekran);
+        f.exec();
+    };
+    p.FirmaReferansGir = [ekran, dm](bool) {
+        TfrmFTFirmaReferansGir f(*dm, ekran);
+        f.exec();
+    };
+    p.IbanSec = [ekran, dm]() -> std::optional<IbanSecimi> {
+        TfrmIBANSec s(*dm, ekran);
+        s.exec();
+        if (s.Secilen_IBANNo.isEmpty())
+            return std::nullopt;
+        return IbanSecimi{s.Secilen_IBANNo, s.Secilen_Doviz, s.Secilen_OdemeNot};
+    };
+    p.EkDosyalar = [ekran, dm] {
+        TfrmFaturaEK f(*dm, ekran);
+        f.exec();
+    };
+    p.Bugun = [] { return QDate::currentDate(); };
+    return p;
+}
+
+} // namespace
+
+FaturaEkranKomutlari::FaturaEkranKomutlari(TfrmFatura& ekran, TDM1& dm)
+    : QObject(&ekran), Pencereler(varsayilanPencereler(&ekran, &dm)), ekran_(ekran), dm_(dm)
+{
+    setObjectName(QStringLiteral("FaturaEkranKomutlari"));
+    baglaSecimDugmeleri();
+    baglaKomutlar();
+    baglaAlanlar();
+    baglaKaydirma();
+    connect(&ScreenRegistry::instance(), &ScreenRegistry::degisti, this, [this](const QString& ad) {
+        if (ad == QLatin1String(kGiderPusulasiEkrani))
+            DugmeleriTazele();
+    });
+    DugmeleriTazele();
+}
+
+QAbstractButton* FaturaEkranKomutlari::dugme(const char* ad) const
+{
+    return ekran_.Bilesen<QAbstractButton>(QString::fromLatin1(ad));
+}
+
+Dataset& FaturaEkranKomutlari::fatura()
+{
+    return ekran_.Fatura();
+}
+
+void FaturaEkranKomutlari::yaz(const QString& sutun, const QVariant& deger)
+{
+    Dataset& f = fatura();
+    if (!f.isEditing())
+        f.edit();
+    f.field(sutun).setValue(deger);
+}
+
+void FaturaEkranKomutlari::baglaSecimDugmeleri()
+{
+    for (const SecimDugmesi& d : SecimDugmeleri())
+        if (QAbstractButton* b = dugme(d.dugme)) {
+            const SecimDugmesi* tanim = &d;
+            connect(b, &QAbstractButton::clicked, this, command([this, tanim] { SecimYap(*tanim); }));
+        }
+}
+
+void FaturaEkranKomutlari::baglaKomutlar()
+{
+    const std::pair<const char*, void (FaturaEkranKomutlari::*)()> dugmeler[] = {
+        {"BitBtn3", &FaturaEkranKomutlari::FaturaNoGetir},
+        {"Button2", &FaturaEkranKomutlari::FirmaTemizle},
+        {"Button34", &FaturaEkranKomutlari::SabitKomisyonAktar},
+        {"Button35", &FaturaEkranKomutlari::SabitKomisyonAktar},
+        {"Button36", &FaturaEkranKomutlari::SabitKomisyonAktar},
+        {"BitBtn7", &FaturaEkranKomutlari::ProjeKoduSil},
+        {"BitBtn9", &FaturaEkranKomutlari::FirmaReferansSil},
+        {"BitBtn14", &FaturaEkranKomutlari::IbanGetir},
+        {"SpeedButton27", &FaturaEkranKomutlari::FaturaDosyasiSec},
+        {"SpeedButton28", &FaturaEkranKomutlari::FaturaDosyasiTemizle},
+        {"AdvGlowButton4", &FaturaEkranKomutlari::NotGoster},
+        {"AdvGlowButton6", &FaturaEkranKomutlari::EkDosyalarGoster},
+        {"SpeedButton6", &FaturaEkranKomutlari::GiderPusulasiGoster},
+    };
+    for (const auto& [ad, islem] : dugmeler)
+        if (QAbstractButton* b = dugme(ad))
+            connect(b, &QAbstractButton::clicked, this, command([this, islem = islem] { (this->*islem)(); }));
+    if (QAbstractButton* b = dugme("BitBtn6"))
+        connect(b, &QAbstractButton::clicked, this, command([this] { ProjeKoduEkle(true); }));
+    if (QAbstractButton* b = dugme("BitBtn8"))
+        connect(b, &QAbstractButton::clicked, this, command([this] { FirmaReferansEkle(true); }));
+    if (QAbstractButton* b = dugme("BitBtn15"))
+        connect(b, &QAbstractButton::clicked, this, command([this] { HarcamaBirimiGetir(false); }));
+    if (QAbstractButton* b = dugme("BitBtn16"))
+        connect(b, &QAbstractButton::clicked, this, command([this] { HarcamaBirimiGetir(true); }));
+    if (auto* g = ekran_.Bilesen<QTableView>(QStringLiteral("DBGrid1")))
+        connect(g, &QTableView::doubleClicked, this, command([this] {
+                    if (dm_.AQFtProjeKodu->isOpen() && !dm_.AQFtProjeKodu->isEmpty())
+                        ProjeKoduEkle(false);
+                }));
+    if (auto* g = ekran_.Bilesen<QTableView>(QStringLiteral("DBGrid2")))
+        connect(g, &QTableView::doubleClicked, this, command([this] {
+                    if (dm_.AQFtFirmaReferans->isOpen() && !dm_.AQFtFirmaReferans->isEmpty())
+                        FirmaReferansEkle(false);
+                }));
+    if (ekran_.SpeedButton1)
+        connect(ekran_.SpeedButton1, &QAbstractButton::clicked, this, [this] { Kaydir(kAltKonum); });
+    if (ekran_.SpeedButton2)
+        connect(ekran_.SpeedButton2, &QAbstractButton::clicked, this, [this] { Kaydir(0); });
+
+    for (const KurulanAlan& k : ekran_.Form().Alanlar())
+        if (k.bugunDugmesi) {
+            const QString sutun = k.sutun();
+            connect(k.bugunDugmesi, &QAbstractButton::clicked, this, command([this, sutun] { BugununTarihi(sutun); }));
+        }
+    for (const auto& [n, satir] : ekran_.Form().SerbestSatirlar()) {
+        const int no = n;
+        // The screen fills the row first; then the amount takes the focus.
+        if (satir.secim && satir.tutar) {
+            QWidget* tutar = satir.tutar;
+            connect(satir.secim, &QAbstractButton::clicked, this, [tutar] { tutar->setFocus(); });
+        }
+        if (satir.kilitAc)
+            connect(satir.kilitAc, &QAbstractButton::clicked, this, command([this, no] { SerbestSatirKilidiniAc(no); }));
+    }
+
+    auto* f4 = new QAction(&ekran_);
+    f4->setObjectName(QStringLiteral("Action2"));
+    f4->setShortcut(QKeySequence(Qt::Key_F4));
+    f4->setShortcutContext(Qt::WindowShortcut);
+    connect(f4, &QAction::triggered, this, command([this] { SecimTusu(); }));
+    ekran_.addAction(f4);
+}
+
+void FaturaEkranKomutlari::baglaAlanlar()
+{
+    QWidget* icerik = ekran_.ScrollBox1 ? ekran_.ScrollBox1->widget() : nullptr;
+    if (icerik) {
+        std::set<QString> haric;
+        for (const char* ad : kKucukHarfliEditler)
+            haric.insert(QString::fromLatin1(ad));
+        for (QLineEdit* e : icerik->findChildren<QLineEdit*>())
+            if (!haric.count(e->objectName()) && !haric.count(e->parentWidget()->objectName()))
+                BuyukHarfYazdir(e);
+    }
+    if (auto* c = ekran_.Bilesen<QAbstractButton>(QStringLiteral("DBCheckBoxGercekKisi")))
+        connect(c, &QAbstractButton::clicked, this,
+                command([this, c] { GercekKisiTiklandi(c->isChecked()); }));
+    if (auto* e = ekran_.Bilesen<QLineEdit>(QStringLiteral("DBEditDosyaNo")))
+        connect(e, &QLineEdit::editingFinished, this, &FaturaEkranKomutlari::DosyaNoCikildi);
+    if (auto* e = ekran_.Bilesen<QWidget>(QStringLiteral("DBEdit197")))
+        e->installEventFilter(this);
+}
+
+void FaturaEkranKomutlari::baglaKaydirma()
+{
+    if (!ekran_.ScrollBox1)
+        return;
+    ekran_.ScrollBox1->viewport()->installEventFilter(this);
+    std::set<QString> ust, alt;
+    for (const char* s : kUstSutunlar)
+        ust.insert(QString::fromLatin1(s));
+    for (const char* s : kAltSutunlar)
+        alt.insert(QString::fromLatin1(s));
+    const int tur = ekran_.FaturaTuru();
+    for (const KurulanAlan& k : ekran_.Form().Alanlar()) {
+        if (!k.widget)
+            continue;
+        const QString s = k.sutun();
+        const QString grup = k.grup ? k.grup->objectName() : QString();
+        const bool metin = k.tanim->tur == AlanTuru::Metin || k.tanim->tur == AlanTuru::Memo;
+        const bool buyukToplam = s == QLatin1String("FTTOPLAMTUTAR") && (tur == 0 || tur == 6);
+        int konum = -1;
+        if (ust.count(s))
+            konum = 0;
+        else if (alt.count(s) || buyukToplam || grup == QLatin1String("Panel18Ust") ||
+                 (metin && k.grup && k.grup->parentWidget() == ekran_.PanelAciklama))
+            konum = kAltKonum;
+        if (konum >= 0)
+            k.widget->setProperty("kaydirmaKonumu", konum);
+    }
+    if (QAbstractButton* b = dugme("BitBtn3"))
+        b->setProperty("kaydirmaKonumu", 0);
+    for (const auto& [n, satir] : ekran_.Form().SerbestSatirlar())
+        for (QWidget* w : {static_cast<QWidget*>(satir.aciklama), static_cast<QWidget*>(satir.kod)})
+            if (w)
+                w->setProperty("kaydirmaKonumu", kEnAlt);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* yeni) {
+        if (!yeni || yeni->window() != &ekran_)
+            return;
+        const QVariant konum = yeni->property("kaydirmaKonumu");
+        if (konum.isValid())
+            Kaydir(konum.toInt());
+    });
+}
+
+void FaturaEkranKomutlari::DugmeleriTazele()
+{
+    if (QAbstractButton* b = dugme("SpeedButton6"))
+        b->setEnabled(ScreenRegistry::instance().kayitli(QString::fromLatin1(kGiderPusulasiEkrani)));
+}
+
+void FaturaEkranKomutlari::SecimYap(const SecimDugmesi& d)
+{
+    const QString sutun = QString::fromLatin1(d.sutun);
+    const QString mevcut = fatura().field(sutun).asString();
+    QString secilen = Pencereler.Secim(d, d.mevcutDegerle ? mevcut : QString());
+    if (secilen.isEmpty())
+        secilen = mevcut;
+    if (secilen != mevcut)
+        yaz(sutun, secilen);
+    if (sutun == QLatin1String("FTADRESID")) {
+        if (fatura().field(sutun).asInteger() > 0)
+            ekran_.FirmaBilgileriniAktar(FirmaKopyaKaynagi::SecimDugmesi);
+        return;
+    }
+    ekran_.KodAdiniGoster(sutun);
+}
+
+void FaturaEkranKomutlari::FaturaNoGetir()
+{
+    Dataset& f = fatura();
+    const int tur = int(f.field(QStringLiteral("EFATURATYPE")).asInteger());
+    const QDateTime tarih = f.field(QStringLiteral("FTFATURATARIHI")).asDateTime();
+    const int yil = tarih.isValid() ? tarih.date().year() : Pencereler.Bugun().year();
+    QString seri;
+    int no = 0;
+    if (!SiradakiFaturaNo(*dm_.ADOConnection1, tur, yil, seri, no))
+        return;
+    yaz(QStringLiteral("FTFATURASERI"), seri);
+    yaz(QStringLiteral("FTFATURANO"), no);
+    if (tur > 0)
+        yaz(QStringLiteral("EFATURAINVOICEID"), EFaturaNoOlustur(seri, quint16(yil), no));
+}
+
+void FaturaEkranKomutlari::BugununTarihi(const QString& sutun)
+{
+    Field& alan = fatura().field(sutun);
+    if (!alan.isNull() &&
+        !soruTamamIptal(QStringLiteral("Tarih bilgisi üzerine günün tarihi yeniden yazılsın mı?")))
+        return;
+    yaz(sutun, QDateTime(Pencereler.Bugun(), QTime(0, 0)));
+    if (auto* e = qobject_cast<QLineEdit*>(ekran_.AlanWidget(sutun))) {
+        e->setFocus();
+        e->end(false);
+    }
+}
+
+void FaturaEkranKomutlari::FirmaTemizle()
+{
+    yaz(QStringLiteral("FTADRESID"), 0);
+    for (const char* s : {"FTADI", "FTCADDE", "FTPOSTAKODU", "FTILILCE", "FTVERGIDAIRESI", "FTVERGINO"})
+        yaz(QString::fromLatin1(s), QString());
+}
+
+void FaturaEkranKomutlari::SabitKomisyonAktar()
+{
+    Dataset& sabit = *dm_.AQSabit;
+    std::optional<Money> tutar;
+    sabit.close();
+    sabit.open();
+    if (!sabit.isEmpty())
+        tutar = sabit.field(QStringLiteral("FTSABITKOMISYONTUTARI")).asMoney();
+    sabit.close();
+    if (!tutar)
+        return;
+    // As if the user typed it: the totals see the old and the new amount.
+    ekran_.ToplamAlaniGirildi(ToplamAlani::KomisyonTutari);
+    Dataset& f = fatura();
+    if (!f.isEditing())
+        f.edit();
+    f.field(QStringLiteral("FTKOMISYONTUTARI")).setMoney(*tutar);
+    ekran_.ToplamAlaniCikildi(ToplamAlani::KomisyonTutari);
+}
+
+void FaturaEkranKomutlari::ProjeKoduEkle(bool yeni)
+{
+    if (!Pencereler.ProjeKoduGir)
+        return;
+    dm_.YeniProjeKodu = yeni;
+    Pencereler.ProjeKoduGir(yeni);
+}
+
+void FaturaEkranKomutlari::FirmaReferansEkle(bool yeni)
+{
+    if (!Pencereler.FirmaReferansGir)
+        return;
+    dm_.YeniFirmaReferans = yeni;
+    Pencereler.FirmaReferansGir(yeni);
+}
+
+void FaturaEkranKomutlari::yanSatirSil(Dataset& ds, const QString& soru)
+{
+    if (!ds.isOpen() || ds.isEmpty())
+        return;
+    if (!soruEvetHayir(soru))
+        return;
+    ds.remove();
+}
+
+void FaturaEkranKomutlari::ProjeKoduSil()
+{
+    yanSatirSil(*dm_.AQFtProjeKodu, QStringLiteral("Proje kodu silinecek mi?"));
+}
+
+void FaturaEkranKomutlari::FirmaReferansSil()
+{
+    yanSatirSil(*dm_.AQFtFirmaReferans, QStringLiteral("Firma Referans silinecek mi?"));
+}
+
+void FaturaEkranKomutlari::IbanGetir()
+{
+    if (!Pencereler.IbanSec)
+        return;
+    const std::optional<IbanSecimi> s = Pencereler.IbanSec();
+    if (!s || s->iban.isEmpty())
+        return;
+    yaz(QStringLiteral("EFIBAN"), s->iban);
+    yaz(QStringLiteral("EFHESAPDOVIZ"), s->doviz);
+    yaz(QStringLiteral("EFODEMENOT"), s->odemeNot);
+    yaz(QStringLiteral("EFODEMESEKLIKODU"), QStringLiteral("30"));
+}
+
+void FaturaEkranKomutlari::HarcamaBirimiGetir(bool firmadan)
+{
+    const qint64 id = fatura().field(QStringLiteral("FTADRESID")).asInteger();
+    if (id <= 0)
+        return;
+    const AdresTekType a = AdresBilgisiGetir(id);
+    yaz(QStringLiteral("EFAKSIRKETADI"), firmadan ? a.Isim : a.AK_Adi);
+    yaz(QStringLiteral("EFAKVERGINO"), firmadan ? a.VergiNo : a.AK_VKN);
+    yaz(QStringLiteral("EFAKSEHIR"), firmadan ? a.efatIl : a.AK_Sehir);
+    yaz(QStringLiteral("EFAKULKEKODU"), firmadan ? a.UlkeKodu : a.AK_Ulke);
+    ekran_.KodAdiniGoster(QStringLiteral("EFAKULKEKODU"));
+}
+
+void FaturaEkranKomutlari::FaturaDosyasiSec()
+{
+    const QString dosya = Pencereler.DosyaSec(fatura().field(QStringLiteral("FTFATURAPATH")).asString());
+    if (!dosya.isEmpty())
+        yaz(QStringLiteral("FTFATURAPATH"), dosya);
+}
+
+void FaturaEkranKomutlari::FaturaDosyasiTemizle()
+{
+    yaz(QStringLiteral("FTFATURAPATH"), QString());
+}
+
+void FaturaEkranKomutlari::FaturaDosyasiAc()
+{
+    const QString dosya = fatura().field(QStringLiteral("FTFATURAPATH")).asString();
+    if (!dosya.isEmpty() && QFileInfo(dosya).isFile())
+        Pencereler.DosyaAc(dosya);
+}
+
+void FaturaEkranKomutlari::NotGoster()
+{
+    dm_.BilgiFormTuru = QStringLiteral("FATURA");
+    if (Pencereler.Not)
+        Pencereler.Not();
+}
+
+void FaturaEkranKomutlari::EkDosyalarGoster()
+{
+    if (Pencereler.EkDosyalar)
+        Pencereler.EkDosyalar();
+}
+
+void FaturaEkranKomutlari::GiderPusulasiGoster()
+{
+    if (!GiderPusulasiYetkisi(dm_.SuperKullanici, dm_.GiderPusulasiAcik))
+        return;
+    const qint64 yil = fatura().field(QStringLiteral("FTDOSYAYIL")).asInteger();
+    const qint64 no = fatura().field(QStringLiteral("FTDOSYANO")).asInteger();
+    if (yil <= 0 || no <= 0 || !ScreenRegistry::instance().kayitli(QString::fromLatin1(kGiderPusulasiEkrani)))
+        return;
+    try {
+        const qint64 dosyaId = dm_.ADOConnection1
+                                   ->scalar(QStringLiteral("SELECT DOSYAID FROM DOSYALAR WITH(NOLOCK) "
+                                                           "WHERE DOSYAYIL = :YIL AND DOSYANO = :NO"),
+                                            {{QStringLiteral("YIL"), yil}, {QStringLiteral("NO"), no}})
+                                   .toLongLong();
+        if (dosyaId <= 0)
+            return;
+        Dataset& notlar = *dm_.AQGiderPusulasi;
+        notlar.close();
+        notlar.setParam(QStringLiteral("DOSYAID"), dosyaId);
+        notlar.open();
+        QVariantMap alanlar{{QStringLiteral("FaturaDekont"), QStringLiteral("Fatura")}};
+        ScreenRegistry::instance().ac(QString::fromLatin1(kGiderPusulasiEkrani), &ekran_, alanlar);
+        notlar.close();
+    } catch (const std::exception& e) {
+        dm_.AQGiderPusulasi->close();
+        showError(e);
+    }
+}
+
+void FaturaEkranKomutlari::GercekKisiTiklandi(bool isaretli)
+{
+    Dataset& f = fatura();
+    if (!f.isEditing())
+        return;
+    const QString adi = QStringLiteral("FTGERCEKKISIADI");
+    const QString soyadi = QStringLiteral("FTGERCEKKISISOYADI");
+    if (!isaretli) {
+        yaz(adi, QString());
+        yaz(soyadi, QString());
+        return;
+    }
+    const QString firma = f.field(QStringLiteral("FTADI")).asString();
+    if (firma.trimmed().isEmpty() || !f.field(adi).asString().trimmed().isEmpty() ||
+        !f.field(soyadi).asString().trimmed().isEmpty())
+        return;
+    const auto [ad, soyad] = GercekKisiAdiBol(firma);
+    yaz(adi, ad);
+    yaz(soyadi, soyad);
+}
+
+void FaturaEkranKomutlari::DosyaNoCikildi()
+{
+    auto* e = ekran_.Bilesen<QLineEdit>(QStringLiteral("DBEditDosyaNo"));
+    if (e && !e->text().trimmed().isEmpty() && !SayisalMi(e->text()))
+        hataGoster(QStringLiteral("HATA: Dosya no sayısal bir değer olmalıdır!"));
+}
+
+void FaturaEkranKomutlari::SerbestSatirKilidiniAc(int satir)
+{
+    yaz(SerbestSutun(satir, "TC"), false);
+    ekran_.AciklamaAlanKontrol();
+}
+
+bool FaturaEkranKomutlari::SecimTusu()
+{
+    QWidget* odak = QApplication::focusWidget();
+    if (!odak || odak->window() != &ekran_)
+        return false;
+    QAbstractButton* hedef = nullptr;
+    for (const char* ad : F4Dugmeleri())
+        if (odak->objectName() == QLatin1String(ad))
+            hedef = qobject_cast<QAbstractButton*>(odak);
+    if (!hedef)
+        for (const char* s : F4SecimSutunlari())
+            for (const KurulanAlan* k : ekran_.Form().SutunAlanlari(QString::fromLatin1(s)))
+                if (k->widget == odak)
+                    hedef = k->secimDugmesi;
+    if (!hedef)
+        for (const auto& [n, satir] : ekran_.Form().SerbestSatirlar())
+            if (satir.aciklama == odak && n <= F4SerbestSatirSayisi(ekran_.FaturaTuru()))
+                hedef = satir.secim;
+    if (!hedef || !hedef->isEnabled() || hedef->isHidden())
+        return false;
+    hedef->click();
+    return true;
+}
+
+void FaturaEkranKomutlari::Kaydir(int konum)
+{
+    if (ekran_.ScrollBox1)
+        ekran_.ScrollBox1->verticalScrollBar()->setValue(konum);
+}
+
+bool FaturaEkranKomutlari::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::Wheel && ekran_.ScrollBox1 && o == ekran_.ScrollBox1->viewport()) {
+        QScrollBar* bar = ekran_.ScrollBox1->verticalScrollBar();
+        bar->setValue(bar->value() + TekerlekAdimi(static_cast<QWheelEvent*>(e)->angleDelta().y()));
+        return true;
+    }
+    if (e->type() == QEvent::MouseButtonDblClick && o->objectName() == QLatin1String("DBEdit197")) {
+        runCommand([this] { FaturaDosyasiAc(); });
+        return true;
+    }
+    return QObject::eventFilter(o, e);
+}
+
+} // namespace kf
