@@ -1,0 +1,145 @@
+// The main window's batch printing of paper invoices through the real invoice
+// screen and the program's print commands, each print landing in a PDF file.
+#include "../core/MainWindowTestDb.h"
+#include "PdfYazici.h"
+
+#include "core/mainwindow/MainKomutlari.h"
+#include "invoicing/screen/FaturaEkraniAc.h"
+#include "invoicing/screen/FaturaKomutArayuzleri.h"
+#include "invoicing/screen/TfrmFatura.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "reports/engine/DirectPrint.h"
+#include "reports/invoice/FaturaYazdirmaKomutlari.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace kf;
+using namespace kf::test;
+
+namespace {
+
+// Shortens each invoice screen's closing delay as it shows, and closes a
+// screen that stays open so a broken batch fails instead of hanging.
+class KisaKapanis : public QObject {
+public:
+    int acilan = 0;
+    int takilan = 0;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show) {
+            if (auto* f = qobject_cast<TfrmFatura*>(o)) {
+                ++acilan;
+                f->TimerClose->setInterval(10);
+                QTimer::singleShot(5000, f, [this, f] {
+                    ++takilan;
+                    f->reject();
+                });
+            }
+        }
+        return false;
+    }
+};
+
+class TopluFaturaDokumu : public ::testing::Test {
+protected:
+    AnaPencereDb db;
+    ScriptedMessages mesajlar;
+    std::unique_ptr<TfrmMain> w;
+    QTemporaryDir klasor;
+    KisaKapanis kapanis;
+    int yazici = 0;      // printers asked for
+    int bozukYazici = 0; // that one finds no printer
+
+    void SetUp() override
+    {
+        w = db.pencere(DonemTumYil);
+        ASSERT_TRUE(w);
+        FaturaEkraniniKaydet();
+        FaturaYazdirmaKomutlariniKaydet();
+        report::setPrinterFactory([this]() -> std::unique_ptr<QPrinter> {
+            if (++yazici == bozukYazici)
+                return nullptr;
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(pdf(yazici));
+            return p;
+        });
+        qApp->installEventFilter(&kapanis);
+        // Three paper invoices in the list.
+        db.dm->ADOConnection1->exec(QStringLiteral(
+            "DELETE FROM FTFATURA WHERE EFATURATYPE = 0 AND FTFATURANO NOT IN (9, 2, 10)"));
+        // Stationery carries no invoice number: the customer tells the prints apart.
+        db.dm->ADOConnection1->exec(QStringLiteral("UPDATE FTFATURA SET FTADI = 'MÜŞTERİ ' || FTFATURANO"));
+        w->FaturaSorguOlustur();
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&kapanis);
+        for (FaturaKomutu k : {FaturaKomutu::KagitFaturaOngoruntu, FaturaKomutu::FaturaYaz, FaturaKomutu::MarjinAyar})
+            FaturaKomutlari::Kaldir(k);
+        report::setPrinterFactory({});
+        ScreenRegistry::instance().kaldir(QLatin1String(komut::TfrmFatura));
+        EXPECT_EQ(kapanis.takilan, 0) << "an invoice screen did not close itself";
+        EXPECT_TRUE(mesajlar.unexpected().isEmpty()) << mesajlar.unexpected().join(" | ").toStdString();
+        EXPECT_TRUE(mesajlar.unusedAnswers().isEmpty()) << mesajlar.unusedAnswers().join(" | ").toStdString();
+    }
+    QString pdf(int n) const { return klasor.filePath(QStringLiteral("fatura-%1.pdf").arg(n)); }
+    void topluDok()
+    {
+        mesajlar.expectQuestion(QStringLiteral("Toplam 3 adet kağıt fatura toplu dökümü yapılacaktır."), true);
+        for (QAction* a : w->findChildren<QAction*>()) {
+            if (a->text() == QStringLiteral("Toplu Fatura Dök...")) {
+                ASSERT_TRUE(a->isEnabled());
+                a->trigger();
+                return;
+            }
+        }
+        FAIL() << "no batch print entry";
+    }
+    QStringList hatalar() const
+    {
+        QStringList v;
+        for (const QString& m : mesajlar.shown())
+            if (m.startsWith(QStringLiteral("HATA: ")))
+                v << m;
+        return v;
+    }
+};
+
+TEST_F(TopluFaturaDokumu, HerKagitFaturaKendiPdfineBasilir)
+{
+    topluDok();
+    EXPECT_EQ(kapanis.acilan, 3);
+    EXPECT_EQ(yazici, 3);
+    QStringList numaralar;
+    for (int n = 1; n <= 3; ++n) {
+        ASSERT_TRUE(QFileInfo::exists(pdf(n))) << n;
+        EXPECT_EQ(pdfSayfaSayisi(pdf(n)), 1);
+        numaralar << pdfMetni(pdf(n)) + u'\n';
+    }
+    EXPECT_FALSE(db.dm->OtomatikFaturaDok);
+    EXPECT_TRUE(hatalar().isEmpty()) << hatalar().join(" | ").toStdString();
+    // Each invoice printed once, none twice.
+    for (const char* no : {"9", "2", "10"}) {
+        const QString musteri = QStringLiteral("MÜŞTERİ %1\n").arg(QLatin1String(no));
+        EXPECT_EQ(numaralar.filter(musteri).size(), 1) << no << ": " << numaralar.join(" / ").toStdString();
+    }
+}
+
+TEST_F(TopluFaturaDokumu, IkinciYazdirmaBasarisizsaHataBirKezGosterilirBayrakKalmaz)
+{
+    bozukYazici = 2;
+    topluDok();
+    EXPECT_EQ(hatalar(), QStringList{QString::fromUtf8(report::kYaziciYokMesaji)});
+    EXPECT_FALSE(db.dm->OtomatikFaturaDok);
+    EXPECT_TRUE(QFileInfo::exists(pdf(1)));
+    EXPECT_FALSE(QFileInfo::exists(pdf(2)));
+    // The screen that failed said so and closed; the batch goes on with the rest.
+    EXPECT_EQ(kapanis.acilan, 3);
+    EXPECT_TRUE(QFileInfo::exists(pdf(3)));
+}
+
+} // namespace
