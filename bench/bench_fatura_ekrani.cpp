@@ -4,12 +4,10 @@
 // tables) until the window has painted itself, for invoices of every layout
 // and kind. The receiver-alias question runs in the background and is not
 // waited for.
+#include "bench_bos_ofis.h"
 #include "bench_fatura_liste_veri.h"
 
 #include "core/DM1.h"
-#include "core/schema/KelvoTablolari.h"
-#include "core/schema/SchemaUpgrade.h"
-#include "core/schema/TablolariOlustur.h"
 #include "core/settings/SabitleriYukle.h"
 #include "invoicing/screen/AliciEtiketleri.h"
 #include "invoicing/screen/TfrmFatura.h"
@@ -46,10 +44,7 @@ int main(int argc, char** argv)
     const int yil = QDate::currentDate().year();
 
     QTemporaryDir dir;
-    auto baglanti = Connection::openSqlite(dir.filePath(QStringLiteral("bench.db")));
-    schema::KelvoTablolariniOlustur(*baglanti);
-    schema::TablolariOlustur(*baglanti);
-    schema::upgradeSchema(*baglanti);
+    auto baglanti = bench::bosOfis(dir);
     QStringList sutunlar;
     for (const bench::SutunBilgisi& s : bench::sutunlariOku(baglanti->db(), QStringLiteral("FTFATURA")))
         sutunlar << s.ad;

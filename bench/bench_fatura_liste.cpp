@@ -4,6 +4,7 @@
 //     display texts and the record count;
 // then the longest stall of the event loop while the user scrolls the list,
 // and the peak memory.
+#include "bench_bos_ofis.h"
 #include "bench_fatura_liste_veri.h"
 
 #include "core/DM1.h"
@@ -11,9 +12,6 @@
 #include "core/mainwindow/ListePaneli.h"
 #include "core/mainwindow/ListeSorgusu.h"
 #include "core/mainwindow/TfrmMain.h"
-#include "core/schema/KelvoTablolari.h"
-#include "core/schema/SchemaUpgrade.h"
-#include "core/schema/TablolariOlustur.h"
 #include "core/settings/SabitleriYukle.h"
 
 #include <QApplication>
@@ -65,10 +63,7 @@ int main(int argc, char** argv)
     const int yil = QDate::currentDate().year();
 
     QTemporaryDir dir;
-    auto baglanti = Connection::openSqlite(dir.filePath(QStringLiteral("bench.db")));
-    schema::KelvoTablolariniOlustur(*baglanti);
-    schema::TablolariOlustur(*baglanti);
-    schema::upgradeSchema(*baglanti);
+    auto baglanti = bench::bosOfis(dir);
     QStringList listeSutunlari;
     for (const char* s : dm::FaturaListeSutunlari())
         listeSutunlari << QString::fromLatin1(s);

@@ -13,10 +13,8 @@
 #include <cstdio>
 #include <sqlite3.h>
 
+#include "bench_bos_ofis.h"
 #include "core/DM1.h"
-#include "core/schema/KelvoTablolari.h"
-#include "core/schema/SchemaUpgrade.h"
-#include "core/schema/TablolariOlustur.h"
 #include "platform/Connection.h"
 
 using namespace kf;
@@ -112,10 +110,7 @@ int main(int argc, char** argv)
     const int satir = argc > 1 ? std::atoi(argv[1]) : 10000;
 
     QTemporaryDir klasor;
-    auto baglanti = Connection::openSqlite(klasor.filePath("bench.db"));
-    schema::KelvoTablolariniOlustur(*baglanti);
-    schema::TablolariOlustur(*baglanti);
-    schema::upgradeSchema(*baglanti);
+    auto baglanti = bench::bosOfis(klasor);
     QElapsedTimer uretim;
     uretim.start();
     veriUret(*baglanti, satir);

@@ -4,7 +4,7 @@
 //
 //   bench_upgrade_warm [invoices=50000] [runs=20]
 
-#include "core/schema/KelvoTablolari.h"
+#include "bench_bos_ofis.h"
 #include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TablolariOlustur.h"
 #include "platform/Connection.h"
@@ -25,10 +25,7 @@ int main(int argc, char** argv)
     const int runs = argc > 2 ? std::atoi(argv[2]) : 20;
 
     QTemporaryDir dir;
-    auto db = Connection::openSqlite(dir.filePath(QStringLiteral("bench.db")));
-    schema::KelvoTablolariniOlustur(*db);
-    schema::TablolariOlustur(*db);
-    schema::upgradeSchema(*db);
+    auto db = bench::bosOfis(dir);
     {
         Transaction tr(*db, true);
         for (int i = 1; i <= invoices; ++i) {

@@ -10,6 +10,8 @@
 #include "core/mainwindow/TfrmMain.h"
 #include "core/settings/TfrmSabitler.h"
 #include "core/startup/DataModuleCreate.h"
+#include "einvoice/documents/EBelgeKomutlari.h"
+#include "einvoice/mainwindow/AnaPencereEFatura.h"
 #include "einvoice/send/EFaturaKomutlari.h"
 #include "integrator/service/ServisKaydi.h"
 #include "invoicing/catalogue/TfrmFaturaKalemleri.h"
@@ -36,6 +38,8 @@ int main(int argc, char** argv)
     kf::FaturaKalemleriniKaydet();
     kf::FaturaYazdirmaKomutlariniKaydet();
     kf::einvoice::EFaturaGonderimKomutlariniKaydet();
+    kf::einvoice::AnaPencereEFaturaKomutlariniKaydet();
+    kf::einvoice::EBelgeKomutlariniKaydet();
 
     kf::TDM1 dm;
     DM1 = &dm;

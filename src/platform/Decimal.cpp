@@ -23,49 +23,10 @@ Decimal Decimal::fromDouble(double value)
 
 std::optional<Decimal> Decimal::parse(QStringView text)
 {
-    text = text.trimmed();
-    if (text.isEmpty())
+    const auto raw = exact::parseScaled(text, Places);
+    if (!raw)
         return std::nullopt;
-    qsizetype i = 0;
-    bool negative = false;
-    if (text[0] == u'-' || text[0] == u'+') {
-        negative = text[0] == u'-';
-        ++i;
-    }
-    Int128 value = 0;   // in billionths
-    int digits = 0;
-    for (; i < text.size() && text[i].isDigit(); ++i, ++digits) {
-        value = value * 10 + (text[i].unicode() - u'0');
-        if (value > std::numeric_limits<qint64>::max())
-            return std::nullopt;
-    }
-    value *= Scale;
-    int fracDigits = 0;
-    int next = -1;       // the first decimal past the ninth
-    bool beyond = false; // anything non-zero after it
-    if (i < text.size() && text[i] == u'.') {
-        ++i;
-        Int128 unit = Scale / 10;
-        for (; i < text.size() && text[i].isDigit(); ++i, ++fracDigits) {
-            const int d = text[i].unicode() - u'0';
-            if (fracDigits < Places) {
-                value += d * unit;
-                unit /= 10;
-            } else if (fracDigits == Places) {
-                next = d;
-            } else if (d != 0) {
-                beyond = true;
-            }
-        }
-    }
-    if (i != text.size() || digits + fracDigits == 0)
-        return std::nullopt;
-    if (next > 5 || (next == 5 && (beyond || (value % 2) != 0)))
-        ++value;
-    if (value > std::numeric_limits<qint64>::max())
-        return std::nullopt;
-    const qint64 r = static_cast<qint64>(value);
-    return fromRaw(negative ? -r : r);
+    return fromRaw(*raw);
 }
 
 Decimal Decimal::fromMoney(Money amount)

@@ -1,6 +1,8 @@
 #pragma once
+#include <QStringView>
 #include <QtGlobal>
 #include <limits>
+#include <optional>
 #include "platform/Rounding.h"
 
 // 128-bit helpers shared by Money and Decimal: a product of two 64-bit values
@@ -48,5 +50,10 @@ inline qint64 fitRaw(Int128 v)
         throw ArithmeticError(ArithmeticError::Kind::Overflow);
     return static_cast<qint64>(v);
 }
+
+// Text such as "-12.345" as a count of 10^-places units, rounded half to even
+// on the decimals past `places`; nullopt when it is not a plain decimal number
+// or does not fit 64 bits. Money and Decimal differ only in their places.
+std::optional<qint64> parseScaled(QStringView text, int places);
 
 } // namespace kf::exact

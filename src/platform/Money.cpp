@@ -53,51 +53,10 @@ Money Money::fromDouble(long double value)
 
 std::optional<Money> Money::parse(QStringView text)
 {
-    text = text.trimmed();
-    if (text.isEmpty())
+    const auto raw = exact::parseScaled(text, 4);
+    if (!raw)
         return std::nullopt;
-    qsizetype i = 0;
-    bool negative = false;
-    if (text[0] == u'-' || text[0] == u'+') {
-        negative = text[0] == u'-';
-        ++i;
-    }
-    // Collect the integer part, up to five decimals (the fifth and the rest
-    // decide the rounding) and remember whether anything non-zero followed.
-    unsigned __int128 intPart = 0;
-    int digits = 0;
-    for (; i < text.size() && text[i].isDigit(); ++i, ++digits) {
-        intPart = intPart * 10 + (text[i].unicode() - u'0');
-        if (intPart > (unsigned __int128)std::numeric_limits<qint64>::max())
-            return std::nullopt;
-    }
-    qint64 frac = 0;   // first four decimals
-    int fracDigits = 0;
-    int fifth = -1;    // fifth decimal
-    bool beyond = false;
-    if (i < text.size() && text[i] == u'.') {
-        ++i;
-        for (; i < text.size() && text[i].isDigit(); ++i, ++fracDigits) {
-            const int d = text[i].unicode() - u'0';
-            if (fracDigits < 4)
-                frac = frac * 10 + d;
-            else if (fracDigits == 4)
-                fifth = d;
-            else if (d != 0)
-                beyond = true;
-        }
-    }
-    if (i != text.size() || digits + fracDigits == 0)
-        return std::nullopt;
-    for (int k = fracDigits; k < 4; ++k)
-        frac *= 10;
-    unsigned __int128 raw = intPart * Scale + frac;
-    if (fifth > 5 || (fifth == 5 && (beyond || (raw % 2) != 0)))
-        ++raw;
-    if (raw > (unsigned __int128)std::numeric_limits<qint64>::max())
-        return std::nullopt;
-    const qint64 r = static_cast<qint64>(raw);
-    return fromRaw(negative ? -r : r);
+    return fromRaw(*raw);
 }
 
 Money Money::rounded(int decimals) const

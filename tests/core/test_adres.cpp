@@ -1,6 +1,7 @@
 // The address book: the entry form's checks, the delete with its rights and
 // confirmation, and the import of a spreadsheet written here.
 #include "SchemaTestDb.h"
+#include "XlsYazici.h"
 
 #include "core/DM1.h"
 #include "core/address/AdresIceAktarma.h"
@@ -15,6 +16,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -218,26 +221,70 @@ QString kitapYaz(const QString& dosya, const QList<QStringList>& satirlar)
     return dosya;
 }
 
-TEST_F(Adres, ExceldenYukleme)
+// The sheet an office fills: Turkish text, numbers in the tax-number and
+// tax-kind columns, blank rows (two do not end the list, the fourth does), an
+// existing reference of another kind, and a row without a reference.
+QList<QStringList> ornekAdresSatirlari()
 {
     const QStringList bos(13);
-    const QString dosya = kitapYaz(
-        dir.filePath("adresler.xlsx"),
-        {
-            {"Ref", "Adı", "Adres", "PK", "İlçe", "Şehir", "Tel", "Fax", "VD", "VN", "Posta", "Ülke", "Tip"},
-            {"R1", "ŞİRKET İĞDIR", "Çarşı Cad. 5", "76000", "Merkez", "Iğdır", "0476", "0477", "Iğdır VD",
-             "9876543210", "a@b.com", "052", "2"},
-            bos,
-            bos,
-            {"R2", "YERLİ A.Ş. YENİ", "", "", "Kadıköy", "İstanbul", "", "", "", "", "", "", ""},
-            {"", "REFERANSSIZ", "", "", "", "", "", "", "", "", "", "", ""},
-            bos,
-            bos,
-            bos,
-            bos,
-            {"R3", "SONRAKİ", "", "", "", "", "", "", "", "", "", "", ""},
-        });
+    return {
+        {"Ref", "Adı", "Adres", "PK", "İlçe", "Şehir", "Tel", "Fax", "VD", "VN", "Posta", "Ülke", "Tip"},
+        {"R1", "ŞİRKET İĞDIR", "Çarşı Cad. 5", "76000", "Merkez", "Iğdır", "0476", "0477", "Iğdır VD",
+         "9876543210", "a@b.com", "052", "2"},
+        bos,
+        bos,
+        {"R2", "YERLİ A.Ş. YENİ", "", "", "Kadıköy", "İstanbul", "", "", "", "", "", "", ""},
+        {"", "REFERANSSIZ", "", "", "", "", "", "", "", "", "", "", ""},
+        bos,
+        bos,
+        bos,
+        bos,
+        {"R3", "SONRAKİ", "", "", "", "", "", "", "", "", "", "", ""},
+    };
+}
 
+// The same book as an old-format .xls, written by python3-xlwt with the same
+// cells as numbers; empty when it cannot be written.
+QString eskiKitapYaz(const QString& dosya, const QList<QStringList>& satirlar)
+{
+    QJsonArray tablo;
+    for (const QStringList& satir : satirlar)
+        tablo.append(QJsonArray::fromStringList(satir));
+    static const char* betik = R"(
+import json, sys, xlwt
+satirlar = json.load(sys.stdin)
+k = xlwt.Workbook(encoding="utf-8")
+s = k.add_sheet("Adresler")
+for r, satir in enumerate(satirlar):
+    for c, h in enumerate(satir):
+        if not h:
+            continue
+        try:
+            s.write(r, c, int(h) if c in (9, 12) else h)
+        except ValueError:
+            s.write(r, c, h)
+k.save(sys.argv[1])
+)";
+    if (!xlwtIleYaz(betik, {dosya}, QJsonDocument(tablo).toJson(QJsonDocument::Compact)))
+        return {};
+    return dosya;
+}
+
+// Imports the sample sheet in either format; the rows must land alike.
+class AdresYukleme : public Adres, public ::testing::WithParamInterface<const char*> {
+protected:
+    QString ornekKitap()
+    {
+        const QString uzanti = QString::fromLatin1(GetParam());
+        const QString dosya = dir.filePath(QStringLiteral("adresler.") + uzanti);
+        return uzanti == u"xls" ? eskiKitapYaz(dosya, ornekAdresSatirlari()) : kitapYaz(dosya, ornekAdresSatirlari());
+    }
+};
+
+TEST_P(AdresYukleme, SatirlarEslenir)
+{
+    const QString dosya = ornekKitap();
+    ASSERT_FALSE(dosya.isEmpty());
     dm->SecilenAdresTipi = 7;
     TfrmAdres liste(*dm);
     liste.DosyaSec = [dosya](QWidget*) { return dosya; };
@@ -277,6 +324,9 @@ TEST_F(Adres, ExceldenYukleme)
     EXPECT_EQ(dm->DsAdres->recordCount(), 1);
 }
 
+INSTANTIATE_TEST_SUITE_P(Bicimler, AdresYukleme, ::testing::Values("xlsx", "xls"),
+                         [](const auto& i) { return std::string(i.param); });
+
 TEST_F(Adres, YuklemeHatasiOncekiSatirlariBirakir)
 {
     const QString dosya = kitapYaz(dir.filePath("hatali.xlsx"),
@@ -295,16 +345,34 @@ TEST_F(Adres, YuklemeHatasiOncekiSatirlariBirakir)
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM ADRES WHERE FIRMAREFERANS IN ('R5', 'R6')")).toInt(), 1);
     EXPECT_TRUE(liste.YeniDugmesi->isEnabled());
 
-    // A file that is no workbook is refused the same way.
-    QFile f(dir.filePath("bozuk.xlsx"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("not a workbook");
-    f.close();
-    liste.DosyaSec = [&f](QWidget*) { return f.fileName(); };
-    mesajlar.clear();
-    mesajlar.expectQuestion(QStringLiteral("Onaylıyor musunuz?"), true);
-    liste.ExcelDugmesi->click();
-    EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("HATA: bozuk.xlsx okunamadı!"));
+    // A file that is no readable workbook, in either format, is refused the
+    // same way and imports nothing.
+    const QByteArray tamXls = [&] {
+        QFile x(eskiKitapYaz(dir.filePath("tam.xls"), ornekAdresSatirlari()));
+        return x.open(QIODevice::ReadOnly) ? x.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(tamXls.isEmpty());
+    const struct {
+        const char* ad;
+        QByteArray icerik;
+    } bozuklar[] = {
+        {"bozuk.xlsx", "not a workbook"},
+        {"bozuk.xls", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, '\x5A')},
+        {"kesik.xls", tamXls.left(tamXls.size() / 2)},
+    };
+    const qint64 once = adresSayisi();
+    for (const auto& b : bozuklar) {
+        QFile f(dir.filePath(QString::fromLatin1(b.ad)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b.icerik);
+        f.close();
+        liste.DosyaSec = [&f](QWidget*) { return f.fileName(); };
+        mesajlar.clear();
+        mesajlar.expectQuestion(QStringLiteral("Onaylıyor musunuz?"), true);
+        liste.ExcelDugmesi->click();
+        EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("HATA: %1 okunamadı!").arg(QString::fromLatin1(b.ad)));
+        EXPECT_EQ(adresSayisi(), once) << b.ad;
+    }
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // program's own tables are in place.
 
 #include <QDateTime>
-#include <QProcess>
+#include "DemoVeritabani.h"
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -19,10 +19,7 @@ TEST(DemoOfisi, AnswersTheLookUps)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("kelvo.db");
-    QProcess p;
-    p.start(KF_TOOLS_DIR "/customs-standin", {"seed-demo", "--db", file, "--user", "demo", "--password", "x"});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    ASSERT_TRUE(kf::test::DemoVeritabaniKur(file, QStringLiteral("demo"), QStringLiteral("x")));
 
     auto c = Connection::openSqlite(file, false);
     schema::TablolariOlustur(*c);

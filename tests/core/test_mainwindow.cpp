@@ -294,7 +294,7 @@ TEST_F(AnaPencere, KayitliOlmayanKomutlarKapali)
                 return a;
         return nullptr;
     };
-    for (const char* metin : {"Yeni &Fatura", "Fatura &Sil", "&Sabitler...", "Toplu Dekont Dök..."}) {
+    for (const char* metin : {"Yeni &Fatura", "Toplu Fatura Dök...", "&Sabitler...", "Toplu Dekont Dök..."}) {
         ASSERT_NE(eylem(metin), nullptr) << metin;
         EXPECT_FALSE(eylem(metin)->isEnabled()) << metin;
     }

@@ -14,7 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
+#include "DemoVeritabani.h"
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
@@ -31,12 +31,7 @@ protected:
     void SetUp() override
     {
         const QString dosya = dir.filePath(QStringLiteral("kelvofatura.db"));
-        QProcess p;
-        p.start(QStringLiteral(KF_TOOLS_DIR "/customs-standin"),
-                {QStringLiteral("seed-demo"), QStringLiteral("--db"), dosya, QStringLiteral("--user"),
-                 QStringLiteral("DEMO"), QStringLiteral("--password"), QStringLiteral("KZ7WQ3HA")});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+        ASSERT_TRUE(DemoVeritabaniKur(dosya, QStringLiteral("DEMO"), QStringLiteral("KZ7WQ3HA")));
         dm = std::make_unique<TDM1>(Connection::openSqlite(dosya, false));
         SabitleriYukle();
         w = std::make_unique<TfrmMain>(*dm);

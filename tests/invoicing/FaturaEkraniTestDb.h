@@ -82,7 +82,7 @@ protected:
         if (tur > 0) {
             d.insert("EFATURASERVICE", 2);
             d.insert("EFATURASTATUS", -1);
-            d.insert("EFATURAINVOICEID", QStringLiteral("%12024000000017").arg(tur == 1 ? "EFA" : "EAR"));
+            d.insert("EFATURAINVOICEID", QString(tur == 1 ? "EFA" : "EAR") + QStringLiteral("2024000000017"));
         }
         for (auto it = ek.cbegin(); it != ek.cend(); ++it)
             d.insert(it.key(), it.value());

@@ -20,7 +20,7 @@
 #include <QDate>
 #include <QDir>
 #include <QLineEdit>
-#include <QProcess>
+#include "DemoVeritabani.h"
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -41,12 +41,7 @@ protected:
     void SetUp() override
     {
         const QString dosya = dir.filePath(QStringLiteral("kelvofatura.db"));
-        QProcess p;
-        p.start(QStringLiteral(KF_TOOLS_DIR "/customs-standin"),
-                {QStringLiteral("seed-demo"), QStringLiteral("--db"), dosya, QStringLiteral("--user"),
-                 QStringLiteral("DEMO"), QStringLiteral("--password"), QStringLiteral("KZ7WQ3HA")});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+        ASSERT_TRUE(kf::test::DemoVeritabaniKur(dosya, QStringLiteral("DEMO"), QStringLiteral("KZ7WQ3HA")));
         auto c = Connection::openSqlite(dosya, false);
         schema::TablolariOlustur(*c);
         schema::upgradeSchema(*c);

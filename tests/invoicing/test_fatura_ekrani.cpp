@@ -16,6 +16,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -390,6 +392,69 @@ TEST_F(FaturaEkraniT, KatalogdanGelenSatirKilitliXIleAcilir)
     EXPECT_FALSE(acik->kilitAc->isVisible());
     EXPECT_NE(f->SerbestSatir(14), nullptr);
     EXPECT_EQ(f->SerbestSatir(15), nullptr);
+    f->close();
+}
+
+// Layout 5's column titles stand over their columns, and a locked row's code
+// (with its "X" shown) lines up with a free row's.
+TEST_F(FaturaEkraniT, Tip5SutunBasliklariSutunlarininUstunde)
+{
+    auto f = kayitliAc(faturaEkle(0, 4, {{"FTSERBEST1TC", 1}}));
+    goster(*f);
+    const SerbestSatirWidgetlari* kilitli = f->SerbestSatir(1);
+    const SerbestSatirWidgetlari* acik = f->SerbestSatir(2);
+    ASSERT_TRUE(kilitli && acik);
+    ASSERT_TRUE(kilitli->kilitAc->isVisible());
+    QWidget* grup = kilitli->kod->parentWidget();
+    auto yatay = [grup](const QWidget* w) {
+        const QPoint sol = w->mapTo(grup, QPoint(0, 0));
+        return std::pair{sol.x(), sol.x() + w->width()};
+    };
+    const struct {
+        const char* baslik;
+        QWidget* sutun;
+        bool sagdan;
+    } basliklar[] = {{"LabelSutunAciklama", acik->aciklama, false},
+                     {"LabelSutunKodu", acik->kod, false},
+                     {"LabelSutunTutar", acik->tutar, true}};
+    for (const auto& b : basliklar) {
+        SCOPED_TRACE(b.baslik);
+        auto* etiket = f->Bilesen<QLabel>(b.baslik);
+        ASSERT_TRUE(etiket);
+        EXPECT_TRUE(etiket->isVisible());
+        EXPECT_LT(etiket->mapTo(grup, QPoint(0, 0)).y(), b.sutun->mapTo(grup, QPoint(0, 0)).y());
+        if (b.sagdan)
+            EXPECT_EQ(yatay(etiket).second, yatay(b.sutun).second);
+        else
+            EXPECT_EQ(yatay(etiket).first, yatay(b.sutun).first);
+    }
+    EXPECT_EQ(yatay(kilitli->kod), yatay(acik->kod));
+    EXPECT_TRUE(f->Bilesen<QLabel>("LabelSutunNotu")->text().startsWith(u"(Kağıt faturada"));
+    f->close();
+}
+
+// Group titles leave room above for the dots and accents of Turkish capitals.
+TEST_F(FaturaEkraniT, GrupBasliklariBuyukHarflerinNoktalariniKesmez)
+{
+    auto f = kayitliAc(faturaEkle(1, 4));
+    goster(*f);
+    int sayi = 0;
+    for (QGroupBox* g : f->findChildren<QGroupBox*>()) {
+        if (g->title().isEmpty())
+            continue;
+        SCOPED_TRACE(g->objectName().toStdString());
+        QStyleOptionGroupBox o;
+        o.initFrom(g);
+        o.text = g->title();
+        o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect baslik = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+        const QFontMetrics fm = g->fontMetrics();
+        EXPECT_GE(baslik.top() + fm.ascent() + fm.tightBoundingRect(QStringLiteral("ÖİŞ")).top(), 0);
+        EXPECT_GE(baslik.width(), fm.horizontalAdvance(g->title()));
+        ++sayi;
+    }
+    EXPECT_TRUE(f->findChild<QGroupBox*>("RadioOdemeSekli"));
+    EXPECT_GT(sayi, 0);
     f->close();
 }
 

@@ -3,6 +3,7 @@
 // of the calculation log.
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -15,6 +16,7 @@
 #include "invoicing/dialogs/TfrmFormulDetayGosterOnayla.h"
 #include "invoicing/dialogs/TfrmHesapAciklama.h"
 #include "invoicing/pricing/VeritabaniFiyatKaynagi.h"
+#include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
 
 using namespace kf;
@@ -131,6 +133,27 @@ TEST_F(KalemSecimi, ChoosingAnItemAnswersThroughTheDataModule)
     EXPECT_TRUE(DM1->SecilenFaturaKalemAdi.isEmpty());
     EXPECT_TRUE(DM1->SecilenFaturaKalemKodu.isEmpty());
     EXPECT_EQ(DM1->SecilenFaturaKalemUcret, Money());
+}
+
+TEST_F(KalemSecimi, TypingSearchesTheItemNamesInTurkishCapitals)
+{
+    kalem("GENEL MÜŞAVİRLİK", "G1", 0, 0);
+    kalem("GENEL NAKLİYE", "G2", 0, 0);
+    kalem("ÖZEL İTHALAT", "G3", 0, 0);
+    faturaAc({{"FTADRESID", 5}});
+    yanitHazirla();
+    TfrmFaturaKalemSec secim;
+    secim.show();
+    Dataset& liste = *DM1->AQFaturaKalem;
+
+    QTest::keyClicks(secim.aramaEdit(), "ithal");
+    EXPECT_EQ(secim.aramaEdit()->text(), QStringLiteral("İTHAL"));
+    EXPECT_EQ(liste.recNo(), 2);
+    secim.aramaEdit()->setText(QStringLiteral("GENEL"));
+    QTest::mouseClick(secim.arastirDugmesi(), Qt::LeftButton);
+    EXPECT_EQ(liste.recNo(), 0);
+    QTest::mouseClick(secim.sonrakiDugmesi(), Qt::LeftButton);
+    EXPECT_EQ(liste.recNo(), 1);
 }
 
 TEST_F(KalemSecimi, CifItemWithoutTheDaysRatesKeepsTheChooserOpen)

@@ -9,7 +9,7 @@
 #include "platform/Connection.h"
 
 #include <QDateTime>
-#include <QProcess>
+#include "DemoVeritabani.h"
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <array>
@@ -23,12 +23,8 @@ public:
     DemoFaturalari()
     {
         const QString file = dir_.filePath(QStringLiteral("demo.db"));
-        QProcess p;
-        p.start(QStringLiteral(KF_TOOLS_DIR "/customs-standin"),
-                {QStringLiteral("seed-demo"), QStringLiteral("--db"), file, QStringLiteral("--user"),
-                 QStringLiteral("demo"), QStringLiteral("--password"), QStringLiteral("demo")});
-        if (!p.waitForFinished(60000) || p.exitCode() != 0)
-            throw std::runtime_error("seed-demo: " + p.readAllStandardError().toStdString());
+        if (const auto kuruldu = DemoVeritabaniKur(file, QStringLiteral("demo"), QStringLiteral("demo")); !kuruldu)
+            throw std::runtime_error(kuruldu.message());
         auto c = Connection::openSqlite(file, false);
         schema::TablolariOlustur(*c);
         schema::upgradeSchema(*c);

@@ -1,6 +1,6 @@
 #include "core/address/AdresDosyasi.h"
 
-#include "core/workbook/XlsxOkuyucu.h"
+#include "core/workbook/CalismaSayfasiOkuyucu.h"
 
 #include <QFileInfo>
 #include "platform/UserError.h"
@@ -9,7 +9,7 @@ namespace kf {
 
 QList<QStringList> AdresDosyasiOku(const QString& dosya)
 {
-    const auto sayfa = XlsxOku(dosya);
+    const auto sayfa = CalismaSayfasiOku(dosya);
     if (!sayfa)
         throw UserError(QStringLiteral("HATA: ") + QFileInfo(dosya).fileName() + QStringLiteral(" okunamadı!"));
     return sayfa->satirlar;

@@ -52,6 +52,45 @@ int parcaParcaOku(Connection& c, const QString& sqlBasi, const QList<qint64>& id
     return sorgu;
 }
 
+// The record of `id` from the dataset's batch. The first call reads, in one
+// go, every id the dataset's `sutunlar` hold (with `yalnizPozitif`, only those
+// above zero); an id the batch did not see, as on a row being edited, is read
+// alone. An id without a row keeps an empty record so it is not read again.
+template <typename Kayit, typename Oku>
+const Kayit& toplucaBul(Dataset& ds, bool& yuklu, QHash<qint64, Kayit>& kayitlar, qint64 id,
+                        std::initializer_list<const char*> sutunlar, bool yalnizPozitif, Oku oku)
+{
+    if (!yuklu) {
+        yuklu = true;
+        QSet<qint64> kume;
+        for (const char* sutun : sutunlar) {
+            const Field* f = ds.findField(QString::fromLatin1(sutun));
+            if (!f)
+                continue;
+            for (int r = 0; r < ds.recordCount(); ++r) {
+                qint64 v = 0;
+                if (idAl(ds.cell(r, f->index()), v) && (!yalnizPozitif || v > 0))
+                    kume.insert(v);
+            }
+        }
+        kume.insert(id);
+        QList<qint64> idler(kume.begin(), kume.end());
+        std::sort(idler.begin(), idler.end());
+        oku(idler, kayitlar);
+        for (qint64 i : idler)
+            if (!kayitlar.contains(i))
+                kayitlar.insert(i, Kayit{});
+    }
+    auto it = kayitlar.find(id);
+    if (it == kayitlar.end()) {
+        oku({id}, kayitlar);
+        it = kayitlar.find(id);
+        if (it == kayitlar.end())
+            it = kayitlar.insert(id, Kayit{});
+    }
+    return *it;
+}
+
 } // namespace
 
 struct HesapOnbellegi::DatasetOnbellegi {
@@ -113,36 +152,7 @@ const FirmaKaydi& HesapOnbellegi::firma(Dataset& ds, const QVariant& idDegeri,
             hedef.insert(q.value(0).toLongLong(), k);
         });
     };
-    if (!b.firmaYuklu) {
-        b.firmaYuklu = true;
-        QSet<qint64> kume;
-        for (const char* sutun : idSutunlari) {
-            const Field* f = ds.findField(QString::fromLatin1(sutun));
-            if (!f)
-                continue;
-            for (int r = 0; r < ds.recordCount(); ++r) {
-                qint64 v = 0;
-                if (idAl(ds.cell(r, f->index()), v))
-                    kume.insert(v);
-            }
-        }
-        kume.insert(id);
-        QList<qint64> idler(kume.begin(), kume.end());
-        std::sort(idler.begin(), idler.end());
-        oku(idler, b.firmalar);
-        for (qint64 i : idler)
-            if (!b.firmalar.contains(i))
-                b.firmalar.insert(i, FirmaKaydi{});
-    }
-    auto it = b.firmalar.find(id);
-    if (it == b.firmalar.end()) {
-        // A row being edited names a firm the batch did not see.
-        oku({id}, b.firmalar);
-        it = b.firmalar.find(id);
-        if (it == b.firmalar.end())
-            it = b.firmalar.insert(id, FirmaKaydi{});
-    }
-    return *it;
+    return toplucaBul(ds, b.firmaYuklu, b.firmalar, id, idSutunlari, false, oku);
 }
 
 static const QString kFaturaSql =
@@ -164,31 +174,7 @@ const FaturaNumarasi& HesapOnbellegi::fatura(Dataset& ds, const QVariant& idDege
             hedef.insert(q.value(0).toLongLong(), n);
         });
     };
-    if (!b.faturaYuklu) {
-        b.faturaYuklu = true;
-        QSet<qint64> kume;
-        if (const Field* f = ds.findField(QString::fromLatin1(idSutunu)))
-            for (int r = 0; r < ds.recordCount(); ++r) {
-                qint64 v = 0;
-                if (idAl(ds.cell(r, f->index()), v) && v > 0)
-                    kume.insert(v);
-            }
-        kume.insert(id);
-        QList<qint64> idler(kume.begin(), kume.end());
-        std::sort(idler.begin(), idler.end());
-        oku(idler, b.faturalar);
-        for (qint64 i : idler)
-            if (!b.faturalar.contains(i))
-                b.faturalar.insert(i, FaturaNumarasi{});
-    }
-    auto it = b.faturalar.find(id);
-    if (it == b.faturalar.end()) {
-        oku({id}, b.faturalar);
-        it = b.faturalar.find(id);
-        if (it == b.faturalar.end())
-            it = b.faturalar.insert(id, FaturaNumarasi{});
-    }
-    return *it;
+    return toplucaBul(ds, b.faturaYuklu, b.faturalar, id, {idSutunu}, true, oku);
 }
 
 QString HesapOnbellegi::giderTuruAdi(Dataset& ds, const QString& kodu)

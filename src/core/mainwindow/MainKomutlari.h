@@ -8,8 +8,9 @@
 // The window runs its own new, open and search commands (their names are in
 // the list table, ListeTanimlari.cpp: YeniFatura, FaturaAc, FaturaAra, …),
 // "F.K.B" and "Fatura Tipi Değiştir..."; they are enabled while the screens
-// they show are registered. The deletes (FaturaSil, …, GiderFisiSil) are
-// registered by their provider like the commands below.
+// they show are registered. The deletes (FaturaSil, …, GiderFisiSil) are the
+// window's own too, and so are the two batch printings, enabled while
+// TfrmFatura and TfrmDekont are registered.
 //
 // The screens the window's own commands show, with the fields they take and
 // give back through `alanlar`:
@@ -39,9 +40,11 @@ inline constexpr char TfrmFaturaTipiDegistir[] = "TfrmFaturaTipiDegistir";
 inline constexpr char FaturaTipiDegistir[] = "FaturaTipiDegistir";
 inline constexpr char FKB[] = "FKB";
 
-// Registered by their providers.
+// The window's own batch printings.
 inline constexpr char TopluFaturaDok[] = "TopluFaturaDok";
 inline constexpr char TopluDekontDok[] = "TopluDekontDok";
+
+// Registered by their providers.
 inline constexpr char EFaturaStatuSorgula[] = "EFaturaStatuSorgula";
 inline constexpr char EFaturaTopluStatuSorgula[] = "EFaturaTopluStatuSorgula";
 inline constexpr char EFaturaPDFSorgula[] = "EFaturaPDFSorgula";

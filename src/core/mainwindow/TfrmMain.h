@@ -74,6 +74,13 @@ public:
     // "F.K.B": a declaration without an invoice starts a new invoice.
     void FaturaKesilmemisBeyannameler();
     void FaturaTipiDegistir();
+    // The delete of a tab's current document, and the batch printing of the
+    // paper invoices and the debit notes of their lists (TfrmMainSilDok.cpp).
+    void BelgeSilKomutu(Liste liste);
+    void TopluFaturaDok();
+    void TopluDekontDok();
+    // Brings the list's page and tab to the front.
+    void ListeyeGec(Liste liste);
     SorguParcalari& Parcalar(Liste liste) { return parcalar_[std::size_t(ListeNo(liste))]; }
     ListePaneli* Panel(Liste liste) const { return paneller_[std::size_t(ListeNo(liste))]; }
     Dataset* ListeDataset(Liste liste) const;
@@ -135,6 +142,7 @@ private:
     QAction* KomutEylemi(const QString& baslik, const QString& komut, QObject* sahip = nullptr);
     void KomutCalistir(const QString& komut);
     void PencereKomutlariniKur();
+    void SilmeVeDokumKomutlariniKur();
     void ProgramHakkinda();
     // Runs a registered screen; an error it raises is shown. Answers the
     // screen's result, -1 when it failed or nobody registered it.

@@ -48,6 +48,7 @@ void TfrmMain::PencereKomutlariniKur()
                                                     [yeniFaturaVar] { return kayitli(komut::TfrmFKB) && yeniFaturaVar(); }};
     pencereKomutlari_[QLatin1String(komut::FaturaTipiDegistir)] = {[this] { FaturaTipiDegistir(); },
                                                                    [] { return kayitli(komut::TfrmFaturaTipiDegistir); }};
+    SilmeVeDokumKomutlariniKur();
 }
 
 void TfrmMain::YeniBelge(Liste liste)

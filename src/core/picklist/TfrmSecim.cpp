@@ -3,7 +3,7 @@
 #include "core/DM1.h"
 #include "core/dm/DegerKumeleri.h"
 #include "core/helpers/GridAra.h"
-#include "core/helpers/MetinYardimcilari.h"
+#include "core/picklist/AramaSatiri.h"
 #include "core/picklist/SecimSorgusu.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/Messages.h"
@@ -96,16 +96,11 @@ TfrmSecim::TfrmSecim(QWidget* parent)
     connect(sonrakiKayit, &QToolButton::clicked, this, [this] { if (qry_->isOpen()) qry_->next(); });
     connect(son, &QToolButton::clicked, this, [this] { if (qry_->isOpen()) qry_->last(); });
 
-    auto* aramaSatiri = new QHBoxLayout;
-    arama_ = new QLineEdit(this);
-    arastir_ = new QPushButton(QStringLiteral("&Araştır"), this);
-    sonraki_ = new QPushButton(QStringLiteral("S&onraki"), this);
-    arastir_->setAutoDefault(false);
-    sonraki_->setAutoDefault(false);
-    aramaSatiri->addWidget(arama_, 1);
-    aramaSatiri->addWidget(arastir_);
-    aramaSatiri->addWidget(sonraki_);
-    ana->addLayout(aramaSatiri);
+    const AramaSatiri arama =
+        AramaSatiriKur(this, ana, [this](const QString& aranan, bool bastan) { ara(aranan, bastan); });
+    arama_ = arama.metin;
+    arastir_ = arama.arastir;
+    sonraki_ = arama.sonraki;
 
     auto* secenekler = new QHBoxLayout;
     koddan_ = new QRadioButton(QStringLiteral("Kod&u alanından ara (Alt+U)"), this);
@@ -134,9 +129,6 @@ TfrmSecim::TfrmSecim(QWidget* parent)
     connect(tamam_, &QPushButton::clicked, this, &TfrmSecim::tamamTikla);
     connect(grid_, &QTableView::doubleClicked, this, &TfrmSecim::tamamTikla);
     connect(kapat_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(arastir_, &QPushButton::clicked, this, [this] { ara(arama_->text(), true); });
-    connect(sonraki_, &QPushButton::clicked, this, [this] { ara(arama_->text(), false); });
-    connect(arama_, &QLineEdit::textEdited, this, &TfrmSecim::aramaYazildi);
     connect(koddan_, &QRadioButton::clicked, this, [this] {
         icerisinde_->setChecked(false);
         arama_->setFocus();
@@ -265,17 +257,6 @@ void TfrmSecim::gridiKonumla()
 QString TfrmSecim::aramaAlani() const
 {
     return koddan_->isChecked() ? QStringLiteral("KODU") : QStringLiteral("ADI");
-}
-
-void TfrmSecim::aramaYazildi(const QString& metin)
-{
-    const QString buyuk = TurkceBuyukHarfeCevir(metin);
-    if (buyuk != metin) {
-        const int imlec = arama_->cursorPosition();
-        arama_->setText(buyuk);
-        arama_->setCursorPosition(imlec);
-    }
-    ara(buyuk, true);
 }
 
 void TfrmSecim::ara(const QString& aranan, bool bastan)

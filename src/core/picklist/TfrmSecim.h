@@ -45,7 +45,6 @@ private:
     void sutunlariDuzenle();
     void konumlan();
     void gridiKonumla();
-    void aramaYazildi(const QString& metin);
     void ara(const QString& aranan, bool bastan);
     QString aramaAlani() const;
     void tamamTikla();

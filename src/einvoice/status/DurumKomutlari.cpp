@@ -23,19 +23,9 @@ constexpr qint64 kTurkkep = 2;
 QString alan(Dataset& f, const char* ad) { return f.field(QString::fromLatin1(ad)).asString(); }
 qint64 sayi(Dataset& f, const char* ad) { return f.field(QString::fromLatin1(ad)).asInteger(); }
 
-// "Exception mesaj = <Class> <message>", the commands' one report of an error.
 void istisnaGoster(const std::exception& e)
 {
-    QString sinif = QStringLiteral("Exception");
-    QString metin = QString::fromUtf8(e.what());
-    if (const auto* s = dynamic_cast<const integrator::ESoapHatasi*>(&e)) {
-        sinif = s->ClassName();
-        metin = s->Message();
-    } else if (const auto* d = dynamic_cast<const DbError*>(&e)) {
-        sinif = QStringLiteral("EDatabaseError");
-        metin = d->databaseMessage();
-    }
-    hataGoster(QStringLiteral("Exception mesaj = ") + sinif + u' ' + metin);
+    hataGoster(IstisnaMesaji(e));
 }
 
 // Runs `is`, showing what it throws; false when it threw.
@@ -108,6 +98,20 @@ void durumSorgusu(FaturaEkrani& ekran, const EFaturaOrtami& o)
 }
 
 } // namespace
+
+QString IstisnaMesaji(const std::exception& e)
+{
+    QString sinif = QStringLiteral("Exception");
+    QString metin = QString::fromUtf8(e.what());
+    if (const auto* s = dynamic_cast<const integrator::ESoapHatasi*>(&e)) {
+        sinif = s->ClassName();
+        metin = s->Message();
+    } else if (const auto* d = dynamic_cast<const DbError*>(&e)) {
+        sinif = QStringLiteral("EDatabaseError");
+        metin = d->databaseMessage();
+    }
+    return QStringLiteral("Exception mesaj = ") + sinif + u' ' + metin;
+}
 
 void FaturaDurumuSorKomutu(FaturaEkrani& ekran, const EFaturaOrtami& o)
 {

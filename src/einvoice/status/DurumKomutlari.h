@@ -7,6 +7,9 @@
 // deletion. Every one of them ends by refreshing the screen's e-invoice
 // buttons, however it ends.
 
+#include <QString>
+#include <exception>
+
 namespace kf {
 class FaturaEkrani;
 }
@@ -14,6 +17,10 @@ class FaturaEkrani;
 namespace kf::einvoice {
 
 struct EFaturaOrtami;
+
+// "Exception mesaj = <Class> <message>": how the e-invoice status commands
+// report an error (shown, or collected by the bulk runs).
+QString IstisnaMesaji(const std::exception& e);
 
 // BitBtn11Click: a row without the integrator's number is looked up by its
 // e-invoice number first; then the status query with the please-wait window.

@@ -2,8 +2,8 @@
 
 #include "core/DM1.h"
 #include "core/helpers/GridAra.h"
-#include "core/helpers/MetinYardimcilari.h"
 #include "core/lookup/VeritabaniAramalari.h"
+#include "core/picklist/AramaSatiri.h"
 #include "invoicing/pricing/KalemFiyatla.h"
 #include "invoicing/pricing/VeritabaniFiyatKaynagi.h"
 #include "platform/ui/DatasetModel.h"
@@ -44,16 +44,11 @@ TfrmFaturaKalemSec::TfrmFaturaKalemSec(QWidget* parent)
     model_->followSelection(grid_->selectionModel());
     ana->addWidget(grid_, 1);
 
-    auto* aramaSatiri = new QHBoxLayout;
-    arama_ = new QLineEdit(this);
-    arastir_ = new QPushButton(QStringLiteral("&Araştır"), this);
-    sonraki_ = new QPushButton(QStringLiteral("S&onraki"), this);
-    arastir_->setAutoDefault(false);
-    sonraki_->setAutoDefault(false);
-    aramaSatiri->addWidget(arama_, 1);
-    aramaSatiri->addWidget(arastir_);
-    aramaSatiri->addWidget(sonraki_);
-    ana->addLayout(aramaSatiri);
+    const AramaSatiri arama =
+        AramaSatiriKur(this, ana, [this](const QString& aranan, bool bastan) { ara(aranan, bastan); });
+    arama_ = arama.metin;
+    arastir_ = arama.arastir;
+    sonraki_ = arama.sonraki;
 
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addStretch(1);
@@ -68,9 +63,6 @@ TfrmFaturaKalemSec::TfrmFaturaKalemSec(QWidget* parent)
     connect(sec_, &QPushButton::clicked, this, &TfrmFaturaKalemSec::Sec);
     connect(grid_, &QTableView::doubleClicked, this, &TfrmFaturaKalemSec::Sec);
     connect(kapat_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(arastir_, &QPushButton::clicked, this, [this] { ara(arama_->text(), true); });
-    connect(sonraki_, &QPushButton::clicked, this, [this] { ara(arama_->text(), false); });
-    connect(arama_, &QLineEdit::textEdited, this, &TfrmFaturaKalemSec::aramaYazildi);
     connect(ds_, &Dataset::afterScroll, this, &TfrmFaturaKalemSec::gridiKonumla);
 
     resize(760, 460);
@@ -123,17 +115,6 @@ void TfrmFaturaKalemSec::gridiKonumla()
     const QModelIndex i = model_->index(ds_->recNo(), 0);
     grid_->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     grid_->scrollTo(i);
-}
-
-void TfrmFaturaKalemSec::aramaYazildi(const QString& metin)
-{
-    const QString buyuk = TurkceBuyukHarfeCevir(metin);
-    if (buyuk != metin) {
-        const int imlec = arama_->cursorPosition();
-        arama_->setText(buyuk);
-        arama_->setCursorPosition(imlec);
-    }
-    ara(buyuk, true);
 }
 
 void TfrmFaturaKalemSec::ara(const QString& aranan, bool bastan)

@@ -52,7 +52,6 @@ private:
     void listele();
     void gridiKonumla();
     void ara(const QString& aranan, bool bastan);
-    void aramaYazildi(const QString& metin);
 
     Dataset* ds_ = nullptr;
     DatasetModel* model_ = nullptr;

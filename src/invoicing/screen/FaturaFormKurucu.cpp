@@ -14,9 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -25,6 +27,45 @@ namespace kf {
 namespace {
 
 QString metin(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
+
+// The style puts a group's title at the top edge of the box, top-aligned, so
+// the dots and accents that Turkish capitals ("Ö", "İ", "Ş") carry above the
+// font's ascent fall outside the box and are cut. The title and the frame
+// below it move down by that overshoot; the title's rectangle also takes its
+// padding spaces (" Ödeme Şekli "), as text wider than it is clipped to it.
+class GrupBasligiStili : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* o, SubControl sc,
+                         const QWidget* w) const override
+    {
+        QRect r = QProxyStyle::subControlRect(cc, o, sc, w);
+        const auto* g = qstyleoption_cast<const QStyleOptionGroupBox*>(o);
+        if (cc != CC_GroupBox || !g || g->text.isEmpty())
+            return r;
+        const int pay = std::max(0, -(o->fontMetrics.ascent() +
+                                      o->fontMetrics.tightBoundingRect(QStringLiteral("ÖÜİŞĞÇ")).top()));
+        switch (sc) {
+        case SC_GroupBoxLabel:
+            r.translate(0, pay);
+            r.setWidth(std::max(r.width(), o->fontMetrics.horizontalAdvance(g->text) + 2));
+            break;
+        case SC_GroupBoxCheckBox: r.translate(0, pay); break;
+        case SC_GroupBoxFrame:
+        case SC_GroupBoxContents: r.setTop(r.top() + pay); break;
+        default: break;
+        }
+        return r;
+    }
+};
+
+QGroupBox* grupKutusu(const QString& baslik, QWidget* ust)
+{
+    auto* g = new QGroupBox(baslik, ust);
+    auto* stil = new GrupBasligiStili; // over the application's style, which it does not own
+    stil->setParent(g);
+    g->setStyle(stil);
+    return g;
+}
 
 // Room for `karakter` capitals or digits (codes and numbers are typed in capitals).
 int karakterGenisligi(const QWidget* w, int karakter)
@@ -102,7 +143,7 @@ QWidget* FaturaFormKurucu::grupKur(const GrupTanimi& g, QWidget* ust)
 {
     QWidget* kutu;
     if (g.baslik) {
-        kutu = new QGroupBox(QString::fromUtf8(g.baslik), ust);
+        kutu = grupKutusu(QString::fromUtf8(g.baslik), ust);
     } else {
         auto* f = new QFrame(ust);
         f->setFrameShape(QFrame::NoFrame);
@@ -180,7 +221,6 @@ void FaturaFormKurucu::serbestSatirlariKur(const GrupTanimi& g, QWidget* kutu, Q
         auto* hat = new QHBoxLayout;
         hat->setSpacing(4);
         auto* no = new QLabel(QString::number(n) + u'.', kutu);
-        izgara->addWidget(no, satir, 0, Qt::AlignRight | Qt::AlignVCenter);
         if (g.serbestBicim == SerbestSatirBicimi::Tam) {
             s.secim = kucukDugme(QStringLiteral(">"), QStringLiteral("SerbestSec%1").arg(n), kutu, "Listeden seç");
             s.aciklama = satirEditi(QStringLiteral("DB") + SerbestSutun(n, "STR"), kutu, 0);
@@ -188,6 +228,11 @@ void FaturaFormKurucu::serbestSatirlariKur(const GrupTanimi& g, QWidget* kutu, Q
             s.kilitAc = kucukDugme(QStringLiteral("X"), QStringLiteral("SerbestKilit%1").arg(n), kutu,
                                    "Fatura kalem alan kilidini kaldırır. (Tablodan çekilen alanların "
                                    "değiştirilmesi tavsiye edilmez)");
+            // The unlock button keeps its place while hidden, so the codes of
+            // locked and free rows stand in one column under their title.
+            QSizePolicy kilitYeri = s.kilitAc->sizePolicy();
+            kilitYeri.setRetainSizeWhenHidden(true);
+            s.kilitAc->setSizePolicy(kilitYeri);
             s.kilitAc->setVisible(false);
             hat->addWidget(s.secim);
             hat->addWidget(s.aciklama, 1);
@@ -203,9 +248,46 @@ void FaturaFormKurucu::serbestSatirlariKur(const GrupTanimi& g, QWidget* kutu, Q
         hat->addWidget(tutar);
         if (g.serbestBicim != SerbestSatirBicimi::Tam)
             hat->addStretch(1);
+        if (n == 1 && g.sutunBaslikNotu)
+            sutunBasliklariKur(g, s, kutu, izgara, satir++);
+        izgara->addWidget(no, satir, 0, Qt::AlignRight | Qt::AlignVCenter);
         izgara->addLayout(hat, satir++, 1);
         satirlar_[n] = s;
     }
+}
+
+// A line over the free rows with each title over its column: blanks as wide
+// as the buttons, the titles as wide as the edits below them.
+void FaturaFormKurucu::sutunBasliklariKur(const GrupTanimi& g, const SerbestSatirWidgetlari& ilk, QWidget* kutu,
+                                          QGridLayout* izgara, int satir)
+{
+    auto* hat = new QHBoxLayout;
+    hat->setSpacing(4);
+    auto bosluk = [&](QWidget* altindaki) {
+        auto* b = new QWidget(kutu);
+        b->setFixedWidth(altindaki->minimumWidth() > 0 ? altindaki->minimumWidth() : altindaki->sizeHint().width());
+        hat->addWidget(b);
+    };
+    auto baslik = [&](const char* metin, const QString& ad, QWidget* altindaki, Qt::Alignment yon) {
+        auto* l = new QLabel(QString::fromUtf8(metin), kutu);
+        l->setObjectName(ad);
+        l->setAlignment(yon | Qt::AlignVCenter);
+        if (altindaki)
+            l->setFixedWidth(altindaki->minimumWidth());
+        hat->addWidget(l);
+        return l;
+    };
+    if (ilk.secim)
+        bosluk(ilk.secim);
+    baslik("Açıklama", QStringLiteral("LabelSutunAciklama"), nullptr, Qt::AlignLeft);
+    baslik(g.sutunBaslikNotu, QStringLiteral("LabelSutunNotu"), nullptr, Qt::AlignLeft);
+    hat->addStretch(1);
+    if (ilk.kod)
+        baslik("Kodu", QStringLiteral("LabelSutunKodu"), ilk.kod, Qt::AlignLeft);
+    if (ilk.kilitAc)
+        bosluk(ilk.kilitAc);
+    baslik("Tutar", QStringLiteral("LabelSutunTutar"), ilk.tutar, Qt::AlignRight);
+    izgara->addLayout(hat, satir, 1);
 }
 
 KurulanAlan FaturaFormKurucu::alanKur(const AlanTanimi& a, QWidget* kutu)
@@ -247,7 +329,7 @@ KurulanAlan FaturaFormKurucu::alanKur(const AlanTanimi& a, QWidget* kutu)
         break;
     }
     case AlanTuru::Secenek: {
-        auto* g = new QGroupBox(baslik, kutu);
+        auto* g = grupKutusu(baslik, kutu);
         g->setObjectName(ad);
         auto* h = new QHBoxLayout(g);
         h->setContentsMargins(6, 2, 6, 2);
@@ -257,7 +339,6 @@ KurulanAlan FaturaFormKurucu::alanKur(const AlanTanimi& a, QWidget* kutu)
         for (const SecenekOgesi& s : a.secenekler) {
             auto* r = new QRadioButton(QString::fromUtf8(s.metin), g);
             r->setObjectName(ad + QString::number(i));
-            r->setProperty("deger", QString::fromLatin1(s.deger));
             grup->addButton(r, i++);
             h->addWidget(r);
         }

@@ -64,6 +64,8 @@ public:
 private:
     QWidget* grupKur(const GrupTanimi& g, QWidget* ust);
     void serbestSatirlariKur(const GrupTanimi& g, QWidget* kutu, QGridLayout* izgara, int& satir);
+    void sutunBasliklariKur(const GrupTanimi& g, const SerbestSatirWidgetlari& ilk, QWidget* kutu,
+                            QGridLayout* izgara, int satir);
     KurulanAlan alanKur(const AlanTanimi& a, QWidget* kutu);
 
     std::vector<KurulanAlan> alanlar_;

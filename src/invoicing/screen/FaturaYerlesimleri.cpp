@@ -203,10 +203,9 @@ std::vector<YerlesimTanimi> yerlesimleriKur()
                      S("FTKONTEYNERSAYISI", "Kamyon/Konteyner sayısı"),
                      P("FTMIKTARI", "Brüt Ağırlık (Kg)", AyniSatir),
                      M("FTITHALATCIIHRACACATCI", "Gönderen (İthalatçı/İhracatcı Firma):"),
-                     P("FTNETAGIRLIK", "Net Ağırlık (Kg)"),
-                     L("Açıklama"), L("Kodu", AyniSatir), L("Tutar", AyniSatir),
-                     L("(Kağıt faturada 10 satırdan fazla kullanmayınız)", AyniSatir)}},
-                   {"Panel20Satirlar", nullptr, tip5Toplam, 1, 14, SerbestSatirBicimi::Tam}}},
+                     P("FTNETAGIRLIK", "Net Ağırlık (Kg)")}},
+                   {"Panel20Satirlar", nullptr, tip5Toplam, 1, 14, SerbestSatirBicimi::Tam,
+                    "(Kağıt faturada 10 satırdan fazla kullanmayınız)"}}},
                  {},
                  {}});
 

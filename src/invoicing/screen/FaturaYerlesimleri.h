@@ -71,6 +71,9 @@ struct GrupTanimi {
     int sutunSayisi = 1; // lines flow over this many label/field column pairs
     int serbestSatirSayisi = 0; // free rows 1..n, placed before the fields
     SerbestSatirBicimi serbestBicim = SerbestSatirBicimi::Yok;
+    // "Açıklama", "Kodu", "Tutar" over the free rows' columns, with this note
+    // beside "Açıklama"; nullptr: no titles.
+    const char* sutunBaslikNotu = nullptr;
 };
 
 struct BlokTanimi {

@@ -2,6 +2,7 @@
 
 #include "core/DM1.h"
 #include "core/helpers/TutarYazi.h"
+#include "core/lookup/VeritabaniAramalari.h"
 #include "platform/Dataset.h"
 #include "reports/engine/NumberText.h"
 #include "reports/engine/TextMeasure.h"
@@ -234,6 +235,23 @@ void SirketBasligiYaz(FaturaDokumu& d, const FaturaAyarlari& a, bool anahtar)
     d.label(QStringLiteral("LblUnvan")).text = anahtar ? a.unvan : QString();
     for (int i = 0; i < 4; ++i)
         d.label(QStringLiteral("LblAdres%1").arg(i + 1)).text = anahtar ? a.adresler.value(i) : QString();
+}
+
+void BeyannameTutarlariYaz(FaturaDokumu& d, const FaturaSatiri& f, const QString& paraBirimi)
+{
+    d.label(QStringLiteral("LblGumruk")).text = KodAdiGetir(QStringLiteral("GUMRUKLER"), f.metin("FTGUMRUGU"));
+    d.label(QStringLiteral("LblCif")).text = FaturaCifMetni(f.para("FTCIFKIYMETI"), paraBirimi);
+    d.label(QStringLiteral("LblDovizTutar")).text =
+        FaturaDovizTutarMetni(f.para("FTFATURATUTARI"), f.metin("FTFATURADK"));
+}
+
+void KomisyonToplamlariYaz(FaturaDokumu& d, const FaturaSatiri& f, const QString& paraBirimi)
+{
+    d.label(QStringLiteral("LblKomisyon")).text = FaturaTutari(f.para("FTKOMISYONTUTARI"));
+    d.label(QStringLiteral("LblKdvOrani")).text = QStringLiteral("(%") + f.gosterim("FTKDV") + u')';
+    d.label(QStringLiteral("LblKdvTutari")).text = FaturaTutari(f.para("FTKDVTUTARI"));
+    d.label(QStringLiteral("LblToplam")).text = FaturaTutari(f.para("FTTOPLAMTUTAR"));
+    ParaBirimleriYaz(d, 3, paraBirimi);
 }
 
 void ParaBirimleriYaz(FaturaDokumu& d, int adet, const QString& paraBirimi)

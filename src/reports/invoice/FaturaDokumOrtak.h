@@ -121,6 +121,13 @@ QStringList FaturaFirmaReferanslari(TDM1& dm, qint64 faturaId);
 // `anahtar` false they stay empty (a stationery form whose switch is off).
 void SirketBasligiYaz(FaturaDokumu& d, const FaturaAyarlari& a, bool anahtar = true);
 
+// The declaration's amounts of layouts 0 and 6: LblGumruk with the customs
+// office's name, LblDovizTutar and LblCif.
+void BeyannameTutarlariYaz(FaturaDokumu& d, const FaturaSatiri& f, const QString& paraBirimi);
+// The fee block of layouts 0 and 6: LblKomisyon, LblKdvOrani as "(%18)",
+// LblKdvTutari, LblToplam and their currency labels LblPara1 to LblPara3.
+void KomisyonToplamlariYaz(FaturaDokumu& d, const FaturaSatiri& f, const QString& paraBirimi);
+
 // Currency labels LblPara1 to LblPara`adet` all showing the currency text.
 void ParaBirimleriYaz(FaturaDokumu& d, int adet, const QString& paraBirimi);
 // LblTutarYazi: the words of FTTOPLAMTUTAR (common rule 2).

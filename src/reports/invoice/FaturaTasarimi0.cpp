@@ -43,10 +43,7 @@ void hazirla(FaturaDokumu& d)
     d.label(QStringLiteral("LblIl")).text = tam || a.ilBas ? a.il : QString();
     d.label(QStringLiteral("LblVergiDaireNo")).text = tam || a.vergiDaireNoBas ? a.vergiDaireNo : QString();
 
-    d.label(QStringLiteral("LblGumruk")).text = KodAdiGetir(QStringLiteral("GUMRUKLER"), f.metin("FTGUMRUGU"));
-    d.label(QStringLiteral("LblCif")).text = FaturaCifMetni(f.para("FTCIFKIYMETI"), para);
-    d.label(QStringLiteral("LblDovizTutar")).text =
-        FaturaDovizTutarMetni(f.para("FTFATURATUTARI"), f.metin("FTFATURADK"));
+    BeyannameTutarlariYaz(d, f, para);
     const bool birimVar = !f.bos("FTMIKTARBIRIMI");
     const bool miktarVar = f.para("FTMIKTARI") > Money();
     d.label(QStringLiteral("LblMiktar")).text = FaturaMiktarMetni(
@@ -70,11 +67,7 @@ void hazirla(FaturaDokumu& d)
     d.dataField(QStringLiteral("FTILGI")).box.h = a.referansNoYaz ? kIlgiReferansli : kIlgiReferanssiz;
     d.label(QStringLiteral("LblKomisyonTipi")).text = komisyonTipi(f.metin("FTKOMISYONTIPIKODU"));
 
-    d.label(QStringLiteral("LblKomisyon")).text = FaturaTutari(f.para("FTKOMISYONTUTARI"));
-    d.label(QStringLiteral("LblKdvOrani")).text = QStringLiteral("(%") + f.gosterim("FTKDV") + u')';
-    d.label(QStringLiteral("LblKdvTutari")).text = FaturaTutari(f.para("FTKDVTUTARI"));
-    d.label(QStringLiteral("LblToplam")).text = FaturaTutari(f.para("FTTOPLAMTUTAR"));
-    ParaBirimleriYaz(d, 3, para);
+    KomisyonToplamlariYaz(d, f, para);
     TutarYazisiYaz(d, f);
 }
 

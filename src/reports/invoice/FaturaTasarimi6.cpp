@@ -38,10 +38,7 @@ void hazirla(FaturaDokumu& d)
         tam ? kap + miktar.trimmed() + u' ' + birim : kap + (miktar + u' ' + birim).trimmed();
     d.label(QStringLiteral("LblBeyanname")).text =
         f.metin("FTTESCILNO") + QStringLiteral(" - ") + f.gosterim("FTTESCILTARIHI");
-    d.label(QStringLiteral("LblGumruk")).text = KodAdiGetir(QStringLiteral("GUMRUKLER"), f.metin("FTGUMRUGU"));
-    d.label(QStringLiteral("LblDovizTutar")).text =
-        FaturaDovizTutarMetni(f.para("FTFATURATUTARI"), f.metin("FTFATURADK"));
-    d.label(QStringLiteral("LblCif")).text = FaturaCifMetni(f.para("FTCIFKIYMETI"), para);
+    BeyannameTutarlariYaz(d, f, para);
 
     // Only the rows with a text or an amount print, one under the other.
     QString aciklama, tutar;
@@ -56,11 +53,7 @@ void hazirla(FaturaDokumu& d)
     d.label(QStringLiteral("LblKalemAciklama")).text = aciklama;
     d.label(QStringLiteral("LblKalemTutar")).text = tutar;
 
-    d.label(QStringLiteral("LblKomisyon")).text = FaturaTutari(f.para("FTKOMISYONTUTARI"));
-    d.label(QStringLiteral("LblKdvOrani")).text = QStringLiteral("(%") + f.gosterim("FTKDV") + u')';
-    d.label(QStringLiteral("LblKdvTutari")).text = FaturaTutari(f.para("FTKDVTUTARI"));
-    d.label(QStringLiteral("LblToplam")).text = FaturaTutari(f.para("FTTOPLAMTUTAR"));
-    ParaBirimleriYaz(d, 3, para);
+    KomisyonToplamlariYaz(d, f, para);
     IskontoYaz(d, f, para);
     TutarYazisiYaz(d, f);
 }

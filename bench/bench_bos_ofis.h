@@ -1,0 +1,24 @@
+#pragma once
+// The empty office every benchmark starts from: the customs application's
+// tables, the program's own and every upgrade step, in a file of `klasor`.
+
+#include "core/schema/KelvoTablolari.h"
+#include "core/schema/SchemaUpgrade.h"
+#include "core/schema/TablolariOlustur.h"
+#include "platform/Connection.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace kf::bench {
+
+inline std::unique_ptr<Connection> bosOfis(const QTemporaryDir& klasor)
+{
+    auto baglanti = Connection::openSqlite(klasor.filePath(QStringLiteral("bench.db")));
+    schema::KelvoTablolariniOlustur(*baglanti);
+    schema::TablolariOlustur(*baglanti);
+    schema::upgradeSchema(*baglanti);
+    return baglanti;
+}
+
+} // namespace kf::bench

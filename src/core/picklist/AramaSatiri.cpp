@@ -1,0 +1,41 @@
+#include "core/picklist/AramaSatiri.h"
+
+#include "core/helpers/MetinYardimcilari.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kf {
+
+AramaSatiri AramaSatiriKur(QWidget* sahip, QBoxLayout* ana,
+                           std::function<void(const QString& aranan, bool bastan)> ara)
+{
+    AramaSatiri s;
+    auto* satir = new QHBoxLayout;
+    s.metin = new QLineEdit(sahip);
+    s.arastir = new QPushButton(QStringLiteral("&Araştır"), sahip);
+    s.sonraki = new QPushButton(QStringLiteral("S&onraki"), sahip);
+    s.arastir->setAutoDefault(false);
+    s.sonraki->setAutoDefault(false);
+    satir->addWidget(s.metin, 1);
+    satir->addWidget(s.arastir);
+    satir->addWidget(s.sonraki);
+    ana->addLayout(satir);
+
+    QLineEdit* metin = s.metin;
+    QObject::connect(s.arastir, &QPushButton::clicked, sahip, [metin, ara] { ara(metin->text(), true); });
+    QObject::connect(s.sonraki, &QPushButton::clicked, sahip, [metin, ara] { ara(metin->text(), false); });
+    QObject::connect(metin, &QLineEdit::textEdited, sahip, [metin, ara](const QString& yazilan) {
+        const QString buyuk = TurkceBuyukHarfeCevir(yazilan);
+        if (buyuk != yazilan) {
+            const int imlec = metin->cursorPosition();
+            metin->setText(buyuk);
+            metin->setCursorPosition(imlec);
+        }
+        ara(buyuk, true);
+    });
+    return s;
+}
+
+} // namespace kf

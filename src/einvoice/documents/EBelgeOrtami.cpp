@@ -1,0 +1,33 @@
+#include "einvoice/documents/EBelgeOrtami.h"
+
+#include "einvoice/send/EFaturaOrtami.h"
+#include "einvoice/send/TurkkepFaturaGonder.h"
+#include "platform/ProgramYollari.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+namespace kf::einvoice {
+
+QString XmlKayitYeriSor(QWidget* ust, const QString& baslik, const QString& onerilenAd)
+{
+    QFileDialog d(ust, baslik, QDir::home().filePath(onerilenAd), QStringLiteral("xml dosyalar (*.xml)"));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(QStringLiteral("xml"));
+    d.selectFile(onerilenAd);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    return d.selectedFiles().constFirst();
+}
+
+EBelgeOrtami EBelgeOrtami::Program()
+{
+    EBelgeOrtami o;
+    o.kokKlasor = &veriKlasoru;
+    o.gidenKopyasiUret = [](FaturaEkrani& e) {
+        TURKKEP_FaturaGonder(e, /*Taslak*/ true, /*SadeceXMLUret*/ true, EFaturaOrtami{});
+    };
+    return o;
+}
+
+} // namespace kf::einvoice
