@@ -4,7 +4,6 @@
 
 #include "core/DM1.h"
 #include "core/helpers/YerelAyarlar.h"
-#include "core/mainwindow/BuyukHarfEdit.h"
 #include "core/mainwindow/ListeModeli.h"
 #include "core/mainwindow/ListePaneli.h"
 #include "core/mainwindow/TfrmMain.h"

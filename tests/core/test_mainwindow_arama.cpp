@@ -5,7 +5,6 @@
 
 #include "core/DM1.h"
 #include "core/helpers/YerelAyarlar.h"
-#include "core/mainwindow/BuyukHarfEdit.h"
 #include "core/mainwindow/ListePaneli.h"
 #include "core/mainwindow/TfrmMain.h"
 #include "platform/Connection.h"

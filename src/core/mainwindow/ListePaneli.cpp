@@ -2,7 +2,7 @@
 
 #include "core/mainwindow/AkisDuzeni.h"
 #include "core/mainwindow/ListeAramasi.h"
-#include "core/mainwindow/BuyukHarfEdit.h"
+#include "core/helpers/BuyukHarfYazim.h"
 #include "core/mainwindow/ListeModeli.h"
 #include "platform/Dataset.h"
 
@@ -178,19 +178,22 @@ QWidget* ListePaneli::aramaPaneliKur()
         });
     }
     AramaEtiketi1 = new QLabel(QString::fromUtf8(tanim_.aramalar.front().etiket), panel);
-    AramaKutusu1 = new BuyukHarfEdit(panel);
+    AramaKutusu1 = new QLineEdit(panel);
+    BuyukHarfYaz(AramaKutusu1);
     AramaKutusu1->setFixedWidth(140);
     h->addWidget(AramaEtiketi1);
     h->addWidget(AramaKutusu1);
     if (tanim_.liste == Liste::Fatura) {
         AramaEtiketi2 = new QLabel(panel);
-        AramaKutusu2 = new BuyukHarfEdit(panel);
+        AramaKutusu2 = new QLineEdit(panel);
+    BuyukHarfYaz(AramaKutusu2);
         AramaKutusu2->setFixedWidth(70);
         h->addWidget(AramaEtiketi2);
         h->addWidget(AramaKutusu2);
     }
     if (tanim_.liste == Liste::Fatura || tanim_.liste == Liste::Dekont) {
-        AramaBitisKutusu = new BuyukHarfEdit(panel);
+        AramaBitisKutusu = new QLineEdit(panel);
+    BuyukHarfYaz(AramaBitisKutusu);
         AramaBitisKutusu->setFixedWidth(70);
         h->addWidget(AramaBitisKutusu);
     }

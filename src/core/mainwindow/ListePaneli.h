@@ -16,7 +16,6 @@ class QTableView;
 class QToolButton;
 
 namespace kf {
-class BuyukHarfEdit;
 class Dataset;
 class ListeModeli;
 
@@ -61,10 +60,10 @@ public:
     // Search panel
     QComboBox* AramaTuruKutusu = nullptr; // tabs with several search kinds
     QLabel* AramaEtiketi1 = nullptr;
-    BuyukHarfEdit* AramaKutusu1 = nullptr;
+    QLineEdit* AramaKutusu1 = nullptr;
     QLabel* AramaEtiketi2 = nullptr;
-    BuyukHarfEdit* AramaKutusu2 = nullptr;   // invoices: number / file number
-    BuyukHarfEdit* AramaBitisKutusu = nullptr; // range end (invoices, debit notes)
+    QLineEdit* AramaKutusu2 = nullptr;   // invoices: number / file number
+    QLineEdit* AramaBitisKutusu = nullptr; // range end (invoices, debit notes)
     QPushButton* BulDugmesi = nullptr;
     QToolButton* TemizleDugmesi = nullptr;
     // List and navigator

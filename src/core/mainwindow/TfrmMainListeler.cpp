@@ -4,7 +4,6 @@
 
 #include "core/DM1.h"
 #include "core/helpers/BeklemeImleci.h"
-#include "core/mainwindow/BuyukHarfEdit.h"
 #include "core/mainwindow/FaturaSatirRengi.h"
 #include "core/mainwindow/ListeAramasi.h"
 #include "core/mainwindow/ListePaneli.h"

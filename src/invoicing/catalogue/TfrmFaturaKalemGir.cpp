@@ -1,7 +1,7 @@
 #include "invoicing/catalogue/TfrmFaturaKalemGir.h"
 
 #include "core/DM1.h"
-#include "invoicing/dialogs/BuyukHarfFiltresi.h"
+#include "core/helpers/BuyukHarfYazim.h"
 #include "invoicing/catalogue/KatalogArayuzu.h"
 #include "invoicing/catalogue/KomisyonKarti.h"
 #include "invoicing/catalogue/TfrmFKFormulCIF.h"
@@ -43,9 +43,9 @@ TfrmFaturaKalemGir::TfrmFaturaKalemGir(QWidget* parent) : QDialog(parent), ds_(D
     };
     EditAdi = new QLineEdit(this);
     EditAdi->setMaxLength(75);
-    BuyukHarfYazdir(EditAdi);
+    BuyukHarfYaz(EditAdi);
     EditKodu = new QLineEdit(this);
-    BuyukHarfYazdir(EditKodu);
+    BuyukHarfYaz(EditKodu);
     EditKodu->setMaxLength(12);
     EditStandartUcret = new MoneyEdit(this);
     LabelTL = new QLabel(QStringLiteral("TL"), this);

@@ -2,7 +2,7 @@
 
 #include "core/DM1.h"
 #include "core/helpers/GridAra.h"
-#include "core/mainwindow/BuyukHarfEdit.h"
+#include "core/helpers/BuyukHarfYazim.h"
 #include "invoicing/catalogue/KatalogArayuzu.h"
 #include "platform/Dataset.h"
 
@@ -28,7 +28,8 @@ TfrmFaturaKalemKomisyonKartSec::TfrmFaturaKalemKomisyonKartSec(QWidget* parent)
                            {QStringLiteral("Firma Adı"), QStringLiteral("Vergi No")}, this);
     ana->addWidget(Grid, 1);
     auto* arama = new QHBoxLayout;
-    EditAra = new BuyukHarfEdit(this);
+    EditAra = new QLineEdit(this);
+    BuyukHarfYaz(EditAra);
     arama->addWidget(EditAra, 1);
     auto* arastir = KatalogDugmesi(QStringLiteral("&Araştır"), this);
     auto* sonraki = KatalogDugmesi(QStringLiteral("S&onraki"), this);

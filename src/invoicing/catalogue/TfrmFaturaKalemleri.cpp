@@ -3,7 +3,7 @@
 #include "core/DM1.h"
 #include "core/helpers/GridAra.h"
 #include "core/lookup/VeritabaniAramalari.h"
-#include "core/mainwindow/BuyukHarfEdit.h"
+#include "core/helpers/BuyukHarfYazim.h"
 #include "core/mainwindow/MainKomutlari.h"
 #include "invoicing/catalogue/KatalogArayuzu.h"
 #include "invoicing/catalogue/KomisyonKarti.h"
@@ -80,7 +80,8 @@ TfrmFaturaKalemleri::TfrmFaturaKalemleri(QWidget* parent)
     ana->addWidget(Grid, 1);
 
     auto* arama = new QHBoxLayout;
-    EditAra = new BuyukHarfEdit(this);
+    EditAra = new QLineEdit(this);
+    BuyukHarfYaz(EditAra);
     auto* arastir = KatalogDugmesi(QStringLiteral("&Araştır"), this);
     auto* sonraki = KatalogDugmesi(QStringLiteral("S&onraki"), this);
     arama->addWidget(EditAra, 1);

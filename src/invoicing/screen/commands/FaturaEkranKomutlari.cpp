@@ -6,7 +6,7 @@
 #include "core/lookup/VeritabaniAramalari.h"
 #include "core/numbering/Numaralama.h"
 #include "core/picklist/SecimYap.h"
-#include "invoicing/dialogs/BuyukHarfFiltresi.h"
+#include "core/helpers/BuyukHarfYazim.h"
 #include "invoicing/screen/FaturaYerlesimleri.h"
 #include "invoicing/screen/TfrmFatura.h"
 #include "invoicing/screen/commands/FaturaAlanKurallari.h"
@@ -214,7 +214,7 @@ void FaturaEkranKomutlari::baglaAlanlar()
             haric.insert(QString::fromLatin1(ad));
         for (QLineEdit* e : icerik->findChildren<QLineEdit*>())
             if (!haric.count(e->objectName()) && !haric.count(e->parentWidget()->objectName()))
-                BuyukHarfYazdir(e);
+                BuyukHarfYaz(e);
     }
     if (auto* c = ekran_.Bilesen<QAbstractButton>(QStringLiteral("DBCheckBoxGercekKisi")))
         connect(c, &QAbstractButton::clicked, this,
