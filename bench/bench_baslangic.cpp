@@ -21,7 +21,7 @@
 #include "core/startup/BaglantiAyarlari.h"
 #include "core/startup/DataModuleCreate.h"
 #include "integrator/service/ServisKaydi.h"
-#include "platform/ProgramYollari.h"
+#include "platform/ProgramPaths.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,7 +56,7 @@ BaslangicOrtami sessizOrtam()
 int veritabaniHazirla(const QString& dosya, int faturaAdedi, int firmaAdedi)
 {
     {
-        QSettings s(yapilandirmaDosyasi(), QSettings::IniFormat);
+        QSettings s(configFilePath(), QSettings::IniFormat);
         s.setValue(QStringLiteral("Database/Driver"), QStringLiteral("SQLITE"));
         s.setValue(QStringLiteral("Database/Database"), dosya);
     }
@@ -183,7 +183,7 @@ int main(int argc, char** argv)
     const int faturaAdedi = argc > 2 ? std::atoi(argv[2]) : 30000;
     const int firmaAdedi = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3000;
 
-    QDir().mkpath(QFileInfo(yapilandirmaDosyasi()).absolutePath());
+    QDir().mkpath(QFileInfo(configFilePath()).absolutePath());
     const QString dosya = dir.filePath(QStringLiteral("kelvofatura.db"));
     QElapsedTimer uretim;
     uretim.start();

@@ -28,8 +28,8 @@ namespace {
 // Answers every message and question without a window.
 class Sessiz : public MessageSink {
 public:
-    void goster(MesajTuru, const QString&) override {}
-    bool sor(SoruTuru, const QString&) override { return false; }
+    void show(MessageKind, const QString&) override {}
+    bool ask(QuestionKind, const QString&) override { return false; }
 };
 
 } // namespace

@@ -198,7 +198,7 @@ public:
     //
     //     ds.edit();                          // on entry, or by the binder
     //     ... the user types; the binder writes the fields ...
-    //     if (ds.isModified() && !soruTamamIptal(...)) ...   // the closing question
+    //     if (ds.isModified() && !askOkCancel(...)) ...   // the closing question
     //     Transaction t(conn, true);
     //     ds.post();                          // throws DbError with the reason
     //     ... numbers, lines ...

@@ -267,7 +267,7 @@ TEST_F(AnaPencere, EFaturaSorguKomutuSatiraGore)
     EXPECT_FALSE(w->EFaturaSorguDugmesi->isEnabled()) << "nobody provides the command yet";
 
     int cagri = 0;
-    ScreenKaydi kayit("EFaturaStatuSorgula", [&](QWidget* parent, QVariantMap&) {
+    ScreenRegistration kayit("EFaturaStatuSorgula", [&](QWidget* parent, QVariantMap&) {
         EXPECT_EQ(parent, w.get());
         ++cagri;
         return 1;
@@ -304,14 +304,14 @@ TEST_F(AnaPencere, KayitliOlmayanKomutlarKapali)
 
     // A screen that arrives later enables its command; an error it raises is
     // reported with its own text.
-    ScreenKaydi rapor("TfrmRaporlar", [](QWidget*, QVariantMap&) -> int { throw std::runtime_error("HATA: rapor yok"); });
+    ScreenRegistration rapor("TfrmRaporlar", [](QWidget*, QVariantMap&) -> int { throw std::runtime_error("HATA: rapor yok"); });
     QAction* raporlar = eylem("&Raporlar");
     ASSERT_TRUE(raporlar->isEnabled());
     raporlar->trigger();
     EXPECT_EQ(mesajlar.shown().value(0), "HATA: rapor yok");
 
     // The export is offered for the first invoice layout only.
-    ScreenKaydi veri("TfrmVeriCikar", [](QWidget*, QVariantMap&) { return 1; });
+    ScreenRegistration veri("TfrmVeriCikar", [](QWidget*, QVariantMap&) { return 1; });
     db.dm->FaturaTuru = 3;
     Q_EMIT w->DigerMenusu->aboutToShow();
     EXPECT_FALSE(w->VeriCikarEylemi->isEnabled());

@@ -204,7 +204,7 @@ TEST_F(Silme, TopluFaturaDokumuKagitFaturalariBasar)
 {
     QList<Acilis> acilanlar;
     bool ikincideHata = false;
-    ScreenKaydi ekran(komut::TfrmFatura, [&](QWidget*, QVariantMap&) {
+    ScreenRegistration ekran(komut::TfrmFatura, [&](QWidget*, QVariantMap&) {
         acilanlar.append({db.dm->CalisilanFaturaID, db.dm->OtomatikFaturaDok, db.dm->YeniFatura});
         if (ikincideHata && acilanlar.size() == 2)
             throw std::runtime_error("HATA: yazıcı yok");
@@ -253,7 +253,7 @@ TEST_F(Silme, TopluFaturaDokumuKagitFaturalariBasar)
 TEST_F(Silme, TopluFaturaDokumuBosVeyaKagitsizListedeDurur)
 {
     int acilan = 0;
-    ScreenKaydi ekran(komut::TfrmFatura, [&](QWidget*, QVariantMap&) { return ++acilan, 0; });
+    ScreenRegistration ekran(komut::TfrmFatura, [&](QWidget*, QVariantMap&) { return ++acilan, 0; });
     exec(QStringLiteral("DELETE FROM FTFATURA WHERE EFATURATYPE = 0"));
     w->FaturaSorguOlustur();
     menu(QStringLiteral("Toplu Fatura Dök..."));
@@ -276,7 +276,7 @@ TEST_F(Silme, TopluDekontDokumuKayitliEkranlaVeAyarlaCalisir)
     EXPECT_FALSE(eylem(QStringLiteral("Toplu Dekont Dök..."))->isEnabled());
     QList<qint64> acilanlar;
     QList<int> tipler;
-    ScreenKaydi ekran(QString::fromLatin1(ListeTanimiGetir(Liste::Dekont).ekran), [&](QWidget*, QVariantMap&) {
+    ScreenRegistration ekran(QString::fromLatin1(ListeTanimiGetir(Liste::Dekont).ekran), [&](QWidget*, QVariantMap&) {
         EXPECT_TRUE(db.dm->OtomatikDekontDok);
         EXPECT_FALSE(db.dm->YeniDekont);
         acilanlar << liste(Liste::Dekont)->field("FTDEKONTID").asInteger();

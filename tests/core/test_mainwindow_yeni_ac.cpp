@@ -53,7 +53,7 @@ struct Cagri {
 TEST_F(YeniAc, YeniFaturaEntegratorsuzVeEntegratorle)
 {
     QList<Cagri> fatura, tip;
-    ScreenKaydi faturaEkrani(komut::TfrmFatura, [&](QWidget*, QVariantMap& a) {
+    ScreenRegistration faturaEkrani(komut::TfrmFatura, [&](QWidget*, QVariantMap& a) {
         fatura.append({a, db.dm->YeniFatura, db.dm->CalisilanFaturaID, db.dm->SecilenYeniFaturaTipi});
         db.fatura(AnaPencereDb::Bugun, 0, {}, false, 500);
         return 1;
@@ -75,7 +75,7 @@ TEST_F(YeniAc, YeniFaturaEntegratorsuzVeEntegratorle)
     // With one, the kind is chosen first; cancelling it starts nothing.
     db.dm->EFaturaService = 2;
     int tipSonucu = -1;
-    ScreenKaydi tipEkrani(komut::TfrmFaturaTipiBelirle, [&](QWidget*, QVariantMap& a) {
+    ScreenRegistration tipEkrani(komut::TfrmFaturaTipiBelirle, [&](QWidget*, QVariantMap& a) {
         tip.append({a});
         db.dm->SecilenYeniFaturaTipi = tipSonucu;
         return 1;
@@ -96,7 +96,7 @@ TEST_F(YeniAc, FaturasizBeyannamedenYeniFatura)
 {
     QList<Cagri> fatura, tip;
     int sorguYili = 0;
-    ScreenKaydi fkb(komut::TfrmFKB, [&](QWidget*, QVariantMap& a) {
+    ScreenRegistration fkb(komut::TfrmFKB, [&](QWidget*, QVariantMap& a) {
         sorguYili = a.value("SorguYil").toInt();
         a["Sonuc"] = 1;
         a["SecilenFirmaID"] = 42;
@@ -104,12 +104,12 @@ TEST_F(YeniAc, FaturasizBeyannamedenYeniFatura)
         a["SecilenDosyaNo"] = 1234;
         return 1;
     });
-    ScreenKaydi tipEkrani(komut::TfrmFaturaTipiBelirle, [&](QWidget*, QVariantMap& a) {
+    ScreenRegistration tipEkrani(komut::TfrmFaturaTipiBelirle, [&](QWidget*, QVariantMap& a) {
         tip.append({a});
         db.dm->SecilenYeniFaturaTipi = 1;
         return 1;
     });
-    ScreenKaydi faturaEkrani(komut::TfrmFatura, [&](QWidget*, QVariantMap& a) {
+    ScreenRegistration faturaEkrani(komut::TfrmFatura, [&](QWidget*, QVariantMap& a) {
         fatura.append({a, db.dm->YeniFatura});
         return 1;
     });
@@ -137,7 +137,7 @@ TEST_F(YeniAc, FaturasizBeyannamedenYeniFatura)
 TEST_F(YeniAc, FaturaAcSatiriVerirVeSatirdaKalir)
 {
     QList<Cagri> fatura;
-    ScreenKaydi faturaEkrani(komut::TfrmFatura, [&](QWidget*, QVariantMap& a) {
+    ScreenRegistration faturaEkrani(komut::TfrmFatura, [&](QWidget*, QVariantMap& a) {
         fatura.append({a, db.dm->YeniFatura, db.dm->CalisilanFaturaID});
         return 1;
     });
@@ -160,7 +160,7 @@ TEST_F(YeniAc, YeniDekontBulunurDonemDisindaysaBasa)
 {
     int cagri = 0;
     QDate tarih = AnaPencereDb::Bugun.addDays(-1);
-    ScreenKaydi dekont("TfrmDekont", [&](QWidget*, QVariantMap&) {
+    ScreenRegistration dekont("TfrmDekont", [&](QWidget*, QVariantMap&) {
         ++cagri;
         EXPECT_TRUE(db.dm->YeniDekont);
         // As the debit-note screen does: the note is appended to the list's dataset.
@@ -193,7 +193,7 @@ TEST_F(YeniAc, YeniDekontBulunurDonemDisindaysaBasa)
 TEST_F(YeniAc, GiderBelgeleriKaydedildiyseTazelenir)
 {
     bool kaydet = false;
-    ScreenKaydi gider("TfrmGiderFaturasi", [&](QWidget*, QVariantMap& a) {
+    ScreenRegistration gider("TfrmGiderFaturasi", [&](QWidget*, QVariantMap& a) {
         EXPECT_TRUE(db.dm->YeniGiderFaturasi);
         db.dm->ADOConnection1->exec(QStringLiteral("INSERT INTO FTGIDERFATURASI (FATURATARIHI, ADRESID) VALUES (:T, 1)"),
                                     {{"T", AnaPencereDb::gunOnce(1)}});
@@ -201,7 +201,7 @@ TEST_F(YeniAc, GiderBelgeleriKaydedildiyseTazelenir)
         return 1;
     });
     QVariantMap virmanAlanlari;
-    ScreenKaydi virman("TfrmVirman", [&](QWidget*, QVariantMap& a) {
+    ScreenRegistration virman("TfrmVirman", [&](QWidget*, QVariantMap& a) {
         virmanAlanlari = a;
         return 1;
     });

@@ -3,7 +3,7 @@
 #include "core/DM1.h"
 #include "core/startup/BaglantiAyarlari.h"
 #include "core/startup/DataModuleCreate.h"
-#include "platform/ProgramYollari.h"
+#include "platform/ProgramPaths.h"
 #include "platform/ui/Messages.h"
 
 #include <QDir>
@@ -19,8 +19,8 @@ namespace {
 
 void yapilandirmaYaz(const QByteArray& database)
 {
-    QDir().mkpath(QFileInfo(yapilandirmaDosyasi()).absolutePath());
-    QFile f(yapilandirmaDosyasi());
+    QDir().mkpath(QFileInfo(configFilePath()).absolutePath());
+    QFile f(configFilePath());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("[Program]\nLocale=tr_TR\n\n[Database]\n" + database + "\n[Other]\nServer=not this one\n");
 }
@@ -66,7 +66,7 @@ TEST(SunucuAdresi, FormsAreReadAsTypedAndReachTheDriver)
     EXPECT_EQ(a.Sunucu, QStringLiteral("SUNUCU,1433"));
     EXPECT_EQ(a.Sifre, QStringLiteral("say \"hi\""));
     EXPECT_EQ(a.ZamanAsimi, 3);
-    QFile::remove(yapilandirmaDosyasi());
+    QFile::remove(configFilePath());
 }
 
 // A listener on the loopback that takes the connection and never says a word:
@@ -98,5 +98,5 @@ TEST(SunucuAdresi, ServerThatNeverAnswersEndsTheStartWithinTheTimeout)
     ASSERT_FALSE(adimlar.isEmpty());
     EXPECT_TRUE(adimlar.first().contains(QStringLiteral("127.0.0.1,%1").arg(sessiz.serverPort())));
     EXPECT_TRUE(adimlar.last().isEmpty()) << "the start-up window closes";
-    QFile::remove(yapilandirmaDosyasi());
+    QFile::remove(configFilePath());
 }

@@ -14,7 +14,7 @@
 #include "core/startup/BaslangicPenceresi.h"
 #include "core/startup/DataModuleCreate.h"
 #include "platform/ui/Messages.h"
-#include "platform/ProgramYollari.h"
+#include "platform/ProgramPaths.h"
 
 using namespace kf;
 
@@ -26,8 +26,8 @@ class Baslangic : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QFile::remove(yapilandirmaDosyasi());
-        QFile::remove(veriKlasoru() + QStringLiteral("/yerelfaturano.ini"));
+        QFile::remove(configFilePath());
+        QFile::remove(dataFolder() + QStringLiteral("/yerelfaturano.ini"));
         ortam.programDosyasi = dir.filePath(QStringLiteral("KelvoFatura"));
         ortam.guncelleyiciDosyasi = dir.filePath(QStringLiteral("guncelle"));
         QFile program(ortam.programDosyasi);
@@ -49,8 +49,8 @@ protected:
 
     void ayarYaz(const QString& surucu, const QString& sunucu, const QString& veritabani)
     {
-        QDir().mkpath(QFileInfo(yapilandirmaDosyasi()).absolutePath());
-        QSettings s(yapilandirmaDosyasi(), QSettings::IniFormat);
+        QDir().mkpath(QFileInfo(configFilePath()).absolutePath());
+        QSettings s(configFilePath(), QSettings::IniFormat);
         s.setValue(QStringLiteral("Database/Driver"), surucu);
         s.setValue(QStringLiteral("Database/Server"), sunucu);
         s.setValue(QStringLiteral("Database/Database"), veritabani);
@@ -111,15 +111,15 @@ TEST_F(Baslangic, FirstStartOnEmbeddedDatabaseCreatesEverythingOnce)
     EXPECT_TRUE(c.dialect().tableExists(c, QStringLiteral("KULLANICI")));
     EXPECT_TRUE(c.dialect().tableExists(c, QStringLiteral("FTFATURA")));
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM FTSABIT")).toInt(), 1);
-    QFile ini(veriKlasoru() + QStringLiteral("/yerelfaturano.ini"));
+    QFile ini(dataFolder() + QStringLiteral("/yerelfaturano.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_EQ(ini.readAll(), QByteArray("A\r\n1\r\n"));
     const QString ilk = test::schemaDump(c);
     dm.reset();
 
     // The second start reuses the database and adds nothing; the pool file is not touched.
-    QFile::remove(veriKlasoru() + QStringLiteral("/yerelfaturano.ini"));
-    QFile yerel(veriKlasoru() + QStringLiteral("/yerelfaturano.ini"));
+    QFile::remove(dataFolder() + QStringLiteral("/yerelfaturano.ini"));
+    QFile yerel(dataFolder() + QStringLiteral("/yerelfaturano.ini"));
     yerel.open(QIODevice::WriteOnly);
     yerel.write("B\n77\n");
     yerel.close();
@@ -162,7 +162,7 @@ TEST_F(Baslangic, WaitsAreShownInTheStartUpWindowUntilTheStartEnds)
 
 TEST_F(Baslangic, ConfigurationThatCannotBeReadOrWrittenIsNamedWithTheReason)
 {
-    const QString yol = yapilandirmaDosyasi();
+    const QString yol = configFilePath();
     const QString klasor = QFileInfo(yol).absolutePath();
     // A directory where the file should be: unreadable, whoever runs the test.
     QFile::remove(yol);
@@ -203,7 +203,7 @@ TEST_F(Baslangic, NewEmbeddedDatabaseIsItsOwnersAlone)
     const QString klasor = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
                          + QStringLiteral("/KelvoFatura");
     QDir(klasor).removeRecursively();
-    QFile::remove(yapilandirmaDosyasi()); // the first start writes one naming the data folder's database
+    QFile::remove(configFilePath()); // the first start writes one naming the data folder's database
     ASSERT_EQ(calistir(), BaslangicSonucu::Devam) << hatalar().toStdString();
     const QString db = klasor + QStringLiteral("/kelvofatura.db");
     auto kip = [](const QString& yol) {
@@ -212,7 +212,7 @@ TEST_F(Baslangic, NewEmbeddedDatabaseIsItsOwnersAlone)
     };
     EXPECT_EQ(kip(klasor), 0700);
     EXPECT_EQ(kip(db), 0600);
-    EXPECT_EQ(kip(yapilandirmaDosyasi()), 0600);
+    EXPECT_EQ(kip(configFilePath()), 0600);
     {
         // The journal of a write in progress.
         Connection& c = *dm->ADOConnection1;
@@ -360,7 +360,7 @@ TEST_F(Baslangic, UnwritableProgramFolderIsReportedAndTheStartGoesOn)
         << mesajlar.shown()[0].toStdString();
     // Tables, upgrades and settings were made all the same.
     EXPECT_EQ(dm->ADOConnection1->scalar(QStringLiteral("SELECT COUNT(*) FROM FTSABIT")).toInt(), 1);
-    EXPECT_TRUE(QFileInfo::exists(veriKlasoru() + QStringLiteral("/yerelfaturano.ini")));
+    EXPECT_TRUE(QFileInfo::exists(dataFolder() + QStringLiteral("/yerelfaturano.ini")));
 }
 
 TEST_F(Baslangic, ErrorInALaterStepIsShownAndTheProgramGoesOn)

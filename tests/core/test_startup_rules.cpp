@@ -7,7 +7,7 @@
 #include "core/startup/BaglantiAyarlari.h"
 #include "core/startup/DosyaZamanlari.h"
 #include "core/startup/Guncelleme.h"
-#include "platform/ProgramYollari.h"
+#include "platform/ProgramPaths.h"
 
 using namespace kf;
 
@@ -84,19 +84,19 @@ TEST(BaglantiDizesi, PasswordsWithSpecialCharactersAreBraced)
 
 TEST(BaglantiAyarlari, MissingFileIsWrittenPrivateWithTheEmbeddedDatabase)
 {
-    QFile::remove(yapilandirmaDosyasi());
+    QFile::remove(configFilePath());
     const BaglantiAyarlari a = BaglantiAyarlariOku();
     EXPECT_EQ(a.Surucu, QStringLiteral("SQLITE"));
     EXPECT_EQ(a.Veritabani, gomuluVeritabaniYolu());
-    EXPECT_EQ(QFile::permissions(yapilandirmaDosyasi()),
+    EXPECT_EQ(QFile::permissions(configFilePath()),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
     // An existing file is read, not rewritten.
     {
-        QSettings s(yapilandirmaDosyasi(), QSettings::IniFormat);
+        QSettings s(configFilePath(), QSettings::IniFormat);
         s.setValue(QStringLiteral("Database/Driver"), QStringLiteral("sqlserver"));
     }
     EXPECT_EQ(BaglantiAyarlariOku().Surucu, QStringLiteral("SQLSERVER"));
-    QFile::remove(yapilandirmaDosyasi());
+    QFile::remove(configFilePath());
 }
 
 TEST(TarihSaatKarsilastir, EqualToTheMinute)

@@ -9,7 +9,7 @@
 #include <QSettings>
 
 #include "core/helpers/YerelAyarlar.h"
-#include "platform/ProgramYollari.h"
+#include "platform/ProgramPaths.h"
 
 using namespace kf;
 
@@ -20,17 +20,17 @@ protected:
     void SetUp() override
     {
         eski_ = QLocale();
-        QDir().mkpath(QFileInfo(yapilandirmaDosyasi()).path());
-        QFile::remove(yapilandirmaDosyasi());
+        QDir().mkpath(QFileInfo(configFilePath()).path());
+        QFile::remove(configFilePath());
     }
     void TearDown() override
     {
-        QFile::remove(yapilandirmaDosyasi());
+        QFile::remove(configFilePath());
         QLocale::setDefault(eski_);
     }
     static void ayarla(const QString& deger)
     {
-        QSettings s(yapilandirmaDosyasi(), QSettings::IniFormat);
+        QSettings s(configFilePath(), QSettings::IniFormat);
         s.setValue(QStringLiteral("Program/Locale"), deger);
     }
 

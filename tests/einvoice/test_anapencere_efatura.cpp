@@ -55,7 +55,7 @@ protected:
     {
         for (const char* k : {komut::EFaturaStatuSorgula, komut::EFaturaTopluStatuSorgula, komut::EFaturaPDFSorgula,
                               komut::EFaturaTopluPDFSorgula, komut::EFaturaStatuSifirla})
-            ScreenRegistry::instance().kaldir(QString::fromLatin1(k));
+            ScreenRegistry::instance().remove(QString::fromLatin1(k));
         TfrmProgressWait::VarsayilanAraligiAyarla(2000);
         EXPECT_TRUE(mesajlar.unexpected().isEmpty()) << mesajlar.unexpected().join(" | ").toStdString();
     }
@@ -96,7 +96,7 @@ protected:
         w->FaturaSorguOlustur();
         ASSERT_TRUE(w->ListeDataset(Liste::Fatura)->locate(QStringLiteral("FTFATURAID"), id));
     }
-    void calistir(const char* komutAdi) { ScreenRegistry::instance().ac(QString::fromLatin1(komutAdi), w.get()); }
+    void calistir(const char* komutAdi) { ScreenRegistry::instance().open(QString::fromLatin1(komutAdi), w.get()); }
     std::string kutular() const { return mesajlar.shown().join(QStringLiteral(" | ")).toStdString(); }
 };
 

@@ -19,7 +19,7 @@
 #include "einvoice/dp/TfrmZarfXml.h"
 #include "integrator/envelope/DtpInvoice_V014_ZARF_2.h"
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
-#include "platform/ProgramYollari.h"
+#include "platform/ProgramPaths.h"
 
 using namespace kf::einvoice;
 using namespace kftest;
@@ -171,7 +171,7 @@ TEST_F(DigitalPlanetZarfi, TheSendBranchShowsTheEnvelopeAndKeepsNothing)
     kf::Dataset& ds = faturaAc({{"EFATURASERVICE", 1}, {"EFATURASTATUS", 4}});
     const QString satirOnce = db().scalar(QStringLiteral("SELECT * FROM FTFATURA WHERE FTFATURAID = :ID"),
                                           {{QStringLiteral("ID"), faturaId}}).toString();
-    const QStringList dosyalarOnce = QDir(kf::veriKlasoru()).entryList(QDir::Files);
+    const QStringList dosyalarOnce = QDir(kf::dataFolder()).entryList(QDir::Files);
     EkranTaklidi ekran(ds);
 
     QStringList gosterilen;
@@ -192,7 +192,7 @@ TEST_F(DigitalPlanetZarfi, TheSendBranchShowsTheEnvelopeAndKeepsNothing)
                   .toString(),
               satirOnce);
     EXPECT_EQ(ds.field("EFATURASTATUS").asInteger(), 4);
-    EXPECT_EQ(QDir(kf::veriKlasoru()).entryList(QDir::Files), dosyalarOnce);
+    EXPECT_EQ(QDir(kf::dataFolder()).entryList(QDir::Files), dosyalarOnce);
 }
 
 TEST(TfrmZarfXml, ShowsTheWholeTextReadOnlyAndCopiesIt)

@@ -13,7 +13,7 @@
 #include "einvoice/object/EntegratorFaturasi.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "standin/IntegratorStandin.h"
-#include "platform/ProgramYollari.h"
+#include "platform/ProgramPaths.h"
 
 using namespace kf::integrator;
 using namespace kftest;
@@ -325,10 +325,10 @@ TEST_F(EntegratorFaturasi, AttachmentsTravelFromTheirStoredBytesWithoutTouchingT
     for (const auto& [ad, veri] : std::initializer_list<std::pair<QString, QByteArray>>{
              {"../beyanname.pdf", pdf}, {"C:\\Belgeler\\teklif.tar.gz", "gz"}, {"NOTLAR", "metin"}, {"", "adsız"}})
         ekle("FTFATURAEK", {{"FTFATURAID", faturaId}, {"DOSYAADI", ad}, {"DOSYA", veri}});
-    const QDir veriKlasoru(kf::veriKlasoru());
+    const QDir dataFolder(kf::dataFolder());
     const auto dosyalar = [&] {
         QStringList l;
-        for (const QString& kok : {veriKlasoru.absolutePath(), QFileInfo(veriKlasoru.absolutePath()).path()})
+        for (const QString& kok : {dataFolder.absolutePath(), QFileInfo(dataFolder.absolutePath()).path()})
             for (QDirIterator it(kok, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
                 l << it.next();
         l.sort();

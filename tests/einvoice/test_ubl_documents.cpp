@@ -4,7 +4,7 @@
 #include "einvoice/ubl/FaturaFormatKomutu.h"
 #include "einvoice/ubl/LoadUblInvoiceFile.h"
 #include "platform/ui/Messages.h"
-#include "platform/ProgramYollari.h"
+#include "platform/ProgramPaths.h"
 
 #include <QDir>
 
@@ -76,7 +76,7 @@ TEST(FaturaFormatKomutu, ShowsTheRootsXmlOrRefusesWithoutLeavingAFile)
     EXPECT_TRUE(iyi.metin.contains(u"<b:Name>GÜMRÜKLEME HİZMETİ</b:Name>"));
     EXPECT_FALSE(iyi.metin.contains(u"<!--")); // the root's text, not the document's
 
-    const QDir veri(kf::veriKlasoru());
+    const QDir veri(kf::dataFolder());
     const QStringList onceki = veri.entryList(QDir::Files | QDir::NoDotAndDotDot);
     kf::ScriptedMessages mesajlar;
     for (const QByteArray& kotu : {QByteArray("<CreditNote xmlns='urn:oasis:names:specification:ubl:schema:xsd:"

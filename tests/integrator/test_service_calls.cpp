@@ -11,7 +11,7 @@
 #include "integrator/service/ServisKaydi.h"
 #include "integrator/service/SoapHatalari.h"
 #include "integrator/service/YanitSiniri.h"
-#include "platform/ProgramYollari.h"
+#include "platform/ProgramPaths.h"
 #include "standin/IntegratorStandin.h"
 
 #include <QDir>
@@ -390,7 +390,7 @@ TEST_F(ServisCagrilari, ATimeoutIsATransportError)
 
 TEST(YanitSiniri, ACeilingFromTheConfigurationFile)
 {
-    const QString dosya = kf::yapilandirmaDosyasi();
+    const QString dosya = kf::configFilePath();
     QDir().mkpath(QFileInfo(dosya).path());
     const qint64 varsayilan = 64LL * 1024 * 1024;
     const struct {

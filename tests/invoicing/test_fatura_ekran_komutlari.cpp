@@ -214,7 +214,7 @@ TEST_F(FaturaEkranKomutlariTest, ExpenseNotesOpenOnlyWithRightsAndAFile)
     QAbstractButton* bir = dugme(*f, "SpeedButton6");
     EXPECT_FALSE(bir->isEnabled());
     {
-        ScreenKaydi kayit(QString::fromLatin1(kGiderPusulasiEkrani), [&](QWidget*, QVariantMap& alanlar) {
+        ScreenRegistration kayit(QString::fromLatin1(kGiderPusulasiEkrani), [&](QWidget*, QVariantMap& alanlar) {
             ++acilan;
             EXPECT_EQ(alanlar.value("FaturaDekont").toString(), "Fatura");
             EXPECT_TRUE(dm().AQGiderPusulasi->isOpen());

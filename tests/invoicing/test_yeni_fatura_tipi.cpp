@@ -63,7 +63,7 @@ TEST_F(YeniFaturaTipi, SicilSorgusununCevaplari)
         const char* ad;
         int servis;
         QString vergiNo;
-        bool mesajGoster;
+        bool showMessage;
         int sonuc;
         QStringList mesajlar;
         int istekler;
@@ -90,7 +90,7 @@ TEST_F(YeniFaturaTipi, SicilSorgusununCevaplari)
         entegrator.istekleriTemizle();
         EntegratorAyarlari a = EntegratorAyarlariniOku(dm());
         a.servis = d.servis;
-        EXPECT_EQ(FaturaTipiFind(a, d.vergiNo, d.mesajGoster), d.sonuc) << d.ad;
+        EXPECT_EQ(FaturaTipiFind(a, d.vergiNo, d.showMessage), d.sonuc) << d.ad;
         EXPECT_EQ(mesajlar.shown(), d.mesajlar) << d.ad;
         EXPECT_EQ(entegrator.istekler().size(), d.istekler) << d.ad;
     }
@@ -118,9 +118,9 @@ TEST_F(YeniFaturaTipi, SicilSorgusuBasarisizsaHerZamanTokenMesaji)
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         d.hazirla();
-        for (const bool mesajGoster : {true, false}) {
+        for (const bool showMessage : {true, false}) {
             mesajlar.clear();
-            EXPECT_EQ(FaturaTipiFind(EntegratorAyarlariniOku(dm()), kKayitli, mesajGoster), -1);
+            EXPECT_EQ(FaturaTipiFind(EntegratorAyarlariniOku(dm()), kKayitli, showMessage), -1);
             EXPECT_EQ(mesajlar.shown(), QStringList{kTokenHatasi});
         }
         dm().EFaturaPasswordTKEP = QStringLiteral("gizli");

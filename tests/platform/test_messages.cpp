@@ -13,11 +13,11 @@ TEST(ScriptedMessages, AnswersQuestionsInOrderAndRecordsEverything)
     m.expectQuestion(QStringLiteral("silinsin mi"), true);
     m.expectQuestion(QStringLiteral("silinsin mi"), false);
     m.expectQuestion(QStringLiteral("Devam"), true);
-    hataGoster(QStringLiteral("HATA: Firma seçiniz"));
-    EXPECT_TRUE(soruEvetHayir(QStringLiteral("Kayıt silinsin mi?")));
-    EXPECT_FALSE(soruEvetHayir(QStringLiteral("Kayıt silinsin mi?")));
-    bilgiGoster(QStringLiteral("BİLGİ: Tamamlandı"));
-    EXPECT_TRUE(soruTamamIptal(QStringLiteral("Devam edilsin mi?")));
+    showErrorMessage(QStringLiteral("HATA: Firma seçiniz"));
+    EXPECT_TRUE(askYesNo(QStringLiteral("Kayıt silinsin mi?")));
+    EXPECT_FALSE(askYesNo(QStringLiteral("Kayıt silinsin mi?")));
+    showInfoMessage(QStringLiteral("BİLGİ: Tamamlandı"));
+    EXPECT_TRUE(askOkCancel(QStringLiteral("Devam edilsin mi?")));
     EXPECT_EQ(m.shown(), (QStringList{QStringLiteral("HATA: Firma seçiniz"), QStringLiteral("Kayıt silinsin mi?"),
                                       QStringLiteral("Kayıt silinsin mi?"), QStringLiteral("BİLGİ: Tamamlandı"),
                                       QStringLiteral("Devam edilsin mi?")}));
@@ -29,7 +29,7 @@ TEST(ScriptedMessages, AnUnscriptedQuestionIsAnsweredNoAndReported)
 {
     ScriptedMessages m;
     m.expectQuestion(QStringLiteral("başka bir soru"), true);
-    EXPECT_FALSE(soruTamamIptal(QStringLiteral("Fatura kaydedilsin mi?")));
+    EXPECT_FALSE(askOkCancel(QStringLiteral("Fatura kaydedilsin mi?")));
     EXPECT_EQ(m.unexpected(), QStringList{QStringLiteral("Fatura kaydedilsin mi?")});
     EXPECT_EQ(m.unusedAnswers(), QStringList{QStringLiteral("başka bir soru")});
 }
@@ -39,10 +39,10 @@ TEST(ScriptedMessages, NestedScriptsRestoreTheOuterOne)
     ScriptedMessages outer;
     {
         ScriptedMessages inner;
-        uyariGoster(QStringLiteral("UYARI: iç"));
+        showWarningMessage(QStringLiteral("UYARI: iç"));
         EXPECT_EQ(inner.shown().size(), 1);
     }
-    uyariGoster(QStringLiteral("UYARI: dış"));
+    showWarningMessage(QStringLiteral("UYARI: dış"));
     EXPECT_EQ(outer.shown(), QStringList{QStringLiteral("UYARI: dış")});
 }
 
@@ -64,12 +64,12 @@ TEST(DefaultMessages, QuestionBoxesHaveTurkishButtons)
     };
     QStringList captions;
     press(QStringLiteral("Evet"), &captions);
-    EXPECT_TRUE(soruEvetHayir(QStringLiteral("Emin misiniz?")));
+    EXPECT_TRUE(askYesNo(QStringLiteral("Emin misiniz?")));
     press(QStringLiteral("Hayır"), &captions);
-    EXPECT_FALSE(soruEvetHayir(QStringLiteral("Emin misiniz?")));
+    EXPECT_FALSE(askYesNo(QStringLiteral("Emin misiniz?")));
     press(QStringLiteral("İptal"), &captions);
-    EXPECT_FALSE(soruTamamIptal(QStringLiteral("Devam?")));
+    EXPECT_FALSE(askOkCancel(QStringLiteral("Devam?")));
     press(QStringLiteral("Tamam"), &captions);
-    hataGoster(QStringLiteral("HATA: deneme"));
+    showErrorMessage(QStringLiteral("HATA: deneme"));
     EXPECT_EQ(captions, (QStringList{"Evet", "Hayır", "Evet", "Hayır", "Tamam", "İptal", "Tamam"}));
 }

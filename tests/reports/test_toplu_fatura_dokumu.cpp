@@ -81,7 +81,7 @@ protected:
         for (FaturaKomutu k : {FaturaKomutu::KagitFaturaOngoruntu, FaturaKomutu::FaturaYaz, FaturaKomutu::MarjinAyar})
             FaturaKomutlari::Kaldir(k);
         report::setPrinterFactory({});
-        ScreenRegistry::instance().kaldir(QLatin1String(komut::TfrmFatura));
+        ScreenRegistry::instance().remove(QLatin1String(komut::TfrmFatura));
         EXPECT_EQ(kapanis.takilan, 0) << "an invoice screen did not close itself";
         EXPECT_TRUE(mesajlar.unexpected().isEmpty()) << mesajlar.unexpected().join(" | ").toStdString();
         EXPECT_TRUE(mesajlar.unusedAnswers().isEmpty()) << mesajlar.unusedAnswers().join(" | ").toStdString();

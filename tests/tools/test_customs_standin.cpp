@@ -7,7 +7,7 @@
 
 #include "platform/Connection.h"
 #include "platform/ui/Messages.h"
-#include "platform/ProgramYollari.h"
+#include "platform/ProgramPaths.h"
 
 #include <QDate>
 #include <QDir>
@@ -193,9 +193,9 @@ TEST(CustomsStandin, SeededDemoIsCompleteAndTheFirstStartAddsNothing)
         rows = test::rowCounts(*db);
     }
 
-    QDir().mkpath(QFileInfo(yapilandirmaDosyasi()).absolutePath());
+    QDir().mkpath(QFileInfo(configFilePath()).absolutePath());
     {
-        QSettings ayar(yapilandirmaDosyasi(), QSettings::IniFormat);
+        QSettings ayar(configFilePath(), QSettings::IniFormat);
         ayar.setValue(QStringLiteral("Database/Driver"), QStringLiteral("SQLITE"));
         ayar.setValue(QStringLiteral("Database/Database"), file);
     }

@@ -42,12 +42,12 @@ class KonsolMesajlari : public MessageSink {
 public:
     KonsolMesajlari() { setMessageSink(this); }
     ~KonsolMesajlari() override { setMessageSink(nullptr); }
-    void goster(MesajTuru tur, const QString& metin) override
+    void show(MessageKind tur, const QString& metin) override
     {
         QTextStream(stderr) << metin << Qt::endl;
-        hataVar = hataVar || tur == MesajTuru::Hata;
+        hataVar = hataVar || tur == MessageKind::Error;
     }
-    bool sor(SoruTuru, const QString& metin) override
+    bool ask(QuestionKind, const QString& metin) override
     {
         QTextStream(stderr) << metin << QStringLiteral(" (hayır)") << Qt::endl;
         return false;

@@ -15,7 +15,7 @@
 #include "core/startup/BaglantiAyarlari.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
-#include "platform/ProgramYollari.h"
+#include "platform/ProgramPaths.h"
 
 using namespace kf;
 

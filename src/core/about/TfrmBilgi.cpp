@@ -111,7 +111,7 @@ bool TfrmBilgi::MetniAlanaYaz()
         alan.setString(metin);
     } catch (const DbError& e) {
         // The text stays in the memo for the user to shorten.
-        hataGoster(e.databaseMessage());
+        showErrorMessage(e.databaseMessage());
         m->setFocus();
         return false;
     }

@@ -48,7 +48,7 @@ TFrmAdresSilUyari::TFrmAdresSilUyari(const QString& AdresStr, QWidget* parent)
 
     connect(SilDugmesi, &QPushButton::clicked, this, [this] {
         if (!OnayKutusu->isChecked()) {
-            hataGoster(QStringLiteral("HATA: Adresi silmek için onay kutucuğunu işaretlemeniz gerekir!"));
+            showErrorMessage(QStringLiteral("HATA: Adresi silmek için onay kutucuğunu işaretlemeniz gerekir!"));
             OnayKutusu->setFocus();
             return;
         }

@@ -163,7 +163,7 @@ TfrmAdres::TfrmAdres(TDM1& dm, QWidget* parent)
     connect(ArastirDugmesi, &QPushButton::clicked, this, [this] { Ara(AramaKutusu->text(), QChar(), true); });
     connect(SonrakiDugmesi, &QPushButton::clicked, this, [this] { Ara(AramaKutusu->text(), QChar(), false); });
     new AramaTuslari(AramaKutusu, [this](QChar tus) { Ara(TurkceBuyukHarfeCevir(AramaKutusu->text()), tus, true); });
-    connect(YardimDugmesi, &QPushButton::clicked, this, [] { bilgiGoster(AdresAktarimYardimi()); });
+    connect(YardimDugmesi, &QPushButton::clicked, this, [] { showInfoMessage(AdresAktarimYardimi()); });
     connect(ExcelDugmesi, &QPushButton::clicked, this, &TfrmAdres::ExcelDosyasindanYukle);
     resize(900, 560);
 }
@@ -203,7 +203,7 @@ void TfrmAdres::ListeyiOku()
         ds->setParam(QStringLiteral("CINS"), AdresTuruKutusu->currentIndex());
         ds->open();
     } catch (const DbError& e) {
-        hataGoster(e.databaseMessage());
+        showErrorMessage(e.databaseMessage());
     }
 }
 
@@ -240,7 +240,7 @@ void TfrmAdres::Guncelle()
 void TfrmAdres::Sil()
 {
     if (dm_.SuperKullanici != 1) {
-        hataGoster(QStringLiteral("HATA: Adres bilgisini silebilmeniz için TAM YETKİLİ kullanıcı olmanız gerekir!"));
+        showErrorMessage(QStringLiteral("HATA: Adres bilgisini silebilmeniz için TAM YETKİLİ kullanıcı olmanız gerekir!"));
         return;
     }
     Dataset* ds = dm_.DsAdres;
@@ -253,7 +253,7 @@ void TfrmAdres::Sil()
     try {
         ds->remove();
     } catch (const DbError& e) {
-        hataGoster(e.databaseMessage());
+        showErrorMessage(e.databaseMessage());
     }
 }
 
@@ -268,7 +268,7 @@ void TfrmAdres::ExcelDosyasindanYukle()
     const QString dosya = DosyaSec ? DosyaSec(this) : QString();
     if (dosya.isEmpty() || !QFileInfo::exists(dosya))
         return;
-    if (!soruTamamIptal(AdresAktarimOnayi(dosya)))
+    if (!askOkCancel(AdresAktarimOnayi(dosya)))
         return;
     DugmelerEtkin(false);
     try {
@@ -277,21 +277,21 @@ void TfrmAdres::ExcelDosyasindanYukle()
                        [] { QApplication::processEvents(); });
     } catch (const DbError& e) {
         DugmelerEtkin(true);
-        hataGoster(e.databaseMessage());
+        showErrorMessage(e.databaseMessage());
         return;
     } catch (const UserError& e) {
         DugmelerEtkin(true);
-        hataGoster(e.message());
+        showErrorMessage(e.message());
         return;
     }
     DugmelerEtkin(true);
     ListeyiOku();
-    bilgiGoster(QStringLiteral("İşlem Tamamlandı."));
+    showInfoMessage(QStringLiteral("İşlem Tamamlandı."));
 }
 
 void AdresDefteriniKaydet()
 {
-    ScreenRegistry::instance().kaydet(QStringLiteral("TfrmAdres"), [](QWidget* ust, QVariantMap&) {
+    ScreenRegistry::instance().add(QStringLiteral("TfrmAdres"), [](QWidget* ust, QVariantMap&) {
         TfrmAdres f(*DM1, ust);
         return f.exec();
     });

@@ -83,7 +83,7 @@ TfrmAdresGir::TfrmAdresGir(TDM1& dm, QWidget* parent)
     connect(BirlikSecDugmesi, &QToolButton::clicked, this, [=, this] {
         const QString sekreterlik = ds_.field(QStringLiteral("GENELSEKRETERLIKKODU")).asString().trimmed();
         if (sekreterlik.isEmpty()) {
-            hataGoster(QStringLiteral("HATA: \"Genel Sekreterlik Kodu\" seçilmeden \"Birlik Kodu\" seçilemez!"));
+            showErrorMessage(QStringLiteral("HATA: \"Genel Sekreterlik Kodu\" seçilmeden \"Birlik Kodu\" seçilemez!"));
             return;
         }
         bool sayi = false;
@@ -193,13 +193,13 @@ bool TfrmAdresGir::odakla(const QString& sutun)
 void TfrmAdresGir::Kaydet()
 {
     if (const QString h = PostaKoduHatasi(ds_.field(QStringLiteral("POSTAKODU")).asString()); !h.isEmpty()) {
-        hataGoster(h);
+        showErrorMessage(h);
         odakla(QStringLiteral("POSTAKODU"));
         return;
     }
     if (ds_.field(QStringLiteral("VEKALETBITIMTARIHIVAR")).asBoolean() &&
         ds_.field(QStringLiteral("VEKALETBITIMTARIHI")).isNull()) {
-        hataGoster(QStringLiteral("HATA: Vekalet bitim tarihi girilmemiş!"));
+        showErrorMessage(QStringLiteral("HATA: Vekalet bitim tarihi girilmemiş!"));
         odakla(QStringLiteral("VEKALETBITIMTARIHI"));
         return;
     }
@@ -207,7 +207,7 @@ void TfrmAdresGir::Kaydet()
     if (dm_.YeniAdres && ds_.field(QStringLiteral("KIMLIKTURUKODU")).asInteger() == 1 && !vergiNo.isEmpty()) {
         Connection* c = DsAdresKontrolBaglantisi ? DsAdresKontrolBaglantisi : ds_.connection();
         const QList<AyniVergiNoluAdres> ayni = AyniVergiNoluAdresler(*c, vergiNo);
-        if (!ayni.isEmpty() && !soruEvetHayir(AyniVergiNoSorusu(ayni))) {
+        if (!ayni.isEmpty() && !askYesNo(AyniVergiNoSorusu(ayni))) {
             odakla(QStringLiteral("VERGINO"));
             return;
         }
@@ -215,7 +215,7 @@ void TfrmAdresGir::Kaydet()
     try {
         ds_.post();
     } catch (const DbError& e) {
-        hataGoster(e.databaseMessage());
+        showErrorMessage(e.databaseMessage());
         return;
     }
     dm_.YeniAdres = false;
@@ -234,7 +234,7 @@ void TfrmAdresGir::reject()
 void TfrmAdresGir::IliskiEkle()
 {
     if (dm_.YeniAdres) {
-        hataGoster(QStringLiteral("HATA: Önce adres kaydını yaparak firma ilişkilendirmesi yapın."));
+        showErrorMessage(QStringLiteral("HATA: Önce adres kaydını yaparak firma ilişkilendirmesi yapın."));
         return;
     }
     const bool yurtDisi = ds_.field(QStringLiteral("ADRESSAHIBICINSI")).asInteger() == YurtDisiFirma;
@@ -248,7 +248,7 @@ void TfrmAdresGir::IliskiEkle()
     const int ilisikiSutunu = iliski.field(QStringLiteral("ILISKILIADRESID")).index();
     for (int r = 0; r < iliski.recordCount(); ++r) {
         if (iliski.cell(r, ilisikiSutunu).toString() == secilen) {
-            bilgiGoster(QStringLiteral("BİLGİ: Firma daha önceden ilişkilendirilmiş."));
+            showInfoMessage(QStringLiteral("BİLGİ: Firma daha önceden ilişkilendirilmiş."));
             return;
         }
     }
@@ -260,7 +260,7 @@ void TfrmAdresGir::IliskiEkle()
     } catch (const DbError& e) {
         if (iliski.isEditing())
             iliski.cancel();
-        hataGoster(e.databaseMessage());
+        showErrorMessage(e.databaseMessage());
     }
 }
 

@@ -207,7 +207,7 @@ void TfrmAdresGir::Yerlesim()
         } else if (sutun == QLatin1String("EFATURAILCE") || sutun == QLatin1String("EFATURAIL")) {
             e->setToolTip(QString::fromUtf8(kEFaturaYardimi));
             QToolButton* yardim = dugme(this, QStringLiteral("<?"));
-            connect(yardim, &QToolButton::clicked, this, [] { bilgiGoster(QString::fromUtf8(kEFaturaYardimi)); });
+            connect(yardim, &QToolButton::clicked, this, [] { showInfoMessage(QString::fromUtf8(kEFaturaYardimi)); });
             form->addRow(etiket, satir(e, {yardim}));
         } else if (sutun == QLatin1String("VERGINO")) {
             VergiNoKutusu = new QCheckBox(QStringLiteral("Vergi No"), this);

@@ -29,12 +29,12 @@ bool KayitSilOnayli(Dataset& ds)
 {
     if (!ds.isOpen() || ds.isEmpty())
         return false;
-    if (!soruTamamIptal(QStringLiteral(u"Kayıtı silmek istiyor musunuz?")))
+    if (!askOkCancel(QStringLiteral(u"Kayıtı silmek istiyor musunuz?")))
         return false;
     try {
         ds.remove();
     } catch (const std::exception&) {
-        hataGoster(QStringLiteral(u"HATA : Kayıt silinemedi!"));
+        showErrorMessage(QStringLiteral(u"HATA : Kayıt silinemedi!"));
         return false;
     }
     return true;

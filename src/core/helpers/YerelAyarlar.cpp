@@ -2,7 +2,7 @@
 
 #include <QSettings>
 
-#include "platform/ProgramYollari.h"
+#include "platform/ProgramPaths.h"
 
 namespace kf {
 namespace {
@@ -23,7 +23,7 @@ bool turkce() { return QLocale().language() == QLocale::Turkish; }
 
 QLocale ProgramYerelAyari()
 {
-    const QString ad = QSettings(yapilandirmaDosyasi(), QSettings::IniFormat)
+    const QString ad = QSettings(configFilePath(), QSettings::IniFormat)
                            .value(QStringLiteral("Program/Locale"))
                            .toString()
                            .trimmed();

@@ -1,7 +1,7 @@
 #include "core/login/IlkKullanici.h"
 
 #include "platform/Connection.h"
-#include "platform/ProgramYollari.h"
+#include "platform/ProgramPaths.h"
 
 #include <QRegularExpression>
 
@@ -24,7 +24,7 @@ QString kabukMetni(const QString& s)
 
 QString IlkKullaniciKomutu(const QString& veritabaniDosyasi)
 {
-    return kabukMetni(programKlasoru() + QStringLiteral("/customs-standin")) + QStringLiteral(" add-user --db ")
+    return kabukMetni(programFolder() + QStringLiteral("/customs-standin")) + QStringLiteral(" add-user --db ")
          + kabukMetni(veritabaniDosyasi) + QStringLiteral(" --user KULLANICIADI --password SIFRE");
 }
 

@@ -1,6 +1,6 @@
 #include "core/login/LoginAyarlari.h"
 
-#include "platform/ProgramYollari.h"
+#include "platform/ProgramPaths.h"
 
 #include <QSettings>
 
@@ -8,7 +8,7 @@ namespace kf {
 
 QString LoginAyarlari::ayarDosyasi()
 {
-    return yapilandirmaDosyasi();
+    return configFilePath();
 }
 
 LoginAyarlari LoginAyarlari::oku()

@@ -150,19 +150,19 @@ void TfrmLogon::tamamTikla()
 {
     ++denemeSayisi_;
     if (denemeSayisi_ > 5) {
-        hataGoster(QStringLiteral("HATA: Kullanıcı adı ve şifre deneme hakkınız dolmuştur..."));
+        showErrorMessage(QStringLiteral("HATA: Kullanıcı adı ve şifre deneme hakkınız dolmuştur..."));
         reject();
         return;
     }
     const QString kullaniciAdi = kullanici_->text();
     if (kullaniciAdi.trimmed().isEmpty()) {
-        hataGoster(QStringLiteral("HATA: Kullanıcı adı boş geçilemez!"));
+        showErrorMessage(QStringLiteral("HATA: Kullanıcı adı boş geçilemez!"));
         kullanici_->setFocus();
         return;
     }
     if (!kullaniciBul(kullaniciAdi)) {
         const QString ilkKullanici = IlkKullaniciMesaji(*DM1->ADOConnection1);
-        hataGoster(ilkKullanici.isEmpty() ? QStringLiteral("HATA: Bu isimde bir kullanıcı tanımlı değil!") : ilkKullanici);
+        showErrorMessage(ilkKullanici.isEmpty() ? QStringLiteral("HATA: Bu isimde bir kullanıcı tanımlı değil!") : ilkKullanici);
         durBirak(kullanici_);
         return;
     }
@@ -172,7 +172,7 @@ void TfrmLogon::tamamTikla()
         const LoginAyarlari ayar = LoginAyarlari::oku();
         const QString kayitli = MetinSifrele(alan("SIFRE").asString(), ayar.anahtar, false, ayar.kripto);
         if (kayitli != TurkceBuyukHarfeCevir(sifre_->text())) {
-            hataGoster(QStringLiteral("HATA: Hatalı şifre girişi!"));
+            showErrorMessage(QStringLiteral("HATA: Hatalı şifre girişi!"));
             durBirak(sifre_);
             return;
         }
@@ -180,7 +180,7 @@ void TfrmLogon::tamamTikla()
         const QString domain = alan("DOMAINADI").asString();
         QString hata;
         if (!ortam_.domainLogon || !ortam_.domainLogon(domain, kullaniciAdi, sifre_->text(), hata)) {
-            hataGoster(QStringLiteral("HATA: ") + hata + QStringLiteral(" (Windows Etki Alanı: ") + domain
+            showErrorMessage(QStringLiteral("HATA: ") + hata + QStringLiteral(" (Windows Etki Alanı: ") + domain
                        + QStringLiteral(")"));
             durBirak(sifre_);
             return;
@@ -189,7 +189,7 @@ void TfrmLogon::tamamTikla()
 
     const int superUser = int(alan("SUPERUSER").asInteger());
     if (superUser != 1 && !alan("FATURAUSER").asBoolean()) {
-        hataGoster(QStringLiteral("HATA: Bu kullanıcının KelvoFatura programını kullanma yetkisi yoktur!"));
+        showErrorMessage(QStringLiteral("HATA: Bu kullanıcının KelvoFatura programını kullanma yetkisi yoktur!"));
         durBirak(sifre_);
         return;
     }

@@ -101,7 +101,7 @@ QStringList ExceleCikartSatirlari(Dataset& ds, const QString& baslik, const QStr
 bool ExceleCikart(const QString& dosyaAdi, Dataset& ds, const QString& baslik, const QString& altBaslik)
 {
     if (!ds.isOpen() || ds.isEmpty()) {
-        hataGoster(QStringLiteral("HATA: Seçili kayıt bulunamadı! Veri çıkarma işlemi yapılamaz..."));
+        showErrorMessage(QStringLiteral("HATA: Seçili kayıt bulunamadı! Veri çıkarma işlemi yapılamaz..."));
         return false;
     }
     if (dosyaAdi.isEmpty()) return false;
@@ -110,11 +110,11 @@ bool ExceleCikart(const QString& dosyaAdi, Dataset& ds, const QString& baslik, c
     for (const QString& s : satirlar) veri += ansiKodla(s) + QByteArrayLiteral("\r\n");
     QFile dosya(dosyaAdi);
     if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate) || dosya.write(veri) != veri.size()) {
-        hataGoster(QStringLiteral("HATA: ") + dosyaAdi + QStringLiteral(" dosyasına yazılamadı! ") + dosya.errorString());
+        showErrorMessage(QStringLiteral("HATA: ") + dosyaAdi + QStringLiteral(" dosyasına yazılamadı! ") + dosya.errorString());
         return false;
     }
     dosya.close();
-    bilgiGoster(dosyaAdi + QStringLiteral(" dosya adı ile kaydedildi."));
+    showInfoMessage(dosyaAdi + QStringLiteral(" dosya adı ile kaydedildi."));
     return true;
 }
 

@@ -112,17 +112,17 @@ bool BelgeSil(TDM1& dm, Liste liste, const std::function<void()>& sekmeyeGec)
         return false;
     if (liste == Liste::Fatura) {
         if (!dm.FaturaSilebilir) {
-            hataGoster(QStringLiteral("HATA: Fatura silme yetkiniz yok! Fatura silinemez."));
+            showErrorMessage(QStringLiteral("HATA: Fatura silme yetkiniz yok! Fatura silinemez."));
             return false;
         }
         if (EFaturaGonderilmis(*ds)) {
-            bilgiGoster(QStringLiteral("BİLGİ: Bu fatura e-Fatura yada e-Arşiv faturasıdır ve gönderilmiştir.Silinemez."));
+            showInfoMessage(QStringLiteral("BİLGİ: Bu fatura e-Fatura yada e-Arşiv faturasıdır ve gönderilmiştir.Silinemez."));
             return false;
         }
     }
     if (sekmeyeGec)
         sekmeyeGec();
-    if (!soruTamamIptal(Soru(*ds, t)))
+    if (!askOkCancel(Soru(*ds, t)))
         return false;
 
     if (!t.hataMesaji) {
@@ -146,7 +146,7 @@ bool BelgeSil(TDM1& dm, Liste liste, const std::function<void()>& sekmeyeGec)
         // The rollback has put the rows back, in the database and in the list.
         if (t.kapatilacak)
             (dm.*(t.kapatilacak))->close();
-        hataGoster(QString::fromUtf8(t.hataMesaji));
+        showErrorMessage(QString::fromUtf8(t.hataMesaji));
         return false;
     }
 }

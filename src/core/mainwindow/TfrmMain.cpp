@@ -142,7 +142,7 @@ void TfrmMain::EkranNesneleriniSabitlereGoreTazele()
 
 void TfrmMain::closeEvent(QCloseEvent* e)
 {
-    if (!soruTamamIptal(QStringLiteral("Programdan çıkmak istiyor musunuz?"))) {
+    if (!askOkCancel(QStringLiteral("Programdan çıkmak istiyor musunuz?"))) {
         e->ignore();
         return;
     }

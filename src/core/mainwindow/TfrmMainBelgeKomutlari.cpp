@@ -19,7 +19,7 @@ namespace {
 
 bool kayitli(const char* ekran)
 {
-    return ScreenRegistry::instance().kayitli(QString::fromLatin1(ekran));
+    return ScreenRegistry::instance().contains(QString::fromLatin1(ekran));
 }
 
 bool satirVar(Dataset* ds)

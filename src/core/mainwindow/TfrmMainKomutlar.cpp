@@ -66,17 +66,17 @@ bool TfrmMain::KomutEtkin(const QString& komutAdi) const
 {
     const auto it = pencereKomutlari_.find(komutAdi);
     if (it == pencereKomutlari_.end())
-        return ScreenRegistry::instance().kayitli(komutAdi);
+        return ScreenRegistry::instance().contains(komutAdi);
     return !it->second.etkin || it->second.etkin();
 }
 
 int TfrmMain::EkranAc(const QString& ekran, QVariantMap& alanlar)
 {
     try {
-        return ScreenRegistry::instance().ac(ekran, this, alanlar);
+        return ScreenRegistry::instance().open(ekran, this, alanlar);
     } catch (const std::exception& e) {
         // The screen is gone by now; say what stopped it and carry on.
-        hataGoster(QString::fromUtf8(e.what()));
+        showErrorMessage(QString::fromUtf8(e.what()));
         return -1;
     }
 }
@@ -98,7 +98,7 @@ void TfrmMain::KomutCalistir(const QString& komutAdi)
         try {
             SabitleriYukle();
         } catch (const DbError& e) {
-            hataGoster(e.databaseMessage().startsWith(QStringLiteral("HATA: "))
+            showErrorMessage(e.databaseMessage().startsWith(QStringLiteral("HATA: "))
                            ? e.databaseMessage()
                            : QStringLiteral("HATA: ") + e.databaseMessage());
         }
@@ -195,7 +195,7 @@ void TfrmMain::KomutlariKur()
                              {"&Tedarikçi Firmalar...", komut::TfrmAdres}});
     // The export suits only the first invoice layout; asked each time the menu opens.
     connect(DigerMenusu, &QMenu::aboutToShow, this, [this] {
-        VeriCikarEylemi->setEnabled(ScreenRegistry::instance().kayitli(QLatin1String(komut::TfrmVeriCikar)) &&
+        VeriCikarEylemi->setEnabled(ScreenRegistry::instance().contains(QLatin1String(komut::TfrmVeriCikar)) &&
                                     dm_.FaturaTuru == 0);
     });
 
@@ -229,7 +229,7 @@ void TfrmMain::KomutlariKur()
     sifirla->setShortcutContext(Qt::WindowShortcut);
     addAction(sifirla);
 
-    connect(&ScreenRegistry::instance(), &ScreenRegistry::degisti, this, &TfrmMain::KomutDurumlariniGuncelle);
+    connect(&ScreenRegistry::instance(), &ScreenRegistry::changed, this, &TfrmMain::KomutDurumlariniGuncelle);
     KomutDurumlariniGuncelle();
 }
 

@@ -107,7 +107,7 @@ void TfrmMain::ListeAra(Liste liste)
         return;
     case AramaSonucu::Durum::Hata:
         // The list keeps what it showed; the user corrects the box.
-        hataGoster(s.hata);
+        showErrorMessage(s.hata);
         p->aramaKutusunaOdaklan(s.hataliKutu);
         return;
     case AramaSonucu::Durum::Ara:
@@ -158,7 +158,7 @@ bool TfrmMain::SorguyuCalistir(Liste liste, const QString& sql, const QVariantMa
         } catch (const std::exception& e) {
             // Show what went wrong and put the rows shown before back; when
             // even that fails (the database went away) the list stays empty.
-            hataGoster(HataMetni(e));
+            showErrorMessage(HataMetni(e));
             ds->setSql(eskiSql);
             ds->clearParams();
             for (auto it = eskiParametreler.cbegin(); it != eskiParametreler.cend(); ++it)

@@ -52,10 +52,10 @@ void TfrmMain::SilmeVeDokumKomutlariniKur()
     }
     pencereKomutlari_[QLatin1String(komut::TopluFaturaDok)] = {
         [this] { TopluFaturaDok(); },
-        [] { return ScreenRegistry::instance().kayitli(QLatin1String(komut::TfrmFatura)); }};
+        [] { return ScreenRegistry::instance().contains(QLatin1String(komut::TfrmFatura)); }};
     pencereKomutlari_[QLatin1String(komut::TopluDekontDok)] = {
         [this] { TopluDekontDok(); },
-        [] { return ScreenRegistry::instance().kayitli(QLatin1String(dekontEkrani())); }};
+        [] { return ScreenRegistry::instance().contains(QLatin1String(dekontEkrani())); }};
 }
 
 void TfrmMain::ListeyeGec(Liste liste)
@@ -85,18 +85,18 @@ void TfrmMain::TopluFaturaDok()
     ListeyeGec(Liste::Fatura);
     Dataset* ds = ListeDataset(Liste::Fatura);
     if (!satirVar(ds)) {
-        hataGoster(QStringLiteral(
+        showErrorMessage(QStringLiteral(
             "HATA: Fatura listesinde herhangi bir fatura olmadığı için toplu fatura dökümü yapılamaz!"));
         return;
     }
     const std::vector<int> kagitlar = KagitFaturaSatirlari(*ds);
     if (kagitlar.empty()) {
-        hataGoster(QStringLiteral("HATA: Toplu fatura dökümü sadece kağıt faturalar için yapılabilir! Fatura "
+        showErrorMessage(QStringLiteral("HATA: Toplu fatura dökümü sadece kağıt faturalar için yapılabilir! Fatura "
                                   "listesinde herhangi bir kağıt fatura olmadığı için toplu fatura dökümü "
                                   "yapılamaz."));
         return;
     }
-    if (!soruEvetHayir(QStringLiteral("Toplam %1 adet kağıt fatura toplu dökümü yapılacaktır. Onaylıyor musunuz?")
+    if (!askYesNo(QStringLiteral("Toplam %1 adet kağıt fatura toplu dökümü yapılacaktır. Onaylıyor musunuz?")
                            .arg(kagitlar.size())))
         return;
 
@@ -127,7 +127,7 @@ void TfrmMain::TopluDekontDok()
     ListeyeGec(Liste::Dekont);
     Dataset* ds = ListeDataset(Liste::Dekont);
     if (!satirVar(ds)) {
-        hataGoster(QStringLiteral(
+        showErrorMessage(QStringLiteral(
             "HATA: Dekont listesinde herhangi bir dekont olmadığı için toplu dekont dökümü yapılamaz!"));
         return;
     }
@@ -142,7 +142,7 @@ void TfrmMain::TopluDekontDok()
                 sabit->close();
         }))
         return;
-    if (!soruEvetHayir(QStringLiteral("Toplam %1 adet dekont toplu dökümü yapılacaktır. Onaylıyor musunuz?")
+    if (!askYesNo(QStringLiteral("Toplam %1 adet dekont toplu dökümü yapılacaktır. Onaylıyor musunuz?")
                            .arg(ds->recordCount())))
         return;
 
@@ -169,7 +169,7 @@ void TfrmMain::TopluDekontDok()
         }
     }
     if (tamam)
-        bilgiGoster(QStringLiteral("BİLGİ: Toplu dekont döküm işlemi tamamlanmıştır."));
+        showInfoMessage(QStringLiteral("BİLGİ: Toplu dekont döküm işlemi tamamlanmıştır."));
 }
 
 } // namespace kf

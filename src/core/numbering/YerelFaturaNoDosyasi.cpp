@@ -8,12 +8,12 @@
 #include <unistd.h>
 
 #include "core/helpers/AnsiMetin.h"
-#include "platform/ProgramYollari.h"
+#include "platform/ProgramPaths.h"
 #include "platform/UserError.h"
 
 namespace kf {
 
-QString yerelFaturaNoDosyaYolu() { return veriKlasoru() + QStringLiteral("/yerelfaturano.ini"); }
+QString yerelFaturaNoDosyaYolu() { return dataFolder() + QStringLiteral("/yerelfaturano.ini"); }
 
 namespace {
 

@@ -174,7 +174,7 @@ void TfrmSecim::listele()
         qry_->close();
     const auto sql = SecimSorgusu(DM1->SecimTablo, DM1->SecimListelenecek, DM1->SecimAdresTuru, DM1->SecimTrkli);
     if (!sql || !SqlTanimlayiciMi(DM1->SecimDonecekAlan)) {
-        hataGoster(QStringLiteral("HATA: Seçim listesinin tablo ya da alan adı geçersiz!"));
+        showErrorMessage(QStringLiteral("HATA: Seçim listesinin tablo ya da alan adı geçersiz!"));
         return;
     }
     qry_->clearParams();
@@ -182,7 +182,7 @@ void TfrmSecim::listele()
     try {
         qry_->open();
     } catch (const DbError& e) {
-        hataGoster(QStringLiteral("HATA: ") + e.databaseMessage());
+        showErrorMessage(QStringLiteral("HATA: ") + e.databaseMessage());
         return;
     }
     sutunlariDuzenle();

@@ -79,7 +79,7 @@ void TfrmSabitEFaturaYil::Kaydet()
             QStringLiteral("SELECT EFATURASIRAYIL FROM FTEFATURASIRA WITH(NOLOCK) WHERE EFATURASIRAYIL = :YIL"),
             {{QStringLiteral("YIL"), yil}});
         if (!var.isNull()) {
-            hataGoster(QStringLiteral("HATA: %1 Yılı zaten mevcuttur! Tekrar girilemez. Lütfen düzeltiniz.").arg(yil));
+            showErrorMessage(QStringLiteral("HATA: %1 Yılı zaten mevcuttur! Tekrar girilemez. Lütfen düzeltiniz.").arg(yil));
             YilKutusu->setFocus();
             return;
         }

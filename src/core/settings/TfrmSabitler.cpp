@@ -350,18 +350,18 @@ void TfrmSabitler::digerKontroller()
             return;
         dm_.YeniProjeFirmaKontrol = yeni;
         QVariantMap alanlar;
-        ScreenRegistry::instance().ac(QStringLiteral("TfrmProjeFirmaKontrolGir"), this, alanlar);
+        ScreenRegistry::instance().open(QStringLiteral("TfrmProjeFirmaKontrolGir"), this, alanlar);
     };
     connect(projeEkle, &QPushButton::clicked, this, [projeAc] { projeAc(true); });
     connect(projeGuncelle, &QPushButton::clicked, this, [projeAc] { projeAc(false); });
     connect(ProjeFirmaGrid, &QTableView::doubleClicked, this, [projeAc] { projeAc(false); });
     connect(projeSil, &QPushButton::clicked, this, [this] {
         Dataset* ds = dm_.AQProjeFirmaKontrol;
-        if (satirVar(ds) && soruTamamIptal(QStringLiteral("Kontrole tabi firmayı listeden kaldırmak istiyor musunuz?")))
+        if (satirVar(ds) && askOkCancel(QStringLiteral("Kontrole tabi firmayı listeden kaldırmak istiyor musunuz?")))
             ds->remove();
     });
     for (QPushButton* b : {projeEkle, projeGuncelle})
-        b->setEnabled(ScreenRegistry::instance().kayitli(QStringLiteral("TfrmProjeFirmaKontrolGir")));
+        b->setEnabled(ScreenRegistry::instance().contains(QStringLiteral("TfrmProjeFirmaKontrolGir")));
 
     // The issuing company, bank accounts and the integrator.
     QFormLayout* ef = formu(SabitSekmesi::EFatura);
@@ -414,14 +414,14 @@ void TfrmSabitler::digerKontroller()
         if (!yeni && !satirVar(dm_.AQIBANListe))
             return;
         QVariantMap alanlar{{QStringLiteral("YeniHesap"), yeni}};
-        ScreenRegistry::instance().ac(QStringLiteral("TfrmIBANListeGir"), this, alanlar);
+        ScreenRegistry::instance().open(QStringLiteral("TfrmIBANListeGir"), this, alanlar);
     };
     connect(bankaEkle, &QPushButton::clicked, this, [bankaAc] { bankaAc(true); });
     connect(bankaGuncelle, &QPushButton::clicked, this, [bankaAc] { bankaAc(false); });
     connect(IbanGrid, &QTableView::doubleClicked, this, [bankaAc] { bankaAc(false); });
     connect(bankaSil, &QPushButton::clicked, this, [this] { KayitSilOnayli(*dm_.AQIBANListe); });
     for (QPushButton* b : {bankaEkle, bankaGuncelle})
-        b->setEnabled(ScreenRegistry::instance().kayitli(QStringLiteral("TfrmIBANListeGir")));
+        b->setEnabled(ScreenRegistry::instance().contains(QStringLiteral("TfrmIBANListeGir")));
 
     KontorSorgulaDugmesi = new QPushButton(QStringLiteral("Kontör Sorgula"), sekmeler_[4]);
     int satir = -1;
@@ -468,7 +468,7 @@ void TfrmSabitler::LogoYukle()
         return;
     QFile f(dosya);
     if (!f.open(QIODevice::ReadOnly)) {
-        hataGoster(QStringLiteral("HATA: Dosya yüklenemedi!"));
+        showErrorMessage(QStringLiteral("HATA: Dosya yüklenemedi!"));
         return;
     }
     dm_.AQSabit->field(QStringLiteral("FTDEKONTIMAGE")).setBytes(f.readAll());
@@ -487,7 +487,7 @@ void TfrmSabitler::Kaydet()
     for (const auto& s : seriler) {
         auto* e = static_cast<QLineEdit*>(kontrol(QString::fromLatin1(s.sutun)));
         if (e->text().trimmed().size() < 3) {
-            hataGoster(QString::fromUtf8(s.mesaj));
+            showErrorMessage(QString::fromUtf8(s.mesaj));
             Sayfalar->setCurrentIndex(0);
             e->setFocus();
             return;
@@ -497,7 +497,7 @@ void TfrmSabitler::Kaydet()
     try {
         YerelHavuzYaz(YerelSeriKutusu->text(), YerelNoKutusu->text());
     } catch (const UserError& e) {
-        hataGoster(e.message());
+        showErrorMessage(e.message());
         return;
     }
     accept();
@@ -510,9 +510,9 @@ void TfrmSabitler::FtpTest()
                                 metin("FTFTPDIR")};
     const FtpTestSonucu s = FtpBaglantiTesti(a);
     if (s == FtpTestSonucu::Basarili)
-        bilgiGoster(FtpTestMesaji(s));
+        showInfoMessage(FtpTestMesaji(s));
     else
-        hataGoster(FtpTestMesaji(s));
+        showErrorMessage(FtpTestMesaji(s));
 }
 
 void TfrmSabitler::KontorSorgula()
@@ -521,9 +521,9 @@ void TfrmSabitler::KontorSorgula()
     const QString m =
         KalanKontorMesaji(metin("EFATURATURKKEPSERVICEURL"), metin("EFATURAUSERNAMETKEP"), metin("EFATURAPASSWORDTKEP"));
     if (m.startsWith(QStringLiteral("TÜRKKEP")))
-        bilgiGoster(m);
+        showInfoMessage(m);
     else
-        hataGoster(m);
+        showErrorMessage(m);
 }
 
 void TfrmSabitler::done(int r)
@@ -540,7 +540,7 @@ void TfrmSabitler::done(int r)
 
 void SabitlerEkraniniKaydet()
 {
-    ScreenRegistry::instance().kaydet(QStringLiteral("TfrmSabitler"), [](QWidget* ust, QVariantMap&) {
+    ScreenRegistry::instance().add(QStringLiteral("TfrmSabitler"), [](QWidget* ust, QVariantMap&) {
         TfrmSabitler f(*DM1, ust);
         return f.exec();
     });

@@ -6,11 +6,11 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSettings>
-#include "platform/ProgramYollari.h"
+#include "platform/ProgramPaths.h"
 
 namespace kf {
 
-QString gomuluVeritabaniYolu() { return veriKlasoru() + QStringLiteral("/kelvofatura.db"); }
+QString gomuluVeritabaniYolu() { return dataFolder() + QStringLiteral("/kelvofatura.db"); }
 
 namespace {
 
@@ -67,7 +67,7 @@ QHash<QString, QString> grupDegerleri(const QByteArray& icerik, const QString& g
 
 BaglantiAyarlari BaglantiAyarlariOku()
 {
-    const QString yol = yapilandirmaDosyasi();
+    const QString yol = configFilePath();
     BaglantiAyarlari a;
     if (!QFileInfo::exists(yol)) {
         QDir().mkpath(QFileInfo(yol).absolutePath());

@@ -15,7 +15,7 @@
 #include "core/startup/TfrmGuncellemeSorusu.h"
 #include "core/startup/VeritabaniHazirla.h"
 #include "platform/ui/Messages.h"
-#include "platform/ProgramYollari.h"
+#include "platform/ProgramPaths.h"
 
 #include <QPlainTextEdit>
 #include <memory>
@@ -33,13 +33,13 @@ std::unique_ptr<Connection> baglantiAc(const BaglantiAyarlari& a)
 {
     if (a.Surucu == QStringLiteral("SQLSERVER")) {
         if (a.Sunucu.isEmpty()) {
-            hataGoster(QStringLiteral("HATA: Veritabanı sunucusu ayarlanmamış! ") + yapilandirmaDosyasi()
+            showErrorMessage(QStringLiteral("HATA: Veritabanı sunucusu ayarlanmamış! ") + configFilePath()
                        + QStringLiteral(" dosyasının [Database] bölümüne sunucu adını (Server) yazınız..."));
             return nullptr;
         }
         if (!SunucuAdresiCoz(a.Sunucu).gecerli) {
-            hataGoster(QStringLiteral("HATA: Veritabanı sunucusunun adresi anlaşılamadı: \"") + a.Sunucu
-                       + QStringLiteral("\"! ") + yapilandirmaDosyasi()
+            showErrorMessage(QStringLiteral("HATA: Veritabanı sunucusunun adresi anlaşılamadı: \"") + a.Sunucu
+                       + QStringLiteral("\"! ") + configFilePath()
                        + QStringLiteral(" dosyasında Server değeri SUNUCU, SUNUCU,PORT, SUNUCU\\ÖRNEK ya da bir IP "
                                         "adresi olmalıdır..."));
             return nullptr;
@@ -48,41 +48,41 @@ std::unique_ptr<Connection> baglantiAc(const BaglantiAyarlari& a)
         try {
             c = Connection::openOdbc(OdbcBaglantiDizesi(a), BackEnd::SqlServer, a.ZamanAsimi);
         } catch (const DbError& e) {
-            hataGoster(kBaglantiHatasi + u'\n' + a.Sunucu + QStringLiteral(": ") + e.databaseMessage());
+            showErrorMessage(kBaglantiHatasi + u'\n' + a.Sunucu + QStringLiteral(": ") + e.databaseMessage());
             return nullptr;
         }
         // Said once per start; the program goes on with what it can keep.
         try {
             const QString uyari = c->dialect().databaseWarning(*c);
             if (!uyari.isEmpty())
-                uyariGoster(uyari);
+                showWarningMessage(uyari);
         } catch (const DbError&) {
             // A server too old to tell its collation: nothing to warn about.
         }
         return c;
     }
     if (a.Surucu != QStringLiteral("SQLITE")) {
-        hataGoster(QStringLiteral("HATA: Bilinmeyen veritabanı sürücüsü \"") + a.Surucu
-                   + QStringLiteral("\"! ") + yapilandirmaDosyasi()
+        showErrorMessage(QStringLiteral("HATA: Bilinmeyen veritabanı sürücüsü \"") + a.Surucu
+                   + QStringLiteral("\"! ") + configFilePath()
                    + QStringLiteral(" dosyasında Driver değeri SQLITE veya SQLSERVER olmalıdır..."));
         return nullptr;
     }
     const QString dosya = a.Veritabani.isEmpty() ? gomuluVeritabaniYolu() : a.Veritabani;
     const QFileInfo bilgi(dosya);
     if (!bilgi.absoluteDir().exists()) {
-        hataGoster(kBaglantiHatasi + QStringLiteral("\nVeritabanı klasörü bulunamadı: ") + bilgi.absolutePath());
+        showErrorMessage(kBaglantiHatasi + QStringLiteral("\nVeritabanı klasörü bulunamadı: ") + bilgi.absolutePath());
         return nullptr;
     }
     // SQLite would take an empty file for a new database and fill it; an empty
     // file where a database was is a damage to report, not to cover up.
     if (bilgi.exists() && bilgi.size() == 0) {
-        hataGoster(QStringLiteral("HATA: Veritabanı dosyası bozuk: ") + dosya
+        showErrorMessage(QStringLiteral("HATA: Veritabanı dosyası bozuk: ") + dosya
                    + QStringLiteral(" boş (0 bayt)! Dosyaya dokunulmadı. Yedeğinizden geri yükleyiniz ya da "
                                     "dosyayı silip programı yeniden başlatınız (yeni, boş bir veritabanı açılır)..."));
         return nullptr;
     }
     if (bilgi.exists() && !bilgi.isWritable()) {
-        hataGoster(kBaglantiHatasi + QStringLiteral("\nVeritabanı dosyası salt okunur: ") + dosya);
+        showErrorMessage(kBaglantiHatasi + QStringLiteral("\nVeritabanı dosyası salt okunur: ") + dosya);
         return nullptr;
     }
     const bool yeni = !bilgi.exists() && GizliDosyaOlustur(dosya);
@@ -94,7 +94,7 @@ std::unique_ptr<Connection> baglantiAc(const BaglantiAyarlari& a)
     } catch (const DbError& e) {
         if (yeni && QFileInfo(dosya).size() == 0)
             QFile::remove(dosya);
-        hataGoster(kBaglantiHatasi + u'\n' + dosya + QStringLiteral(": ") + e.databaseMessage());
+        showErrorMessage(kBaglantiHatasi + u'\n' + dosya + QStringLiteral(": ") + e.databaseMessage());
         return nullptr;
     }
 }
@@ -140,7 +140,7 @@ BaslangicOrtami varsayilanBaslangicOrtami()
 {
     BaslangicOrtami o;
     o.programDosyasi = QCoreApplication::applicationFilePath();
-    o.guncelleyiciDosyasi = programKlasoru() + QStringLiteral("/guncelle");
+    o.guncelleyiciDosyasi = programFolder() + QStringLiteral("/guncelle");
     o.guncellemeSor = guncellemeSoruPenceresi;
     o.programBaslat = [](const QString& program, const QStringList& argumanlar, const QString& klasor) {
         return QProcess::startDetached(program, argumanlar, klasor);
@@ -163,7 +163,7 @@ BaslangicSonucu DataModuleCreate(TDM1& dm, const BaslangicOrtami& ortam)
     dm.VarsayilanlariAta();
     const BaglantiAyarlari ayar = BaglantiAyarlariOku();
     if (!ayar.Hata.isEmpty()) {
-        hataGoster(ayar.Hata);
+        showErrorMessage(ayar.Hata);
         return BaslangicSonucu::ProgramBitsin;
     }
     dm.SunucuAdi = ayar.Sunucu;
@@ -181,7 +181,7 @@ BaslangicSonucu DataModuleCreate(TDM1& dm, const BaslangicOrtami& ortam)
         try {
             schema::KelvoTablolariniOlustur(*baglanti);
         } catch (const DbError& e) {
-            hataGoster(QStringLiteral("HATA: KelvoFatura tabloları oluşturulamadı! Program çalıştırılamaz...\n")
+            showErrorMessage(QStringLiteral("HATA: KelvoFatura tabloları oluşturulamadı! Program çalıştırılamaz...\n")
                        + e.databaseMessage());
             return BaslangicSonucu::ProgramBitsin;
         }
@@ -197,13 +197,13 @@ BaslangicSonucu DataModuleCreate(TDM1& dm, const BaslangicOrtami& ortam)
                                     QFileInfo(ortam.guncelleyiciDosyasi).absolutePath()))
                 return BaslangicSonucu::ProgramBitsin;
             // Ending now would leave the office with no program at all.
-            hataGoster(QStringLiteral("HATA: ") + ortam.guncelleyiciDosyasi
+            showErrorMessage(QStringLiteral("HATA: ") + ortam.guncelleyiciDosyasi
                        + QStringLiteral(" başlatılamadı! Program eski derlemeyle devam ediyor..."));
         }
     } catch (const std::exception& e) {
         // Like any later step: reported, the rest of the sequence skipped,
         // and the program goes on to its login.
-        hataGoster(QString::fromUtf8(e.what()));
+        showErrorMessage(QString::fromUtf8(e.what()));
         return BaslangicSonucu::Devam;
     }
 

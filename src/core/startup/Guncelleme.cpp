@@ -100,16 +100,16 @@ void GuncelleUpgradeCheck(TDM1& dm, const QString& dosya)
     // Written aside and put in place whole: a failure leaves the old updater as it was.
     QSaveFile yeni(dosya);
     if (!yeni.open(QIODevice::WriteOnly) || yeni.write(icerik) != icerik.size() || !yeni.commit()) {
-        hataGoster(QStringLiteral("HATA: ") + dosya + QStringLiteral(" yazılamadı! ") + yeni.errorString()
+        showErrorMessage(QStringLiteral("HATA: ") + dosya + QStringLiteral(" yazılamadı! ") + yeni.errorString()
                    + QStringLiteral("\nGüncelleme programı yenilenmeden devam ediliyor..."));
         return;
     }
     QFile f(dosya);
     f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
     if (!zaman.isValid() || !f.open(QIODevice::ReadOnly) || !f.setFileTime(zaman, QFileDevice::FileModificationTime))
-        hataGoster(QStringLiteral("HATA: ") + QFileInfo(dosya).fileName() + QStringLiteral(" tarihi düzeltilemedi..."));
+        showErrorMessage(QStringLiteral("HATA: ") + QFileInfo(dosya).fileName() + QStringLiteral(" tarihi düzeltilemedi..."));
     f.close();
-    bilgiGoster(u'"' + QFileInfo(dosya).fileName() + QStringLiteral("\" uygulamasının yeni derlemesi indirildi."));
+    showInfoMessage(u'"' + QFileInfo(dosya).fileName() + QStringLiteral("\" uygulamasının yeni derlemesi indirildi."));
 }
 
 bool YeniDerlemeKontrolu(TDM1& dm, const QString& programDosyasi, const std::function<bool(const QStringList&)>& sor)

@@ -13,7 +13,7 @@ BaslangicSonucu VeritabaniniHazirla(TDM1& dm, const std::function<void()>& tablo
     try {
         schema::TablolariOlustur(*dm.ADOConnection1);
     } catch (const DbError& e) {
-        hataGoster(QStringLiteral("HATA: KelvoFatura tabloları oluşturulamadı! Program çalıştırılamaz...\n")
+        showErrorMessage(QStringLiteral("HATA: KelvoFatura tabloları oluşturulamadı! Program çalıştırılamaz...\n")
                    + e.databaseMessage());
         return BaslangicSonucu::ProgramBitsin;
     }
@@ -24,7 +24,7 @@ BaslangicSonucu VeritabaniniHazirla(TDM1& dm, const std::function<void()>& tablo
         schema::upgradeSchema(*dm.ADOConnection1);
         SabitleriYukle();
     } catch (const std::exception& e) {
-        hataGoster(QString::fromUtf8(e.what()));
+        showErrorMessage(QString::fromUtf8(e.what()));
     }
     return BaslangicSonucu::Devam;
 }

@@ -64,11 +64,11 @@ bool belgeyiGetir(Dataset& f, qint64 saglayiciNo, const EBelgeOrtami& ortam)
         return true;
     case EBelgeGetirmeSonucu::TokenYok:
         imlec.reset();
-        hataGoster(kEBelgeTokenYokMesaji);
+        showErrorMessage(kEBelgeTokenYokMesaji);
         return false;
     case EBelgeGetirmeSonucu::Bos:
         imlec.reset();
-        hataGoster(kEBelgeBosMesaji);
+        showErrorMessage(kEBelgeBosMesaji);
         return false;
     }
     return false;
@@ -138,7 +138,7 @@ void eFaturaEarsivOngoruntuTURKKEP(FaturaEkrani& ekran, const QString& Tipi, con
                                          tamsayi(f, "EFATURAFILETYPE"));
     EBelgeDosyasiYaz(yol, f.field(QStringLiteral("EFATURAFILE")).asBytes());
     if (!ortam.masaustu.dosyaAc(yol))
-        hataGoster(QStringLiteral("HATA: %1 dosyasını açacak bir program bulunamadı.")
+        showErrorMessage(QStringLiteral("HATA: %1 dosyasını açacak bir program bulunamadı.")
                        .arg(QDir::toNativeSeparators(yol)));
 }
 

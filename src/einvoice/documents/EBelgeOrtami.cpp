@@ -2,7 +2,7 @@
 
 #include "einvoice/send/EFaturaOrtami.h"
 #include "einvoice/send/TurkkepFaturaGonder.h"
-#include "platform/ProgramYollari.h"
+#include "platform/ProgramPaths.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -23,7 +23,7 @@ QString XmlKayitYeriSor(QWidget* ust, const QString& baslik, const QString& oner
 EBelgeOrtami EBelgeOrtami::Program()
 {
     EBelgeOrtami o;
-    o.kokKlasor = &veriKlasoru;
+    o.kokKlasor = &dataFolder;
     o.gidenKopyasiUret = [](FaturaEkrani& e) {
         TURKKEP_FaturaGonder(e, /*Taslak*/ true, /*SadeceXMLUret*/ true, EFaturaOrtami{});
     };

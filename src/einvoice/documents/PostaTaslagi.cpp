@@ -129,7 +129,7 @@ QString PostaTaslagiHazirla(Dataset& fatura, const QString& ublDosyasi, const Ma
 
     const int sonuc = masaustu.epostaTaslagi(PostaArgumanlari(PostaKonusu(b), PostaMetni(b), ekler));
     if (sonuc != 0) {
-        hataGoster(kPostaProgramiYokMesaji + QDir::toNativeSeparators(klasor));
+        showErrorMessage(kPostaProgramiYokMesaji + QDir::toNativeSeparators(klasor));
         masaustu.dosyaAc(klasor);
     }
     return klasor;

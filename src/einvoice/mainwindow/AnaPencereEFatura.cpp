@@ -10,7 +10,7 @@
 #include "einvoice/status/TfrmProgressWait.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
-#include "platform/ProgramYollari.h"
+#include "platform/ProgramPaths.h"
 #include "platform/Transaction.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -73,7 +73,7 @@ private:
 void bildir(QString& sonuc, TekliCoklu tc, const QString& m)
 {
     if (tc == Tekli)
-        hataGoster(m);
+        showErrorMessage(m);
     else
         sonuc += u'\r' + m;
 }
@@ -180,7 +180,7 @@ QString StatuSorgula(TDM1& dm, TekliCoklu tc, QWidget* pencere, const AnaPencere
         }
         if (!s.bildirim.isEmpty()) {
             if (tc == Tekli)
-                bilgiGoster(s.bildirim);
+                showInfoMessage(s.bildirim);
             else
                 sonuc += u'\r' + s.bildirim;
         }
@@ -217,7 +217,7 @@ QString FaturaPDFSorgula(TDM1& dm, TekliCoklu tc, bool pdfDahil, QWidget* pencer
             break;
         }
         const QString tipi = sayi(f, "EFATURATYPE") == 1 ? QStringLiteral("eFatura") : QStringLiteral("eArsiv");
-        const QString kok = o.kokKlasor ? o.kokKlasor() : veriKlasoru();
+        const QString kok = o.kokKlasor ? o.kokKlasor() : dataFolder();
         EBelgeDosyasiYaz(EBelgeTarihliYol(kok, tipi, f.field(QStringLiteral("FTFATURATARIHI")).asDateTime().date(),
                                           metin(f, "EFATURAINVOICEID"), sayi(f, "EFATURAFILETYPE")),
                          f.field(QStringLiteral("EFATURAFILE")).asBytes());
@@ -242,18 +242,18 @@ void TopluStatuSorgula(TfrmMain& w, const AnaPencereEFaturaOrtami& o)
         return;
     const int n = say(*ds, &TopluStatuSorgulanabilir);
     if (n == 0) {
-        hataGoster(QStringLiteral("HATA: Toplu fatura durum sorgulama işlemi sadeece 0,1,2,4 ve 5 statüsündeki "
+        showErrorMessage(QStringLiteral("HATA: Toplu fatura durum sorgulama işlemi sadeece 0,1,2,4 ve 5 statüsündeki "
                                   "faturalar için yapılabilir! Listenizde bu statüde fatura yok."));
         return;
     }
-    if (!soruTamamIptal(QStringLiteral("Toplam %1 adet 0,1,2,4 yada 5 statüsündeki faturanın durumu "
+    if (!askOkCancel(QStringLiteral("Toplam %1 adet 0,1,2,4 yada 5 statüsündeki faturanın durumu "
                                        "sorgulanacaktır. Devam etmek istiyor musunuz?")
                             .arg(n)))
         return;
     const QString toplanan = topluCalistir(w, &TopluStatuSorgulanabilir,
                                            [&] { return StatuSorgula(w.dm(), Coklu, &w, o); });
     if (!toplanan.isEmpty())
-        bilgiGoster(toplanan);
+        showInfoMessage(toplanan);
     w.ListeTazele(Liste::Fatura);
 }
 
@@ -274,24 +274,24 @@ void TopluPDFSorgula(TfrmMain& w, const AnaPencereEFaturaOrtami& o)
     const auto uygun = [dahil](Dataset& l) { return PDFGetirilebilir(l, dahil, false); };
     const int n = say(*ds, uygun);
     if (n == 0) {
-        hataGoster(QStringLiteral("HATA: Toplu fatura PDF getirme işlemi gönderimi tamamlanmış ve önceden "
+        showErrorMessage(QStringLiteral("HATA: Toplu fatura PDF getirme işlemi gönderimi tamamlanmış ve önceden "
                                   "getirilmemiş faturalar için yapılabilir! Listenizde bu statüde fatura yok."));
         return;
     }
     if (n > kTopluPDFSiniri) {
-        hataGoster(QStringLiteral("HATA: Toplu fatura PDF getirme işlemi en fazla 100 fatura için "
+        showErrorMessage(QStringLiteral("HATA: Toplu fatura PDF getirme işlemi en fazla 100 fatura için "
                                   "çalıştırılabilir! Lütfen daha sınırlı bir aralık için işlemi tekrarlayınız.")
                    + QStringLiteral("\rSorgu Toplamı: ") + QString::number(n));
         return;
     }
-    if (!soruTamamIptal(QStringLiteral("Toplam %1 adet faturanın PDF i getirilmeye çalışılacaktır. Devam etmek "
+    if (!askOkCancel(QStringLiteral("Toplam %1 adet faturanın PDF i getirilmeye çalışılacaktır. Devam etmek "
                                        "istiyor musunuz?")
                             .arg(n)))
         return;
     const QString toplanan =
         topluCalistir(w, uygun, [&] { return FaturaPDFSorgula(w.dm(), Coklu, dahil, &w, o); });
     if (!toplanan.isEmpty())
-        bilgiGoster(toplanan);
+        showInfoMessage(toplanan);
     w.ListeTazele(Liste::Fatura);
 }
 
@@ -305,10 +305,10 @@ void EFaturaStatuSifirla(TfrmMain& w)
         return;
     // Status 10 makes a sent invoice deletable: it takes the right to delete.
     if (!w.dm().FaturaSilebilir) {
-        hataGoster(QStringLiteral("HATA: Fatura silme yetkiniz yok! Fatura statüsü değiştirilemez."));
+        showErrorMessage(QStringLiteral("HATA: Fatura silme yetkiniz yok! Fatura statüsü değiştirilemez."));
         return;
     }
-    if (!soruTamamIptal(QStringLiteral("Bu elektronik faturanın statüsü 10 gönderilmedi, iptal edildi olarak "
+    if (!askOkCancel(QStringLiteral("Bu elektronik faturanın statüsü 10 gönderilmedi, iptal edildi olarak "
                                        "değiştirilecektir! Onaylıyor musunuz?")))
         return;
     try {
@@ -320,10 +320,10 @@ void EFaturaStatuSifirla(TfrmMain& w)
     } catch (const std::exception& e) {
         if (ds->isEditing())
             ds->cancel();
-        hataGoster(IstisnaMesaji(e));
+        showErrorMessage(IstisnaMesaji(e));
         return;
     }
-    bilgiGoster(QStringLiteral("BİLGİ: Fatura statüsü 10 olarak değiştirilmiştir."));
+    showInfoMessage(QStringLiteral("BİLGİ: Fatura statüsü 10 olarak değiştirilmiştir."));
 }
 
 void AnaPencereEFaturaKomutlariniKaydet(const AnaPencereEFaturaOrtami& o)
@@ -336,13 +336,13 @@ void AnaPencereEFaturaKomutlariniKaydet(const AnaPencereEFaturaOrtami& o)
         {komut::EFaturaTopluPDFSorgula, &TopluPDFSorgula},
     };
     for (const auto& [ad, calistir] : komutlar) {
-        ScreenRegistry::instance().kaydet(QString::fromLatin1(ad), [o, calistir](QWidget* ust, QVariantMap&) {
+        ScreenRegistry::instance().add(QString::fromLatin1(ad), [o, calistir](QWidget* ust, QVariantMap&) {
             if (auto* w = qobject_cast<TfrmMain*>(ust))
                 calistir(*w, o);
             return 0;
         });
     }
-    ScreenRegistry::instance().kaydet(QString::fromLatin1(komut::EFaturaStatuSifirla), [](QWidget* ust, QVariantMap&) {
+    ScreenRegistry::instance().add(QString::fromLatin1(komut::EFaturaStatuSifirla), [](QWidget* ust, QVariantMap&) {
         if (auto* w = qobject_cast<TfrmMain*>(ust))
             EFaturaStatuSifirla(*w);
         return 0;

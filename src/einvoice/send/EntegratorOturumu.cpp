@@ -24,7 +24,7 @@ std::shared_ptr<integrator::EFaturaEntegrasyon2Soap> EntegratorBaglantisi::Servi
 
 void EntegratorHatasiGoster(const integrator::ESoapHatasi& e)
 {
-    mesajGoster(MesajTuru::Hata, e.KullaniciMesaji());
+    showMessage(MessageKind::Error, e.KullaniciMesaji());
 }
 
 QString TokenAl(const EntegratorBaglantisi& b, const QString& bosTokenMesaji)
@@ -36,7 +36,7 @@ QString TokenAl(const EntegratorBaglantisi& b, const QString& bosTokenMesaji)
         EntegratorHatasiGoster(e);
     }
     if (token.isEmpty() && !bosTokenMesaji.isEmpty())
-        hataGoster(bosTokenMesaji);
+        showErrorMessage(bosTokenMesaji);
     return token;
 }
 

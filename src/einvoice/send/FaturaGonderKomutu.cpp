@@ -49,7 +49,7 @@ void gonder(FaturaEkrani& ekran, const EFaturaOrtami& o)
     if (OncekiGonderimiTamamla(ekran, o))
         return;
     if (const QString hata = aliciKontrolu(f); !hata.isEmpty()) {
-        hataGoster(hata);
+        showErrorMessage(hata);
         ekran.AliciEtiketineOdaklan();
         return;
     }

@@ -14,18 +14,18 @@ void ButtonEFaturaMukellefClick(FaturaEkrani& ekran, const EFaturaOrtami& o)
     const EFaturaDugmeleriniTazele tazele(ekran);
     const QString vergiNo = ekran.Fatura().field(QStringLiteral("FTVERGINO")).asString();
     if (vergiNo.isEmpty()) {
-        hataGoster(QStringLiteral("HATA: Vergi no girilmeden firma sorgulama yapılamaz!"));
+        showErrorMessage(QStringLiteral("HATA: Vergi no girilmeden firma sorgulama yapılamaz!"));
         return;
     }
     const EntegratorBaglantisi b = o.baglanti();
     const EtiketSonucu s = AliciEtiketleriniSorgula({b.adres, b.kullanici, b.sifre, vergiNo});
     if (!s.hata.isEmpty()) {
-        mesajGoster(MesajTuru::Hata, s.hata);
+        showMessage(MessageKind::Error, s.hata);
         return;
     }
     if (!s.listeYenilenir)
         return;
-    mesajGoster(MesajTuru::Bilgi, s.etiketler.isEmpty()
+    showMessage(MessageKind::Information, s.etiketler.isEmpty()
                                       ? QStringLiteral("Firma e-Fatura sistemine kayıtlı bir firma değildir.(e-Arşiv)")
                                       : QStringLiteral("Firma e-Fatura sistemine kayıtlı bir firmadır.(e-Fatura)"));
 }

@@ -54,18 +54,18 @@ bool OncekiGonderimiTamamla(FaturaEkrani& ekran, const EFaturaOrtami& o)
         }
     } catch (const integrator::ESoapHatasi& e) {
         EntegratorHatasiGoster(e);
-        hataGoster(kSorulamadi);
+        showErrorMessage(kSorulamadi);
         return true;
     }
     if (!okunan) {
-        hataGoster(kSorulamadi);
+        showErrorMessage(kSorulamadi);
         return true;
     }
     const qint64 bulunan = alindi ? id : okunan->InvoiceId;
     f.field(QStringLiteral("EFATURAPROVIDERID")).setInteger(bulunan);
     GeriOkunanFaturayiYaz(f, *okunan, o.faturaAyarlari().saat.bolge);
     FaturaSatiriniKaydet(f);
-    bilgiGoster(QStringLiteral("Fatura ID: %1 - Fatura daha önce entegratöre gönderilmiş; yeniden gönderilmedi, "
+    showInfoMessage(QStringLiteral("Fatura ID: %1 - Fatura daha önce entegratöre gönderilmiş; yeniden gönderilmedi, "
                                "entegratördeki durumu kaydedildi.")
                     .arg(bulunan));
     return true;

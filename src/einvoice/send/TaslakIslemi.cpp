@@ -37,14 +37,14 @@ void TaslakIslemi(FaturaEkrani& ekran, const EFaturaOrtami& o)
         if (sonuc == kOnayla) {
             b.Servis()->TaslakFaturaOnayla(token, id);
             FaturaDurumuSorKomutu(ekran, o);
-            bilgiGoster(no + QStringLiteral(" nolu taslak faturanız gönderim için onaylandı."));
+            showInfoMessage(no + QStringLiteral(" nolu taslak faturanız gönderim için onaylandı."));
         } else {
             b.Servis()->TaslakFaturaIptalEt(token, id);
             f.field(QStringLiteral("EFATURAFILE")).setBytes(QByteArray(""));
             f.field(QStringLiteral("EFATURAFILETYPE")).setInteger(0);
             f.field(QStringLiteral("EFATURAUBLXML")).clear();
             FaturaDurumuSorKomutu(ekran, o);
-            bilgiGoster(no + QStringLiteral(" nolu taslak faturanız iptal edildi."));
+            showInfoMessage(no + QStringLiteral(" nolu taslak faturanız iptal edildi."));
         }
     } catch (const integrator::ESoapHatasi& e) {
         EntegratorHatasiGoster(e);

@@ -51,7 +51,7 @@ void gonder(FaturaEkrani& ekran, integrator::Invoice& fatura, bool taslak, const
 {
     Dataset& f = ekran.Fatura();
     if (!SaglayiciNoSutunuGenis(*f.connection())) {
-        hataGoster(kSaglayiciNoSutunuDar);
+        showErrorMessage(kSaglayiciNoSutunuDar);
         return;
     }
     const EntegratorBaglantisi b = o.baglanti();
@@ -70,7 +70,7 @@ void gonder(FaturaEkrani& ekran, integrator::Invoice& fatura, bool taslak, const
         }
     }
     if (!((tur == kEFatura && !fatura.PostboxAlias.value_or(QString()).isEmpty()) || tur == kEArsiv)) {
-        hataGoster(kEtiketYok);
+        showErrorMessage(kEtiketYok);
         ekran.AliciEtiketineOdaklan();
         return;
     }
@@ -87,11 +87,11 @@ void gonder(FaturaEkrani& ekran, integrator::Invoice& fatura, bool taslak, const
         EntegratorHatasiGoster(e);
     }
     if (no < 1) {
-        hataGoster(kFaturaIdYok);
+        showErrorMessage(kFaturaIdYok);
         return;
     }
     numarayiYaz(f, no);
-    bilgiGoster(QStringLiteral("Fatura ID: %1 - Fatura gönderildi.").arg(no));
+    showInfoMessage(QStringLiteral("Fatura ID: %1 - Fatura gönderildi.").arg(no));
 
     try {
         kopyayiYaz(f, fatura, no);
@@ -101,7 +101,7 @@ void gonder(FaturaEkrani& ekran, integrator::Invoice& fatura, bool taslak, const
         GeriOkunanFaturayiYaz(f, *okunan, ayarlar.saat.bolge);
     } catch (const integrator::ESoapHatasi& e) {
         EntegratorHatasiGoster(e);
-        hataGoster(QStringLiteral("HATA: Fatura gönderildi (Fatura ID: %1), ancak entegratörden geri okunamadı. "
+        showErrorMessage(QStringLiteral("HATA: Fatura gönderildi (Fatura ID: %1), ancak entegratörden geri okunamadı. "
                                   "Faturanın durumunu \"Fatura Durumu Sor\" ile alınız.")
                        .arg(no));
     }

@@ -25,7 +25,7 @@ qint64 sayi(Dataset& f, const char* ad) { return f.field(QString::fromLatin1(ad)
 
 void istisnaGoster(const std::exception& e)
 {
-    hataGoster(IstisnaMesaji(e));
+    showErrorMessage(IstisnaMesaji(e));
 }
 
 // Runs `is`, showing what it throws; false when it threw.
@@ -47,7 +47,7 @@ QString tokenAl(const EntegratorBaglantisi& b)
     QString token;
     korumali([&] { token = b.Servis()->OturumAc(b.kullanici, b.sifre); });
     if (token.isEmpty())
-        hataGoster(kTokenAlinamadiTurkkep);
+        showErrorMessage(kTokenAlinamadiTurkkep);
     return token;
 }
 
@@ -59,15 +59,15 @@ void saglayiciNoyuBul(FaturaEkrani& ekran, const EFaturaOrtami& o)
     const EntegratorBaglantisi b = o.baglanti();
     const QString token = b.Servis()->OturumAc(b.kullanici, b.sifre);
     if (token.isEmpty()) {
-        hataGoster(kTokenAlinamadiTurkkep);
+        showErrorMessage(kTokenAlinamadiTurkkep);
         return;
     }
     const QString no = alan(f, "EFATURAINVOICEID");
-    bilgiGoster(QStringLiteral("Fatura referansından sorgulama yapılacak. Fatura Referans: ") + no);
+    showInfoMessage(QStringLiteral("Fatura referansından sorgulama yapılacak. Fatura Referans: ") + no);
     const std::optional<integrator::Invoice> okunan = b.Servis()->GidenFaturaOkuByInvoiceRef(token, no);
     if (!okunan)
         throw integrator::ESOAPDomConvertError(QStringLiteral("GidenFaturaOkuByInvoiceRef yanıtında fatura yok."));
-    bilgiGoster(QStringLiteral("Fatura P.ID: %1 ETTN: %2").arg(okunan->InvoiceId).arg(okunan->UUID.value_or(QString())));
+    showInfoMessage(QStringLiteral("Fatura P.ID: %1 ETTN: %2").arg(okunan->InvoiceId).arg(okunan->UUID.value_or(QString())));
     if (okunan->InvoiceId <= 0)
         return;
     f.field(QStringLiteral("EFATURAPROVIDERID")).setInteger(okunan->InvoiceId);
@@ -92,9 +92,9 @@ void durumSorgusu(FaturaEkrani& ekran, const EFaturaOrtami& o)
         korumali([&] { s = GidenFaturaDurumunuSorgula(f, o.baglanti(), o.faaliyetDamgasi); });
     }
     if (s.sonuc == DurumSorgusuSonucu::Sonuc::TokenYok)
-        hataGoster(kTokenAlinamadiTurkkep);
+        showErrorMessage(kTokenAlinamadiTurkkep);
     if (!s.bildirim.isEmpty())
-        bilgiGoster(s.bildirim);
+        showInfoMessage(s.bildirim);
 }
 
 } // namespace
@@ -136,7 +136,7 @@ void EArsivIptalKomutu(FaturaEkrani& ekran, const EFaturaOrtami& o)
             b.Servis()->EarsivFaturaIptalEt(token, sayi(f, "EFATURAPROVIDERID"));
         }))
         return;
-    bilgiGoster(no + QStringLiteral(" iptal gönderiminiz gerçekleştirilmiştir."));
+    showInfoMessage(no + QStringLiteral(" iptal gönderiminiz gerçekleştirilmiştir."));
     durumSorgusu(ekran, o);
 }
 
@@ -146,7 +146,7 @@ void TekrarGonderKomutu(FaturaEkrani& ekran, const EFaturaOrtami& o)
     Dataset& f = ekran.Fatura();
     const qint64 id = sayi(f, "EFATURAPROVIDERID");
     if (id <= 0
-        || !soruTamamIptal(QStringLiteral("Gönderimi başarısız olan bu faturayı taslak faturalara düşürerek yeniden "
+        || !askOkCancel(QStringLiteral("Gönderimi başarısız olan bu faturayı taslak faturalara düşürerek yeniden "
                                           "göndermek istiyor musunuz?")))
         return;
     ekran.EFaturaDugmeleriniKapat();
@@ -170,7 +170,7 @@ void AskidakiTaslagiSilKomutu(FaturaEkrani& ekran, const EFaturaOrtami& o)
     if (sayi(f, "EFATURATYPE") <= 0 || durum.isNull() || durum.toLongLong() != 0
         || !alan(f, "EFATURAINVOICEID").isEmpty())
         return;
-    if (!soruEvetHayir(QStringLiteral("UYARI: Taslaklara kaydedilmiş askıda kalan faturayı silmek istiyor musunuz?")))
+    if (!askYesNo(QStringLiteral("UYARI: Taslaklara kaydedilmiş askıda kalan faturayı silmek istiyor musunuz?")))
         return;
     const qint64 id = sayi(f, "EFATURAPROVIDERID");
     if (id <= 0)
@@ -186,7 +186,7 @@ void AskidakiTaslagiSilKomutu(FaturaEkrani& ekran, const EFaturaOrtami& o)
         f.field(QStringLiteral("EFATURAFILETYPE")).setInteger(0);
         f.field(QStringLiteral("EFATURAUBLXML")).clear();
         durumSorgusu(ekran, o);
-        bilgiGoster(alan(f, "EFATURAINVOICEID") + QStringLiteral(" nolu taslak faturanız iptal edildi."));
+        showInfoMessage(alan(f, "EFATURAINVOICEID") + QStringLiteral(" nolu taslak faturanız iptal edildi."));
     });
 }
 

@@ -6,7 +6,7 @@
 // marked void, and a delivered invoice stamps its customs file.
 //
 //     const DurumSorgusuSonucu s = GidenFaturaDurumunuSorgula(satir, baglanti);
-//     if (!s.bildirim.isEmpty()) bilgiGoster(s.bildirim);   // or collect it
+//     if (!s.bildirim.isEmpty()) showInfoMessage(s.bildirim);   // or collect it
 //
 // The row is the invoice's FTFATURA row in edit mode; it is posted (in a
 // transaction of its own) and put back into edit mode.

@@ -70,7 +70,7 @@ void TfrmeArsivFaturaIptal::showEvent(QShowEvent* e)
 void TfrmeArsivFaturaIptal::BitBtn1Click()
 {
     if (!CheckBoxOnay->isChecked()) {
-        hataGoster(QStringLiteral("HATA: Onay kutucuğu işaretlenmeden iptal işlemi yapılamaz!"));
+        showErrorMessage(QStringLiteral("HATA: Onay kutucuğu işaretlenmeden iptal işlemi yapılamaz!"));
         CheckBoxOnay->setFocus();
         return;
     }

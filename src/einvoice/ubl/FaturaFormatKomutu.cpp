@@ -16,7 +16,7 @@ FaturaFormatSonucu FaturaFormatMetni(const QByteArray& ublXml)
 void FaturaFormatKaydet(const QByteArray& ublXml)
 {
     const FaturaFormatSonucu sonuc = FaturaFormatMetni(ublXml);
-    mesajGoster(sonuc.gecerli ? MesajTuru::Bilgi : MesajTuru::Hata, sonuc.metin);
+    showMessage(sonuc.gecerli ? MessageKind::Information : MessageKind::Error, sonuc.metin);
 }
 
 } // namespace kf::einvoice

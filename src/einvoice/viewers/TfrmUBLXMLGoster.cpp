@@ -118,7 +118,7 @@ void TfrmUBLXMLGoster::AdvGlowButton2Click()
     try {
         ByteDizisiDosyayaYaz(ubl ? kolon.asBytes() : kolon.asString().toUtf8(), hedef);
     } catch (const DosyaHatasi& e) {
-        hataGoster(QStringLiteral("DosyaHatasi hatası oluştu. Hata Mesajı : ") + e.mesaj());
+        showErrorMessage(QStringLiteral("DosyaHatasi hatası oluştu. Hata Mesajı : ") + e.mesaj());
     }
 }
 

@@ -50,7 +50,7 @@ void UBLXMLGoster(FaturaEkrani& ekran, const EBelgeOrtami& ortam)
 {
     const QByteArray ubl = ekran.Fatura().field(QStringLiteral("EFATURAUBLXML")).asBytes();
     if (ubl.isEmpty()) {
-        hataGoster(QString::fromUtf8(kUblXmlYokMesaji));
+        showErrorMessage(QString::fromUtf8(kUblXmlYokMesaji));
         return;
     }
     goster(ekran, ortam, 0, ubl, kUblXmlKlasoru, QStringLiteral(".xml"));
@@ -63,7 +63,7 @@ void GidenXMLGoster(FaturaEkrani& ekran, const EBelgeOrtami& ortam)
         ortam.gidenKopyasiUret(ekran);
     const QString xml = kopya();
     if (xml.isEmpty()) {
-        hataGoster(QString::fromUtf8(kGidenXmlYokMesaji));
+        showErrorMessage(QString::fromUtf8(kGidenXmlYokMesaji));
         return;
     }
     goster(ekran, ortam, 1, xml.toUtf8(), kGidenXmlKlasoru, QStringLiteral("_gidenxml.xml"));

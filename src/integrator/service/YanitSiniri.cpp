@@ -1,15 +1,15 @@
 #include "integrator/service/YanitSiniri.h"
 
-#include "platform/ProgramYollari.h"
+#include "platform/ProgramPaths.h"
 #include "platform/soap/transport/SoapHttpTransport.h"
 
 #include <QSettings>
 
 namespace kf::integrator {
 
-qint64 EntegratorYanitSiniri(const QString& yapilandirmaDosyasi)
+qint64 EntegratorYanitSiniri(const QString& configFilePath)
 {
-    const QVariant v = QSettings(yapilandirmaDosyasi, QSettings::IniFormat).value(QStringLiteral("Entegrator/YanitSiniriMB"));
+    const QVariant v = QSettings(configFilePath, QSettings::IniFormat).value(QStringLiteral("Entegrator/YanitSiniriMB"));
     bool ok = false;
     const qint64 mb = v.toString().trimmed().toLongLong(&ok);
     if (!ok || mb <= 0 || mb > 4096)
@@ -19,7 +19,7 @@ qint64 EntegratorYanitSiniri(const QString& yapilandirmaDosyasi)
 
 void EntegratorYanitSiniriniUygula()
 {
-    soap::SoapHttpTransport::setDefaultAnswerLimit(EntegratorYanitSiniri(yapilandirmaDosyasi()));
+    soap::SoapHttpTransport::setDefaultAnswerLimit(EntegratorYanitSiniri(configFilePath()));
 }
 
 } // namespace kf::integrator

@@ -130,7 +130,7 @@ void TfrmFKFormulCIF::SilClick()
 {
     if (!kurallar_->isOpen() || kurallar_->isEmpty())
         return;
-    if (!soruTamamIptal(QStringLiteral("Formül satırını silmek istiyor musunuz?")))
+    if (!askOkCancel(QStringLiteral("Formül satırını silmek istiyor musunuz?")))
         return;
     try {
         kurallar_->remove();

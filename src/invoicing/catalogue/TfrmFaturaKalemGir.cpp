@@ -192,7 +192,7 @@ void TfrmFaturaKalemGir::KaydetClick()
         return;
     }
     DM1->YeniFaturaKalem = false;
-    bilgiGoster(QStringLiteral("Bilgiler kaydedildi."));
+    showInfoMessage(QStringLiteral("Bilgiler kaydedildi."));
 }
 
 template <class Editor>

@@ -140,7 +140,7 @@ void TfrmFaturaKalemIndirim::KaydetClick()
     YeniKayit = false;
     firmalariAc();
     firmaDugmeleri();
-    bilgiGoster(QStringLiteral("Bilgiler kaydedildi."));
+    showInfoMessage(QStringLiteral("Bilgiler kaydedildi."));
 }
 
 void TfrmFaturaKalemIndirim::FirmaEkleClick()
@@ -167,7 +167,7 @@ void TfrmFaturaKalemIndirim::FirmaSilClick()
 {
     if (YeniKayit || !firmalar_->isOpen() || firmalar_->isEmpty())
         return;
-    if (!soruEvetHayir(QStringLiteral("Firma bilgisini silmek istiyor musunuz?")))
+    if (!askYesNo(QStringLiteral("Firma bilgisini silmek istiyor musunuz?")))
         return;
     try {
         firmalar_->remove();

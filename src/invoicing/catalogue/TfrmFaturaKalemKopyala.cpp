@@ -83,7 +83,7 @@ void TfrmFaturaKalemKopyala::KopyalaClick()
         return;
     }
     if (s != KopyaSonucu::Kopyalandi) {
-        hataGoster(KopyaMesaji(s));
+        showErrorMessage(KopyaMesaji(s));
         return;
     }
     Kopyalandi = true;

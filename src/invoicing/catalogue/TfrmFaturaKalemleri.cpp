@@ -219,7 +219,7 @@ bool TfrmFaturaKalemleri::firmaSecilmedi()
 {
     if (FirmaID != QLatin1String(kFirmaSecilmedi))
         return false;
-    hataGoster(QStringLiteral("HATA: Firmaya özel komisyon kartı için firma seçimi yapınız!"));
+    showErrorMessage(QStringLiteral("HATA: Firmaya özel komisyon kartı için firma seçimi yapınız!"));
     return true;
 }
 
@@ -251,7 +251,7 @@ void TfrmFaturaKalemleri::SilClick()
 {
     if (!ds_->isOpen() || ds_->isEmpty())
         return;
-    if (!soruTamamIptal(QStringLiteral("Fatura Kalem bilgisini silmek istiyor musunuz?")))
+    if (!askOkCancel(QStringLiteral("Fatura Kalem bilgisini silmek istiyor musunuz?")))
         return;
     const int satir = ds_->recNo();
     try {
@@ -268,21 +268,21 @@ void TfrmFaturaKalemleri::FirmaKartiSilClick()
 {
     if (RadioGenel->isChecked() || FirmaID == QLatin1String(kGenelKart) ||
         FirmaID == QLatin1String(kFirmaSecilmedi)) {
-        hataGoster(QStringLiteral("HATA: Silme işlemi yapılabilmesi için \"Özel Komisyon Kartı\" seçeneği seçilmeli "
+        showErrorMessage(QStringLiteral("HATA: Silme işlemi yapılabilmesi için \"Özel Komisyon Kartı\" seçeneği seçilmeli "
                                   "ve firma seçimi yapılmalıdır!"));
         return;
     }
     if (!ds_->isOpen() || ds_->isEmpty()) {
-        bilgiGoster(QStringLiteral("Silinecek Özel firma komisyon kartı bilgisi bulunamadı!"));
+        showInfoMessage(QStringLiteral("Silinecek Özel firma komisyon kartı bilgisi bulunamadı!"));
         return;
     }
-    if (!soruTamamIptal(FirmaAdiGetir(FirmaID) +
+    if (!askOkCancel(FirmaAdiGetir(FirmaID) +
                         QStringLiteral(" Firmasına ait Özel Komisyon Kartı'nı silmek istiyor musunuz?")))
         return;
     try {
         FirmaKomisyonKartiSil(*DM1->ADOConnection1, FirmaID.toLongLong());
         Listele();
-        bilgiGoster(QStringLiteral("İşlem Tamamlandı"));
+        showInfoMessage(QStringLiteral("İşlem Tamamlandı"));
     } catch (const std::exception& e) {
         Listele();
         showError(e);
@@ -292,7 +292,7 @@ void TfrmFaturaKalemleri::FirmaKartiSilClick()
 void TfrmFaturaKalemleri::KopyalaClick()
 {
     if (FirmaID == QLatin1String(kFirmaSecilmedi)) {
-        hataGoster(QStringLiteral("HATA: Lütfen kaynak firma seçimi yapınız!"));
+        showErrorMessage(QStringLiteral("HATA: Lütfen kaynak firma seçimi yapınız!"));
         return;
     }
     TfrmFaturaKalemKopyala kopya(this);
@@ -315,7 +315,7 @@ void TfrmFaturaKalemleri::ara(bool bastan)
 
 void FaturaKalemleriniKaydet()
 {
-    ScreenRegistry::instance().kaydet(QString::fromLatin1(komut::TfrmFaturaKalemleri),
+    ScreenRegistry::instance().add(QString::fromLatin1(komut::TfrmFaturaKalemleri),
                                       [](QWidget* ust, QVariantMap&) {
                                           TfrmFaturaKalemleri f(ust);
                                           return f.exec();

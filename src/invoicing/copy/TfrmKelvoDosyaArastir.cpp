@@ -217,7 +217,7 @@ void TfrmKelvoDosyaArastir::Sec()
 {
     Dataset& ds = *dm_.AQKelvoDosya;
     if (!ds.isOpen() || ds.isEmpty()) {
-        hataGoster(QStringLiteral("HATA: Dosya seçimi yapılmamış!"));
+        showErrorMessage(QStringLiteral("HATA: Dosya seçimi yapılmamış!"));
         return;
     }
     dm_.SecilenKelvoDosyaNo = int(ds.field(QStringLiteral("DOSYAID")).asInteger());

@@ -58,7 +58,7 @@ void KalemAciklamaGetir(Dataset& fatura, int Alan, int Tip, const KalemSecimPenc
         const QString mesaj = KalemAciklamaAktar(f, Alan, Tip, cevap, pencereler.onay);
         FaturaTutarlariYaz(fatura, once, f);
         if (!mesaj.isEmpty())
-            hataGoster(mesaj);
+            showErrorMessage(mesaj);
     }
     cevapAlanlariniTemizle(dm);
 }

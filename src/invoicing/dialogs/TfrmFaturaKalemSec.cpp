@@ -136,12 +136,12 @@ void TfrmFaturaKalemSec::Sec()
         cevap = KalemFiyatla(FaturaKalemKartiOku(*ds_), FaturaGumrukBilgisiOku(*DM1->AQFatura), kaynak, saat_());
     } catch (const std::exception& e) {
         // A database or arithmetic failure is shown and the list stays open.
-        hataGoster(QString::fromUtf8(e.what()));
+        showErrorMessage(QString::fromUtf8(e.what()));
         return;
     }
     if (!cevap.secildi) {
         if (!cevap.mesaj.isEmpty())
-            uyariGoster(cevap.mesaj);
+            showWarningMessage(cevap.mesaj);
         return;
     }
     const KalemFiyatSonucu& s = cevap.sonuc;

@@ -3,7 +3,7 @@
 #include "core/DM1.h"
 #include "invoicing/pricing/HesapLogBelgesi.h"
 #include "platform/ui/Messages.h"
-#include "platform/ProgramYollari.h"
+#include "platform/ProgramPaths.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -54,7 +54,7 @@ TfrmHesapAciklama::TfrmHesapAciklama(QWidget* parent)
 
 QString TfrmHesapAciklama::LogDosyasi()
 {
-    return QDir(veriKlasoru()).filePath(QStringLiteral("HesapLog.doc"));
+    return QDir(dataFolder()).filePath(QStringLiteral("HesapLog.doc"));
 }
 
 void TfrmHesapAciklama::WordeAktar()
@@ -62,7 +62,7 @@ void TfrmHesapAciklama::WordeAktar()
     const QString yol = LogDosyasi();
     const QStringList satirlar = memo_->toPlainText().split(u'\n');
     if (!HesapLogKaydet(satirlar, yol)) {
-        hataGoster(QStringLiteral("HATA: ") + yol + QStringLiteral(" dosyası yazılamadı!"));
+        showErrorMessage(QStringLiteral("HATA: ") + yol + QStringLiteral(" dosyası yazılamadı!"));
         return;
     }
     if (QFileInfo::exists(yol))

@@ -35,7 +35,7 @@ QString SenaryoAciklamasi(int senaryo)
 FaturaTipiTiklamasi FaturaTipiTikla(int tur, int efaturaServisi, int varsayilanSenaryo)
 {
     if ((tur == 1 || tur == 2) && efaturaServisi == 0) {
-        bilgiGoster(QStringLiteral(
+        showInfoMessage(QStringLiteral(
             "e-Fatura kullanıma açılmamış! Lütfen sabitlerden e-Fatura servis sağlayıcınızı seçiniz."));
         tur = 0;
     }
@@ -53,12 +53,12 @@ EntegratorAyarlari EntegratorAyarlariniOku(const TDM1& dm)
 int FaturaTipiFind(const EntegratorAyarlari& ayarlar, const QString& VergiNo, bool MesajGoster)
 {
     if (ayarlar.servis == 0 && MesajGoster)
-        bilgiGoster(QStringLiteral(
+        showInfoMessage(QStringLiteral(
             "e-Fatura servis sağlayıcınız belirlenmemiş! Bu firmaya \"Kağıt Fatura\" kesilmelidir."));
     if (ayarlar.servis != 2)
         return 0;
     if (VergiNo.isEmpty()) {
-        hataGoster(QStringLiteral("HATA: Vergi No girilmeden firma sorgulama yapılamaz!"));
+        showErrorMessage(QStringLiteral("HATA: Vergi No girilmeden firma sorgulama yapılamaz!"));
         return 0;
     }
     EtiketSonucu s;
@@ -70,17 +70,17 @@ int FaturaTipiFind(const EntegratorAyarlari& ayarlar, const QString& VergiNo, bo
     // No session (a refused login or an empty token) is a failure like any
     // other: answering "no answer" would let the chosen kind through unchecked.
     if (!s.listeYenilenir || !s.hata.isEmpty()) {
-        hataGoster(kTokenHatasi);
+        showErrorMessage(kTokenHatasi);
         return -1;
     }
     if (!s.etiketler.isEmpty()) {
         if (MesajGoster)
-            bilgiGoster(QStringLiteral("Firma e-Fatura sistemine kayıtlı bir firmadır.Bu firmaya \"e-Fatura\" "
+            showInfoMessage(QStringLiteral("Firma e-Fatura sistemine kayıtlı bir firmadır.Bu firmaya \"e-Fatura\" "
                                        "kesilmelidir."));
         return 1;
     }
     if (MesajGoster)
-        bilgiGoster(QStringLiteral("Firma e-Fatura sistemine kayıtlı bir firma değildir.Bu firmaya \"e-Arşiv Fatura\" "
+        showInfoMessage(QStringLiteral("Firma e-Fatura sistemine kayıtlı bir firma değildir.Bu firmaya \"e-Arşiv Fatura\" "
                                    "kesilmelidir."));
     return 2;
 }
@@ -89,7 +89,7 @@ FaturaTipiOnayi FaturaTipiOnayla(int tur, const QString& vergiNo, int efaturaSer
                                  const std::function<int(const QString&)>& sorgula)
 {
     if ((tur == 1 || tur == 2) && vergiNo.trimmed().isEmpty()) {
-        hataGoster(QStringLiteral("HATA: e-Fatura gönderimlerinde e-Fatura yada e-Arşiv fatura tipini belirleyebilmek "
+        showErrorMessage(QStringLiteral("HATA: e-Fatura gönderimlerinde e-Fatura yada e-Arşiv fatura tipini belirleyebilmek "
                                   "için mutlaka firma vergi numarası girilmelidir."));
         return FaturaTipiOnayi::VergiNoEksik;
     }
@@ -103,7 +103,7 @@ FaturaTipiOnayi FaturaTipiOnayla(int tur, const QString& vergiNo, int efaturaSer
     const QString soru = r == 1 ? QStringLiteral("Bu firmaya e-Fatura kesilmelidir! Yinede devam etmek istiyor musunuz?")
                                 : QStringLiteral("Bu firmaya e-Arşiv Fatura kesilmelidir! Yinede devam etmek istiyor "
                                                  "musunuz?");
-    return soruTamamIptal(soru) ? FaturaTipiOnayi::Kabul : FaturaTipiOnayi::Red;
+    return askOkCancel(soru) ? FaturaTipiOnayi::Kabul : FaturaTipiOnayi::Red;
 }
 
 } // namespace kf

@@ -81,17 +81,17 @@ void TfrmFaturaTipiDegistir::BitBtn1Click()
     const int mevcut = int(liste_.field(kTur).asInteger());
     const int yeni = RadioGroup1->itemIndex();
     if (yeni != mevcut && yeni != SabitFaturaTuru &&
-        !soruTamamIptal(QStringLiteral("Değiştirmek istediğiniz yeni fatura tipi SABİTLER ekranında belirlediğiniz "
+        !askOkCancel(QStringLiteral("Değiştirmek istediğiniz yeni fatura tipi SABİTLER ekranında belirlediğiniz "
                                        "tipten farklıdır! Yine de değiştirmek istiyormusunuz?")))
         return;
     if (yeni == mevcut) {
-        bilgiGoster(QStringLiteral("Değiştirmek istediğiniz fatura tipi mevcut fatura tipi ile aynıdır!"));
+        showInfoMessage(QStringLiteral("Değiştirmek istediğiniz fatura tipi mevcut fatura tipi ile aynıdır!"));
         return;
     }
     liste_.edit();
     liste_.field(kTur).setInteger(yeni);
     liste_.post();
-    bilgiGoster(QStringLiteral("Fatura tipiniz FATURA TİP (%1) olarak değiştirilmiştir.").arg(yeni + 1));
+    showInfoMessage(QStringLiteral("Fatura tipiniz FATURA TİP (%1) olarak değiştirilmiştir.").arg(yeni + 1));
     accept();
 }
 

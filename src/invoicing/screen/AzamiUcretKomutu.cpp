@@ -21,12 +21,12 @@ void ATAzamicretKontrol1Click(FaturaEkrani& ekran)
     Dataset& ds = ekran.Fatura();
     const FaturaTutarlari once = FaturaTutarlariOku(ds);
     FaturaTutarlari f = once;
-    const AzamiUcretSonucu s = AzamiUcretKontrol(f, kilitli, DM1->SBT_AzamiUcret, soruTamamIptal);
+    const AzamiUcretSonucu s = AzamiUcretKontrol(f, kilitli, DM1->SBT_AzamiUcret, askOkCancel);
     if (s.degisti)
         FaturaTutarlariYaz(ds, once, f);
     switch (s.tur) {
-    case AzamiUcretSonucu::Tur::Hata: hataGoster(s.mesaj); break;
-    case AzamiUcretSonucu::Tur::Bilgi: bilgiGoster(s.mesaj); break;
+    case AzamiUcretSonucu::Tur::Hata: showErrorMessage(s.mesaj); break;
+    case AzamiUcretSonucu::Tur::Bilgi: showInfoMessage(s.mesaj); break;
     case AzamiUcretSonucu::Tur::Yok: break;
     }
 }

@@ -18,7 +18,7 @@ void FaturaEkraniniKaydet()
 {
     // The main window sets YeniFatura and CalisilanFaturaID and rereads its
     // list afterwards; a new invoice may carry a customs file to copy.
-    ScreenRegistry::instance().kaydet(QStringLiteral("TfrmFatura"), [](QWidget* ust, QVariantMap& alanlar) {
+    ScreenRegistry::instance().add(QStringLiteral("TfrmFatura"), [](QWidget* ust, QVariantMap& alanlar) {
         return FaturaEkraniniGoster(*DM1, ust, alanlar.value(QStringLiteral("SecilenDosyaYil")).toInt(),
                                     alanlar.value(QStringLiteral("SecilenDosyaNo")).toInt());
     });

@@ -112,7 +112,7 @@ bool TfrmFatura::FaturayiAc()
 
     if (f.isEmpty()) {
         f.close();
-        hataGoster(QStringLiteral("HATA: %1 numaralı fatura bulunamadı!").arg(dm_.CalisilanFaturaID));
+        showErrorMessage(QStringLiteral("HATA: %1 numaralı fatura bulunamadı!").arg(dm_.CalisilanFaturaID));
         return false;
     }
     f.edit();

@@ -80,7 +80,7 @@ void TfrmFatura::EtiketCevabi(const QString& vergiNo, bool etiketiYaz, const Eti
     if (etiketiYaz && f.isEditing() && f.field(QStringLiteral("FTVERGINO")).asString() == vergiNo)
         f.field(QStringLiteral("EARSIVEPOSTA")).setString(s.ilkEtiket());
     if (!s.hata.isEmpty())
-        mesajGoster(MesajTuru::Hata, s.hata);
+        showMessage(MessageKind::Error, s.hata);
 }
 
 void TfrmFatura::EtiketListesiniAyarla(const QStringList& etiketler)

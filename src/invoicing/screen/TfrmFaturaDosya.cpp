@@ -52,7 +52,7 @@ void TfrmFatura::BitBtn5Click()
                                       "WHERE DOSYAYIL = :DOSYAYIL AND DOSYANO = :DOSYANO"),
                        {{QStringLiteral("DOSYAYIL"), yil}, {QStringLiteral("DOSYANO"), no}});
     if (!dosya.var()) {
-        hataGoster(bulunamadi(yil, no));
+        showErrorMessage(bulunamadi(yil, no));
         if (QWidget* w = Bilesen(QStringLiteral("DBEditDosyaNo")))
             w->setFocus();
         return;
@@ -86,7 +86,7 @@ bool TfrmFatura::OncedenFaturaVarDevamEt()
 {
     const QString onceki =
         OncekiFaturaMetni(dm_.SecilenKelvoDosyaNo, Fatura().field(QStringLiteral("FTFATURAID")).asInteger());
-    return onceki.isEmpty() || soruEvetHayir(OncekiFaturaSorusu(onceki));
+    return onceki.isEmpty() || askYesNo(OncekiFaturaSorusu(onceki));
 }
 
 void TfrmFatura::DosyaBilgileriAktar()
@@ -102,7 +102,7 @@ void TfrmFatura::DosyaBilgileriAktar()
     }
     const auto girdi = DosyaAktarimGirdisiOku(dm_, dosyaId, faturaTuru_);
     if (!girdi) {
-        hataGoster(bulunamadi(f.field(QStringLiteral("FTDOSYAYIL")).asInteger(),
+        showErrorMessage(bulunamadi(f.field(QStringLiteral("FTDOSYAYIL")).asInteger(),
                               f.field(QStringLiteral("FTDOSYANO")).asInteger()));
         if (QWidget* w = Bilesen(QStringLiteral("DBEditDosyaNo")))
             w->setFocus();
@@ -114,7 +114,7 @@ void TfrmFatura::DosyaBilgileriAktar()
     if (faturaTuru_ == 0) {
         const bool referansVar = ReferanslariDegistir(dm_, dosyaId, f.field(QStringLiteral("FTFATURAID")).asInteger());
         if (!referansVar && FirmaKontroleTabi(FaturalananFirma(girdi->dosya)))
-            hataGoster(QString::fromUtf8(kProjeKontroluMesaji));
+            showErrorMessage(QString::fromUtf8(kProjeKontroluMesaji));
     }
     if (faturaTuru_ == 3)
         KodAdiniGoster(QStringLiteral("FTGELDIGIGITTIGIULKE"));

@@ -29,7 +29,7 @@ bool TfrmFatura::KapanisSorusu()
     Dataset& f = Fatura();
     if (!f.isOpen() || !f.isEditing())
         return true;
-    if (f.isModified() && soruEvetHayir(QStringLiteral("UYARI: Değişiklikler kaydedilsin mi?")))
+    if (f.isModified() && askYesNo(QStringLiteral("UYARI: Değişiklikler kaydedilsin mi?")))
         return Kaydet();
     f.cancel();
     return true;

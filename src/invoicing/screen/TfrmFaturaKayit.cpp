@@ -58,10 +58,10 @@ bool TfrmFatura::KayitKontrolleriniYap()
     const auto tutmayanlar = TutmayanKontroller(KayitDegerleriOku(Fatura()), EFaturaUlkeKoduGetir);
     for (const KayitKontrolu* k : tutmayanlar) {
         if (k->tur == KontrolTuru::Soru) {
-            if (soruTamamIptal(k->mesaj))
+            if (askOkCancel(k->mesaj))
                 continue;
         } else {
-            mesajGoster(MesajTuru::Bilgi, k->mesaj);
+            showMessage(MessageKind::Information, k->mesaj);
         }
         // The focus goes to the field only where the screen shows it.
         if (QWidget* w = AlanWidget(QString::fromLatin1(k->odakSutunu)); w && w->isVisibleTo(this) && w->isEnabled())
@@ -100,7 +100,7 @@ bool TfrmFatura::BitBtn2Click(QObject* baslatan)
         KomutAcKapa(AdvGlowButton6, efaturaTuru_ > 0);
     }
     if (baslatan && baslatan == BitBtn2)
-        bilgiGoster(QStringLiteral("Fatura bilgileri kaydedildi"));
+        showInfoMessage(QStringLiteral("Fatura bilgileri kaydedildi"));
     f.edit();
     IslemYapanGoster();
     TarihSayiKapat();

@@ -61,13 +61,13 @@ void komutuYurut(FaturaEkrani& ekran, FaturaKomutu komut)
     try {
         FaturaKomutlari::Calistir(komut, ekran);
     } catch (const integrator::ESoapHatasi& e) {
-        mesajGoster(MesajTuru::Hata, e.KullaniciMesaji());
+        showMessage(MessageKind::Error, e.KullaniciMesaji());
     } catch (const DbError& e) {
         const QString m = e.databaseMessage();
-        hataGoster(m.startsWith(QStringLiteral("HATA: ")) ? m : QStringLiteral("HATA: ") + m);
+        showErrorMessage(m.startsWith(QStringLiteral("HATA: ")) ? m : QStringLiteral("HATA: ") + m);
     } catch (const std::exception& e) {
         const QString m = QString::fromUtf8(e.what());
-        hataGoster(m.startsWith(QStringLiteral("HATA: ")) ? m : QStringLiteral("HATA: ") + m);
+        showErrorMessage(m.startsWith(QStringLiteral("HATA: ")) ? m : QStringLiteral("HATA: ") + m);
     }
 }
 

@@ -34,7 +34,7 @@ std::optional<ToplamAlani> alanOf(QWidget* w, QWidget* pencere)
 void hataGosterBicimli(const std::exception& e)
 {
     const QString m = QString::fromUtf8(e.what());
-    hataGoster(m.startsWith(QStringLiteral("HATA: ")) ? m : QStringLiteral("HATA: ") + m);
+    showErrorMessage(m.startsWith(QStringLiteral("HATA: ")) ? m : QStringLiteral("HATA: ") + m);
 }
 
 int kalemTipi(int faturaTuru)
@@ -99,7 +99,7 @@ void TfrmFatura::ToplamAlaniCikildi(ToplamAlani alan)
         if (c.AlanKontrol)
             AlanKontrol();
         if (!c.Mesaj.isEmpty())
-            hataGoster(c.Mesaj);
+            showErrorMessage(c.Mesaj);
     } catch (const std::exception& e) {
         hataGosterBicimli(e);
     }

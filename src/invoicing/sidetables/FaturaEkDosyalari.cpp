@@ -39,7 +39,7 @@ bool FaturaEkiYukle(Dataset& ekler, qint64 faturaId, const QString& dosya)
     const int adSutunu = ekler.field(QStringLiteral("DOSYAADI")).index();
     for (int r = 0; r < ekler.recordCount(); ++r)
         if (ekler.cell(r, adSutunu).toString() == ad) {
-            hataGoster(QStringLiteral("HATA: ") + dosya +
+            showErrorMessage(QStringLiteral("HATA: ") + dosya +
                        QStringLiteral(" dosyası zaten yüklenmiş! Yenilemek istiyorsanız silip yeniden yükleyiniz."));
             return false;
         }
@@ -60,7 +60,7 @@ bool FaturaEkiYukle(Dataset& ekler, qint64 faturaId, const QString& dosya)
         ekler.cancel();
         throw;
     }
-    bilgiGoster(dosya + QStringLiteral(" dosyası yüklendi."));
+    showInfoMessage(dosya + QStringLiteral(" dosyası yüklendi."));
     return true;
 }
 

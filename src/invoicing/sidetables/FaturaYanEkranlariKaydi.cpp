@@ -17,19 +17,19 @@ namespace kf {
 void FaturaYanEkranlariniKaydet()
 {
     ScreenRegistry& r = ScreenRegistry::instance();
-    r.kaydet(QStringLiteral("TfrmFaturaTipiBelirle"), [](QWidget* ust, QVariantMap& alanlar) {
+    r.add(QStringLiteral("TfrmFaturaTipiBelirle"), [](QWidget* ust, QVariantMap& alanlar) {
         TfrmFaturaTipiBelirle d(*DM1, ust);
         d.SecilenFirmaID = alanlar.value(QStringLiteral("SecilenFirmaID"), QStringLiteral("0")).toString();
         return d.exec();
     });
-    r.kaydet(QStringLiteral("TfrmFaturaTipiDegistir"), [](QWidget* ust, QVariantMap&) {
+    r.add(QStringLiteral("TfrmFaturaTipiDegistir"), [](QWidget* ust, QVariantMap&) {
         Dataset* liste = DM1->AQFaturaListe;
         if (!liste || !liste->isOpen() || liste->isEmpty())
             return 0;
         TfrmFaturaTipiDegistir d(*DM1, *liste, ust);
         return d.exec();
     });
-    r.kaydet(QStringLiteral("TfrmFKB"), [](QWidget* ust, QVariantMap& alanlar) {
+    r.add(QStringLiteral("TfrmFKB"), [](QWidget* ust, QVariantMap& alanlar) {
         TfrmFKB f(*DM1, ust);
         f.SorguYil = alanlar.value(QStringLiteral("SorguYil"), QDate::currentDate().year()).toInt();
         const int sonuc = f.exec();
@@ -39,15 +39,15 @@ void FaturaYanEkranlariniKaydet()
         alanlar.insert(QStringLiteral("SecilenDosyaNo"), f.SecilenDosyaNo);
         return sonuc;
     });
-    r.kaydet(QStringLiteral("TfrmKomisyonTipi"), [](QWidget* ust, QVariantMap&) {
+    r.add(QStringLiteral("TfrmKomisyonTipi"), [](QWidget* ust, QVariantMap&) {
         TfrmKomisyonTipi f(*DM1, ust);
         return f.exec();
     });
-    r.kaydet(QStringLiteral("TfrmKDVIstisna"), [](QWidget* ust, QVariantMap&) {
+    r.add(QStringLiteral("TfrmKDVIstisna"), [](QWidget* ust, QVariantMap&) {
         TfrmKDVIstisna f(*DM1, ust);
         return f.exec();
     });
-    r.kaydet(QStringLiteral("TfrmIBANListeGir"), [](QWidget* ust, QVariantMap& alanlar) {
+    r.add(QStringLiteral("TfrmIBANListeGir"), [](QWidget* ust, QVariantMap& alanlar) {
         TfrmIBANListeGir g(*DM1, ust);
         g.YeniHesap = alanlar.value(QStringLiteral("YeniHesap")).toBool();
         return g.exec();

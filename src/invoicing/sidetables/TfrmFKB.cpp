@@ -149,7 +149,7 @@ void TfrmFKB::Sorgula()
 void TfrmFKB::FaturaKes()
 {
     if (!ds_->isOpen() || ds_->isEmpty()) {
-        hataGoster(QStringLiteral("HATA: Beyanname seçimi yapılmamış!"));
+        showErrorMessage(QStringLiteral("HATA: Beyanname seçimi yapılmamış!"));
         return;
     }
     const FKBSecimi s = FKBSecimiOku(*ds_);
@@ -179,7 +179,7 @@ void TfrmFKB::ExceleCikart()
         ds_->setRecNo(satir);
     // With no program for workbooks the file is still there: say where.
     if (!calismaKitabiAcici().programVar())
-        bilgiGoster(QStringLiteral("Bilgisayarınızda .xlsx dosyalarını açacak bir program yok. Liste ") + dosya +
+        showInfoMessage(QStringLiteral("Bilgisayarınızda .xlsx dosyalarını açacak bir program yok. Liste ") + dosya +
                     QStringLiteral(" dosyasına kaydedildi."));
 }
 

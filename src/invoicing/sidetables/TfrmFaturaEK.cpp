@@ -78,7 +78,7 @@ TfrmFaturaEK::TfrmFaturaEK(TDM1& dm, QWidget* parent) : QDialog(parent), ds_(*dm
                     runCommand([this] { bekleyeniKaydet(); });
             });
     model_->followSelection(DBGrid1->selectionModel());
-    connect(model_, &DatasetModel::editRefused, this, [](const QString& m) { hataGoster(m); });
+    connect(model_, &DatasetModel::editRefused, this, [](const QString& m) { showErrorMessage(m); });
 
     DBNavigator1 = new VeriGezgini(ds_, this);
     DBNavigator1->setDuzenlenebilir(!saltOkunur_);
@@ -142,7 +142,7 @@ void TfrmFaturaEK::DosyaSil()
     if (saltOkunur_ || !ds_.isOpen() || ds_.isEmpty())
         return;
     bekleyeniKaydet();
-    if (!soruTamamIptal(ds_.field(QStringLiteral("DOSYAADI")).asString() +
+    if (!askOkCancel(ds_.field(QStringLiteral("DOSYAADI")).asString() +
                         QStringLiteral(" Dosyasını fatura ekinden silmek istiyor musunuz?")))
         return;
     ds_.remove();
@@ -158,10 +158,10 @@ void TfrmFaturaEK::DosyaCikart()
     try {
         ByteDizisiDosyayaYaz(ds_.field(QStringLiteral("DOSYA")).asBytes(), dosya);
     } catch (const DosyaHatasi&) {
-        hataGoster(QStringLiteral("HATA: Dosya yazılamadı!"));
+        showErrorMessage(QStringLiteral("HATA: Dosya yazılamadı!"));
         return;
     }
-    bilgiGoster(dosya + QStringLiteral(" dosyası başarılı bir şekilde çıkartıldı."));
+    showInfoMessage(dosya + QStringLiteral(" dosyası başarılı bir şekilde çıkartıldı."));
 }
 
 void TfrmFaturaEK::done(int r)

@@ -101,12 +101,12 @@ bool TfrmIBANListeGir::Kaydet()
     if (!ds_.isOpen())
         return false;
     if (ds_.field(QStringLiteral("FTHESAPADI")).asString().trimmed().isEmpty()) {
-        hataGoster(QStringLiteral("HATA: Lütfen \"Hesap Adı\" bilgisini giriniz!"));
+        showErrorMessage(QStringLiteral("HATA: Lütfen \"Hesap Adı\" bilgisini giriniz!"));
         EditHesapAdi->setFocus();
         return false;
     }
     if (ds_.field(QStringLiteral("FTIBAN")).asString().trimmed().isEmpty()) {
-        hataGoster(QStringLiteral("HATA: Lütfen \"IBAN\" bilgisini giriniz!"));
+        showErrorMessage(QStringLiteral("HATA: Lütfen \"IBAN\" bilgisini giriniz!"));
         EditIBAN->setFocus();
         return false;
     }

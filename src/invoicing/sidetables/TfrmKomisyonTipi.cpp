@@ -22,7 +22,7 @@ TfrmKomisyonTipi::TfrmKomisyonTipi(TDM1& dm, QWidget* parent)
         g.exec();
     };
     Silici = [this] {
-        if (soruTamamIptal(QStringLiteral("Komisyon tipini silmek istiyor musunuz?")))
+        if (askOkCancel(QStringLiteral("Komisyon tipini silmek istiyor musunuz?")))
             dataset().remove();
     };
 }

@@ -246,7 +246,7 @@ void Binder::reportRefused(Binding& b)
     const QString message = b.refused;
     b.refused.clear();
     show(b);
-    hataGoster(message);
+    showErrorMessage(message);
 }
 
 bool Binder::eventFilter(QObject* watched, QEvent* event)

@@ -35,7 +35,7 @@ QString errorText(const std::exception& e)
     return withPrefix(QString::fromUtf8(e.what()));
 }
 
-void showError(const std::exception& e) { hataGoster(errorText(e)); }
+void showError(const std::exception& e) { showErrorMessage(errorText(e)); }
 
 bool runCommand(const std::function<void()>& work)
 {
@@ -45,7 +45,7 @@ bool runCommand(const std::function<void()>& work)
     } catch (const std::exception& e) {
         showError(e);
     } catch (...) {
-        hataGoster(QStringLiteral("HATA: Beklenmeyen bir hata oluştu."));
+        showErrorMessage(QStringLiteral("HATA: Beklenmeyen bir hata oluştu."));
     }
     return false;
 }
@@ -57,7 +57,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& e) {
         showError(e);
     } catch (...) {
-        hataGoster(QStringLiteral("HATA: Beklenmeyen bir hata oluştu."));
+        showErrorMessage(QStringLiteral("HATA: Beklenmeyen bir hata oluştu."));
     }
     return false;
 }

@@ -10,7 +10,7 @@ namespace {
 
 class BoxSink : public MessageSink {
 public:
-    void goster(MesajTuru tur, const QString& metin) override
+    void show(MessageKind tur, const QString& metin) override
     {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
             std::fprintf(stderr, "%s\n", metin.toLocal8Bit().constData());
@@ -18,16 +18,16 @@ public:
         }
         QMessageBox box(QApplication::activeWindow());
         switch (tur) {
-        case MesajTuru::Hata: box.setIcon(QMessageBox::Critical); box.setWindowTitle(QStringLiteral("Hata")); break;
-        case MesajTuru::Bilgi: box.setIcon(QMessageBox::Information); box.setWindowTitle(QStringLiteral("Bilgi")); break;
-        case MesajTuru::Uyari: box.setIcon(QMessageBox::Warning); box.setWindowTitle(QStringLiteral("Uyarı")); break;
+        case MessageKind::Error: box.setIcon(QMessageBox::Critical); box.setWindowTitle(QStringLiteral("Hata")); break;
+        case MessageKind::Information: box.setIcon(QMessageBox::Information); box.setWindowTitle(QStringLiteral("Bilgi")); break;
+        case MessageKind::Warning: box.setIcon(QMessageBox::Warning); box.setWindowTitle(QStringLiteral("Uyarı")); break;
         }
         box.setText(metin);
         box.addButton(QStringLiteral("Tamam"), QMessageBox::AcceptRole);
         box.exec();
     }
 
-    bool sor(SoruTuru tur, const QString& metin) override
+    bool ask(QuestionKind tur, const QString& metin) override
     {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
             std::fprintf(stderr, "%s\n", metin.toLocal8Bit().constData());
@@ -37,7 +37,7 @@ public:
         box.setIcon(QMessageBox::Question);
         box.setWindowTitle(QStringLiteral("Onay"));
         box.setText(metin);
-        const bool tamam = tur == SoruTuru::TamamIptal;
+        const bool tamam = tur == QuestionKind::OkCancel;
         QPushButton* yes = box.addButton(tamam ? QStringLiteral("Tamam") : QStringLiteral("Evet"), QMessageBox::YesRole);
         QPushButton* no = box.addButton(tamam ? QStringLiteral("İptal") : QStringLiteral("Hayır"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
@@ -60,12 +60,12 @@ MessageSink* g_sink = nullptr;
 void setMessageSink(MessageSink* sink) { g_sink = sink; }
 MessageSink* messageSink() { return g_sink ? g_sink : &defaultSink(); }
 
-void mesajGoster(MesajTuru tur, const QString& metin) { messageSink()->goster(tur, metin); }
-void hataGoster(const QString& metin) { mesajGoster(MesajTuru::Hata, metin); }
-void bilgiGoster(const QString& metin) { mesajGoster(MesajTuru::Bilgi, metin); }
-void uyariGoster(const QString& metin) { mesajGoster(MesajTuru::Uyari, metin); }
-bool soruTamamIptal(const QString& metin) { return messageSink()->sor(SoruTuru::TamamIptal, metin); }
-bool soruEvetHayir(const QString& metin) { return messageSink()->sor(SoruTuru::EvetHayir, metin); }
+void showMessage(MessageKind tur, const QString& metin) { messageSink()->show(tur, metin); }
+void showErrorMessage(const QString& metin) { showMessage(MessageKind::Error, metin); }
+void showInfoMessage(const QString& metin) { showMessage(MessageKind::Information, metin); }
+void showWarningMessage(const QString& metin) { showMessage(MessageKind::Warning, metin); }
+bool askOkCancel(const QString& metin) { return messageSink()->ask(QuestionKind::OkCancel, metin); }
+bool askYesNo(const QString& metin) { return messageSink()->ask(QuestionKind::YesNo, metin); }
 
 ScriptedMessages::ScriptedMessages() : m_previous(g_sink) { g_sink = this; }
 ScriptedMessages::~ScriptedMessages()
@@ -91,9 +91,9 @@ void ScriptedMessages::clear()
     m_unexpected.clear();
 }
 
-void ScriptedMessages::goster(MesajTuru, const QString& metin) { m_shown << metin; }
+void ScriptedMessages::show(MessageKind, const QString& metin) { m_shown << metin; }
 
-bool ScriptedMessages::sor(SoruTuru, const QString& metin)
+bool ScriptedMessages::ask(QuestionKind, const QString& metin)
 {
     m_shown << metin;
     for (qsizetype i = 0; i < m_script.size(); ++i) {

@@ -6,16 +6,16 @@
 
 namespace kf {
 
-enum class MesajTuru { Hata, Bilgi, Uyari };
-enum class SoruTuru { TamamIptal, EvetHayir };
+enum class MessageKind { Hata, Bilgi, Uyari };
+enum class QuestionKind { TamamIptal, EvetHayir };
 
 // Every message box and question of the program goes through the current sink,
 // so that tests can answer them without a window.
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
-    virtual void goster(MesajTuru tur, const QString& metin) = 0;
-    virtual bool sor(SoruTuru tur, const QString& metin) = 0;
+    virtual void show(MessageKind tur, const QString& metin) = 0;
+    virtual bool ask(QuestionKind tur, const QString& metin) = 0;
 };
 
 // nullptr restores the default sink (message boxes with Turkish buttons).
@@ -23,12 +23,12 @@ void setMessageSink(MessageSink* sink);
 MessageSink* messageSink();
 
 // The texts are shown as given (they already begin "HATA: ", "BİLGİ: " ...).
-void mesajGoster(MesajTuru tur, const QString& metin);
-void hataGoster(const QString& metin);
-void bilgiGoster(const QString& metin);
-void uyariGoster(const QString& metin);
-bool soruTamamIptal(const QString& metin); // true = Tamam
-bool soruEvetHayir(const QString& metin);  // true = Evet
+void showMessage(MessageKind tur, const QString& metin);
+void showErrorMessage(const QString& metin);
+void showInfoMessage(const QString& metin);
+void showWarningMessage(const QString& metin);
+bool askOkCancel(const QString& metin); // true = Tamam
+bool askYesNo(const QString& metin);  // true = Evet
 
 // Installs itself for its lifetime. Questions are answered from the script in
 // order of the matching texts; a question nobody scripted is answered false
@@ -48,8 +48,8 @@ public:
     QStringList unusedAnswers() const;
     void clear();
 
-    void goster(MesajTuru tur, const QString& metin) override;
-    bool sor(SoruTuru tur, const QString& metin) override;
+    void show(MessageKind tur, const QString& metin) override;
+    bool ask(QuestionKind tur, const QString& metin) override;
 
 private:
     QList<QPair<QString, bool>> m_script;

@@ -4,52 +4,52 @@ namespace kf {
 
 ScreenRegistry& ScreenRegistry::instance()
 {
-    static ScreenRegistry kayit;
-    return kayit;
+    static ScreenRegistry registry;
+    return registry;
 }
 
-void ScreenRegistry::kaydet(const QString& ad, Acici acici)
+void ScreenRegistry::add(const QString& name, Opener opener)
 {
-    aciciler_[ad] = std::move(acici);
-    Q_EMIT degisti(ad);
+    openers_[name] = std::move(opener);
+    Q_EMIT changed(name);
 }
 
-void ScreenRegistry::kaldir(const QString& ad)
+void ScreenRegistry::remove(const QString& name)
 {
-    if (aciciler_.erase(ad) > 0)
-        Q_EMIT degisti(ad);
+    if (openers_.erase(name) > 0)
+        Q_EMIT changed(name);
 }
 
-bool ScreenRegistry::kayitli(const QString& ad) const
+bool ScreenRegistry::contains(const QString& name) const
 {
-    return aciciler_.count(ad) > 0;
+    return openers_.count(name) > 0;
 }
 
-int ScreenRegistry::ac(const QString& ad, QWidget* parent, QVariantMap& alanlar) const
+int ScreenRegistry::open(const QString& name, QWidget* parent, QVariantMap& fields) const
 {
-    const auto it = aciciler_.find(ad);
-    if (it == aciciler_.end())
+    const auto it = openers_.find(name);
+    if (it == openers_.end())
         return -1;
     // Copy first: an opener may register or remove names while it runs.
-    const Acici acici = it->second;
-    return acici(parent, alanlar);
+    const Opener opener = it->second;
+    return opener(parent, fields);
 }
 
-int ScreenRegistry::ac(const QString& ad, QWidget* parent) const
+int ScreenRegistry::open(const QString& name, QWidget* parent) const
 {
-    QVariantMap bos;
-    return ac(ad, parent, bos);
+    QVariantMap none;
+    return open(name, parent, none);
 }
 
-ScreenKaydi::ScreenKaydi(QString ad, ScreenRegistry::Acici acici)
-    : ad_(std::move(ad))
+ScreenRegistration::ScreenRegistration(QString name, ScreenRegistry::Opener opener)
+    : name_(std::move(name))
 {
-    ScreenRegistry::instance().kaydet(ad_, std::move(acici));
+    ScreenRegistry::instance().add(name_, std::move(opener));
 }
 
-ScreenKaydi::~ScreenKaydi()
+ScreenRegistration::~ScreenRegistration()
 {
-    ScreenRegistry::instance().kaldir(ad_);
+    ScreenRegistry::instance().remove(name_);
 }
 
 } // namespace kf

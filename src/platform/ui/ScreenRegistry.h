@@ -12,41 +12,41 @@ namespace kf {
 // Lower folders open screens and run commands that higher folders provide.
 // The higher folder registers an opener under a name at start-up; the lower
 // one asks for that name and disables its command while nobody registered it.
-// `alanlar` carries the public fields of the opened screen both ways
+// `fields` carries the public fields of the opened screen both ways
 // (e.g. "SecilenDosyaYil" in, "Kaydedildi" out).
 class ScreenRegistry : public QObject {
     Q_OBJECT
 public:
-    using Acici = std::function<int(QWidget* parent, QVariantMap& alanlar)>;
+    using Opener = std::function<int(QWidget* parent, QVariantMap& fields)>;
 
     static ScreenRegistry& instance();
 
-    void kaydet(const QString& ad, Acici acici);
-    void kaldir(const QString& ad);
-    bool kayitli(const QString& ad) const;
-    // Runs the opener; answers -1 when `ad` is not registered.
-    int ac(const QString& ad, QWidget* parent, QVariantMap& alanlar) const;
-    int ac(const QString& ad, QWidget* parent) const;
+    void add(const QString& name, Opener opener);
+    void remove(const QString& name);
+    bool contains(const QString& name) const;
+    // Runs the opener; answers -1 when `name` is not registered.
+    int open(const QString& name, QWidget* parent, QVariantMap& fields) const;
+    int open(const QString& name, QWidget* parent) const;
 
 Q_SIGNALS:
-    void degisti(const QString& ad);
+    void changed(const QString& name);
 
 private:
     ScreenRegistry() = default;
-    std::map<QString, Acici> aciciler_;
+    std::map<QString, Opener> openers_;
 };
 
 // Registers for the lifetime of the object; tests use it to stand in for a
 // screen that another folder provides.
-class ScreenKaydi {
+class ScreenRegistration {
 public:
-    ScreenKaydi(QString ad, ScreenRegistry::Acici acici);
-    ~ScreenKaydi();
-    ScreenKaydi(const ScreenKaydi&) = delete;
-    ScreenKaydi& operator=(const ScreenKaydi&) = delete;
+    ScreenRegistration(QString name, ScreenRegistry::Opener opener);
+    ~ScreenRegistration();
+    ScreenRegistration(const ScreenRegistration&) = delete;
+    ScreenRegistration& operator=(const ScreenRegistration&) = delete;
 
 private:
-    QString ad_;
+    QString name_;
 };
 
 } // namespace kf

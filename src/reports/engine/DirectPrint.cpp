@@ -45,7 +45,7 @@ std::unique_ptr<QPrinter> readyPrinter()
 {
     std::unique_ptr<QPrinter> printer = makePrinter();
     if (!printer || !printer->isValid()) {
-        hataGoster(QString::fromUtf8(kYaziciYokMesaji));
+        showErrorMessage(QString::fromUtf8(kYaziciYokMesaji));
         return nullptr;
     }
     return printer;
@@ -57,7 +57,7 @@ bool printOn(QPrinter& printer, const PageModel& model)
     printer.setCopyCount(1);
     printer.setFullPage(true);
     if (!paintPages(printer, model)) {
-        hataGoster(QStringLiteral("HATA: Döküm yazıcıya gönderilemedi (%1).").arg(printer.printerName()));
+        showErrorMessage(QStringLiteral("HATA: Döküm yazıcıya gönderilemedi (%1).").arg(printer.printerName()));
         return false;
     }
     return true;

@@ -206,7 +206,7 @@ bool PreviewWindow::saveAsPdf()
     if (path.isEmpty())
         return false;
     if (!writePdf(model_, path)) {
-        hataGoster(QStringLiteral("HATA: PDF dosyası yazılamadı: %1").arg(path));
+        showErrorMessage(QStringLiteral("HATA: PDF dosyası yazılamadı: %1").arg(path));
         return false;
     }
     return true;

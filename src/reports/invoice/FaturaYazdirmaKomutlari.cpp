@@ -45,7 +45,7 @@ void FaturaYaz(TDM1& dm, FaturaEkrani& ekran)
             report::previewModal(d, ekran.Pencere(), true);
             return;
         }
-        if (!dm.OtomatikFaturaDok && !soruTamamIptal(QString::fromUtf8(kFaturaYazSorusu)))
+        if (!dm.OtomatikFaturaDok && !askOkCancel(QString::fromUtf8(kFaturaYazSorusu)))
             return;
         report::printReport(d);
     });

@@ -161,7 +161,7 @@ bool TfrmMarjin::AlanlaraYaz()
         }
         const std::optional<Money> deger = mmOku(e->text());
         if (!deger) {
-            hataGoster(QStringLiteral("HATA: '%1' geçerli bir sayı değil.").arg(e->text().trimmed()));
+            showErrorMessage(QStringLiteral("HATA: '%1' geçerli bir sayı değil.").arg(e->text().trimmed()));
             e->setFocus();
             e->selectAll();
             return false;
@@ -170,7 +170,7 @@ bool TfrmMarjin::AlanlaraYaz()
         // zero and refuses what does not fit, the embedded database likewise.
         const Money yuvarlak = deger->rounded(CentsAwayFromZero);
         if (yuvarlak.raw() > kEnBuyuk || yuvarlak.raw() < -kEnBuyuk) {
-            hataGoster(QStringLiteral("HATA: %1 çok büyük bir değer.").arg(e->text().trimmed()));
+            showErrorMessage(QStringLiteral("HATA: %1 çok büyük bir değer.").arg(e->text().trimmed()));
             e->setFocus();
             e->selectAll();
             return false;
@@ -187,7 +187,7 @@ void TfrmMarjin::Kaydet()
     try {
         q_.post();
     } catch (const std::exception& e) {
-        hataGoster(QString::fromUtf8(e.what()));
+        showErrorMessage(QString::fromUtf8(e.what()));
         if (!q_.isEditing())
             q_.edit();
         return;

@@ -104,7 +104,7 @@ FaturaEkranKomutlari::FaturaEkranKomutlari(TfrmFatura& ekran, TDM1& dm)
     baglaKomutlar();
     baglaAlanlar();
     baglaKaydirma();
-    connect(&ScreenRegistry::instance(), &ScreenRegistry::degisti, this, [this](const QString& ad) {
+    connect(&ScreenRegistry::instance(), &ScreenRegistry::changed, this, [this](const QString& ad) {
         if (ad == QLatin1String(kGiderPusulasiEkrani))
             DugmeleriTazele();
     });
@@ -270,7 +270,7 @@ void FaturaEkranKomutlari::baglaKaydirma()
 void FaturaEkranKomutlari::DugmeleriTazele()
 {
     if (QAbstractButton* b = dugme("SpeedButton6"))
-        b->setEnabled(ScreenRegistry::instance().kayitli(QString::fromLatin1(kGiderPusulasiEkrani)));
+        b->setEnabled(ScreenRegistry::instance().contains(QString::fromLatin1(kGiderPusulasiEkrani)));
 }
 
 void FaturaEkranKomutlari::SecimYap(const SecimDugmesi& d)
@@ -310,7 +310,7 @@ void FaturaEkranKomutlari::BugununTarihi(const QString& sutun)
 {
     Field& alan = fatura().field(sutun);
     if (!alan.isNull() &&
-        !soruTamamIptal(QStringLiteral("Tarih bilgisi üzerine günün tarihi yeniden yazılsın mı?")))
+        !askOkCancel(QStringLiteral("Tarih bilgisi üzerine günün tarihi yeniden yazılsın mı?")))
         return;
     yaz(sutun, QDateTime(Pencereler.Bugun(), QTime(0, 0)));
     if (auto* e = qobject_cast<QLineEdit*>(ekran_.AlanWidget(sutun))) {
@@ -366,7 +366,7 @@ void FaturaEkranKomutlari::yanSatirSil(Dataset& ds, const QString& soru)
 {
     if (!ds.isOpen() || ds.isEmpty())
         return;
-    if (!soruEvetHayir(soru))
+    if (!askYesNo(soru))
         return;
     ds.remove();
 }
@@ -445,7 +445,7 @@ void FaturaEkranKomutlari::GiderPusulasiGoster()
         return;
     const qint64 yil = fatura().field(QStringLiteral("FTDOSYAYIL")).asInteger();
     const qint64 no = fatura().field(QStringLiteral("FTDOSYANO")).asInteger();
-    if (yil <= 0 || no <= 0 || !ScreenRegistry::instance().kayitli(QString::fromLatin1(kGiderPusulasiEkrani)))
+    if (yil <= 0 || no <= 0 || !ScreenRegistry::instance().contains(QString::fromLatin1(kGiderPusulasiEkrani)))
         return;
     try {
         const qint64 dosyaId = dm_.ADOConnection1
@@ -460,7 +460,7 @@ void FaturaEkranKomutlari::GiderPusulasiGoster()
         notlar.setParam(QStringLiteral("DOSYAID"), dosyaId);
         notlar.open();
         QVariantMap alanlar{{QStringLiteral("FaturaDekont"), QStringLiteral("Fatura")}};
-        ScreenRegistry::instance().ac(QString::fromLatin1(kGiderPusulasiEkrani), &ekran_, alanlar);
+        ScreenRegistry::instance().open(QString::fromLatin1(kGiderPusulasiEkrani), &ekran_, alanlar);
         notlar.close();
     } catch (const std::exception& e) {
         dm_.AQGiderPusulasi->close();
@@ -493,7 +493,7 @@ void FaturaEkranKomutlari::DosyaNoCikildi()
 {
     auto* e = ekran_.Bilesen<QLineEdit>(QStringLiteral("DBEditDosyaNo"));
     if (e && !e->text().trimmed().isEmpty() && !SayisalMi(e->text()))
-        hataGoster(QStringLiteral("HATA: Dosya no sayısal bir değer olmalıdır!"));
+        showErrorMessage(QStringLiteral("HATA: Dosya no sayısal bir değer olmalıdır!"));
 }
 
 void FaturaEkranKomutlari::SerbestSatirKilidiniAc(int satir)

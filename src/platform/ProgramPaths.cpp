@@ -1,4 +1,4 @@
-#include "platform/ProgramYollari.h"
+#include "platform/ProgramPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,13 +7,13 @@
 
 namespace kf {
 
-QString yapilandirmaDosyasi()
+QString configFilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
          + QStringLiteral("/KelvoFatura/KelvoFatura.ini");
 }
 
-QString veriKlasoru()
+QString dataFolder()
 {
     const QString ust = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString yol = ust + QStringLiteral("/KelvoFatura");
@@ -23,6 +23,6 @@ QString veriKlasoru()
     return yol;
 }
 
-QString programKlasoru() { return QCoreApplication::applicationDirPath(); }
+QString programFolder() { return QCoreApplication::applicationDirPath(); }
 
 } // namespace kf
