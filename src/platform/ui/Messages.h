@@ -6,8 +6,8 @@
 
 namespace kf {
 
-enum class MessageKind { Hata, Bilgi, Uyari };
-enum class QuestionKind { TamamIptal, EvetHayir };
+enum class MessageKind { Error, Information, Warning };
+enum class QuestionKind { OkCancel, YesNo };
 
 // Every message box and question of the program goes through the current sink,
 // so that tests can answer them without a window.
