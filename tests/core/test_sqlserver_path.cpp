@@ -16,11 +16,13 @@
 #include "core/schema/TablolariOlustur.h"
 #include "core/settings/SabitleriYukle.h"
 #include "core/startup/VeritabaniHazirla.h"
+#include "../export/PaketOrnekleri.h"
 #include "../invoicing/KelvoDosyalari.h"
 #include "invoicing/copy/DosyaOku.h"
 #include "invoicing/copy/KelvoDosyaSorgusu.h"
 #include "invoicing/copy/OncekiFatura.h"
 #include "invoicing/copy/ReferansAktarimi.h"
+#include "export/packages/VeriPaketi.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
 
@@ -423,4 +425,22 @@ TEST_F(SqlServerPath, CustomsFileCopyAndSearch)
                 EXPECT_NE(s.transaction, 0) << s.text.toStdString();
             }
     EXPECT_GE(referansYazimlari, 2);
+}
+
+// The export packages: every query of both trees reaches the server with its
+// values bound, and the files are those of the embedded database.
+TEST_F(SqlServerPath, ExportPackagesAsOnTheEmbeddedDatabase)
+{
+    start();
+    const PaketOrnekleri o = PaketOrnekleriniYaz(c());
+    server().log.clear();
+    for (const auto& [dosya, tur] : {std::pair{"fatura_paketi.xml", PaketTuru::Fatura},
+                                     std::pair{"dekont_paketi.xml", PaketTuru::Dekont}}) {
+        const VeriPaketi p = VeriPaketiOlustur(o.firma, o.ilkGun, o.sonGun, tur);
+        EXPECT_EQ(guidsuz(p.xml).toStdString(), altinPaket(QLatin1String(dosya)).toStdString());
+    }
+    EXPECT_EQ(PaketBelgeleriniAc(o.firma, o.ilkGun, o.sonGun, PaketTuru::Dekont)->recordCount(), 3);
+    expectServerWasHappy();
+    for (const QString& t : server().texts())
+        EXPECT_FALSE(t.contains(QLatin1String("2024")) || t.contains(QLatin1String("340100"))) << t.toStdString();
 }

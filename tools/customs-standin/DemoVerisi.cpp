@@ -1,6 +1,7 @@
 #include "DemoVerisi.h"
 
 #include "DemoBelgeleri.h"
+#include "DemoDisaAktarim.h"
 #include "DemoYazici.h"
 
 #include "core/helpers/MetinYardimcilari.h"
@@ -450,6 +451,7 @@ DemoSonucu DemoVerisiEkle(Connection& db, const QString& kullanici, const QStrin
     kurlariEkle(y, bugun);
     dosyalariEkle(y, firmalar, bugun, ad);
     DemoBelgeleriEkle(y, bugun, ad);
+    DemoDisaAktarimEkle(y);
     tr.commit();
     return sonuc;
 }

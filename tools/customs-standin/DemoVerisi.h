@@ -20,7 +20,8 @@ struct DemoSonucu {
 // and when their tables are still empty: the settings row, code tables, firms
 // of every address kind, countries, customs files with items, references,
 // project codes, taxes and activity rows, and the office's documents of the
-// year up to `bugun` (DemoBelgeleriEkle). Exchange rates are added for every
+// year up to `bugun` (DemoBelgeleriEkle) with a controlled firm for the data
+// export (DemoDisaAktarimEkle). Exchange rates are added for every
 // day of the 30 days up to `bugun` that has none. Everything in one transaction.
 // Throws std::invalid_argument for an unusable user name or password.
 DemoSonucu DemoVerisiEkle(Connection& db, const QString& kullanici, const QString& sifre,

@@ -1,0 +1,68 @@
+#pragma once
+// The element trees of the two packages as data: each element in the order it
+// is written, where its value comes from and in which text form, and the
+// queries whose rows make the repeated and optional elements. PaketYazici
+// walks these tables; nothing else knows the element names.
+
+#include <utility>
+#include <vector>
+
+namespace kf::paket {
+
+struct Satirlar;
+
+// How a simple element's text is made from the current row.
+enum class Deger {
+    Metin,     // a text column, unchanged
+    TamSayi,   // an integer column
+    Tutar,     // an amount column
+    TarihSaat, // a date-time column
+    Doviz,     // the currency word of a currency kind; unknown kinds leave the element out
+    KodAdi,    // the name of the column's code in a code table (empty when unknown)
+    Sutun,     // a column of the customs application's tables, by its database type
+};
+
+struct Eleman {
+    const char* ad;
+    Deger deger = Deger::Metin;
+    const char* kolon = nullptr;
+    const char* kodTablosu = nullptr; // KodAdi
+    // Set instead of a value: the element (or its list) comes from these rows.
+    const Satirlar* satirlar = nullptr;
+};
+
+// Rows read for each row above them: one element per row, under a list
+// element written only when there is at least one row.
+struct Satirlar {
+    const char* liste = nullptr; // the list element; nullptr: the item stands alone (at most one)
+    const char* oge = nullptr;   // the element written per row
+    const char* tablo = nullptr; // the table read, whose column types the customs values follow
+    std::vector<const char*> sql = {};
+    // Each parameter takes the value of a column of the row above.
+    std::vector<std::pair<const char*, const char*>> parametreler = {};
+    bool yalnizIlkSatir = false;
+    // The item's text (a text list such as firm references) ...
+    const char* metinKolonu = nullptr;
+    // ... or its child elements.
+    std::vector<Eleman> cocuklar = {};
+};
+
+// One package: its root and the documents of one firm and period, whose
+// query takes the firm in `firmaParametresi` and the period as TARIH1 (the
+// first day at midnight) up to, not including, TARIH2 (the day after the last).
+struct PaketTanimi {
+    const char* kok;
+    const char* firmaParametresi;
+    Satirlar belgeler;
+};
+
+const PaketTanimi& faturaPaketi();
+const PaketTanimi& dekontPaketi();
+
+// The elements every package begins with.
+inline constexpr const char* kIslemTarihiIlk = "islem_tarihi_ilk";
+inline constexpr const char* kIslemTarihiSon = "islem_tarihi_son";
+inline constexpr const char* kFirma = "firma";
+inline constexpr const char* kReferansGuid = "referans_guid";
+
+} // namespace kf::paket

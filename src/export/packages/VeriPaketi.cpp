@@ -1,0 +1,211 @@
+#include "export/packages/VeriPaketi.h"
+
+#include <QBuffer>
+#include <QHash>
+#include <QXmlStreamWriter>
+#include <unordered_map>
+
+#include "core/helpers/MetinYardimcilari.h"
+#include "core/lookup/AramaSorgusu.h"
+#include "core/lookup/VeritabaniAramalari.h"
+#include "export/packages/PaketAgaci.h"
+#include "export/packages/PaketDegerleri.h"
+#include "platform/Dataset.h"
+#include "platform/soap/SoapWriter.h"
+
+namespace kf {
+
+namespace {
+
+using namespace paket;
+
+// The declaration as the clients' readers have always received it (Qt would
+// name the encoding in capitals), and one line feed before the tree.
+constexpr char kBildirim[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+
+const PaketTanimi& tanim(PaketTuru tur) { return tur == PaketTuru::Fatura ? faturaPaketi() : dekontPaketi(); }
+
+QString sorguMetni(const Satirlar& s)
+{
+    QStringList satirlar;
+    for (const char* satir : s.sql)
+        satirlar << QString::fromUtf8(satir);
+    return satirlar.join(u'\n');
+}
+
+std::unique_ptr<Dataset> sorguYap(Connection& c, const Satirlar& s)
+{
+    auto ds = std::make_unique<Dataset>(&c);
+    ds->setSql(sorguMetni(s));
+    ds->setSourceTable(QString::fromLatin1(s.tablo));
+    return ds;
+}
+
+QVariantMap belgeParametreleri(const PaketTanimi& t, qint64 firmaId, const QDate& ilkGun, const QDate& sonGun)
+{
+    return {{QString::fromLatin1(t.firmaParametresi), firmaId},
+            {QStringLiteral("TARIH1"), QDateTime(ilkGun, QTime(0, 0))},
+            {QStringLiteral("TARIH2"), QDateTime(sonGun.addDays(1), QTime(0, 0))}};
+}
+
+void ac(Dataset& ds, const QVariantMap& parametreler)
+{
+    ds.close();
+    ds.clearParams();
+    for (auto it = parametreler.cbegin(); it != parametreler.cend(); ++it)
+        ds.setParam(it.key(), it.value());
+    ds.open();
+}
+
+// Writes one package's tree below the root, reusing one query per table node
+// for every row above it.
+class Yazici {
+public:
+    Yazici(Connection& c, QXmlStreamWriter& xml) : m_c(c), m_xml(xml) {}
+
+    void basit(const char* ad, const QString& metin)
+    {
+        if (metin.isEmpty()) {
+            m_xml.writeEmptyElement(QLatin1String(ad));
+            return;
+        }
+        m_xml.writeStartElement(QLatin1String(ad));
+        soap::writeText(m_xml, metin);
+        m_xml.writeEndElement();
+    }
+
+    // Rows of `s` for the given parameters; `satirBitti` after each row.
+    int satirlar(const Satirlar& s, Dataset& ds, const std::function<void()>& satirBitti = {})
+    {
+        if (ds.isEmpty())
+            return 0;
+        if (s.liste)
+            m_xml.writeStartElement(QLatin1String(s.liste));
+        int sayi = 0;
+        for (ds.first(); !ds.eof(); ds.next()) {
+            ++sayi;
+            if (s.metinKolonu) {
+                basit(s.oge, ds.field(QLatin1String(s.metinKolonu)).asString());
+            } else {
+                m_xml.writeStartElement(QLatin1String(s.oge));
+                for (const Eleman& e : s.cocuklar)
+                    eleman(e, s, ds);
+                m_xml.writeEndElement();
+            }
+            if (satirBitti)
+                satirBitti();
+            if (s.yalnizIlkSatir)
+                break;
+        }
+        if (s.liste)
+            m_xml.writeEndElement();
+        return sayi;
+    }
+
+private:
+    void eleman(const Eleman& e, const Satirlar& kaynak, Dataset& satir)
+    {
+        if (e.satirlar) {
+            altSatirlar(*e.satirlar, satir);
+            return;
+        }
+        Field& alan = satir.field(QLatin1String(e.kolon));
+        switch (e.deger) {
+        case Deger::Metin: basit(e.ad, alan.asString()); break;
+        case Deger::TamSayi: basit(e.ad, alan.isNull() ? QString() : QString::number(alan.asInteger())); break;
+        case Deger::Tutar: basit(e.ad, alan.isNull() ? QString() : tutarMetni(alan.asMoney())); break;
+        case Deger::TarihSaat: basit(e.ad, tarihSaatMetni(alan.asDateTime())); break;
+        case Deger::Doviz:
+            if (const auto kelime = dovizKelimesi(alan.value()))
+                basit(e.ad, *kelime);
+            break;
+        case Deger::KodAdi: basit(e.ad, kodAdi(e.kodTablosu, alan.asString())); break;
+        case Deger::Sutun: basit(e.ad, alanMetni(alan, yalnizTarih(kaynak.tablo, e.kolon))); break;
+        }
+    }
+
+    void altSatirlar(const Satirlar& s, Dataset& ust)
+    {
+        QVariantMap parametreler;
+        for (const auto& [parametre, kolon] : s.parametreler) {
+            const Field& f = ust.field(QLatin1String(kolon));
+            // A missing key matches no row: no need to ask.
+            if (f.isNull())
+                return;
+            parametreler.insert(QLatin1String(parametre), f.value());
+        }
+        Dataset& ds = sorgu(s);
+        ac(ds, parametreler);
+        satirlar(s, ds);
+        ds.close();
+    }
+
+    Dataset& sorgu(const Satirlar& s)
+    {
+        auto& ds = m_sorgular[&s];
+        if (!ds)
+            ds = sorguYap(m_c, s);
+        return *ds;
+    }
+
+    QString kodAdi(const char* tablo, const QString& kod)
+    {
+        const QString anahtar = QLatin1String(tablo) + u'\t' + kod;
+        auto it = m_kodAdlari.constFind(anahtar);
+        if (it == m_kodAdlari.cend())
+            it = m_kodAdlari.insert(anahtar, KodAdiGetir(QLatin1String(tablo), kod));
+        return *it;
+    }
+
+    // A column of a date-only type ("date") is written as a short date.
+    bool yalnizTarih(const char* tablo, const char* kolon)
+    {
+        for (const auto& [ad, tur] : m_c.tableColumns(QLatin1String(tablo)))
+            if (ad.compare(QLatin1String(kolon), Qt::CaseInsensitive) == 0)
+                return yalnizTarihTuru(tur);
+        return false;
+    }
+
+    Connection& m_c;
+    QXmlStreamWriter& m_xml;
+    std::unordered_map<const Satirlar*, std::unique_ptr<Dataset>> m_sorgular;
+    QHash<QString, QString> m_kodAdlari;
+};
+
+} // namespace
+
+std::unique_ptr<Dataset> PaketBelgeleriniAc(qint64 firmaId, const QDate& ilkGun, const QDate& sonGun,
+                                            PaketTuru tur)
+{
+    const PaketTanimi& t = tanim(tur);
+    auto ds = sorguYap(baglanti(), t.belgeler);
+    ac(*ds, belgeParametreleri(t, firmaId, ilkGun, sonGun));
+    return ds;
+}
+
+VeriPaketi VeriPaketiOlustur(qint64 firmaId, const QDate& ilkGun, const QDate& sonGun, PaketTuru tur,
+                             const std::function<void()>& belgeYazildi)
+{
+    const PaketTanimi& t = tanim(tur);
+    const std::unique_ptr<Dataset> belgeler = PaketBelgeleriniAc(firmaId, ilkGun, sonGun, tur);
+
+    VeriPaketi paket;
+    paket.xml = kBildirim;
+    {
+        QBuffer tampon(&paket.xml);
+        tampon.open(QIODevice::WriteOnly | QIODevice::Append);
+        QXmlStreamWriter xml(&tampon);
+        xml.setAutoFormatting(false);
+        Yazici y(baglanti(), xml);
+        xml.writeStartElement(QLatin1String(t.kok));
+        y.basit(kIslemTarihiIlk, kisaTarihMetni(ilkGun));
+        y.basit(kIslemTarihiSon, kisaTarihMetni(sonGun));
+        y.basit(kFirma, FirmaAdiGetir(QString::number(firmaId)));
+        y.basit(kReferansGuid, GuidOlustur());
+        paket.belgeSayisi = y.satirlar(t.belgeler, *belgeler, belgeYazildi);
+        xml.writeEndElement();
+    }
+    return paket;
+}
+
+} // namespace kf
