@@ -34,7 +34,7 @@ protected:
     {
         for (FaturaKomutu k : {FaturaKomutu::FaturaGonder, FaturaKomutu::MukellefSorgula, FaturaKomutu::FaturaDurumuSor,
                                FaturaKomutu::EArsivIptalEt, FaturaKomutu::TekrarGonder, FaturaKomutu::TaslakSil})
-            FaturaKomutlari::Kaldir(k);
+            FaturaKomutlari::remove(k);
         einvoice::TfrmProgressWait::VarsayilanAraligiAyarla(2000);
         FaturaEkraniTest::TearDown();
     }

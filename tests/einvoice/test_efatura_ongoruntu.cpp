@@ -57,7 +57,7 @@ protected:
     void TearDown() override
     {
         for (FaturaKomutu k : {FaturaKomutu::EBelgeOngoruntu, FaturaKomutu::UBLXMLGoster, FaturaKomutu::GidenXMLGoster})
-            FaturaKomutlari::Kaldir(k);
+            FaturaKomutlari::remove(k);
         FaturaEkraniTest::TearDown();
     }
 

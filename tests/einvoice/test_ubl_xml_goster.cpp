@@ -76,8 +76,8 @@ protected:
 
     void TearDown() override
     {
-        FaturaKomutlari::Kaldir(FaturaKomutu::UBLXMLGoster);
-        FaturaKomutlari::Kaldir(FaturaKomutu::GidenXMLGoster);
+        FaturaKomutlari::remove(FaturaKomutu::UBLXMLGoster);
+        FaturaKomutlari::remove(FaturaKomutu::GidenXMLGoster);
         FaturaEkraniTest::TearDown();
     }
 

@@ -221,7 +221,7 @@ TEST_F(FaturaEkraniT, YerlesimlerBlokEtiketVeGizlenenAlanlar)
         goster(*f);
         const YerlesimTanimi& y = YerlesimTanimiGetir(tip);
         EXPECT_EQ(f->FaturaTuru(), tip);
-        EXPECT_EQ(f->LayoutAlani->objectName(), QString::fromLatin1(y.blok.ad));
+        EXPECT_EQ(f->LayoutAlani->objectName(), QString::fromLatin1(y.blok.name));
         EXPECT_EQ(f->Bilesen<QLabel>("LabelFaturaTipi")->text(), QStringLiteral("(FATURA TİP %1)").arg(tip + 1));
         EXPECT_EQ(f->AdvGlowButton5->isEnabled(), tip >= 3);
         EXPECT_EQ(f->Bilesen<QWidget>("DBEditBeyannameKdv")->isVisible(), tip == 0);

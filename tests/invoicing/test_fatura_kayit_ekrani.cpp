@@ -5,7 +5,6 @@
 
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
 #include "invoicing/screen/KilitBloklari.h"
-#include "invoicing/screen/KontrolKilidi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -249,11 +248,11 @@ TEST_F(FaturaKayitEkraniT, KilitliAlanlarDenetimSinifinaGore)
         if (b.saltOkunur >= 0)
             EXPECT_EQ(qobject_cast<QLineEdit*>(w)->isReadOnly(), bool(b.saltOkunur));
         if (b.kilitRengi)
-            EXPECT_EQ(w->palette().color(QPalette::Base), KilitRengi(true));
+            EXPECT_EQ(w->palette().color(QPalette::Base), lockColour(true));
     }
-    EXPECT_EQ(KilitSinifiBul(f->Bilesen("DBFTCADDE")), KilitSinifi::VeriEditi);
-    EXPECT_EQ(KilitSinifiBul(f->Bilesen("RadioHesapDoviz")), KilitSinifi::Diger);
-    EXPECT_EQ(KilitSinifiBul(f->Bilesen("DBFTTASTIKLIFATURA")), KilitSinifi::VeriOnayKutusu);
+    EXPECT_EQ(lockClassOf(f->Bilesen("DBFTCADDE")), LockClass::DataEdit);
+    EXPECT_EQ(lockClassOf(f->Bilesen("RadioHesapDoviz")), LockClass::Other);
+    EXPECT_EQ(lockClassOf(f->Bilesen("DBFTTASTIKLIFATURA")), LockClass::DataCheck);
     f->close();
 }
 
@@ -272,14 +271,14 @@ TEST_F(FaturaKayitEkraniT, KilidiAcmakSatirKilitleriniVeSaltOkunurToplamlariKoru
     for (QWidget* w : std::initializer_list<QWidget*>{acik->aciklama, acik->kod, acik->tutar}) {
         SCOPED_TRACE(w->objectName().toStdString());
         EXPECT_TRUE(qobject_cast<QLineEdit*>(w)->isReadOnly());
-        EXPECT_EQ(w->palette().color(QPalette::Base), KilitRengi(true));
+        EXPECT_EQ(w->palette().color(QPalette::Base), lockColour(true));
     }
     EXPECT_FALSE(kilitli->kilitAc->isEnabled());
     EXPECT_TRUE(f->Bilesen("Edit8")->isEnabled()); // the country name, left alone
 
     f->KontrolleriAcKapa(false);
     EXPECT_FALSE(cadde->isReadOnly());
-    EXPECT_EQ(cadde->palette().color(QPalette::Base), KilitRengi(false));
+    EXPECT_EQ(cadde->palette().color(QPalette::Base), lockColour(false));
     EXPECT_TRUE(toplam->isReadOnly());
     EXPECT_FALSE(acik->aciklama->isReadOnly());
     EXPECT_TRUE(kilitli->aciklama->isReadOnly()); // the catalogue row keeps its own lock
@@ -297,23 +296,23 @@ TEST_F(FaturaKayitEkraniT, KilitBloklariVeHaricDenetimlerHerYerlesimdeVar)
         SCOPED_TRACE(yerlesim);
         auto f = kayitliAc(faturaEkle(2, yerlesim, {{"EFATURASTATUS", 4}}));
         goster(*f);
-        for (const KilitBlogu& b : KilitBloklari(yerlesim)) {
-            QWidget* blok = f->Bilesen(QString::fromLatin1(b.ad));
-            ASSERT_TRUE(blok) << b.ad;
+        for (const LockBlock& b : KilitBloklari(yerlesim)) {
+            QWidget* blok = f->Bilesen(QString::fromLatin1(b.name));
+            ASSERT_TRUE(blok) << b.name;
             // A sent invoice: every edit the block switches is frozen and shows it.
             for (auto* e : blok->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
-                if (!HaricMi(QString::fromLatin1(b.haric), e->objectName())) {
-                    EXPECT_TRUE(e->isReadOnly() || !e->isEnabled()) << b.ad << " " << e->objectName().toStdString();
-                    EXPECT_EQ(e->palette().color(QPalette::Base), KilitRengi(true))
-                        << b.ad << " " << e->objectName().toStdString();
+                if (!isListed(QString::fromLatin1(b.except), e->objectName())) {
+                    EXPECT_TRUE(e->isReadOnly() || !e->isEnabled()) << b.name << " " << e->objectName().toStdString();
+                    EXPECT_EQ(e->palette().color(QPalette::Base), lockColour(true))
+                        << b.name << " " << e->objectName().toStdString();
                 }
-            for (const QString& ad : QString::fromLatin1(b.haric).split(u';', Qt::SkipEmptyParts))
-                EXPECT_TRUE(blok->findChild<QWidget*>(ad, Qt::FindDirectChildrenOnly)) << b.ad << " " << ad.toStdString();
+            for (const QString& ad : QString::fromLatin1(b.except).split(u';', Qt::SkipEmptyParts))
+                EXPECT_TRUE(blok->findChild<QWidget*>(ad, Qt::FindDirectChildrenOnly)) << b.name << " " << ad.toStdString();
             // Unlocking never makes a display writable: every read-only field of the block is left alone.
-            for (const KurulanAlan& k : f->Form().Alanlar())
-                if (k.grup == blok && (k.tanim->bayrak & SaltOkunur))
-                    EXPECT_TRUE(HaricMi(QString::fromLatin1(b.haric), k.widget->objectName()))
-                        << b.ad << " " << k.widget->objectName().toStdString();
+            for (const form::BuiltField& k : f->Form().fields())
+                if (k.group == blok && (k.def->flags & form::ReadOnly))
+                    EXPECT_TRUE(isListed(QString::fromLatin1(b.except), k.widget->objectName()))
+                        << b.name << " " << k.widget->objectName().toStdString();
         }
         f->close();
     }
@@ -328,12 +327,12 @@ TEST_F(FaturaKayitEkraniT, HarcamaBirimiYalnizKamuEFaturasindaAcik)
         const bool kamu = senaryo == 2;
         for (const char* sutun : {"EFAKSIRKETADI", "EFAKVERGINO", "EFAKSEHIR", "EFAKULKEKODU"}) {
             SCOPED_TRACE(sutun);
-            const auto alanlar = f->Form().SutunAlanlari(QString::fromLatin1(sutun));
+            const auto alanlar = f->Form().fieldsOf(QString::fromLatin1(sutun));
             ASSERT_EQ(alanlar.size(), 1u);
             auto* e = qobject_cast<QLineEdit*>(alanlar.front()->widget);
             EXPECT_EQ(e->isReadOnly(), !kamu);
             EXPECT_EQ(e->focusPolicy() == Qt::NoFocus, !kamu);
-            EXPECT_EQ(alanlar.front()->etiket->isEnabled(), kamu);
+            EXPECT_EQ(alanlar.front()->label->isEnabled(), kamu);
         }
         for (const char* ad : {"Button53", "BitBtn15", "BitBtn16"})
             EXPECT_EQ(f->Bilesen(QString::fromLatin1(ad))->isEnabled(), kamu) << ad;

@@ -23,23 +23,23 @@ TEST(FaturaKomutlari, KayitliKomutCalisirKayitsizHicbirSeyYapmaz)
 {
     SahteEkran ekran;
     int dinlenen = 0;
-    const int id = FaturaKomutlari::Dinle([&] { ++dinlenen; });
+    const int id = FaturaKomutlari::listen([&] { ++dinlenen; });
 
-    EXPECT_FALSE(FaturaKomutlari::Tanimli(FaturaKomutu::FaturaYaz));
-    EXPECT_FALSE(FaturaKomutlari::Calistir(FaturaKomutu::FaturaYaz, ekran));
+    EXPECT_FALSE(FaturaKomutlari::contains(FaturaKomutu::FaturaYaz));
+    EXPECT_FALSE(FaturaKomutlari::run(FaturaKomutu::FaturaYaz, ekran));
     {
         int tur = -1;
         FaturaKomutKaydi kayit(FaturaKomutu::FaturaYaz, [&](FaturaEkrani& e) { tur = e.FaturaTuru(); });
         EXPECT_EQ(dinlenen, 1);
-        EXPECT_TRUE(FaturaKomutlari::Tanimli(FaturaKomutu::FaturaYaz));
-        EXPECT_FALSE(FaturaKomutlari::Tanimli(FaturaKomutu::MarjinAyar));
-        EXPECT_TRUE(FaturaKomutlari::Calistir(FaturaKomutu::FaturaYaz, ekran));
+        EXPECT_TRUE(FaturaKomutlari::contains(FaturaKomutu::FaturaYaz));
+        EXPECT_FALSE(FaturaKomutlari::contains(FaturaKomutu::MarjinAyar));
+        EXPECT_TRUE(FaturaKomutlari::run(FaturaKomutu::FaturaYaz, ekran));
         EXPECT_EQ(tur, 3);
     }
     EXPECT_EQ(dinlenen, 2);
-    EXPECT_FALSE(FaturaKomutlari::Tanimli(FaturaKomutu::FaturaYaz));
+    EXPECT_FALSE(FaturaKomutlari::contains(FaturaKomutu::FaturaYaz));
 
-    FaturaKomutlari::DinleyiciKaldir(id);
+    FaturaKomutlari::unlisten(id);
     FaturaKomutKaydi sonra(FaturaKomutu::MarjinAyar, [](FaturaEkrani&) {});
     EXPECT_EQ(dinlenen, 2);
 }

@@ -1,9 +1,8 @@
 // Rules of the invoice screen that need no window: the new row's values by
 // kind and layout, the firm copy, the empty-field colouring, the free-row
-// locks and the status-bar text.
+// locks.
 #include "invoicing/screen/AlanKontrol.h"
-#include "invoicing/screen/DurumCubugu.h"
-#include "invoicing/screen/FirmaKopyasi.h"
+#include "invoicing/screen/FaturaFirmaKopyasi.h"
 #include "invoicing/screen/SatirKilitleri.h"
 #include "invoicing/screen/YeniFaturaVarsayilanlari.h"
 
@@ -243,15 +242,6 @@ TEST(SatirKilitleri, YerlesimeGoreSatirlarVeKilitGorunumu)
     const SatirKilitGorunumu acik = SatirKilitGorunumuGetir(false);
     EXPECT_FALSE(acik.saltOkunur || acik.duzKenar || acik.xGorunur);
     EXPECT_TRUE(acik.sekmeDurur);
-}
-
-TEST(DurumCubugu, OlusturanVeGuncelleyen)
-{
-    EXPECT_EQ(IslemYapanMetni("AYSE", "05.03.2024 14:30:15", "MEHMET", "06.03.2024 09:00:00"),
-              "Oluşt.: AYSE (05.03.2024 14:30:15) Son Günc.: MEHMET (06.03.2024 09:00:00)");
-    EXPECT_EQ(IslemYapanMetni("AYSE", "05.03.2024 14:30:15", "", ""), "Oluşt.: AYSE (05.03.2024 14:30:15)");
-    EXPECT_EQ(IslemYapanMetni("", "", "MEHMET", "06.03.2024"), " Son Günc.: MEHMET (06.03.2024)");
-    EXPECT_EQ(IslemYapanMetni("", "", "", ""), "");
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 
 #include "invoicing/dialogs/RadioGrubu.h"
 #include "invoicing/sidetables/FaturaYanKaydiGir.h"
-#include "invoicing/sidetables/KodAdIptalGir.h"
 #include "invoicing/sidetables/TfrmFaturaEK.h"
 #include "invoicing/sidetables/TfrmIBANListeGir.h"
 #include "invoicing/sidetables/TfrmIBANSec.h"

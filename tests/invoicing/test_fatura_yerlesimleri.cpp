@@ -31,13 +31,13 @@ TEST(FaturaYerlesimleri, YedisininFarklari)
         SCOPED_TRACE(t);
         const YerlesimTanimi& y = YerlesimTanimiGetir(t);
         EXPECT_EQ(y.faturaTuru, t);
-        EXPECT_STREQ(y.blok.ad, beklenen[t].panel);
+        EXPECT_STREQ(y.blok.name, beklenen[t].panel);
         EXPECT_EQ(y.gosterilenNo, beklenen[t].no);
         EXPECT_EQ(y.pencereYuksekligi, beklenen[t].yukseklik);
         EXPECT_EQ(y.hesapLogAcik, beklenen[t].hesapLog);
         int satir = 0;
-        for (const GrupTanimi& g : y.blok.gruplar)
-            satir += g.serbestSatirSayisi;
+        for (const SerbestSatirGrubu& g : y.serbestSatirlar)
+            satir += g.satirSayisi;
         EXPECT_EQ(satir, beklenen[t].serbestSatir);
         EXPECT_EQ(YerlesimEtiketi(t), QStringLiteral("(FATURA TİP %1)").arg(beklenen[t].no));
     }
@@ -45,13 +45,13 @@ TEST(FaturaYerlesimleri, YedisininFarklari)
 }
 
 // Component names a screen of the layout carries, with their fields.
-QStringList adlar(const BlokTanimi& b)
+QStringList adlar(const form::Block& b)
 {
     QStringList a;
-    for (const GrupTanimi& g : b.gruplar) {
-        a << QString::fromLatin1(g.ad);
-        for (const AlanTanimi& f : g.alanlar)
-            for (const char* ad : {f.ad, f.dugme, f.adKutusu, f.bugunDugmesi})
+    for (const form::Group& g : b.groups) {
+        a << QString::fromLatin1(g.name);
+        for (const form::Field& f : g.fields)
+            for (const char* ad : {f.name, f.pickButton, f.nameBox, f.todayButton})
                 if (ad)
                     a << QString::fromLatin1(ad);
     }
@@ -66,26 +66,27 @@ TEST_F(FaturaYerlesimSutunlari, HerAlanFaturaSatirindaVarHerAdTekil)
     f.open();
     for (const YerlesimTanimi& y : FaturaYerlesimleri()) {
         SCOPED_TRACE(y.faturaTuru);
-        std::vector<const BlokTanimi*> bloklar{&y.blok};
-        for (const BlokTanimi& b : OrtakBloklar())
+        std::vector<const form::Block*> bloklar{&y.blok};
+        for (const form::Block& b : OrtakBloklar())
             bloklar.push_back(&b);
         QStringList hepsi;
-        for (const BlokTanimi* b : bloklar) {
-            hepsi << QString::fromLatin1(b->ad) << adlar(*b);
-            for (const GrupTanimi& g : b->gruplar) {
-                for (const AlanTanimi& a : g.alanlar) {
-                    if (!a.sutun)
+        for (const form::Block* b : bloklar) {
+            hepsi << QString::fromLatin1(b->name) << adlar(*b);
+            for (const form::Group& g : b->groups) {
+                for (const form::Field& a : g.fields) {
+                    if (!a.column)
                         continue;
-                    if (a.tur == AlanTuru::Izgara)
-                        EXPECT_NE(dm().DatasetBul(QString::fromLatin1(a.sutun)), nullptr) << a.sutun;
+                    if (a.kind == form::Kind::Grid)
+                        EXPECT_NE(dm().DatasetBul(QString::fromLatin1(a.column)), nullptr) << a.column;
                     else
-                        EXPECT_TRUE(f.hasField(QString::fromLatin1(a.sutun))) << a.sutun;
+                        EXPECT_TRUE(f.hasField(QString::fromLatin1(a.column))) << a.column;
                 }
-                for (int n = 1; n <= g.serbestSatirSayisi; ++n)
-                    for (const char* s : {"STR", "KODU", "DEGER", "TC"})
-                        EXPECT_TRUE(f.hasField(SerbestSutun(n, s)));
             }
         }
+        for (const SerbestSatirGrubu& g : y.serbestSatirlar)
+            for (int n = 1; n <= g.satirSayisi; ++n)
+                for (const char* s : {"STR", "KODU", "DEGER", "TC"})
+                    EXPECT_TRUE(f.hasField(SerbestSutun(n, s)));
         const QSet<QString> tekil(hepsi.begin(), hepsi.end());
         EXPECT_EQ(tekil.size(), hepsi.size()) << hepsi.join(',').toStdString();
         for (const char* ad : y.goster)

@@ -1,12 +1,16 @@
 // The include direction of the layers: a folder includes only folders below it,
-// and each platform library only the Qt modules it links.
+// and each platform library only the Qt modules it links. The folders of
+// business rules (and every folder named "rules", where each document kind
+// keeps its own) reach no widget and no message box, through any header.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QHash>
 #include <QSet>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -68,6 +72,19 @@ QString qtModulu(const QString& baslik)
     return modul;
 }
 
+// The includes of a file's text: the header and whether it was written in quotes.
+QList<QPair<QString, bool>> baslikListesi(const QString& metin)
+{
+    static const QRegularExpression satir(QStringLiteral(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])"),
+                                          QRegularExpression::MultilineOption);
+    QList<QPair<QString, bool>> v;
+    for (auto it = satir.globalMatch(metin); it.hasNext();) {
+        const auto m = it.next();
+        v.push_back({m.captured(2), m.captured(1) == u"\""});
+    }
+    return v;
+}
+
 // What is wrong with the includes of one file (its path under src/).
 QStringList katmanHatalari(const QString& dosya, const QString& metin)
 {
@@ -75,13 +92,9 @@ QStringList katmanHatalari(const QString& dosya, const QString& metin)
     const Katman* kendi = katmanBul(k, dosya);
     if (!kendi)
         return {};
-    static const QRegularExpression satir(QStringLiteral(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])"),
-                                          QRegularExpression::MultilineOption);
     QStringList hatalar;
-    for (auto it = satir.globalMatch(metin); it.hasNext();) {
-        const auto m = it.next();
-        const QString baslik = m.captured(2);
-        if (m.captured(1) == u"\"") {
+    for (const auto& [baslik, tirnakli] : baslikListesi(metin)) {
+        if (tirnakli) {
             const Katman* hedef = katmanBul(k, baslik);
             if (hedef && hedef != kendi && !kendi->kullanir.contains(hedef->klasor))
                 hatalar << QStringLiteral("%1 includes %2 (%3 may not use %4)")
@@ -91,6 +104,61 @@ QStringList katmanHatalari(const QString& dosya, const QString& metin)
         const QString modul = qtModulu(baslik);
         if (!modul.isEmpty() && !kendi->qtModulleri.isEmpty() && !kendi->qtModulleri.contains(modul))
             hatalar << QStringLiteral("%1 includes <%2> (%3 does not link %4)").arg(dosya, baslik, kendi->klasor, modul);
+    }
+    return hatalar;
+}
+
+// The folders of business rules: plain functions over values and datasets that
+// tests call without a window. A document kind of the documents, reports and
+// export layers keeps its rules in a folder of its own named "rules"
+// (documents/debitnote/rules, documents/receipts/rules, reports/statements/rules …).
+const char* const kKuralKlasorleri[] = {"core/numbering",   "core/dm",        "core/schema",
+                                        "invoicing/totals", "invoicing/save", "invoicing/pricing",
+                                        "invoicing/lines",  "einvoice/object"};
+
+bool kuralDosyasi(const QString& dosya)
+{
+    for (const char* k : kKuralKlasorleri)
+        if (dosya.startsWith(QLatin1String(k) + u'/'))
+            return true;
+    QStringList klasorler = dosya.split(u'/');
+    klasorler.removeLast();
+    return klasorler.contains(QStringLiteral("rules"));
+}
+
+// What a rule may not reach: the platform's user interface (widgets and the
+// message layer) and Qt's widget modules.
+bool kuralaYasak(const QString& baslik, bool tirnakli)
+{
+    if (tirnakli)
+        return baslik.startsWith(QStringLiteral("platform/ui/"));
+    const QString modul = qtModulu(baslik);
+    return modul == u"QtWidgets" || modul == u"QtPrintSupport";
+}
+
+// The forbidden headers a rule file reaches, directly or through the headers
+// of src/ it includes, each with the chain that reaches it. `oku` gives the
+// text of a file under src/, a null string for one that is not there.
+QStringList kuralHatalari(const QString& dosya, const std::function<QString(const QString&)>& oku)
+{
+    if (!kuralDosyasi(dosya))
+        return {};
+    QStringList hatalar;
+    QSet<QString> gorulen{dosya};
+    QList<QStringList> bekleyen{{dosya}};
+    while (!bekleyen.isEmpty()) {
+        const QStringList yol = bekleyen.takeFirst();
+        const QString metin = oku(yol.last());
+        for (const auto& [baslik, tirnakli] : baslikListesi(metin)) {
+            if (kuralaYasak(baslik, tirnakli)) {
+                hatalar << (QStringList(yol) << baslik).join(QStringLiteral(" -> "));
+                continue;
+            }
+            if (tirnakli && !gorulen.contains(baslik) && !oku(baslik).isNull()) {
+                gorulen.insert(baslik);
+                bekleyen.push_back(QStringList(yol) << baslik);
+            }
+        }
     }
     return hatalar;
 }
@@ -128,6 +196,44 @@ TEST(Layers, IncludesThatGoUpTheOrderOrIntoAnUnlinkedModuleAreFound)
                 << c.file << " " << c.include;
 }
 
+TEST(Layers, RulesReachNoWidgetOrMessageBoxThroughAnyHeader)
+{
+    const QHash<QString, QString> agac = {
+        {"core/helpers/Ekran.h", "#include <QWidget>"},
+        {"core/helpers/Mesaj.h", "#include \"platform/ui/Messages.h\""},
+        {"core/helpers/Duz.h", "#include <QString>\n#include \"platform/Money.h\""},
+        {"core/helpers/Araci.h", "#include \"core/helpers/Ekran.h\""},
+    };
+    struct Case {
+        const char* file;
+        const char* include;
+        bool fault;
+    };
+    const Case cases[] = {
+        {"core/numbering/X.cpp", "#include <QLineEdit>", true},
+        {"core/numbering/X.cpp", "#include <QPrinter>", true},
+        {"core/numbering/X.cpp", "#include \"platform/ui/Messages.h\"", true},
+        {"invoicing/save/X.cpp", "#include \"core/helpers/Araci.h\"", true},  // through two headers
+        {"einvoice/object/X.h", "#include \"core/helpers/Mesaj.h\"", true},
+        {"invoicing/totals/X.cpp", "#include \"core/helpers/Duz.h\"", false},
+        {"invoicing/totals/X.cpp", "#include <QDateTime>", false},
+        // Rule folders that the document kinds add later are fenced already.
+        {"documents/debitnote/rules/X.cpp", "#include \"core/helpers/Araci.h\"", true},
+        {"reports/statements/rules/X.cpp", "#include <QWidget>", true},
+        {"export/packages/rules/X.cpp", "#include \"platform/ui/Command.h\"", true},
+        // Screens may.
+        {"documents/debitnote/TfrmDekont.cpp", "#include <QWidget>", false},
+        {"invoicing/screen/X.cpp", "#include \"core/helpers/Araci.h\"", false},
+    };
+    for (const Case& c : cases) {
+        const QString dosya = QString::fromLatin1(c.file);
+        auto oku = [&](const QString& yol) {
+            return yol == dosya ? QString::fromLatin1(c.include) : agac.value(yol, QString());
+        };
+        EXPECT_EQ(!kuralHatalari(dosya, oku).isEmpty(), c.fault) << c.file << " " << c.include;
+    }
+}
+
 TEST(Layers, TheTreeKeepsItsLayers)
 {
     const QDir src(QStringLiteral(KF_SOURCE_DIR "/src"));
@@ -140,6 +246,10 @@ TEST(Layers, TheTreeKeepsItsLayers)
         QFile f(yol);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << yol.toStdString();
         hatalar << katmanHatalari(src.relativeFilePath(yol), QString::fromUtf8(f.readAll()));
+        hatalar << kuralHatalari(src.relativeFilePath(yol), [&src](const QString& baslik) {
+            QFile h(src.filePath(baslik));
+            return h.open(QIODevice::ReadOnly) ? QString::fromUtf8(h.readAll()) : QString();
+        });
         ++dosyalar;
     }
     EXPECT_GT(dosyalar, 0);

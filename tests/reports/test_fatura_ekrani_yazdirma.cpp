@@ -76,7 +76,7 @@ protected:
     void TearDown() override
     {
         for (FaturaKomutu k : {FaturaKomutu::KagitFaturaOngoruntu, FaturaKomutu::FaturaYaz, FaturaKomutu::MarjinAyar})
-            FaturaKomutlari::Kaldir(k);
+            FaturaKomutlari::remove(k);
         FaturaDokumuYapiciAta({});
         report::setPrinterFactory({});
         report::PreviewWindow::onOpen = {};

@@ -257,17 +257,17 @@ TEST_F(FaturaYazdirma, TheCommandsAreRegisteredWithTheInvoiceScreen)
     const FaturaKomutu komutlar[] = {FaturaKomutu::KagitFaturaOngoruntu, FaturaKomutu::FaturaYaz,
                                      FaturaKomutu::MarjinAyar};
     for (FaturaKomutu k : komutlar)
-        FaturaKomutlari::Kaldir(k);
-    EXPECT_FALSE(FaturaKomutlari::Tanimli(FaturaKomutu::FaturaYaz));
+        FaturaKomutlari::remove(k);
+    EXPECT_FALSE(FaturaKomutlari::contains(FaturaKomutu::FaturaYaz));
     FaturaYazdirmaKomutlariniKaydet();
     for (FaturaKomutu k : komutlar)
-        EXPECT_TRUE(FaturaKomutlari::Tanimli(k));
+        EXPECT_TRUE(FaturaKomutlari::contains(k));
     ekran->tur = 5;
-    EXPECT_TRUE(FaturaKomutlari::Calistir(FaturaKomutu::KagitFaturaOngoruntu, *ekran));
+    EXPECT_TRUE(FaturaKomutlari::run(FaturaKomutu::KagitFaturaOngoruntu, *ekran));
     ASSERT_EQ(onizlemeler.size(), 1);
     EXPECT_EQ(onizlemeler[0].kagit, QSizeF(148, 210));
     for (FaturaKomutu k : komutlar)
-        FaturaKomutlari::Kaldir(k);
+        FaturaKomutlari::remove(k);
 }
 
 } // namespace

@@ -79,7 +79,7 @@ protected:
     {
         qApp->removeEventFilter(&kapanis);
         for (FaturaKomutu k : {FaturaKomutu::KagitFaturaOngoruntu, FaturaKomutu::FaturaYaz, FaturaKomutu::MarjinAyar})
-            FaturaKomutlari::Kaldir(k);
+            FaturaKomutlari::remove(k);
         report::setPrinterFactory({});
         ScreenRegistry::instance().remove(QLatin1String(komut::TfrmFatura));
         EXPECT_EQ(kapanis.takilan, 0) << "an invoice screen did not close itself";

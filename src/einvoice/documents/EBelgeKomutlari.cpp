@@ -12,12 +12,12 @@ void EBelgeKomutlariniKaydet() { EBelgeKomutlariniKaydet(EBelgeOrtami::Program()
 
 void EBelgeKomutlariniKaydet(const EBelgeOrtami& ortam)
 {
-    FaturaKomutlari::Tanimla(FaturaKomutu::EBelgeOngoruntu, [ortam](FaturaEkrani& e) {
+    FaturaKomutlari::add(FaturaKomutu::EBelgeOngoruntu, [ortam](FaturaEkrani& e) {
         const QString tipi = EBelgeTurMetni(int(e.Fatura().field(QStringLiteral("EFATURATYPE")).asInteger()));
         eFaturaEarsivOngoruntuTURKKEP(e, tipi, ortam);
     });
-    FaturaKomutlari::Tanimla(FaturaKomutu::UBLXMLGoster, [ortam](FaturaEkrani& e) { UBLXMLGoster(e, ortam); });
-    FaturaKomutlari::Tanimla(FaturaKomutu::GidenXMLGoster, [ortam](FaturaEkrani& e) { GidenXMLGoster(e, ortam); });
+    FaturaKomutlari::add(FaturaKomutu::UBLXMLGoster, [ortam](FaturaEkrani& e) { UBLXMLGoster(e, ortam); });
+    FaturaKomutlari::add(FaturaKomutu::GidenXMLGoster, [ortam](FaturaEkrani& e) { GidenXMLGoster(e, ortam); });
 }
 
 } // namespace kf::einvoice

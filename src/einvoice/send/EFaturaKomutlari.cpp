@@ -15,13 +15,13 @@ void EFaturaGonderimKomutlariniKaydet()
 
 void EFaturaGonderimKomutlariniKaydet(const EFaturaOrtami& ortam)
 {
-    FaturaKomutlari::Tanimla(FaturaKomutu::FaturaGonder, [ortam](FaturaEkrani& e) { FaturaGonderKomutu(e, ortam); });
-    FaturaKomutlari::Tanimla(FaturaKomutu::MukellefSorgula,
+    FaturaKomutlari::add(FaturaKomutu::FaturaGonder, [ortam](FaturaEkrani& e) { FaturaGonderKomutu(e, ortam); });
+    FaturaKomutlari::add(FaturaKomutu::MukellefSorgula,
                              [ortam](FaturaEkrani& e) { ButtonEFaturaMukellefClick(e, ortam); });
-    FaturaKomutlari::Tanimla(FaturaKomutu::FaturaDurumuSor, [ortam](FaturaEkrani& e) { FaturaDurumuSorKomutu(e, ortam); });
-    FaturaKomutlari::Tanimla(FaturaKomutu::EArsivIptalEt, [ortam](FaturaEkrani& e) { EArsivIptalKomutu(e, ortam); });
-    FaturaKomutlari::Tanimla(FaturaKomutu::TekrarGonder, [ortam](FaturaEkrani& e) { TekrarGonderKomutu(e, ortam); });
-    FaturaKomutlari::Tanimla(FaturaKomutu::TaslakSil, [ortam](FaturaEkrani& e) { AskidakiTaslagiSilKomutu(e, ortam); });
+    FaturaKomutlari::add(FaturaKomutu::FaturaDurumuSor, [ortam](FaturaEkrani& e) { FaturaDurumuSorKomutu(e, ortam); });
+    FaturaKomutlari::add(FaturaKomutu::EArsivIptalEt, [ortam](FaturaEkrani& e) { EArsivIptalKomutu(e, ortam); });
+    FaturaKomutlari::add(FaturaKomutu::TekrarGonder, [ortam](FaturaEkrani& e) { TekrarGonderKomutu(e, ortam); });
+    FaturaKomutlari::add(FaturaKomutu::TaslakSil, [ortam](FaturaEkrani& e) { AskidakiTaslagiSilKomutu(e, ortam); });
 }
 
 } // namespace kf::einvoice

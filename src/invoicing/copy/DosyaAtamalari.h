@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "invoicing/copy/KelvoDosyasi.h"
-#include "invoicing/screen/SatirAtamalari.h"
+#include "core/dm/SatirAtamalari.h"
 #include "platform/Money.h"
 
 namespace kf {

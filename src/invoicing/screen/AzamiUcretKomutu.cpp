@@ -33,7 +33,7 @@ void ATAzamicretKontrol1Click(FaturaEkrani& ekran)
 
 void AzamiUcretKomutunuKaydet()
 {
-    FaturaKomutlari::Tanimla(FaturaKomutu::AzamiUcretKontrol, &ATAzamicretKontrol1Click);
+    FaturaKomutlari::add(FaturaKomutu::AzamiUcretKontrol, &ATAzamicretKontrol1Click);
 }
 
 } // namespace kf

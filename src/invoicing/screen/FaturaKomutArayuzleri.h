@@ -1,10 +1,11 @@
 #pragma once
 // The commands of the invoice screen that higher layers carry out: the
-// e-invoice commands (src/einvoice) and the print commands (src/reports).
-// The invoice screen owns the buttons, captions and shortcuts; the layer that
+// e-invoice commands (src/einvoice) and the print commands (src/reports),
+// through the invoice's command table (platform/ui/CommandTable.h). The
+// invoice screen owns the buttons, captions and shortcuts; the layer that
 // does the work registers a handler at start-up:
 //
-//     FaturaKomutlari::Tanimla(FaturaKomutu::FaturaYaz, [](FaturaEkrani& e) { ... });
+//     FaturaKomutlari::add(FaturaKomutu::FaturaYaz, [](FaturaEkrani& e) { ... });
 //
 // A command nobody registered stays disabled on the screen (and the screen
 // refreshes its buttons when a registration changes). Tests register for a
@@ -20,7 +21,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
+
+#include "platform/ui/CommandTable.h"
 
 class QWidget;
 
@@ -84,33 +86,9 @@ enum class FaturaKomutu {
 // "eFatura" for an e-Fatura (1), "eArsiv" for an e-Arşiv invoice (2), else empty.
 QString EBelgeTurMetni(int efaturaTuru);
 
-using FaturaKomutIslemi = std::function<void(FaturaEkrani&)>;
-
-// The registered handlers; used from the user-interface thread only.
-class FaturaKomutlari {
-public:
-    // Replaces an earlier handler of the same command.
-    static void Tanimla(FaturaKomutu komut, FaturaKomutIslemi islem);
-    static void Kaldir(FaturaKomutu komut);
-    static bool Tanimli(FaturaKomutu komut);
-    // Runs the handler; false (doing nothing) when none is registered.
-    static bool Calistir(FaturaKomutu komut, FaturaEkrani& ekran);
-    // Called after every change of the registrations (screens refresh their
-    // buttons); returns an id for DinleyiciKaldir.
-    static int Dinle(std::function<void()> dinleyici);
-    static void DinleyiciKaldir(int id);
-};
-
+using FaturaKomutlari = CommandTable<FaturaKomutu, FaturaEkrani>;
+using FaturaKomutIslemi = FaturaKomutlari::Handler;
 // Registers a handler for its lifetime (tests stand in for a layer with it).
-class FaturaKomutKaydi {
-public:
-    FaturaKomutKaydi(FaturaKomutu komut, FaturaKomutIslemi islem);
-    ~FaturaKomutKaydi();
-    FaturaKomutKaydi(const FaturaKomutKaydi&) = delete;
-    FaturaKomutKaydi& operator=(const FaturaKomutKaydi&) = delete;
-
-private:
-    FaturaKomutu komut_;
-};
+using FaturaKomutKaydi = CommandRegistration<FaturaKomutlari>;
 
 } // namespace kf

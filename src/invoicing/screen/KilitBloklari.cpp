@@ -1,7 +1,5 @@
 #include "invoicing/screen/KilitBloklari.h"
 
-#include <QStringList>
-
 namespace kf {
 
 namespace {
@@ -9,7 +7,7 @@ namespace {
 // Widgets without a component name of their own are named "DB" + their column.
 const char kToplamlar[] = "DBFTONTOPLAMTUTAR;DBFTKDVTUTARI;DBFTTOPLAMTUTAR;";
 
-std::vector<KilitBlogu> yerlesimBloklari(int faturaTuru)
+std::vector<LockBlock> yerlesimBloklari(int faturaTuru)
 {
     switch (faturaTuru) {
     case 1:
@@ -40,19 +38,14 @@ std::vector<KilitBlogu> yerlesimBloklari(int faturaTuru)
 
 } // namespace
 
-std::vector<KilitBlogu> KilitBloklari(int faturaTuru)
+std::vector<LockBlock> KilitBloklari(int faturaTuru)
 {
-    std::vector<KilitBlogu> v{{"Panel6Firma", "DBEditFirmaAdi;"}, {"Panel7Beyanname", "EditGumrukAdi;"}};
-    for (const KilitBlogu& b : yerlesimBloklari(faturaTuru))
+    std::vector<LockBlock> v{{"Panel6Firma", "DBEditFirmaAdi;"}, {"Panel7Beyanname", "EditGumrukAdi;"}};
+    for (const LockBlock& b : yerlesimBloklari(faturaTuru))
         v.push_back(b);
     for (const char* ad : {"PanelAciklamaUst", "PanelOdeme", "PanelHarcamaBirimi"})
         v.push_back({ad, ""});
     return v;
-}
-
-bool HaricMi(const QString& haric, const QString& ad)
-{
-    return !ad.isEmpty() && haric.split(u';', Qt::SkipEmptyParts).contains(ad);
 }
 
 } // namespace kf

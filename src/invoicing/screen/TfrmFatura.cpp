@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kf {
@@ -25,6 +24,10 @@ namespace kf {
 namespace {
 
 constexpr int kPencereGenisligi = 1010;
+
+// Creator and last updater, one after the other in panel 1.
+const AuditColumns kIslemYapan{"FTOLUSTURAN", "FTOLUSTURMAZAMANI", "FTGUNCELLEYEN", "FTGUNCELLEMEZAMANI",
+                               "Oluşt.: ", " Son Günc.: "};
 
 QPushButton* dugme(const QString& baslik, const char* ad, QWidget* ust)
 {
@@ -36,18 +39,11 @@ QPushButton* dugme(const QString& baslik, const char* ad, QWidget* ust)
 
 } // namespace
 
-TfrmFatura::TfrmFatura(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
+TfrmFatura::TfrmFatura(TDM1& dm, QWidget* parent) : DocumentScreen(parent), dm_(dm)
 {
     setObjectName(QStringLiteral("frmFatura"));
     setWindowTitle(QStringLiteral("Fatura"));
     setModal(true);
-    TimerClose = new QTimer(this);
-    TimerClose->setObjectName(QStringLiteral("TimerClose"));
-    TimerClose->setInterval(1000);
-    connect(TimerClose, &QTimer::timeout, this, [this] {
-        TimerClose->stop();
-        close();
-    });
     FormCreate();
 }
 
@@ -55,8 +51,6 @@ TfrmFatura::~TfrmFatura()
 {
     // Hidden first: a focused edit's leave handlers run while the form is whole.
     hide();
-    if (komutDinleyici_)
-        FaturaKomutlari::DinleyiciKaldir(komutDinleyici_);
 }
 
 int TfrmFatura::exec()
@@ -83,8 +77,7 @@ bool TfrmFatura::Tazele() const
 
 QWidget* TfrmFatura::AlanWidget(const QString& sutun) const
 {
-    const auto alanlar = form_.SutunAlanlari(sutun);
-    if (!alanlar.empty())
+    if (const auto alanlar = form_.fieldsOf(sutun); !alanlar.empty())
         return alanlar.front()->widget;
     for (const auto& [n, s] : form_.SerbestSatirlar()) {
         if (SerbestSutun(n, "STR") == sutun)
@@ -133,10 +126,10 @@ void TfrmFatura::EkraniKur()
     bloklar->setContentsMargins(4, 4, 4, 4);
     bloklar->setSpacing(4);
     for (const char* ad : {"Panel4", "PanelDosya", "Panel6", "Panel7"})
-        bloklar->addWidget(form_.BlokKur(OrtakBlok(ad), icerik));
-    LayoutAlani = form_.BlokKur(YerlesimTanimiGetir(faturaTuru_).blok, icerik);
+        bloklar->addWidget(form_.buildBlock(OrtakBlok(ad), icerik));
+    LayoutAlani = form_.YerlesimBlokuKur(YerlesimTanimiGetir(faturaTuru_), icerik);
     bloklar->addWidget(LayoutAlani);
-    PanelAciklama = form_.BlokKur(OrtakBlok("PanelAciklama"), icerik);
+    PanelAciklama = form_.buildBlock(OrtakBlok("PanelAciklama"), icerik);
     bloklar->addWidget(PanelAciklama);
     bloklar->addStretch(1);
     ScrollBox1->setWidget(icerik);
@@ -155,6 +148,7 @@ void TfrmFatura::EkraniKur()
     StatusBar1->addWidget(DurumPaneli0);
     StatusBar1->addWidget(DurumPaneli1, 1);
     dikey->addWidget(StatusBar1);
+    setAuditPanels(kIslemYapan, DurumPaneli1, DurumPaneli1);
 
     LabelFaturaTipi = Bilesen<QLabel>(QStringLiteral("LabelFaturaTipi"));
     DBComboBox1 = Bilesen<QComboBox>(QStringLiteral("DBComboBox1"));
@@ -192,9 +186,11 @@ void TfrmFatura::DugmeCubugunuKur(QVBoxLayout* dikey)
 {
     auto* cubuk = new QFrame(this);
     cubuk->setObjectName(QStringLiteral("PanelDugmeler"));
-    auto* h = new QHBoxLayout(cubuk);
-    h->setContentsMargins(4, 2, 4, 2);
-    BitBtn2 = dugme(QStringLiteral("Ka&ydet"), "BitBtn2", cubuk);
+    SaveCloseRow satir = saveCloseRow(this, ButtonPlacement::Apart, false, QStringLiteral("BitBtn2"),
+                                      QStringLiteral("BitBtn1"));
+    satir.layout->setContentsMargins(4, 2, 4, 2);
+    BitBtn2 = satir.save;
+    BitBtn1 = satir.close;
     BitBtn10 = dugme(QStringLiteral("Fatura &Gönder"), "BitBtn10", cubuk);
     BitBtn11 = dugme(QStringLiteral("Fatura Durumu Sor"), "BitBtn11", cubuk);
     BitBtn12 = dugme(QStringLiteral("Gön.e-Arşiv İptal Et"), "BitBtn12", cubuk);
@@ -205,16 +201,14 @@ void TfrmFatura::DugmeCubugunuKur(QVBoxLayout* dikey)
     SpeedButton1->setToolTip(QStringLiteral("Beyanname bilgileri sayfası sonu"));
     SpeedButton2 = dugme(QStringLiteral("▲"), "SpeedButton2", cubuk);
     SpeedButton2->setToolTip(QStringLiteral("Beyanname bilgileri sayfası başı"));
-    BitBtn1 = dugme(QStringLiteral("&Kapat"), "BitBtn1", cubuk);
-    for (QPushButton* d : {BitBtn2, BitBtn10, BitBtn11, BitBtn12, BitBtn17, BitBtn13})
-        h->addWidget(d);
-    h->addStretch(1);
-    for (QPushButton* d : {SpeedButton1, SpeedButton2, BitBtn1})
-        h->addWidget(d);
+    for (QPushButton* d : {BitBtn10, BitBtn11, BitBtn12, BitBtn17, BitBtn13})
+        satir.addLeft(d);
+    for (QPushButton* d : {SpeedButton1, SpeedButton2})
+        satir.addRight(d);
+    cubuk->setLayout(satir.layout);
     dikey->addWidget(cubuk);
 
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(BitBtn2); });
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::close);
 }
 
 } // namespace kf

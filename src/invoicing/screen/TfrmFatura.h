@@ -10,14 +10,17 @@
 //   TfrmFaturaAlanlar.cpp     firm copy, aliases, names beside codes, colouring, row locks, status bar
 //   TfrmFaturaKomutlar.cpp    the commands of the higher layers (FaturaKomutArayuzleri.h)
 //   TfrmFaturaDosya.cpp       the copy from a customs file (invoicing/copy)
-//   TfrmFaturaKapanis.cpp     the closing question
+//   TfrmFaturaKapanis.cpp     what closing saves and closes
 //   TfrmFaturaKayit.cpp       the save and the field locks
 //   TfrmFaturaBaglama.cpp     widgets tied to the row's fields
-// The rules they apply are plain functions (YeniFaturaVarsayilanlari.h,
-// FirmaKopyasi.h, AlanKontrol.h, SatirKilitleri.h, DurumCubugu.h; the save's
-// checks, steps and status rules in invoicing/save; the field lock's blocks
-// and control classes in KilitBloklari.h and KontrolKilidi.h) and the
-// blocks and layouts are data (FaturaYerlesimleri.h).
+// What every document screen does alike (the save checks' messages and
+// focus, the closing question, the field locks, the status bar's creator and
+// updater, the close after a batch print, the command buttons) comes from
+// DocumentScreen (platform/ui). The rules are plain functions
+// (YeniFaturaVarsayilanlari.h, FaturaFirmaKopyasi.h, AlanKontrol.h,
+// SatirKilitleri.h; the save's checks, steps and status rules in
+// invoicing/save; the field lock's blocks in KilitBloklari.h) and the blocks
+// and layouts are data (FaturaYerlesimleri.h).
 //
 // Use (the main window): set DM1->YeniFatura, CalisilanFaturaID (stored
 // invoice) or SecilenYeniFaturaTipi / SecilenYeniFaturaTemelTicari /
@@ -26,7 +29,6 @@
 //     f.SecilenDosyaYil = ...; f.SecilenDosyaNo = ...;   // optional
 //     f.exec();   // returns at once when the invoice could not be opened
 
-#include <QDialog>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -34,11 +36,12 @@
 
 #include "core/lookup/AdresTekType.h"
 #include "invoicing/dialogs/KalemAciklamaGetir.h"
+#include "invoicing/screen/FaturaFirmaKopyasi.h"
 #include "invoicing/screen/FaturaFormKurucu.h"
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
-#include "invoicing/screen/FirmaKopyasi.h"
 #include "invoicing/totals/ToplamOlaylari.h"
 #include "platform/Money.h"
+#include "platform/ui/DocumentScreen.h"
 
 class QAbstractButton;
 class QAction;
@@ -49,7 +52,6 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class QStatusBar;
-class QTimer;
 class QVBoxLayout;
 
 namespace kf {
@@ -60,7 +62,7 @@ class Dataset;
 class FaturaEkranKomutlari;
 struct EtiketSonucu;
 
-class TfrmFatura : public QDialog, public FaturaEkrani {
+class TfrmFatura : public DocumentScreen, public FaturaEkrani {
     Q_OBJECT
 public:
     // Creation runs the opening: reads the settings row, opens the invoice
@@ -89,8 +91,6 @@ public:
     // Locks of the free rows from their lock columns.
     void AciklamaAlanKontrol();
     void EditStat(int satir, bool kilitli);
-    // Status bar panel 1: creator and last updater.
-    void IslemYapanGoster();
     // The firm in FTADRESID copied into the row (and its aliases asked for an e-Fatura).
     void FirmaBilgileriniAktar(FirmaKopyaKaynagi kaynak);
     // Asks the integrator for the receiver's aliases in the background and fills
@@ -111,9 +111,6 @@ public:
     // Locks (true) or unlocks the editable fields: the file row's edits and
     // commands, the currency and type code, and the blocks of KilitBloklari.
     void KontrolleriAcKapa(bool kapali);
-    // Locks or unlocks the direct child controls of one block but those named
-    // in HaricKontroller (component names, each followed by ";").
-    void KontrolleriDuzenle(QWidget* Panel, bool Kapali, const QString& HaricKontroller);
     void HarcamaBirimiAcKapa();
 
     // ---- copy from a customs file (TfrmFaturaDosya.cpp) ------------------------------
@@ -144,15 +141,14 @@ public:
 
     // ---- widgets tied to the row (TfrmFaturaBaglama.cpp) --------------------------------
     // Every edit of the screen is bound to its field of AQFatura; a lock
-    // switches a bound widget through Baglayici->setReadOnly, which the binder
+    // switches a bound widget through setFieldReadOnly, which the binder
     // keeps when it shows the field again.
     Binder* Baglayici = nullptr;
-    // Read-only on or off for an edit; a bound edit keeps it when its field shows again.
-    void AlanSaltOkunur(QWidget* widget, bool saltOkunur);
     // The free rows FTSERBEST1..14 (STR, KODU, DEGER, TC) as one row model.
     SlotRowModel* SerbestSatirModeli = nullptr;
 
     // ---- FaturaEkrani ---------------------------------------------------------------
+    Dataset& document() override { return Fatura(); }
     QWidget* Pencere() override { return this; }
     Dataset& Fatura() override;
     int FaturaTuru() const override { return faturaTuru_; }
@@ -165,9 +161,6 @@ public:
     void AliciEtiketineOdaklan() override;
 
     // ---- commands ---------------------------------------------------------------------
-    // Enables a command button by the screen's own rule; a button of a
-    // registered command is enabled only while its handler is registered too.
-    void KomutAcKapa(QAbstractButton* dugme, bool acik);
     // Runs a registered command (saving first where it asks), showing its errors.
     void KomutCalistir(FaturaKomutu komut);
     // The preview button: a paper invoice's preview or the e-document's.
@@ -179,6 +172,7 @@ public:
     const FaturaFormKurucu& Form() const { return form_; }
     // The first edit of a column (null when the layout shows none).
     QWidget* AlanWidget(const QString& sutun) const;
+    QWidget* fieldWidget(const QString& sutun) const override { return AlanWidget(sutun); }
     // A widget by component name.
     template <class W = QWidget>
     W* Bilesen(const QString& ad) const { return findChild<W*>(ad); }
@@ -216,12 +210,12 @@ public:
     QPushButton* SpeedButton1 = nullptr; // scroll to the declaration page's end
     QPushButton* SpeedButton2 = nullptr; // scroll to its top
     QPushButton* BitBtn1 = nullptr;  // "&Kapat"
-    // batch printing closes the screen this long after the print (one second)
-    QTimer* TimerClose = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override; // FormShow
-    void done(int r) override;              // closing, whatever closes the screen
+    // The closing question's Yes: the save, with its checks.
+    bool saveOnClose() override { return Kaydet(); }
+    void closeDocument() override;
 
 private:
     // TfrmFatura.cpp
@@ -240,12 +234,8 @@ private:
     void BelgeTuruneGoreGoster();
     // TfrmFaturaKomutlar.cpp
     void KomutlariBagla();
-    void KomutDurumlariniTazele();
     // TfrmFaturaDosya.cpp
     void DosyaKomutlariniBagla();
-    // TfrmFaturaKapanis.cpp
-    bool KapanisSorusu();
-    void KapanisIsleri();
     // TfrmFaturaBaglama.cpp
     void AlanlariBagla();
     // TfrmFaturaToplamlar.cpp
@@ -261,10 +251,7 @@ private:
     int faturaTuru_ = 0;
     int efaturaTuru_ = 0;
     bool acildi_ = false;
-    bool kapaniyor_ = false;
     bool gosterildi_ = false;
-    bool komutCalisiyor_ = false; // a command runs: the screen does not close under it
-    int komutDinleyici_ = 0;
     QStringList etiketler_;
 };
 

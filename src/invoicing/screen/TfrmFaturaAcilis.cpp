@@ -134,10 +134,10 @@ void TfrmFatura::YeniFaturaDoldur()
             KodAdiniGoster(QStringLiteral("EFAKULKEKODU"));
         }
     }
-    KomutAcKapa(AdvGlowButton1, false);
-    KomutAcKapa(AdvGlowButton2, false);
-    KomutAcKapa(AdvGlowButton6, false);
-    if (QWidget* proje = form_.Grup(QStringLiteral("Panel13Proje")))
+    enableCommand(AdvGlowButton1, false);
+    enableCommand(AdvGlowButton2, false);
+    enableCommand(AdvGlowButton6, false);
+    if (QWidget* proje = form_.group(QStringLiteral("Panel13Proje")))
         proje->setEnabled(false);
 }
 
@@ -145,16 +145,16 @@ void TfrmFatura::KayitliFaturayiHazirla()
 {
     Dataset& f = Fatura();
     KodAdlariniGoster();
-    KomutAcKapa(AdvGlowButton1, true);
-    KomutAcKapa(AdvGlowButton2, true);
-    KomutAcKapa(AdvGlowButton6, efaturaTuru_ > 0);
+    enableCommand(AdvGlowButton1, true);
+    enableCommand(AdvGlowButton2, true);
+    enableCommand(AdvGlowButton6, efaturaTuru_ > 0);
     const QVariant id = f.field(QStringLiteral("FTFATURAID")).value();
     for (Dataset* yan : {dm_.AQFtProjeKodu, dm_.AQFtFirmaReferans}) {
         yan->close();
         yan->setParam(QStringLiteral("FTFATURAID"), id);
         yan->open();
     }
-    if (QWidget* proje = form_.Grup(QStringLiteral("Panel13Proje")))
+    if (QWidget* proje = form_.group(QStringLiteral("Panel13Proje")))
         proje->setEnabled(true);
     if (auto* b = Bilesen<QPushButton>(QStringLiteral("BitBtn3")))
         b->setEnabled(false);
@@ -171,11 +171,11 @@ void TfrmFatura::YerlesimiUygula()
     if (LabelFaturaTipi)
         LabelFaturaTipi->setText(YerlesimEtiketi(int(Fatura().field(QStringLiteral("FTFATURATIPKODU")).asInteger())));
     for (const char* ad : y.goster)
-        if (const KurulanAlan* k = form_.AdlaAlan(QString::fromLatin1(ad)))
-            k->setGorunur(true);
+        if (const form::BuiltField* k = form_.byName(QString::fromLatin1(ad)))
+            k->setShown(true);
     for (const char* ad : y.gizle)
-        if (const KurulanAlan* k = form_.AdlaAlan(QString::fromLatin1(ad)))
-            k->setGorunur(false);
+        if (const form::BuiltField* k = form_.byName(QString::fromLatin1(ad)))
+            k->setShown(false);
     AdvGlowButton5->setEnabled(y.hesapLogAcik);
     Fatura().field(QStringLiteral("FTFATURATARIHI")).setDisplayFormat(QStringLiteral("dd.mm.yyyy hh:mm:ss"));
 }
@@ -200,7 +200,7 @@ void TfrmFatura::FormShow()
         CheckBox1->setChecked(false);
         AdvGlowButton2Click();
         if (dm_.OtomatikFaturaDok)
-            TimerClose->start();
+            closeAfterBatchPrint();
         return;
     }
     if (SecilenDosyaYil > 0 && SecilenDosyaNo > 0) {

@@ -1,13 +1,11 @@
 // The screen's field routines: the firm copy and the receiver's aliases, the
-// names beside codes, the empty-field colouring, the free-row locks and the
-// status bar's creator and updater text.
+// names beside codes, the empty-field colouring and the free-row locks.
 #include "invoicing/screen/TfrmFatura.h"
 
 #include "core/DM1.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "invoicing/screen/AlanKontrol.h"
 #include "invoicing/screen/AliciEtiketleri.h"
-#include "invoicing/screen/DurumCubugu.h"
 #include "invoicing/screen/SatirKilitleri.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
@@ -71,7 +69,7 @@ void TfrmFatura::EtiketGetir(const QString& vergiNo, bool etiketiYaz)
 
 void TfrmFatura::EtiketCevabi(const QString& vergiNo, bool etiketiYaz, const EtiketSonucu& s)
 {
-    if (kapaniyor_)
+    if (isClosing())
         return;
     if (s.listeYenilenir)
         EtiketListesiniAyarla(s.etiketler);
@@ -108,20 +106,20 @@ void TfrmFatura::EtiketListesiniAyarla(const QStringList& etiketler)
 
 void TfrmFatura::KodAdlariniGoster()
 {
-    for (const KurulanAlan& k : form_.Alanlar())
-        if (k.tanim->adTablosu && k.adKutusu)
-            KodAdiniGoster(k.sutun());
+    for (const form::BuiltField& k : form_.fields())
+        if (k.def->nameTable && k.nameBox)
+            KodAdiniGoster(k.column());
 }
 
 void TfrmFatura::KodAdiniGoster(const QString& sutun)
 {
-    for (const KurulanAlan* k : form_.SutunAlanlari(sutun)) {
-        if (!k->tanim->adTablosu || !k->adKutusu)
+    for (const form::BuiltField* k : form_.fieldsOf(sutun)) {
+        if (!k->def->nameTable || !k->nameBox)
             continue;
         const QString kod = Fatura().field(sutun).asString();
         DegerBulundu = false;
-        k->adKutusu->setText(kod.isEmpty() ? QString()
-                                            : KodAdiGetir(QString::fromLatin1(k->tanim->adTablosu), kod, &DegerBulundu));
+        k->nameBox->setText(kod.isEmpty() ? QString()
+                                            : KodAdiGetir(QString::fromLatin1(k->def->nameTable), kod, &DegerBulundu));
     }
 }
 
@@ -132,18 +130,18 @@ void TfrmFatura::AlanKontrol()
         return w ? widgetMetni(w) : QString();
     };
     for (const AlanRengi& r : AlanKontrolRenkleri(faturaTuru_, metin))
-        for (const KurulanAlan* k : form_.SutunAlanlari(r.sutun))
+        for (const form::BuiltField* k : form_.fieldsOf(r.sutun))
             zeminRengi(k->widget, r.bos ? kLimon : kBeyaz);
 }
 
 void TfrmFatura::AlanKontroluBagla()
 {
     // Leaving a declaration, goods or vehicle edit of any layout colours again.
-    for (const KurulanAlan& k : form_.Alanlar()) {
+    for (const form::BuiltField& k : form_.fields()) {
         auto* e = qobject_cast<QLineEdit*>(k.widget);
-        if (!e || e->isReadOnly() || !k.grup)
+        if (!e || e->isReadOnly() || !k.group)
             continue;
-        if (k.grup->parentWidget() == LayoutAlani || k.grup->parentWidget()->objectName() == QLatin1String("Panel7"))
+        if (k.group->parentWidget() == LayoutAlani || k.group->parentWidget()->objectName() == QLatin1String("Panel7"))
             connect(e, &QLineEdit::editingFinished, this, &TfrmFatura::AlanKontrol);
     }
 }
@@ -164,20 +162,12 @@ void TfrmFatura::EditStat(int satir, bool kilitli)
     for (QLineEdit* e : {s->aciklama, s->kod}) {
         if (!e)
             continue;
-        AlanSaltOkunur(e, g.saltOkunur);
+        setFieldReadOnly(e, g.saltOkunur);
         e->setFocusPolicy(g.sekmeDurur ? Qt::StrongFocus : Qt::NoFocus);
         e->setFrame(!g.duzKenar);
     }
     if (s->kilitAc)
         s->kilitAc->setVisible(g.xGorunur);
-}
-
-void TfrmFatura::IslemYapanGoster()
-{
-    Dataset& f = Fatura();
-    auto metin = [&f](const char* s) { return f.field(QString::fromLatin1(s)).asString(); };
-    DurumPaneli1->setText(IslemYapanMetni(metin("FTOLUSTURAN"), metin("FTOLUSTURMAZAMANI"), metin("FTGUNCELLEYEN"),
-                                          metin("FTGUNCELLEMEZAMANI")));
 }
 
 } // namespace kf

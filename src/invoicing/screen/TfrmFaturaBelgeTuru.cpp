@@ -18,8 +18,8 @@ namespace {
 
 void gorunur(const FaturaFormKurucu& form, const char* ad, bool g)
 {
-    if (const KurulanAlan* k = form.AdlaAlan(QString::fromLatin1(ad)))
-        k->setGorunur(g);
+    if (const form::BuiltField* k = form.byName(QString::fromLatin1(ad)))
+        k->setShown(g);
 }
 
 // Keeps only the first `kalan` options of a radio group visible.
@@ -40,8 +40,8 @@ void TfrmFatura::BelgeTuruneGoreDuzenle()
 
     // The tool bar and the "ePosta:" box.
     if (eBelge) {
-        KomutAcKapa(AdvGlowButton2, false);
-        KomutAcKapa(AdvGlowButton3, false);
+        enableCommand(AdvGlowButton2, false);
+        enableCommand(AdvGlowButton3, false);
         CheckBox1->setEnabled(false);
     }
     if (efaturaTuru_ == 1) {
@@ -61,11 +61,11 @@ void TfrmFatura::BelgeTuruneGoreDuzenle()
 
     // The e-invoice header fields and block.
     for (const char* ad : {"DBEditEFaturaNo", "DBEditUUID", "DBEditProviderId", "DBEditDurum"}) {
-        const KurulanAlan* k = form_.AdlaAlan(QString::fromLatin1(ad));
+        const form::BuiltField* k = form_.byName(QString::fromLatin1(ad));
         if (!k)
             continue;
-        if (k->etiket)
-            k->etiket->setEnabled(eBelge);
+        if (k->label)
+            k->label->setEnabled(eBelge);
         k->widget->setEnabled(eBelge);
     }
     if (auto* c = Bilesen<QCheckBox>(QStringLiteral("DBCheckBoxEPosta")))
@@ -87,9 +87,9 @@ void TfrmFatura::BelgeTuruneGoreDuzenle()
         for (const char* ad : {"DBEditIlce", "DBEditUlke", "DBEditIsoA2", "DBComboBox1", "ButtonEFaturaMukellef",
                                "DBCheckBoxGercekKisi", "DBEditGercekKisiAdi", "DBEditGercekKisiSoyadi"})
             gorunur(form_, ad, false);
-        if (const KurulanAlan* il = form_.AdlaAlan(QStringLiteral("DBEditIl"))) {
-            if (il->etiket)
-                il->etiket->setText(QStringLiteral("İl/İlçe:"));
+        if (const form::BuiltField* il = form_.byName(QStringLiteral("DBEditIl"))) {
+            if (il->label)
+                il->label->setText(QStringLiteral("İl/İlçe:"));
             // The district's place goes to the city and district in one text.
             il->widget->setFixedWidth(il->widget->width() * 2 + 60);
         }

@@ -10,14 +10,12 @@
 #include "invoicing/save/FaturaKaydet.h"
 #include "invoicing/save/KayitKontrolleri.h"
 #include "invoicing/screen/KilitBloklari.h"
-#include "invoicing/screen/KontrolKilidi.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 
 #include <QAbstractButton>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,43 +30,15 @@ QDateTime simdi()
     return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute(), t.time().second()));
 }
 
-// A radio group takes the focus on its chosen (or first) button.
-void odakla(QWidget* w)
-{
-    if (auto* g = qobject_cast<QGroupBox*>(w)) {
-        QAbstractButton* ilk = nullptr;
-        for (QAbstractButton* b : g->findChildren<QAbstractButton*>()) {
-            if (!b->isVisibleTo(g))
-                continue;
-            if (!ilk || b->isChecked())
-                ilk = b;
-            if (b->isChecked())
-                break;
-        }
-        if (ilk)
-            w = ilk;
-    }
-    w->setFocus(Qt::OtherFocusReason);
-}
-
 } // namespace
 
 bool TfrmFatura::KayitKontrolleriniYap()
 {
-    const auto tutmayanlar = TutmayanKontroller(KayitDegerleriOku(Fatura()), EFaturaUlkeKoduGetir);
-    for (const KayitKontrolu* k : tutmayanlar) {
-        if (k->tur == KontrolTuru::Soru) {
-            if (askOkCancel(k->mesaj))
-                continue;
-        } else {
-            showMessage(MessageKind::Information, k->mesaj);
-        }
-        // The focus goes to the field only where the screen shows it.
-        if (QWidget* w = AlanWidget(QString::fromLatin1(k->odakSutunu)); w && w->isVisibleTo(this) && w->isEnabled())
-            odakla(w);
-        return false;
-    }
-    return true;
+    std::vector<FailedCheck> tutmayanlar;
+    for (const KayitKontrolu* k : TutmayanKontroller(KayitDegerleriOku(Fatura()), EFaturaUlkeKoduGetir))
+        tutmayanlar.push_back({k->tur == KontrolTuru::Soru ? FailedCheck::Question : FailedCheck::Information,
+                               k->mesaj, QString::fromLatin1(k->odakSutunu)});
+    return passChecks(tutmayanlar);
 }
 
 bool TfrmFatura::BitBtn2Click(QObject* baslatan)
@@ -95,9 +65,9 @@ bool TfrmFatura::BitBtn2Click(QObject* baslatan)
 
     if (yeni) {
         dm_.YeniFatura = false;
-        KomutAcKapa(AdvGlowButton1, true);
-        KomutAcKapa(AdvGlowButton2, efaturaTuru_ == 0);
-        KomutAcKapa(AdvGlowButton6, efaturaTuru_ > 0);
+        enableCommand(AdvGlowButton1, true);
+        enableCommand(AdvGlowButton2, efaturaTuru_ == 0);
+        enableCommand(AdvGlowButton6, efaturaTuru_ > 0);
     }
     if (baslatan && baslatan == BitBtn2)
         showInfoMessage(QStringLiteral("Fatura bilgileri kaydedildi"));
@@ -110,7 +80,7 @@ bool TfrmFatura::BitBtn2Click(QObject* baslatan)
         yan->setParam(QStringLiteral("FTFATURAID"), id);
         yan->open();
     }
-    if (QWidget* proje = form_.Grup(QStringLiteral("Panel13Proje")))
+    if (QWidget* proje = form_.group(QStringLiteral("Panel13Proje")))
         proje->setEnabled(true);
     eFaturaStatusSettings();
     return true;
@@ -135,10 +105,10 @@ void TfrmFatura::eFaturaStatusSettings()
                                           dm_.YeniFatura);
     if (a) {
         BitBtn10->setText(a->gonderBasligi);
-        KomutAcKapa(BitBtn10, a->gonderAcik);
-        KomutAcKapa(BitBtn11, a->durumSorAcik);
-        KomutAcKapa(BitBtn12, a->iptalAcik);
-        KomutAcKapa(BitBtn17, a->tekrarGonderAcik);
+        enableCommand(BitBtn10, a->gonderAcik);
+        enableCommand(BitBtn11, a->durumSorAcik);
+        enableCommand(BitBtn12, a->iptalAcik);
+        enableCommand(BitBtn17, a->tekrarGonderAcik);
         KontrolleriAcKapa(a->alanlarKilitli);
     }
     BitBtn13->setVisible(f.field(QStringLiteral("EFATURAUBLXML")).asBytes().size() > 6);
@@ -149,17 +119,16 @@ void TfrmFatura::KontrolleriAcKapa(bool kapali)
 {
     for (const char* ad : {"DBEditDosyaYil", "DBEditDosyaNo"})
         if (QWidget* e = Bilesen(QString::fromLatin1(ad))) {
-            AlanSaltOkunur(e, kapali);
-            ZeminRengiVer(e, KilitRengi(kapali));
+            setFieldReadOnly(e, kapali);
+            setBaseColour(e, lockColour(kapali));
         }
     // The customs-file commands, the currency, the invoice type code and the e-mail delivery.
     for (const char* ad : {"BitBtn5", "BitBtn4"})
-        KomutAcKapa(Bilesen<QAbstractButton>(QString::fromLatin1(ad)), !kapali);
+        enableCommand(Bilesen<QAbstractButton>(QString::fromLatin1(ad)), !kapali);
     for (const char* ad : {"RadioLiraTuru", "RadioIslemTipi", "DBCheckBoxEPosta"})
         if (QWidget* w = Bilesen(QString::fromLatin1(ad)))
             w->setEnabled(!kapali);
-    for (const KilitBlogu& b : KilitBloklari(faturaTuru_))
-        KontrolleriDuzenle(Bilesen(QString::fromLatin1(b.ad)), kapali, QString::fromLatin1(b.haric));
+    lockBlocks(KilitBloklari(faturaTuru_), kapali);
     HarcamaBirimiAcKapa();
     if (!kapali) {
         // Unlocking gives every edit the window's colour and makes it writable:
@@ -169,46 +138,31 @@ void TfrmFatura::KontrolleriAcKapa(bool kapali)
     }
 }
 
-void TfrmFatura::KontrolleriDuzenle(QWidget* Panel, bool Kapali, const QString& HaricKontroller)
-{
-    KilitIslemleri islemler;
-    // The names shown beside codes are the screen's only edits bound to no field.
-    islemler.duzEditMi = [this](const QWidget* w) {
-        for (const KurulanAlan& k : form_.Alanlar())
-            if (k.adKutusu == w)
-                return true;
-        return false;
-    };
-    islemler.dugmeAcKapa = [this](QAbstractButton* b, bool acik) { KomutAcKapa(b, acik); };
-    islemler.saltOkunurYap = [this](QWidget* w, bool saltOkunur) { AlanSaltOkunur(w, saltOkunur); };
-    kf::KontrolleriDuzenle(Panel, Kapali, HaricKontroller, islemler);
-}
-
 void TfrmFatura::HarcamaBirimiAcKapa()
 {
     if (faturaTuru_ == 0 || faturaTuru_ == 2)
         for (const char* ad : {"DBAciklama", "LabelAciklamaNotu"})
-            if (const KurulanAlan* k = form_.AdlaAlan(QString::fromLatin1(ad)))
-                k->setGorunur(false);
+            if (const form::BuiltField* k = form_.byName(QString::fromLatin1(ad)))
+                k->setShown(false);
     const bool kamuEBelgesi = (efaturaTuru_ == 1 || efaturaTuru_ == 2) &&
                               Fatura().field(QStringLiteral("EFATURATEMELTICARI")).asInteger() == 2;
     if (kamuEBelgesi)
         return;
     for (const char* sutun : {"EFAKSIRKETADI", "EFAKVERGINO", "EFAKSEHIR", "EFAKULKEKODU"})
-        for (const KurulanAlan* k : form_.SutunAlanlari(QString::fromLatin1(sutun))) {
+        for (const form::BuiltField* k : form_.fieldsOf(QString::fromLatin1(sutun))) {
             if (QWidget* e = k->widget) {
-                AlanSaltOkunur(e, true);
+                setFieldReadOnly(e, true);
                 e->setFocusPolicy(Qt::NoFocus);
-                ZeminRengiVer(e, KilitRengi(true));
+                setBaseColour(e, lockColour(true));
             }
-            if (k->etiket)
-                k->etiket->setEnabled(false);
+            if (k->label)
+                k->label->setEnabled(false);
         }
     for (const char* ad : {"Button53", "BitBtn15", "BitBtn16"})
         if (auto* b = Bilesen<QAbstractButton>(QString::fromLatin1(ad)))
-            KomutAcKapa(b, false);
+            enableCommand(b, false);
     // The block's title greyed, as its labels are.
-    if (QWidget* blok = form_.Grup(QStringLiteral("PanelHarcamaBirimi"))) {
+    if (QWidget* blok = form_.group(QStringLiteral("PanelHarcamaBirimi"))) {
         QPalette p = blok->palette();
         p.setColor(QPalette::Active, QPalette::WindowText, p.color(QPalette::Disabled, QPalette::WindowText));
         p.setColor(QPalette::Inactive, QPalette::WindowText, p.color(QPalette::Disabled, QPalette::WindowText));

@@ -13,14 +13,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 namespace kf {
 
 namespace {
-
-constexpr char kKomut[] = "faturaKomutu";     // the command behind a button or menu item
-constexpr char kKuralAcik[] = "kuralAcik";    // enabled by the screen's own rule
 
 bool onceKaydedilir(FaturaKomutu k)
 {
@@ -45,21 +41,11 @@ const DugmeKomutu kDugmeKomutlari[] = {
     {"AdvGlowButton3", FaturaKomutu::MarjinAyar},
 };
 
-void komutDurumu(QObject* o, bool kural)
-{
-    const QVariant k = o->property(kKomut);
-    const bool acik = kural && (!k.isValid() || FaturaKomutlari::Tanimli(FaturaKomutu(k.toInt())));
-    if (auto* w = qobject_cast<QWidget*>(o))
-        w->setEnabled(acik);
-    else if (auto* a = qobject_cast<QAction*>(o))
-        a->setEnabled(acik);
-}
-
 // Runs a registered handler and shows what it throws; the screen stays usable.
 void komutuYurut(FaturaEkrani& ekran, FaturaKomutu komut)
 {
     try {
-        FaturaKomutlari::Calistir(komut, ekran);
+        FaturaKomutlari::run(komut, ekran);
     } catch (const integrator::ESoapHatasi& e) {
         showMessage(MessageKind::Error, e.KullaniciMesaji());
     } catch (const DbError& e) {
@@ -79,7 +65,7 @@ void TfrmFatura::KomutlariBagla()
         auto* b = Bilesen<QAbstractButton>(QString::fromLatin1(d.ad));
         if (!b)
             continue;
-        b->setProperty(kKomut, int(d.komut));
+        hangCommand<FaturaKomutlari>(b, d.komut);
         const FaturaKomutu k = d.komut;
         if (b == AdvGlowButton2)
             connect(b, &QAbstractButton::clicked, this, [this] { AdvGlowButton2Click(); });
@@ -87,58 +73,34 @@ void TfrmFatura::KomutlariBagla()
             connect(b, &QAbstractButton::clicked, this, [this, k] { KomutCalistir(k); });
     }
     // The preview: a paper invoice's layout or the integrator's document.
-    AdvGlowButton1->setProperty(kKomut, int(efaturaTuru_ > 0 ? FaturaKomutu::EBelgeOngoruntu
-                                                             : FaturaKomutu::KagitFaturaOngoruntu));
+    hangCommand<FaturaKomutlari>(AdvGlowButton1, efaturaTuru_ > 0 ? FaturaKomutu::EBelgeOngoruntu
+                                                                  : FaturaKomutu::KagitFaturaOngoruntu);
     connect(AdvGlowButton1, &QAbstractButton::clicked, this, [this] { AdvGlowButton1Click(); });
 
     const std::pair<QAction*, FaturaKomutu> menu[] = {{AzamiUcretKontrolMenu, FaturaKomutu::AzamiUcretKontrol},
                                                       {eFaturaUBLXMLGoster1, FaturaKomutu::UBLXMLGoster},
                                                       {eFaturaGidenXMLGster1, FaturaKomutu::GidenXMLGoster}};
     for (const auto& [a, k] : menu) {
-        a->setProperty(kKomut, int(k));
+        hangCommand<FaturaKomutlari>(a, k);
         const FaturaKomutu komut = k;
         connect(a, &QAction::triggered, this, [this, komut] { KomutCalistir(komut); });
     }
-    komutDinleyici_ = FaturaKomutlari::Dinle([this] { KomutDurumlariniTazele(); });
-    KomutDurumlariniTazele();
-}
-
-void TfrmFatura::KomutAcKapa(QAbstractButton* dugme, bool acik)
-{
-    if (!dugme)
-        return;
-    dugme->setProperty(kKuralAcik, acik);
-    komutDurumu(dugme, acik);
-}
-
-void TfrmFatura::KomutDurumlariniTazele()
-{
-    auto kural = [](QObject* o) {
-        const QVariant v = o->property(kKuralAcik);
-        return !v.isValid() || v.toBool();
-    };
-    for (const DugmeKomutu& d : kDugmeKomutlari)
-        if (auto* b = Bilesen<QAbstractButton>(QString::fromLatin1(d.ad)))
-            komutDurumu(b, kural(b));
-    komutDurumu(AdvGlowButton1, kural(AdvGlowButton1));
-    for (QAction* a : {AzamiUcretKontrolMenu, eFaturaUBLXMLGoster1, eFaturaGidenXMLGster1})
-        komutDurumu(a, kural(a));
 }
 
 void TfrmFatura::KomutCalistir(FaturaKomutu komut)
 {
-    if (!FaturaKomutlari::Tanimli(komut))
+    if (!FaturaKomutlari::contains(komut))
         return;
     if (onceKaydedilir(komut) && !Kaydet())
         return;
-    const QScopedValueRollback<bool> calisiyor(komutCalisiyor_, true);
+    const auto calisiyor = commandRunning();
     komutuYurut(*this, komut);
 }
 
 void TfrmFatura::EFaturaDugmeleriniKapat()
 {
     for (QPushButton* b : {BitBtn10, BitBtn11, BitBtn12})
-        KomutAcKapa(b, false);
+        enableCommand(b, false);
 }
 
 void TfrmFatura::AliciEtiketineOdaklan()
@@ -151,7 +113,7 @@ void TfrmFatura::AdvGlowButton1Click()
 {
     if (!Kaydet())
         return;
-    const QScopedValueRollback<bool> calisiyor(komutCalisiyor_, true);
+    const auto calisiyor = commandRunning();
     if (efaturaTuru_ == 0)
         komutuYurut(*this, FaturaKomutu::KagitFaturaOngoruntu);
     // An e-invoice is previewed only through TÜRKKEP; another integrator shows nothing.

@@ -47,8 +47,8 @@ int kalemTipi(int faturaTuru)
 void TfrmFatura::ToplamlariBagla()
 {
     KalemPencereleri = KalemSecimPencereleriGetir(this);
-    for (const KurulanAlan& a : form_.Alanlar())
-        if (const auto alan = ToplamAlaniBul(faturaTuru_, a.sutun()); alan && a.widget)
+    for (const form::BuiltField& a : form_.fields())
+        if (const auto alan = ToplamAlaniBul(faturaTuru_, a.column()); alan && a.widget)
             a.widget->setProperty(kToplamAlani, int(*alan));
     for (const auto& [n, satir] : form_.SerbestSatirlar()) {
         const QString sutun = QStringLiteral("FTSERBEST%1DEGER").arg(n);

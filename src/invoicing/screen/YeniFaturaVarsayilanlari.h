@@ -7,7 +7,7 @@
 #include <QVariantMap>
 #include <optional>
 
-#include "invoicing/screen/SatirAtamalari.h"
+#include "core/dm/SatirAtamalari.h"
 
 namespace kf {
 

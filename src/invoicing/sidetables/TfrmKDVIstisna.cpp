@@ -2,7 +2,6 @@
 
 #include "core/DM1.h"
 #include "core/helpers/Sorgu.h"
-#include "invoicing/sidetables/KodAdIptalGir.h"
 
 namespace kf {
 
@@ -20,6 +19,14 @@ TfrmKDVIstisna::TfrmKDVIstisna(TDM1& dm, QWidget* parent)
         g.exec();
     };
     Silici = [this] { KayitSilOnayli(dataset()); };
+}
+
+TfrmKDVIstisnaGir::TfrmKDVIstisnaGir(TDM1& dm, bool YeniKayit, QWidget* parent)
+    : KodAdIptalGir(*dm.AQKDVIstisna, YeniKayit,
+                    {QStringLiteral("KDV İstisnaları Giriş & Güncelleme"), QStringLiteral("Kodu"),
+                     QStringLiteral("Adı"), false},
+                    parent)
+{
 }
 
 } // namespace kf

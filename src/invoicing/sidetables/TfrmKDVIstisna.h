@@ -5,7 +5,8 @@
 //
 //     TfrmKDVIstisna f(*DM1, parent);
 //     f.exec();
-#include "invoicing/sidetables/KodListesiEkrani.h"
+#include "core/sidetables/KodAdIptalGir.h"
+#include "core/sidetables/KodListesiEkrani.h"
 
 namespace kf {
 class TDM1;
@@ -14,6 +15,13 @@ class TfrmKDVIstisna : public KodListesiEkrani {
     Q_OBJECT
 public:
     explicit TfrmKDVIstisna(TDM1& dm, QWidget* parent = nullptr);
+};
+
+// "KDV İstisnaları Giriş & Güncelleme" on AQKDVIstisna.
+class TfrmKDVIstisnaGir : public KodAdIptalGir {
+    Q_OBJECT
+public:
+    TfrmKDVIstisnaGir(TDM1& dm, bool YeniKayit, QWidget* parent = nullptr);
 };
 
 } // namespace kf

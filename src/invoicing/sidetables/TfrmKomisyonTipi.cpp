@@ -1,7 +1,6 @@
 #include "invoicing/sidetables/TfrmKomisyonTipi.h"
 
 #include "core/DM1.h"
-#include "invoicing/sidetables/KodAdIptalGir.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
 
@@ -25,6 +24,14 @@ TfrmKomisyonTipi::TfrmKomisyonTipi(TDM1& dm, QWidget* parent)
         if (askOkCancel(QStringLiteral("Komisyon tipini silmek istiyor musunuz?")))
             dataset().remove();
     };
+}
+
+TfrmKomisyonTipiGir::TfrmKomisyonTipiGir(TDM1& dm, QWidget* parent)
+    : KodAdIptalGir(*dm.AQKomisyonTipi, dm.YeniKomisyonTipi,
+                    {QStringLiteral("Komisyon Tipi Giriş & Güncelleme"), QStringLiteral("Komisyon Tipi Kodu"),
+                     QStringLiteral("Komisyon Tipi Adı"), true},
+                    parent)
+{
 }
 
 } // namespace kf

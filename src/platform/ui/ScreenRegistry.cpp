@@ -2,6 +2,11 @@
 
 namespace kf {
 
+ScreenRegistry::ScreenRegistry()
+{
+    openers_.listen([this](const QString& name) { Q_EMIT changed(name); });
+}
+
 ScreenRegistry& ScreenRegistry::instance()
 {
     static ScreenRegistry registry;
@@ -10,29 +15,23 @@ ScreenRegistry& ScreenRegistry::instance()
 
 void ScreenRegistry::add(const QString& name, Opener opener)
 {
-    openers_[name] = std::move(opener);
-    Q_EMIT changed(name);
+    openers_.add(name, std::move(opener));
 }
 
 void ScreenRegistry::remove(const QString& name)
 {
-    if (openers_.erase(name) > 0)
-        Q_EMIT changed(name);
+    openers_.remove(name);
 }
 
 bool ScreenRegistry::contains(const QString& name) const
 {
-    return openers_.count(name) > 0;
+    return openers_.contains(name);
 }
 
 int ScreenRegistry::open(const QString& name, QWidget* parent, QVariantMap& fields) const
 {
-    const auto it = openers_.find(name);
-    if (it == openers_.end())
-        return -1;
-    // Copy first: an opener may register or remove names while it runs.
-    const Opener opener = it->second;
-    return opener(parent, fields);
+    const Opener opener = openers_.get(name);
+    return opener ? opener(parent, fields) : -1;
 }
 
 int ScreenRegistry::open(const QString& name, QWidget* parent) const

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QVariantMap>
 #include <functional>
-#include <map>
+
+#include "platform/ui/Registry.h"
 
 class QWidget;
 
@@ -13,7 +14,8 @@ namespace kf {
 // The higher folder registers an opener under a name at start-up; the lower
 // one asks for that name and disables its command while nobody registered it.
 // `fields` carries the public fields of the opened screen both ways
-// (e.g. "SecilenDosyaYil" in, "Kaydedildi" out).
+// (e.g. "SecilenDosyaYil" in, "Kaydedildi" out). The commands a higher folder
+// hangs on one screen go through the same kind of registry (CommandTable.h).
 class ScreenRegistry : public QObject {
     Q_OBJECT
 public:
@@ -32,8 +34,8 @@ Q_SIGNALS:
     void changed(const QString& name);
 
 private:
-    ScreenRegistry() = default;
-    std::map<QString, Opener> openers_;
+    ScreenRegistry();
+    Registry<QString, Opener> openers_;
 };
 
 // Registers for the lifetime of the object; tests use it to stand in for a

@@ -58,9 +58,9 @@ void FaturaMarjinAyar(TDM1& dm, FaturaEkrani& ekran)
 
 void FaturaYazdirmaKomutlariniKaydet()
 {
-    FaturaKomutlari::Tanimla(FaturaKomutu::KagitFaturaOngoruntu, [](FaturaEkrani& e) { KagitFaturaOngoruntu(*DM1, e); });
-    FaturaKomutlari::Tanimla(FaturaKomutu::FaturaYaz, [](FaturaEkrani& e) { FaturaYaz(*DM1, e); });
-    FaturaKomutlari::Tanimla(FaturaKomutu::MarjinAyar, [](FaturaEkrani& e) { FaturaMarjinAyar(*DM1, e); });
+    FaturaKomutlari::add(FaturaKomutu::KagitFaturaOngoruntu, [](FaturaEkrani& e) { KagitFaturaOngoruntu(*DM1, e); });
+    FaturaKomutlari::add(FaturaKomutu::FaturaYaz, [](FaturaEkrani& e) { FaturaYaz(*DM1, e); });
+    FaturaKomutlari::add(FaturaKomutu::MarjinAyar, [](FaturaEkrani& e) { FaturaMarjinAyar(*DM1, e); });
 }
 
 } // namespace kf

@@ -6,6 +6,7 @@
 #include "core/lookup/VeritabaniAramalari.h"
 #include "core/numbering/Numaralama.h"
 #include "core/picklist/SecimYap.h"
+#include "core/sidetables/YanSatirListesi.h"
 #include "core/helpers/BuyukHarfYazim.h"
 #include "invoicing/screen/FaturaYerlesimleri.h"
 #include "invoicing/screen/TfrmFatura.h"
@@ -146,8 +147,6 @@ void FaturaEkranKomutlari::baglaKomutlar()
         {"Button34", &FaturaEkranKomutlari::SabitKomisyonAktar},
         {"Button35", &FaturaEkranKomutlari::SabitKomisyonAktar},
         {"Button36", &FaturaEkranKomutlari::SabitKomisyonAktar},
-        {"BitBtn7", &FaturaEkranKomutlari::ProjeKoduSil},
-        {"BitBtn9", &FaturaEkranKomutlari::FirmaReferansSil},
         {"BitBtn14", &FaturaEkranKomutlari::IbanGetir},
         {"SpeedButton27", &FaturaEkranKomutlari::FaturaDosyasiSec},
         {"SpeedButton28", &FaturaEkranKomutlari::FaturaDosyasiTemizle},
@@ -158,33 +157,25 @@ void FaturaEkranKomutlari::baglaKomutlar()
     for (const auto& [ad, islem] : dugmeler)
         if (QAbstractButton* b = dugme(ad))
             connect(b, &QAbstractButton::clicked, this, command([this, islem = islem] { (this->*islem)(); }));
-    if (QAbstractButton* b = dugme("BitBtn6"))
-        connect(b, &QAbstractButton::clicked, this, command([this] { ProjeKoduEkle(true); }));
-    if (QAbstractButton* b = dugme("BitBtn8"))
-        connect(b, &QAbstractButton::clicked, this, command([this] { FirmaReferansEkle(true); }));
+    YanSatirListesiBagla(this, {dm_.AQFtProjeKodu, ekran_.Bilesen<QTableView>(QStringLiteral("DBGrid1")),
+                                dugme("BitBtn6"), dugme("BitBtn7"), QStringLiteral("Proje kodu silinecek mi?"),
+                                [this](bool yeni) { ProjeKoduEkle(yeni); }});
+    YanSatirListesiBagla(this, {dm_.AQFtFirmaReferans, ekran_.Bilesen<QTableView>(QStringLiteral("DBGrid2")),
+                                dugme("BitBtn8"), dugme("BitBtn9"), QStringLiteral("Firma Referans silinecek mi?"),
+                                [this](bool yeni) { FirmaReferansEkle(yeni); }});
     if (QAbstractButton* b = dugme("BitBtn15"))
         connect(b, &QAbstractButton::clicked, this, command([this] { HarcamaBirimiGetir(false); }));
     if (QAbstractButton* b = dugme("BitBtn16"))
         connect(b, &QAbstractButton::clicked, this, command([this] { HarcamaBirimiGetir(true); }));
-    if (auto* g = ekran_.Bilesen<QTableView>(QStringLiteral("DBGrid1")))
-        connect(g, &QTableView::doubleClicked, this, command([this] {
-                    if (dm_.AQFtProjeKodu->isOpen() && !dm_.AQFtProjeKodu->isEmpty())
-                        ProjeKoduEkle(false);
-                }));
-    if (auto* g = ekran_.Bilesen<QTableView>(QStringLiteral("DBGrid2")))
-        connect(g, &QTableView::doubleClicked, this, command([this] {
-                    if (dm_.AQFtFirmaReferans->isOpen() && !dm_.AQFtFirmaReferans->isEmpty())
-                        FirmaReferansEkle(false);
-                }));
     if (ekran_.SpeedButton1)
         connect(ekran_.SpeedButton1, &QAbstractButton::clicked, this, [this] { Kaydir(kAltKonum); });
     if (ekran_.SpeedButton2)
         connect(ekran_.SpeedButton2, &QAbstractButton::clicked, this, [this] { Kaydir(0); });
 
-    for (const KurulanAlan& k : ekran_.Form().Alanlar())
-        if (k.bugunDugmesi) {
-            const QString sutun = k.sutun();
-            connect(k.bugunDugmesi, &QAbstractButton::clicked, this, command([this, sutun] { BugununTarihi(sutun); }));
+    for (const form::BuiltField& k : ekran_.Form().fields())
+        if (k.todayButton) {
+            const QString sutun = k.column();
+            connect(k.todayButton, &QAbstractButton::clicked, this, command([this, sutun] { BugununTarihi(sutun); }));
         }
     for (const auto& [n, satir] : ekran_.Form().SerbestSatirlar()) {
         const int no = n;
@@ -236,18 +227,18 @@ void FaturaEkranKomutlari::baglaKaydirma()
     for (const char* s : kAltSutunlar)
         alt.insert(QString::fromLatin1(s));
     const int tur = ekran_.FaturaTuru();
-    for (const KurulanAlan& k : ekran_.Form().Alanlar()) {
+    for (const form::BuiltField& k : ekran_.Form().fields()) {
         if (!k.widget)
             continue;
-        const QString s = k.sutun();
-        const QString grup = k.grup ? k.grup->objectName() : QString();
-        const bool metin = k.tanim->tur == AlanTuru::Metin || k.tanim->tur == AlanTuru::Memo;
+        const QString s = k.column();
+        const QString grup = k.group ? k.group->objectName() : QString();
+        const bool metin = k.def->kind == form::Kind::Text || k.def->kind == form::Kind::Memo;
         const bool buyukToplam = s == QLatin1String("FTTOPLAMTUTAR") && (tur == 0 || tur == 6);
         int konum = -1;
         if (ust.count(s))
             konum = 0;
         else if (alt.count(s) || buyukToplam || grup == QLatin1String("Panel18Ust") ||
-                 (metin && k.grup && k.grup->parentWidget() == ekran_.PanelAciklama))
+                 (metin && k.group && k.group->parentWidget() == ekran_.PanelAciklama))
             konum = kAltKonum;
         if (konum >= 0)
             k.widget->setProperty("kaydirmaKonumu", konum);
@@ -360,25 +351,6 @@ void FaturaEkranKomutlari::FirmaReferansEkle(bool yeni)
         return;
     dm_.YeniFirmaReferans = yeni;
     Pencereler.FirmaReferansGir(yeni);
-}
-
-void FaturaEkranKomutlari::yanSatirSil(Dataset& ds, const QString& soru)
-{
-    if (!ds.isOpen() || ds.isEmpty())
-        return;
-    if (!askYesNo(soru))
-        return;
-    ds.remove();
-}
-
-void FaturaEkranKomutlari::ProjeKoduSil()
-{
-    yanSatirSil(*dm_.AQFtProjeKodu, QStringLiteral("Proje kodu silinecek mi?"));
-}
-
-void FaturaEkranKomutlari::FirmaReferansSil()
-{
-    yanSatirSil(*dm_.AQFtFirmaReferans, QStringLiteral("Firma Referans silinecek mi?"));
 }
 
 void FaturaEkranKomutlari::IbanGetir()
@@ -513,9 +485,9 @@ bool FaturaEkranKomutlari::SecimTusu()
             hedef = qobject_cast<QAbstractButton*>(odak);
     if (!hedef)
         for (const char* s : F4SecimSutunlari())
-            for (const KurulanAlan* k : ekran_.Form().SutunAlanlari(QString::fromLatin1(s)))
+            for (const form::BuiltField* k : ekran_.Form().fieldsOf(QString::fromLatin1(s)))
                 if (k->widget == odak)
-                    hedef = k->secimDugmesi;
+                    hedef = k->pickButton;
     if (!hedef)
         for (const auto& [n, satir] : ekran_.Form().SerbestSatirlar())
             if (satir.aciklama == odak && n <= F4SerbestSatirSayisi(ekran_.FaturaTuru()))

@@ -62,8 +62,6 @@ public:
     void SabitKomisyonAktar();                 // ">" "Komisyon Tutarı" aktar
     void ProjeKoduEkle(bool yeni);             // "< + K&od Ekle", double click on the codes
     void FirmaReferansEkle(bool yeni);         // "< + &Ref. Ekle", double click on the references
-    void ProjeKoduSil();                       // "< - Kod S&il"
-    void FirmaReferansSil();                   // "&< - Ref. Sil"
     void IbanGetir();                          // ">" beside "IBAN No:"
     void HarcamaBirimiGetir(bool firmadan);    // "H.Bir.>" (false), "F.Fir.>" (true)
     void FaturaDosyasiSec();                   // ". . ."
@@ -92,7 +90,6 @@ private:
     QAbstractButton* dugme(const char* ad) const;
     Dataset& fatura();
     void yaz(const QString& sutun, const QVariant& deger);
-    void yanSatirSil(Dataset& ds, const QString& soru);
 
     TfrmFatura& ekran_;
     TDM1& dm_;

@@ -1,14 +1,13 @@
-#include "invoicing/sidetables/KodAdIptalGir.h"
+#include "core/sidetables/KodAdIptalGir.h"
 
-#include "core/DM1.h"
 #include "core/helpers/BuyukHarfYazim.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/Command.h"
+#include "platform/ui/SaveCloseRow.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,22 +24,17 @@ KodAdIptalGir::KodAdIptalGir(Dataset& ds, bool yeni, const Etiketler& e, QWidget
         BuyukHarfYaz(EditKodu);
         BuyukHarfYaz(EditAdi);
     }
-    BitBtnKaydet = new QPushButton(QStringLiteral("Ka&ydet"), this);
-    BitBtnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
-    BitBtnKaydet->setDefault(true);
-    BitBtnKapat->setAutoDefault(false);
+    const SaveCloseRow dugmeler = saveCloseRow(this);
+    BitBtnKaydet = dugmeler.save;
+    BitBtnKapat = dugmeler.close;
 
     auto* form = new QFormLayout;
     form->addRow(e.kodu, EditKodu);
     form->addRow(e.adi, EditAdi);
     form->addRow(QString(), CheckBoxIptal);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    dugmeler->addWidget(BitBtnKaydet);
-    dugmeler->addWidget(BitBtnKapat);
     auto* ana = new QVBoxLayout(this);
     ana->addLayout(form);
-    ana->addLayout(dugmeler);
+    ana->addLayout(dugmeler.layout);
     setMinimumWidth(460);
 
     if (!ds_.isOpen())
@@ -60,7 +54,6 @@ KodAdIptalGir::KodAdIptalGir(Dataset& ds, bool yeni, const Etiketler& e, QWidget
         if (Kaydet())
             accept();
     });
-    connect(BitBtnKapat, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool KodAdIptalGir::Kaydet()
@@ -73,22 +66,6 @@ void KodAdIptalGir::done(int r)
     if (ds_.isEditing())
         ds_.cancel();
     QDialog::done(r);
-}
-
-TfrmKomisyonTipiGir::TfrmKomisyonTipiGir(TDM1& dm, QWidget* parent)
-    : KodAdIptalGir(*dm.AQKomisyonTipi, dm.YeniKomisyonTipi,
-                    {QStringLiteral("Komisyon Tipi Giriş & Güncelleme"), QStringLiteral("Komisyon Tipi Kodu"),
-                     QStringLiteral("Komisyon Tipi Adı"), true},
-                    parent)
-{
-}
-
-TfrmKDVIstisnaGir::TfrmKDVIstisnaGir(TDM1& dm, bool YeniKayit, QWidget* parent)
-    : KodAdIptalGir(*dm.AQKDVIstisna, YeniKayit,
-                    {QStringLiteral("KDV İstisnaları Giriş & Güncelleme"), QStringLiteral("Kodu"),
-                     QStringLiteral("Adı"), false},
-                    parent)
-{
 }
 
 } // namespace kf

@@ -1,10 +1,9 @@
 #pragma once
-// The billed firm's address record copied into the invoice row. Used when a
-// new invoice opens for a firm chosen beforehand, by the firm pick button and
-// by the copy of a customs file.
+// The billed firm's address record copied into the invoice row: the firm copy
+// of core/address with what an e-invoice takes besides (district, country and
+// its code, the person's names, the e-mail or the receiver's alias).
 
-#include "core/lookup/AdresTekType.h"
-#include "invoicing/screen/SatirAtamalari.h"
+#include "core/address/FirmaKopyasi.h"
 
 namespace kf {
 

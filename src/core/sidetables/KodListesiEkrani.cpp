@@ -1,4 +1,4 @@
-#include "invoicing/sidetables/KodListesiEkrani.h"
+#include "core/sidetables/KodListesiEkrani.h"
 
 #include "core/helpers/GridAra.h"
 #include "core/helpers/GridSatirRenklendir.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Values the invoice screen's rules hand back for the invoice row: column and
+// Values a screen's rules hand back for the document row: column and
 // value pairs in the order the rules set them. The rules stay free of the
 // dataset; the screen writes the pairs into the row it is editing.
 

@@ -1,4 +1,4 @@
-#include "invoicing/screen/SatirAtamalari.h"
+#include "core/dm/SatirAtamalari.h"
 
 #include "platform/Dataset.h"
 

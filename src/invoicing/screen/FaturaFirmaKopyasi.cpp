@@ -1,25 +1,21 @@
-#include "invoicing/screen/FirmaKopyasi.h"
+#include "invoicing/screen/FaturaFirmaKopyasi.h"
 
 namespace kf {
 
 FirmaKopyasi FirmaKopyasiOlustur(const AdresTekType& adres, int efaturaTuru, FirmaKopyaKaynagi kaynak)
 {
     FirmaKopyasi k;
+    // An e-invoice takes the town and the district apart, below.
+    k.atamalar = FirmaKopyasiOlustur(adres, {"FTADI", "FTCADDE", "FTPOSTAKODU", efaturaTuru > 0 ? nullptr : "FTILILCE",
+                                             "FTVERGIDAIRESI", "FTVERGINO"});
     auto ata = [&k](const char* sutun, QVariant deger) {
         k.atamalar.push_back({QString::fromLatin1(sutun), std::move(deger)});
     };
-    ata("FTADI", adres.Isim);
-    ata("FTCADDE", adres.Cadde);
-    ata("FTPOSTAKODU", adres.PostaKodu);
-    ata("FTVERGIDAIRESI", adres.VergiDairesi);
-    ata("FTVERGINO", adres.VergiNo);
     if (efaturaTuru > 0) {
         ata("FTILCE", adres.efatIlce);
         ata("FTILILCE", adres.efatIl);
         ata("FTULKE", adres.Ulke);
         ata("FTULKEISOA2KODU", adres.IsoA2Kodu);
-    } else {
-        ata("FTILILCE", adres.IlIlce);
     }
     // A firm that is no person leaves the person fields as they are.
     if (adres.GercekKisi) {
