@@ -4,31 +4,20 @@
 #include <QDateTime>
 #include "DemoVeritabani.h"
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "core/DM1.h"
 #include "core/lookup/BelgeAramalari.h"
 #include "core/lookup/VeritabaniAramalari.h"
-#include "core/schema/SchemaUpgrade.h"
-#include "core/schema/TablolariOlustur.h"
 
 using namespace kf;
 
 TEST(DemoOfisi, AnswersTheLookUps)
 {
-    QTemporaryDir dir;
-    const QString file = dir.filePath("kelvo.db");
-    ASSERT_TRUE(kf::test::DemoVeritabaniKur(file, QStringLiteral("demo"), QStringLiteral("x")));
-
-    auto c = Connection::openSqlite(file, false);
-    schema::TablolariOlustur(*c);
-    schema::upgradeSchema(*c);
-    TDM1* onceki = DM1;
-    DM1 = nullptr;
+    kf::test::DemoOfisi ofis;
+    ASSERT_TRUE(ofis.kuruldu());
     {
-        TDM1 dm(std::move(c));
-        Connection& db = *dm.ADOConnection1;
+        Connection& db = ofis.db();
 
         EXPECT_EQ(KodAdiGetir("BANKALAR", "0064"), "İŞ BANKASI LEVENT");
         EXPECT_EQ(KodAdiGetir("TASIMAARACLARI", "3"), "KARAYOLU");
@@ -63,5 +52,4 @@ TEST(DemoOfisi, AnswersTheLookUps)
         EXPECT_EQ(ek.value(0).toString(), "A-1");
         EXPECT_EQ(ek.value(1).toInt(), 1); // the customs application's row, not a new one
     }
-    DM1 = onceki;
 }

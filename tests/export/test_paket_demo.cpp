@@ -3,14 +3,11 @@
 // every one with a firm reference.
 
 #include <QDate>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "DemoVeritabani.h"
 #include "core/DM1.h"
 #include "core/lookup/VeritabaniAramalari.h"
-#include "core/schema/SchemaUpgrade.h"
-#include "core/schema/TablolariOlustur.h"
 #include "export/packages/VeriPaketi.h"
 #include "platform/Dataset.h"
 
@@ -18,51 +15,41 @@ using namespace kf;
 
 TEST(DemoPaketleri, ControlledFirmExportsFullPackages)
 {
-    QTemporaryDir dir;
-    const QString file = dir.filePath("kelvo.db");
-    ASSERT_TRUE(test::DemoVeritabaniKur(file, QStringLiteral("demo"), QStringLiteral("x")));
-    auto c = Connection::openSqlite(file, false);
-    schema::TablolariOlustur(*c);
-    schema::upgradeSchema(*c);
-    TDM1* onceki = DM1;
-    DM1 = nullptr;
-    {
-        TDM1 dm(std::move(c));
-        const qint64 firma = dm.ADOConnection1->scalar("SELECT FIRMAID FROM PROJEFIRMAKONTROL").toLongLong();
-        ASSERT_GT(firma, 0);
-        ASSERT_TRUE(FirmaKontroleTabi(firma));
+    test::DemoOfisi ofis;
+    ASSERT_TRUE(ofis.kuruldu());
+    Connection& db = ofis.db();
+    const qint64 firma = db.scalar("SELECT FIRMAID FROM PROJEFIRMAKONTROL").toLongLong();
+    ASSERT_GT(firma, 0);
+    ASSERT_TRUE(FirmaKontroleTabi(firma));
 
-        const QDate bugun = QDate::currentDate();
-        const struct {
-            const char* ad;
-            QDate ilk;
-        } donemler[] = {{"this month", QDate(bugun.year(), bugun.month(), 1)}, {"last 7 days", bugun.addDays(-6)}};
-        for (const auto& d : donemler) {
-            SCOPED_TRACE(d.ad);
-            const VeriPaketi f = VeriPaketiOlustur(firma, d.ilk, bugun, PaketTuru::Fatura);
-            EXPECT_GT(f.belgeSayisi, 0);
-            EXPECT_TRUE(f.xml.contains("<kalemler><kalem>"));
-            const VeriPaketi k = VeriPaketiOlustur(firma, d.ilk, bugun, PaketTuru::Dekont);
-            EXPECT_GT(k.belgeSayisi, 0);
-            EXPECT_TRUE(k.xml.contains("<belgeler><belge>"));
+    const QDate bugun = QDate::currentDate();
+    const struct {
+        const char* ad;
+        QDate ilk;
+    } donemler[] = {{"this month", QDate(bugun.year(), bugun.month(), 1)}, {"last 7 days", bugun.addDays(-6)}};
+    for (const auto& d : donemler) {
+        SCOPED_TRACE(d.ad);
+        const VeriPaketi f = VeriPaketiOlustur(firma, d.ilk, bugun, PaketTuru::Fatura);
+        EXPECT_GT(f.belgeSayisi, 0);
+        EXPECT_TRUE(f.xml.contains("<kalemler><kalem>"));
+        const VeriPaketi k = VeriPaketiOlustur(firma, d.ilk, bugun, PaketTuru::Dekont);
+        EXPECT_GT(k.belgeSayisi, 0);
+        EXPECT_TRUE(k.xml.contains("<belgeler><belge>"));
 
-            // No document of the firm lacks a reference, so the export runs without a warning.
-            for (PaketTuru tur : {PaketTuru::Fatura, PaketTuru::Dekont}) {
-                const auto belgeler = PaketBelgeleriniAc(firma, d.ilk, bugun, tur);
-                const bool fatura = tur == PaketTuru::Fatura;
-                for (belgeler->first(); !belgeler->eof(); belgeler->next())
-                    EXPECT_GT(dm.ADOConnection1
-                                  ->scalar(fatura ? "SELECT COUNT(*) FROM FTFIRMAREFERANS WHERE FTFATURAID = :ID"
-                                                  : "SELECT COUNT(*) FROM FTDFIRMAREFERANS WHERE FTDEKONTID = :ID",
-                                           {{"ID", belgeler->field(fatura ? "FTFATURAID" : "FTDEKONTID").value()}})
-                                  .toInt(),
-                              0);
-            }
+        // No document of the firm lacks a reference, so the export runs without a warning.
+        for (PaketTuru tur : {PaketTuru::Fatura, PaketTuru::Dekont}) {
+            const auto belgeler = PaketBelgeleriniAc(firma, d.ilk, bugun, tur);
+            const bool fatura = tur == PaketTuru::Fatura;
+            for (belgeler->first(); !belgeler->eof(); belgeler->next())
+                EXPECT_GT(db.scalar(fatura ? "SELECT COUNT(*) FROM FTFIRMAREFERANS WHERE FTFATURAID = :ID"
+                                              : "SELECT COUNT(*) FROM FTDFIRMAREFERANS WHERE FTDEKONTID = :ID",
+                                       {{"ID", belgeler->field(fatura ? "FTFATURAID" : "FTDEKONTID").value()}})
+                              .toInt(),
+                          0);
         }
-        // Over the year the customs files bring their invoices, freight and warehouse openings along.
-        const VeriPaketi yil = VeriPaketiOlustur(firma, QDate(bugun.year(), 1, 1), bugun, PaketTuru::Fatura);
-        for (const char* e : {"<beyannamefaturalar>", "<navlunlar>", "<tcgb_acmalar>", "<firma_referans_nolar>"})
-            EXPECT_TRUE(yil.xml.contains(e)) << e;
     }
-    DM1 = onceki;
+    // Over the year the customs files bring their invoices, freight and warehouse openings along.
+    const VeriPaketi yil = VeriPaketiOlustur(firma, QDate(bugun.year(), 1, 1), bugun, PaketTuru::Fatura);
+    for (const char* e : {"<beyannamefaturalar>", "<navlunlar>", "<tcgb_acmalar>", "<firma_referans_nolar>"})
+        EXPECT_TRUE(yil.xml.contains(e)) << e;
 }

@@ -4,8 +4,6 @@
 #include "AramaEkraninda.h"
 
 #include "core/DM1.h"
-#include "core/schema/SchemaUpgrade.h"
-#include "core/schema/TablolariOlustur.h"
 #include "core/settings/SabitleriYukle.h"
 #include "invoicing/copy/TfrmKelvoDosyaArastir.h"
 #include "invoicing/screen/AliciEtiketleri.h"
@@ -23,7 +21,6 @@
 #include "DemoVeritabani.h"
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -40,14 +37,9 @@ class DemoDosyaKopyasi : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString dosya = dir.filePath(QStringLiteral("kelvofatura.db"));
-        ASSERT_TRUE(kf::test::DemoVeritabaniKur(dosya, QStringLiteral("DEMO"), QStringLiteral("KZ7WQ3HA")));
-        auto c = Connection::openSqlite(dosya, false);
-        schema::TablolariOlustur(*c);
-        schema::upgradeSchema(*c);
-        onceki = DM1;
-        DM1 = nullptr;
-        dm = std::make_unique<TDM1>(std::move(c));
+        ofis = std::make_unique<kf::test::DemoOfisi>(QStringLiteral("DEMO"), QStringLiteral("KZ7WQ3HA"));
+        ASSERT_TRUE(ofis->kuruldu());
+        dm = &ofis->dm();
         SabitleriYukle();
         dm->KullaniciLOGON = QStringLiteral("DEMO");
         QDir().mkpath(kResimler);
@@ -57,16 +49,14 @@ protected:
         AliciEtiketSorgulariniBekle();
         QCoreApplication::processEvents();
         EXPECT_TRUE(mesajlar.unexpected().isEmpty()) << mesajlar.unexpected().join(" | ").toStdString();
-        dm.reset();
-        DM1 = onceki;
+        ofis.reset();
     }
     Connection& db() { return *dm->ADOConnection1; }
 
 
-    QTemporaryDir dir;
     ScriptedMessages mesajlar;
-    std::unique_ptr<TDM1> dm;
-    TDM1* onceki = nullptr;
+    std::unique_ptr<kf::test::DemoOfisi> ofis;
+    TDM1* dm = nullptr;
 };
 
 TEST_F(DemoDosyaKopyasi, NewInvoiceFromAFileChosenInTheSearch)

@@ -4,14 +4,11 @@
 // one made from a demo customs file and its client, as the invoice screen
 // would have stored it.
 #include "core/DM1.h"
-#include "core/schema/SchemaUpgrade.h"
-#include "core/schema/TablolariOlustur.h"
 #include "platform/Connection.h"
 
 #include <QDateTime>
 #include "DemoVeritabani.h"
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <array>
 #include <memory>
 #include <stdexcept>
@@ -22,27 +19,14 @@ class DemoFaturalari {
 public:
     DemoFaturalari()
     {
-        const QString file = dir_.filePath(QStringLiteral("demo.db"));
-        if (const auto kuruldu = DemoVeritabaniKur(file, QStringLiteral("demo"), QStringLiteral("demo")); !kuruldu)
-            throw std::runtime_error(kuruldu.message());
-        auto c = Connection::openSqlite(file, false);
-        schema::TablolariOlustur(*c);
-        schema::upgradeSchema(*c);
-        onceki_ = DM1;
-        DM1 = nullptr;
-        dm_ = std::make_unique<TDM1>(std::move(c));
+        if (!ofis_.kuruldu())
+            throw std::runtime_error(ofis_.kuruldu().message());
         ofisAyarlari();
         for (int tur = 0; tur < 7; ++tur)
             ids_[std::size_t(tur)] = faturaBulYaDaYaz(tur);
     }
-    ~DemoFaturalari()
-    {
-        dm_.reset();
-        DM1 = onceki_;
-    }
-
-    TDM1& dm() { return *dm_; }
-    Connection& db() { return *dm_->ADOConnection1; }
+    TDM1& dm() { return ofis_.dm(); }
+    Connection& db() { return ofis_.db(); }
     qint64 faturaId(int tur) const { return ids_[std::size_t(tur)]; }
 
 private:
@@ -221,9 +205,7 @@ private:
         return id;
     }
 
-    QTemporaryDir dir_;
-    std::unique_ptr<TDM1> dm_;
-    TDM1* onceki_ = nullptr;
+    DemoOfisi ofis_{QStringLiteral("demo"), QStringLiteral("demo")};
     std::array<qint64, 7> ids_{};
 };
 

@@ -1,6 +1,11 @@
 #include "DemoVeritabani.h"
 #include <QProcess>
 
+#include "core/DM1.h"
+#include "core/schema/SchemaUpgrade.h"
+#include "core/schema/TablolariOlustur.h"
+#include "platform/Connection.h"
+
 namespace kf::test {
 
 ::testing::AssertionResult DemoVeritabaniKur(const QString& dosya, const QString& kullanici, const QString& sifre)
@@ -17,5 +22,28 @@ namespace kf::test {
                                              << p.readAllStandardError().toStdString();
     return ::testing::AssertionSuccess();
 }
+
+DemoOfisi::DemoOfisi(const QString& kullanici, const QString& sifre)
+    : kuruldu_(DemoVeritabaniKur(dosya(), kullanici, sifre))
+{
+    if (!kuruldu_)
+        return;
+    auto c = Connection::openSqlite(dosya(), false);
+    schema::TablolariOlustur(*c);
+    schema::upgradeSchema(*c);
+    onceki_ = DM1;
+    DM1 = nullptr;
+    dm_ = std::make_unique<TDM1>(std::move(c));
+}
+
+DemoOfisi::~DemoOfisi()
+{
+    if (!dm_)
+        return;
+    dm_.reset();
+    DM1 = onceki_;
+}
+
+Connection& DemoOfisi::db() { return *dm_->ADOConnection1; }
 
 } // namespace kf::test
