@@ -13,6 +13,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/UserError.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -196,15 +197,13 @@ void TfrmAdres::done(int r)
 void TfrmAdres::ListeyiOku()
 {
     Dataset* ds = dm_.DsAdres;
-    try {
+    runCommand([&] {
         ds->close();
         ds->setConnection(dm_.ADOConnection1);
         ds->setSql(QStringLiteral("SELECT * FROM ADRES WHERE ADRESSAHIBICINSI = :CINS ORDER BY ADI"));
         ds->setParam(QStringLiteral("CINS"), AdresTuruKutusu->currentIndex());
         ds->open();
-    } catch (const DbError& e) {
-        showErrorMessage(e.databaseMessage());
-    }
+    });
 }
 
 void TfrmAdres::Ara(const QString& metin, QChar tus, bool bastan)
@@ -250,11 +249,7 @@ void TfrmAdres::Sil()
     uyari.exec();
     if (!uyari.Onaylandi)
         return;
-    try {
-        ds->remove();
-    } catch (const DbError& e) {
-        showErrorMessage(e.databaseMessage());
-    }
+    runCommand([&] { ds->remove(); });
 }
 
 void TfrmAdres::DugmelerEtkin(bool etkin)
@@ -271,21 +266,14 @@ void TfrmAdres::ExcelDosyasindanYukle()
     if (!askOkCancel(AdresAktarimOnayi(dosya)))
         return;
     DugmelerEtkin(false);
-    try {
+    const bool aktarildi = runCommand([&] {
         const QList<QStringList> satirlar = AdresDosyasiOku(dosya);
         AdresleriAktar(*dm_.ADOConnection1, satirlar, IlkSatirKutusu->value(), AdresTuruKutusu->currentIndex(),
                        [] { QApplication::processEvents(); });
-    } catch (const DbError& e) {
-        DugmelerEtkin(true);
-        showErrorMessage(e.databaseMessage());
-        return;
-    } catch (const UserError& e) {
-        DugmelerEtkin(true);
-        showErrorMessage(e.message());
-        return;
-    }
+    });
     DugmelerEtkin(true);
-    ListeyiOku();
+    if (aktarildi)
+        ListeyiOku();
     showInfoMessage(QStringLiteral("İşlem Tamamlandı."));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 
 #include <QCheckBox>
@@ -212,12 +213,8 @@ void TfrmAdresGir::Kaydet()
             return;
         }
     }
-    try {
-        ds_.post();
-    } catch (const DbError& e) {
-        showErrorMessage(e.databaseMessage());
+    if (!runCommand([&] { ds_.post(); }))
         return;
-    }
     dm_.YeniAdres = false;
     dm_.DsAdresAdresIliskisi->close();
     accept();
@@ -252,16 +249,14 @@ void TfrmAdresGir::IliskiEkle()
             return;
         }
     }
-    try {
+    const bool eklendi = runCommand([&] {
         iliski.append();
         iliski.field(QStringLiteral("ADRESID")).setInteger(ds_.field(QStringLiteral("ADRESID")).asInteger());
         iliski.field(QStringLiteral("ILISKILIADRESID")).setInteger(secilen.toLongLong());
         iliski.post();
-    } catch (const DbError& e) {
-        if (iliski.isEditing())
-            iliski.cancel();
-        showErrorMessage(e.databaseMessage());
-    }
+    });
+    if (!eklendi && iliski.isEditing())
+        iliski.cancel();
 }
 
 void TfrmAdresGir::IliskiSil()

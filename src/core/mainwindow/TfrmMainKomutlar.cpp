@@ -9,6 +9,7 @@
 #include "core/mainwindow/MainKomutlari.h"
 #include "core/settings/SabitleriYukle.h"
 #include "platform/Connection.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -72,13 +73,10 @@ bool TfrmMain::KomutEtkin(const QString& komutAdi) const
 
 int TfrmMain::EkranAc(const QString& ekran, QVariantMap& alanlar)
 {
-    try {
-        return ScreenRegistry::instance().open(ekran, this, alanlar);
-    } catch (const std::exception& e) {
-        // The screen is gone by now; say what stopped it and carry on.
-        showErrorMessage(QString::fromUtf8(e.what()));
-        return -1;
-    }
+    // The screen is gone when it throws; say what stopped it and carry on.
+    int sonuc = -1;
+    runCommand([&] { sonuc = ScreenRegistry::instance().open(ekran, this, alanlar); });
+    return sonuc;
 }
 
 void TfrmMain::KomutCalistir(const QString& komutAdi)
@@ -95,13 +93,7 @@ void TfrmMain::KomutCalistir(const QString& komutAdi)
     QVariantMap alanlar;
     EkranAc(komutAdi, alanlar);
     if (komutAdi == QLatin1String(komut::TfrmSabitler)) {
-        try {
-            SabitleriYukle();
-        } catch (const DbError& e) {
-            showErrorMessage(e.databaseMessage().startsWith(QStringLiteral("HATA: "))
-                           ? e.databaseMessage()
-                           : QStringLiteral("HATA: ") + e.databaseMessage());
-        }
+        runCommand([] { SabitleriYukle(); });
         EkranNesneleriniSabitlereGoreTazele();
         KategorileriAyarla();
         // The integrator setting decides whether a new invoice needs the new-invoice dialog.

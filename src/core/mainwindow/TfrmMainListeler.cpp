@@ -10,6 +10,7 @@
 #include "platform/Connection.h"
 #include "platform/Dialect.h"
 #include "platform/Dataset.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -21,22 +22,6 @@
 #include <QTableView>
 
 namespace kf {
-
-namespace {
-
-QString HataMetni(const std::exception& e)
-{
-    QString metin;
-    if (const auto* db = dynamic_cast<const DbError*>(&e))
-        metin = db->databaseMessage();
-    else
-        metin = QString::fromUtf8(e.what());
-    if (!metin.startsWith(QStringLiteral("HATA: ")))
-        metin.prepend(QStringLiteral("HATA: "));
-    return metin;
-}
-
-} // namespace
 
 Dataset* TfrmMain::ListeDataset(Liste liste) const
 {
@@ -158,7 +143,7 @@ bool TfrmMain::SorguyuCalistir(Liste liste, const QString& sql, const QVariantMa
         } catch (const std::exception& e) {
             // Show what went wrong and put the rows shown before back; when
             // even that fails (the database went away) the list stays empty.
-            showErrorMessage(HataMetni(e));
+            showError(e);
             ds->setSql(eskiSql);
             ds->clearParams();
             for (auto it = eskiParametreler.cbegin(); it != eskiParametreler.cend(); ++it)

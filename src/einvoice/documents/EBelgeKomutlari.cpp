@@ -2,6 +2,7 @@
 
 #include "einvoice/documents/EBelgeOngoruntu.h"
 #include "einvoice/documents/EBelgeOrtami.h"
+#include "einvoice/send/EntegratorOturumu.h"
 #include "einvoice/viewers/XmlGoruntuleKomutlari.h"
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
 #include "platform/Dataset.h"
@@ -12,6 +13,7 @@ void EBelgeKomutlariniKaydet() { EBelgeKomutlariniKaydet(EBelgeOrtami::Program()
 
 void EBelgeKomutlariniKaydet(const EBelgeOrtami& ortam)
 {
+    EntegratorHataMetniniKaydet();
     FaturaKomutlari::add(FaturaKomutu::EBelgeOngoruntu, [ortam](FaturaEkrani& e) {
         const QString tipi = EBelgeTurMetni(int(e.Fatura().field(QStringLiteral("EFATURATYPE")).asInteger()));
         eFaturaEarsivOngoruntuTURKKEP(e, tipi, ortam);

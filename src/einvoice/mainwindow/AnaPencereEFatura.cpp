@@ -6,6 +6,7 @@
 #include "core/mainwindow/TfrmMain.h"
 #include "einvoice/documents/EBelgeOngoruntu.h"
 #include "einvoice/documents/EBelgeYollari.h"
+#include "einvoice/send/EntegratorOturumu.h"
 #include "einvoice/status/DurumKomutlari.h"
 #include "einvoice/status/TfrmProgressWait.h"
 #include "platform/Connection.h"
@@ -328,6 +329,7 @@ void EFaturaStatuSifirla(TfrmMain& w)
 
 void AnaPencereEFaturaKomutlariniKaydet(const AnaPencereEFaturaOrtami& o)
 {
+    EntegratorHataMetniniKaydet();
     using Komut = void (*)(TfrmMain&, const AnaPencereEFaturaOrtami&);
     const std::pair<const char*, Komut> komutlar[] = {
         {komut::EFaturaStatuSorgula, &TekliStatuSorgula},

@@ -1,6 +1,7 @@
 #include "einvoice/send/EFaturaKomutlari.h"
 
 #include "einvoice/send/EFaturaOrtami.h"
+#include "einvoice/send/EntegratorOturumu.h"
 #include "einvoice/send/FaturaGonderKomutu.h"
 #include "einvoice/send/MukellefSorgusu.h"
 #include "einvoice/status/DurumKomutlari.h"
@@ -15,6 +16,7 @@ void EFaturaGonderimKomutlariniKaydet()
 
 void EFaturaGonderimKomutlariniKaydet(const EFaturaOrtami& ortam)
 {
+    EntegratorHataMetniniKaydet();
     FaturaKomutlari::add(FaturaKomutu::FaturaGonder, [ortam](FaturaEkrani& e) { FaturaGonderKomutu(e, ortam); });
     FaturaKomutlari::add(FaturaKomutu::MukellefSorgula,
                              [ortam](FaturaEkrani& e) { ButtonEFaturaMukellefClick(e, ortam); });

@@ -3,6 +3,7 @@
 #include "core/DM1.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "integrator/service/SoapHatalari.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 
 namespace kf::einvoice {
@@ -25,6 +26,19 @@ std::shared_ptr<integrator::EFaturaEntegrasyon2Soap> EntegratorBaglantisi::Servi
 void EntegratorHatasiGoster(const integrator::ESoapHatasi& e)
 {
     showMessage(MessageKind::Error, e.KullaniciMesaji());
+}
+
+void EntegratorHataMetniniKaydet()
+{
+    static const bool kayitli = [] {
+        addErrorText([](const std::exception& e) -> std::optional<QString> {
+            if (const auto* s = dynamic_cast<const integrator::ESoapHatasi*>(&e))
+                return s->KullaniciMesaji();
+            return std::nullopt;
+        });
+        return true;
+    }();
+    (void)kayitli;
 }
 
 QString TokenAl(const EntegratorBaglantisi& b, const QString& bosTokenMesaji)

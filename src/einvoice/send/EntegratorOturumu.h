@@ -40,4 +40,9 @@ QString TokenAl(const EntegratorBaglantisi& b, const QString& bosTokenMesaji);
 // Shows an integrator error through the message layer.
 void EntegratorHatasiGoster(const integrator::ESoapHatasi& e);
 
+// Teaches the command boundary (runCommand) the integrator's error text, so
+// that an integrator error reads the same from every button. Registers once,
+// however often the e-invoice commands are registered.
+void EntegratorHataMetniniKaydet();
+
 } // namespace kf::einvoice

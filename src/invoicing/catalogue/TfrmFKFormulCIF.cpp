@@ -132,24 +132,19 @@ void TfrmFKFormulCIF::SilClick()
         return;
     if (!askOkCancel(QStringLiteral("Formül satırını silmek istiyor musunuz?")))
         return;
-    try {
-        kurallar_->remove();
-    } catch (const std::exception& e) {
-        showError(e);
-    }
+    runCommand([this] { kurallar_->remove(); });
 }
 
 void TfrmFKFormulCIF::KaydetClick()
 {
-    try {
+    const bool kaydedildi = runCommand([this] {
         if (!kalem_->isEditing())
             kalem_->edit();
         kalem_->post();
         kalem_->edit();
-    } catch (const std::exception& e) {
-        showError(e);
+    });
+    if (!kaydedildi)
         return;
-    }
     accept();
 }
 
@@ -252,14 +247,13 @@ void TfrmFKFormulCIFKalem::DegerTuruneGoreDuzenle()
 
 void TfrmFKFormulCIFKalem::KaydetClick()
 {
-    try {
+    const bool kaydedildi = runCommand([this] {
         const bool sabit = ds_->field(QStringLiteral("DEGERTIPI")).asInteger() == 0;
         ds_->field(sabit ? QStringLiteral("CIFYZD") : QStringLiteral("DEGER")).clear();
         ds_->post();
-    } catch (const std::exception& e) {
-        showError(e);
+    });
+    if (!kaydedildi)
         return;
-    }
     accept();
 }
 

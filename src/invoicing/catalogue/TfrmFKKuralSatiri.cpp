@@ -78,12 +78,8 @@ QLineEdit* TfrmFKKuralSatiri::Alan(const QString& sutun) const
 
 void TfrmFKKuralSatiri::KaydetClick()
 {
-    try {
-        ds_->post();
-    } catch (const std::exception& e) {
-        showError(e);
+    if (!runCommand([this] { ds_->post(); }))
         return;
-    }
     accept();
 }
 

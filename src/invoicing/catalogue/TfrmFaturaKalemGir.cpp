@@ -181,16 +181,15 @@ void TfrmFaturaKalemGir::KalemiYaz()
 
 void TfrmFaturaKalemGir::KaydetClick()
 {
-    try {
+    const bool yazildi = runCommand([&] {
         // Chapters count for the CIF method only.
         Field& fasillar = ds_->field(QStringLiteral("FASILLAR"));
         if (ds_->field(QStringLiteral("FORMULTIPI")).asInteger() != 1 && !fasillar.asString().isEmpty())
             fasillar.setString(QString());
         KalemiYaz();
-    } catch (const std::exception& e) {
-        showError(e);
+    });
+    if (!yazildi)
         return;
-    }
     DM1->YeniFaturaKalem = false;
     showInfoMessage(QStringLiteral("Bilgiler kaydedildi."));
 }
@@ -198,12 +197,8 @@ void TfrmFaturaKalemGir::KaydetClick()
 template <class Editor>
 void TfrmFaturaKalemGir::kuralEditoru()
 {
-    try {
-        KalemiYaz();
-    } catch (const std::exception& e) {
-        showError(e);
+    if (!runCommand([this] { KalemiYaz(); }))
         return;
-    }
     DM1->YeniFaturaKalem = false;
     Editor editor(this);
     editor.exec();

@@ -128,15 +128,14 @@ void TfrmFaturaKalemIndirim::firmaDugmeleri()
 
 void TfrmFaturaKalemIndirim::KaydetClick()
 {
-    try {
+    const bool kaydedildi = runCommand([this] {
         if (!ds_->isEditing())
             ds_->edit();
         ds_->post();
         ds_->edit();
-    } catch (const std::exception& e) {
-        showError(e);
+    });
+    if (!kaydedildi)
         return;
-    }
     YeniKayit = false;
     firmalariAc();
     firmaDugmeleri();
@@ -150,17 +149,15 @@ void TfrmFaturaKalemIndirim::FirmaEkleClick()
     const qint64 adresId = KatalogFirmaSec(QStringLiteral("0")).toLongLong();
     if (adresId <= 0)
         return;
-    try {
+    const bool eklendi = runCommand([&] {
         firmalar_->append();
         firmalar_->field(QStringLiteral("FATURAKALEMINDIRIMID"))
             .setInteger(ds_->field(QStringLiteral("FATURAKALEMINDIRIMID")).asInteger());
         firmalar_->field(QStringLiteral("ADRESID")).setInteger(adresId);
         firmalar_->post();
-    } catch (const std::exception& e) {
-        if (firmalar_->isEditing())
-            firmalar_->cancel();
-        showError(e);
-    }
+    });
+    if (!eklendi && firmalar_->isEditing())
+        firmalar_->cancel();
 }
 
 void TfrmFaturaKalemIndirim::FirmaSilClick()
@@ -169,11 +166,7 @@ void TfrmFaturaKalemIndirim::FirmaSilClick()
         return;
     if (!askYesNo(QStringLiteral("Firma bilgisini silmek istiyor musunuz?")))
         return;
-    try {
-        firmalar_->remove();
-    } catch (const std::exception& e) {
-        showError(e);
-    }
+    runCommand([this] { firmalar_->remove(); });
 }
 
 void TfrmFaturaKalemIndirim::done(int r)

@@ -76,12 +76,11 @@ void TfrmFaturaKalemKopyala::HedefTemizleClick()
 void TfrmFaturaKalemKopyala::KopyalaClick()
 {
     KopyaSonucu s;
-    try {
+    const bool kopyalandi = runCommand([&] {
         s = KomisyonKartiKopyala(*DM1->ADOConnection1, FirmaID.toLongLong(), HedefFirmaID.toLongLong());
-    } catch (const std::exception& e) {
-        showError(e);
+    });
+    if (!kopyalandi)
         return;
-    }
     if (s != KopyaSonucu::Kopyalandi) {
         showErrorMessage(KopyaMesaji(s));
         return;

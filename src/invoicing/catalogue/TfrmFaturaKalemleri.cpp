@@ -254,11 +254,9 @@ void TfrmFaturaKalemleri::SilClick()
     if (!askOkCancel(QStringLiteral("Fatura Kalem bilgisini silmek istiyor musunuz?")))
         return;
     const int satir = ds_->recNo();
-    try {
+    runCommand([&] {
         FaturaKalemSil(*DM1->ADOConnection1, ds_->field(QStringLiteral("FTFTFATURAKALEMID")).asInteger());
-    } catch (const std::exception& e) {
-        showError(e);
-    }
+    });
     Listele();
     if (!ds_->isEmpty())
         ds_->setRecNo(std::min(satir, ds_->recordCount() - 1));
@@ -279,14 +277,10 @@ void TfrmFaturaKalemleri::FirmaKartiSilClick()
     if (!askOkCancel(FirmaAdiGetir(FirmaID) +
                         QStringLiteral(" Firmasına ait Özel Komisyon Kartı'nı silmek istiyor musunuz?")))
         return;
-    try {
-        FirmaKomisyonKartiSil(*DM1->ADOConnection1, FirmaID.toLongLong());
-        Listele();
+    const bool silindi = runCommand([&] { FirmaKomisyonKartiSil(*DM1->ADOConnection1, FirmaID.toLongLong()); });
+    Listele();
+    if (silindi)
         showInfoMessage(QStringLiteral("İşlem Tamamlandı"));
-    } catch (const std::exception& e) {
-        Listele();
-        showError(e);
-    }
 }
 
 void TfrmFaturaKalemleri::KopyalaClick()

@@ -5,10 +5,8 @@
 #include "invoicing/screen/TfrmFatura.h"
 
 #include "core/DM1.h"
-#include "integrator/service/SoapHatalari.h"
-#include "platform/Connection.h"
 #include "platform/Dataset.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/Command.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -40,22 +38,6 @@ const DugmeKomutu kDugmeKomutlari[] = {
     {"AdvGlowButton2", FaturaKomutu::FaturaYaz},
     {"AdvGlowButton3", FaturaKomutu::MarjinAyar},
 };
-
-// Runs a registered handler and shows what it throws; the screen stays usable.
-void komutuYurut(FaturaEkrani& ekran, FaturaKomutu komut)
-{
-    try {
-        FaturaKomutlari::run(komut, ekran);
-    } catch (const integrator::ESoapHatasi& e) {
-        showMessage(MessageKind::Error, e.KullaniciMesaji());
-    } catch (const DbError& e) {
-        const QString m = e.databaseMessage();
-        showErrorMessage(m.startsWith(QStringLiteral("HATA: ")) ? m : QStringLiteral("HATA: ") + m);
-    } catch (const std::exception& e) {
-        const QString m = QString::fromUtf8(e.what());
-        showErrorMessage(m.startsWith(QStringLiteral("HATA: ")) ? m : QStringLiteral("HATA: ") + m);
-    }
-}
 
 } // namespace
 
@@ -94,7 +76,7 @@ void TfrmFatura::KomutCalistir(FaturaKomutu komut)
     if (onceKaydedilir(komut) && !Kaydet())
         return;
     const auto calisiyor = commandRunning();
-    komutuYurut(*this, komut);
+    runCommand([&] { FaturaKomutlari::run(komut, *this); });
 }
 
 void TfrmFatura::EFaturaDugmeleriniKapat()
@@ -115,11 +97,11 @@ void TfrmFatura::AdvGlowButton1Click()
         return;
     const auto calisiyor = commandRunning();
     if (efaturaTuru_ == 0)
-        komutuYurut(*this, FaturaKomutu::KagitFaturaOngoruntu);
+        runCommand([&] { FaturaKomutlari::run(FaturaKomutu::KagitFaturaOngoruntu, *this); });
     // An e-invoice is previewed only through TÜRKKEP; another integrator shows nothing.
     else if ((efaturaTuru_ == 1 || efaturaTuru_ == 2) &&
              Fatura().field(QStringLiteral("EFATURASERVICE")).asInteger() == 2)
-        komutuYurut(*this, FaturaKomutu::EBelgeOngoruntu);
+        runCommand([&] { FaturaKomutlari::run(FaturaKomutu::EBelgeOngoruntu, *this); });
 }
 
 void TfrmFatura::AdvGlowButton2Click()

@@ -7,6 +7,7 @@
 #include "invoicing/screen/ToplamAlanlari.h"
 #include "invoicing/totals/FaturaTutarlariSatiri.h"
 #include "platform/Dataset.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 
 #include <QAbstractButton>
@@ -29,12 +30,6 @@ std::optional<ToplamAlani> alanOf(QWidget* w, QWidget* pencere)
     if (!v.isValid())
         return std::nullopt;
     return ToplamAlani(v.toInt());
-}
-
-void hataGosterBicimli(const std::exception& e)
-{
-    const QString m = QString::fromUtf8(e.what());
-    showErrorMessage(m.startsWith(QStringLiteral("HATA: ")) ? m : QStringLiteral("HATA: ") + m);
 }
 
 int kalemTipi(int faturaTuru)
@@ -81,17 +76,15 @@ void TfrmFatura::ToplamlariBagla()
 
 void TfrmFatura::ToplamAlaniGirildi(ToplamAlani alan)
 {
-    try {
+    runCommand([&] {
         if (Olaylar.Girildi(alan, FaturaTutarlariOku(Fatura())) && ScrollBox1)
             ScrollBox1->verticalScrollBar()->setValue(5000);
-    } catch (const std::exception& e) {
-        hataGosterBicimli(e);
-    }
+    });
 }
 
 void TfrmFatura::ToplamAlaniCikildi(ToplamAlani alan)
 {
-    try {
+    runCommand([&] {
         const FaturaTutarlari once = FaturaTutarlariOku(Fatura());
         FaturaTutarlari f = once;
         const ToplamCikisi c = Olaylar.Cikildi(alan, f);
@@ -100,18 +93,12 @@ void TfrmFatura::ToplamAlaniCikildi(ToplamAlani alan)
             AlanKontrol();
         if (!c.Mesaj.isEmpty())
             showErrorMessage(c.Mesaj);
-    } catch (const std::exception& e) {
-        hataGosterBicimli(e);
-    }
+    });
 }
 
 void TfrmFatura::KalemAciklamaGetir(int Alan, int Tip)
 {
-    try {
-        kf::KalemAciklamaGetir(Fatura(), Alan, Tip, KalemPencereleri);
-    } catch (const std::exception& e) {
-        hataGosterBicimli(e);
-    }
+    runCommand([&] { kf::KalemAciklamaGetir(Fatura(), Alan, Tip, KalemPencereleri); });
     AciklamaAlanKontrol();
 }
 
