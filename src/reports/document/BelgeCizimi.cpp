@@ -39,6 +39,9 @@ DataField& BelgeCizimi::alan(const QString& kolon, double x, double y, double w,
 {
     DataField& df = b.field({x, y, w, satir(f)}, kolon, f, a, maske);
     df.on = On::Both;
+    // A layout that prints its band once still prints the columns of its document.
+    if (!d.sayfa.satiraBagli)
+        df.source = d.SorguSatirlari;
     return df;
 }
 

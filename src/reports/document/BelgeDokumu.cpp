@@ -9,6 +9,7 @@ BelgeDokumu::BelgeDokumu(TDM1& dm_, const BelgeKaynagi& k, const DokumSayfasi& s
       kaynak(k),
       sayfa(s),
       Sorgu(dm_.ADOConnection1, QString::fromLatin1(k.sorguAdi)),
+      SorguSatirlari(rowsOf(Sorgu)),
       DetailBand1(addBand(report::BandType::Detail, s.detayYuksekligi)),
       form_(form)
 {
@@ -18,7 +19,7 @@ BelgeDokumu::BelgeDokumu(TDM1& dm_, const BelgeKaynagi& k, const DokumSayfasi& s
                      .arg(QLatin1String(k.tablo), kilitsiz ? QStringLiteral(" WITH(NOLOCK)") : QString(), anahtar));
     Sorgu.setParam(anahtar, 0);
     if (s.satiraBagli)
-        setRows(Sorgu);
+        setRows(SorguSatirlari);
     DetailBand1.name = QStringLiteral("DetailBand1");
     page = report::PageSetup{s.kagit};
     page.top = s.ust;

@@ -68,6 +68,7 @@ public:
     const DokumSayfasi& sayfa;
     // "SELECT * FROM <tablo> [WITH(NOLOCK)]" "WHERE <anahtar> = :<anahtar>"
     Dataset Sorgu;
+    report::RowSource* SorguSatirlari; // the query as the data fields read it
     report::Band& DetailBand1;
 
     // The class name of the form (TQrpFaturaOngoruntu, TQrpDekont, ...).

@@ -124,6 +124,9 @@ public:
     Pen pen;
     QColor brush = Qt::transparent; // filled when not transparent
     double radius = 2;              // mm, rounded rectangles
+    // A vertical line that runs down to the top of the page footer, however
+    // little of the page its band takes.
+    bool toPageFooter = false;
 };
 
 // A picture from bytes the layout sets or from a blob column (JPG, BMP, PNG).

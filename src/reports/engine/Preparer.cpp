@@ -101,9 +101,10 @@ private:
     bool placeBody(Band& b);
     bool runBefore(Band& b);
     void put(const LaidOut& l, double top, double clipBottom);
-    LaidOut layOut(Band& b);
+    // `room`: the height left on the page below the band's top (rules that reach the page footer).
+    LaidOut layOut(Band& b, double room = 0);
     void layOutText(TextElement& e, Band& b, LaidOut& out);
-    void layOutShape(const Shape& s, LaidOut& out);
+    void layOutShape(const Shape& s, LaidOut& out, double room);
     void layOutImage(const Image& img, LaidOut& out);
     void addFrame(const Frame& f, const QRectF& r, const QString& source, LaidOut& out);
     QString textOf(TextElement& e);
@@ -289,10 +290,11 @@ bool Preparer::placeBody(Band& b)
 {
     if (!runBefore(b))
         return false;
-    const LaidOut l = layOut(b);
+    LaidOut l = layOut(b, bottomLimit_ - y_);
     if (bodyOnPage_ && y_ + l.height > bottomLimit_ + kEps) {
         endPage(false);
         startPage();
+        l = layOut(b, bottomLimit_ - y_);
     }
     put(l, y_, bottomLimit_);
     y_ += l.height;
@@ -322,7 +324,7 @@ void Preparer::put(const LaidOut& l, double top, double clipBottom)
     }
 }
 
-LaidOut Preparer::layOut(Band& b)
+LaidOut Preparer::layOut(Band& b, double room)
 {
     LaidOut out;
     out.height = b.height;
@@ -332,7 +334,7 @@ LaidOut Preparer::layOut(Band& b)
             continue;
         switch (e->kind()) {
         case Element::Kind::Shape:
-            layOutShape(static_cast<const Shape&>(*e), out);
+            layOutShape(static_cast<const Shape&>(*e), out, room);
             break;
         case Element::Kind::Image:
             layOutImage(static_cast<const Image&>(*e), out);
@@ -467,7 +469,7 @@ void Preparer::layOutText(TextElement& e, Band& b, LaidOut& out)
         addFrame(e.frame, box, e.name, out);
 }
 
-void Preparer::layOutShape(const Shape& s, LaidOut& out)
+void Preparer::layOutShape(const Shape& s, LaidOut& out, double room)
 {
     Primitive p;
     p.pen = s.pen;
@@ -481,7 +483,7 @@ void Preparer::layOutShape(const Shape& s, LaidOut& out)
         break;
     case ShapeType::VerticalLine:
         p.type = Primitive::Type::Line;
-        p.rect = QRectF(QPointF(b.x, b.y), QPointF(b.x, b.y + b.h));
+        p.rect = QRectF(QPointF(b.x, b.y), QPointF(b.x, s.toPageFooter ? std::max(b.y + b.h, room) : b.y + b.h));
         break;
     case ShapeType::Rectangle:
     case ShapeType::RoundedRectangle:

@@ -1,0 +1,189 @@
+#include "reports/debitnote/DekontDokumOrtak.h"
+
+#include "core/DM1.h"
+#include "core/lookup/VeritabaniAramalari.h"
+#include "core/numbering/Numaralama.h"
+#include "platform/Dataset.h"
+#include "platform/RowReader.h"
+#include "reports/debitnote/DekontDokumu.h"
+#include "reports/engine/NumberText.h"
+
+namespace kf {
+
+using namespace report;
+
+QString DekontFaturaNoMetni(const QString& seri, qint64 no, qint64 yil)
+{
+    if (no < 1)
+        return {};
+    if (yil < 1)
+        return seri + u' ' + QString::number(no);
+    return EFaturaNoOlustur(seri, quint16(yil), int(no));
+}
+
+QString DekontDipYazisi(const QString& metin)
+{
+    auto kirp = [](QString s) {
+        qsizetype bas = 0, son = s.size();
+        while (bas < son && (s[bas].isSpace() || s[bas].category() == QChar::Other_Control))
+            ++bas;
+        while (son > bas && (s[son - 1].isSpace() || s[son - 1].category() == QChar::Other_Control))
+            --son;
+        return s.mid(bas, son - bas);
+    };
+    QStringList satirlar;
+    for (const QString& parca : metin.split(u'\r')) {
+        const QString s = kirp(parca);
+        if (satirlar.isEmpty() && s.isEmpty())
+            continue;
+        satirlar << s;
+    }
+    return satirlar.join(u'\n');
+}
+
+DekontAyarlari DekontAyarlariOku(TDM1& dm)
+{
+    DekontAyarlari a;
+    AyarSatiriOku(dm, [&](const RowReader& s) {
+        static_cast<SirketBasligi&>(a) = SirketBasligiOku(s);
+        a.adresDekontaBas = s.flag("FTADRESDEKONTABAS");
+        a.dekontNoYaz = s.flag("FTDEKONTNOYAZ");
+        if (s.hasRow())
+            a.logo = s.dataset().field(QStringLiteral("FTDEKONTIMAGE")).asBytes();
+        a.dipYazi = s.text("FTDEKONTONGORUNTUALTYAZI");
+    });
+    return a;
+}
+
+DekontSatirlari DekontSatirlariOku(Dataset& ds, const QString& paraBirimi, bool genis)
+{
+    DekontSatirlari s;
+    if (!ds.isOpen())
+        return s;
+    const RowReader r(ds);
+    for (ds.first(); !ds.eof(); ds.next()) {
+        QString ad = r.text("FTBELGEADI");
+        if (genis)
+            ad += QStringLiteral("  ") + r.text("MASRAFTURU") + QStringLiteral("  ") + r.text("MASRAFTEDARIKCIKODU")
+                + QStringLiteral("  ") + r.text("OdenmisStr");
+        const Money tutar = r.money("FTTUTAR") + r.money("FTKDV");
+        s.adlar += ad + u'\r';
+        s.kodlar += r.text("FTBELGEKODU") + QStringLiteral(" - ") + r.display("FTBELGETARIHI") + u'\r';
+        s.tutarlar += (formatN(QStringLiteral("%20.2n"), tutar) + u' ' + paraBirimi).trimmed() + u'\r';
+        s.toplam += tutar;
+        ++s.adet;
+    }
+    return s;
+}
+
+DekontCizimi::DekontCizimi(DekontDokumu& d, Band& b) : BelgeCizimi(d, b) {}
+
+Label& DekontCizimi::deger(const QString& ad, double x, double y, double w, const Font& f, Qt::Alignment a, On on)
+{
+    Label& l = etiket(ad, x, y, w, f, a, on);
+    l.autoSize = false;
+    return l;
+}
+
+DataField& DekontCizimi::kolon(const QString& k, double x, double y, double w, const Font& f, Qt::Alignment a)
+{
+    DataField& df = alan(k, x, y, w, f, a);
+    df.autoSize = false;
+    return df;
+}
+
+void DekontCizimi::sutunlar(double y, double adX, double adW, double kodX, double kodW, double tutarX, double tutarW,
+                            double h, const Font& f, Qt::Alignment kodHiza, bool buyur)
+{
+    const struct {
+        const char* ad;
+        double x, w;
+        Qt::Alignment a;
+    } kutular[] = {{"MemoAdlar", adX, adW, Qt::AlignLeft},
+                   {"MemoKodlar", kodX, kodW, kodHiza},
+                   {"MemoTutarlar", tutarX, tutarW, Qt::AlignRight}};
+    for (const auto& k : kutular) {
+        Label& l = deger(QLatin1String(k.ad), k.x, y, k.w, f, k.a);
+        l.box.h = h;
+        l.autoStretch = buyur;
+    }
+}
+
+void DekontCizimi::sirket(double x, double y, double w, double aralik, const Font& f)
+{
+    sirketBasligi(x, y, y + aralik, w, f, f, aralik, On::Both);
+    for (const char* ad : {"LblUnvan", "LblAdres1", "LblAdres2", "LblAdres3", "LblAdres4"})
+        d.label(QLatin1String(ad)).autoSize = false;
+}
+
+void DekontCizimi::logo(double x, double y, double w, double h)
+{
+    Image& i = b.image({x, y, w, h});
+    i.name = QStringLiteral("ImgLogo");
+    i.on = On::FullOnly;
+}
+
+DekontAyarlari DekontHazirla(DekontDokumu& d, bool sirketBasligi)
+{
+    d.DekontToplam = Money();
+    const DekontAyarlari a = DekontAyarlariOku(d.dm);
+    if (d.find(QStringLiteral("LblUnvan")))
+        SirketBasligiYaz(d, a, sirketBasligi);
+    if (Element* e = d.find(QStringLiteral("ImgLogo")))
+        static_cast<Image*>(e)->bytes = a.logo;
+    return a;
+}
+
+void DekontBaslikYaz(DekontDokumu& d)
+{
+    const RowReader f(d.AQDekont);
+    auto yaz = [&](const char* ad, const QString& metin) {
+        if (Element* e = d.find(QLatin1String(ad)))
+            static_cast<Label*>(e)->text = metin;
+    };
+    yaz("LblGumruk", KodAdiGetir(QStringLiteral("GUMRUKLER"), f.text("FTDGUMRUGU")));
+    yaz("LblUlke", KodAdiGetir(QStringLiteral("ULKELER"), f.text("FTDGELDIGIGITTIGIULKE")));
+    yaz("LblMiktar", f.display("FTDMIKTARI") + QStringLiteral(" Kg."));
+    yaz("LblDovizKiymeti",
+        (formatN(QStringLiteral("%18.2n"), f.money("FTDFATURATUTARI")).trimmed() + u' ' + f.text("FTDFATURADK")));
+    yaz("LblFaturaNo",
+        DekontFaturaNoMetni(f.text("FTDFATURASERI"), f.integer("FTDFATURANO"), f.integer("FTDFATURAYIL")));
+}
+
+void DekontSatirlariYaz(DekontDokumu& d, bool genis)
+{
+    const QString para = ParaBirimiMetni(int(RowReader(d.AQDekont).integer("FTDLIRATURU")));
+    d.label(QStringLiteral("LblPara")).text = para;
+    const DekontSatirlari s = d.Satirlar ? DekontSatirlariOku(*d.Satirlar, para, genis) : DekontSatirlari{};
+    d.label(QStringLiteral("MemoAdlar")).text = s.adlar;
+    d.label(QStringLiteral("MemoKodlar")).text = s.kodlar;
+    d.label(QStringLiteral("MemoTutarlar")).text = s.tutarlar;
+    d.DekontToplam += s.toplam;
+}
+
+void DekontToplamYaz(DekontDokumu& d)
+{
+    const RowReader f(d.AQDekont);
+    if (!d.TekrarTopla)
+        d.DekontToplam = f.money("FTDTOPLAMTUTAR");
+    d.label(QStringLiteral("LblToplam")).text = formatN(QStringLiteral("%20.2n"), d.DekontToplam).trimmed();
+    d.label(QStringLiteral("LblTutarYazi")).text = TutarYazisiMetni(int(f.integer("FTDLIRATURU")), d.DekontToplam);
+}
+
+void DekontFirmaReferansYaz(DekontDokumu& d)
+{
+    const QStringList r =
+        FirmaReferanslari(d.dm, QStringLiteral("FTDFIRMAREFERANS"), QStringLiteral("FTDFIRMAREFERANSID"),
+                          QStringLiteral("FTDEKONTID"), RowReader(d.AQDekont).integer("FTDEKONTID"));
+    d.label(QStringLiteral("LblFirmaReferans")).text = QStringLiteral("FİRMA REFERANS: ") + r.join(u',');
+}
+
+int DekontKutuKapasitesi(DekontDokumu& d)
+{
+    const Label* l = dynamic_cast<const Label*>(d.find(QStringLiteral("MemoAdlar")));
+    if (!l || l->autoStretch)
+        return 0;
+    return int(l->box.h / BelgeCizimi::satir(l->font) + 1e-6);
+}
+
+} // namespace kf
