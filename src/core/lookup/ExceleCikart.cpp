@@ -63,7 +63,7 @@ QString referanslar(Dataset* refs, const char* param, qint64 id)
 
 } // namespace
 
-QStringList ExceleCikartSatirlari(Dataset& ds, const QString& baslik, const QString& altBaslik)
+QStringList ExceleCikartSatirlari(Dataset& ds, const QString& baslik, const QString& altBaslik, const QStringList& alanlar)
 {
     QStringList satirlar;
     if (!baslik.isEmpty()) satirlar << baslik;
@@ -71,7 +71,13 @@ QStringList ExceleCikartSatirlari(Dataset& ds, const QString& baslik, const QStr
 
     std::vector<Field*> kolonlar;
     QString baslikSatiri;
-    for (Field* f : ds.fields()) {
+    std::vector<Field*> sirali;
+    if (alanlar.isEmpty())
+        sirali = ds.fields();
+    else
+        for (const QString& ad : alanlar)
+            if (Field* f = ds.findField(ad)) sirali.push_back(f);
+    for (Field* f : sirali) {
         if (!f->isVisible() || atlananKolonlar().contains(f->displayLabel())) continue;
         kolonlar.push_back(f);
         baslikSatiri += (f->name() == QStringLiteral("ADRESID") ? QStringLiteral("FİRMA") : f->displayLabel()) + u'\t';
@@ -98,14 +104,15 @@ QStringList ExceleCikartSatirlari(Dataset& ds, const QString& baslik, const QStr
     return satirlar;
 }
 
-bool ExceleCikart(const QString& dosyaAdi, Dataset& ds, const QString& baslik, const QString& altBaslik)
+bool ExceleCikart(const QString& dosyaAdi, Dataset& ds, const QString& baslik, const QString& altBaslik,
+                  const QStringList& alanlar)
 {
     if (!ds.isOpen() || ds.isEmpty()) {
         showErrorMessage(QStringLiteral("HATA: Seçili kayıt bulunamadı! Veri çıkarma işlemi yapılamaz..."));
         return false;
     }
     if (dosyaAdi.isEmpty()) return false;
-    const QStringList satirlar = ExceleCikartSatirlari(ds, baslik, altBaslik);
+    const QStringList satirlar = ExceleCikartSatirlari(ds, baslik, altBaslik, alanlar);
     QByteArray veri;
     for (const QString& s : satirlar) veri += ansiKodla(s) + QByteArrayLiteral("\r\n");
     QFile dosya(dosyaAdi);
