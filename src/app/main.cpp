@@ -20,6 +20,7 @@
 #include "invoicing/sidetables/FaturaYanEkranlariKaydi.h"
 #include "platform/ui/Command.h"
 #include "reports/invoice/FaturaYazdirmaKomutlari.h"
+#include "reports/screen/TfrmRaporlar.h"
 
 int main(int argc, char** argv)
 {
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     kf::AzamiUcretKomutunuKaydet();
     kf::FaturaKalemleriniKaydet();
     kf::FaturaYazdirmaKomutlariniKaydet();
+    kf::RaporlarEkraniniKaydet();
     kf::einvoice::EFaturaGonderimKomutlariniKaydet();
     kf::einvoice::AnaPencereEFaturaKomutlariniKaydet();
     kf::einvoice::EBelgeKomutlariniKaydet();
