@@ -23,9 +23,14 @@
 #include "invoicing/copy/OncekiFatura.h"
 #include "invoicing/copy/ReferansAktarimi.h"
 #include "export/packages/VeriPaketi.h"
+#include "reports/engine/Preparer.h"
+#include "reports/lists/ListeRaporlari.h"
+#include "reports/lists/ListeRaporu.h"
+#include "reports/screen/TfrmRaporlar.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -443,4 +448,39 @@ TEST_F(SqlServerPath, ExportPackagesAsOnTheEmbeddedDatabase)
     expectServerWasHappy();
     for (const QString& t : server().texts())
         EXPECT_FALSE(t.contains(QLatin1String("2024")) || t.contains(QLatin1String("340100"))) << t.toStdString();
+}
+
+TEST_F(SqlServerPath, DocumentListsOfTheReportScreen)
+{
+    start();
+    seed();
+    c().exec(QStringLiteral("INSERT INTO KOMISYONTIPI (KODU, ADI, IPTAL) VALUES ('K1', 'KOMİSYON', 0)"));
+    c().exec(QStringLiteral("UPDATE FTFATURA SET FTKOMISYONTIPIKODU = 'K1', FTGUMRUGU = '340100'"));
+    c().exec(QStringLiteral("INSERT INTO FTTAHSILMAKBUZU (FTTAHSILTURU, FTTAHSILMAKBUZUSERINO, FTTAHSILMAKBUZUSIRANO, "
+                            "FTTAHSILMAKBUZUTARIHI, FTTMFIRMA, FTTMADI, FTTMTOPLAMTUTAR, FTTMLIRATURU) "
+                            "VALUES (0, 'A', 1, :T, 1, 'ŞİRKET A.Ş.', 5, 1)"),
+             {{QStringLiteral("T"), QDateTime(kBugun, QTime(9, 0))}});
+    c().exec(QStringLiteral("INSERT INTO FTTEDIYEMAKBUZU (FTTEDIYEMAKBUZUSERINO, FTTEDIYEMAKBUZUSIRANO, "
+                            "FTTEDIYEMAKBUZUTARIHI, FTTDFIRMA, FTTDADI, FTTDTOPLAMTUTAR, FTTDLIRATURU) "
+                            "VALUES ('A', 1, :T, 1, 'ŞİRKET A.Ş.', 5, 1)"),
+             {{QStringLiteral("T"), QDateTime(kBugun, QTime(9, 0))}});
+    c().exec(QStringLiteral("UPDATE FTDEKONT SET FTDLIRATURU = 1, FTDIPTAL = 0"));
+    server().log.clear();
+
+    TfrmRaporlar ekran(*dm);
+    dm->RaporBasTarihi = kBugun.addDays(-7);
+    dm->RaporBitTarihi = kBugun.addDays(1);
+    dm->RaporDovizCinsi = 1;
+    ekran.SecilenFirma = 1;
+    for (bool filtreli : {false, true}) {
+        ekran.CheckBoxListeFirmaBazinda->setChecked(filtreli);
+        ekran.ChkTaslakDahil->setChecked(filtreli);
+        for (int tur = 0; tur <= 4; ++tur) {
+            ListeRaporu& r = ListeRaporuAc(ekran, tur);
+            EXPECT_EQ(r.ds.recordCount(), 1) << tur;
+            // The preparation reads every calculated field (the code-name look-ups).
+            EXPECT_EQ(report::prepare(r.rapor).pageCount(), 1) << tur;
+        }
+    }
+    expectServerWasHappy();
 }
