@@ -1,6 +1,7 @@
 // The five document lists of the report screen: what they select, the texts
 // and totals they print, their spreadsheet files and their pages.
 #include "DbFixture.h"
+#include "DemoVeritabani.h"
 #include "PdfYazici.h"
 
 #include "core/DM1.h"
@@ -11,6 +12,7 @@
 #include "reports/engine/Render.h"
 #include "reports/lists/ListeRaporlari.h"
 #include "reports/lists/ListeRaporu.h"
+#include "reports/lists/rules/BelgeListeleri.h"
 #include "reports/screen/TfrmRaporlar.h"
 
 #include <QButtonGroup>
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace kf;
@@ -355,6 +358,59 @@ TEST_F(ListeRaporlari, ALongListNumbersOnAcrossPagesAndGivesTheSameTotalsTwice)
     EXPECT_TRUE(metin.contains(QStringLiteral("1.234,56")));
     EXPECT_TRUE(metin.contains(QStringLiteral("FİRMA 7")));
     EXPECT_EQ(test::pdfSayfaSayisi(pdf), m.pageCount());
+}
+
+// The demo office fills every list; each is written as its layout's PDF and
+// PNG in the build folder, and the screen is shown at 1024 x 768.
+TEST(ListeRaporlariDemo, EveryListOfTheDemoOfficeAsPdfAndPng)
+{
+    test::DemoOfisi ofis;
+    ASSERT_TRUE(ofis.kuruldu());
+    ScriptedMessages mesajlar;
+    TfrmRaporlar ekran(ofis.dm());
+    ekran.show();
+    ekran.move(0, 0);
+    EXPECT_LE(ekran.frameGeometry().width(), 1024);
+    EXPECT_LE(ekran.frameGeometry().height(), 768);
+    ekran.grab().save(QStringLiteral(KF_BINARY_DIR "/TfrmRaporlar.png"));
+
+    TDM1& dm = ofis.dm();
+    const QDate bugun = QDate::currentDate();
+    dm.RaporBasTarihi = QDate(bugun.year(), 1, 1);
+    dm.RaporBitTarihi = bugun;
+    Dataset firma(dm.ADOConnection1);
+    firma.setSql(QStringLiteral("SELECT FTADRESID FROM FTFATURA WHERE FTIPTAL <> 1 ORDER BY FTFATURAID"));
+    firma.open();
+    ASSERT_FALSE(firma.isEmpty());
+    ekran.SecilenFirma = int(firma.field(QStringLiteral("FTADRESID")).asInteger());
+    for (const BelgeListesi& t : BelgeListeleri()) {
+        for (int doviz : {1, 2}) {
+            dm.RaporDovizCinsi = doviz;
+            ListeRaporu& r = ListeRaporuAc(ekran, t.tur);
+            if (doviz == 2) {
+                // Foreign-currency lists hold their currency only.
+                for (r.ds.first(); !r.ds.eof(); r.ds.next())
+                    EXPECT_EQ(r.ds.field(QLatin1String(t.liraKolonu)).asInteger(), 2) << t.sinif;
+                continue;
+            }
+            EXPECT_GT(r.ds.recordCount(), 0) << t.sinif;
+            const report::PageModel m = report::prepare(r.rapor);
+            const QString ad = QStringLiteral(KF_BINARY_DIR "/") + QLatin1String(t.sinif);
+            ASSERT_TRUE(report::writePdf(m, ad + QStringLiteral(".pdf")));
+            ASSERT_TRUE(report::writePng(m, 0, ad + QStringLiteral(".png"), 100));
+            const QString metin = test::pdfMetni(ad + QStringLiteral(".pdf"));
+            EXPECT_TRUE(metin.contains(QStringLiteral("Firma Ünvanı")) || metin.contains(QStringLiteral("İthalatçı")))
+                << t.sinif;
+            EXPECT_TRUE(metin.contains(QRegularExpression(QStringLiteral("\\d{1,3}(\\.\\d{3})*,\\d{2}")))) << t.sinif;
+            EXPECT_TRUE(metin.contains(QStringLiteral("Sayfa No: 1"))) << t.sinif;
+            // Nothing printed runs out of its box unnoticed: a cut text is marked clipped.
+            for (int p = 0; p < m.pageCount(); ++p)
+                for (const report::Primitive& x : m.pages[std::size_t(p)].items)
+                    if (x.type == report::Primitive::Type::Text && !x.clipped)
+                        EXPECT_LE(x.rect.right(), m.paperMm.width() - 10 + 0.5) << t.sinif << " " << x.text.toStdString();
+        }
+    }
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();
 }
 
 } // namespace
