@@ -5,6 +5,7 @@
 #include "PdfYazici.h"
 
 #include "core/DM1.h"
+#include "core/workbook/XlsxOkuyucu.h"
 #include "platform/Connection.h"
 #include "platform/ui/Messages.h"
 #include "reports/engine/Preparer.h"
@@ -57,6 +58,7 @@ protected:
     void TearDown() override
     {
         report::PreviewWindow::onOpen = {};
+        report::PreviewWindow::saveFileChooser = {};
         ekran.reset();
         DbFixture::TearDown();
     }
@@ -358,6 +360,63 @@ TEST_F(ListeRaporlari, ALongListNumbersOnAcrossPagesAndGivesTheSameTotalsTwice)
     EXPECT_TRUE(metin.contains(QStringLiteral("1.234,56")));
     EXPECT_TRUE(metin.contains(QStringLiteral("FİRMA 7")));
     EXPECT_EQ(test::pdfSayfaSayisi(pdf), m.pageCount());
+}
+
+TEST_F(ListeRaporlari, ThePreviewSavesAsWorkbookTextRtfAndHtml)
+{
+    tahsilat(0, "A", 1, gun(-2), 7, "1234.56", 1);
+    tahsilat(2, "A", 2, gun(-1), 7, "10", 1, "", "ÇEK-9");
+    QTemporaryDir klasor;
+    QStringList yazilan;
+    report::PreviewWindow::onOpen = [&](report::PreviewWindow& w) {
+        for (const char* uzanti : {"xlsx", "txt", "rtf", "html", "pdf"}) {
+            const QString yol = klasor.filePath(QStringLiteral("liste.") + QLatin1String(uzanti));
+            report::PreviewWindow::saveFileChooser = [yol](QWidget*, const QString& oneri) {
+                EXPECT_EQ(oneri, QStringLiteral("Tahsil Makbuzu Listesi.pdf"));
+                return yol;
+            };
+            if (w.save()) yazilan << yol;
+        }
+        report::PreviewWindow::saveFileChooser = [](QWidget*, const QString&) { return QString(); };
+        EXPECT_FALSE(w.save());
+        w.reject();
+    };
+    calistir(0);
+    ASSERT_EQ(yazilan.size(), 5);
+
+    // The workbook: the captions of the printed columns, typed cells per row.
+    const auto sayfa = XlsxOku(yazilan[0]);
+    ASSERT_TRUE(sayfa);
+    ASSERT_EQ(sayfa->satirSayisi(), 3);
+    const QStringList baslik = sayfa->satirlar[0];
+    const int tutar = int(baslik.indexOf(QStringLiteral("Tutarı")));
+    const int tarih = int(baslik.indexOf(QStringLiteral("Tarih")));
+    ASSERT_GE(tutar, 0);
+    ASSERT_GE(tarih, 0);
+    EXPECT_TRUE(baslik.contains(QStringLiteral("Firma Ünvanı")));
+    EXPECT_EQ(sayfa->hucre(2, tutar + 1).toDouble(), 1234.56);
+    const QString hucreAdi = QString(QChar(u'A' + tutar)) + u'2';
+    EXPECT_TRUE(sayfa->sayiHucreleri.contains(hucreAdi));
+    // A date cell is a number of days (3 March 2026 = 46084).
+    EXPECT_EQ(int(sayfa->hucre(2, tarih + 1).toDouble()), 46084);
+    EXPECT_EQ(sayfa->hucre(3, int(baslik.indexOf(QStringLiteral("Türü"))) + 1), QStringLiteral("ÇEK"));
+
+    const auto oku = [](const QString& yol) {
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString metin = QString::fromUtf8(oku(yazilan[1]).mid(3));
+    EXPECT_TRUE(metin.contains(QStringLiteral("TARİHLER ARASI TAHSİLAT LİSTESİ")));
+    EXPECT_TRUE(metin.contains(QStringLiteral("1\tTAHS.MAKBUZU\tA-1\t")));
+    EXPECT_TRUE(metin.contains(QStringLiteral("1.234,56")));
+    const QByteArray rtf = oku(yazilan[2]);
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+    EXPECT_TRUE(rtf.contains("\\u199?EK-9")); // "Ç" as its Unicode escape
+    EXPECT_TRUE(rtf.contains("1.234,56"));
+    const QString html = QString::fromUtf8(oku(yazilan[3]));
+    EXPECT_TRUE(html.contains(QStringLiteral(">ÇEK-9</span>")));
+    EXPECT_TRUE(html.contains(QStringLiteral(">1.234,56</span>")));
+    EXPECT_TRUE(test::pdfMetni(yazilan[4]).contains(QStringLiteral("1.234,56")));
 }
 
 // The demo office fills every list; each is written as its layout's PDF and
