@@ -1,37 +1,18 @@
 #include "reports/lists/ListeRaporlari.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QGuiApplication>
 
 #include "core/DM1.h"
 #include "platform/ui/Messages.h"
 #include "reports/engine/PreviewWindow.h"
 #include "reports/lists/ListeRaporu.h"
 #include "reports/lists/rules/BelgeListeleri.h"
+#include "reports/screen/KumSaati.h"
 #include "reports/screen/TfrmRaporlar.h"
 
 namespace kf {
 
 namespace {
-
-// The hourglass while a query runs, put back also when it fails.
-class KumSaati {
-public:
-    explicit KumSaati(bool goster) : goster_(goster)
-    {
-        if (goster_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~KumSaati()
-    {
-        if (goster_) QGuiApplication::restoreOverrideCursor();
-    }
-    KumSaati(const KumSaati&) = delete;
-    KumSaati& operator=(const KumSaati&) = delete;
-
-private:
-    bool goster_;
-};
 
 void ListeCalistir(TfrmRaporlar& ekran, int tur)
 {

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "reports/itemreport/FaturaKalemListesi.h"
 #include "reports/lists/ListeRaporlari.h"
 
 
@@ -18,7 +19,7 @@ const RaporTuruTanimi kRaporTurleri[] = {
     {5, "Cari Hareket Dökümü (Firma)", FirmaKosulu::Gerekli, nullptr},
     {6, "Cari Hareket Dökümü Detaylı (Firma)", FirmaKosulu::Opsiyonel, nullptr},
     {7, "Firma(lar) Borç Alacak Bakiye Listesi", FirmaKosulu::Opsiyonel, nullptr},
-    {8, "Fatura Kalem Listesi (Tarih Aralığı)", FirmaKosulu::Opsiyonel, nullptr},
+    {8, "Fatura Kalem Listesi (Tarih Aralığı)", FirmaKosulu::Opsiyonel, &FaturaKalemListesiCalistir},
 };
 
 const RaporSekmesiTanimi kRaporSekmeleri[] = {
