@@ -23,7 +23,9 @@
 #include "invoicing/copy/OncekiFatura.h"
 #include "invoicing/copy/ReferansAktarimi.h"
 #include "export/packages/VeriPaketi.h"
+#include "reports/docsearch/rules/DekontBelgeArama.h"
 #include "reports/engine/Preparer.h"
+#include "reports/itemreport/rules/FaturaKalemRaporu.h"
 #include "reports/lists/ListeRaporlari.h"
 #include "reports/lists/ListeRaporu.h"
 #include "reports/screen/TfrmRaporlar.h"
@@ -482,5 +484,30 @@ TEST_F(SqlServerPath, DocumentListsOfTheReportScreen)
             EXPECT_EQ(report::prepare(r.rapor).pageCount(), 1) << tur;
         }
     }
+    expectServerWasHappy();
+}
+
+TEST_F(SqlServerPath, InvoiceItemReportAndDocumentSearch)
+{
+    start();
+    seed();
+    c().exec(QStringLiteral("UPDATE FTFATURA SET FTSERBEST1KODU = 'GUM', FTSERBEST1DEGER = 12, FTSERBEST2STR = 'NOT'"));
+    c().exec(QStringLiteral("INSERT INTO FTDEKONTDETAIL (FTDEKONTID, FTBELGEKODU, FTBELGETARIHI, FTBELGEADI, FTTUTAR) "
+                            "VALUES (1, 'B-1', :T, 'ARDİYE', 5)"),
+             {{QStringLiteral("T"), QDateTime(kBugun, QTime(14, 30))}});
+    server().log.clear();
+
+    KalemRaporIstegi istek;
+    istek.ilk = kBugun.addDays(-7);
+    istek.son = kBugun.addDays(1);
+    istek.taslakDahil = true;
+    EXPECT_EQ(FaturaKalemSatirlariYaz(c(), 5, istek), 1);
+    const KalemPivotu p = FaturaKalemPivotuOku(c(), 5);
+    EXPECT_EQ(p.kodlar, (QStringList{QString(), QStringLiteral("GUM")}));
+    FaturaKalemSatirlariSil(c(), 5);
+
+    DekontBelgeAra(*dm->AQBelgeArastir, QStringLiteral("B-1"), kBugun);
+    EXPECT_EQ(dm->AQBelgeArastir->recordCount(), 1);
+    dm->AQBelgeArastir->close();
     expectServerWasHappy();
 }
