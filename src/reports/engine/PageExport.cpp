@@ -5,12 +5,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <xlsxwriter.h>
-
 #include <algorithm>
 #include <map>
 #include <memory>
 
+#include "core/workbook/KitapHucresi.h"
 #include "platform/Money.h"
 #include "reports/engine/Render.h"
 #include "reports/engine/Report.h"
@@ -161,10 +160,7 @@ bool writeXlsx(Report& report, const PageModel& model, const QString& path)
     lxw_worksheet* sayfa = workbook_add_worksheet(kitap.get(), nullptr);
     lxw_format* kalin = workbook_add_format(kitap.get());
     format_set_bold(kalin);
-    lxw_format* tarih = workbook_add_format(kitap.get());
-    format_set_num_format(tarih, "dd.mm.yyyy");
-    lxw_format* para = workbook_add_format(kitap.get());
-    format_set_num_format(para, "#,##0.00");
+    const KitapBicimleri bicimler = KitapBicimleriEkle(kitap.get());
 
     std::vector<const DataField*> alanlar;
     for (Band* b : report.bandsOf(BandType::Detail))
@@ -186,12 +182,9 @@ bool writeXlsx(Report& report, const PageModel& model, const QString& path)
                 const lxw_col_t c = lxw_col_t(s);
                 if (!v.isValid() || v.isNull()) continue;
                 if (v.canConvert<Money>() && v.userType() == qMetaTypeId<Money>()) {
-                    worksheet_write_number(sayfa, satir, c, double(v.value<Money>().toLongDouble()), para);
+                    worksheet_write_number(sayfa, satir, c, double(v.value<Money>().toLongDouble()), bicimler.tutar);
                 } else if (v.userType() == QMetaType::QDateTime || v.userType() == QMetaType::QDate) {
-                    const QDateTime d = v.toDateTime();
-                    lxw_datetime x{d.date().year(), d.date().month(), d.date().day(), d.time().hour(), d.time().minute(),
-                                   double(d.time().second())};
-                    worksheet_write_datetime(sayfa, satir, c, &x, tarih);
+                    TarihHucresiYaz(sayfa, satir, c, v.toDateTime(), bicimler);
                 } else if (v.userType() == QMetaType::Int || v.userType() == QMetaType::LongLong ||
                            v.userType() == QMetaType::Double) {
                     worksheet_write_number(sayfa, satir, c, v.toDouble(), nullptr);

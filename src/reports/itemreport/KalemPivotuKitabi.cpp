@@ -3,8 +3,7 @@
 #include <QFile>
 #include <memory>
 
-#include <xlsxwriter.h>
-
+#include "core/workbook/KitapHucresi.h"
 #include "platform/UserError.h"
 #include "reports/itemreport/rules/FaturaKalemRaporu.h"
 
@@ -28,10 +27,7 @@ void KalemPivotuKitabiYaz(const KalemPivotu& p, const QString& dosya)
     lxw_worksheet* sayfa = workbook_add_worksheet(kitap.get(), nullptr);
     lxw_format* kalin = workbook_add_format(kitap.get());
     format_set_bold(kalin);
-    lxw_format* tarih = workbook_add_format(kitap.get());
-    format_set_num_format(tarih, "dd.mm.yyyy");
-    lxw_format* tutar = workbook_add_format(kitap.get());
-    format_set_num_format(tutar, "#,##0.00");
+    const KitapBicimleri bicimler = KitapBicimleriEkle(kitap.get());
 
     const QStringList basliklar = p.basliklar();
     for (int s = 0; s < basliklar.size(); ++s)
@@ -45,12 +41,7 @@ void KalemPivotuKitabiYaz(const KalemPivotu& p, const QString& dosya)
     lxw_row_t r = 0;
     for (const KalemPivotSatiri& s : p.satirlar) {
         ++r;
-        if (s.tarih.isValid()) {
-            const QDate g = s.tarih.date();
-            const QTime t = s.tarih.time();
-            lxw_datetime d{g.year(), g.month(), g.day(), t.hour(), t.minute(), double(t.second())};
-            worksheet_write_datetime(sayfa, r, 0, &d, tarih);
-        }
+        if (s.tarih.isValid()) TarihHucresiYaz(sayfa, r, 0, s.tarih, bicimler);
         const QString metinler[] = {s.seri, {}, s.eFaturaNo, s.uuid, s.firma, s.vergiNo, s.statu};
         for (int c = 0; c < 7; ++c)
             if (c != 1 && !metinler[c].isEmpty())
@@ -59,7 +50,7 @@ void KalemPivotuKitabiYaz(const KalemPivotu& p, const QString& dosya)
         for (int k = 0; k < p.kodlar.size(); ++k) {
             const auto it = s.tutarlar.constFind(p.kodlar[k]);
             if (it != s.tutarlar.cend())
-                worksheet_write_number(sayfa, r, lxw_col_t(8 + k), double(it->toLongDouble()), tutar);
+                worksheet_write_number(sayfa, r, lxw_col_t(8 + k), double(it->toLongDouble()), bicimler.tutar);
         }
     }
     const lxw_error h = workbook_close(kitap.release());
