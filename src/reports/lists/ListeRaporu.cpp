@@ -1,6 +1,7 @@
 #include "reports/lists/ListeRaporu.h"
 
 #include "core/DM1.h"
+#include "core/dm/AlanYazici.h"
 #include "core/helpers/MetinYardimcilari.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "platform/Connection.h"
@@ -86,7 +87,7 @@ void ListeRaporu::hesapla(Dataset& d)
 {
     const auto tam = [&d](const char* a) { return int(d.field(s(a)).asInteger()); };
     const auto metin = [&d](const char* a) { return d.field(s(a)).asString(); };
-    const auto yaz = [&d](const char* a, const QString& v) { d.field(s(a)).setString(v); };
+    const auto yaz = [&d](const char* a, const QString& v) { dm::yaz(d, a, v); };
     switch (tanim.tur) {
     case 0:
         yaz("FTTMTAHSILTURUSTR", TahsilTuruMetni(tam("FTTAHSILTURU")));
