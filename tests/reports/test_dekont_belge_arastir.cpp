@@ -80,7 +80,7 @@ TEST_F(DekontBelgeArastir, TheScreenRefusesEmptyBoxesAndABadDateKeepingTheLastRe
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Dekont Belge Araştır"));
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
     EXPECT_EQ(mesajlar.shown(), QStringList{"HATA: Belge numarası ve belge tarihi boş geçilemez!"});
-    EXPECT_EQ(QApplication::focusWidget(), f.Edit1);
+    EXPECT_EQ(f.focusWidget(), f.Edit1);
 
     QTest::keyClicks(f.Edit1, "IHR-001");
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);

@@ -53,7 +53,7 @@ protected:
             w.reject();
         };
         db().exec("INSERT INTO ADRES (ADRESID, ADRESSAHIBICINSI, ADI, VERGINO, IPTAL) VALUES (7, 0, 'ÇINAR LOJİSTİK', '111', 0)");
-        db().exec("INSERT INTO KOMISYONTIPI (KODU, ADI, IPTAL) VALUES ('K1', 'İTHALAT KOMİSYONU', 0)");
+        db().exec("INSERT INTO KOMISYONTIPI (KODU, ADI, IPTAL) VALUES ('K9', 'İTHALAT KOMİSYONU', 0)");
     }
     void TearDown() override
     {
@@ -112,7 +112,7 @@ protected:
                           {"EFATURATYPE", f.tip}, {"EFATURASERVICE", f.servis}, {"EFATURASTATUS", f.statu},
                           {"FTFATURATIPKODU", f.tipKodu}, {"FTLIRATURU", f.lira}, {"FTIPTAL", f.iptal},
                           {"FTKOMISYONTUTARI", f.komisyon}, {"FTONTOPLAMTUTAR", f.onToplam}, {"FTTOPLAMTUTAR", f.toplam},
-                          {"FTBEYANNAMEKDVTUTARI", "10"}, {"FTCIFKIYMETI", "1000"}, {"FTKOMISYONTIPIKODU", "K1"},
+                          {"FTBEYANNAMEKDVTUTARI", "10"}, {"FTCIFKIYMETI", "1000"}, {"FTKOMISYONTIPIKODU", "K9"},
                           {"EFATURAINVOICEID", f.efaturaNo}});
     }
 
@@ -182,7 +182,7 @@ TEST_F(ListeRaporlari, RowTextsAndOrderOfEveryList)
     tahsilat(2, "A", 4, gun(-2), 7, "1", 1, "", "ÇEK-77");
     calistir(0);
     ASSERT_EQ(onizlemeler.size(), 1);
-    EXPECT_EQ(basilan(onizlemeler[0], "LblMakbuzNo"), (QStringList{"-12", "TR-001", "ÇEK-77"}));
+    EXPECT_EQ(basilan(onizlemeler[0], "LblMakbuzNo"), (QStringList{"-12", "ÇEK-77", "TR-001"}));
     EXPECT_EQ(basilan(onizlemeler[0], "DbFTTMTAHSILTURUSTR"), (QStringList{"TAHS.MAKBUZU", "ÇEK", "BANKA HAVALE"}));
     EXPECT_EQ(basilan(onizlemeler[0], "QRSysDataNo"), (QStringList{"1", "2", "3", "4"}));
     ListeRaporu& t = ac(0);

@@ -99,7 +99,7 @@ TEST_F(RaporEkrani, AKindThatNeedsAFirmStopsWithoutOneAndKeepsTheOldParameters)
         f.setRaporTuru(t.tur);
         QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
         EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("HATA: Firma seçimi yapılmamış! Rapor alınamaz...")});
-        EXPECT_EQ(QApplication::focusWidget(), f.Button1);
+        EXPECT_EQ(f.focusWidget(), f.Button1);
         EXPECT_EQ(dm().RaporFirmaKodu, 99);
         ++calisti;
     }

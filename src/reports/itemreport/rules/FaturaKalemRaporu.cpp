@@ -57,7 +57,8 @@ int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIste
         for (int n = 1; n <= kSlotSayisi; ++n) {
             const QString kod = faturalar.field(QStringLiteral("FTSERBEST%1KODU").arg(n)).asString();
             const QString metin = faturalar.field(QStringLiteral("FTSERBEST%1STR").arg(n)).asString();
-            const Money deger = faturalar.field(QStringLiteral("FTSERBEST%1DEGER").arg(n)).asMoney();
+            const Field& tutar = faturalar.field(QStringLiteral("FTSERBEST%1DEGER").arg(n));
+            const Money deger = tutar.asMoney();
             if (kod.isEmpty() && metin.isEmpty() && !(deger > Money())) continue;
             // A slot without a code is stored with the empty code, so that it
             // shares the one column of uncoded items.
@@ -65,7 +66,7 @@ int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIste
                           {QStringLiteral("KULLANICIID"), kullaniciId},
                           {QStringLiteral("KODU"), kod},
                           {QStringLiteral("STR"), metin},
-                          {QStringLiteral("DEGER"), QVariant::fromValue(deger)}});
+                          {QStringLiteral("DEGER"), tutar.isNull() ? QVariant() : QVariant::fromValue(deger)}});
         }
     }
     t.commit();
@@ -135,8 +136,9 @@ KalemPivotu FaturaKalemPivotuOku(Connection& c, int kullaniciId)
         }
         const QString kod = q.field(QStringLiteral("KODU")).asString().trimmed();
         kodlar[kod] = true;
-        Money& toplam = p.satirlar.back().tutarlar[kod];
-        toplam += q.field(QStringLiteral("DEGER")).asMoney();
+        // Like SUM: amounts that are all missing leave the cell empty.
+        if (!q.field(QStringLiteral("DEGER")).isNull())
+            p.satirlar.back().tutarlar[kod] += q.field(QStringLiteral("DEGER")).asMoney();
     }
     for (const auto& [kod, _] : kodlar) p.kodlar << kod;
     // Codes in the program's (Turkish) order, as the database sorts them.

@@ -35,7 +35,8 @@ QString BelgeListesiSorgusu(const BelgeListesi& t, const ListeIstegi& istek)
     s << QStringLiteral("WHERE (%1 BETWEEN :TARIH1 AND :TARIH2)").arg(QLatin1String(t.tarihKolonu));
     if (t.firmaParametresi) s << QStringLiteral("AND (FTADRESID = :FTADRESID)");
     if (t.ekKosul) s << QStringLiteral("AND (%1)").arg(QLatin1String(t.ekKosul));
-    s << QStringLiteral("AND (%1 = :%1 OR %1 = :%12)").arg(lira);
+    s << QStringLiteral("AND (") + lira + QStringLiteral(" = :") + lira + QStringLiteral(" OR ") + lira +
+             QStringLiteral(" = :") + lira + QStringLiteral("2)");
     if (firmaSuzulur(t, istek)) s << QStringLiteral("AND (%1 = :FIRMA)").arg(QLatin1String(t.firmaKolonu));
     if (t.eFaturaSuzgeci && !istek.taslakDahil) s << QStringLiteral("AND (") + TeslimEdilmisFaturaKosulu() + u')';
     s << QStringLiteral("ORDER BY ") + QLatin1String(t.siralama);
