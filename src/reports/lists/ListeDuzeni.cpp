@@ -28,57 +28,64 @@ constexpr Qt::Alignment S = Qt::AlignRight;
 constexpr Qt::Alignment O = Qt::AlignHCenter;
 
 const Kolon kTahsilatKolonlari[] = {
-    {"Türü", "FTTMTAHSILTURUSTR", nullptr, 9, 25},
-    {"Mak/Ban/Çek No", nullptr, "MakbuzNo", 34, 30, Qt::AlignLeft, true},
-    {"Tarih", "FTTAHSILMAKBUZUTARIHI", nullptr, 64, 20},
-    {"Firma Ünvanı", "FTTMADI", nullptr, 85, 55},
-    {"Vergi No", "FTTMVERGINO", nullptr, 140, 22},
-    {"Tutarı", "FTTMTOPLAMTUTAR", nullptr, 158, 29, S},
-    {"", nullptr, "Dvz", 188, 7.8},
+    {"Türü", "FTTMTAHSILTURUSTR", nullptr, 9, 26},
+    {"Mak/Ban/Çek No", nullptr, "MakbuzNo", 36, 25, Qt::AlignLeft, true},
+    {"Tarih", "FTTAHSILMAKBUZUTARIHI", nullptr, 62, 20},
+    {"Firma Ünvanı", "FTTMADI", nullptr, 83, 50},
+    {"Vergi No", "FTTMVERGINO", nullptr, 134, 22},
+    {"Tutarı", "FTTMTOPLAMTUTAR", nullptr, 157, 31, S},
+    {"", nullptr, "Dvz", 188.5, 7.3},
 };
 const Kolon kTediyeKolonlari[] = {
     {"Makbuz No", "FTTEDIYEMAKBUZNOSTR", nullptr, 9, 28},
     {"Tarih", "FTTEDIYEMAKBUZUTARIHI", nullptr, 38, 20},
-    {"Firma Ünvanı", "FTTDADI", nullptr, 59, 79},
-    {"Vergi No", "FTTDVERGINO", nullptr, 139, 22},
-    {"Tutarı", "FTTDTOPLAMTUTAR", nullptr, 158, 29, S},
-    {"", nullptr, "Dvz", 188, 7.8},
+    {"Firma Ünvanı", "FTTDADI", nullptr, 59, 74},
+    {"Vergi No", "FTTDVERGINO", nullptr, 134, 22},
+    {"Tutarı", "FTTDTOPLAMTUTAR", nullptr, 157, 31, S},
+    {"", nullptr, "Dvz", 188.5, 7.3},
 };
 const Kolon kDekontKolonlari[] = {
-    {"Makbuz No", "FTDSIRANO", nullptr, 9, 20, O},
-    {"Tarih", "FTDTARIH", nullptr, 30, 20},
-    {"Firma Ünvanı", "FTDADI", nullptr, 51, 87},
-    {"Vergi No", "FTDVERGINO", nullptr, 139, 22},
-    {"Tutarı", "FTDTOPLAMTUTAR", nullptr, 158, 29, S},
-    {"", nullptr, "Dvz", 188, 7.8},
+    {"Makbuz No", "FTDSIRANO", nullptr, 9, 22, O},
+    {"Tarih", "FTDTARIH", nullptr, 32, 20},
+    {"Firma Ünvanı", "FTDADI", nullptr, 53, 80},
+    {"Vergi No", "FTDVERGINO", nullptr, 134, 22},
+    {"Tutarı", "FTDTOPLAMTUTAR", nullptr, 157, 31, S},
+    {"", nullptr, "Dvz", 188.5, 7.3},
 };
 const Kolon kFaturaKolonlari[] = {
-    {"Fatura No", "FTFATURASERINOSTR", nullptr, 7, 25, O, true},
-    {"Tarih", "FTFATURATARIHI", nullptr, 32.5, 16},
-    {"Dos.No", "FTDOSYANOSTR", nullptr, 49, 17, O},
-    {"Firma Ünvanı", "FTADI", nullptr, 66.5, 45},
-    {"V.No", "FTVERGINO", nullptr, 112, 17},
-    {"Beyanname No", "FTTESCILNO", nullptr, 129.5, 28},
-    {"Tes.Tarih", "FTTESCILTARIHI", nullptr, 158, 16},
-    {"Bey. KDV Tutar", "FTBEYANNAMEKDVTUTARI", nullptr, 174.5, 19, S},
-    {"CIF Değeri", "FTCIFKIYMETI", nullptr, 194, 20, S},
-    {"KDVsiz Tutar", nullptr, "Net", 214.5, 19, S},
-    {"Toplam Fat. Tutarı", "FTTOPLAMTUTAR", nullptr, 234, 19, S},
+    {"Fatura No", "FTFATURASERINOSTR", nullptr, 7.5, 26, O, true},
+    {"Tarih", "FTFATURATARIHI", nullptr, 34, 16},
+    {"Dos.No", "FTDOSYANOSTR", nullptr, 50.5, 18, O},
+    {"Firma Ünvanı", "FTADI", nullptr, 69, 40},
+    {"V.No", "FTVERGINO", nullptr, 109.5, 17},
+    {"Beyanname No", "FTTESCILNO", nullptr, 127, 29},
+    {"Tes.Tarih", "FTTESCILTARIHI", nullptr, 156.5, 16},
+    {"Bey. KDV Tutar", "FTBEYANNAMEKDVTUTARI", nullptr, 173, 20, S},
+    {"CIF Değeri", "FTCIFKIYMETI", nullptr, 193.5, 20, S},
+    {"KDVsiz Tutar", nullptr, "Net", 214, 20, S},
+    {"Toplam Fat. Tutarı", "FTTOPLAMTUTAR", nullptr, 234.5, 18.5, S},
     {"", nullptr, "Dvz", 253.5, 5.8},
 };
 const Kolon kFirmaFaturaKolonlari[] = {
-    {"Fatura No", "FTFATURASERINOSTR", nullptr, 7, 25, O, true},
-    {"Tarih", "FTFATURATARIHI", nullptr, 32.5, 16},
-    {"İthalatçı/İhracatçı Firma", "FTITHALATCIIHRACACATCI", nullptr, 49, 58},
-    {"Beyanname No", "FTTESCILNO", nullptr, 107.5, 28},
-    {"T.Tarih", "FTTESCILTARIHI", nullptr, 136, 16},
-    {"Dosya No", "FTDOSYANOSTR", nullptr, 152.5, 17},
-    {"Bey.KDV Tutarı", "FTBEYANNAMEKDVTUTARI", nullptr, 170, 20, S},
-    {"CIF Değeri", "FTCIFKIYMETI", nullptr, 190.5, 21, S},
-    {"Kom/KDV'siz Tutar", nullptr, "Net", 212, 20, S},
-    {"T.Fatura Tutarı", "FTTOPLAMTUTAR", nullptr, 232.5, 21, S},
-    {"", nullptr, "Dvz", 254, 7},
+    {"Fatura No", "FTFATURASERINOSTR", nullptr, 7.5, 26, O, true},
+    {"Tarih", "FTFATURATARIHI", nullptr, 34, 16},
+    {"İthalatçı/İhracatçı Firma", "FTITHALATCIIHRACACATCI", nullptr, 50.5, 58},
+    {"Beyanname No", "FTTESCILNO", nullptr, 109, 29},
+    {"T.Tarih", "FTTESCILTARIHI", nullptr, 138.5, 16},
+    {"Dosya No", "FTDOSYANOSTR", nullptr, 155, 18},
+    {"Bey.KDV Tutarı", "FTBEYANNAMEKDVTUTARI", nullptr, 173.5, 20, S},
+    {"CIF Değeri", "FTCIFKIYMETI", nullptr, 194, 20, S},
+    {"Kom/KDV'siz Tutar", nullptr, "Net", 214.5, 20, S},
+    {"T.Fatura Tutarı", "FTTOPLAMTUTAR", nullptr, 235, 20, S},
+    {"", nullptr, "Dvz", 255.5, 7},
 };
+
+// Date columns print the day only: the fixed boxes have no room for a time.
+bool tarihKolonu(const char* alan)
+{
+    const QLatin1String a(alan);
+    return a.endsWith(QLatin1String("TARIHI")) || a == QLatin1String("FTDTARIH");
+}
 
 std::span<const Kolon> kolonlar(int tur)
 {
@@ -152,7 +159,8 @@ void ListeRaporu::duzeniKur()
     for (const Kolon& k : kolonlar(tanim.tur)) {
         const Font f = k.dar ? arialNarrow(faturaListesi_ ? 8 : 9) : (tanim.tur == 0 && qstrcmp(k.baslik, "Türü") == 0 ? arial(9) : veri);
         if (k.alan) {
-            DataField& d = detay.field({k.x, 1, k.w, 5}, QString::fromLatin1(k.alan), f, k.hiza | Qt::AlignTop);
+            DataField& d = detay.field({k.x, 1, k.w, 5}, QString::fromLatin1(k.alan), f, k.hiza | Qt::AlignTop,
+                                       tarihKolonu(k.alan) ? QStringLiteral("dd/mm/yyyy") : QString());
             d.name = QStringLiteral("Db") + QString::fromLatin1(k.alan);
             d.autoSize = false;
         } else {
