@@ -1,6 +1,5 @@
 #include "reports/itemreport/TfrmFaturaKalemRapor.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include "platform/ui/Messages.h"
 #include "reports/engine/NumberText.h"
 #include "reports/itemreport/KalemPivotuKitabi.h"
+#include "reports/screen/KayitDosyasi.h"
 
 namespace kf {
 
@@ -40,13 +40,8 @@ TfrmFaturaKalemRapor::TfrmFaturaKalemRapor(TDM1& dm, QWidget* parent) : QDialog(
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     resize(EkranGenisligineSigdir(1800), EkranYuksekligineSigdir(1000));
     KaydedilecekDosyaSec = [this](const QString& oneri) {
-        QFileDialog d(this, QStringLiteral("Excel'e Çıkar"));
-        d.setAcceptMode(QFileDialog::AcceptSave);
-        d.setNameFilter(QStringLiteral("Excel dosyası(*.xlsx)"));
-        d.setDefaultSuffix(QStringLiteral("xlsx"));
-        d.selectFile(oneri);
-        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
-        return d.selectedFiles().constFirst();
+        return KayitDosyasiSor(this, QStringLiteral("Excel'e Çıkar"), QStringLiteral("Excel dosyası(*.xlsx)"),
+                               QStringLiteral("xlsx"), oneri);
     };
 
     auto* kok = new QVBoxLayout(this);

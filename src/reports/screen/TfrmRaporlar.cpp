@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,6 +25,7 @@
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "reports/screen/KayitDosyasi.h"
 #include "reports/screen/RaporTurleri.h"
 #include "reports/screen/rules/RaporEkrani.h"
 
@@ -55,13 +55,7 @@ TfrmRaporlar::TfrmRaporlar(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
     setFixedSize(598, 530);
 
     KaydedilecekDosyaSec = [this](const QString& oneri) {
-        QFileDialog d(this);
-        d.setAcceptMode(QFileDialog::AcceptSave);
-        d.setNameFilter(QStringLiteral("*.xls"));
-        d.setDefaultSuffix(QStringLiteral("xls"));
-        d.selectFile(oneri);
-        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
-        return d.selectedFiles().constFirst();
+        return KayitDosyasiSor(this, QString(), QStringLiteral("*.xls"), QStringLiteral("xls"), oneri);
     };
     Saat = [] { return QDateTime::currentDateTime(); };
 
