@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
 #include <memory>
 
 #include "reports/balance/CariGenelRaporu.h"
@@ -35,7 +37,14 @@ void CariGenelCalistir(TfrmRaporlar& ekran)
     c.butonlar = [&ekran](bool acik) { ekran.ButonlarAcikKapali(acik); };
     c.sureBaslat = [&ekran](int adimlar) { ekran.SureBaslat(adimlar); };
     c.sureAdim = [&ekran](int adim) { ekran.SureAdim(adim); };
-    c.sureBitir = [&ekran] { ekran.SureBitir(); };
+    c.sureBitir = [&ekran] {
+        ekran.SureBitir();
+        // The end of the run: the counters back to "- -", the bar emptied.
+        ekran.lblMax->setText(QStringLiteral("- -"));
+        ekran.lblCurrent->setText(QStringLiteral("- -"));
+        ekran.ProgressBar1->setMaximum(100);
+        ekran.ProgressBar1->setValue(0);
+    };
     c.nabiz = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     c.ebeveyn = &ekran;
     CariGenelListesiAl(ekran.dm(), c);
