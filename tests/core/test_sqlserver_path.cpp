@@ -25,6 +25,7 @@
 #include "invoicing/copy/ReferansAktarimi.h"
 #include "export/packages/VeriPaketi.h"
 #include "reports/balance/rules/CariGenelListesi.h"
+#include "reports/incomeexpense/rules/GelirGiderSatirlari.h"
 #include "reports/statement/rules/CariDevir.h"
 #include "reports/statement/rules/CariHareketSatirlari.h"
 #include "reports/docsearch/rules/DekontBelgeArama.h"
@@ -482,6 +483,13 @@ TEST_F(SqlServerPath, StatementAndBalanceListAsOnTheEmbeddedDatabase)
     expectServerWasHappy();
     for (const QString& t : server().texts())
         EXPECT_FALSE(t.contains(QLatin1String("IM000777"))) << t.toStdString();
+
+    // The income/expense work table of March 2024 from the same documents.
+    server().log.clear();
+    EXPECT_EQ(GelirGiderSatirlariYaz(c(), 3, {2024, 3, false}), 13);
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT BELGENO FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = 3 AND BELGETIPI = 5")).toString(),
+              QStringLiteral("Y7"));
+    expectServerWasHappy();
 }
 
 TEST_F(SqlServerPath, DocumentListsOfTheReportScreen)
