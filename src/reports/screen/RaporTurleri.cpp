@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "reports/expense/GiderSekmesi.h"
 #include "reports/itemreport/FaturaKalemListesi.h"
 #include "reports/lists/ListeRaporlari.h"
 
@@ -24,7 +25,7 @@ const RaporTuruTanimi kRaporTurleri[] = {
 
 const RaporSekmesiTanimi kRaporSekmeleri[] = {
     {"Cari Gelir/Gider Raporları", nullptr}, // the screen builds the first tab itself
-    {"Sair Gider Raporları", nullptr},
+    {"Sair Gider Raporları", &GiderSekmesiniKur},
     {"Cari GG - Sair Gider Ortak Raporlar", nullptr},
 };
 
