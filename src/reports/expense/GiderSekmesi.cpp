@@ -19,6 +19,8 @@
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "reports/engine/PreviewWindow.h"
+#include "reports/expense/GiderRaporlari.h"
 #include "reports/expense/rules/GiderRaporu.h"
 #include "reports/screen/TfrmRaporlar.h"
 #include "reports/screen/rules/RaporEkrani.h"
@@ -253,6 +255,12 @@ void GiderSekmesi::BitBtn3Click()
                           QStringLiteral("GIDERTARIHI"), QStringLiteral("ADRESID"), QStringLiteral("ACIKLAMA"),
                           QStringLiteral("KAPALI"), QStringLiteral("TUTAR"), QStringLiteral("KDVORAN"),
                           QStringLiteral("KDVTUTAR"), QStringLiteral("TOPLAMTUTAR")});
+    } else {
+        GiderRaporlari r(ds, i.raporTuru);
+        r.RaporTuru = i.zaman;
+        r.RaporYili = ComboBoxGiderRaporYili->currentText();
+        r.RaporAyi = ComboBoxGiderRaporAyi->currentText();
+        report::previewModal(r.rapor, ekran);
     }
     ds.close();
 }
