@@ -4,6 +4,11 @@
 #include "core/DM1.h"
 #include "platform/Connection.h"
 #include "platform/ui/Messages.h"
+#include "PdfYazici.h"
+#include "reports/engine/Preparer.h"
+#include "reports/engine/PreviewWindow.h"
+#include "reports/engine/Render.h"
+#include "reports/expense/GiderRaporlari.h"
 #include "reports/expense/GiderSekmesi.h"
 #include "reports/expense/rules/GiderRaporu.h"
 #include "reports/screen/TfrmRaporlar.h"
@@ -152,6 +157,64 @@ TEST_F(GiderRaporu, TheTabWritesTheSpreadsheetOfTheChosenKind)
     EXPECT_TRUE(s[3].startsWith(QStringLiteral("Gid.Faturası\t12\tF4\t"))) << s[3].toStdString();
     EXPECT_TRUE(s[3].contains(QStringLiteral("\tLİMAN İŞLETMESİ\t"))) << s[3].toStdString();
     EXPECT_EQ(s.size(), 3 + 6 + 1);
+}
+
+// The three layouts over the rows of every document of 2024.
+TEST_F(GiderRaporu, TheThreeLayoutsGroupAndAddUp)
+{
+    GiderRaporIstegi i;
+    i.zaman = GiderZamani::TumYil;
+    i.yil = 2024;
+    i.kapaliAcik = 2;
+    GiderRaporuSatirlariYaz(db(), 5, i);
+    Dataset& ds = *dm().AQFTGiderRaporTemp;
+    const char* adlar[] = {"QuickRepToplamli", "QuickRepDetayliToplamli", "QuickRepTarihSirali"};
+    for (int tur = 0; tur < 3; ++tur) {
+        SCOPED_TRACE(adlar[tur]);
+        ds.close();
+        ds.setSql(GiderRaporuSorgusu(tur));
+        ds.setParam(QStringLiteral("KULLANICIID"), 5);
+        ds.open();
+        GiderRaporlari r(ds, tur);
+        r.RaporTuru = GiderZamani::TumYil;
+        r.RaporYili = QStringLiteral("2024");
+        const report::PageModel m = report::prepare(r.rapor);
+        QStringList t;
+        for (int p = 0; p < m.pageCount(); ++p) t << m.texts(p);
+        EXPECT_TRUE(t.contains(QStringLiteral("Rapor Dönemi: 2024")));
+        // 1.234,50 + 10 + 20 + 5 + 50
+        if (tur == 2) {
+            EXPECT_TRUE(t.contains(QStringLiteral("1.319,50"))) << t.join(" | ").toStdString();
+            EXPECT_TRUE(t.contains(QStringLiteral("Öd.Makbuzu")));
+        } else {
+            EXPECT_EQ(m.from(m.pageCount() - 1, QStringLiteral("QRLabelGTOPLAMTUTAR")).at(0)->text, QStringLiteral("1.319,50"));
+            EXPECT_TRUE(t.contains(tur == 0 ? QStringLiteral("      12 - KIRTASİYE") : QStringLiteral("12 - KIRTASİYE")))
+                << t.join(" | ").toStdString();
+            EXPECT_TRUE(t.contains(QStringLiteral("99990 - ÖDEME MAKBUZU")));
+            EXPECT_TRUE(t.contains(QStringLiteral("13"))); // a type missing from the table: the bare code
+        }
+        const QString pdf = QStringLiteral(KF_BINARY_DIR "/") + QLatin1String(adlar[tur]) + QStringLiteral(".pdf");
+        ASSERT_TRUE(report::writePdf(m, pdf));
+        ASSERT_TRUE(report::writePng(m, 0, QStringLiteral(KF_BINARY_DIR "/") + QLatin1String(adlar[tur]) + ".png", 100));
+        EXPECT_TRUE(test::pdfMetni(pdf).contains(QStringLiteral("ÖDEME MAKBUZU")) || tur == 2);
+        EXPECT_TRUE(test::pdfMetni(pdf).contains(QStringLiteral("1.234,50")));
+    }
+
+    // Without rows: the grouped totals read 0,00, the date list's masked sums stay empty.
+    db().exec("DELETE FROM FTGIDERRAPORTEMP WHERE KULLANICIID = 5");
+    for (int tur : {0, 2}) {
+        ds.close();
+        ds.open();
+        GiderRaporlari r(ds, tur);
+        r.RaporTuru = GiderZamani::TumYillar;
+        const report::PageModel m = report::prepare(r.rapor);
+        EXPECT_TRUE(m.texts(0).contains(QStringLiteral("Rapor Dönemi: Tüm Kayıtlar")));
+        if (tur == 0)
+            EXPECT_EQ(m.from(0, QStringLiteral("QRLabelGTOPLAMTUTAR")).at(0)->text, QStringLiteral("0,00"));
+        else
+            EXPECT_TRUE(m.from(0, QStringLiteral("QRExprGTOPLAMTUTAR")).empty());
+    }
+    ds.close();
 }
 
 } // namespace
