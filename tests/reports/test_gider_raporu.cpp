@@ -197,7 +197,7 @@ TEST_F(GiderRaporu, TheThreeLayoutsGroupAndAddUp)
         ASSERT_TRUE(report::writePdf(m, pdf));
         ASSERT_TRUE(report::writePng(m, 0, QStringLiteral(KF_BINARY_DIR "/") + QLatin1String(adlar[tur]) + ".png", 100));
         EXPECT_TRUE(test::pdfMetni(pdf).contains(QStringLiteral("ÖDEME MAKBUZU")) || tur == 2);
-        EXPECT_TRUE(test::pdfMetni(pdf).contains(QStringLiteral("1.234,50")));
+        EXPECT_TRUE(test::pdfMetni(pdf).contains(QStringLiteral("1.319,50")));
     }
 
     // Without rows: the grouped totals read 0,00, the date list's masked sums stay empty.
