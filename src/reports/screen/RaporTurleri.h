@@ -5,6 +5,8 @@
 // with the function that fills its page; without one the page stays empty.
 #include <span>
 
+class QWidget;
+
 namespace kf {
 
 class TfrmRaporlar;
@@ -22,7 +24,7 @@ struct RaporTuruTanimi {
 struct RaporSekmesiTanimi {
     const char* baslik;
     // Puts the tab's controls on `sayfa` (the tab's page, without a layout).
-    void (*kur)(TfrmRaporlar& ekran, class QWidget* sayfa);
+    void (*kur)(TfrmRaporlar& ekran, QWidget* sayfa);
 };
 
 std::span<const RaporTuruTanimi> RaporTurleri();
