@@ -30,6 +30,7 @@
 #include "reports/statement/rules/CariHareketSatirlari.h"
 #include "reports/docsearch/rules/DekontBelgeArama.h"
 #include "reports/engine/Preparer.h"
+#include "reports/expense/rules/GiderRaporu.h"
 #include "reports/itemreport/rules/FaturaKalemRaporu.h"
 #include "reports/lists/ListeRaporlari.h"
 #include "reports/lists/ListeRaporu.h"
@@ -549,5 +550,45 @@ TEST_F(SqlServerPath, InvoiceItemReportAndDocumentSearch)
     DekontBelgeAra(*dm->AQBelgeArastir, QStringLiteral("B-1"), kBugun);
     EXPECT_EQ(dm->AQBelgeArastir->recordCount(), 1);
     dm->AQBelgeArastir->close();
+    expectServerWasHappy();
+}
+
+TEST_F(SqlServerPath, ExpenseReportRows)
+{
+    start();
+    c().exec(QStringLiteral("INSERT INTO FTGIDERFATURASI (FATURANO, FATURATARIHI, ADRESID, KAPALI, GIDERTURU, TUTAR, "
+                            "TOPLAMTUTAR) VALUES ('F1', :T, 7, 1, '12', 10, 12)"),
+             {{QStringLiteral("T"), QDateTime(kBugun, QTime(0, 0))}});
+    c().exec(QStringLiteral("INSERT INTO FTGIDERFISI (FISNO, FISTARIHI, FISTURU, TUTAR, TOPLAMTUTAR) VALUES ('S1', :T, '12', 5, 5)"),
+             {{QStringLiteral("T"), QDateTime(kBugun, QTime(0, 0))}});
+    c().exec(QStringLiteral("INSERT INTO FTODEMEMAKBUZU (TARIHI, ADRESID, TUTAR) VALUES (:T, 7, 50)"),
+             {{QStringLiteral("T"), QDateTime(kBugun, QTime(10, 0))}});
+    server().log.clear();
+
+    GiderRaporIstegi i;
+    i.yil = kBugun.year();
+    i.ay = kBugun.month();
+    i.kapaliAcik = 2;
+    const auto say = [&] {
+        return c().scalar(QStringLiteral("SELECT COUNT(*) FROM FTGIDERRAPORTEMP WHERE KULLANICIID = 5")).toInt();
+    };
+    GiderRaporuSatirlariYaz(c(), 5, i);
+    EXPECT_EQ(say(), 3);
+    i.zaman = GiderZamani::TumYil;
+    i.firma = 7;
+    GiderRaporuSatirlariYaz(c(), 5, i);
+    EXPECT_EQ(say(), 2);
+    i.zaman = GiderZamani::TumYillar;
+    i.firma = 0;
+    i.giderTuru = QStringLiteral("12");
+    i.kapaliAcik = 1;
+    GiderRaporuSatirlariYaz(c(), 5, i);
+    EXPECT_EQ(say(), 1);
+    Dataset ds(&c());
+    ds.setSql(GiderRaporuSorgusu(2));
+    ds.setParam(QStringLiteral("KULLANICIID"), 5);
+    ds.open();
+    EXPECT_EQ(ds.recordCount(), 1);
+    ds.close();
     expectServerWasHappy();
 }

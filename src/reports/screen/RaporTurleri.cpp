@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "reports/balance/CariGenelEkrani.h"
+#include "reports/expense/GiderSekmesi.h"
 #include "reports/incomeexpense/GelirGiderSekmesi.h"
 #include "reports/itemreport/FaturaKalemListesi.h"
 #include "reports/lists/ListeRaporlari.h"
@@ -28,7 +29,7 @@ const RaporTuruTanimi kRaporTurleri[] = {
 
 const RaporSekmesiTanimi kRaporSekmeleri[] = {
     {"Cari Gelir/Gider Raporları", nullptr}, // the screen builds the first tab itself
-    {"Sair Gider Raporları", nullptr},
+    {"Sair Gider Raporları", &GiderSekmesiniKur},
     {"Cari GG - Sair Gider Ortak Raporlar", &GelirGiderSekmesiKur},
 };
 
