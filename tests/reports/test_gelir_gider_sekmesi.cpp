@@ -2,10 +2,10 @@
 // the summary alone, the spreadsheet file, and a picture.
 #include "CariOrnekleri.h"
 #include "DbFixture.h"
+#include "OnizlemeKaydi.h"
 
 #include "core/DM1.h"
 #include "platform/ui/Messages.h"
-#include "reports/engine/PreviewWindow.h"
 #include "reports/incomeexpense/GelirGiderSekmesi.h"
 #include "reports/screen/TfrmRaporlar.h"
 
@@ -31,8 +31,9 @@ namespace {
 class GelirGiderSekmesiTest : public DbFixture {
 protected:
     ScriptedMessages mesajlar;
-    QStringList onizlemeler;
-    QStringList sonMetinler;
+    OnizlemeKaydi onizleme;
+    const QStringList& onizlemeler = onizleme.basliklar;
+    const QStringList& sonMetinler = onizleme.sonSayfa;
 
     void SetUp() override
     {
@@ -43,16 +44,6 @@ protected:
                                        {"TUTAR", tl("1000")}, {"KDVORAN", tl("20")}, {"KDVTUTAR", tl("200")},
                                        {"TOPLAMTUTAR", tl("1200")}});
         dm().KullaniciId = 3;
-        report::PreviewWindow::onOpen = [this](report::PreviewWindow& w) {
-            onizlemeler << w.model().title;
-            sonMetinler = w.model().texts(w.model().pageCount() - 1);
-            w.reject();
-        };
-    }
-    void TearDown() override
-    {
-        report::PreviewWindow::onOpen = nullptr;
-        DbFixture::TearDown();
     }
     GelirGiderSekmesi& sekme(TfrmRaporlar& f)
     {
