@@ -1,10 +1,11 @@
 // The third tab of the report screen as a user runs it: the detailed report,
-// the summary alone, the spreadsheet file, and a picture.
+// the summary alone, the spreadsheet file, a preview that fails, and a picture.
 #include "CariOrnekleri.h"
 #include "DbFixture.h"
 #include "OnizlemeKaydi.h"
 
 #include "core/DM1.h"
+#include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
 #include "reports/incomeexpense/GelirGiderSekmesi.h"
 #include "reports/screen/TfrmRaporlar.h"
@@ -120,6 +121,30 @@ TEST_F(GelirGiderSekmesiTest, SpreadsheetFile)
 
     EXPECT_EQ(s.ProgressBar2->value(), 0);
     EXPECT_TRUE(s.BitBtn4->isEnabled());
+}
+
+TEST_F(GelirGiderSekmesiTest, FailingPreviewSaysWhyAndKeepsTheTab)
+{
+    TfrmRaporlar f(dm());
+    f.show();
+    GelirGiderSekmesi& s = sekme(f);
+    // The rows build; the preview's firm names cannot be read.
+    db().exec(QStringLiteral("ALTER TABLE ADRES RENAME TO ADRES_YOK"));
+    QTest::mouseClick(s.BitBtn4, Qt::LeftButton);
+    ASSERT_EQ(mesajlar.shown().size(), 1);
+    EXPECT_TRUE(mesajlar.shown().first().startsWith(QStringLiteral("HATA: "))) << mesajlar.shown().first().toStdString();
+    EXPECT_TRUE(onizlemeler.isEmpty());
+    EXPECT_EQ(s.ProgressBar2->value(), 0);
+    EXPECT_TRUE(s.BitBtn4->isEnabled());
+    EXPECT_FALSE(dm().AQFTGelirGiderRaporTemp->isOpen());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = 3")).toInt(), 2)
+        << "the rows stay until the next run";
+
+    db().exec(QStringLiteral("ALTER TABLE ADRES_YOK RENAME TO ADRES"));
+    mesajlar.clear();
+    QTest::mouseClick(s.BitBtn4, Qt::LeftButton);
+    EXPECT_TRUE(mesajlar.shown().isEmpty());
+    EXPECT_EQ(onizlemeler.size(), 1);
 }
 
 } // namespace
