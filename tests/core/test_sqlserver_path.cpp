@@ -458,7 +458,7 @@ TEST_F(SqlServerPath, DocumentListsOfTheReportScreen)
     start();
     seed();
     c().exec(QStringLiteral("INSERT INTO KOMISYONTIPI (KODU, ADI, IPTAL) VALUES ('K9', 'KOMİSYON', 0)"));
-    c().exec(QStringLiteral("UPDATE FTFATURA SET FTKOMISYONTIPIKODU = 'K9', FTGUMRUGU = '340100'"));
+    c().exec(QStringLiteral("UPDATE FTFATURA SET FTKOMISYONTIPIKODU = 'K9', FTGUMRUGU = '340100', EFATURASERVICE = 0"));
     c().exec(QStringLiteral("INSERT INTO FTTAHSILMAKBUZU (FTTAHSILTURU, FTTAHSILMAKBUZUSERINO, FTTAHSILMAKBUZUSIRANO, "
                             "FTTAHSILMAKBUZUTARIHI, FTTMFIRMA, FTTMADI, FTTMTOPLAMTUTAR, FTTMLIRATURU) "
                             "VALUES (0, 'A', 1, :T, 1, 'ŞİRKET A.Ş.', 5, 1)"),
