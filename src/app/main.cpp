@@ -20,6 +20,8 @@
 #include "invoicing/sidetables/FaturaYanEkranlariKaydi.h"
 #include "platform/ui/Command.h"
 #include "reports/invoice/FaturaYazdirmaKomutlari.h"
+#include "reports/docsearch/TfrmDekontBelgeArastir.h"
+#include "reports/screen/TfrmRaporlar.h"
 
 int main(int argc, char** argv)
 {
@@ -37,6 +39,8 @@ int main(int argc, char** argv)
     kf::AzamiUcretKomutunuKaydet();
     kf::FaturaKalemleriniKaydet();
     kf::FaturaYazdirmaKomutlariniKaydet();
+    kf::RaporlarEkraniniKaydet();
+    kf::DekontBelgeArastirKaydet();
     kf::einvoice::EFaturaGonderimKomutlariniKaydet();
     kf::einvoice::AnaPencereEFaturaKomutlariniKaydet();
     kf::einvoice::EBelgeKomutlariniKaydet();
