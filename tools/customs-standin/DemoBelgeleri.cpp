@@ -277,10 +277,19 @@ void dekontlar(Ortak& o)
     for (int k = 0; k < kDekontSayisi; ++k) {
         const Dosya* d = o.dosyalar.isEmpty() ? nullptr : &o.dosyalar[k % o.dosyalar.size()];
         const Firma& f = firmaBul(o.musteriler, d ? d->firma : 0, k);
-        qint64 tutarlar[3];
-        for (int i = 0; i < 3; ++i)
+        // The duties were paid from the client's account on some notes; the
+        // warehouse fee carries 20 % VAT. The total is what the screen computes:
+        // amount and VAT of the lines not marked paid.
+        qint64 tutarlar[3], kdvler[3];
+        bool odenmis[3];
+        qint64 toplam = 0;
+        for (int i = 0; i < 3; ++i) {
             tutarlar[i] = 20000 + qint64(zar(k * 3 + i, 3) % 80) * 7500;
-        const qint64 toplam = tutarlar[0] + tutarlar[1] + tutarlar[2];
+            kdvler[i] = i == 2 ? tutarlar[i] / 5 : 0;
+            odenmis[i] = i < 2 && (k + i) % 3 == 0;
+            if (!odenmis[i])
+                toplam += tutarlar[i] + kdvler[i];
+        }
         const int gun = int(t[k].date().daysTo(o.bugun));
         QVariantMap v{
             {QStringLiteral("FTDFIRMA"), f.id},
@@ -315,8 +324,9 @@ void dekontlar(Ortak& o)
                                                        {QStringLiteral("FTBELGEKODU"), QLatin1String(kalemler[i].kodu)},
                                                        {QStringLiteral("FTBELGETARIHI"), o.y.tarih(t[k].date())},
                                                        {QStringLiteral("FTTUTAR"), o.y.kurus(tutarlar[i])},
-                                                       {QStringLiteral("FTKDVORANTIPI"), 0},
-                                                       {QStringLiteral("ODENMIS"), 1}});
+                                                       {QStringLiteral("FTKDVORANTIPI"), i == 2 ? 20 : 0},
+                                                       {QStringLiteral("FTKDV"), o.y.kurus(kdvler[i])},
+                                                       {QStringLiteral("ODENMIS"), odenmis[i] ? 1 : 0}});
     }
     ayarYaz(db, "FTDEKONTBASLANGICNO", kDekontSayisi + 1);
 }

@@ -1,0 +1,19 @@
+#pragma once
+// The debit note's total and the line look-up of the expense-note transfer,
+// over the open line dataset without moving its current row.
+#include <QString>
+
+#include "platform/Money.h"
+
+namespace kf {
+class Dataset;
+
+// FTTUTAR + FTKDV over the lines whose ODENMIS is not true (an empty amount
+// counts as 0), rounded to two decimals with a half going to the even cent.
+Money DekontToplami(Dataset& detay);
+
+// True when a line has exactly this description (FTBELGEADI, case-sensitive)
+// and exactly this amount (FTTUTAR).
+bool DekontDetayVar(Dataset& detay, const QString& aciklama, Money tutar);
+
+} // namespace kf
