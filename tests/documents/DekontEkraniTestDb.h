@@ -29,6 +29,7 @@ protected:
     void SetUp() override
     {
         LookupFixture::SetUp();
+        DekontDosyaKomutlariniKaydet();
         SabitleriYukle();
         dm().KullaniciLOGON = QStringLiteral("AYSE");
         dm().LiraTuru = 1;

@@ -6,6 +6,7 @@ namespace kf {
 
 void DekontEkraniniKaydet()
 {
+    DekontDosyaKomutlariniKaydet();
     // The main window positions AQDekont and sets YeniDekont (and the batch
     // flags); afterwards it rereads its list.
     ScreenRegistry::instance().add(QStringLiteral("TfrmDekont"), [](QWidget* ust, QVariantMap&) {

@@ -1,5 +1,5 @@
 #pragma once
-// The debit-note screen's commands that higher folders carry out: the two
+// The debit-note screen's commands, most of which higher folders carry out: the two
 // print commands per layout (the layouts register them for each DekontTuru
 // they print), the margin editor and the two cover letters. The screen owns
 // the buttons; a button stays disabled while its command is not registered.
@@ -38,6 +38,11 @@ enum class DekontKomutu {
     MarjinAyar, // "&Marjin Ayar": margin set 2
     UstYazi,    // "Üs&t Yazı Dök": cover letter format 1
     UstYazi2,   // "Üs&t Yazı Dök (2)": cover letter format 2
+    // The screen's own, from the customs file and the invoice:
+    KelvoDosyaGetir,  // "<< Kelvo Dosya Bilgisi Getir"
+    TescilNodanGetir, // "< Tes.Nodan Getir"
+    BeyannameGetir,   // "<" beside "Beyanname Tescil No:"
+    FaturaGetir,      // "&Fatura Getir"
 };
 
 // A command; the print commands name the layout they print (DekontTuru),

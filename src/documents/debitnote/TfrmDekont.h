@@ -10,6 +10,7 @@
 //   TfrmDekontKayit.cpp     the save, the total, the states New and Saved, closing
 //   TfrmDekontSatirlar.cpp  the line commands
 //   TfrmDekontGiderPusulasi.cpp  the transfer from the expense notes
+//   DekontDosyaKomutlari.cpp     filling from a customs file or an invoice
 //   TfrmDekontAlanlar.cpp   pick lists, firm, names beside codes, dates, scanned
 //                           copy, note, keys, calculator, side rows
 // The rules are plain functions in rules/ (total, new-row values, save, pick
@@ -53,6 +54,8 @@ struct DekontPencereleri {
     std::function<void(const QString& dosya)> DosyaAc;
     // The note window (TfrmBilgi) with BilgiFormTuru set.
     std::function<void()> Not;
+    // The customs-file search (TfrmKelvoDosyaArastir) on the data module's Secim… fields.
+    std::function<void()> DosyaAra;
     std::function<QDate()> Bugun;
 };
 
@@ -101,6 +104,14 @@ public:
     bool SecimTusu();                   // F4; false when the focused field has no pick list
     bool HesapTusu();                   // F10 on the amount fields
     void ParaBirimiGoster();            // the label beside the total
+
+    // ---- filling from a customs file or an invoice (DekontDosyaKomutlari.cpp) --
+    void KelvoDosyaBilgisiGetir(); // "<< Kelvo Dosya Bilgisi Getir"
+    void TescilNodanGetir();       // "< Tes.Nodan Getir"
+    void DosyaReferanslariAktar(); // the file of DosyaYil/DosyaNo: references, project name and codes
+    void BeyannameBilgisiGetir();  // "<" beside "Beyanname Tescil No:"
+    void FaturaGetir();            // "&Fatura Getir"
+    void DosyaAramasiAc();         // the search window itself
 
     // ---- commands of the higher folders ---------------------------------------
     void KomutCalistir(DekontKomutu komut);
@@ -167,6 +178,9 @@ private:
     // TfrmDekontAlanlar.cpp
     void AlanKomutlariniBagla();
     void yaz(const QString& sutun, const QVariant& deger);
+    // DekontDosyaKomutlari.cpp: the search for a file of a year, firm or
+    // registration number; the chosen DOSYAID, 0 for none.
+    qint64 DosyaAra(int yil, qint64 firma, const QString& tescilNo);
 
     TDM1& dm_;
     form::Builder form_;
@@ -176,7 +190,9 @@ private:
     bool gosterildi_ = false;
 };
 
-// Registers the screen as "TfrmDekont" for the main window's commands.
+// Registers the screen as "TfrmDekont" for the main window's commands, with
+// its commands of the customs file and the invoice (DekontDosyaKomutlariniKaydet).
 void DekontEkraniniKaydet();
+void DekontDosyaKomutlariniKaydet();
 
 } // namespace kf

@@ -73,6 +73,7 @@ DekontPencereleri varsayilanPencereler(TfrmDekont* ekran, TDM1* dm)
         f.exec();
     };
     p.Bugun = [] { return QDate::currentDate(); };
+    p.DosyaAra = [ekran] { ekran->DosyaAramasiAc(); };
     return p;
 }
 
@@ -167,6 +168,16 @@ void TfrmDekont::AlanKomutlariniBagla()
     hangCommand<DekontKomutlari>(AdvGlowButtonMarjin, {DekontKomutu::MarjinAyar});
     hangCommand<DekontKomutlari>(BitBtnUstYazi, {DekontKomutu::UstYazi});
     hangCommand<DekontKomutlari>(BitBtnUstYazi2, {DekontKomutu::UstYazi2});
+    const std::pair<const char*, DekontKomutu> dosyaKomutlari[] = {
+        {"BitBtnKelvoDosya", DekontKomutu::KelvoDosyaGetir},
+        {"BitBtnTescilNodan", DekontKomutu::TescilNodanGetir},
+        {"ButtonTescilNodanGetir", DekontKomutu::BeyannameGetir},
+        {"BitBtnFaturaGetir", DekontKomutu::FaturaGetir}};
+    for (const auto& [ad, komut] : dosyaKomutlari)
+        if (auto* b = Bilesen<QAbstractButton>(QString::fromLatin1(ad))) {
+            hangCommand<DekontKomutlari>(b, {komut});
+            connect(b, &QAbstractButton::clicked, this, [this, k = komut] { KomutCalistir(k); });
+        }
     connect(AdvGlowButtonOngoruntu, &QPushButton::clicked, this, [this] { Ongoruntu(); });
     connect(AdvGlowButtonYaz, &QPushButton::clicked, this, [this] { Yaz(); });
     connect(AdvGlowButtonMarjin, &QPushButton::clicked, this, [this] {
