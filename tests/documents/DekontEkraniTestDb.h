@@ -126,6 +126,14 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // Closes the screen dropping what it holds unsaved.
+    void kapat(TfrmDekont& f)
+    {
+        if (f.Dekont().isEditing() && f.Dekont().isModified())
+            mesajlar.expectQuestion(QStringLiteral("UYARI: Değişiklikler kaydedilsin mi?"), false);
+        f.reject();
+    }
+
     static QString alan(TfrmDekont& f, const char* sutun)
     {
         return f.Dekont().field(QString::fromLatin1(sutun)).asString();

@@ -101,7 +101,7 @@ TEST_F(DekontEkraniTesti, EachLayoutShowsItsCustomsFields)
         EXPECT_EQ(f->Bilesen<QLineEdit>("EditGumrukAdi")->text(), QStringLiteral("İSTANBUL GÜMRÜĞÜ"));
         if (auto* ulke = f->Bilesen<QLineEdit>("EditUlkeAdi"))
             EXPECT_EQ(ulke->text(), QStringLiteral("ALMANYA"));
-        f->reject();
+        kapat(*f);
     }
 }
 
@@ -152,7 +152,7 @@ TEST_F(DekontEkraniTesti, NewNoteStartsWithItsDefaultsAndCommandsWaitForTheFirst
     f->BitBtnKaydet->click();
     EXPECT_EQ(alan(*f, "FTDSIRANO"), "6");
     EXPECT_EQ(havuz(), 7);
-    f->reject();
+    kapat(*f);
     EXPECT_EQ(dekontSayisi(), 2);
 }
 
@@ -228,7 +228,7 @@ TEST_F(DekontEkraniTesti, LinesChangeTheTotalAndLayoutThreeTakesSixThroughNew)
     EXPECT_EQ(satir.acilis, 2);
     EXPECT_EQ(f->Detay().recordCount(), 6);
     EXPECT_EQ(f->Dekont().field("FTDTOPLAMTUTAR").asMoney(), *Money::parse(u"522.00"));
-    f->reject();
+    kapat(*f);
 }
 
 TEST_F(DekontEkraniTesti, LineCommandsWaitForTheLineWindow)
@@ -242,7 +242,7 @@ TEST_F(DekontEkraniTesti, LineCommandsWaitForTheLineWindow)
         EXPECT_TRUE(acik(*f, "ActionDegistir"));
     }
     EXPECT_FALSE(acik(*f, "ActionDegistir"));
-    f->reject();
+    kapat(*f);
 }
 
 TEST_F(DekontEkraniTesti, FirmPickCopiesTheAddressClearAndCancelledPick)
@@ -272,7 +272,7 @@ TEST_F(DekontEkraniTesti, FirmPickCopiesTheAddressClearAndCancelledPick)
     dugme(*f, "ButtonFirmaSec")->click();
     EXPECT_EQ(alan(*f, "FTDADI"), QString());
     EXPECT_EQ(secimler.size(), 3);
-    f->reject();
+    kapat(*f);
 }
 
 TEST_F(DekontEkraniTesti, CodePicksF4AndTheNamesBesideThem)
@@ -297,7 +297,7 @@ TEST_F(DekontEkraniTesti, CodePicksF4AndTheNamesBesideThem)
     f->AlanWidget("FTDALICI")->setFocus();
     QCoreApplication::processEvents();
     EXPECT_FALSE(f->SecimTusu());
-    f->reject();
+    kapat(*f);
 }
 
 TEST_F(DekontEkraniTesti, TodayButtonAsksBeforeOverwritingADate)
@@ -313,7 +313,7 @@ TEST_F(DekontEkraniTesti, TodayButtonAsksBeforeOverwritingADate)
     // An empty registration date takes today without a question.
     dugme(*f, "SpeedButtonTescilTarihi")->click();
     EXPECT_EQ(f->Dekont().field("FTDTESCILTARIHI").asDateTime().date(), QDate(2024, 6, 15));
-    f->reject();
+    kapat(*f);
 }
 
 TEST_F(DekontEkraniTesti, BadDateIsRefusedAndLosesNothing)
@@ -332,7 +332,7 @@ TEST_F(DekontEkraniTesti, BadDateIsRefusedAndLosesNothing)
     EXPECT_TRUE(mesajlar.shown().front().startsWith(QStringLiteral("HATA: "))) << mesajlar.shown().front().toStdString();
     EXPECT_EQ(f->Dekont().field("FTDTARIH").asDateTime().date(), QDate(2024, 3, 5));
     EXPECT_EQ(alan(*f, "FTDCADDE"), QStringLiteral("YAZILAN ADRES"));
-    f->reject();
+    kapat(*f);
 }
 
 TEST_F(DekontEkraniTesti, TypedTextBecomesTurkishCapitals)
@@ -345,7 +345,7 @@ TEST_F(DekontEkraniTesti, TypedTextBecomesTurkishCapitals)
     e->clear();
     QTest::keyClicks(e, QStringLiteral("istiklal cad. ılıca"));
     EXPECT_EQ(alan(*f, "FTDCADDE"), QStringLiteral("İSTİKLAL CAD. ILICA"));
-    f->reject();
+    kapat(*f);
 }
 
 TEST_F(DekontEkraniTesti, StoredNoteOpensOnItsRowWithLinesAndSideLists)
@@ -362,7 +362,7 @@ TEST_F(DekontEkraniTesti, StoredNoteOpensOnItsRowWithLinesAndSideLists)
     EXPECT_EQ(dm().AQDProjeKodu->recordCount(), 1);
     EXPECT_EQ(dm().AQFtdFirmaReferans->recordCount(), 1);
     EXPECT_TRUE(f->Kaydedildi());
-    f->reject();
+    kapat(*f);
     // An empty list opens nothing.
     db().exec(QStringLiteral("DELETE FROM FTDEKONTDETAIL"));
     db().exec(QStringLiteral("DELETE FROM FTDPROJEKODU"));

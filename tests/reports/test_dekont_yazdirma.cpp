@@ -137,7 +137,7 @@ TEST_F(DekontYazdirma, PrintAsksPreviewBoxOnlyPreviewsAndMarginSetTwoApplies)
     EXPECT_EQ(yazici, 1);
     EXPECT_EQ(iz.canli, 0);
     EXPECT_EQ(iz.yapilan, 4);
-    f->reject();
+    kapat(*f);
 }
 
 TEST_F(DekontYazdirma, FailingPrintIsShownAndFreesTheLayout)
@@ -152,7 +152,7 @@ TEST_F(DekontYazdirma, FailingPrintIsShownAndFreesTheLayout)
     EXPECT_EQ(iz.canli, 0);
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(f->Dekont().isEditing());
-    f->reject();
+    kapat(*f);
 }
 
 TEST_F(DekontYazdirma, WithoutALayoutOfTheSettingsTheCommandsStayOff)
@@ -164,7 +164,7 @@ TEST_F(DekontYazdirma, WithoutALayoutOfTheSettingsTheCommandsStayOff)
     EXPECT_FALSE(f->AdvGlowButtonYaz->isEnabled());
     EXPECT_FALSE(f->AdvGlowButtonOngoruntu->isEnabled());
     EXPECT_TRUE(f->AdvGlowButtonMarjin->isEnabled());
-    f->reject();
+    kapat(*f);
 }
 
 // Shortens each debit-note screen's closing delay as it shows, and closes a
@@ -182,7 +182,7 @@ public:
                 f->TimerClose->setInterval(10);
                 QTimer::singleShot(5000, f, [this, f] {
                     ++takilan;
-                    f->reject();
+                    kapat(*f);
                 });
             }
         return false;
