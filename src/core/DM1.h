@@ -261,8 +261,6 @@ public:
     QString RaporTarihAraligi;
     int RaporFirmaKodu = 0;
     int RaporDovizCinsi = 0;
-    // 1: the statement and balance-list layouts caption currency 1 as "TRY", 0 as "TL".
-    int QrpDokumLiraTuru = 0;
     Money DevredenBorc;
     Money DevredenAlacak;
     Money DevredenBakiye;
