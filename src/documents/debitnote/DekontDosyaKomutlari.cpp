@@ -63,13 +63,7 @@ void TfrmDekont::KelvoDosyaBilgisiGetir()
 {
     DosyaYil = yilMetni(Dekont().field(QStringLiteral("FTDTARIH")).asDateTime());
     const qint64 dosya = DosyaAra(DosyaYil.toInt(), Dekont().field(QStringLiteral("FTDFIRMA")).asInteger(), QString());
-    if (dosya <= 0)
-        return;
-    if (const auto d = KelvoDosyasiOku(*dm_.ADOConnection1, dosya)) {
-        DosyaYil = QString::number(d->yil);
-        DosyaNo = QString::number(d->no);
-        DosyaReferanslariAktar();
-    }
+    DosyaReferanslariniAktar(dosya);
 }
 
 void TfrmDekont::TescilNodanGetir()
@@ -84,6 +78,11 @@ void TfrmDekont::TescilNodanGetir()
     if (!tamSayi(DosyaYil))
         DosyaYil = yilMetni(Dekont().field(QStringLiteral("FTDTARIH")).asDateTime());
     const qint64 dosya = DosyaAra(DosyaYil.toInt(), 0, Dekont().field(QStringLiteral("FTDTESCILNO")).asString());
+    DosyaReferanslariniAktar(dosya);
+}
+
+void TfrmDekont::DosyaReferanslariniAktar(qint64 dosya)
+{
     if (dosya <= 0)
         return;
     if (const auto d = KelvoDosyasiOku(*dm_.ADOConnection1, dosya)) {

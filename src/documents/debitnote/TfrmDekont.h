@@ -181,6 +181,8 @@ private:
     // DekontDosyaKomutlari.cpp: the search for a file of a year, firm or
     // registration number; the chosen DOSYAID, 0 for none.
     qint64 DosyaAra(int yil, qint64 firma, const QString& tescilNo);
+    // The chosen file's year and number, then its references, name and codes.
+    void DosyaReferanslariniAktar(qint64 dosya);
 
     TDM1& dm_;
     form::Builder form_;
