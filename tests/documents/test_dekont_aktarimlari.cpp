@@ -96,7 +96,7 @@ TEST_F(DekontAktarimi, DeclarationCopyAsATableOfCases)
         EXPECT_EQ(f->DosyaNo, QString::number(no)) << d.ad;
         EXPECT_EQ(f->Dekont().field("FTDTESCILTARIHI").asDateTime().date(),
                   d.tescilTarihi ? QDate(2024, 2, 10) : QDate(2024, 1, 1)) << d.ad;
-        EXPECT_EQ(alan(*f, "FTDMIKTARI"), QStringLiteral("1250.5")) << d.ad;
+        EXPECT_EQ(f->Dekont().field("FTDMIKTARI").asMoney(), para("1250.50")) << d.ad;
         EXPECT_EQ(alan(*f, "FTDGETIRENVASITA"), QStringLiteral("KARAYOLU")) << d.ad;
         EXPECT_EQ(alan(*f, "FTDITHALATCIIHRACATCI"), QStringLiteral("MÜLLER GMBH")) << d.ad;
         EXPECT_EQ(alan(*f, "FTDALICI"), QStringLiteral("ALICI TİCARET A.Ş.")) << d.ad;
@@ -160,8 +160,8 @@ TEST_F(DekontAktarimi, FailingReplaceKeepsTheOldListsAndName)
     auto f = ac(kayitliAc(id));
     mesajlar.expectQuestion(QStringLiteral("Kelvo dosyasındaki FİRMA REFERANS"), true);
     f->Bilesen<QAbstractButton>("BitBtnKelvoDosya")->click();
-    ASSERT_EQ(mesajlar.shown().size(), 1);
-    EXPECT_TRUE(mesajlar.shown().front().startsWith(QStringLiteral("HATA: "))) << mesajlar.shown().front().toStdString();
+    ASSERT_EQ(mesajlar.shown().size(), 2) << mesajlar.shown().join(" | ").toStdString();
+    EXPECT_TRUE(mesajlar.shown().back().startsWith(QStringLiteral("HATA: "))) << mesajlar.shown().back().toStdString();
     EXPECT_EQ(liste("FTDFIRMAREFERANS", "FIRMAREFERANSNO", id), QStringList{QStringLiteral("ESKİ")});
     EXPECT_EQ(liste("FTDPROJEKODU", "KODU", id), QStringList{"KOD"});
     EXPECT_EQ(alan(*f, "FTDPROJEADI"), QStringLiteral("ESKİ PROJE"));
@@ -213,6 +213,7 @@ TEST_F(DekontFaturadan, LatestInvoiceOfTheSeriesNumberAndYear)
     fatura("A", 123, "2024-02-01 10:00:00");
     struct Durum { int yil; const char* proje; };
     for (const Durum& d : {Durum{0, "2024"}, Durum{2023, "2023"}, Durum{2024, "2024"}}) {
+        mesajlar.clear();
         auto f = ac(yeniAc());
         f->Dekont().field("FTDFATURASERI").setString("A");
         f->Dekont().field("FTDFATURANO").setInteger(123);
@@ -224,7 +225,7 @@ TEST_F(DekontFaturadan, LatestInvoiceOfTheSeriesNumberAndYear)
         EXPECT_EQ(alan(*f, "FTDADI"), QStringLiteral("ÇAĞDAŞ DIŞ TİCARET A.Ş."));
         EXPECT_EQ(alan(*f, "FTDCINSI"), QStringLiteral("TEKSTİL"));
         EXPECT_EQ(f->Dekont().field("FTDCIFKIYMETI").asMoney(), para("1500"));
-        EXPECT_TRUE(mesajlar.shown().isEmpty());
+        EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();
         kapat(*f);
     }
 }

@@ -94,8 +94,9 @@ void TfrmDekont::DurumuUygula()
         if (!o)
             continue;
         bool izin = kaydedildi_;
-        if (n == QLatin1String("BitBtnYeni") || n == QLatin1String("BitBtnGuncelle") || n == QLatin1String("BitBtnSil") ||
-            n.startsWith(QLatin1String("Action")))
+        // New and edit open the line window; delete needs none.
+        if (n == QLatin1String("BitBtnYeni") || n == QLatin1String("BitBtnGuncelle") ||
+            n == QLatin1String("ActionYeni") || n == QLatin1String("ActionDegistir"))
             izin = izin && detayEkrani;
         if (n == QLatin1String("BitBtnGiderPusulasi"))
             izin = izin && giderPusulasi;

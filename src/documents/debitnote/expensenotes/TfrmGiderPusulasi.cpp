@@ -1,6 +1,7 @@
 #include "documents/debitnote/expensenotes/TfrmGiderPusulasi.h"
 
 #include "core/DM1.h"
+#include "documents/debitnote/rules/DekontToplami.h"
 #include "invoicing/screen/commands/FaturaAlanKurallari.h"
 #include "platform/Dataset.h"
 #include "core/dm/GosterimMetinleri.h"
@@ -79,11 +80,8 @@ TfrmGiderPusulasi::TfrmGiderPusulasi(TDM1& dm, QWidget* parent) : QDialog(parent
             kalemler.setParam(QStringLiteral("GIDERPUSULASIID"), notlar.field(QStringLiteral("GIDERPUSULASIID")).value());
             kalemler.open();
             const int tutar = kalemler.field(QStringLiteral("TUTAR")).index();
-            for (int r = 0; r < kalemler.recordCount(); ++r) {
-                const QVariant v = kalemler.cell(r, tutar);
-                if (v.isValid())
-                    toplam_ += v.value<Money>();
-            }
+            for (int r = 0; r < kalemler.recordCount(); ++r)
+                toplam_ += SatirTutari(kalemler, r, tutar);
             kalemler.first();
         });
     }

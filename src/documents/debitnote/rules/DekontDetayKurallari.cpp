@@ -62,11 +62,10 @@ QString MukerrerBelgeSorusu(const QString& belgeNo, const QDate& tarih, const QL
     if (dekontlar.isEmpty())
         return {};
     QStringList satirlar;
-    const QLocale yerel;
     for (const AyniBelgeliDekont& d : dekontlar)
         satirlar << QStringLiteral("Dekont Sıra No: %1 Dekont Tarihi: %2")
                         .arg(d.siraNo)
-                        .arg(yerel.toString(d.tarih.date(), QLocale::ShortFormat));
+                        .arg(d.tarih.date().toString(QStringLiteral("dd.MM.yyyy")));
     return belgeNo + u'/' + tarih.toString(QStringLiteral("dd.MM.yyyy")) +
            QStringLiteral(" No ve tarihli dekont kalemi daha önceden aşağıdaki dekontlar içerisinde yer almaktadır:") +
            u'\r' + satirlar.join(u'\r') + u'\r' + QStringLiteral("Devam etmek istiyor musunuz?");

@@ -4,15 +4,22 @@
 
 namespace kf {
 
-namespace {
-
-Money tutarHucresi(Dataset& ds, int satir, int sutun)
+Money SatirTutari(Dataset& ds, int satir, int sutun)
 {
     const QVariant v = ds.cell(satir, sutun);
-    return v.isValid() ? v.value<Money>() : Money();
+    if (!v.isValid())
+        return {};
+    switch (ds.fieldAt(sutun).type()) {
+    case FieldType::Money:
+        return Money::fromRaw(v.toLongLong());
+    case FieldType::Integer:
+        return Money::fromInt(v.toLongLong());
+    case FieldType::Decimal:
+        return Money::fromDouble(v.toDouble());
+    default:
+        return Money::parse(v.toString()).value_or(Money());
+    }
 }
-
-} // namespace
 
 Money DekontToplami(Dataset& detay)
 {
@@ -25,7 +32,7 @@ Money DekontToplami(Dataset& detay)
     for (int r = 0; r < detay.recordCount(); ++r) {
         if (detay.cell(r, odenmis).toBool())
             continue;
-        toplam += tutarHucresi(detay, r, tutar) + tutarHucresi(detay, r, kdv);
+        toplam += SatirTutari(detay, r, tutar) + SatirTutari(detay, r, kdv);
     }
     return toplam.rounded(Cents);
 }
@@ -38,7 +45,7 @@ bool DekontDetayVar(Dataset& detay, const QString& aciklama, Money tutar)
     const int tutarSutunu = detay.field(QStringLiteral("FTTUTAR")).index();
     for (int r = 0; r < detay.recordCount(); ++r) {
         const QVariant a = detay.cell(r, ad);
-        if (a.isValid() && a.toString() == aciklama && tutarHucresi(detay, r, tutarSutunu) == tutar)
+        if (a.isValid() && a.toString() == aciklama && SatirTutari(detay, r, tutarSutunu) == tutar)
             return true;
     }
     return false;

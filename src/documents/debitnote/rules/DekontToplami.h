@@ -8,6 +8,10 @@
 namespace kf {
 class Dataset;
 
+// The amount in a row's cell of a money column, without moving the dataset;
+// 0 for an empty cell.
+Money SatirTutari(Dataset& ds, int satir, int sutun);
+
 // FTTUTAR + FTKDV over the lines whose ODENMIS is not true (an empty amount
 // counts as 0), rounded to two decimals with a half going to the even cent.
 Money DekontToplami(Dataset& detay);
