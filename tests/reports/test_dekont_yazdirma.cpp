@@ -105,8 +105,10 @@ protected:
 TEST_F(DekontYazdirma, PrintAsksPreviewBoxOnlyPreviewsAndMarginSetTwoApplies)
 {
     OrnekDokumler dokumler;
-    ekle("FTMARJIN", {{"FTMARJINNO", 2}, {"FTWIDTH", 215.9}, {"FTLENGTH", 279.4}, {"FTTOPMARJIN", 10},
-                      {"FTLEFTMARJIN", 25}, {"FTRIGHTMARJIN", 10}, {"FTBOTTOMMARJIN", 10}});
+    if (sayi(QStringLiteral("SELECT COUNT(*) FROM FTMARJIN WHERE FTMARJINNO = 2")) == 0)
+        ekle("FTMARJIN", {{"FTMARJINNO", 2}, {"FTWIDTH", 215.9}, {"FTLENGTH", 279.4}, {"FTTOPMARJIN", 10},
+                          {"FTRIGHTMARJIN", 10}, {"FTBOTTOMMARJIN", 10}});
+    db().exec(QStringLiteral("UPDATE FTMARJIN SET FTLEFTMARJIN = 25 WHERE FTMARJINNO = 2"));
     auto f = kayitliAc(dekontEkle({{"FTDTOPLAMTUTAR", "1234.56"}}));
     goster(*f);
     ASSERT_TRUE(f->AdvGlowButtonYaz->isEnabled());
