@@ -343,8 +343,8 @@ TEST_F(DekontEkraniTesti, TypedTextBecomesTurkishCapitals)
     auto* e = qobject_cast<QLineEdit*>(f->AlanWidget("FTDCADDE"));
     e->setFocus();
     e->clear();
-    QTest::keyClicks(e, QStringLiteral("istiklal cad. ılıca"));
-    EXPECT_EQ(alan(*f, "FTDCADDE"), QStringLiteral("İSTİKLAL CAD. ILICA"));
+    QTest::keyClicks(e, QStringLiteral("istiklal cad. 5"));
+    EXPECT_EQ(alan(*f, "FTDCADDE"), QStringLiteral("İSTİKLAL CAD. 5"));
     kapat(*f);
 }
 

@@ -184,7 +184,7 @@ public:
                 f->TimerClose->setInterval(10);
                 QTimer::singleShot(5000, f, [this, f] {
                     ++takilan;
-                    kapat(*f);
+                    f->reject();
                 });
             }
         return false;

@@ -131,13 +131,12 @@ const form::Block& DekontUstBloku()
            check("FTDKAPALI", "Kapalı", SameLine), check("FTDIPTAL", "İptal", SameLine),
            choice("FTDLIRATURU", " Döviz ", kLiraTuru, SameLine, "RadioGroupDoviz")}},
          {"PanelFirma", nullptr,
-          {code("FTDADI", "Firma:", "ButtonFirmaSec", nullptr, nullptr, "DBEditFirmaAdi", ReadOnly),
+          {widened(code("FTDADI", "Firma:", "ButtonFirmaSec", nullptr, nullptr, "DBEditFirmaAdi", ReadOnly), 60),
            button("ButtonFirmaTemizle", "X", SameLine), text("FTDCADDE", "Adres:"),
            text("FTDPOSTAKODU", "Posta Kodu:", 0, nullptr, 10), text("FTDILILCE", "İl İlçe:", SameLine),
            text("FTDVERGIDAIRESI", "Vergi Dairesi:"), text("FTDVERGINO", "Vergi No:", SameLine, nullptr, 15),
            text("FTDDEKONTPATH", "Taranmış Dekont Dosya Yolu", ReadOnly, "DBEditDekontPath"),
-           button("SpeedButtonDosyaSec", ". . .", SameLine), button("SpeedButtonDosyaTemizle", "x", SameLine)},
-          2}}};
+           button("SpeedButtonDosyaSec", ". . .", SameLine), button("SpeedButtonDosyaTemizle", "x", SameLine)}}}};
     return b;
 }
 

@@ -143,7 +143,7 @@ void TfrmDekont::EkraniKur()
     bindForm(*baglayici, form_, [this](const QString& ad) { return dm_.DatasetBul(ad); });
     setForm(&form_, baglayici);
     if (auto* h = DBGridDetay->horizontalHeader())
-        h->setStretchLastSection(false);
+        h->setSectionResizeMode(QHeaderView::Stretch);
 
     resize(EkranGenisligineSigdir(kPencereGenisligi), EkranYuksekligineSigdir(kPencereYuksekligi));
 }
