@@ -24,6 +24,8 @@
 #include "platform/ui/Command.h"
 #include "reports/debitnote/DekontYazdirmaKomutlari.h"
 #include "reports/invoice/FaturaYazdirmaKomutlari.h"
+#include "reports/docsearch/TfrmDekontBelgeArastir.h"
+#include "reports/screen/TfrmRaporlar.h"
 
 int main(int argc, char** argv)
 {
@@ -41,6 +43,8 @@ int main(int argc, char** argv)
     kf::AzamiUcretKomutunuKaydet();
     kf::FaturaKalemleriniKaydet();
     kf::FaturaYazdirmaKomutlariniKaydet();
+    kf::RaporlarEkraniniKaydet();
+    kf::DekontBelgeArastirKaydet();
     kf::einvoice::EFaturaGonderimKomutlariniKaydet();
     kf::einvoice::AnaPencereEFaturaKomutlariniKaydet();
     kf::einvoice::EBelgeKomutlariniKaydet();

@@ -24,9 +24,17 @@
 #include "invoicing/copy/OncekiFatura.h"
 #include "invoicing/copy/ReferansAktarimi.h"
 #include "export/packages/VeriPaketi.h"
+#include "reports/docsearch/rules/DekontBelgeArama.h"
+#include "reports/engine/Preparer.h"
+#include "reports/expense/rules/GiderRaporu.h"
+#include "reports/itemreport/rules/FaturaKalemRaporu.h"
+#include "reports/lists/ListeRaporlari.h"
+#include "reports/lists/ListeRaporu.h"
+#include "reports/screen/TfrmRaporlar.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -488,5 +496,105 @@ TEST_F(SqlServerPath, DebitNoteScreenSavesTotalsAndDeletesLines)
     }
     DM1 = oncekiDM1;
     messages.clear();
+    expectServerWasHappy();
+}
+
+TEST_F(SqlServerPath, DocumentListsOfTheReportScreen)
+{
+    start();
+    seed();
+    c().exec(QStringLiteral("INSERT INTO KOMISYONTIPI (KODU, ADI, IPTAL) VALUES ('K9', 'KOMİSYON', 0)"));
+    c().exec(QStringLiteral("UPDATE FTFATURA SET FTKOMISYONTIPIKODU = 'K9', FTGUMRUGU = '340100', EFATURASERVICE = 0"));
+    c().exec(QStringLiteral("INSERT INTO FTTAHSILMAKBUZU (FTTAHSILTURU, FTTAHSILMAKBUZUSERINO, FTTAHSILMAKBUZUSIRANO, "
+                            "FTTAHSILMAKBUZUTARIHI, FTTMFIRMA, FTTMADI, FTTMTOPLAMTUTAR, FTTMLIRATURU) "
+                            "VALUES (0, 'A', 1, :T, 1, 'ŞİRKET A.Ş.', 5, 1)"),
+             {{QStringLiteral("T"), QDateTime(kBugun, QTime(9, 0))}});
+    c().exec(QStringLiteral("INSERT INTO FTTEDIYEMAKBUZU (FTTEDIYEMAKBUZUSERINO, FTTEDIYEMAKBUZUSIRANO, "
+                            "FTTEDIYEMAKBUZUTARIHI, FTTDFIRMA, FTTDADI, FTTDTOPLAMTUTAR, FTTDLIRATURU) "
+                            "VALUES ('A', 1, :T, 1, 'ŞİRKET A.Ş.', 5, 1)"),
+             {{QStringLiteral("T"), QDateTime(kBugun, QTime(9, 0))}});
+    c().exec(QStringLiteral("UPDATE FTDEKONT SET FTDLIRATURU = 1, FTDIPTAL = 0"));
+    server().log.clear();
+
+    TfrmRaporlar ekran(*dm);
+    dm->RaporBasTarihi = kBugun.addDays(-7);
+    dm->RaporBitTarihi = kBugun.addDays(1);
+    dm->RaporDovizCinsi = 1;
+    ekran.SecilenFirma = 1;
+    for (bool filtreli : {false, true}) {
+        ekran.CheckBoxListeFirmaBazinda->setChecked(filtreli);
+        ekran.ChkTaslakDahil->setChecked(filtreli);
+        for (int tur = 0; tur <= 4; ++tur) {
+            ListeRaporu& r = ListeRaporuAc(ekran, tur);
+            EXPECT_EQ(r.ds.recordCount(), 1) << tur;
+            // The preparation reads every calculated field (the code-name look-ups).
+            EXPECT_EQ(report::prepare(r.rapor).pageCount(), 1) << tur;
+        }
+    }
+    expectServerWasHappy();
+}
+
+TEST_F(SqlServerPath, InvoiceItemReportAndDocumentSearch)
+{
+    start();
+    seed();
+    c().exec(QStringLiteral("UPDATE FTFATURA SET FTSERBEST1KODU = 'GUM', FTSERBEST1DEGER = 12, FTSERBEST2STR = 'NOT'"));
+    c().exec(QStringLiteral("INSERT INTO FTDEKONTDETAIL (FTDEKONTID, FTBELGEKODU, FTBELGETARIHI, FTBELGEADI, FTTUTAR) "
+                            "VALUES (1, 'B-1', :T, 'ARDİYE', 5)"),
+             {{QStringLiteral("T"), QDateTime(kBugun, QTime(14, 30))}});
+    server().log.clear();
+
+    KalemRaporIstegi istek;
+    istek.ilk = kBugun.addDays(-7);
+    istek.son = kBugun.addDays(1);
+    istek.taslakDahil = true;
+    EXPECT_EQ(FaturaKalemSatirlariYaz(c(), 5, istek), 1);
+    const KalemPivotu p = FaturaKalemPivotuOku(c(), 5);
+    EXPECT_EQ(p.kodlar, (QStringList{QString(), QStringLiteral("GUM")}));
+    FaturaKalemSatirlariSil(c(), 5);
+
+    DekontBelgeAra(*dm->AQBelgeArastir, QStringLiteral("B-1"), kBugun);
+    EXPECT_EQ(dm->AQBelgeArastir->recordCount(), 1);
+    dm->AQBelgeArastir->close();
+    expectServerWasHappy();
+}
+
+TEST_F(SqlServerPath, ExpenseReportRows)
+{
+    start();
+    c().exec(QStringLiteral("INSERT INTO FTGIDERFATURASI (FATURANO, FATURATARIHI, ADRESID, KAPALI, GIDERTURU, TUTAR, "
+                            "TOPLAMTUTAR) VALUES ('F1', :T, 7, 1, '12', 10, 12)"),
+             {{QStringLiteral("T"), QDateTime(kBugun, QTime(0, 0))}});
+    c().exec(QStringLiteral("INSERT INTO FTGIDERFISI (FISNO, FISTARIHI, FISTURU, TUTAR, TOPLAMTUTAR) VALUES ('S1', :T, '12', 5, 5)"),
+             {{QStringLiteral("T"), QDateTime(kBugun, QTime(0, 0))}});
+    c().exec(QStringLiteral("INSERT INTO FTODEMEMAKBUZU (TARIHI, ADRESID, TUTAR) VALUES (:T, 7, 50)"),
+             {{QStringLiteral("T"), QDateTime(kBugun, QTime(10, 0))}});
+    server().log.clear();
+
+    GiderRaporIstegi i;
+    i.yil = kBugun.year();
+    i.ay = kBugun.month();
+    i.kapaliAcik = 2;
+    const auto say = [&] {
+        return c().scalar(QStringLiteral("SELECT COUNT(*) FROM FTGIDERRAPORTEMP WHERE KULLANICIID = 5")).toInt();
+    };
+    GiderRaporuSatirlariYaz(c(), 5, i);
+    EXPECT_EQ(say(), 3);
+    i.zaman = GiderZamani::TumYil;
+    i.firma = 7;
+    GiderRaporuSatirlariYaz(c(), 5, i);
+    EXPECT_EQ(say(), 2);
+    i.zaman = GiderZamani::TumYillar;
+    i.firma = 0;
+    i.giderTuru = QStringLiteral("12");
+    i.kapaliAcik = 1;
+    GiderRaporuSatirlariYaz(c(), 5, i);
+    EXPECT_EQ(say(), 1);
+    Dataset ds(&c());
+    ds.setSql(GiderRaporuSorgusu(2));
+    ds.setParam(QStringLiteral("KULLANICIID"), 5);
+    ds.open();
+    EXPECT_EQ(ds.recordCount(), 1);
+    ds.close();
     expectServerWasHappy();
 }
