@@ -17,12 +17,17 @@
 #include "core/settings/SabitleriYukle.h"
 #include "core/startup/VeritabaniHazirla.h"
 #include "../export/PaketOrnekleri.h"
+#include "../reports/CariOrnekleri.h"
 #include "../invoicing/KelvoDosyalari.h"
 #include "invoicing/copy/DosyaOku.h"
 #include "invoicing/copy/KelvoDosyaSorgusu.h"
 #include "invoicing/copy/OncekiFatura.h"
 #include "invoicing/copy/ReferansAktarimi.h"
 #include "export/packages/VeriPaketi.h"
+#include "reports/balance/rules/CariGenelListesi.h"
+#include "reports/incomeexpense/rules/GelirGiderSatirlari.h"
+#include "reports/statement/rules/CariDevir.h"
+#include "reports/statement/rules/CariHareketSatirlari.h"
 #include "reports/docsearch/rules/DekontBelgeArama.h"
 #include "reports/engine/Preparer.h"
 #include "reports/expense/rules/GiderRaporu.h"
@@ -451,6 +456,41 @@ TEST_F(SqlServerPath, ExportPackagesAsOnTheEmbeddedDatabase)
     expectServerWasHappy();
     for (const QString& t : server().texts())
         EXPECT_FALSE(t.contains(QLatin1String("2024")) || t.contains(QLatin1String("340100"))) << t.toStdString();
+}
+
+// The account statement and the balance list: every sum, insert and grouped
+// query as the server takes it, with the figures of the embedded database.
+TEST_F(SqlServerPath, StatementAndBalanceListAsOnTheEmbeddedDatabase)
+{
+    start();
+    const CariOrnekleri o = CariOrnekleriniYaz(c());
+    server().log.clear();
+    for (int doviz : {1, 2}) {
+        const CariDonem d{o.firmaA, o.ilk, o.son, doviz, false};
+        const CariDevirTutarlari t = CariDevirHesapla(c(), d);
+        EXPECT_EQ(t.bakiye(), *Money::parse(doviz == 1 ? u"890" : u"77"));
+        EXPECT_EQ(CariHareketYaz(c(), 3, d), doviz == 1 ? 11 : 1);
+    }
+    EXPECT_EQ(CariHareketYaz(c(), 3, {o.firmaB, o.ilk, o.son, 1, true}), 3);
+    EXPECT_EQ(*c().dialect().readMoney(c().scalar(QStringLiteral("SELECT SUM(FTBORC) FROM FTCARIHAREKET WHERE FTUSERID = 3"))),
+              *Money::parse(u"1236.57"));
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT FTDOSYANO FROM FTCARIHAREKET WHERE FTUSERID = 3 AND FTSERINO = 43")).isNull(), true);
+    CariHareketSil(c(), 3);
+
+    const QList<CariGenelSatiri> l = CariGenelHesapla(c(), {{0, o.ilk, o.son, 1, false}, false, true});
+    ASSERT_EQ(l.size(), 3);
+    CariGenelYaz(c(), 3, l);
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM FTCARIGENEL WHERE FTCGUSERID = 3")).toInt(), 3);
+    expectServerWasHappy();
+    for (const QString& t : server().texts())
+        EXPECT_FALSE(t.contains(QLatin1String("IM000777"))) << t.toStdString();
+
+    // The income/expense work table of March 2024 from the same documents.
+    server().log.clear();
+    EXPECT_EQ(GelirGiderSatirlariYaz(c(), 3, {2024, 3, false}), 13);
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT BELGENO FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = 3 AND BELGETIPI = 5")).toString(),
+              QStringLiteral("Y7"));
+    expectServerWasHappy();
 }
 
 TEST_F(SqlServerPath, DocumentListsOfTheReportScreen)

@@ -2,9 +2,12 @@
 
 #include <iterator>
 
+#include "reports/balance/CariGenelEkrani.h"
 #include "reports/expense/GiderSekmesi.h"
+#include "reports/incomeexpense/GelirGiderSekmesi.h"
 #include "reports/itemreport/FaturaKalemListesi.h"
 #include "reports/lists/ListeRaporlari.h"
+#include "reports/statement/CariHareketEkrani.h"
 
 
 namespace kf {
@@ -17,16 +20,17 @@ const RaporTuruTanimi kRaporTurleri[] = {
     {2, "Dekont Listesi (Tarih Aralığı)", FirmaKosulu::Opsiyonel, &DekontListesiCalistir},
     {3, "Fatura Listesi (Tarih Aralığı)", FirmaKosulu::Yok, &FaturaListesiCalistir},
     {4, "Fatura Listesi (Firma,Tarih Aralığı)", FirmaKosulu::Gerekli, &FirmaFaturaListesiCalistir},
-    {5, "Cari Hareket Dökümü (Firma)", FirmaKosulu::Gerekli, nullptr},
-    {6, "Cari Hareket Dökümü Detaylı (Firma)", FirmaKosulu::Opsiyonel, nullptr},
-    {7, "Firma(lar) Borç Alacak Bakiye Listesi", FirmaKosulu::Opsiyonel, nullptr},
+    {5, "Cari Hareket Dökümü (Firma)", FirmaKosulu::Gerekli, &CariHareketCalistir},
+    // A detailed statement needs its firm as much as the short one.
+    {6, "Cari Hareket Dökümü Detaylı (Firma)", FirmaKosulu::Gerekli, &CariHareketCalistir},
+    {7, "Firma(lar) Borç Alacak Bakiye Listesi", FirmaKosulu::Opsiyonel, &CariGenelCalistir},
     {8, "Fatura Kalem Listesi (Tarih Aralığı)", FirmaKosulu::Opsiyonel, &FaturaKalemListesiCalistir},
 };
 
 const RaporSekmesiTanimi kRaporSekmeleri[] = {
     {"Cari Gelir/Gider Raporları", nullptr}, // the screen builds the first tab itself
     {"Sair Gider Raporları", &GiderSekmesiniKur},
-    {"Cari GG - Sair Gider Ortak Raporlar", nullptr},
+    {"Cari GG - Sair Gider Ortak Raporlar", &GelirGiderSekmesiKur},
 };
 
 } // namespace
