@@ -10,6 +10,9 @@
 #include "core/mainwindow/TfrmMain.h"
 #include "core/settings/TfrmSabitler.h"
 #include "core/startup/DataModuleCreate.h"
+#include "documents/debitnote/TfrmDekont.h"
+#include "documents/debitnote/expensenotes/TfrmGiderPusulasi.h"
+#include "documents/debitnote/lines/TfrmDekontDetay.h"
 #include "einvoice/documents/EBelgeKomutlari.h"
 #include "einvoice/mainwindow/AnaPencereEFatura.h"
 #include "einvoice/send/EFaturaKomutlari.h"
@@ -19,6 +22,8 @@
 #include "invoicing/screen/FaturaEkraniAc.h"
 #include "invoicing/sidetables/FaturaYanEkranlariKaydi.h"
 #include "platform/ui/Command.h"
+#include "reports/debitnote/DekontDokumu.h"
+#include "reports/debitnote/DekontYazdirmaKomutlari.h"
 #include "reports/invoice/FaturaYazdirmaKomutlari.h"
 #include "reports/docsearch/TfrmDekontBelgeArastir.h"
 #include "reports/screen/TfrmRaporlar.h"
@@ -44,6 +49,11 @@ int main(int argc, char** argv)
     kf::einvoice::EFaturaGonderimKomutlariniKaydet();
     kf::einvoice::AnaPencereEFaturaKomutlariniKaydet();
     kf::einvoice::EBelgeKomutlariniKaydet();
+    kf::DekontEkraniniKaydet();
+    kf::DekontSatirEkranlariniKaydet();
+    kf::GiderPusulasiEkraniniKaydet();
+    kf::DekontYazdirmaKomutlariniKaydet();
+    kf::DekontDokumleriniKaydet();
 
     kf::TDM1 dm;
     DM1 = &dm;

@@ -12,7 +12,8 @@
 #include "platform/ui/Messages.h"
 #include "reports/debitnote/DekontDokumOrtak.h"
 #include "reports/debitnote/DekontDokumu.h"
-#include "reports/debitnote/DekontYazdirma.h"
+#include "documents/debitnote/DekontKomutlari.h"
+#include "reports/debitnote/DekontYazdirmaKomutlari.h"
 #include "reports/engine/Preparer.h"
 #include "reports/engine/PreviewWindow.h"
 
@@ -54,6 +55,7 @@ protected:
     void SetUp() override
     {
         DbFixture::SetUp();
+        DekontDokumleriniKaydet();
         db().exec(QStringLiteral("DELETE FROM FTSABIT"));
         db().exec(QStringLiteral("INSERT INTO FTSABIT (FTUNVAN, FTADRES1, FTADRES2, FTADRES3, FTADRES4) VALUES "
                                  "('KELVO GÜMRÜK', 'ADRES 1', 'ADRES 2', 'ADRES 3', 'ADRES 4')"));
@@ -63,6 +65,9 @@ protected:
     void TearDown() override
     {
         EXPECT_TRUE(mesajlar.unexpected().isEmpty()) << mesajlar.unexpected().join(" | ").toStdString();
+        for (int tur : {0, 1, 2, 4})
+            for (Form form : {Form::Full, Form::Stationery})
+                DekontDokumuKaydet(tur, form, {}, {});
         DbFixture::TearDown();
     }
 
@@ -114,6 +119,29 @@ protected:
     {
         return report::prepare(*dokum(tur, form, id, tekrarTopla));
     }
+};
+
+// The debit-note screen as the print commands see it, on a stored note.
+class SahteDekontEkrani : public DekontEkrani {
+public:
+    SahteDekontEkrani(TDM1& dm, qint64 id, int tur) : dm_(dm), dekont_(dm.ADOConnection1), tur_(tur)
+    {
+        dekont_.setSql(QStringLiteral("SELECT * FROM FTDEKONT WHERE FTDEKONTID = :ID"));
+        dekont_.setParam(QStringLiteral("ID"), id);
+        dekont_.open();
+    }
+    QWidget* Pencere() override { return nullptr; }
+    TDM1& Dm() override { return dm_; }
+    Dataset& Dekont() override { return dekont_; }
+    Dataset& Detay() override { return *dm_.AQDekontDetay; }
+    int DekontTuru() const override { return tur_; }
+    bool TekrarTopla() const override { return false; }
+    bool OngoruntuYaz() const override { return false; }
+
+private:
+    TDM1& dm_;
+    Dataset dekont_;
+    int tur_;
 };
 
 const std::vector<Satir> kIkiSatir{{"GÜMRÜK VERGİSİ", "100", "18", false}, {"ARDİYE", "50", "9", true}};
@@ -264,18 +292,19 @@ TEST_F(DekontDokumleri, OverfullListWarnsBeforePrintingOnePage)
         sayfalar = w.model().pageCount();
         w.reject();
     };
+    SahteDekontEkrani ekran(dm(), id, 0);
     mesajlar.expectQuestion(QString::fromUtf8(kDekontSigmiyorSorusu), false);
-    DekontOngoruntu(dm(), {0, id, false, false, nullptr});
+    DekontOngoruntu(ekran);
     EXPECT_EQ(sayfalar, 0);
     mesajlar.expectQuestion(QString::fromUtf8(kDekontSigmiyorSorusu), true);
-    DekontOngoruntu(dm(), {0, id, false, false, nullptr});
+    DekontOngoruntu(ekran);
     report::PreviewWindow::onOpen = {};
     EXPECT_EQ(sayfalar, 1);
     // Batch printing asks nothing.
     const QString pdf = QStringLiteral(KF_BINARY_DIR "/dekont-toplu.pdf");
     test::pdfYazicisi(pdf);
     dm().OtomatikDekontDok = true;
-    DekontYaz(dm(), {0, id, false, false, nullptr});
+    DekontYaz(ekran);
     dm().OtomatikDekontDok = false;
     EXPECT_EQ(test::pdfSayfaSayisi(pdf), 1);
 }

@@ -1,17 +1,17 @@
 #include "reports/debitnote/DekontDokumu.h"
 
 #include "core/DM1.h"
+#include "documents/debitnote/DekontKomutlari.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "reports/debitnote/DekontTasarimlari.h"
+#include "reports/debitnote/DekontYazdirmaKomutlari.h"
+
+#include <map>
+#include <utility>
 
 namespace kf {
 
 const BelgeKaynagi kDekontKaynagi{"FTDEKONT", "FTDEKONTID", "AQDekont"};
-
-DekontDokumu::DekontDokumu(TDM1& dm, const DekontDokumTanimi& t, report::Form form)
-    : TasarliDokum(dm, kDekontKaynagi, t, form), AQDekont(Sorgu), Satirlar(dm.AQDekontDetay)
-{
-    tasarla();
-}
 
 namespace {
 
@@ -34,30 +34,86 @@ const DekontDokumTanimi kDekontDokumleri[] = {
      DekontTasarimi4},
 };
 
-DekontDokumuYapici& yapici()
-{
-    static DekontDokumuYapici y;
-    return y;
-}
+// A layout built by hand: no band of the frame's but an empty detail band, the query without NOLOCK.
+const DekontDokumTanimi kElYapimi{{-1, "", "", PaperSize::Letter, 10, 10, 10, 10, 0, "", "", false, false, false}};
 
 } // namespace
+
+DekontDokumu::DekontDokumu(TDM1& dm, const DekontDokumTanimi& t, report::Form form)
+    : TasarliDokum(dm, kDekontKaynagi, t, form), AQDekont(Sorgu), Satirlar(dm.AQDekontDetay)
+{
+    tasarla();
+}
+
+DekontDokumu::DekontDokumu(TDM1& dm, const QString& sinifAdi)
+    : TasarliDokum(dm, kDekontKaynagi, kElYapimi, report::Form::Full), AQDekont(Sorgu), Satirlar(dm.AQDekontDetay),
+      sinifAdi_(sinifAdi)
+{
+}
 
 const DekontDokumTanimi* DekontDokumTanimiBul(int dekontTuru)
 {
     return DokumTanimiBul(kDekontDokumleri, dekontTuru);
 }
 
-std::unique_ptr<DekontDokumu> DekontDokumuYap(TDM1& dm, int dekontTuru, report::Form form)
+namespace {
+
+struct Kayit {
+    QString sinif;
+    DekontDokumuYapici yapici;
+};
+
+std::map<std::pair<int, report::Form>, Kayit>& tablo()
 {
-    if (yapici())
-        return yapici()(dm, dekontTuru, form);
-    const DekontDokumTanimi* t = DekontDokumTanimiBul(dekontTuru);
-    return t ? std::make_unique<DekontDokumu>(dm, *t, form) : nullptr;
+    static std::map<std::pair<int, report::Form>, Kayit> t;
+    return t;
 }
 
-void DekontDokumuYapiciAta(DekontDokumuYapici y)
+} // namespace
+
+void DekontDokumuKaydet(int dekontTuru, report::Form form, const QString& sinifAdi, DekontDokumuYapici yapici)
 {
-    yapici() = std::move(y);
+    const DekontKomutAnahtari anahtar{form == report::Form::Full ? DekontKomutu::Ongoruntu : DekontKomutu::Yaz,
+                                      dekontTuru};
+    if (!yapici) {
+        tablo().erase({dekontTuru, form});
+        DekontKomutlari::remove(anahtar);
+    } else {
+        tablo()[{dekontTuru, form}] = {sinifAdi, std::move(yapici)};
+        DekontKomutlari::add(anahtar, form == report::Form::Full ? DekontKomutlari::Handler(DekontOngoruntu)
+                                                                   : DekontKomutlari::Handler(DekontYaz));
+    }
+    // The main window's batch print needs a layout to print.
+    if (tablo().empty())
+        ScreenRegistry::instance().remove(QLatin1String(kDekontDokumleri));
+    else if (!ScreenRegistry::instance().contains(QLatin1String(kDekontDokumleri)))
+        ScreenRegistry::instance().add(QLatin1String(kDekontDokumleri), [](QWidget*, QVariantMap&) { return 1; });
+}
+
+std::unique_ptr<DekontDokumu> DekontDokumuYap(TDM1& dm, int dekontTuru, report::Form form)
+{
+    const auto it = tablo().find({dekontTuru, form});
+    if (it == tablo().end())
+        return nullptr;
+    std::unique_ptr<DekontDokumu> d = it->second.yapici(dm);
+    if (d)
+        d->setForm(form);
+    return d;
+}
+
+bool DekontDokumuVar(int dekontTuru, report::Form form)
+{
+    return tablo().count({dekontTuru, form}) > 0;
+}
+
+void DekontDokumleriniKaydet()
+{
+    for (const DekontDokumTanimi& t : kDekontDokumleri)
+        for (report::Form form : {report::Form::Full, report::Form::Stationery}) {
+            const DekontDokumTanimi* satir = &t;
+            DekontDokumuKaydet(t.tur, form, QString::fromLatin1(form == report::Form::Full ? t.tamForm : t.dokum),
+                               [satir, form](TDM1& dm) { return std::make_unique<DekontDokumu>(dm, *satir, form); });
+        }
 }
 
 } // namespace kf
