@@ -19,7 +19,7 @@ using report::PaperSize;
 
 // Layouts 0 and 1 run over their one header row; 2 and 4 print their band
 // once. Only the full form of 0 and both forms of 4 read with NOLOCK.
-const DekontDokumTanimi kDekontDokumleri[] = {
+const DekontDokumTanimi kDekontTasarimlari[] = {
     {{0, "TQrpDekontOngoruntu", "TQrpDekont", PaperSize::Letter, 10, 10, 10, 10, 160.1, "Dekont öngörüntü...",
       "Dekont dökümü", true, false, true},
      DekontTasarimi0},
@@ -53,7 +53,7 @@ DekontDokumu::DekontDokumu(TDM1& dm, const QString& sinifAdi)
 
 const DekontDokumTanimi* DekontDokumTanimiBul(int dekontTuru)
 {
-    return DokumTanimiBul(kDekontDokumleri, dekontTuru);
+    return DokumTanimiBul(kDekontTasarimlari, dekontTuru);
 }
 
 namespace {
@@ -108,7 +108,7 @@ bool DekontDokumuVar(int dekontTuru, report::Form form)
 
 void DekontDokumleriniKaydet()
 {
-    for (const DekontDokumTanimi& t : kDekontDokumleri)
+    for (const DekontDokumTanimi& t : kDekontTasarimlari)
         for (report::Form form : {report::Form::Full, report::Form::Stationery}) {
             const DekontDokumTanimi* satir = &t;
             DekontDokumuKaydet(t.tur, form, QString::fromLatin1(form == report::Form::Full ? t.tamForm : t.dokum),
