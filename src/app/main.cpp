@@ -10,6 +10,8 @@
 #include "core/mainwindow/TfrmMain.h"
 #include "core/settings/TfrmSabitler.h"
 #include "core/startup/DataModuleCreate.h"
+#include "documents/receipt/MakbuzEkranlariKaydi.h"
+#include "documents/voucher/OdemeEkranlariKaydi.h"
 #include "einvoice/documents/EBelgeKomutlari.h"
 #include "einvoice/mainwindow/AnaPencereEFatura.h"
 #include "einvoice/send/EFaturaKomutlari.h"
@@ -20,6 +22,7 @@
 #include "invoicing/sidetables/FaturaYanEkranlariKaydi.h"
 #include "platform/ui/Command.h"
 #include "reports/invoice/FaturaYazdirmaKomutlari.h"
+#include "reports/receipt/MakbuzYazdirmaKomutlari.h"
 
 int main(int argc, char** argv)
 {
@@ -37,6 +40,9 @@ int main(int argc, char** argv)
     kf::AzamiUcretKomutunuKaydet();
     kf::FaturaKalemleriniKaydet();
     kf::FaturaYazdirmaKomutlariniKaydet();
+    kf::MakbuzEkranlariniKaydet();
+    kf::OdemeEkranlariniKaydet();
+    kf::MakbuzYazdirmaKomutlariniKaydet();
     kf::einvoice::EFaturaGonderimKomutlariniKaydet();
     kf::einvoice::AnaPencereEFaturaKomutlariniKaydet();
     kf::einvoice::EBelgeKomutlariniKaydet();
