@@ -24,7 +24,7 @@ namespace kf::test {
 inline const QDate kBugun(2024, 6, 14);
 
 class MakbuzTest : public LookupFixture {
-protected:
+public:
     ScriptedMessages mesajlar;
     qint64 firma = 0;
     qint64 firma2 = 0;

@@ -17,7 +17,7 @@ using namespace kf::test;
 namespace {
 
 class OdemeMakbuzu : public MakbuzTest {
-protected:
+public:
     std::unique_ptr<TfrmOdemeMakbuzu> ac(bool yeni, qint64 id = 0)
     {
         listeAc(*dm().AQOdemeMakbuzu, "FTODEMEMAKBUZUID", id);
@@ -71,8 +71,8 @@ TEST_F(OdemeMakbuzu, UpdaterIsWrittenOnlyWhenTheLinesChangedTheVoucher)
                  yazdir(d.Alan("TUTAR"), "60,00");
                  ASSERT_TRUE(d.Kaydet());
              };
-             f.SatirDuzenle();
-         }, "160", true},
+             f.SatirDuzenle(); // the current line, the first
+         }, "110", true},
         {"last lines deleted", [](TfrmOdemeMakbuzu& f, OdemeMakbuzu& t) {
              for (int i = 0; i < 2; ++i) {
                  t.mesajlar.expectQuestion(QStringLiteral("Kayıt silinsin mi?"), true);

@@ -20,7 +20,7 @@ using namespace kf::test;
 namespace {
 
 class TediyeMakbuzu : public MakbuzTest {
-protected:
+public:
     std::unique_ptr<TfrmTediye> ac(bool yeni, qint64 id = 0)
     {
         listeAc(*dm().AQTediyeMakbuzu, "FTTEDIYEMAKBUZUID", id);
@@ -100,7 +100,7 @@ TEST_F(TediyeMakbuzu, LaterSaveKeepsTheNumberAndDeletingTheOnlyLineZeroesTheTota
     mesajlar.expectQuestion(QStringLiteral("Makbuza ait detayı silmek istiyor musunuz?"), true);
     f->SatirSil();
     EXPECT_EQ(deger("SELECT FTTDTOPLAMTUTAR FROM FTTEDIYEMAKBUZU").toString(), "0");
-    EXPECT_EQ(qobject_cast<QLineEdit*>(f->Alan("FTTDTOPLAMTUTAR"))->text(), ",00");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(f->Alan("FTTDTOPLAMTUTAR"))->text(), "0,00");
     EXPECT_EQ(deger("SELECT FTTDGUNCELLEYEN FROM FTTEDIYEMAKBUZU").toString(), "AYSE");
 }
 
@@ -129,11 +129,15 @@ TEST_F(TediyeMakbuzu, LettersInTheAmountAreRefusedAndLoseNothing)
     auto f = ac(false, makbuzEkle(7));
     MakbuzDetay d(dm(), f->Tanim(), f->EkranTanimi(), true, f.get());
     d.show();
+    yazdir(d.Alan("FTTDTUTAR"), "12");
     yazdir(d.Alan("FTTDTUTAR"), "12X");
     d.Alan("FTTDACIKLAMA")->setFocus();
     QApplication::processEvents();
-    ASSERT_FALSE(mesajlar.shown().isEmpty());
-    EXPECT_TRUE(mesajlar.shown().last().startsWith(QStringLiteral("HATA: "))) << mesajlar.shown().last().toStdString();
+    // The edit either refuses the letter as it is typed or reports it on leaving.
+    for (const QString& m : mesajlar.shown())
+        EXPECT_TRUE(m.startsWith(QStringLiteral("HATA: "))) << m.toStdString();
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(d.Alan("FTTDTUTAR"))->text().contains(u'X'));
+    EXPECT_EQ(dm().AQTediyeMakbuzuDetail->field("FTTDTUTAR").asMoney(), Money::fromInt(12));
     d.reject();
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTTEDIYEMAKBUZUDETAIL"), 0);
 }

@@ -37,7 +37,7 @@ TEST(VirmanAciklamasi, NamesBothSides)
 }
 
 class Virman : public MakbuzTest {
-protected:
+public:
     std::unique_ptr<TfrmVirman> ac(bool yeni, qint64 id = 0)
     {
         listeAc(*dm().AQFTVirman, "FTVIRMANID", id);

@@ -220,6 +220,20 @@ void faturalar(Ortak& o)
                                                {QStringLiteral("EARSIVSIRANO"), no[2] + 1}});
 }
 
+// The office's bank accounts, offered by the bank picker of collection
+// receipts and payment-voucher lines.
+void bankalar(Ortak& o)
+{
+    if (!o.y.bos(QStringLiteral("FTBANKA")))
+        return;
+    const std::pair<const char16_t*, const char*> hesaplar[] = {{u"İŞ BANKASI", "1123-0012345"},
+                                                                {u"GARANTİ BBVA", "6298-0098765"},
+                                                                {u"ZİRAAT BANKASI", "4567-0012345"}};
+    for (const auto& [adi, hesap] : hesaplar)
+        o.y.ekle(QStringLiteral("FTBANKA"), {{QStringLiteral("FTBANKAADI"), QString::fromUtf16(adi)},
+                                             {QStringLiteral("FTBANKAHESAPNO"), QString::fromLatin1(hesap)}});
+}
+
 void tahsilatlar(Ortak& o)
 {
     Connection& db = o.y.db();
@@ -234,8 +248,6 @@ void tahsilatlar(Ortak& o)
         const qint64 tutar = 90000 + qint64(zar(k, 2) % 60) * 15000;
         QVariantMap v{
             {QStringLiteral("FTTAHSILTURU"), tur},
-            {QStringLiteral("FTTAHSILMAKBUZUSERINO"), s},
-            {QStringLiteral("FTTAHSILMAKBUZUSIRANO"), k + 1},
             {QStringLiteral("FTTAHSILMAKBUZUTARIHI"), o.y.tarih(t[k].date())},
             {QStringLiteral("FTTMFIRMA"), f.id},
             {QStringLiteral("FTTMADI"), f.adi},
@@ -251,8 +263,16 @@ void tahsilatlar(Ortak& o)
             {QStringLiteral("FTTOLUSTURAN"), o.kullanici},
             {QStringLiteral("FTTOLUSTURMAZAMANI"), o.y.tarih(t[k].date(), t[k].time())},
         };
-        if (tur == 1 || tur == 3)
+        // Cash and credit card carry the pool's series and number; a transfer and a
+        // cheque carry the bank instead (and the transfer its account).
+        if (tur == 0 || tur == 3) {
+            v.insert(QStringLiteral("FTTAHSILMAKBUZUSERINO"), s);
+            v.insert(QStringLiteral("FTTAHSILMAKBUZUSIRANO"), k + 1);
+        } else {
             v.insert(QStringLiteral("FTTMBANKA"), QString::fromUtf16(bankalar[k % 3]));
+        }
+        if (tur == 1)
+            v.insert(QStringLiteral("FTTMBANKAHESAPNO"), QStringLiteral("TR%1").arg(120006400000 + k));
         if (tur == 2) {
             v.insert(QStringLiteral("FTTCEKNO"), QStringLiteral("%1").arg(4400100 + k));
             v.insert(QStringLiteral("FTTCEKTAHSILTARIHI"), o.y.tarih(t[k].date().addDays(30)));
@@ -474,6 +494,7 @@ void DemoBelgeleriEkle(Yazici& y, QDate bugun, const QString& kullanici)
     Ortak o{y, bugun, kullanici, firmalar(y.db(), QStringLiteral("0")), firmalar(y.db(), QStringLiteral("6,7")),
             dosyalar(y.db())};
     faturalar(o);
+    bankalar(o);
     tahsilatlar(o);
     dekontlar(o);
     tediyeler(o);
