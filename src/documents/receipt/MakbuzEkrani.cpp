@@ -5,12 +5,12 @@
 #include "core/address/FirmaKopyasi.h"
 #include "core/helpers/BuyukHarfYazim.h"
 #include "core/lookup/VeritabaniAramalari.h"
-#include "core/picklist/SecimYap.h"
 #include "documents/receipt/MakbuzDetay.h"
 #include "documents/receipt/MakbuzKomutlari.h"
 #include "documents/receipt/rules/MakbuzKaydet.h"
 #include "documents/receipt/rules/MakbuzKurallari.h"
 #include "documents/receipt/rules/MakbuzTanimi.h"
+#include "documents/shared/BelgeEkranParcalari.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/Transaction.h"
@@ -40,26 +40,13 @@ QString s(const char* sutun) { return QString::fromLatin1(sutun); }
 
 const char kSatirlar[] = "Satirlar";
 
-QAction* kisayol(QWidget* sahip, const QString& ad, Qt::Key tus)
-{
-    auto* a = new QAction(sahip);
-    a->setObjectName(ad);
-    a->setShortcut(QKeySequence(tus));
-    a->setShortcutContext(Qt::WindowShortcut);
-    sahip->addAction(a);
-    return a;
-}
-
 } // namespace
 
 MakbuzEkrani::MakbuzEkrani(TDM1& dm, const MakbuzTanimi& t, const MakbuzEkranTanimi& e, QWidget* parent)
     : DocumentScreen(parent), dm_(dm), t_(t), e_(e)
 {
     setWindowTitle(QString::fromUtf8(e.baslik));
-    Pencereler.FirmaSec = [](const QString& mevcut) {
-        return SecimYap(QStringLiteral("Adres Seçimi"), QStringLiteral("ADRES"), QStringLiteral("ADI,VERGINO,ADRESID"),
-                        QStringLiteral("ADRESID"), mevcut, true, 0);
-    };
+    Pencereler.FirmaSec = AdresSecimi(0);
     Pencereler.SatirGir = [this](bool yeni) { satirPenceresiAc(yeni); };
     Pencereler.Not = [this] {
         TfrmBilgi b(dm_, this);
@@ -79,8 +66,7 @@ bool MakbuzEkrani::OngoruntuYaz() const { return CheckBoxOngoruntu && CheckBoxOn
 void MakbuzEkrani::kur(std::vector<const form::Block*> ust, std::vector<const form::Block*> alt)
 {
     const FirmaSutunlari& f = t_.firmaSutunlari;
-    auto firmaAdi = form::text(f.adi, "Firma:", form::ReadOnly, "DBEditFirmaAdi");
-    firmaAdi.pickButton = "SpeedButtonFirma";
+    const form::Field firmaAdi = secimli(form::text(f.adi, "Firma:", form::ReadOnly, "DBEditFirmaAdi"), "SpeedButtonFirma");
     kendiBloklari_.push_back(std::make_unique<form::Block>(form::Block{
         "PanelFirma", "firm",
         {{"GroupFirma", nullptr,
@@ -157,7 +143,7 @@ void MakbuzEkrani::kur(std::vector<const form::Block*> ust, std::vector<const fo
     LabelLira = findChild<QLabel*>(QStringLiteral("LabelLira"));
     if (GridSatirlar)
         GridSatirlar->setFixedHeight(GridSatirlar->fontMetrics().lineSpacing() * 8 + 16);
-    satirKomutlariniKur(nullptr);
+    satirKomutlariniKur();
 
     if (const form::BuiltField* b = form_.byName(QStringLiteral("SpeedButtonFirma")); b && b->pickButton)
         connect(b->pickButton, &QAbstractButton::clicked, this, command([this] { FirmaSec(); }));
@@ -181,36 +167,10 @@ void MakbuzEkrani::kur(std::vector<const form::Block*> ust, std::vector<const fo
     connect(&Belge(), &Dataset::bufferChanged, this, [this] { liraEtiketiniGoster(); });
 }
 
-void MakbuzEkrani::satirKomutlariniKur(QWidget*)
+void MakbuzEkrani::satirKomutlariniKur()
 {
-    auto* yeni = kisayol(this, QStringLiteral("ActionYeni"), Qt::Key_F6);
-    yeni->setText(QStringLiteral("&Yeni"));
-    auto* degistir = kisayol(this, QStringLiteral("ActionDegistir"), Qt::Key_F2);
-    degistir->setText(QStringLiteral("Değiştir"));
-    auto* sil = kisayol(this, QStringLiteral("ActionSil"), Qt::Key_F9);
-    sil->setText(QStringLiteral("Kayıt &Sil"));
-    const std::pair<QAction*, QPushButton*> ciftler[] = {{yeni, BtnSatirYeni}, {degistir, BtnSatirDegistir},
-                                                        {sil, BtnSatirSil}};
-    const std::function<void()> isler[] = {[this] { SatirYeni(); }, [this] { SatirDegistir(); },
-                                           [this] { SatirSil(); }};
-    for (int i = 0; i < 3; ++i) {
-        auto is = isler[i];
-        connect(ciftler[i].first, &QAction::triggered, this, [this, is] {
-            if (BtnSatirYeni && BtnSatirYeni->isEnabled())
-                runCommand(is);
-        });
-        if (ciftler[i].second)
-            connect(ciftler[i].second, &QPushButton::clicked, this, command(is));
-    }
-    if (GridSatirlar) {
-        GridSatirlar->setContextMenuPolicy(Qt::CustomContextMenu);
-        auto* menu = new QMenu(GridSatirlar);
-        menu->setObjectName(QStringLiteral("PopupMenuSatirlar"));
-        menu->addActions({yeni, degistir, sil});
-        connect(GridSatirlar, &QWidget::customContextMenuRequested, this,
-                [this, menu](const QPoint& p) { menu->popup(GridSatirlar->viewport()->mapToGlobal(p)); });
-        connect(GridSatirlar, &QAbstractItemView::doubleClicked, this, command([this] { SatirDegistir(); }));
-    }
+    SatirKomutlariniBagla(this, {GridSatirlar, BtnSatirYeni, BtnSatirDegistir, BtnSatirSil, [this] { SatirYeni(); },
+                                 [this] { SatirDegistir(); }, [this] { SatirSil(); }});
 }
 
 void MakbuzEkrani::ac()

@@ -131,7 +131,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void satirKomutlariniKur(QWidget* satirPaneli);
+    void satirKomutlariniKur();
     void dugmeleriAyarla();
     void liraEtiketiniGoster();
     void kaydet(bool bilgiVer);

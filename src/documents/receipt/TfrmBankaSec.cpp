@@ -3,6 +3,7 @@
 #include "core/DM1.h"
 #include "core/helpers/BuyukHarfYazim.h"
 #include "core/helpers/GridAra.h"
+#include "documents/shared/BelgeEkranParcalari.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
@@ -29,13 +30,7 @@ TfrmBankaSec::TfrmBankaSec(TDM1& dm, QWidget* parent) : QDialog(parent), banka_(
     banka_.open();
 
     auto* ana = new QVBoxLayout(this);
-    Grid = new QTableView(this);
-    Grid->setObjectName(QStringLiteral("DBGrid1"));
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->verticalHeader()->setVisible(false);
-    Grid->horizontalHeader()->setStretchLastSection(true);
+    Grid = secimGridi(this);
     model_ = new DatasetModel(&banka_, Grid);
     model_->setColumns({kAd, QStringLiteral("FTBANKAHESAPNO")},
                        {QStringLiteral("Banka Adı"), QStringLiteral("Banka Hesap No")});

@@ -2,9 +2,9 @@
 
 #include "core/DM1.h"
 #include "core/lookup/VeritabaniAramalari.h"
-#include "core/picklist/SecimYap.h"
 #include "documents/receipt/rules/FaturaSecimSorgusu.h"
 #include "platform/Connection.h"
+#include "documents/shared/BelgeEkranParcalari.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
@@ -25,10 +25,7 @@ namespace kf {
 TfrmFaturaSec::TfrmFaturaSec(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
 {
     setWindowTitle(QStringLiteral("Fatura Seçimi"));
-    FirmaSecimi = [](const QString& mevcut) {
-        return SecimYap(QStringLiteral("Adres Seçimi"), QStringLiteral("ADRES"), QStringLiteral("ADI,VERGINO,ADRESID"),
-                        QStringLiteral("ADRESID"), mevcut, true, 0);
-    };
+    FirmaSecimi = AdresSecimi(0);
     liste_ = new Dataset(dm.ADOConnection1, QStringLiteral("QryFaturaSec"), this);
     liste_->addCalcField(QStringLiteral("FTKAPALISTR"), FieldType::String, 6);
     liste_->setCalcHandler([](Dataset& d) {
@@ -72,13 +69,7 @@ TfrmFaturaSec::TfrmFaturaSec(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(d
     tarihler->addStretch(1);
     ana->addLayout(tarihler);
 
-    Grid = new QTableView(this);
-    Grid->setObjectName(QStringLiteral("DBGrid1"));
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->verticalHeader()->setVisible(false);
-    Grid->horizontalHeader()->setStretchLastSection(true);
+    Grid = secimGridi(this);
     model_ = new DatasetModel(liste_, Grid);
     model_->setColumns({QStringLiteral("FTFATURATARIHI"), QStringLiteral("FTFATURASERI"), QStringLiteral("FTFATURANO"),
                         QStringLiteral("FTADI"), QStringLiteral("FTTESCILNO"), QStringLiteral("FTTOPLAMTUTAR"),
@@ -109,11 +100,7 @@ TfrmFaturaSec::TfrmFaturaSec(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(d
     connect(BtnSec, &QPushButton::clicked, this, command([this] { Sec(); }));
     connect(BtnKapat, &QPushButton::clicked, this, command([this] { Kapat(); }));
     connect(Grid, &QAbstractItemView::doubleClicked, this, command([this] { Sec(); }));
-    auto* f4 = new QAction(this);
-    f4->setShortcut(QKeySequence(Qt::Key_F4));
-    f4->setShortcutContext(Qt::WindowShortcut);
-    addAction(f4);
-    connect(f4, &QAction::triggered, this, command([this] {
+    connect(kisayol(this, QStringLiteral("ActionF4"), Qt::Key_F4), &QAction::triggered, this, command([this] {
                 if (BtnFirma->hasFocus())
                     FirmaSec();
             }));

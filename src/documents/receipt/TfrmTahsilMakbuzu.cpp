@@ -5,6 +5,7 @@
 #include "documents/receipt/TfrmFaturaSec.h"
 #include "documents/receipt/rules/MakbuzKurallari.h"
 #include "documents/receipt/rules/MakbuzTanimi.h"
+#include "documents/shared/BelgeEkranParcalari.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
@@ -17,12 +18,6 @@
 namespace kf {
 
 namespace {
-
-form::Field secimli(form::Field f, const char* dugme)
-{
-    f.pickButton = dugme;
-    return f;
-}
 
 const form::ChoiceItem kTurler[] = {
     {"Tahsilat Makbuzu (Nakit)", "0"}, {"Banka Havalesi", "1"}, {"Çek", "2"}, {"Kredi Kartı", "3"}};

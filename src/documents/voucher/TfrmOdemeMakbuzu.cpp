@@ -3,7 +3,7 @@
 #include "core/DM1.h"
 #include "core/helpers/BuyukHarfYazim.h"
 #include "core/lookup/VeritabaniAramalari.h"
-#include "core/picklist/SecimYap.h"
+#include "documents/shared/BelgeEkranParcalari.h"
 #include "documents/voucher/TfrmOdemeMakbuzuDetail.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
@@ -24,12 +24,6 @@
 namespace kf {
 
 namespace {
-
-form::Field secimli(form::Field f, const char* dugme)
-{
-    f.pickButton = dugme;
-    return f;
-}
 
 const form::GridColumn kSatirSutunlari[] = {{"ODEMETURUSTR", "Ödeme Türü"},
                                            {"NAKITMAKBUZNO", "Nakit - Makbuz No"},
@@ -57,26 +51,13 @@ const form::Block kUst{
        form::button("BtnSatirDuzenle", "Düzenle (F2)", form::SameLine),
        form::button("BtnSatirSil", "Sil (F9)", form::SameLine)}}}};
 
-QAction* kisayol(QWidget* sahip, const QString& ad, Qt::Key tus, const QString& metin)
-{
-    auto* a = new QAction(metin, sahip);
-    a->setObjectName(ad);
-    a->setShortcut(QKeySequence(tus));
-    a->setShortcutContext(Qt::WindowShortcut);
-    sahip->addAction(a);
-    return a;
-}
-
 } // namespace
 
 TfrmOdemeMakbuzu::TfrmOdemeMakbuzu(TDM1& dm, QWidget* parent) : DocumentScreen(parent), dm_(dm)
 {
     setWindowTitle(QStringLiteral("Ödeme Makbuzu"));
     setAskOnClose(false);
-    Pencereler.FirmaSec = [](const QString& mevcut) {
-        return SecimYap(QStringLiteral("Adres Seçimi"), QStringLiteral("ADRES"), QStringLiteral("ADI,VERGINO,ADRESID"),
-                        QStringLiteral("ADRESID"), mevcut, true, 7);
-    };
+    Pencereler.FirmaSec = AdresSecimi(7);
     Pencereler.SatirGir = [this](bool yeni) {
         TfrmOdemeMakbuzuDetail d(dm_, yeni, this);
         d.exec();
@@ -113,28 +94,9 @@ TfrmOdemeMakbuzu::TfrmOdemeMakbuzu(TDM1& dm, QWidget* parent) : DocumentScreen(p
             command([this] { FirmaTemizle(); }));
     connect(findChild<QPushButton*>(QStringLiteral("SpeedButtonTarih")), &QPushButton::clicked, this,
             command([this] { BugununTarihi(); }));
-    auto* yeni = kisayol(this, QStringLiteral("ActionYeni"), Qt::Key_F6, QStringLiteral("&Yeni"));
-    auto* duzenle = kisayol(this, QStringLiteral("ActionDegistir"), Qt::Key_F2, QStringLiteral("Değiştir"));
-    auto* sil = kisayol(this, QStringLiteral("ActionSil"), Qt::Key_F9, QStringLiteral("Kayıt &Sil"));
-    const std::pair<QAction*, QPushButton*> ciftler[] = {{yeni, BtnSatirYeni}, {duzenle, BtnSatirDuzenle},
-                                                        {sil, BtnSatirSil}};
-    const std::function<void()> isler[] = {[this] { SatirYeni(); }, [this] { SatirDuzenle(); },
-                                           [this] { SatirSil(); }};
-    for (int i = 0; i < 3; ++i) {
-        auto is = isler[i];
-        connect(ciftler[i].first, &QAction::triggered, this, [this, is] {
-            if (BtnSatirYeni->isEnabled())
-                runCommand(is);
-        });
-        connect(ciftler[i].second, &QPushButton::clicked, this, command(is));
-    }
-    GridSatirlar->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto* menu = new QMenu(GridSatirlar);
-    menu->addActions({yeni, duzenle, sil});
-    connect(GridSatirlar, &QWidget::customContextMenuRequested, this,
-            [this, menu](const QPoint& p) { menu->popup(GridSatirlar->viewport()->mapToGlobal(p)); });
-    connect(GridSatirlar, &QAbstractItemView::doubleClicked, this, command([this] { SatirDuzenle(); }));
-    connect(kisayol(this, QStringLiteral("ActionF4"), Qt::Key_F4, QString()), &QAction::triggered, this,
+    SatirKomutlariniBagla(this, {GridSatirlar, BtnSatirYeni, BtnSatirDuzenle, BtnSatirSil, [this] { SatirYeni(); },
+                                 [this] { SatirDuzenle(); }, [this] { SatirSil(); }});
+    connect(kisayol(this, QStringLiteral("ActionF4"), Qt::Key_F4), &QAction::triggered, this,
             command([this] { SecimTusu(); }));
 
     // Opening.

@@ -3,6 +3,7 @@
 #include "core/DM1.h"
 #include "core/helpers/BuyukHarfYazim.h"
 #include "documents/receipt/TfrmBankaSec.h"
+#include "documents/shared/BelgeEkranParcalari.h"
 #include "documents/voucher/rules/OdemeMakbuzuKurallari.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
@@ -21,12 +22,6 @@
 namespace kf {
 
 namespace {
-
-form::Field secimli(form::Field f, const char* dugme)
-{
-    f.pickButton = dugme;
-    return f;
-}
 
 const form::ChoiceItem kTurler[] = {{"Nakit", "0"}, {"Banka", "1"}, {"Çek", "2"}};
 
@@ -81,11 +76,7 @@ TfrmOdemeMakbuzuDetail::TfrmOdemeMakbuzuDetail(TDM1& dm, bool yeni, QWidget* par
         if (Kaydet())
             accept();
     });
-    auto* f4 = new QAction(this);
-    f4->setShortcut(QKeySequence(Qt::Key_F4));
-    f4->setShortcutContext(Qt::WindowShortcut);
-    addAction(f4);
-    connect(f4, &QAction::triggered, this, command([this] {
+    connect(kisayol(this, QStringLiteral("ActionF4"), Qt::Key_F4), &QAction::triggered, this, command([this] {
                 const form::BuiltField* b = form_.byName(QStringLiteral("SpeedButtonBanka"));
                 if (Alan(QStringLiteral("BHBANKAADI"))->hasFocus() && b && b->pickButton->isEnabled() &&
                     b->pickButton->isVisible())

@@ -4,7 +4,7 @@
 #include "core/helpers/MetinYardimcilari.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "core/numbering/Numaralama.h"
-#include "core/picklist/SecimYap.h"
+#include "documents/shared/BelgeEkranParcalari.h"
 #include "documents/voucher/rules/VirmanKurallari.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
@@ -23,12 +23,6 @@
 namespace kf {
 
 namespace {
-
-form::Field secimli(form::Field f, const char* dugme)
-{
-    f.pickButton = dugme;
-    return f;
-}
 
 const form::ChoiceItem kDovizler[] = {{"TRY", "1"}, {"USD", "2"}, {"EUR", "3"}};
 
@@ -88,10 +82,7 @@ TfrmVirman::TfrmVirman(TDM1& dm, bool yeniKayit, QWidget* parent) : DocumentScre
 {
     setWindowTitle(QStringLiteral("Virman"));
     setAskOnClose(false);
-    Pencereler.FirmaSec = [](const QString& mevcut) {
-        return SecimYap(QStringLiteral("Adres Seçimi"), QStringLiteral("ADRES"), QStringLiteral("ADI,VERGINO,ADRESID"),
-                        QStringLiteral("ADRESID"), mevcut, true, 0);
-    };
+    Pencereler.FirmaSec = AdresSecimi(0);
     Pencereler.Bugun = [] { return QDate::currentDate(); };
     Pencereler.Simdi = [] { return QDateTime::currentDateTime(); };
 
@@ -118,11 +109,8 @@ TfrmVirman::TfrmVirman(TDM1& dm, bool yeniKayit, QWidget* parent) : DocumentScre
     }
     connect(findChild<QPushButton*>(QStringLiteral("SpeedButtonTarih")), &QPushButton::clicked, this,
             command([this] { BugununTarihi(); }));
-    auto* f4 = new QAction(this);
-    f4->setShortcut(QKeySequence(Qt::Key_F4));
-    f4->setShortcutContext(Qt::WindowShortcut);
-    addAction(f4);
-    connect(f4, &QAction::triggered, this, command([this] { SecimTusu(); }));
+    connect(kisayol(this, QStringLiteral("ActionF4"), Qt::Key_F4), &QAction::triggered, this,
+            command([this] { SecimTusu(); }));
 
     Dataset& v = document();
     if (YeniKayit) {
