@@ -220,20 +220,6 @@ void faturalar(Ortak& o)
                                                {QStringLiteral("EARSIVSIRANO"), no[2] + 1}});
 }
 
-// The office's bank accounts, offered by the bank picker of collection
-// receipts and payment-voucher lines.
-void bankalar(Ortak& o)
-{
-    if (!o.y.bos(QStringLiteral("FTBANKA")))
-        return;
-    const std::pair<const char16_t*, const char*> hesaplar[] = {{u"İŞ BANKASI", "1123-0012345"},
-                                                                {u"GARANTİ BBVA", "6298-0098765"},
-                                                                {u"ZİRAAT BANKASI", "4567-0012345"}};
-    for (const auto& [adi, hesap] : hesaplar)
-        o.y.ekle(QStringLiteral("FTBANKA"), {{QStringLiteral("FTBANKAADI"), QString::fromUtf16(adi)},
-                                             {QStringLiteral("FTBANKAHESAPNO"), QString::fromLatin1(hesap)}});
-}
-
 void tahsilatlar(Ortak& o)
 {
     Connection& db = o.y.db();
@@ -494,7 +480,6 @@ void DemoBelgeleriEkle(Yazici& y, QDate bugun, const QString& kullanici)
     Ortak o{y, bugun, kullanici, firmalar(y.db(), QStringLiteral("0")), firmalar(y.db(), QStringLiteral("6,7")),
             dosyalar(y.db())};
     faturalar(o);
-    bankalar(o);
     tahsilatlar(o);
     dekontlar(o);
     tediyeler(o);
