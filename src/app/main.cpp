@@ -23,6 +23,8 @@
 #include "platform/ui/Command.h"
 #include "reports/invoice/FaturaYazdirmaKomutlari.h"
 #include "reports/receipt/MakbuzYazdirmaKomutlari.h"
+#include "reports/docsearch/TfrmDekontBelgeArastir.h"
+#include "reports/screen/TfrmRaporlar.h"
 
 int main(int argc, char** argv)
 {
@@ -43,6 +45,8 @@ int main(int argc, char** argv)
     kf::MakbuzEkranlariniKaydet();
     kf::OdemeEkranlariniKaydet();
     kf::MakbuzYazdirmaKomutlariniKaydet();
+    kf::RaporlarEkraniniKaydet();
+    kf::DekontBelgeArastirKaydet();
     kf::einvoice::EFaturaGonderimKomutlariniKaydet();
     kf::einvoice::AnaPencereEFaturaKomutlariniKaydet();
     kf::einvoice::EBelgeKomutlariniKaydet();
