@@ -534,6 +534,9 @@ TEST_F(SqlServerPath, ReceiptsVouchersAndTransfers)
     o.open();
     EXPECT_EQ(o.recordCount(), 0);
     o.close();
+    expectServerWasHappy();
+}
+
 // The account statement and the balance list: every sum, insert and grouped
 // query as the server takes it, with the figures of the embedded database.
 TEST_F(SqlServerPath, StatementAndBalanceListAsOnTheEmbeddedDatabase)
