@@ -10,6 +10,9 @@
 #include "core/mainwindow/TfrmMain.h"
 #include "core/settings/TfrmSabitler.h"
 #include "core/startup/DataModuleCreate.h"
+#include "documents/debitnote/TfrmDekont.h"
+#include "documents/debitnote/expensenotes/TfrmGiderPusulasi.h"
+#include "documents/debitnote/lines/TfrmDekontDetay.h"
 #include "documents/receipt/MakbuzEkranlariKaydi.h"
 #include "documents/voucher/OdemeEkranlariKaydi.h"
 #include "einvoice/documents/EBelgeKomutlari.h"
@@ -21,6 +24,7 @@
 #include "invoicing/screen/FaturaEkraniAc.h"
 #include "invoicing/sidetables/FaturaYanEkranlariKaydi.h"
 #include "platform/ui/Command.h"
+#include "reports/debitnote/DekontYazdirmaKomutlari.h"
 #include "reports/invoice/FaturaYazdirmaKomutlari.h"
 #include "reports/receipt/MakbuzYazdirmaKomutlari.h"
 #include "reports/docsearch/TfrmDekontBelgeArastir.h"
@@ -50,6 +54,10 @@ int main(int argc, char** argv)
     kf::einvoice::EFaturaGonderimKomutlariniKaydet();
     kf::einvoice::AnaPencereEFaturaKomutlariniKaydet();
     kf::einvoice::EBelgeKomutlariniKaydet();
+    kf::DekontEkraniniKaydet();
+    kf::DekontSatirEkranlariniKaydet();
+    kf::GiderPusulasiEkraniniKaydet();
+    kf::DekontYazdirmaKomutlariniKaydet();
 
     kf::TDM1 dm;
     DM1 = &dm;
