@@ -41,14 +41,14 @@ int main(int argc, char** argv)
     kf::integrator::IntegrationServiceKaydet();
     kf::AdresDefteriniKaydet();
     kf::SabitlerEkraniniKaydet();
+    kf::MakbuzEkranlariniKaydet();
+    kf::OdemeEkranlariniKaydet();
+    kf::MakbuzYazdirmaKomutlariniKaydet();
     kf::FaturaEkraniniKaydet();
     kf::FaturaYanEkranlariniKaydet();
     kf::AzamiUcretKomutunuKaydet();
     kf::FaturaKalemleriniKaydet();
     kf::FaturaYazdirmaKomutlariniKaydet();
-    kf::MakbuzEkranlariniKaydet();
-    kf::OdemeEkranlariniKaydet();
-    kf::MakbuzYazdirmaKomutlariniKaydet();
     kf::RaporlarEkraniniKaydet();
     kf::DekontBelgeArastirKaydet();
     kf::einvoice::EFaturaGonderimKomutlariniKaydet();

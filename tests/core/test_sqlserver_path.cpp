@@ -504,6 +504,85 @@ TEST_F(SqlServerPath, ExportPackagesAsOnTheEmbeddedDatabase)
         EXPECT_FALSE(t.contains(QLatin1String("2024")) || t.contains(QLatin1String("340100"))) << t.toStdString();
 }
 
+#include "documents/receipt/rules/FaturaSecimSorgusu.h"
+#include "documents/receipt/rules/MakbuzKaydet.h"
+#include "documents/receipt/rules/MakbuzKurallari.h"
+#include "documents/receipt/rules/MakbuzTanimi.h"
+#include "documents/voucher/rules/VirmanKurallari.h"
+
+// Receipts, vouchers and transfers: the first save with its number, line and
+// pool advance in one transaction, a line's post, the invoice picker's
+// query with the firm bound, the bank list and a transfer's number.
+TEST_F(SqlServerPath, ReceiptsVouchersAndTransfers)
+{
+    start();
+    seed();
+    c().exec(QStringLiteral("UPDATE FTSABIT SET FTTAHSILMAKBUZUSERINO = 'T', FTTAHSILMAKBUZUBASLANGICNO = 10, "
+                            "FTTEDIYEMAKBUZUSERINO = 'Y', FTTEDIYEMAKBUZUBASLANGICNO = 20"));
+    c().exec(QStringLiteral("INSERT INTO FTBANKA (FTBANKAADI, FTBANKAHESAPNO) VALUES ('İŞ BANKASI', '1')"));
+    server().log.clear();
+
+    for (const MakbuzTanimi* t : {&kTahsilMakbuzu, &kTediyeMakbuzu}) {
+        SCOPED_TRACE(t->tablo);
+        Dataset& b = *(dm.get()->*(t->belge));
+        Dataset& s = *(dm.get()->*(t->satirlar));
+        b.setSql(QStringLiteral("SELECT * FROM %1 WITH(NOLOCK) WHERE %2 = 0").arg(QString::fromLatin1(t->tablo),
+                                                                                 QString::fromLatin1(t->anahtar)));
+        b.open();
+        b.append();
+        b.field(QString::fromLatin1(t->firma)).setInteger(1);
+        b.field(QString::fromLatin1(t->tarih)).setDateTime(QDateTime(kBugun, QTime(0, 0)));
+        const auto no = MakbuzKaydet(c(), b, s, *t,
+                                     {.yeni = true, .numaraAl = true, .kullanici = QStringLiteral("AYSE"),
+                                      .simdi = QDateTime(kBugun, QTime(9, 0))});
+        ASSERT_TRUE(no.has_value());
+        EXPECT_EQ(s.recordCount(), 1);
+        s.first();
+        s.edit();
+        s.field(QString::fromLatin1(t->satirTutar)).setMoney(Money::fromRaw(12345600));
+        s.post();
+        b.field(QString::fromLatin1(t->toplam)).setMoney(SatirToplami(s, QString::fromLatin1(t->satirTutar)));
+        b.post();
+        EXPECT_EQ(c().scalar(QStringLiteral("SELECT %1 FROM %2").arg(QString::fromLatin1(t->toplam),
+                                                                    QString::fromLatin1(t->tablo)))
+                      .toString(),
+                  QStringLiteral("1234.56"));
+        b.close();
+        s.close();
+    }
+    for (const RecordedStatement& st : statements())
+        if (st.text.startsWith(QLatin1String("INSERT INTO FTT")))
+            EXPECT_NE(st.transaction, 0) << st.text.toStdString();
+
+    const FaturaSecimSorgusu q = FaturaSecimSorgusuOlustur(c().dialect(), 1, kBugun.addDays(-90), kBugun);
+    Dataset liste(&c(), QStringLiteral("QryFaturaSec"));
+    liste.setSql(q.sql);
+    for (auto it = q.parametreler.cbegin(); it != q.parametreler.cend(); ++it)
+        liste.setParam(it.key(), it.value());
+    liste.open();
+    EXPECT_EQ(liste.recordCount(), 1) << "the invoice at 23:59:59.5 of the last day";
+    dm->AQFtBanka->open();
+    EXPECT_EQ(dm->AQFtBanka->recordCount(), 1);
+    dm->AQFtBanka->close();
+
+    Dataset& v = *dm->AQFTVirman;
+    v.setSql(QStringLiteral("SELECT * FROM FTVIRMAN WITH(NOLOCK) WHERE FTVIRMANID = 0"));
+    v.open();
+    v.append();
+    v.field(QStringLiteral("FTVAKTARANFIRMAID")).setInteger(1);
+    v.field(QStringLiteral("FTVTUTAR")).setMoney(Money::fromInt(5));
+    VirmanKaydet(c(), v, {true, QStringLiteral("AYSE"), QDateTime(kBugun, QTime(9, 0))});
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT FTVSIRANO FROM FTVIRMAN")).toInt(), 1);
+    v.close();
+
+    Dataset& o = *dm->AQOdemeMakbuzuDetail;
+    o.setParam(QStringLiteral("FTODEMEMAKBUZUID"), 0);
+    o.open();
+    EXPECT_EQ(o.recordCount(), 0);
+    o.close();
+    expectServerWasHappy();
+}
+
 // The account statement and the balance list: every sum, insert and grouped
 // query as the server takes it, with the figures of the embedded database.
 TEST_F(SqlServerPath, StatementAndBalanceListAsOnTheEmbeddedDatabase)
@@ -636,84 +715,5 @@ TEST_F(SqlServerPath, ExpenseReportRows)
     ds.open();
     EXPECT_EQ(ds.recordCount(), 1);
     ds.close();
-    expectServerWasHappy();
-}
-
-#include "documents/receipt/rules/FaturaSecimSorgusu.h"
-#include "documents/receipt/rules/MakbuzKaydet.h"
-#include "documents/receipt/rules/MakbuzKurallari.h"
-#include "documents/receipt/rules/MakbuzTanimi.h"
-#include "documents/voucher/rules/VirmanKurallari.h"
-
-// Receipts, vouchers and transfers: the first save with its number, line and
-// pool advance in one transaction, a line's post, the invoice picker's
-// query with the firm bound, the bank list and a transfer's number.
-TEST_F(SqlServerPath, ReceiptsVouchersAndTransfers)
-{
-    start();
-    seed();
-    c().exec(QStringLiteral("UPDATE FTSABIT SET FTTAHSILMAKBUZUSERINO = 'T', FTTAHSILMAKBUZUBASLANGICNO = 10, "
-                            "FTTEDIYEMAKBUZUSERINO = 'Y', FTTEDIYEMAKBUZUBASLANGICNO = 20"));
-    c().exec(QStringLiteral("INSERT INTO FTBANKA (FTBANKAADI, FTBANKAHESAPNO) VALUES ('İŞ BANKASI', '1')"));
-    server().log.clear();
-
-    for (const MakbuzTanimi* t : {&kTahsilMakbuzu, &kTediyeMakbuzu}) {
-        SCOPED_TRACE(t->tablo);
-        Dataset& b = *(dm.get()->*(t->belge));
-        Dataset& s = *(dm.get()->*(t->satirlar));
-        b.setSql(QStringLiteral("SELECT * FROM %1 WITH(NOLOCK) WHERE %2 = 0").arg(QString::fromLatin1(t->tablo),
-                                                                                 QString::fromLatin1(t->anahtar)));
-        b.open();
-        b.append();
-        b.field(QString::fromLatin1(t->firma)).setInteger(1);
-        b.field(QString::fromLatin1(t->tarih)).setDateTime(QDateTime(kBugun, QTime(0, 0)));
-        const auto no = MakbuzKaydet(c(), b, s, *t,
-                                     {.yeni = true, .numaraAl = true, .kullanici = QStringLiteral("AYSE"),
-                                      .simdi = QDateTime(kBugun, QTime(9, 0))});
-        ASSERT_TRUE(no.has_value());
-        EXPECT_EQ(s.recordCount(), 1);
-        s.first();
-        s.edit();
-        s.field(QString::fromLatin1(t->satirTutar)).setMoney(Money::fromRaw(12345600));
-        s.post();
-        b.field(QString::fromLatin1(t->toplam)).setMoney(SatirToplami(s, QString::fromLatin1(t->satirTutar)));
-        b.post();
-        EXPECT_EQ(c().scalar(QStringLiteral("SELECT %1 FROM %2").arg(QString::fromLatin1(t->toplam),
-                                                                    QString::fromLatin1(t->tablo)))
-                      .toString(),
-                  QStringLiteral("1234.56"));
-        b.close();
-        s.close();
-    }
-    for (const RecordedStatement& st : statements())
-        if (st.text.startsWith(QLatin1String("INSERT INTO FTT")))
-            EXPECT_NE(st.transaction, 0) << st.text.toStdString();
-
-    const FaturaSecimSorgusu q = FaturaSecimSorgusuOlustur(c().dialect(), 1, kBugun.addDays(-90), kBugun);
-    Dataset liste(&c(), QStringLiteral("QryFaturaSec"));
-    liste.setSql(q.sql);
-    for (auto it = q.parametreler.cbegin(); it != q.parametreler.cend(); ++it)
-        liste.setParam(it.key(), it.value());
-    liste.open();
-    EXPECT_EQ(liste.recordCount(), 1) << "the invoice at 23:59:59.5 of the last day";
-    dm->AQFtBanka->open();
-    EXPECT_EQ(dm->AQFtBanka->recordCount(), 1);
-    dm->AQFtBanka->close();
-
-    Dataset& v = *dm->AQFTVirman;
-    v.setSql(QStringLiteral("SELECT * FROM FTVIRMAN WITH(NOLOCK) WHERE FTVIRMANID = 0"));
-    v.open();
-    v.append();
-    v.field(QStringLiteral("FTVAKTARANFIRMAID")).setInteger(1);
-    v.field(QStringLiteral("FTVTUTAR")).setMoney(Money::fromInt(5));
-    VirmanKaydet(c(), v, {true, QStringLiteral("AYSE"), QDateTime(kBugun, QTime(9, 0))});
-    EXPECT_EQ(c().scalar(QStringLiteral("SELECT FTVSIRANO FROM FTVIRMAN")).toInt(), 1);
-    v.close();
-
-    Dataset& o = *dm->AQOdemeMakbuzuDetail;
-    o.setParam(QStringLiteral("FTODEMEMAKBUZUID"), 0);
-    o.open();
-    EXPECT_EQ(o.recordCount(), 0);
-    o.close();
     expectServerWasHappy();
 }
