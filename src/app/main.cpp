@@ -10,6 +10,7 @@
 #include "core/mainwindow/TfrmMain.h"
 #include "core/settings/TfrmSabitler.h"
 #include "core/startup/DataModuleCreate.h"
+#include "documents/expense/GiderEkranlariKaydi.h"
 #include "einvoice/documents/EBelgeKomutlari.h"
 #include "einvoice/mainwindow/AnaPencereEFatura.h"
 #include "einvoice/send/EFaturaKomutlari.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     kf::AzamiUcretKomutunuKaydet();
     kf::FaturaKalemleriniKaydet();
     kf::FaturaYazdirmaKomutlariniKaydet();
+    kf::GiderEkranlariniKaydet();
     kf::einvoice::EFaturaGonderimKomutlariniKaydet();
     kf::einvoice::AnaPencereEFaturaKomutlariniKaydet();
     kf::einvoice::EBelgeKomutlariniKaydet();

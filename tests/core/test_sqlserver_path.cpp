@@ -16,6 +16,9 @@
 #include "core/schema/TablolariOlustur.h"
 #include "core/settings/SabitleriYukle.h"
 #include "core/startup/VeritabaniHazirla.h"
+#include "documents/expense/TfrmGiderFaturasi.h"
+#include "documents/expense/rules/GiderTutarlari.h"
+#include "documents/expense/rules/MasrafFirmaAktarimi.h"
 #include "../export/PaketOrnekleri.h"
 #include "../invoicing/KelvoDosyalari.h"
 #include "invoicing/copy/DosyaOku.h"
@@ -443,4 +446,52 @@ TEST_F(SqlServerPath, ExportPackagesAsOnTheEmbeddedDatabase)
     expectServerWasHappy();
     for (const QString& t : server().texts())
         EXPECT_FALSE(t.contains(QLatin1String("2024")) || t.contains(QLatin1String("340100"))) << t.toStdString();
+}
+
+// The expense documents and their code tables: the seller import's bound
+// look-up (a code with an apostrophe among them), the code-table rows, and an
+// expense invoice saved by its screen, new and then opened again.
+TEST_F(SqlServerPath, ExpenseDocumentsAndCodeTables)
+{
+    start();
+    seed();
+    c().exec(QStringLiteral("INSERT INTO FTGIDERFISITURU (KODU, ADI, IPTAL) VALUES ('KRT', 'KIRTASİYE', 0)"));
+    server().log.clear();
+
+    Dataset& saticilar = *dm->AQFTMasrafFirma;
+    saticilar.open();
+    const QString satir = QStringLiteral("O'NEIL;;;ŞİRKET;;;;;;;;;;\n");
+    EXPECT_EQ(MasrafFirmalariniAktar(saticilar, satir + satir), 2);
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM FTMASRAFFIRMA")).toInt(), 1);
+    EXPECT_EQ(MasrafFirmaAdiGetir(QStringLiteral("O'NEIL")), QStringLiteral("ŞİRKET"));
+    for (const RecordedStatement& s : statements())
+        EXPECT_FALSE(s.text.contains(QStringLiteral("O'NEIL"))) << s.text.toStdString();
+    saticilar.close();
+
+    for (Dataset* ds : {dm->AQFtBanka, dm->AQQVD_MasrafTipleri, dm->AQGiderFisiTuru}) {
+        ds->open();
+        ds->append();
+        ds->field(ds == dm->AQFtBanka ? QStringLiteral("FTBANKAADI") : QStringLiteral("KODU")).setString(QStringLiteral("YKT"));
+        ds->post();
+        ds->remove();
+        ds->close();
+    }
+    EXPECT_EQ(KodAdiGetir(QStringLiteral("FTGIDERFISITURU"), QStringLiteral("KRT")), QStringLiteral("KIRTASİYE"));
+
+    dm->KullaniciLOGON = QStringLiteral("AYSE");
+    dm->AQGiderFaturasi->open();
+    for (bool yeni : {true, false}) {
+        dm->YeniGiderFaturasi = yeni;
+        TfrmGiderFaturasi f(*dm);
+        Dataset& d = f.document();
+        d.field(QStringLiteral("GIDERTURU")).setString(QStringLiteral("KRT"));
+        d.field(QStringLiteral("ADRESID")).setInteger(1);
+        d.field(QStringLiteral("TUTAR")).setMoney(Money::fromInt(100));
+        d.field(QStringLiteral("KDVORAN")).setMoney(Money::fromInt(18));
+        GiderTutarlariniHesapla(d, false);
+        EXPECT_TRUE(f.Kaydet());
+    }
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT SONGUNCELLEYEN FROM FTGIDERFATURASI")).toString(), QStringLiteral("AYSE"));
+    dm->AQGiderFaturasi->close();
+    expectServerWasHappy();
 }

@@ -71,7 +71,7 @@ KodListesiEkrani::KodListesiEkrani(Dataset& ds, const KodListesiTanimi& tanim, Q
     arama->addWidget(EditAra, 1);
     arama->addWidget(BitBtnAra);
     arama->addWidget(BitBtnSonraki);
-    auto* dugmeler = new QHBoxLayout;
+    auto* dugmeler = dugmeler_ = new QHBoxLayout;
     dugmeler->addWidget(BitBtnYeni);
     dugmeler->addWidget(BitBtnDegistir);
     dugmeler->addWidget(BitBtnSil);
@@ -105,6 +105,13 @@ void KodListesiEkrani::secimiGoster()
 {
     if (ds_.isOpen() && ds_.recNo() >= 0 && ds_.recNo() < ds_.recordCount())
         DBGrid1->selectRow(ds_.recNo());
+}
+
+void KodListesiEkrani::DugmeEkle(QPushButton* dugme)
+{
+    dugme->setParent(this);
+    dugme->setAutoDefault(false);
+    dugmeler_->insertWidget(dugmeler_->indexOf(BitBtnSil) + 1, dugme);
 }
 
 void KodListesiEkrani::Yeni()

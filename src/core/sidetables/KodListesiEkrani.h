@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <functional>
 
+class QHBoxLayout;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -47,6 +48,9 @@ public:
     QPushButton* BitBtnKapat = nullptr;   // "&Kapat"
     QMenu* PopupMenu1 = nullptr;
 
+    // A button of the list's own, after "&Sil (F9)".
+    void DugmeEkle(QPushButton* dugme);
+
     void Yeni();
     void Degistir();
     void Sil();
@@ -62,6 +66,7 @@ private:
     Dataset& ds_;
     KodListesiTanimi tanim_;
     DatasetModel* model_ = nullptr;
+    QHBoxLayout* dugmeler_ = nullptr;
 };
 
 } // namespace kf
