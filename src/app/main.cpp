@@ -10,6 +10,7 @@
 #include "core/mainwindow/TfrmMain.h"
 #include "core/settings/TfrmSabitler.h"
 #include "core/startup/DataModuleCreate.h"
+#include "documents/debitnotetypes/DekontBelgeEkranlariKaydi.h"
 #include "documents/expense/GiderEkranlariKaydi.h"
 #include "einvoice/documents/EBelgeKomutlari.h"
 #include "einvoice/mainwindow/AnaPencereEFatura.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     kf::FaturaKalemleriniKaydet();
     kf::FaturaYazdirmaKomutlariniKaydet();
     kf::GiderEkranlariniKaydet();
+    kf::DekontBelgeEkranlariniKaydet();
     kf::einvoice::EFaturaGonderimKomutlariniKaydet();
     kf::einvoice::AnaPencereEFaturaKomutlariniKaydet();
     kf::einvoice::EBelgeKomutlariniKaydet();

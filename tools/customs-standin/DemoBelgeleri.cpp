@@ -510,6 +510,39 @@ void giderKodTablolari(Ortak& o)
                                                            {QStringLiteral("IPTAL"), iptal}});
 }
 
+// Debit-note document types that fit the demo's customs files: the taxes the
+// customs replies carry ("20", "40") and the office's standard fees.
+void dekontBelgeleri(Ortak& o)
+{
+    if (!o.y.bos(QStringLiteral("FTDEKONTBELGE")))
+        return;
+    struct Belge {
+        int no;
+        const char16_t* adi;
+        int tur;
+        qint64 ucret; // kuruş, kind 0
+        const char* vergiKodu;
+        const char* masraf;
+    };
+    constexpr Belge kBelgeler[] = {{10, u"GÜMRÜK VERGİSİ", 1, 0, "20", "LMN"},
+                                   {11, u"KATMA DEĞER VERGİSİ", 1, 0, "40", "LMN"},
+                                   {20, u"ARDİYE ÜCRETİ", 0, 125000, "", "ARD"},
+                                   {21, u"NAKLİYE ÜCRETİ", 0, 350000, "", "NAK"},
+                                   {22, u"SİGORTA BEDELİ", 0, 80000, "", "SGT"}};
+    for (const Belge& b : kBelgeler) {
+        QVariantMap d{{QStringLiteral("FTDEKONTBELGENO"), b.no},
+                      {QStringLiteral("FTDEKONTBELGEADI"), QString::fromUtf16(b.adi)},
+                      {QStringLiteral("FTDUCRETTIPI"), b.tur},
+                      {QStringLiteral("FTKELVOFRDAHIL"), b.tur == 1 ? 1 : 0},
+                      {QStringLiteral("FTMASRAFTIPI"), QLatin1String(b.masraf)}};
+        if (b.tur == 0)
+            d.insert(QStringLiteral("FTSTANDARTUCRET"), o.y.kurus(b.ucret));
+        else
+            d.insert(QStringLiteral("FTDBEYANNAMEVERGIKODU"), QLatin1String(b.vergiKodu));
+        o.y.ekle(QStringLiteral("FTDEKONTBELGE"), d);
+    }
+}
+
 }  // namespace
 
 void DemoBelgeleriEkle(Yazici& y, QDate bugun, const QString& kullanici)
@@ -523,6 +556,7 @@ void DemoBelgeleriEkle(Yazici& y, QDate bugun, const QString& kullanici)
     virmanlar(o);
     giderTurleri(o);
     giderKodTablolari(o);
+    dekontBelgeleri(o);
     giderFaturalari(o);
     odemeMakbuzlari(o);
     giderFisleri(o);

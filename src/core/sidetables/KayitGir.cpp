@@ -91,6 +91,7 @@ bool KayitGir::Kaydet()
             if (!kod.isNull() && kod.asString().trimmed().isEmpty())
                 kod.clear();
         }
+        kaydetmedenOnce();
         ds_.post();
     });
 }

@@ -60,8 +60,13 @@ public:
     // "Ka&ydet": false when the check or the database refused the row (its message was shown).
     bool Kaydet();
 
+    Dataset& dataset() { return ds_; }
+    const form::Builder& Form() const { return *form_; }
+
 protected:
     void done(int r) override;
+    // A window's own part of the save, after the check and before the post.
+    virtual void kaydetmedenOnce() {}
 
 private:
     Dataset& ds_;

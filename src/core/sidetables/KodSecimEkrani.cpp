@@ -76,8 +76,12 @@ void KodSecimEkrani::Ara(const QString& aranan, bool bastanBasla)
 
 void KodSecimEkrani::Sec()
 {
-    if (ds_.isEmpty())
-        throw UserError(tanim_.bosMesaj);
+    if (ds_.isEmpty()) {
+        if (!tanim_.bosMesaj.isEmpty())
+            throw UserError(tanim_.bosMesaj);
+        reject();
+        return;
+    }
     if (Secildi)
         Secildi(ds_);
     accept();

@@ -3,7 +3,7 @@
 // types …): a read-only grid, the shared search row on one column, "&SEÇ"
 // (default button, also a double click) and "&Kapat". "&SEÇ" hands the
 // current row to `Secildi` and closes; on an empty list it shows `bosMesaj`
-// and stays open. The list's dataset is opened with the window and closed
+// and stays open, or closes as "&Kapat" does when there is no message. The list's dataset is opened with the window and closed
 // with it.
 //
 //     KodSecimEkrani s(*dm.AQGiderFisiTuru, {"Gider Türü Seçimi", {"KODU", "ADI"}, {"Kodu", "ADI"}, "ADI",
@@ -28,7 +28,7 @@ struct KodSecimTanimi {
     QStringList sutunlar;  // fields of the grid
     QStringList basliklar; // their headers
     QString aramaAlani;    // the field searched ("contains", Turkish capitals)
-    QString bosMesaj;      // "&SEÇ" on an empty list
+    QString bosMesaj;      // "&SEÇ" on an empty list; empty: the window closes without a choice
 };
 
 class KodSecimEkrani : public QDialog {

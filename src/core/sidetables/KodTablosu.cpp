@@ -12,10 +12,6 @@ KodTablosuListesi::KodTablosuListesi(TDM1& dm, const KodTablosuTanimi& tanim, QW
     , dm_(dm)
     , tanim_(tanim)
 {
-    GirisAc = [this](bool yeni) {
-        KodTablosuGir g(dm_, tanim_, yeni, this);
-        g.exec();
-    };
     Duzenleyici = [this](bool yeni) {
         if (tanim_.yeniBayragi)
             dm_.*tanim_.yeniBayragi = yeni;
@@ -27,6 +23,16 @@ KodTablosuListesi::KodTablosuListesi(TDM1& dm, const KodTablosuTanimi& tanim, QW
         else if (askOkCancel(QString::fromUtf8(tanim_.silmeSorusu)))
             dataset().remove();
     };
+}
+
+void KodTablosuListesi::GirisAc(bool yeni)
+{
+    if (tanim_.girisPenceresi) {
+        tanim_.girisPenceresi(dm_, yeni, this);
+        return;
+    }
+    KodTablosuGir g(dm_, tanim_, yeni, this);
+    g.exec();
 }
 
 KodTablosuGir::KodTablosuGir(TDM1& dm, const KodTablosuTanimi& tanim, bool yeni, QWidget* parent)

@@ -25,6 +25,8 @@ struct KodTablosuTanimi {
     bool TDM1::*yeniBayragi;
     // OK/Cancel before a delete; null: the shared "Kayıtı silmek istiyor musunuz?".
     const char* silmeSorusu;
+    // An entry window that does more than the description says; null: KodTablosuGir.
+    void (*girisPenceresi)(TDM1& dm, bool yeni, QWidget* parent) = nullptr;
 };
 
 // The list: the entry window new (F6) or on the current row (F2, double
@@ -34,9 +36,8 @@ class KodTablosuListesi : public KodListesiEkrani {
 public:
     KodTablosuListesi(TDM1& dm, const KodTablosuTanimi& tanim, QWidget* parent);
 
-    // The entry window of the table; `yeni` appends. A table whose entry
-    // window does more than the description says sets its own.
-    std::function<void(bool yeni)> GirisAc;
+    // The entry window of the table; `yeni` appends.
+    void GirisAc(bool yeni);
 
 protected:
     TDM1& dm_;
