@@ -16,6 +16,7 @@
 #include "core/schema/TablolariOlustur.h"
 #include "core/settings/SabitleriYukle.h"
 #include "core/startup/VeritabaniHazirla.h"
+#include "documents/debitnotetypes/rules/DekontBelgesi.h"
 #include "documents/expense/TfrmGiderFaturasi.h"
 #include "documents/expense/rules/GiderTutarlari.h"
 #include "documents/expense/rules/MasrafFirmaAktarimi.h"
@@ -477,6 +478,20 @@ TEST_F(SqlServerPath, ExpenseDocumentsAndCodeTables)
         ds->close();
     }
     EXPECT_EQ(KodAdiGetir(QStringLiteral("FTGIDERFISITURU"), QStringLiteral("KRT")), QStringLiteral("KIRTASİYE"));
+
+    // Debit-note document types: two with one code, the first stored is the one found.
+    Dataset& belgeler = *dm->AQDekontBelge;
+    belgeler.open();
+    for (const char* adi : {"İLK", "İKİNCİ"}) {
+        belgeler.append();
+        belgeler.field(QStringLiteral("FTDEKONTBELGENO")).setInteger(30);
+        belgeler.field(QStringLiteral("FTDEKONTBELGEADI")).setString(QString::fromUtf8(adi));
+        belgeler.field(QStringLiteral("FTDUCRETTIPI")).setInteger(0);
+        belgeler.field(QStringLiteral("FTSTANDARTUCRET")).setMoney(Money::fromInt(10));
+        belgeler.post();
+    }
+    belgeler.close();
+    EXPECT_EQ(DekontBelgesiGetir(30).BelgeAdi, QStringLiteral("İLK"));
 
     dm->KullaniciLOGON = QStringLiteral("AYSE");
     dm->AQGiderFaturasi->open();
