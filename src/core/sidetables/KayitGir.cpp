@@ -1,6 +1,7 @@
 #include "core/sidetables/KayitGir.h"
 
 #include "core/helpers/BuyukHarfYazim.h"
+#include "core/helpers/TutarUyarisi.h"
 #include "platform/Dataset.h"
 #include "platform/UserError.h"
 #include "platform/ui/Binder.h"
@@ -32,6 +33,7 @@ KayitGir::KayitGir(Dataset& ds, bool yeni, KayitGirTanimi tanim, QWidget* parent
     ana->addLayout(dugmeler.layout);
     setMinimumWidth(480);
 
+    TutarUyarisiKur(this);
     for (const form::BuiltField& b : form_->fields())
         if (b.def->kind == form::Kind::Text)
             if (auto* e = qobject_cast<QLineEdit*>(b.widget))
