@@ -35,7 +35,7 @@ KayitGir::KayitGir(Dataset& ds, bool yeni, KayitGirTanimi tanim, QWidget* parent
 
     TutarUyarisiKur(this);
     for (const form::BuiltField& b : form_->fields())
-        if (b.def->kind == form::Kind::Text)
+        if (b.def->kind == form::Kind::Text && tanim_.buyukHarf)
             if (auto* e = qobject_cast<QLineEdit*>(b.widget))
                 BuyukHarfYaz(e);
 

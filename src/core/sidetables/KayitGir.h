@@ -1,7 +1,8 @@
 #pragma once
 // The entry window of one row of a small list the office keeps (banks,
-// expense types, expense sellers …), its fields given as a form description:
-// text edits typed in Turkish capitals, check boxes. New (`yeni`), it appends
+// expense types, expense sellers, commission types …), its fields given as a
+// form description: text edits (typed in Turkish capitals unless told
+// otherwise), amounts, check boxes, radio groups. New (`yeni`), it appends
 // a row with the description's defaults; otherwise it edits the current row.
 // "Ka&ydet" runs the check, posts and closes; a row the check or the database
 // refuses stays in the window with its message. However the window closes,
@@ -11,6 +12,7 @@
 //                {"Banka Giriş & Güncelleme", {form::text("FTBANKAADI", "Banka Adı"), …},
 //                 {}, {"FTBANKAADI", "HATA: Banka adı boş bırakılamaz!"}}, parent);
 //     g.exec();
+#include <QByteArray>
 #include <QDialog>
 #include <QString>
 #include <QVariant>
@@ -43,6 +45,9 @@ struct KayitGirTanimi {
     // The code column: left empty it goes to the database as no value, which
     // the database refuses for a code.
     const char* kodSutunu = nullptr;
+    bool buyukHarf = true; // text typed in Turkish capitals
+    // Captions made at run time, kept here while fields point at them.
+    std::vector<QByteArray> etiketler = {};
 };
 
 class KayitGir : public QDialog {

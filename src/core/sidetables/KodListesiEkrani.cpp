@@ -19,6 +19,28 @@
 
 namespace kf {
 
+QTableView* KodGridiKur(QWidget* sahip, DatasetModel* model)
+{
+    auto* g = new QTableView(sahip);
+    g->setObjectName(QStringLiteral("DBGrid1"));
+    g->setModel(model);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setItemDelegate(new GridSatirRenklendirici(g));
+    g->verticalHeader()->hide();
+    model->followSelection(g->selectionModel());
+    return g;
+}
+
+QStringList Metinler(std::initializer_list<const char*> utf8)
+{
+    QStringList s;
+    for (const char* m : utf8)
+        s << QString::fromUtf8(m);
+    return s;
+}
+
 KodListesiEkrani::KodListesiEkrani(Dataset& ds, const KodListesiTanimi& tanim, QWidget* parent)
     : QDialog(parent)
     , ds_(ds)
@@ -30,15 +52,8 @@ KodListesiEkrani::KodListesiEkrani(Dataset& ds, const KodListesiTanimi& tanim, Q
 
     model_ = new DatasetModel(&ds_, this);
     model_->setColumns(tanim.sutunlar, tanim.basliklar);
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setModel(model_);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setItemDelegate(new GridSatirRenklendirici(DBGrid1));
-    DBGrid1->verticalHeader()->hide();
+    DBGrid1 = KodGridiKur(this, model_);
     DBGrid1->horizontalHeader()->setStretchLastSection(false);
-    model_->followSelection(DBGrid1->selectionModel());
 
     EditAra = new QLineEdit(this);
     BitBtnAra = new QPushButton(QStringLiteral("&Araştır"), this);

@@ -5,7 +5,9 @@
 // function keys F6, F2, F9 and a pop-up menu. The screens say what their
 // editor is and how a row is deleted.
 #include <QDialog>
+#include <QStringList>
 #include <functional>
+#include <initializer_list>
 
 class QHBoxLayout;
 class QLineEdit;
@@ -16,6 +18,13 @@ class QTableView;
 namespace kf {
 class Dataset;
 class DatasetModel;
+
+// The read-only grid of a code list or picker over `model`: whole rows
+// selected one at a time, rows painted by GridSatirRenklendir, following the
+// dataset's current row.
+QTableView* KodGridiKur(QWidget* sahip, DatasetModel* model);
+// Texts of a table written in UTF-8.
+QStringList Metinler(std::initializer_list<const char*> utf8);
 
 struct KodListesiTanimi {
     QString baslik;          // the window's caption

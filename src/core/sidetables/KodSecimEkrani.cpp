@@ -1,7 +1,7 @@
 #include "core/sidetables/KodSecimEkrani.h"
 
 #include "core/helpers/GridAra.h"
-#include "core/helpers/GridSatirRenklendir.h"
+#include "core/sidetables/KodListesiEkrani.h"
 #include "platform/Dataset.h"
 #include "platform/UserError.h"
 #include "platform/ui/Command.h"
@@ -31,16 +31,8 @@ KodSecimEkrani::KodSecimEkrani(Dataset& ds, const KodSecimTanimi& tanim, QWidget
 
     model_ = new DatasetModel(&ds_, this);
     model_->setColumns(tanim.sutunlar, tanim.basliklar);
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setModel(model_);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setItemDelegate(new GridSatirRenklendirici(DBGrid1));
-    DBGrid1->verticalHeader()->hide();
+    DBGrid1 = KodGridiKur(this, model_);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    model_->followSelection(DBGrid1->selectionModel());
     ana->addWidget(DBGrid1, 1);
 
     BitBtnSec = new QPushButton(QStringLiteral("&SEÇ"), this);

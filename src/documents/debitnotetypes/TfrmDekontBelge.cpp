@@ -18,14 +18,6 @@ namespace kf {
 
 namespace {
 
-QStringList metinler(std::initializer_list<const char*> l)
-{
-    QStringList s;
-    for (const char* m : l)
-        s << QString::fromUtf8(m);
-    return s;
-}
-
 constexpr form::ChoiceItem kDegerTurleri[] = {{"\"Standart Ücret\" kullan", "0"},
                                               {"\"Beyanname Vergi Değeri\" aktar", "1"}};
 
@@ -41,9 +33,9 @@ const KodTablosuTanimi& DekontBelgeTablosu()
 {
     static const KodTablosuTanimi t{
         {QStringLiteral("Dekont Belgeleri"),
-         metinler({"FTDEKONTBELGENO", "FTDEKONTBELGEADI", "FTDUCRETTIPISTR", "FTDBEYANNAMEVERGIKODU", "FTSTANDARTUCRET",
+         Metinler({"FTDEKONTBELGENO", "FTDEKONTBELGEADI", "FTDUCRETTIPISTR", "FTDBEYANNAMEVERGIKODU", "FTSTANDARTUCRET",
                    "FTMASRAFTIPI", "FTKELVOFRDAHILSTR"}),
-         metinler({"Belge No", "Belge  Adı", "Değer Türü", "Bey.Vergi Kodu", "Standart Ücret", "Masraf Türü",
+         Metinler({"Belge No", "Belge  Adı", "Değer Türü", "Bey.Vergi Kodu", "Standart Ücret", "Masraf Türü",
                    "Kelvo F.R. Dahil"}),
          QStringLiteral("FTDEKONTBELGEADI"), QStringLiteral("&Güncelle (F2)")},
         &TDM1::AQDekontBelge,
@@ -147,9 +139,9 @@ void TfrmDekontBelgeGir::kaydetmedenOnce()
 TfrmDekontBelgeSec::TfrmDekontBelgeSec(TDM1& dm, QWidget* parent)
     : KodSecimEkrani(*dm.AQDekontBelge,
                      {QStringLiteral("Dekont Belge Seçimi"),
-                      metinler({"FTDEKONTBELGENO", "FTDEKONTBELGEADI", "FTDUCRETTIPISTR", "FTDBEYANNAMEVERGIKODU",
+                      Metinler({"FTDEKONTBELGENO", "FTDEKONTBELGEADI", "FTDUCRETTIPISTR", "FTDBEYANNAMEVERGIKODU",
                                 "FTSTANDARTUCRET"}),
-                      metinler({"Belge No", "Belge Adı", "Değer Türü", "Bey.Vergi Kodu", "Standart Ücret"}),
+                      Metinler({"Belge No", "Belge Adı", "Değer Türü", "Bey.Vergi Kodu", "Standart Ücret"}),
                       QStringLiteral("FTDEKONTBELGEADI"), QString()},
                      parent)
     , dm_(dm)

@@ -15,23 +15,11 @@
 
 namespace kf {
 
-namespace {
-
-QStringList metinler(std::initializer_list<const char*> l)
-{
-    QStringList s;
-    for (const char* m : l)
-        s << QString::fromUtf8(m);
-    return s;
-}
-
-} // namespace
-
 const KodTablosuTanimi& BankaTablosu()
 {
     static const KodTablosuTanimi t{
-        {QStringLiteral("Bankalar"), metinler({"FTBANKAADI", "FTBANKAHESAPNO"}),
-         metinler({"Banka Adı", "Banka Hesap No"}), QStringLiteral("FTBANKAADI"), QStringLiteral("&Güncelle (F2)")},
+        {QStringLiteral("Bankalar"), Metinler({"FTBANKAADI", "FTBANKAHESAPNO"}),
+         Metinler({"Banka Adı", "Banka Hesap No"}), QStringLiteral("FTBANKAADI"), QStringLiteral("&Güncelle (F2)")},
         &TDM1::AQFtBanka,
         {QStringLiteral("Banka Giriş & Güncelleme"),
          {form::text("FTBANKAADI", "Banka Adı"), form::text("FTBANKAHESAPNO", "Banka Hesap No")},
@@ -45,8 +33,8 @@ const KodTablosuTanimi& BankaTablosu()
 const KodTablosuTanimi& GiderFisiTuruTablosu()
 {
     static const KodTablosuTanimi t{
-        {QStringLiteral("Gider Fişi Türleri"), metinler({"KODU", "ADI", "IPTALSTR"}),
-         metinler({"Fiş Tür Kodu", "Fiş Tür Adı", "İptal"}), QStringLiteral("ADI"), QStringLiteral("&Güncelle (F2)")},
+        {QStringLiteral("Gider Fişi Türleri"), Metinler({"KODU", "ADI", "IPTALSTR"}),
+         Metinler({"Fiş Tür Kodu", "Fiş Tür Adı", "İptal"}), QStringLiteral("ADI"), QStringLiteral("&Güncelle (F2)")},
         &TDM1::AQGiderFisiTuru,
         {QStringLiteral("Gider Fişi Türü Giriş & Güncelleme"),
          {form::text("KODU", "Kodu"), form::text("ADI", "Adı"), form::check("IPTAL", "İptal")},
@@ -62,8 +50,8 @@ const KodTablosuTanimi& MasrafFirmaTablosu()
 {
     static const KodTablosuTanimi t{
         {QStringLiteral("Masraf Satıcı Firmalar"),
-         metinler({"KOD1", "KOD2", "TURU", "ADI", "VERGIDAIRESI", "VERGINO"}),
-         metinler({"KOD1", "KOD2", "TÜRÜ", "ADI", "VERGİ DAIRESİ", "VERGİ NO"}), QStringLiteral("ADI"),
+         Metinler({"KOD1", "KOD2", "TURU", "ADI", "VERGIDAIRESI", "VERGINO"}),
+         Metinler({"KOD1", "KOD2", "TÜRÜ", "ADI", "VERGİ DAIRESİ", "VERGİ NO"}), QStringLiteral("ADI"),
          QStringLiteral("&Güncelle (F2)")},
         &TDM1::AQFTMasrafFirma,
         {QStringLiteral("Masraf Satıcı Firma Giriş & Güncelleme"),
@@ -83,7 +71,7 @@ const KodTablosuTanimi& MasrafFirmaTablosu()
 const KodTablosuTanimi& MasrafTipiTablosu()
 {
     static const KodTablosuTanimi t{
-        {QStringLiteral("Masraf Tipleri"), metinler({"KODU", "ADI", "IPTALSTR"}), metinler({"KODU", "ADI", "İptal"}),
+        {QStringLiteral("Masraf Tipleri"), Metinler({"KODU", "ADI", "IPTALSTR"}), Metinler({"KODU", "ADI", "İptal"}),
          QStringLiteral("ADI"), QStringLiteral("&Değiştir (F2)")},
         &TDM1::AQQVD_MasrafTipleri,
         {QStringLiteral("Masraf Tipleri Giriş & Düzenleme"),
