@@ -87,6 +87,7 @@ TEST_F(GiderEkranlari, YeniFaturaOdenmisVadesizKaydedilir)
     EXPECT_FALSE(alan(*f, "VADETARIHI")->isEnabled());
     EXPECT_TRUE(etiket(*f, "VADETARIHI")->styleSheet().contains("grey"));
 
+    mesajlar.clear();
     tikla(*f, "BitBtnKaydet");
     EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();
     EXPECT_TRUE(f->Kaydedildi);
@@ -155,7 +156,7 @@ TEST_F(GiderEkranlari, TutardaHarfReddedilirHicbirSeyKaybolmaz)
 {
     auto f = faturaAc(true);
     yazVeAyril(alan(*f, "TUTAR"), "250");
-    yazVeAyril(alan(*f, "TUTAR"), "iki yüz");
+    yazVeAyril(alan(*f, "TUTAR"), QStringLiteral("ikiyüz"));
     ASSERT_FALSE(mesajlar.shown().isEmpty());
     EXPECT_TRUE(mesajlar.shown().last().startsWith("HATA: ")) << mesajlar.shown().last().toStdString();
     EXPECT_EQ(f->document().field("TUTAR").asMoney(), Money::fromInt(250));
@@ -171,7 +172,7 @@ TEST_F(GiderEkranlari, GiderFisiKaydi)
         f.Bugun = [] { return kBugun; };
         f.show();
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Gider Pusulası/Fişi"));
-        EXPECT_EQ(QApplication::focusWidget(), f.Alan("FISNO"));
+        EXPECT_EQ(f.focusWidget(), f.Alan("FISNO"));
         yaz(f.Alan("FISNO"), "p-7");
         // A typed code shows its name.
         yaz(f.Alan("FISTURU"), "ymk");

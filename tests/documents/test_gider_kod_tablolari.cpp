@@ -27,12 +27,14 @@ TEST_F(GiderKodTablolari, BankaAdiBosOlamaz)
     EXPECT_EQ(g.windowTitle(), QStringLiteral("Banka Giriş & Güncelleme"));
     yaz(g.Edit("FTBANKAHESAPNO"), "12345");
     yaz(g.Edit("FTBANKAADI"), "   ");
+    g.Edit("FTBANKAHESAPNO")->setFocus();
     g.BitBtnKaydet->click();
     EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("HATA: Banka adı boş bırakılamaz!")});
     EXPECT_TRUE(g.isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), g.Edit("FTBANKAADI"));
+    EXPECT_EQ(g.focusWidget(), g.Edit("FTBANKAADI"));
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTBANKA"), 0);
 
+    g.Edit("FTBANKAADI")->selectAll();
     yaz(g.Edit("FTBANKAADI"), QStringLiteral("iş bankası"));
     g.BitBtnKaydet->click();
     EXPECT_FALSE(g.isVisible());

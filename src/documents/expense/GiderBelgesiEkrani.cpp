@@ -103,7 +103,7 @@ GiderBelgesiEkrani::GiderBelgesiEkrani(TDM1& dm, const GiderBelgesiTanimi& tanim
     for (const form::BuiltField& f : form_.fields()) {
         if (f.todayButton) {
             const QString sutun = f.column();
-            bagla(f.todayButton, [this, sutun] { TarihYaz(sutun, 0); });
+            bagla(f.todayButton, [this, sutun] { TarihYaz(sutun, bugundenSonra(sutun)); });
         }
         if (f.pickButton && f.column() == turSutunu)
             bagla(f.pickButton, [this] { TurSec(); });

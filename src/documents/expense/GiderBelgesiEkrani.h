@@ -60,6 +60,8 @@ protected:
     virtual void kaydetmedenOnce() {}
     // F4 on a field of the document's own.
     virtual bool secimTusu(QWidget*) { return false; }
+    // Days after today that a date column's "Günün Tarihi" button writes.
+    virtual int bugundenSonra(const QString& /*sutun*/) const { return 0; }
     void bagla(QWidget* dugme, std::function<void()> is);
     void turAdiniGoster();
 

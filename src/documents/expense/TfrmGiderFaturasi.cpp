@@ -102,6 +102,11 @@ bool TfrmGiderFaturasi::secimTusu(QWidget* odak)
     return true;
 }
 
+int TfrmGiderFaturasi::bugundenSonra(const QString& sutun) const
+{
+    return sutun == QLatin1String("VADETARIHI") ? 1 : 0;
+}
+
 void TfrmGiderFaturasi::kaydetmedenOnce()
 {
     Dataset& d = document();

@@ -30,6 +30,7 @@ public:
 protected:
     void kaydetmedenOnce() override;
     bool secimTusu(QWidget* odak) override;
+    int bugundenSonra(const QString& sutun) const override; // the due date: tomorrow
 
 private:
     void firmaGoster(qint64 id);
