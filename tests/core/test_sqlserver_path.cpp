@@ -20,6 +20,8 @@
 #include "documents/expense/TfrmGiderFaturasi.h"
 #include "documents/expense/rules/GiderTutarlari.h"
 #include "documents/expense/rules/MasrafFirmaAktarimi.h"
+#include "reports/coverletter/rules/UstYazi1Hesabi.h"
+#include "reports/coverletter/rules/UstYaziKaydi.h"
 #include "../export/PaketOrnekleri.h"
 #include "../invoicing/KelvoDosyalari.h"
 #include "invoicing/copy/DosyaOku.h"
@@ -492,6 +494,16 @@ TEST_F(SqlServerPath, ExpenseDocumentsAndCodeTables)
     }
     belgeler.close();
     EXPECT_EQ(DekontBelgesiGetir(30).BelgeAdi, QStringLiteral("İLK"));
+
+    // Cover letters: the letter row of a debit note and the invoice it names, the year as a bound range.
+    EXPECT_TRUE(HizmetFaturasiBul(QStringLiteral("A"), 7, kBugun.year()));
+    EXPECT_FALSE(HizmetFaturasiBul(QStringLiteral("A"), 7, kBugun.year() - 1));
+    const qint64 dekontId = c().scalar(QStringLiteral("SELECT MAX(FTDEKONTID) FROM FTDEKONT")).toLongLong();
+    EXPECT_TRUE(UstYaziAc(*dm->AQUstYazi, dekontId, Money::fromInt(10), kBugun));
+    dm->AQUstYazi->post();
+    EXPECT_FALSE(UstYaziAc(*dm->AQUstYazi, dekontId, Money::fromInt(10), kBugun));
+    dm->AQUstYazi->cancel();
+    dm->AQUstYazi->close();
 
     dm->KullaniciLOGON = QStringLiteral("AYSE");
     dm->AQGiderFaturasi->open();
