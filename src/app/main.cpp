@@ -22,6 +22,8 @@
 #include "invoicing/sidetables/FaturaYanEkranlariKaydi.h"
 #include "platform/ui/Command.h"
 #include "reports/invoice/FaturaYazdirmaKomutlari.h"
+#include "reports/docsearch/TfrmDekontBelgeArastir.h"
+#include "reports/screen/TfrmRaporlar.h"
 
 int main(int argc, char** argv)
 {
@@ -41,6 +43,8 @@ int main(int argc, char** argv)
     kf::FaturaYazdirmaKomutlariniKaydet();
     kf::GiderEkranlariniKaydet();
     kf::DekontBelgeEkranlariniKaydet();
+    kf::RaporlarEkraniniKaydet();
+    kf::DekontBelgeArastirKaydet();
     kf::einvoice::EFaturaGonderimKomutlariniKaydet();
     kf::einvoice::AnaPencereEFaturaKomutlariniKaydet();
     kf::einvoice::EBelgeKomutlariniKaydet();

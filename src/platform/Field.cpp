@@ -60,7 +60,8 @@ bool isNumberType(int id)
 
 [[noreturn]] void badValue(const Field& f, const QVariant& v)
 {
-    throw DbError(QStringLiteral("HATA: '%1' değeri %2 alanı için geçerli değil.").arg(v.toString(), f.name()));
+    // Named as the screen names it (its caption), the column's name otherwise.
+    throw DbError(QStringLiteral("HATA: '%1' değeri \"%2\" alanı için geçerli değil.").arg(v.toString(), f.displayLabel()));
 }
 
 } // namespace

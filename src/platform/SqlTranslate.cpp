@@ -109,11 +109,14 @@ void rewriteCode(QString& code)
     code.replace(leftRight, QStringLiteral("\\1STR\\2"));
 }
 
-// "cast(X as date)" → "date(X)", with X itself translated.
+// "cast(X as date)" → "date(X)" and "cast(X as datetime)" → "datetime(X)"
+// (SQLite would read the type name as a number affinity and make a date a
+// year), with X itself translated.
 QString rewriteCasts(const QString& s)
 {
     static const QRegularExpression castStart(QStringLiteral(R"(\bcast\s*\()"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression asDate(QStringLiteral(R"(\bas\s+date\s*$)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression asDate(QStringLiteral(R"(\bas\s+(date(?:time)?)\s*$)"),
+                                           QRegularExpression::CaseInsensitiveOption);
     QString out;
     qsizetype i = 0;
     while (i < s.size()) {
@@ -144,7 +147,7 @@ QString rewriteCasts(const QString& s)
                 const QString inner = s.mid(m.capturedEnd(), j - 1 - m.capturedEnd());
                 const auto d = asDate.match(inner);
                 if (d.hasMatch()) {
-                    out += QStringLiteral("date(") + rewriteCasts(inner.left(d.capturedStart()).trimmed()) + u')';
+                    out += d.captured(1).toLower() + u'(' + rewriteCasts(inner.left(d.capturedStart()).trimmed()) + u')';
                     i = j;
                     continue;
                 }

@@ -167,6 +167,37 @@ TEST_F(Adres, KayitKontrolleri)
     EXPECT_EQ(adresSayisi(), once);
 }
 
+// Names are kept in Turkish upper case: "Araştır", "Sonraki" and the search
+// as one types find them however the key is typed.
+TEST_F(Adres, AramaKucukHarfleYazilaniBulur)
+{
+    for (const char* ad : {"ÖZ KIRTASİYE", "İSTANBUL TİC", "ANKARA İSTANBUL NAKLİYE"})
+        c->exec(QStringLiteral("INSERT INTO ADRES (ADRESSAHIBICINSI, ADI) VALUES (0, :A)"), {{"A", QString::fromUtf8(ad)}});
+    dm->SecilenAdresTipi = 0;
+    TfrmAdres liste(*dm);
+    liste.show();
+    QCoreApplication::processEvents();
+    auto bulunan = [&] { return dm->DsAdres->field(QStringLiteral("ADI")).asString(); };
+    const struct {
+        const char* yazilan;
+        const char* bulunan;
+    } durumlar[] = {{"istanbul", "İSTANBUL"}, {"öz", "ÖZ KIRTASİYE"}, {"Kırtasiye", "ÖZ KIRTASİYE"}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.yazilan);
+        dm->DsAdres->first();
+        yaz(liste.AramaKutusu, QString::fromUtf8(d.yazilan));
+        liste.ArastirDugmesi->click();
+        EXPECT_TRUE(bulunan().contains(QString::fromUtf8(d.bulunan))) << bulunan().toStdString();
+    }
+    // "Sonraki" goes on to the next name holding it.
+    yaz(liste.AramaKutusu, QStringLiteral("istanbul"));
+    liste.ArastirDugmesi->click();
+    const QString ilk = bulunan();
+    liste.SonrakiDugmesi->click();
+    EXPECT_NE(bulunan(), ilk);
+    EXPECT_TRUE(bulunan().contains(QStringLiteral("İSTANBUL"))) << bulunan().toStdString();
+}
+
 TEST_F(Adres, SilmeYetkiVeOnay)
 {
     dm->SecilenAdresTipi = 0;

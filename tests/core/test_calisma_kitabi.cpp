@@ -78,7 +78,7 @@ TEST_F(CalismaKitabi, GorunurAlanlarBaslikVeSatirlarOlarakYazilir)
     EXPECT_EQ(acici.acilanlar(), QStringList{e.Folder});
 }
 
-TEST_F(CalismaKitabi, TurkceMetinVeTarihlerDuzMetinOlarakKalir)
+TEST_F(CalismaKitabi, TurkceMetinDuzMetinTarihTarihHucresi)
 {
     ds.field(QStringLiteral("ID")).setVisible(false);
     TExcel e;
@@ -86,12 +86,14 @@ TEST_F(CalismaKitabi, TurkceMetinVeTarihlerDuzMetinOlarakKalir)
     e.ExcExportDs(ds);
 
     const XlsxSayfasi s = oku(e.Folder);
-    EXPECT_EQ(s.ad, QStringLiteral("Sheet1"));
+    EXPECT_EQ(s.ad, QStringLiteral("yhackup"));
     ASSERT_EQ(s.satirlar.size(), 3);
     EXPECT_EQ(s.satirlar[0], (QStringList{"DOSYANO", "ADI", "TUTAR", "TARIH", "NOTU"}));
     EXPECT_EQ(s.satirlar[1][1], QStringLiteral("ÇAĞDAŞ DIŞ TİCARET A.Ş."));
-    EXPECT_EQ(s.satirlar[1][3], ds.field(QStringLiteral("TARIH")).formatCell(ds.cell(0, 4), false));
-    EXPECT_FALSE(s.sayiHucreleri.contains("D2"));
+    // 5 March 2024 14:30:15 as the sheet counts days.
+    EXPECT_TRUE(s.satirlar[1][3].startsWith(QStringLiteral("45356.6043"))) << s.satirlar[1][3].toStdString();
+    EXPECT_TRUE(s.sayiHucreleri.contains("D2"));
+    EXPECT_EQ(s.satirlar[2].value(3), QString()); // a null date leaves its cell empty
     EXPECT_EQ(s.satirlar[1][4], QStringLiteral("ığüşöç"));
     EXPECT_EQ(s.satirlar[2][1], QStringLiteral("İZMİR ŞUBESİ"));
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "LookupFixture.h"
-#include "core/helpers/AnsiMetin.h"
 #include "core/lookup/ExceleCikart.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
@@ -73,7 +72,7 @@ TEST_F(ExceleCikartTest, EmptyOrClosedListShowsItsErrorAndWritesNothing)
     EXPECT_TRUE(m.unexpected().isEmpty());
 }
 
-TEST_F(ExceleCikartTest, WritesWindows1254WithCrLfAndATabAfterEveryCell)
+TEST_F(ExceleCikartTest, WritesUtf8WithItsMarkCrLfAndATabAfterEveryCell)
 {
     ScriptedMessages m;
     auto ds = liste("AQRaporGenel");
@@ -90,12 +89,8 @@ TEST_F(ExceleCikartTest, WritesWindows1254WithCrLfAndATabAfterEveryCell)
         "2\t2\tA-2\t\tAçık\t\t\t\t\t\t",
     };
     const QByteArray bayt = oku(dosya());
-    EXPECT_EQ(ansiCoz(bayt), satirlar.join("\r\n") + "\r\n");
-    // The Turkish letters as single bytes of the code page, no UTF-8, no bare LF.
-    EXPECT_TRUE(bayt.contains("\xC7" "A\xD0" "DA\xDE \xDD\xDE \xDE\xDDRKET\xDD"));
-    EXPECT_TRUE(bayt.contains("Kapal\xFD\tGelir\tGider Fi\xFE" "i"));
-    EXPECT_FALSE(bayt.contains("\xC3"));
-    EXPECT_FALSE(bayt.contains("\xC4"));
+    ASSERT_TRUE(bayt.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(QString::fromUtf8(bayt.mid(3)), satirlar.join("\r\n") + "\r\n");
     EXPECT_EQ(bayt.count("\n"), bayt.count("\r\n"));
 
     // Every data line has as many cells as the header.
@@ -143,7 +138,7 @@ TEST_F(ExceleCikartTest, FirmReferencesFollowTheInvoiceAndDebitNoteListsOfLayout
         dm().DekontTuru = d.dekontTuru;
         auto ds = liste(d.ad);
         ASSERT_TRUE(ExceleCikart(dosya(), *ds, "", ""));
-        const QStringList satirlar = ansiCoz(oku(dosya())).split("\r\n");
+        const QStringList satirlar = QString::fromUtf8(oku(dosya()).mid(3)).split("\r\n");
         ASSERT_EQ(satirlar.size(), 4); // header, two rows, and the empty text after the last CR LF
         const bool refKolonu = !d.ref1.isNull();
         EXPECT_EQ(satirlar[0].endsWith("ACIKLAMA\tFirma Referans(lar)\t"), refKolonu);

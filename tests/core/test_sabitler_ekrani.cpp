@@ -22,6 +22,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -265,6 +266,49 @@ TEST_F(Sabitler, YeniEFaturaYili)
     EXPECT_EQ(mesajlar.shown(),
               QStringList{QStringLiteral("HATA: 2025 Yılı zaten mevcuttur! Tekrar girilemez. Lütfen düzeltiniz.")});
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM FTEFATURASIRA")).toInt(), satirlar + 1);
+}
+
+// The start number is followed by nine digits in the e-invoice number: a
+// tenth cannot be stored.
+TEST_F(Sabitler, EFaturaYiliBaslangicNoDokuzHaneyiGecemez)
+{
+    TfrmSabitler f(*dm);
+    f.show();
+    auto* z = new QTimer;
+    z->setInterval(5);
+    QObject::connect(z, &QTimer::timeout, [this, z] {
+        if (auto* d = qobject_cast<TfrmSabitEFaturaYil*>(QApplication::activeModalWidget())) {
+            z->stop();
+            z->deleteLater();
+            yaz(d->YilKutusu, QStringLiteral("2031"));
+            yaz(d->EArsivNoKutusu, QStringLiteral("12345678901234"));
+            d->KaydetDugmesi->click();
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_TRUE(d->EArsivNoKutusu->hasFocus() || d->focusWidget() == d->EArsivNoKutusu);
+            yaz(d->EArsivNoKutusu, QStringLiteral("999999999"));
+            d->KaydetDugmesi->click();
+            EXPECT_FALSE(d->isVisible());
+        }
+    });
+    z->start();
+    f.EFaturaYilEkleDugmesi->click();
+    EXPECT_EQ(mesajlar.shown(),
+              QStringList{QStringLiteral("HATA: \"E-Arşiv Başlangıç No\" en fazla 9 haneli olabilir! Lütfen düzeltiniz.")});
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT EARSIVSIRANO FROM FTEFATURASIRA WHERE EFATURASIRAYIL = 2031")).toLongLong(),
+              999999999);
+}
+
+// A value a column cannot take is named by the field's caption.
+TEST_F(Sabitler, KontrolMesajlariAlaniBasligiylaAnar)
+{
+    TfrmSabitler f(*dm);
+    f.show();
+    yaz(kutu(f, "FTFTPPORT"), QStringLiteral("21a"));
+    QFocusEvent cikis(QEvent::FocusOut); // the user leaves the field
+    QCoreApplication::sendEvent(kutu(f, "FTFTPPORT"), &cikis);
+    const QString m = mesajlar.shown().join(QStringLiteral(" | "));
+    EXPECT_TRUE(m.contains(QStringLiteral("\"FTP Sunucu PORT\""))) << m.toStdString();
+    EXPECT_FALSE(m.contains(QStringLiteral("FTFTPPORT"))) << m.toStdString();
 }
 
 // The credit query uses what the screen shows, saved or not.

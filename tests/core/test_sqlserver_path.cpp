@@ -23,15 +23,28 @@
 #include "reports/coverletter/rules/UstYazi1Hesabi.h"
 #include "reports/coverletter/rules/UstYaziKaydi.h"
 #include "../export/PaketOrnekleri.h"
+#include "../reports/CariOrnekleri.h"
 #include "../invoicing/KelvoDosyalari.h"
 #include "invoicing/copy/DosyaOku.h"
 #include "invoicing/copy/KelvoDosyaSorgusu.h"
 #include "invoicing/copy/OncekiFatura.h"
 #include "invoicing/copy/ReferansAktarimi.h"
 #include "export/packages/VeriPaketi.h"
+#include "reports/balance/rules/CariGenelListesi.h"
+#include "reports/incomeexpense/rules/GelirGiderSatirlari.h"
+#include "reports/statement/rules/CariDevir.h"
+#include "reports/statement/rules/CariHareketSatirlari.h"
+#include "reports/docsearch/rules/DekontBelgeArama.h"
+#include "reports/engine/Preparer.h"
+#include "reports/expense/rules/GiderRaporu.h"
+#include "reports/itemreport/rules/FaturaKalemRaporu.h"
+#include "reports/lists/ListeRaporlari.h"
+#include "reports/lists/ListeRaporu.h"
+#include "reports/screen/TfrmRaporlar.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -520,5 +533,140 @@ TEST_F(SqlServerPath, ExpenseDocumentsAndCodeTables)
     }
     EXPECT_EQ(c().scalar(QStringLiteral("SELECT SONGUNCELLEYEN FROM FTGIDERFATURASI")).toString(), QStringLiteral("AYSE"));
     dm->AQGiderFaturasi->close();
+    expectServerWasHappy();
+}
+
+// The account statement and the balance list: every sum, insert and grouped
+// query as the server takes it, with the figures of the embedded database.
+TEST_F(SqlServerPath, StatementAndBalanceListAsOnTheEmbeddedDatabase)
+{
+    start();
+    const CariOrnekleri o = CariOrnekleriniYaz(c());
+    server().log.clear();
+    for (int doviz : {1, 2}) {
+        const CariDonem d{o.firmaA, o.ilk, o.son, doviz, false};
+        const CariDevirTutarlari t = CariDevirHesapla(c(), d);
+        EXPECT_EQ(t.bakiye(), *Money::parse(doviz == 1 ? u"890" : u"77"));
+        EXPECT_EQ(CariHareketYaz(c(), 3, d), doviz == 1 ? 11 : 1);
+    }
+    EXPECT_EQ(CariHareketYaz(c(), 3, {o.firmaB, o.ilk, o.son, 1, true}), 3);
+    EXPECT_EQ(*c().dialect().readMoney(c().scalar(QStringLiteral("SELECT SUM(FTBORC) FROM FTCARIHAREKET WHERE FTUSERID = 3"))),
+              *Money::parse(u"1236.57"));
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT FTDOSYANO FROM FTCARIHAREKET WHERE FTUSERID = 3 AND FTSERINO = 43")).isNull(), true);
+    CariHareketSil(c(), 3);
+
+    const QList<CariGenelSatiri> l = CariGenelHesapla(c(), {{0, o.ilk, o.son, 1, false}, false, true});
+    ASSERT_EQ(l.size(), 3);
+    CariGenelYaz(c(), 3, l);
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM FTCARIGENEL WHERE FTCGUSERID = 3")).toInt(), 3);
+    expectServerWasHappy();
+    for (const QString& t : server().texts())
+        EXPECT_FALSE(t.contains(QLatin1String("IM000777"))) << t.toStdString();
+
+    // The income/expense work table of March 2024 from the same documents.
+    server().log.clear();
+    EXPECT_EQ(GelirGiderSatirlariYaz(c(), 3, {2024, 3, false}), 13);
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT BELGENO FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = 3 AND BELGETIPI = 5")).toString(),
+              QStringLiteral("Y7"));
+    expectServerWasHappy();
+}
+
+TEST_F(SqlServerPath, DocumentListsOfTheReportScreen)
+{
+    start();
+    seed();
+    c().exec(QStringLiteral("INSERT INTO KOMISYONTIPI (KODU, ADI, IPTAL) VALUES ('K9', 'KOMİSYON', 0)"));
+    c().exec(QStringLiteral("UPDATE FTFATURA SET FTKOMISYONTIPIKODU = 'K9', FTGUMRUGU = '340100', EFATURASERVICE = 0"));
+    c().exec(QStringLiteral("INSERT INTO FTTAHSILMAKBUZU (FTTAHSILTURU, FTTAHSILMAKBUZUSERINO, FTTAHSILMAKBUZUSIRANO, "
+                            "FTTAHSILMAKBUZUTARIHI, FTTMFIRMA, FTTMADI, FTTMTOPLAMTUTAR, FTTMLIRATURU) "
+                            "VALUES (0, 'A', 1, :T, 1, 'ŞİRKET A.Ş.', 5, 1)"),
+             {{QStringLiteral("T"), QDateTime(kBugun, QTime(9, 0))}});
+    c().exec(QStringLiteral("INSERT INTO FTTEDIYEMAKBUZU (FTTEDIYEMAKBUZUSERINO, FTTEDIYEMAKBUZUSIRANO, "
+                            "FTTEDIYEMAKBUZUTARIHI, FTTDFIRMA, FTTDADI, FTTDTOPLAMTUTAR, FTTDLIRATURU) "
+                            "VALUES ('A', 1, :T, 1, 'ŞİRKET A.Ş.', 5, 1)"),
+             {{QStringLiteral("T"), QDateTime(kBugun, QTime(9, 0))}});
+    c().exec(QStringLiteral("UPDATE FTDEKONT SET FTDLIRATURU = 1, FTDIPTAL = 0"));
+    server().log.clear();
+
+    TfrmRaporlar ekran(*dm);
+    dm->RaporBasTarihi = kBugun.addDays(-7);
+    dm->RaporBitTarihi = kBugun.addDays(1);
+    dm->RaporDovizCinsi = 1;
+    ekran.SecilenFirma = 1;
+    for (bool filtreli : {false, true}) {
+        ekran.CheckBoxListeFirmaBazinda->setChecked(filtreli);
+        ekran.ChkTaslakDahil->setChecked(filtreli);
+        for (int tur = 0; tur <= 4; ++tur) {
+            ListeRaporu& r = ListeRaporuAc(ekran, tur);
+            EXPECT_EQ(r.ds.recordCount(), 1) << tur;
+            // The preparation reads every calculated field (the code-name look-ups).
+            EXPECT_EQ(report::prepare(r.rapor).pageCount(), 1) << tur;
+        }
+    }
+    expectServerWasHappy();
+}
+
+TEST_F(SqlServerPath, InvoiceItemReportAndDocumentSearch)
+{
+    start();
+    seed();
+    c().exec(QStringLiteral("UPDATE FTFATURA SET FTSERBEST1KODU = 'GUM', FTSERBEST1DEGER = 12, FTSERBEST2STR = 'NOT'"));
+    c().exec(QStringLiteral("INSERT INTO FTDEKONTDETAIL (FTDEKONTID, FTBELGEKODU, FTBELGETARIHI, FTBELGEADI, FTTUTAR) "
+                            "VALUES (1, 'B-1', :T, 'ARDİYE', 5)"),
+             {{QStringLiteral("T"), QDateTime(kBugun, QTime(14, 30))}});
+    server().log.clear();
+
+    KalemRaporIstegi istek;
+    istek.ilk = kBugun.addDays(-7);
+    istek.son = kBugun.addDays(1);
+    istek.taslakDahil = true;
+    EXPECT_EQ(FaturaKalemSatirlariYaz(c(), 5, istek), 1);
+    const KalemPivotu p = FaturaKalemPivotuOku(c(), 5);
+    EXPECT_EQ(p.kodlar, (QStringList{QString(), QStringLiteral("GUM")}));
+    FaturaKalemSatirlariSil(c(), 5);
+
+    DekontBelgeAra(*dm->AQBelgeArastir, QStringLiteral("B-1"), kBugun);
+    EXPECT_EQ(dm->AQBelgeArastir->recordCount(), 1);
+    dm->AQBelgeArastir->close();
+    expectServerWasHappy();
+}
+
+TEST_F(SqlServerPath, ExpenseReportRows)
+{
+    start();
+    c().exec(QStringLiteral("INSERT INTO FTGIDERFATURASI (FATURANO, FATURATARIHI, ADRESID, KAPALI, GIDERTURU, TUTAR, "
+                            "TOPLAMTUTAR) VALUES ('F1', :T, 7, 1, '12', 10, 12)"),
+             {{QStringLiteral("T"), QDateTime(kBugun, QTime(0, 0))}});
+    c().exec(QStringLiteral("INSERT INTO FTGIDERFISI (FISNO, FISTARIHI, FISTURU, TUTAR, TOPLAMTUTAR) VALUES ('S1', :T, '12', 5, 5)"),
+             {{QStringLiteral("T"), QDateTime(kBugun, QTime(0, 0))}});
+    c().exec(QStringLiteral("INSERT INTO FTODEMEMAKBUZU (TARIHI, ADRESID, TUTAR) VALUES (:T, 7, 50)"),
+             {{QStringLiteral("T"), QDateTime(kBugun, QTime(10, 0))}});
+    server().log.clear();
+
+    GiderRaporIstegi i;
+    i.yil = kBugun.year();
+    i.ay = kBugun.month();
+    i.kapaliAcik = 2;
+    const auto say = [&] {
+        return c().scalar(QStringLiteral("SELECT COUNT(*) FROM FTGIDERRAPORTEMP WHERE KULLANICIID = 5")).toInt();
+    };
+    GiderRaporuSatirlariYaz(c(), 5, i);
+    EXPECT_EQ(say(), 3);
+    i.zaman = GiderZamani::TumYil;
+    i.firma = 7;
+    GiderRaporuSatirlariYaz(c(), 5, i);
+    EXPECT_EQ(say(), 2);
+    i.zaman = GiderZamani::TumYillar;
+    i.firma = 0;
+    i.giderTuru = QStringLiteral("12");
+    i.kapaliAcik = 1;
+    GiderRaporuSatirlariYaz(c(), 5, i);
+    EXPECT_EQ(say(), 1);
+    Dataset ds(&c());
+    ds.setSql(GiderRaporuSorgusu(2));
+    ds.setParam(QStringLiteral("KULLANICIID"), 5);
+    ds.open();
+    EXPECT_EQ(ds.recordCount(), 1);
+    ds.close();
     expectServerWasHappy();
 }

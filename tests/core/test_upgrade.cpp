@@ -64,11 +64,11 @@ QStringList rows(Connection& db, const QString& sql)
 TEST(UpgradeSteps, ListParsesIntoItsSteps)
 {
     const QList<UpgradeStep>& steps = yukseltmeAdimlari();
-    ASSERT_EQ(steps.size(), 99);
+    ASSERT_EQ(steps.size(), 102);
     int indexes = 0;
     for (const UpgradeStep& s : steps)
         indexes += s.indexes.size();
-    EXPECT_EQ(indexes, 17);
+    EXPECT_EQ(indexes, 22);
 
     const ColumnChange widen = parseColumnChange(u"FTTESCILNO varchar(16) to varchar(18) +NULL");
     EXPECT_EQ(widen.op, ColumnChange::Op::VarcharDegistir);
@@ -95,11 +95,12 @@ TEST(SchemaUpgrade, FreshDatabaseGetsExactlyTheMissingColumnsIndexesAndRows)
     EXPECT_TRUE(afterSet.contains(beforeSet));
     EXPECT_EQ(afterSet - beforeSet, goldenAddedColumns());
 
-    // 17 indexes, named per table since SQLite index names are per database.
+    // 22 indexes, named per table since SQLite index names are per database.
     const QStringList idx = rows(*f.db, QStringLiteral(
         "SELECT tbl_name || '.' || name FROM sqlite_master WHERE type = 'index' AND name LIKE '%_IDX' ORDER BY 1"));
-    EXPECT_EQ(idx.size(), 17);
+    EXPECT_EQ(idx.size(), 22);
     EXPECT_TRUE(idx.contains(QStringLiteral("FTDEKONT.FTDEKONT_ADRESID_IDX")));
+    EXPECT_TRUE(idx.contains(QStringLiteral("FTVIRMAN.FTVIRMAN_AKTARILANFIRMA_IDX")));
     EXPECT_TRUE(idx.contains(QStringLiteral("FTFATURA.FTFATURA_ADRESID_IDX")));
     EXPECT_TRUE(idx.contains(QStringLiteral("USTYAZI.USTYAZI_DEKONTID_IDX")));
 

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 
@@ -68,6 +70,25 @@ TEST_F(ProgramYerelAyariTest, AppliedOverAMachineInAnotherLocale)
     ProgramYerelAyariniUygula();
     EXPECT_EQ(QLocale().toString(3820.55, 'f', 2), QStringLiteral("3,820.55"));
     EXPECT_EQ(tarihAyiraci(), u'/');
+}
+
+// Qt's own dialogs speak the program's language, not the machine's.
+TEST_F(ProgramYerelAyariTest, QtsOwnDialogsSpeakTheProgramsLanguage)
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_tr.qm")))
+        GTEST_SKIP() << "Qt's Turkish translations (qt6-translations-l10n) are not installed";
+    ayarla(QStringLiteral("tr_TR"));
+    ProgramYerelAyariniUygula();
+    const QString iptal = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    EXPECT_NE(iptal, QStringLiteral("Cancel"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:") == QStringLiteral("Look in:"), false);
+
+    // Another locale takes the Turkish texts away again.
+    ayarla(QStringLiteral("C"));
+    ProgramYerelAyariniUygula();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    ayarla(QStringLiteral("tr_TR"));
+    ProgramYerelAyariniUygula();
 }
 
 } // namespace

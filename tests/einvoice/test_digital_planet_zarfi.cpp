@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QXmlStreamReader>
 #include <QtTest/QTest>
 
 #include "einvoice/dp/DigitalPlanetFaturaGonder.h"
@@ -163,6 +164,56 @@ TEST_F(DigitalPlanetZarfi, TheReceiversTaxOfficeIsTheInvoicesOwn)
         EXPECT_EQ(alici.firstChildElement("PartyTaxScheme").text(), u"ZİNCİRLİKUYU"_qs);
         EXPECT_EQ(alici.firstChildElement("CommunicationChannels").isNull(), adresId == 0);
     }
+}
+
+// Every amount a money column holds is written exactly, however large.
+TEST_F(DigitalPlanetZarfi, HugeAmountsAreWrittenExactly)
+{
+    const struct {
+        const char* tutar;
+        const char* kdv;
+        const char* toplam;
+    } durumlar[] = {
+        {"9220000000", "1844000000", "11064000000"},
+        {"9999999999.99", "1999999999.99", "11999999999.98"},
+        {"123456789012.5", "24691357802.5", "148148146815"},
+        {"700000000000000", "140000000000000", "840000000000000"},
+        {"0.01", "0", "0.01"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.tutar);
+        const QByteArray x = zarf({{"FTKOMISYONTUTARI", d.tutar}, {"FTONTOPLAMTUTAR", d.tutar},
+                                   {"FTKDVTUTARI", d.kdv}, {"FTTOPLAMTUTAR", d.toplam}});
+        for (const char* t : {d.tutar, d.kdv, d.toplam})
+            EXPECT_TRUE(x.contains(QByteArray(">") + t + "</")) << t << "\n" << x.constData();
+    }
+}
+
+// A character XML cannot carry, typed into any text of the invoice, is left
+// out: the envelope stays readable.
+TEST_F(DigitalPlanetZarfi, CharactersXmlCannotCarryAreLeftOut)
+{
+    const QString kotu = QStringLiteral("\u0001\u0008\u001F\uFFFE");
+    kf::Dataset& f = faturaAc();
+    int yazilan = 0;
+    for (kf::Field* alan : f.fields()) {
+        const bool metin = alan->type() == kf::FieldType::String || alan->type() == kf::FieldType::Memo
+            || alan->type() == kf::FieldType::WideMemo;
+        if (!metin || alan->isCalculated() || alan->asString().isEmpty())
+            continue;
+        const QString v = alan->asString();
+        alan->setString(v.left(1) + kotu + v.mid(1));
+        ++yazilan;
+    }
+    ASSERT_GT(yazilan, 10);
+    const QByteArray x = ZarfXmlMetni(DigitalPlanetZarfiOlustur(f, ayarlar()));
+    QXmlStreamReader r(x);
+    while (!r.atEnd())
+        r.readNext();
+    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
+    for (const char c : x)
+        EXPECT_FALSE(uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') << int(c);
+    EXPECT_TRUE(x.contains("ÖZGÜR DIŞ TİCARET A.Ş.")) << "the rest of the text stays";
 }
 
 TEST_F(DigitalPlanetZarfi, TheSendBranchShowsTheEnvelopeAndKeepsNothing)

@@ -77,26 +77,26 @@ PostaBilgileri tamBilgi()
 
 TEST(PostaTaslagi, SubjectAndBodyExactlyWithAndWithoutTheDeclaration)
 {
-    const QString bas = QStringLiteral("Sayın ilgili,\r\n"
-                                       "Kesilmiş olan fatura bilgileri aşağıdaki gibidir;\r\n"
-                                       "\r\n"
-                                       "Fatura Tarihi: 07.01.2025 09:05:03\r\n"
-                                       "Fatura No    : EAR2025000000001\r\n"
-                                       "Fatura ETTN  : 6f1c2a9e-1b7d-4c2e-9a51-2f8e5d7c0b11\r\n"
-                                       "Müşteri Adı  : ÇAĞDAŞ DIŞ TİCARET A.Ş.\r\n"
-                                       "Müşteri V.No : 1234567890\r\n"
-                                       "\r\n");
-    const QString son = QStringLiteral("Fatura PDF ve GİB UBL XML dosyaları mesaj ekindedir.\r\n"
-                                       "İyi çalışmalar dileriz.\r\n"
-                                       "\r\n");
+    const QString bas = QStringLiteral("Sayın ilgili,\n"
+                                       "Kesilmiş olan fatura bilgileri aşağıdaki gibidir;\n"
+                                       "\n"
+                                       "Fatura Tarihi: 07.01.2025 09:05:03\n"
+                                       "Fatura No    : EAR2025000000001\n"
+                                       "Fatura ETTN  : 6f1c2a9e-1b7d-4c2e-9a51-2f8e5d7c0b11\n"
+                                       "Müşteri Adı  : ÇAĞDAŞ DIŞ TİCARET A.Ş.\n"
+                                       "Müşteri V.No : 1234567890\n"
+                                       "\n");
+    const QString son = QStringLiteral("Fatura PDF ve GİB UBL XML dosyaları mesaj ekindedir.\n"
+                                       "İyi çalışmalar dileriz.\n"
+                                       "\n");
     PostaBilgileri b = tamBilgi();
     EXPECT_EQ(PostaKonusu(b),
               QStringLiteral("BİLGİ: Fatura Dosyaları - EAR2025000000001 (ÇAĞDAŞ DIŞ TİCARET A.Ş. / 25340100IM000123)"));
     EXPECT_EQ(PostaMetni(b), bas
-                                 + QStringLiteral("Tescil No    : 25340100IM000123\r\n"
-                                                  "Tescil Tarihi: 06.01.2025\r\n"
-                                                  "Beyan.Ref.No : KLV-2025-0001\r\n"
-                                                  "\r\n")
+                                 + QStringLiteral("Tescil No    : 25340100IM000123\n"
+                                                  "Tescil Tarihi: 06.01.2025\n"
+                                                  "Beyan.Ref.No : KLV-2025-0001\n"
+                                                  "\n")
                                  + son);
 
     b.tescilNo.clear();
@@ -107,10 +107,10 @@ TEST(PostaTaslagi, SubjectAndBodyExactlyWithAndWithoutTheDeclaration)
 
     // Each optional line stands alone.
     b.tescilTarihi = QDateTime(QDate(2025, 1, 6), QTime(14, 0));
-    EXPECT_EQ(PostaMetni(b), bas + QStringLiteral("Tescil Tarihi: 06.01.2025 14:00:00\r\n") + son);
+    EXPECT_EQ(PostaMetni(b), bas + QStringLiteral("Tescil Tarihi: 06.01.2025 14:00:00\n") + son);
     b.tescilTarihi = {};
     b.referansNo = QStringLiteral("R1");
-    EXPECT_EQ(PostaMetni(b), bas + QStringLiteral("Beyan.Ref.No : R1\r\n\r\n") + son);
+    EXPECT_EQ(PostaMetni(b), bas + QStringLiteral("Beyan.Ref.No : R1\n\n") + son);
 }
 
 class PostaTaslagiSatiri : public FaturaFixture {
@@ -177,18 +177,18 @@ TEST_F(PostaTaslagiSatiri, DraftCarriesTheDocumentAndTheUblFileWhichStayAfterItR
     EXPECT_EQ(a.mid(0, 5), (QStringList{"--utf8", "--subject",
                                         QStringLiteral("BİLGİ: Fatura Dosyaları - EAR2025000000001 (ÖZGÜR DIŞ TİCARET A.Ş.)"),
                                         "--body",
-                                        QStringLiteral("Sayın ilgili,\r\n"
-                                                       "Kesilmiş olan fatura bilgileri aşağıdaki gibidir;\r\n"
-                                                       "\r\n"
-                                                       "Fatura Tarihi: 07.01.2025 09:05:03\r\n"
-                                                       "Fatura No    : EAR2025000000001\r\n"
-                                                       "Fatura ETTN  : U-1\r\n"
-                                                       "Müşteri Adı  : ÖZGÜR DIŞ TİCARET A.Ş.\r\n"
-                                                       "Müşteri V.No : 1234567890\r\n"
-                                                       "\r\n"
-                                                       "Fatura PDF ve GİB UBL XML dosyaları mesaj ekindedir.\r\n"
-                                                       "İyi çalışmalar dileriz.\r\n"
-                                                       "\r\n")}));
+                                        QStringLiteral("Sayın ilgili,\n"
+                                                       "Kesilmiş olan fatura bilgileri aşağıdaki gibidir;\n"
+                                                       "\n"
+                                                       "Fatura Tarihi: 07.01.2025 09:05:03\n"
+                                                       "Fatura No    : EAR2025000000001\n"
+                                                       "Fatura ETTN  : U-1\n"
+                                                       "Müşteri Adı  : ÖZGÜR DIŞ TİCARET A.Ş.\n"
+                                                       "Müşteri V.No : 1234567890\n"
+                                                       "\n"
+                                                       "Fatura PDF ve GİB UBL XML dosyaları mesaj ekindedir.\n"
+                                                       "İyi çalışmalar dileriz.\n"
+                                                       "\n")}));
     ASSERT_EQ(dosyalar.size(), 2);
     EXPECT_EQ(dosyalar[0], QDir(klasor).filePath(QStringLiteral("EAR2025000000001.pdf")));
     EXPECT_EQ(dosyalar[1], QDir(klasor).filePath(QStringLiteral("EAR2025000000001.xml")));

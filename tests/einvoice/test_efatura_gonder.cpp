@@ -3,6 +3,7 @@
 // error path with its message, the receiver's aliases, the registered-user
 // query, and an invoice that is never sent twice (also when the program is
 // killed between the integrator taking it and the row recording it).
+#include "CocuktaGonderim.h"
 #include "EFaturaEkraniTest.h"
 #include "XmlBindTest.h"
 
@@ -196,7 +197,7 @@ TEST_F(EFaturaGonder, EachFailureHasItsMessageAndNothingIsSentTwice)
         std::function<void()> hazirla;
         QStringList mesajlar;
         qint64 saglayiciNo; // EFATURAPROVIDERID afterwards
-        int gonderim;       // FaturaGonder requests (-1: not counted; the transport may try twice)
+        int gonderim;       // FaturaGonder requests the stand-in took
     };
     const QString soapHatasi = QStringLiteral("ERemotableException hatası oluştu. Hata Mesajı : ");
     const QList<Durum> durumlar{
@@ -213,7 +214,7 @@ TEST_F(EFaturaGonder, EachFailureHasItsMessageAndNothingIsSentTwice)
          {soapHatasi + "Kontör yetersiz", kFaturaIdYok}, kGonderimBasladi, 1},
         {"connection lost",
          [&] { entegrator.arizaEkle("FaturaGonder", {standin::StandinAriza::BaglantiKopar}); },
-         {}, kGonderimBasladi, -1},
+         {}, kGonderimBasladi, 1},
     };
     int n = 0;
     for (const Durum& d : durumlar) {
@@ -234,8 +235,7 @@ TEST_F(EFaturaGonder, EachFailureHasItsMessageAndNothingIsSentTwice)
         EXPECT_EQ(sutun(id, "EFATURAPROVIDERID").toLongLong(), d.saglayiciNo);
         EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), -1);
         EXPECT_TRUE(sutun(id, "FTEFGIDENXML").toString().isEmpty());
-        if (d.gonderim >= 0)
-            EXPECT_EQ(faturaGonderSayisi(), d.gonderim);
+        EXPECT_EQ(faturaGonderSayisi(), d.gonderim);
         EXPECT_EQ(sonEkran, QStringLiteral("Fatura &Gönder|1"));
     }
 }
@@ -357,7 +357,9 @@ public:
     void EtiketListesiniAyarla(const QStringList&) override {}
     void eFaturaStatusSettings() override {}
     void AliciEtiketineOdaklan() override { ++odak; }
+    void AlanaOdaklan(const QString& sutun) override { odakSutunu = sutun; }
     int odak = 0;
+    QString odakSutunu;
 
 private:
     TfrmFatura& f_;
@@ -418,6 +420,63 @@ TEST_F(EFaturaGonder, CopyModeStoresOnlyTheCopyAndNeverCallsTheIntegrator)
     }
     EXPECT_TRUE(entegrator.istekler().isEmpty());
     EXPECT_TRUE(mesajlar.shown().isEmpty());
+}
+
+// A free row with an amount and no description counts in the totals but can
+// be no line of the integrator's invoice: an e-invoice is neither saved nor
+// sent with one; a paper invoice is saved as before.
+TEST_F(EFaturaGonder, AFreeRowWithAnAmountButNoDescriptionStopsAnEInvoice)
+{
+    const QString mesaj = QStringLiteral("HATA: 2. serbest satırda tutar var, açıklama yok! e-Fatura ve e-Arşiv "
+                                         "faturalarında tutarı olan her satırın açıklaması girilmelidir.");
+    int n = 40;
+    for (const int yerlesim : {2, 3, 4, 5, 6}) {
+        for (const int tur : {1, 2, 0}) {
+            SCOPED_TRACE(QStringLiteral("layout %1, kind %2").arg(yerlesim).arg(tur).toStdString());
+            ++n;
+            QVariantMap ek{{"FTFATURANO", n},
+                           {"FTSERBEST1STR", QStringLiteral("HİZMET BEDELİ")},
+                           {"FTSERBEST1DEGER", "100.00"},
+                           {"FTSERBEST2STR", "  "},
+                           {"FTSERBEST2DEGER", "50.00"},
+                           {"FTKOMISYONTUTARI", "0.00"},
+                           {"FTONTOPLAMTUTAR", "150.00"},
+                           {"FTKDVTUTARI", "30.00"},
+                           {"FTTOPLAMTUTAR", "180.00"}};
+            if (tur > 0) {
+                ek.insert("EFATURAINVOICEID", QStringLiteral("%1202400000%2").arg(tur == 1 ? "EFA" : "EAR").arg(n, 4, 10, QChar('0')));
+                ek.insert("EARSIVEPOSTA", tur == 1 ? kEtiket : QString());
+            }
+            const qint64 id = faturaEkle(tur, yerlesim, ek);
+            auto f = hazirAc(id);
+            f->Fatura().field("FTILGI").setString("degisti");
+            f->BitBtn2->click();
+            const QWidget* aciklama = f->AlanWidget("FTSERBEST2STR");
+            ASSERT_TRUE(aciklama);
+            if (tur == 0) {
+                EXPECT_EQ(mesajlar.shown(), QStringList{"Fatura bilgileri kaydedildi"});
+                EXPECT_EQ(sutun(id, "FTILGI").toString(), "degisti");
+                f->Fatura().cancel();
+                continue;
+            }
+            EXPECT_EQ(mesajlar.shown(), QStringList{mesaj});
+            EXPECT_EQ(f->focusWidget(), aciklama);
+            EXPECT_NE(sutun(id, "FTILGI").toString(), "degisti");
+
+            // The send stops on the same row, also when reached without the save.
+            mesajlar.clear();
+            f->BitBtn10->click();
+            EXPECT_EQ(mesajlar.shown(), QStringList{mesaj});
+            EkranUzerinde e(*f);
+            mesajlar.clear();
+            FaturaGonderKomutu(e, ortam());
+            EXPECT_EQ(mesajlar.shown(), QStringList{mesaj});
+            EXPECT_EQ(e.odakSutunu, QStringLiteral("FTSERBEST2STR"));
+            EXPECT_EQ(faturaGonderSayisi(), 0);
+            EXPECT_EQ(onaySayisi, 0);
+            f->Fatura().cancel();
+        }
+    }
 }
 
 // ---- drafts -----------------------------------------------------------------
@@ -596,32 +655,9 @@ TEST(EFaturaGonderCocuk, SendsAndWaits)
     const QString dosya = qEnvironmentVariable("KF_GONDER_DB");
     if (dosya.isEmpty())
         GTEST_SKIP() << "run by CiftGonderim";
-    TDM1* onceki = DM1;
-    DM1 = nullptr;
-    {
-        TDM1 dm(Connection::openSqlite(dosya, false));
-        SabitleriYukle();
-        dm.KullaniciLOGON = QStringLiteral("AYSE");
-        dm.EFaturaService = 2;
-        dm.EFaturaTURKKEPServiceUrl = qEnvironmentVariable("KF_GONDER_ADRES");
-        dm.EFaturaUserNameTKEP = QStringLiteral("kelvo");
-        dm.EFaturaPasswordTKEP = QStringLiteral("gizli");
-        EFaturaOrtami o;
-        o.diyaloglar.gonderimOnayi = [](QWidget*, const QStringList&, const std::function<QStringList()>&) {
-            return GonderimOnayi{1, false};
-        };
-        EFaturaGonderimKomutlariniKaydet(o);
-        ScriptedMessages m;
-        dm.YeniFatura = false;
-        dm.CalisilanFaturaID = qEnvironmentVariableIntValue("KF_GONDER_ID");
-        TfrmFatura f(dm);
-        f.show();
-        QCoreApplication::processEvents();
-        f.BitBtn10->click();
-        ADD_FAILURE() << "the send ended before the process was killed: " << m.shown().join(" | ").toStdString();
-        f.Fatura().cancel();
-    }
-    DM1 = onceki;
+    const QStringList m = CocuktaGonder(dosya, qEnvironmentVariable("KF_GONDER_ADRES"),
+                                        qEnvironmentVariableIntValue("KF_GONDER_ID"));
+    ADD_FAILURE() << "the send ended before the process was killed: " << m.join(" | ").toStdString();
 }
 
 TEST_F(EFaturaGonder, KilledAfterTheIntegratorTookItTheNextPressSendsNothing)

@@ -34,6 +34,7 @@ class EFaturaOngoruntu : public FaturaEkraniTest {
 protected:
     standin::IntegratorStandin entegrator;
     QTemporaryDir kok;
+    bool acilabilir = true; // whether the desktop could open the document
     QStringList acilanlar;
 
     void SetUp() override
@@ -48,7 +49,7 @@ protected:
         o.kokKlasor = [this] { return kok.path(); };
         o.masaustu.dosyaAc = [this](const QString& yol) {
             acilanlar << yol;
-            return true;
+            return acilabilir;
         };
         o.masaustu.epostaTaslagi = [](const QStringList&) { return 0; };
         EBelgeKomutlariniKaydet(o);
@@ -258,6 +259,41 @@ TEST_F(EFaturaOngoruntu, FailuresLeaveTheButtonUsableAndStoreNothing)
         EXPECT_TRUE(acilanlar.isEmpty());
         EXPECT_FALSE(QFile::exists(tarihli("eFatura")));
     }
+}
+
+// No program can show the document: the user is told where it is, and it
+// stays there.
+TEST_F(EFaturaOngoruntu, WithoutAViewerTheMessageNamesTheFile)
+{
+    acilabilir = false;
+    const qint64 id = fatura(1, 4, {{"EFATURATYPE", 1}});
+    EXPECT_TRUE(onizle(id));
+    const QString yol = tarihli("eFatura");
+    EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("HATA: %1 dosyasını açacak bir program bulunamadı.")
+                                                 .arg(QDir::toNativeSeparators(yol))});
+    EXPECT_TRUE(QFile::exists(yol));
+}
+
+// The desktop's opener starts in the background and says it worked even when
+// nothing can show the file; the program asks for the registered viewer first.
+TEST(MasaustuProgramlari, AFileNothingCanShowIsNotReportedAsOpened)
+{
+    QTemporaryDir bos;
+    const QByteArray alanlar[] = {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS",
+                                  "XDG_CURRENT_DESKTOP"};
+    QList<std::pair<QByteArray, QByteArray>> eski;
+    for (const QByteArray& a : alanlar) {
+        eski.append({a, qgetenv(a.constData())});
+        qputenv(a.constData(), a == "XDG_CURRENT_DESKTOP" ? QByteArray() : bos.path().toUtf8());
+    }
+    const QString pdf = bos.filePath(QStringLiteral("belge.pdf"));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4\n%%EOF\n");
+    f.close();
+    EXPECT_FALSE(MasaustuProgramlari::Sistem().dosyaAc(pdf));
+    for (const auto& [a, v] : eski)
+        qputenv(a.constData(), v);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/ProgramPaths.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 
 using namespace kf::einvoice;
 using namespace kf::einvoice::ubl;
@@ -79,13 +80,64 @@ TEST(FaturaFormatKomutu, ShowsTheRootsXmlOrRefusesWithoutLeavingAFile)
     const QDir veri(kf::dataFolder());
     const QStringList onceki = veri.entryList(QDir::Files | QDir::NoDotAndDotDot);
     kf::ScriptedMessages mesajlar;
+    QStringList gosterilen;
+    const auto goster = [&](const QString& m) { gosterilen << m; };
     for (const QByteArray& kotu : {QByteArray("<CreditNote xmlns='urn:oasis:names:specification:ubl:schema:xsd:"
                                               "CreditNote-2'><ID>1</ID></CreditNote>"),
                                    QByteArray("%PDF-1.4\x00\x01", 10), QByteArray(),
                                    QByteArray("<!DOCTYPE Invoice [<!ENTITY a 'a'>]><Invoice>&a;</Invoice>")})
-        FaturaFormatKaydet(kotu);
-    FaturaFormatKaydet(ubl);
+        FaturaFormatKaydet(kotu, goster);
+    FaturaFormatKaydet(ubl, goster);
     EXPECT_EQ(mesajlar.shown(), QStringList({kGecersizFormatMesaji, kGecersizFormatMesaji, kGecersizFormatMesaji,
-                                             kGecersizFormatMesaji, iyi.metin}));
+                                             kGecersizFormatMesaji}));
+    EXPECT_EQ(gosterilen, QStringList{iyi.metin});
     EXPECT_EQ(veri.entryList(QDir::Files | QDir::NoDotAndDotDot), onceki);
+}
+
+// The text shown is the document's own, the same on every run: declarations
+// and attributes in the order written, white space between elements kept.
+TEST(FaturaFormatKomutu, TheTextIsTheDocumentsOwn)
+{
+    const QByteArray ubl = fixtureBytes("ubl/temel-efatura/fatura.xml");
+    const QString metin = FaturaFormatMetni(ubl).metin;
+    const QString dosya = QString::fromUtf8(ubl);
+    const QStringList bildirimler{"xmlns=", "xmlns:cac=", "xmlns:cbc=", "xmlns:ds=", "xmlns:ext="};
+    qsizetype onceki = -1;
+    for (const QString& b : bildirimler) {
+        const qsizetype yer = metin.indexOf(b);
+        EXPECT_GT(yer, onceki) << b.toStdString();
+        onceki = yer;
+    }
+    const qsizetype kok = dosya.indexOf(u"<Invoice");
+    const qsizetype ilkOge = dosya.indexOf(u"<", dosya.indexOf(u'>', kok) + 1);
+    // What stands between the root's start tag and its first child, as written.
+    const QString arada = dosya.mid(dosya.indexOf(u'>', kok) + 1, ilkOge - dosya.indexOf(u'>', kok) - 1);
+    ASSERT_TRUE(arada.trimmed().isEmpty());
+    EXPECT_TRUE(metin.contains(u'>' + arada + u'<')) << metin.left(600).toStdString();
+}
+
+// Nesting no document has is refused at once, in time linear in the input,
+// with the command's message.
+TEST(FaturaFormatKomutu, DeepNestingIsRefusedQuickly)
+{
+    using Kind = kf::xmlbind::BindingError::Kind;
+    for (const int derinlik : {5000, 200000}) {
+        SCOPED_TRACE(derinlik);
+        QByteArray belge = "<Invoice xmlns='urn:oasis:names:specification:ubl:schema:xsd:Invoice-2'>";
+        belge.reserve(derinlik * 7 + 200);
+        for (int i = 0; i < derinlik; ++i)
+            belge += "<a>";
+        for (int i = 0; i < derinlik; ++i)
+            belge += "</a>";
+        belge += "</Invoice>";
+        QElapsedTimer sure;
+        sure.start();
+        const FaturaFormatSonucu s = FaturaFormatMetni(belge);
+        EXPECT_LT(sure.elapsed(), 1000);
+        EXPECT_FALSE(s.gecerli);
+        EXPECT_EQ(s.metin, kGecersizFormatMesaji);
+        EXPECT_EQ(bindingErrorOf([&] { LoadUblInvoiceFile(belge); }), Kind::NotXml);
+    }
+    // A real invoice's depth passes.
+    EXPECT_TRUE(FaturaFormatMetni(fixtureBytes("ubl/temel-efatura/fatura.xml")).gecerli);
 }

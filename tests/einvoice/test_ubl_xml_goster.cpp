@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -46,6 +47,7 @@ protected:
     QList<QStringList> epostalar;
     int kopyaUretimi = 0;
     std::function<void(FaturaEkrani&)> kopyaUret;
+    QStringList gosterilenXml; // what went to the scrollable viewer
 
     void SetUp() override
     {
@@ -66,6 +68,7 @@ protected:
             kayitSorulari << baslik + u'|' + ad;
             return kayitYeri;
         };
+        o.xmlGoster = [this](QWidget*, const QString& xml) { gosterilenXml << xml; };
         o.gidenKopyasiUret = [this](FaturaEkrani& e) {
             ++kopyaUretimi;
             if (kopyaUret)
@@ -241,19 +244,57 @@ TEST_F(UblXmlGoster, FormatCommandShowsTheInvoiceOrRefusesAnythingElse)
     const struct {
         QByteArray ubl;
         const char* basi;
-    } durumlar[] = {{kUbl, "<Invoice"}, {QByteArray("bu bir XML değil"), "HATA: Geçersiz format! Şema kaydedilemedi."}};
+        bool gecerli;
+    } durumlar[] = {{kUbl, "<Invoice", true},
+                    {QByteArray("bu bir XML değil"), "HATA: Geçersiz format! Şema kaydedilemedi.", false}};
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.basi);
         auto f = kayitliAc(efatura({{"EFATURAUBLXML", d.ubl}}));
         goster(*f);
         mesajlar.clear();
+        gosterilenXml.clear();
         ASSERT_TRUE(gorunumde([&] { f->eFaturaUBLXMLGoster1->trigger(); },
                               [](TfrmUBLXMLGoster& v) { v.AdvGlowButton3Click(); }));
-        ASSERT_EQ(mesajlar.shown().size(), 1);
-        EXPECT_TRUE(mesajlar.shown().front().startsWith(QString::fromUtf8(d.basi)))
-            << mesajlar.shown().front().toStdString();
+        const QStringList gorulen = d.gecerli ? gosterilenXml : mesajlar.shown();
+        ASSERT_EQ(gorulen.size(), 1);
+        EXPECT_TRUE(gorulen.front().startsWith(QString::fromUtf8(d.basi))) << gorulen.front().toStdString();
+        EXPECT_EQ((d.gecerli ? mesajlar.shown() : gosterilenXml).size(), 0);
         f->close();
     }
+}
+
+// A signed invoice may carry a large attachment: its text goes to the
+// scrollable viewer, and the window keeps answering while it is read.
+TEST_F(UblXmlGoster, FormatCommandReadsALargeDocumentWhileTheWindowAnswers)
+{
+    // Base64 in lines of 76, as a signed document carries it.
+    const QByteArray satir = QByteArray(76, 'A') + '\n';
+    QByteArray ek = "<EmbeddedDocumentBinaryObject mimeCode=\"application/pdf\">";
+    ek.reserve(51 * 1024 * 1024);
+    while (ek.size() < 50 * 1024 * 1024)
+        ek += satir;
+    ek += "</EmbeddedDocumentBinaryObject>";
+    QByteArray buyuk = kUbl;
+    buyuk.insert(buyuk.lastIndexOf("</Invoice>"), ek);
+    auto f = kayitliAc(efatura({{"EFATURAUBLXML", buyuk}}));
+    goster(*f);
+    mesajlar.clear();
+    int tikler = 0;
+    QTimer saat;
+    QObject::connect(&saat, &QTimer::timeout, [&] { ++tikler; });
+    saat.start(20);
+    QElapsedTimer sure;
+    ASSERT_TRUE(gorunumde([&] { f->eFaturaUBLXMLGoster1->trigger(); },
+                          [&](TfrmUBLXMLGoster& v) {
+                              sure.start();
+                              v.AdvGlowButton3Click();
+                          }));
+    ASSERT_EQ(gosterilenXml.size(), 1);
+    EXPECT_GT(gosterilenXml.front().size(), 50 * 1024 * 1024);
+    EXPECT_TRUE(mesajlar.shown().isEmpty());
+    // Timers kept running while the document was read.
+    EXPECT_GE(tikler, int(sure.elapsed() / 20 / 4)) << sure.elapsed() << " ms";
+    f->close();
 }
 
 TEST_F(UblXmlGoster, ViewerWithoutItsFileStaysEmptyWithTheDesignCaption)

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "GonderilecekFatura.h"
+#include "integrator/VeriTipleri.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
+#include "integrator/service/EFaturaEntegrasyon2Tanimi.h"
+#include "integrator/service/SoapCagrisi.h"
 #include "integrator/service/SoapHatalari.h"
 #include "standin/IntegratorStandin.h"
 
@@ -59,8 +62,26 @@ protected:
             .toUtf8();
     }
 
+    // The stand-in's log lines, collected from its thread.
+    void gunlukTut()
+    {
+        standin.gunlukAyarla([this](const QString& satir) {
+            QMutexLocker k(&gunlukKilidi_);
+            gunluk_ << satir;
+        });
+    }
+    QStringList gunluk()
+    {
+        QMutexLocker k(&gunlukKilidi_);
+        return gunluk_;
+    }
+
     std::atomic<qint64> saat{0};
     IntegratorStandin standin;
+
+private:
+    QMutex gunlukKilidi_;
+    QStringList gunluk_;
 };
 
 QByteArray basliklar(const QByteArray& ek)
@@ -169,19 +190,14 @@ TEST_F(StandinHizmeti, IdleConnectionsAreClosed)
 TEST_F(StandinHizmeti, TheLogCanNotBeForgedAndCarriesNoPassword)
 {
     baslat();
-    QMutex kilit;
-    QStringList satirlar;
-    standin.gunlukAyarla([&](const QString& satir) {
-        QMutexLocker k(&kilit);
-        satirlar << satir;
-    });
+    gunlukTut();
     try {
         servis()->OturumAc(QStringLiteral("kelvo\n12:00:00 POST /EFaturaEntegrasyon2.asmx OturumAc -> HTTP 200"),
                            QStringLiteral("Yanlis-Parola-55"));
         ADD_FAILURE();
     } catch (const ERemotableException&) {
     }
-    QMutexLocker k(&kilit);
+    const QStringList satirlar = gunluk();
     ASSERT_EQ(satirlar.size(), 1);
     EXPECT_FALSE(satirlar[0].contains(u'\n'));
     EXPECT_TRUE(satirlar[0].contains(QStringLiteral("kelvo\\n12:00:00"))) << satirlar[0].toStdString();
@@ -204,4 +220,43 @@ TEST_F(StandinHizmeti, NilWhereTheDescriptionForbidsItIsRefused)
         EXPECT_TRUE(e.Message().contains(QStringLiteral("\"TotalTaxAmount\""))) << e.Message().toStdString();
     }
     EXPECT_TRUE(standin.faturalar().isEmpty());
+}
+
+// A required value parameter sent nil is no default: a nil isDraft would
+// otherwise book a real send and spend a credit.
+TEST_F(StandinHizmeti, NilOnARequiredParameterIsRefusedAndBooksNothing)
+{
+    baslat();
+    const QString token = servis()->OturumAc(kKullanici, kSifre);
+    const SoapArayuzu& arayuz = EFaturaEntegrasyon2Soap_Tanimi();
+    const Invoice f = kftest::gonderilecekFatura(Profile::TEMELFATURA);
+    QByteArray govde = soapIstekZarfi(arayuz, EntegratorTipleri(), *arayuz.islem(u"FaturaGonder"),
+                                      {kf::soap::Value::string(token), kf::soap::toValue(EntegratorTipleri(), f),
+                                       kf::soap::Value::boolean(true)});
+    ASSERT_TRUE(govde.contains("<isDraft>true</isDraft>")) << govde.right(300).constData();
+    govde.replace("<isDraft>true</isDraft>", "<isDraft xsi:nil=\"true\"/>");
+    const QByteArray y = ham("POST /EFaturaEntegrasyon2.asmx HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                             "SOAPAction: \"http://tempuri.org/FaturaGonder\"\r\nContent-Type: text/xml\r\n"
+                             "Content-Length: " + QByteArray::number(govde.size()) + "\r\n\r\n" + govde);
+    EXPECT_TRUE(y.startsWith("HTTP/1.1 500")) << y.constData();
+    EXPECT_TRUE(y.contains("soap:Client")) << y.constData();
+    EXPECT_TRUE(y.contains("isDraft")) << y.constData();
+    EXPECT_TRUE(standin.faturalar().isEmpty());
+    EXPECT_EQ(standin.efaturaKontor(kKullanici), 100);
+}
+
+// A request larger than the stand-in reads gets a SOAP fault at once, and
+// the log says so.
+TEST_F(StandinHizmeti, AnOversizedRequestIsAnsweredWithALoggedFault)
+{
+    baslat();
+    gunlukTut();
+    const QByteArray y = ham(basliklar("Content-Type: text/xml\r\nContent-Length: 200000000\r\n") + "<s:Envelope");
+    EXPECT_TRUE(y.startsWith("HTTP/1.1 500")) << y.constData();
+    EXPECT_TRUE(y.contains("<soap:Fault>")) << y.constData();
+    EXPECT_TRUE(y.contains("64 MB")) << y.constData();
+    const QStringList satirlar = gunluk();
+    ASSERT_EQ(satirlar.size(), 1);
+    EXPECT_TRUE(satirlar[0].contains(QStringLiteral("HTTP 500"))) << satirlar[0].toStdString();
+    EXPECT_TRUE(satirlar[0].contains(QStringLiteral("64 MB"))) << satirlar[0].toStdString();
 }

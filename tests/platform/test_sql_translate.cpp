@@ -35,6 +35,7 @@ TEST(SqliteTranslate, RewritesSqlServerPieces)
         {"SELECT A FROM T ORDER BY A COLLATE NOCASE, 'x,y' desc", "SELECT A FROM T ORDER BY A COLLATE NOCASE, 'x,y' COLLATE TURKISH desc"},
         {"WHERE CAST(ISNULL(D, GETDATE()) AS DATE) = '2024-01-01'", "WHERE date(IFNULL(D, GETDATE())) = '2024-01-01'"},
         {"SELECT CAST(X AS INTEGER) FROM T", "SELECT CAST(X AS INTEGER) FROM T"},
+        {"SELECT CAST(CAST(D AS date) AS DATETIME) FROM T", "SELECT datetime(date(D)) FROM T"},
         {"SELECT RIGHT(A, 2), left (B,1) FROM T LEFT JOIN U ON 1=1", "SELECT RIGHTSTR(A, 2), leftSTR (B,1) FROM T LEFT JOIN U ON 1=1"},
         // Nothing inside quotes changes.
         {"SELECT 'WITH(NOLOCK) {ts ''x''} ISNULL(' FROM T WITH(NOLOCK)", "SELECT 'WITH(NOLOCK) {ts ''x''} ISNULL(' FROM T"},

@@ -98,7 +98,7 @@ TEST_F(FaturaDokumleriDemo, EachLayoutInBothFormsSavedAsPdfFromItsPreview)
         test::SahteFaturaEkrani ekran(fatura);
         ekran.tur = b.tur;
         const QString musteri = fatura.field(QStringLiteral("FTADI")).asString();
-        const QString yazi = FaturaTutarYazisi(int(fatura.field(QStringLiteral("FTLIRATURU")).asInteger()),
+        const QString yazi = TutarYazisiMetni(int(fatura.field(QStringLiteral("FTLIRATURU")).asInteger()),
                                                fatura.field(QStringLiteral("FTTOPLAMTUTAR")).asMoney());
 
         // The full form from the preview command.

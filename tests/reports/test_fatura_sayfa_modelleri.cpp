@@ -9,87 +9,18 @@
 #include "QtYazdir.h"
 
 #include "DbFixture.h"
+#include "SayfaModeli.h"
 
 #include "platform/Connection.h"
 #include "reports/engine/Preparer.h"
 #include "reports/invoice/FaturaDokumu.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QTextStream>
 
 using namespace kf;
 using report::Form;
-using report::PageModel;
-using report::Primitive;
 
 namespace {
-
-QString mm(double v)
-{
-    QString s = QString::number(v, 'f', 3);
-    return s == QLatin1String("-0.000") ? QStringLiteral("0.000") : s;
-}
-
-QString kutu(const QRectF& r)
-{
-    return QStringLiteral("[%1 %2 %3 %4]").arg(mm(r.x()), mm(r.y()), mm(r.width()), mm(r.height()));
-}
-
-QString kalem(const report::Pen& p)
-{
-    return QStringLiteral("pen=%1,%2,%3").arg(mm(p.width), p.color.name(QColor::HexArgb)).arg(int(p.style));
-}
-
-QString yaziTipi(const report::Font& f)
-{
-    QString s = QStringLiteral("%1 %2").arg(f.family, mm(f.pointSize));
-    if (f.isBold)
-        s += QLatin1String(" bold");
-    if (f.isItalic)
-        s += QLatin1String(" italic");
-    if (f.isUnderline)
-        s += QLatin1String(" underline");
-    if (f.color != QColor(Qt::black))
-        s += u' ' + f.color.name(QColor::HexArgb);
-    return s;
-}
-
-// The page model as text, one primitive a line, in drawing order.
-QString metin(const PageModel& m)
-{
-    static const char* const turler[] = {"text", "line", "rect", "ellipse", "image"};
-    QString out;
-    QTextStream s(&out);
-    s << "title " << m.title << "\npaper " << int(m.paper) << ' ' << int(m.orientation) << ' '
-      << mm(m.paperMm.width()) << ' ' << mm(m.paperMm.height()) << '\n';
-    for (const report::Page& p : m.pages) {
-        s << "page " << p.number << '\n';
-        for (const Primitive& i : p.items) {
-            s << turler[int(i.type)] << ' ' << i.source << ' ' << kutu(i.rect);
-            if (i.clipped)
-                s << " clip=" << kutu(i.clip);
-            switch (i.type) {
-            case Primitive::Type::Text:
-                s << " font=" << yaziTipi(m.fonts.at(i.font)) << " align=" << int(i.align) << " \"" << i.text
-                  << '"';
-                break;
-            case Primitive::Type::Image:
-                s << " image=" << (i.image ? i.image->width() : 0) << 'x' << (i.image ? i.image->height() : 0);
-                break;
-            default:
-                s << ' ' << kalem(i.pen);
-                if (i.fill != QColor(Qt::transparent))
-                    s << " fill=" << i.fill.name(QColor::HexArgb);
-                if (i.radius != 0)
-                    s << " radius=" << mm(i.radius);
-            }
-            s << '\n';
-        }
-    }
-    return out;
-}
 
 using V = QVariantMap;
 
@@ -235,10 +166,7 @@ protected:
 
 TEST_F(FaturaSayfaModelleri, EachLayoutInBothFormsPrintsItsCommittedPageModel)
 {
-    const bool yaz = qEnvironmentVariableIsSet("KF_SAYFA_MODELI_YAZ");
     const QString klasor = QStringLiteral(KF_FIXTURES_DIR "/fatura-sayfalari");
-    const QString cikti = QStringLiteral(KF_BINARY_DIR "/fatura-sayfalari");
-    QDir().mkpath(cikti);
     std::map<QString, QString> modeller; // file name -> text of both invoices
     for (const Durum& d : kDurumlar) {
         const qint64 id = fatura(d);
@@ -249,34 +177,12 @@ TEST_F(FaturaSayfaModelleri, EachLayoutInBothFormsPrintsItsCommittedPageModel)
                 r->clock = [] { return QDateTime(QDate(2024, 12, 31), QTime(17, 5, 9)); };
                 r->FaturaAc(id);
                 const QString dosya = QStringLiteral("%1-%2.txt").arg(tur).arg(r->SinifAdi());
-                modeller[dosya] += QStringLiteral("== %1\n").arg(QLatin1String(d.ad)) + metin(report::prepare(*r));
+                modeller[dosya] += QStringLiteral("== %1\n").arg(QLatin1String(d.ad)) +
+                                   test::sayfaModeliMetni(report::prepare(*r));
             }
     }
     ASSERT_EQ(modeller.size(), 14u);
-    for (const auto& [dosya, beklenenOlmali] : modeller) {
-        SCOPED_TRACE(dosya.toStdString());
-        QFile f(klasor + u'/' + dosya);
-        if (yaz) {
-            QDir().mkpath(klasor);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(beklenenOlmali.toUtf8());
-            continue;
-        }
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "missing " << f.fileName().toStdString();
-        const QStringList beklenen = QString::fromUtf8(f.readAll()).split(u'\n');
-        const QStringList gercek = beklenenOlmali.split(u'\n');
-        if (beklenen == gercek)
-            continue;
-        QFile g(cikti + u'/' + dosya);
-        if (g.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            g.write(beklenenOlmali.toUtf8());
-        qsizetype i = 0;
-        while (i < beklenen.size() && i < gercek.size() && beklenen[i] == gercek[i])
-            ++i;
-        ADD_FAILURE() << "line " << i + 1 << "\n  expected: " << beklenen.value(i).toStdString()
-                      << "\n  printed:  " << gercek.value(i).toStdString() << "\n  (whole page model in "
-                      << g.fileName().toStdString() << ")";
-    }
+    test::altinModellerleKarsilastir(modeller, klasor);
 }
 
 } // namespace

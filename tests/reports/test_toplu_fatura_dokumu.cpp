@@ -13,6 +13,7 @@
 #include "reports/invoice/FaturaYazdirmaKomutlari.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -129,17 +130,28 @@ TEST_F(TopluFaturaDokumu, HerKagitFaturaKendiPdfineBasilir)
     }
 }
 
-TEST_F(TopluFaturaDokumu, IkinciYazdirmaBasarisizsaHataBirKezGosterilirBayrakKalmaz)
+// Without a printer every further invoice would fail the same way: the batch
+// stops at the first printer error and says once how many were printed.
+TEST_F(TopluFaturaDokumu, YaziciHatasindaDokumDururVeTekMesajVerir)
 {
-    bozukYazici = 2;
-    topluDok();
-    EXPECT_EQ(hatalar(), QStringList{QString::fromUtf8(report::kYaziciYokMesaji)});
-    EXPECT_FALSE(db.dm->OtomatikFaturaDok);
-    EXPECT_TRUE(QFileInfo::exists(pdf(1)));
-    EXPECT_FALSE(QFileInfo::exists(pdf(2)));
-    // The screen that failed said so and closed; the batch goes on with the rest.
-    EXPECT_EQ(kapanis.acilan, 3);
-    EXPECT_TRUE(QFileInfo::exists(pdf(3)));
+    for (const int bozuk : {1, 2}) {
+        SCOPED_TRACE(bozuk);
+        yazici = 0;
+        bozukYazici = bozuk;
+        kapanis.acilan = 0;
+        mesajlar.clear();
+        for (int n = 1; n <= 3; ++n)
+            QFile::remove(pdf(n));
+        topluDok();
+        EXPECT_EQ(hatalar(), QStringList{QString::fromUtf8(report::kYaziciYokMesaji)
+                                         + QStringLiteral("\nToplu döküm durduruldu: 3 fatura içinden %1 tanesi "
+                                                          "yazdırıldı.")
+                                               .arg(bozuk - 1)});
+        EXPECT_FALSE(db.dm->OtomatikFaturaDok);
+        EXPECT_EQ(kapanis.acilan, bozuk);
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(QFileInfo::exists(pdf(n)), n < bozuk) << n;
+    }
 }
 
 } // namespace

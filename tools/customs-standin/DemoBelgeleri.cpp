@@ -102,6 +102,11 @@ const Firma& firmaBul(const QList<Firma>& f, qint64 id, int yedek)
 }
 
 // KDV of an amount in kuruş at a whole percentage, rounded half up to the kuruş.
+// The currency of the k-th receipt or debit note: mostly TRY, a few USD and a
+// few in old lira (amounts in old lira are a million times larger).
+int belgeLiraTuru(int k) { return k % 17 == 5 ? 0 : k % 11 == 3 ? 2 : 1; }
+qint64 belgeTutari(int k, qint64 tutar) { return belgeLiraTuru(k) == 0 ? tutar * 1000000 : tutar; }
+
 qint64 kdv(qint64 tutar, int oran) { return (tutar * oran + 50) / 100; }
 
 QString ayar(Connection& db, const char* kolon)
@@ -245,9 +250,9 @@ void tahsilatlar(Ortak& o)
             {QStringLiteral("FTTMILILCE"), f.ilIlce},
             {QStringLiteral("FTTMVERGIDAIRESI"), f.vergiDairesi},
             {QStringLiteral("FTTMVERGINO"), f.vergiNo},
-            {QStringLiteral("FTTMTOPLAMTUTAR"), o.y.kurus(tutar)},
+            {QStringLiteral("FTTMTOPLAMTUTAR"), o.y.kurus(belgeTutari(k, tutar))},
             {QStringLiteral("FTTMACIKLAMA"), QStringLiteral("HİZMET FATURASI TAHSİLATI")},
-            {QStringLiteral("FTTMLIRATURU"), 1},
+            {QStringLiteral("FTTMLIRATURU"), belgeLiraTuru(k)},
             {QStringLiteral("FTTFATURAID"), 0},
             {QStringLiteral("FTTOLUSTURAN"), o.kullanici},
             {QStringLiteral("FTTOLUSTURMAZAMANI"), o.y.tarih(t[k].date(), t[k].time())},
@@ -262,7 +267,7 @@ void tahsilatlar(Ortak& o)
         o.y.ekle(QStringLiteral("FTTAHSILMAKBUZUDETAIL"), {{QStringLiteral("FTTAHSILMAKBUZUID"), id},
                                                           {QStringLiteral("FTTMSIRANO"), 1},
                                                           {QStringLiteral("FTTMACIKLAMA"), QStringLiteral("FATURA BEDELİ")},
-                                                          {QStringLiteral("FTTMTUTAR"), o.y.kurus(tutar)}});
+                                                          {QStringLiteral("FTTMTUTAR"), o.y.kurus(belgeTutari(k, tutar))}});
     }
     ayarYaz(db, "FTTAHSILMAKBUZUBASLANGICNO", kTahsilatSayisi + 1);
 }
@@ -293,12 +298,12 @@ void dekontlar(Ortak& o)
             {QStringLiteral("FTDVERGINO"), f.vergiNo},
             {QStringLiteral("FTDSIRANO"), k + 1},
             {QStringLiteral("FTDTARIH"), o.y.tarih(t[k].date())},
-            {QStringLiteral("FTDTOPLAMTUTAR"), o.y.kurus(toplam)},
+            {QStringLiteral("FTDTOPLAMTUTAR"), o.y.kurus(belgeTutari(k, toplam))},
             {QStringLiteral("FTDACIKLAMA"), QStringLiteral("MÜVEKKİL ADINA ÖDENEN GİDERLER")},
             {QStringLiteral("FTDKAPALI"), gun > 30 && k % 4 != 0 ? 1 : 0},
             {QStringLiteral("FTDIPTAL"), k % 41 == 7 ? 1 : 0},
             {QStringLiteral("FTDTIPKODU"), 0},
-            {QStringLiteral("FTDLIRATURU"), 1},
+            {QStringLiteral("FTDLIRATURU"), belgeLiraTuru(k)},
             {QStringLiteral("FTDOLUSTURAN"), o.kullanici},
             {QStringLiteral("FTDOLUSTURMAZAMANI"), o.y.tarih(t[k].date(), t[k].time())},
         };
@@ -315,7 +320,7 @@ void dekontlar(Ortak& o)
                                                        {QStringLiteral("FTBELGEADI"), QString::fromUtf16(kalemler[i].adi)},
                                                        {QStringLiteral("FTBELGEKODU"), QLatin1String(kalemler[i].kodu)},
                                                        {QStringLiteral("FTBELGETARIHI"), o.y.tarih(t[k].date())},
-                                                       {QStringLiteral("FTTUTAR"), o.y.kurus(tutarlar[i])},
+                                                       {QStringLiteral("FTTUTAR"), o.y.kurus(belgeTutari(k, tutarlar[i]))},
                                                        {QStringLiteral("FTKDVORANTIPI"), 0},
                                                        {QStringLiteral("ODENMIS"), 1}});
     }
@@ -343,15 +348,15 @@ void tediyeler(Ortak& o)
                                     {QStringLiteral("FTTDILILCE"), f.ilIlce},
                                     {QStringLiteral("FTTDVERGIDAIRESI"), f.vergiDairesi},
                                     {QStringLiteral("FTTDVERGINO"), f.vergiNo},
-                                    {QStringLiteral("FTTDTOPLAMTUTAR"), o.y.kurus(tutar)},
+                                    {QStringLiteral("FTTDTOPLAMTUTAR"), o.y.kurus(belgeTutari(k, tutar))},
                                     {QStringLiteral("FTTDACIKLAMA"), QStringLiteral("NAKLİYE VE LİMAN HİZMETİ ÖDEMESİ")},
-                                    {QStringLiteral("FTTDLIRATURU"), 1},
+                                    {QStringLiteral("FTTDLIRATURU"), belgeLiraTuru(k)},
                                     {QStringLiteral("FTTDOLUSTURAN"), o.kullanici},
                                     {QStringLiteral("FTTDOLUSTURMAZAMANI"), o.y.tarih(t[k].date(), t[k].time())}});
         o.y.ekle(QStringLiteral("FTTEDIYEMAKBUZUDETAIL"), {{QStringLiteral("FTTEDIYEMAKBUZUID"), id},
                                                           {QStringLiteral("FTTDSIRANO"), 1},
                                                           {QStringLiteral("FTTDACIKLAMA"), QStringLiteral("HİZMET BEDELİ")},
-                                                          {QStringLiteral("FTTDTUTAR"), o.y.kurus(tutar)}});
+                                                          {QStringLiteral("FTTDTUTAR"), o.y.kurus(belgeTutari(k, tutar))}});
     }
     ayarYaz(db, "FTTEDIYEMAKBUZUBASLANGICNO", kTediyeSayisi + 1);
 }

@@ -162,7 +162,7 @@ TfrmAdres::TfrmAdres(TDM1& dm, QWidget* parent)
     connect(KapatDugmesi, &QPushButton::clicked, this, &QDialog::accept);
     connect(ArastirDugmesi, &QPushButton::clicked, this, [this] { Ara(AramaKutusu->text(), QChar(), true); });
     connect(SonrakiDugmesi, &QPushButton::clicked, this, [this] { Ara(AramaKutusu->text(), QChar(), false); });
-    new AramaTuslari(AramaKutusu, [this](QChar tus) { Ara(TurkceBuyukHarfeCevir(AramaKutusu->text()), tus, true); });
+    new AramaTuslari(AramaKutusu, [this](QChar tus) { Ara(AramaKutusu->text(), tus, true); });
     connect(YardimDugmesi, &QPushButton::clicked, this, [] { showInfoMessage(AdresAktarimYardimi()); });
     connect(ExcelDugmesi, &QPushButton::clicked, this, &TfrmAdres::ExcelDosyasindanYukle);
     resize(900, 560);
@@ -212,7 +212,8 @@ void TfrmAdres::Ara(const QString& metin, QChar tus, bool bastan)
     Dataset* ds = dm_.DsAdres;
     if (!ds->isOpen() || ds->isEmpty())
         return;
-    GridAra(*ds, QStringLiteral("ADI"), metin, tus, QString(), QString(), QChar(), bastan, true);
+    // Names are kept in Turkish upper case: so is what is looked for, however typed.
+    GridAra(*ds, QStringLiteral("ADI"), TurkceBuyukHarfeCevir(metin), tus, QString(), QString(), QChar(), bastan, true);
 }
 
 void TfrmAdres::GirisFormu(bool yeni)

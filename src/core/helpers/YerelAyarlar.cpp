@@ -1,6 +1,9 @@
 #include "core/helpers/YerelAyarlar.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QSettings>
+#include <QTranslator>
 
 #include "platform/ProgramPaths.h"
 
@@ -34,7 +37,29 @@ QLocale ProgramYerelAyari()
     return yerel;
 }
 
-void ProgramYerelAyariniUygula() { QLocale::setDefault(ProgramYerelAyari()); }
+void ProgramYerelAyariniUygula()
+{
+    const QLocale yerel = ProgramYerelAyari();
+    QLocale::setDefault(yerel);
+    // Qt's own dialogs (file dialog, message box buttons) speak the program's
+    // language too, whatever the machine's: Qt's translations of that locale,
+    // when they are installed (Debian: qt6-translations-l10n).
+    static QTranslator* qtCevirisi = nullptr;
+    if (!QCoreApplication::instance())
+        return;
+    if (qtCevirisi) {
+        QCoreApplication::removeTranslator(qtCevirisi);
+        delete qtCevirisi;
+        qtCevirisi = nullptr;
+    }
+    auto* t = new QTranslator;
+    if (t->load(yerel, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(t);
+        qtCevirisi = t;
+    } else {
+        delete t;
+    }
+}
 
 QChar ondalikAyiraci() { return ilkKarakter(QLocale().decimalPoint(), u'.'); }
 QChar binlikAyiraci() { return ilkKarakter(QLocale().groupSeparator(), u','); }

@@ -3,7 +3,6 @@
 #include <QFile>
 #include "core/DM1.h"
 #include "core/dm/DegerKumeleri.h"
-#include "core/helpers/AnsiMetin.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
@@ -63,7 +62,8 @@ QString referanslar(Dataset* refs, const char* param, qint64 id)
 
 } // namespace
 
-QStringList ExceleCikartSatirlari(Dataset& ds, const QString& baslik, const QString& altBaslik)
+QStringList ExceleCikartSatirlari(Dataset& ds, const QString& baslik, const QString& altBaslik,
+                                  const QStringList& alanSirasi)
 {
     QStringList satirlar;
     if (!baslik.isEmpty()) satirlar << baslik;
@@ -71,7 +71,13 @@ QStringList ExceleCikartSatirlari(Dataset& ds, const QString& baslik, const QStr
 
     std::vector<Field*> kolonlar;
     QString baslikSatiri;
-    for (Field* f : ds.fields()) {
+    std::vector<Field*> alanlar;
+    if (alanSirasi.isEmpty())
+        alanlar = ds.fields();
+    else
+        for (const QString& ad : alanSirasi)
+            if (Field* f = ds.findField(ad)) alanlar.push_back(f);
+    for (Field* f : alanlar) {
         if (!f->isVisible() || atlananKolonlar().contains(f->displayLabel())) continue;
         kolonlar.push_back(f);
         baslikSatiri += (f->name() == QStringLiteral("ADRESID") ? QStringLiteral("FİRMA") : f->displayLabel()) + u'\t';
@@ -98,16 +104,19 @@ QStringList ExceleCikartSatirlari(Dataset& ds, const QString& baslik, const QStr
     return satirlar;
 }
 
-bool ExceleCikart(const QString& dosyaAdi, Dataset& ds, const QString& baslik, const QString& altBaslik)
+bool ExceleCikart(const QString& dosyaAdi, Dataset& ds, const QString& baslik, const QString& altBaslik,
+                  const QStringList& alanSirasi)
 {
     if (!ds.isOpen() || ds.isEmpty()) {
         showErrorMessage(QStringLiteral("HATA: Seçili kayıt bulunamadı! Veri çıkarma işlemi yapılamaz..."));
         return false;
     }
     if (dosyaAdi.isEmpty()) return false;
-    const QStringList satirlar = ExceleCikartSatirlari(ds, baslik, altBaslik);
-    QByteArray veri;
-    for (const QString& s : satirlar) veri += ansiKodla(s) + QByteArrayLiteral("\r\n");
+    const QStringList satirlar = ExceleCikartSatirlari(ds, baslik, altBaslik, alanSirasi);
+    // UTF-8 with its mark: spreadsheet programs read it as such, and names in
+    // any script survive (Windows-1254 loses what it cannot hold).
+    QByteArray veri = QByteArrayLiteral("\xEF\xBB\xBF");
+    for (const QString& s : satirlar) veri += s.toUtf8() + QByteArrayLiteral("\r\n");
     QFile dosya(dosyaAdi);
     if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate) || dosya.write(veri) != veri.size()) {
         showErrorMessage(QStringLiteral("HATA: ") + dosyaAdi + QStringLiteral(" dosyasına yazılamadı! ") + dosya.errorString());

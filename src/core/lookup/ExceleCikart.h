@@ -6,9 +6,13 @@ namespace kf {
 class Dataset;
 
 // A report list as tab-separated text (".xls" that spreadsheet programs open),
-// in Windows-1254 with CR LF. Shows its own messages.
-bool ExceleCikart(const QString& dosyaAdi, Dataset& ds, const QString& baslik, const QString& altBaslik);
+// in UTF-8 with a byte-order mark and CR LF, a tab after every value. Shows
+// its own messages. `alanSirasi`, when given, is the order of the visible
+// fields (a list whose calculated fields stand between its columns).
+bool ExceleCikart(const QString& dosyaAdi, Dataset& ds, const QString& baslik, const QString& altBaslik,
+                  const QStringList& alanSirasi = {});
 // The lines ExceleCikart writes, without touching the file system.
-QStringList ExceleCikartSatirlari(Dataset& ds, const QString& baslik, const QString& altBaslik);
+QStringList ExceleCikartSatirlari(Dataset& ds, const QString& baslik, const QString& altBaslik,
+                                  const QStringList& alanSirasi = {});
 
 } // namespace kf

@@ -9,6 +9,7 @@
 #include "core/mainwindow/ListePaneli.h"
 #include "core/mainwindow/MainKomutlari.h"
 #include "platform/Dataset.h"
+#include "platform/ui/BatchPrintRun.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -103,23 +104,31 @@ void TfrmMain::TopluFaturaDok()
     const int kalinan = ds->recNo();
     QTableView* grid = Panel(Liste::Fatura)->Grid;
     grid->setUpdatesEnabled(false);
-    // However the batch ends, the next invoice opened by hand must not print itself.
-    const auto bitis = qScopeGuard([&] {
-        dm_.OtomatikFaturaDok = false;
-        if (ds->isOpen() && kalinan >= 0 && kalinan < ds->recordCount())
-            ds->setRecNo(kalinan);
-        grid->setUpdatesEnabled(true);
-    });
-    for (int satir : kagitlar) {
-        ds->setRecNo(satir);
-        dm_.OtomatikFaturaDok = true;
-        dm_.YeniFatura = false;
-        dm_.CalisilanFaturaID = int(ds->field(QStringLiteral("FTFATURAID")).asInteger());
-        QVariantMap alanlar;
-        // A screen that failed has said why; the rest of the batch waits for the user.
-        if (EkranAc(QLatin1String(komut::TfrmFatura), alanlar) < 0)
-            return;
+    BatchPrintRun dokum;
+    {
+        // However the batch ends, the next invoice opened by hand must not print itself.
+        const auto bitis = qScopeGuard([&] {
+            dm_.OtomatikFaturaDok = false;
+            if (ds->isOpen() && kalinan >= 0 && kalinan < ds->recordCount())
+                ds->setRecNo(kalinan);
+            grid->setUpdatesEnabled(true);
+        });
+        for (int satir : kagitlar) {
+            ds->setRecNo(satir);
+            dm_.OtomatikFaturaDok = true;
+            dm_.YeniFatura = false;
+            dm_.CalisilanFaturaID = int(ds->field(QStringLiteral("FTFATURAID")).asInteger());
+            QVariantMap alanlar;
+            // A screen that failed has said why; the rest of the batch waits for the user.
+            if (EkranAc(QLatin1String(komut::TfrmFatura), alanlar) < 0)
+                return;
+            // Without a printer every further invoice would fail the same way.
+            if (dokum.failed())
+                break;
+        }
     }
+    if (dokum.failed())
+        showErrorMessage(dokum.summary(QStringLiteral("fatura"), int(kagitlar.size())));
 }
 
 void TfrmMain::TopluDekontDok()
@@ -150,6 +159,7 @@ void TfrmMain::TopluDekontDok()
     QTableView* grid = Panel(Liste::Dekont)->Grid;
     grid->setUpdatesEnabled(false);
     bool tamam = true;
+    BatchPrintRun dokum;
     {
         const auto bitis = qScopeGuard([&] {
             dm_.OtomatikDekontDok = false;
@@ -162,12 +172,14 @@ void TfrmMain::TopluDekontDok()
             dm_.OtomatikDekontDok = true;
             dm_.YeniDekont = false;
             QVariantMap alanlar;
-            if (EkranAc(QLatin1String(dekontEkrani()), alanlar) < 0) {
+            if (EkranAc(QLatin1String(dekontEkrani()), alanlar) < 0 || dokum.failed()) {
                 tamam = false;
                 break;
             }
         }
     }
+    if (dokum.failed())
+        showErrorMessage(dokum.summary(QStringLiteral("dekont"), ds->recordCount()));
     if (tamam)
         showInfoMessage(QStringLiteral("BİLGİ: Toplu dekont döküm işlemi tamamlanmıştır."));
 }

@@ -275,6 +275,14 @@ const StepSpec kSteps[] = {
     // not wrap into another invoice's number.
     {Kolonlar, "FTFATURA",  // 99
       "EFATURAPROVIDERID int to bigint"},
+    // The account statement and the balance list sum a firm's transfers and
+    // read and clear one user's rows of the work tables.
+    {Indeksler, "FTVIRMAN",  // 100
+      "AKTARANFIRMA_IDX [FTVAKTARANFIRMAID] ASC; AKTARILANFIRMA_IDX [FTVAKTARILANFIRMAID] ASC; TARIH_IDX [FTVTARIH] ASC"},
+    {Indeksler, "FTCARIHAREKET",  // 101
+      "USERID_IDX [FTUSERID] ASC"},
+    {Indeksler, "FTCARIGENEL",  // 102
+      "USERID_IDX [FTCGUSERID] ASC"},
 };
 
 UpgradeStep buildStep(int number, const StepSpec& spec)

@@ -73,6 +73,21 @@ void TfrmSabitEFaturaYil::showEvent(QShowEvent* e)
 void TfrmSabitEFaturaYil::Kaydet()
 {
     Dataset& ds = *dm_.AQEFaturaSira;
+    // The number holds nine digits after the series and the year.
+    const struct {
+        const char* sutun;
+        const char* baslik;
+        QLineEdit* kutu;
+    } numaralar[] = {{"EFATURASIRANO", "E-Fatura Başlangıç No", EFaturaNoKutusu},
+                     {"EARSIVSIRANO", "E-Arşiv Başlangıç No", EArsivNoKutusu}};
+    for (const auto& n : numaralar) {
+        if (ds.field(QString::fromLatin1(n.sutun)).asInteger() > 999999999) {
+            showErrorMessage(QStringLiteral("HATA: \"%1\" en fazla 9 haneli olabilir! Lütfen düzeltiniz.")
+                                 .arg(QString::fromUtf8(n.baslik)));
+            n.kutu->setFocus();
+            return;
+        }
+    }
     if (YeniKayit) {
         const qint64 yil = ds.field(QStringLiteral("EFATURASIRAYIL")).asInteger();
         const QVariant var = ds.connection()->scalar(

@@ -170,6 +170,13 @@ QWidget* TfrmSabitler::sekmeKur(int sekme)
             continue;
         const QString sutun = QString::fromLatin1(a.sutun);
         const QString etiket = QString::fromUtf8(a.etiket);
+        // A check of the field names it by its caption.
+        if (Field* alan = ds.findField(sutun)) {
+            QString ad = etiket.trimmed();
+            if (ad.endsWith(u':'))
+                ad.chop(1);
+            alan->setDisplayLabel(ad.trimmed());
+        }
         switch (a.kontrol) {
         case SabitKontrolu::Metin:
         case SabitKontrolu::DuzMetin:

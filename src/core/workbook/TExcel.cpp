@@ -1,6 +1,7 @@
 #include "core/workbook/TExcel.h"
 
 #include "core/workbook/CalismaKitabiAcici.h"
+#include "core/workbook/KitapHucresi.h"
 #include "platform/Dataset.h"
 #include "platform/UserError.h"
 
@@ -165,8 +166,7 @@ QString TExcel::CalismaKitabiYaz(Dataset& Data) const
         const Aralik b = aralikOku(AutoFit.Bitis.trimmed());
         sigdir = Aralik{{0, std::min(a.bas.sutun, b.bas.sutun)}, {0, std::max(a.son.sutun, b.son.sutun)}};
     }
-    // An unnamed sheet keeps the workbook's own default name.
-    const QString sayfaAdi = WorkSheetsName;
+    const QString sayfaAdi = WorkSheetsName.isEmpty() ? QStringLiteral("yhackup") : WorkSheetsName;
 
     QString dosya = Folder;
     if (dosya.isEmpty()) {
@@ -188,6 +188,7 @@ QString TExcel::CalismaKitabiYaz(Dataset& Data) const
         throw UserError(QStringLiteral("HATA: \"%1\" çalışma sayfası adı olarak kullanılamaz!").arg(sayfaAdi));
     lxw_format* kalinBicim = workbook_add_format(kitap.get());
     format_set_bold(kalinBicim);
+    const KitapBicimleri bicimler = KitapBicimleriEkle(kitap.get());
 
     std::vector<Field*> alanlar;
     for (Field* f : Data.fields())
@@ -225,6 +226,11 @@ QString TExcel::CalismaKitabiYaz(Dataset& Data) const
                 lxw_format* b = bicim(r + 1, s);
                 genislik.olc(s, f.formatCell(hucre, false), b != nullptr);
                 const lxw_error h = worksheet_write_number(sayfa, lxw_row_t(r + 1), lxw_col_t(s), sayiDegeri(f, hucre), b);
+                if (h != LXW_NO_ERROR)
+                    yazmaHatasi(dosya, h);
+            } else if (f.type() == FieldType::DateTime && hucre.isValid() && !hucre.isNull()) {
+                genislik.olc(s, f.formatCell(hucre, false), false);
+                const lxw_error h = TarihHucresiYaz(sayfa, lxw_row_t(r + 1), lxw_col_t(s), hucre.toDateTime(), bicimler);
                 if (h != LXW_NO_ERROR)
                     yazmaHatasi(dosya, h);
             } else {

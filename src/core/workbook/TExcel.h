@@ -12,9 +12,9 @@
 //     e.ExcExportDs(*ds);                                 // throws UserError
 //
 // The workbook is written by libxlsxwriter; no spreadsheet program is needed to
-// write it. Cells of integer, money and decimal fields are numbers, every other
-// field's cell is its plain text (dates in the program's short date and long
-// time form, empty for null); display formats are not applied. The dataset's
+// write it. Cells of integer, money and decimal fields are numbers, date
+// fields are date cells (KitapHucresi.h), every other field's cell is its
+// plain text (empty for null); display formats are not applied. The dataset's
 // current record does not move.
 #include <QString>
 
@@ -27,7 +27,7 @@ struct TAutoFit {
 };
 
 struct TExcel {
-    // Name of the first sheet; empty keeps the default "Sheet1".
+    // Name of the first sheet; empty names it "yhackup".
     QString WorkSheetsName;
     // The file the workbook is saved as. Empty: the workbook is written to a
     // temporary file that is only opened for the user, never kept anywhere chosen.

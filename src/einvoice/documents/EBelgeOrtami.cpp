@@ -1,5 +1,6 @@
 #include "einvoice/documents/EBelgeOrtami.h"
 
+#include "einvoice/dp/TfrmZarfXml.h"
 #include "einvoice/send/EFaturaOrtami.h"
 #include "einvoice/send/TurkkepFaturaGonder.h"
 #include "platform/ProgramPaths.h"
@@ -18,6 +19,12 @@ QString XmlKayitYeriSor(QWidget* ust, const QString& baslik, const QString& oner
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return {};
     return d.selectedFiles().constFirst();
+}
+
+void XmlMetniGoster(QWidget* ust, const QString& xml)
+{
+    TfrmZarfXml pencere(xml, ust);
+    pencere.exec();
 }
 
 EBelgeOrtami EBelgeOrtami::Program()

@@ -25,11 +25,17 @@ using KayitYeriSorucu = std::function<QString(QWidget* ust, const QString& basli
 // The save dialog of the viewer ("xml dosyalar", default extension xml).
 QString XmlKayitYeriSor(QWidget* ust, const QString& baslik, const QString& onerilenAd);
 
+// Shows a whole XML text, too long for a message box.
+using XmlGosterici = std::function<void(QWidget* ust, const QString& xml)>;
+// The scrollable viewer the envelope build uses, modal.
+void XmlMetniGoster(QWidget* ust, const QString& xml);
+
 struct EBelgeOrtami {
     // The folder below which the documents and the viewers' copies go.
     std::function<QString()> kokKlasor;
     MasaustuProgramlari masaustu = MasaustuProgramlari::Sistem();
     KayitYeriSorucu kayitYeri = &XmlKayitYeriSor;
+    XmlGosterici xmlGoster = &XmlMetniGoster;
     // The integrator's address and account (the settings).
     std::function<EntegratorBaglantisi()> baglanti = &EntegratorBaglantisi::DM1den;
     // Builds and stores the copy of the invoice object as it was sent

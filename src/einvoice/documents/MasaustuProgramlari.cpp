@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QUrl>
 
@@ -32,11 +34,32 @@ int xdgEmail(const QStringList& argumanlar)
     return kod;
 }
 
+// The desktop's opener starts in the background and reports success even
+// when nothing can show the file: the registered program is asked first.
+bool programKayitli(const QString& yol)
+{
+    const QString tur = QMimeDatabase().mimeTypeForFile(yol).name();
+    QProcess p;
+    p.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), tur});
+    if (!p.waitForStarted() || !p.waitForFinished(5000))
+        return false;
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+        && !p.readAllStandardOutput().trimmed().isEmpty();
+}
+
+bool sistemdeAc(const QString& yol)
+{
+    // A folder opens in the file manager, which every desktop has.
+    if (!QFileInfo(yol).isDir() && !programKayitli(yol))
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(yol));
+}
+
 } // namespace
 
 MasaustuProgramlari MasaustuProgramlari::Sistem()
 {
-    return {[](const QString& yol) { return QDesktopServices::openUrl(QUrl::fromLocalFile(yol)); }, &xdgEmail};
+    return {&sistemdeAc, &xdgEmail};
 }
 
 } // namespace kf::einvoice

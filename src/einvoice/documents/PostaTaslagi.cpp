@@ -20,7 +20,8 @@ const QString kPostaProgramiYokMesaji = QStringLiteral(
 
 namespace {
 
-const QString kSatirSonu = QStringLiteral("\r\n");
+// The mail program ends each line as its system does; a CR here would double it.
+const QString kSatirSonu = QStringLiteral("\n");
 
 // The attachments of every draft of this run, removed when the program ends.
 // QTemporaryDir makes it (and each draft's folder in it) readable by this

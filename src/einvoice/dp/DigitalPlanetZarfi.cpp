@@ -36,10 +36,21 @@ const char* bul(const auto& tablo, qint64 deger)
     return nullptr;
 }
 
-// xsd:decimal: the exact value, no trailing zeros ("12.5", "1180", "0").
+// xsd:decimal: the exact value, no trailing zeros ("12.5", "1180", "0"),
+// written from the money value's own digits, so that every amount a money
+// column holds is written, however large.
 QString Ondalik(Money tutar)
 {
-    return Decimal::fromMoney(tutar).toString();
+    const qint64 ham = tutar.raw();
+    const quint64 mutlak = ham < 0 ? quint64(0) - quint64(ham) : quint64(ham);
+    QString metin = QString::number(mutlak / quint64(Money::Scale));
+    if (const quint64 kesir = mutlak % quint64(Money::Scale); kesir != 0) {
+        QString k = QStringLiteral("%1").arg(kesir, 4, 10, QLatin1Char('0'));
+        while (k.endsWith(u'0'))
+            k.chop(1);
+        metin += u'.' + k;
+    }
+    return ham < 0 ? u'-' + metin : metin;
 }
 
 // The part after the "T" of the date-time's XML form: 14:05:09.000+03:00.

@@ -6,7 +6,10 @@
 #include "einvoice/send/TaslakIslemi.h"
 #include "einvoice/send/TurkkepFaturaGonder.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
+#include "invoicing/lines/FaturaSatirlari.h"
 #include "invoicing/save/EFaturaDurumKurallari.h"
+#include "invoicing/screen/FaturaYerlesimleri.h"
+#include "invoicing/totals/FaturaTutarlariSatiri.h"
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
@@ -43,10 +46,25 @@ QString tarihMetni(const QDateTime& t)
     return s;
 }
 
+// A free row that would count in the totals but not reach the integrator's
+// lines stops the send on its description (the screen's save refuses it too,
+// but the send goes on with the edit buffer whatever the save said).
+bool satirlarGonderilebilir(FaturaEkrani& ekran)
+{
+    const int satir = AciklamasizSerbestSatir(FaturaTutarlariOku(ekran.Fatura()));
+    if (satir == 0)
+        return true;
+    showErrorMessage(AciklamasizSerbestSatirMesaji(satir));
+    ekran.AlanaOdaklan(SerbestSutun(satir, "STR"));
+    return false;
+}
+
 void gonder(FaturaEkrani& ekran, const EFaturaOrtami& o)
 {
     Dataset& f = ekran.Fatura();
     if (OncekiGonderimiTamamla(ekran, o))
+        return;
+    if (!satirlarGonderilebilir(ekran))
         return;
     if (const QString hata = aliciKontrolu(f); !hata.isEmpty()) {
         showErrorMessage(hata);
@@ -114,7 +132,8 @@ void FaturaGonderKomutu(FaturaEkrani& ekran, const EFaturaOrtami& o)
     Dataset& f = ekran.Fatura();
     const qint64 servis = f.field(QStringLiteral("EFATURASERVICE")).asInteger();
     if (servis == kDigitalPlanet) {
-        DigitalPlanet_FaturaGonder(ekran, o.diyaloglar.zarfGoster);
+        if (satirlarGonderilebilir(ekran))
+            DigitalPlanet_FaturaGonder(ekran, o.diyaloglar.zarfGoster);
         return;
     }
     if (servis != kTurkkep)

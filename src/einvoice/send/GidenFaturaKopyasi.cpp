@@ -1,6 +1,7 @@
 #include "einvoice/send/GidenFaturaKopyasi.h"
 
 #include "integrator/VeriTipleri.h"
+#include "platform/Dataset.h"
 
 #include <QBuffer>
 #include <QXmlStreamWriter>
@@ -18,6 +19,12 @@ QString GidenFaturaXml(const integrator::Invoice& fatura)
     soap::writeTyped(xml, integrator::EntegratorTipleri(), QString(), QStringLiteral("eFatura"), fatura);
     xml.writeEndDocument();
     return QString::fromUtf8(metin);
+}
+
+void GidenFaturaKopyasiniYaz(Dataset& satir, integrator::Invoice& fatura, qint64 id)
+{
+    fatura.InvoiceId = id;
+    satir.field(QStringLiteral("FTEFGIDENXML")).setString(GidenFaturaXml(fatura));
 }
 
 } // namespace kf::einvoice

@@ -4,6 +4,7 @@
 #include "einvoice/send/EFaturaOrtami.h"
 #include "einvoice/send/FaturaSatiriYazimi.h"
 #include "einvoice/send/GeriOkunanFatura.h"
+#include "einvoice/send/GidenFaturaKopyasi.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "integrator/service/SoapHatalari.h"
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
@@ -32,26 +33,25 @@ bool OncekiGonderimiTamamla(FaturaEkrani& ekran, const EFaturaOrtami& o)
         return false;
 
     ekran.EFaturaDugmeleriniKapat();
-    const EntegratorBaglantisi b = o.baglanti();
-    const QString token = TokenAl(b, kTokenAlinamadiGonderim);
-    if (token.isEmpty())
+    const QString no = f.field(QStringLiteral("EFATURAINVOICEID")).asString();
+    // A send started before rows were numbered first: no reference to ask by.
+    if (!alindi && no.trimmed().isEmpty()) {
+        showErrorMessage(kSorulamadi);
         return true;
+    }
+    const EntegratorBaglantisi b = o.baglanti();
+    const QString token = TokenAl(b, QString());
+    if (token.isEmpty()) {
+        showErrorMessage(kSorulamadi);
+        return true;
+    }
     const BeklemeImleci imlec;
     std::optional<integrator::Invoice> okunan;
+    // Only a well-formed answer that carries an invoice without a number says
+    // the integrator does not have it; a fault, a time-out, an HTTP error or
+    // an answer that cannot be read says nothing, and nothing is sent.
     try {
-        if (alindi) {
-            okunan = b.Servis()->GidenFaturaOku(token, id);
-        } else {
-            const QString no = f.field(QStringLiteral("EFATURAINVOICEID")).asString();
-            try {
-                okunan = b.Servis()->GidenFaturaOkuByInvoiceRef(token, no);
-            } catch (const integrator::ERemotableException&) {
-                // The integrator answered and does not know the number.
-                okunan.reset();
-            }
-            if (!okunan || okunan->InvoiceId <= 0 || okunan->Status == kTaslakIptal)
-                return false;
-        }
+        okunan = alindi ? b.Servis()->GidenFaturaOku(token, id) : b.Servis()->GidenFaturaOkuByInvoiceRef(token, no);
     } catch (const integrator::ESoapHatasi& e) {
         EntegratorHatasiGoster(e);
         showErrorMessage(kSorulamadi);
@@ -61,13 +61,24 @@ bool OncekiGonderimiTamamla(FaturaEkrani& ekran, const EFaturaOrtami& o)
         showErrorMessage(kSorulamadi);
         return true;
     }
+    if (!alindi && (okunan->InvoiceId <= 0 || okunan->Status == kTaslakIptal))
+        return false;
     const qint64 bulunan = alindi ? id : okunan->InvoiceId;
     f.field(QStringLiteral("EFATURAPROVIDERID")).setInteger(bulunan);
-    GeriOkunanFaturayiYaz(f, *okunan, o.faturaAyarlari().saat.bolge);
+    const EntegratorFaturaAyarlari ayarlar = o.faturaAyarlari();
+    // The copy of what was sent is built from the row as it was sent, before
+    // the read-back overwrites its date. The number and status matter more:
+    // a copy that cannot be built is left to the viewer, which builds it later.
+    try {
+        integrator::Invoice gonderilen = EntegratorFaturasiOlustur(f, ayarlar);
+        GidenFaturaKopyasiniYaz(f, gonderilen, bulunan);
+    } catch (const std::exception&) {
+    }
+    GeriOkunanFaturayiYaz(f, *okunan, ayarlar.saat.bolge);
     FaturaSatiriniKaydet(f);
     showInfoMessage(QStringLiteral("Fatura ID: %1 - Fatura daha önce entegratöre gönderilmiş; yeniden gönderilmedi, "
-                               "entegratördeki durumu kaydedildi.")
-                    .arg(bulunan));
+                                   "entegratördeki durumu kaydedildi.")
+                        .arg(bulunan));
     return true;
 }
 

@@ -7,8 +7,12 @@
 //     a draft withdrawn at the integrator, status 10, is sent anew): the
 //     invoice is read back by its number.
 //   - EFATURAPROVIDERID = kGonderimBasladi (a send whose answer never came):
-//     the invoice is looked up by its e-invoice number; when the integrator
-//     does not know it (or knows only a withdrawn draft), it is sent as usual.
+//     the invoice is looked up by its e-invoice number. Only a well-formed
+//     answer whose invoice has no number (InvoiceId 0), or a withdrawn draft,
+//     lets it be sent as usual; a fault, a time-out, an HTTP error, an
+//     unreadable answer or a failed login ends the command, nothing sent.
+// An invoice found is stored as after a send: number, copy of the object
+// (FTEFGIDENXML) and the read-back.
 
 namespace kf {
 class FaturaEkrani;

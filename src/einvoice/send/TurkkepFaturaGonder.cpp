@@ -5,6 +5,7 @@
 #include "einvoice/send/FaturaSatiriYazimi.h"
 #include "einvoice/send/GeriOkunanFatura.h"
 #include "einvoice/send/GidenFaturaKopyasi.h"
+#include "einvoice/send/GonderimIsareti.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "integrator/service/SoapHatalari.h"
 #include "invoicing/screen/AliciEtiketleri.h"
@@ -22,12 +23,6 @@ constexpr qint64 kEArsiv = 2;
 
 const QString kEtiketYok = QStringLiteral("HATA: Alıcı etiketi belirtilmemiş! Fatura gönderilemez.");
 const QString kFaturaIdYok = QStringLiteral("HATA: FaturaID alınamadı! (Fatura gönderilemedi)");
-
-void kopyayiYaz(Dataset& f, integrator::Invoice& fatura, qint64 id)
-{
-    fatura.InvoiceId = id;
-    f.field(QStringLiteral("FTEFGIDENXML")).setString(GidenFaturaXml(fatura));
-}
 
 // The number the integrator gave the invoice goes to disk before anything
 // else is tried: without it, the next send would make a second invoice.
@@ -75,8 +70,11 @@ void gonder(FaturaEkrani& ekran, integrator::Invoice& fatura, bool taslak, const
         return;
     }
 
-    f.field(QStringLiteral("EFATURAPROVIDERID")).setInteger(kGonderimBasladi);
-    FaturaSatiriniKaydet(f);
+    const bool numarasiz = f.field(QStringLiteral("EFATURAINVOICEID")).asString().trimmed().isEmpty();
+    GonderimBasladiIsaretle(f);
+    // The number the row has just taken is the invoice's reference.
+    if (numarasiz)
+        fatura.InvoiceReference = f.field(QStringLiteral("EFATURAINVOICEID")).asString();
 
     // A refused or unanswered send leaves the mark: the next press asks the
     // integrator before sending (it may have taken the invoice after all).
@@ -94,7 +92,7 @@ void gonder(FaturaEkrani& ekran, integrator::Invoice& fatura, bool taslak, const
     showInfoMessage(QStringLiteral("Fatura ID: %1 - Fatura gönderildi.").arg(no));
 
     try {
-        kopyayiYaz(f, fatura, no);
+        GidenFaturaKopyasiniYaz(f, fatura, no);
         const std::optional<integrator::Invoice> okunan = b.Servis()->GidenFaturaOku(token, no);
         if (!okunan)
             throw integrator::ESOAPDomConvertError(QStringLiteral("GidenFaturaOku yanıtında fatura yok."));
@@ -122,7 +120,7 @@ void TURKKEP_FaturaGonder(FaturaEkrani& ekran, bool Taslak, bool SadeceXMLUret, 
     const qint64 id = f.field(QStringLiteral("EFATURAPROVIDERID")).asInteger();
     if (id <= 0)
         return;
-    kopyayiYaz(f, fatura, id);
+    GidenFaturaKopyasiniYaz(f, fatura, id);
     FaturaSatiriniKaydet(f);
 }
 

@@ -7,7 +7,8 @@
 // status, issue time and UBL text read back. What the integrator has taken
 // is written at once, each in a transaction of its own:
 //   - before the send, EFATURAPROVIDERID = kGonderimBasladi (with the alias
-//     found), so that a send whose answer never arrives is asked about
+//     found, and the e-invoice number a row without one takes from the pool),
+//     so that a send whose answer never arrives is asked about by that number
 //     before the invoice could go out twice;
 //   - the moment the number arrives, EFATURAPROVIDERID = the number;
 //   - at the end, the copy and the read-back. A failed read-back is reported

@@ -1,22 +1,37 @@
 #include "einvoice/ubl/FaturaFormatKomutu.h"
 #include "einvoice/ubl/LoadUblInvoiceFile.h"
+#include "integrator/xmlbind/XmlReading.h"
 #include "platform/ui/Messages.h"
+
+#include <QCoreApplication>
+#include <chrono>
+#include <future>
 
 namespace kf::einvoice {
 
 FaturaFormatSonucu FaturaFormatMetni(const QByteArray& ublXml)
 {
     try {
-        return {true, ubl::LoadUblInvoiceFile(ublXml).xml()};
+        ubl::LoadUblInvoiceFile(ublXml);
+        return {true, xmlbind::rootTextAsRead(ublXml)};
     } catch (const xmlbind::BindingError&) {
         return {false, kGecersizFormatMesaji};
     }
 }
 
-void FaturaFormatKaydet(const QByteArray& ublXml)
+void FaturaFormatKaydet(const QByteArray& ublXml, const std::function<void(const QString&)>& goster)
 {
-    const FaturaFormatSonucu sonuc = FaturaFormatMetni(ublXml);
-    showMessage(sonuc.gecerli ? MessageKind::Information : MessageKind::Error, sonuc.metin);
+    // The reading touches no widget and nothing shared: the caller's bytes
+    // stay alive until it has ended.
+    std::future<FaturaFormatSonucu> is = std::async(std::launch::async, [&ublXml] { return FaturaFormatMetni(ublXml); });
+    while (is.wait_for(std::chrono::milliseconds(15)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 15);
+    const FaturaFormatSonucu sonuc = is.get();
+    if (!sonuc.gecerli) {
+        showErrorMessage(sonuc.metin);
+        return;
+    }
+    goster(sonuc.metin);
 }
 
 } // namespace kf::einvoice

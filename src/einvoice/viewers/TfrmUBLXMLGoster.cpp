@@ -124,7 +124,11 @@ void TfrmUBLXMLGoster::AdvGlowButton2Click()
 
 void TfrmUBLXMLGoster::AdvGlowButton3Click()
 {
-    FaturaFormatKaydet(fatura_.field(QStringLiteral("EFATURAUBLXML")).asBytes());
+    // Pressed once until its document is shown.
+    AdvGlowButton3->setEnabled(false);
+    const QByteArray ubl = fatura_.field(QStringLiteral("EFATURAUBLXML")).asBytes();
+    FaturaFormatKaydet(ubl, [this](const QString& metin) { ortam_.xmlGoster(this, metin); });
+    AdvGlowButton3->setEnabled(true);
 }
 
 } // namespace kf::einvoice

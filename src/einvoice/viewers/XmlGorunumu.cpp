@@ -1,5 +1,8 @@
 #include "einvoice/viewers/XmlGorunumu.h"
 
+#include "platform/soap/SoapError.h"
+#include "platform/soap/SoapReader.h"
+
 #include <QFontDatabase>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -67,6 +70,14 @@ QString XmlGorunumMetni(const QByteArray& xml)
     // single line is indented, as a browser would show it.
     if (ham.contains(u'\n'))
         return ham;
+    // Only a document the program can read is laid out: indenting one nested
+    // beyond any real document would grow with the square of its depth.
+    try {
+        QXmlStreamReader denetim(xml);
+        soap::checkDocument(denetim);
+    } catch (const soap::SoapError&) {
+        return ham;
+    }
     QXmlStreamReader okuyucu(xml);
     QString metin;
     QXmlStreamWriter yazici(&metin);

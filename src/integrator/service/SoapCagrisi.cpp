@@ -2,6 +2,7 @@
 
 #include "integrator/service/SoapHatalari.h"
 #include "platform/soap/SoapCodecs.h"
+#include "platform/soap/SoapLargeText.h"
 #include "platform/soap/SoapReader.h"
 #include "platform/soap/SoapWriter.h"
 
@@ -57,9 +58,10 @@ bool faultMu(const QXmlStreamReader& r)
 // The parse error of a body that is not well formed or declares a document
 // type; empty when it can be read. Read to the end once before anything else
 // looks at it, so that no entity of a declaration is ever expanded.
-QString okunamazsa(const QByteArray& govde)
+QString okunamazsa(soap::LargeTextBody& govde)
 {
-    QXmlStreamReader r(govde);
+    govde.device()->seek(0);
+    QXmlStreamReader r(govde.device());
     try {
         soap::checkDocument(r);
     } catch (const soap::SoapParseError& e) {
@@ -152,12 +154,16 @@ soap::Value soapYanitiOku(const SoapArayuzu& arayuz, const soap::TypeRegistry& t
 {
     if (!yanit.answered())
         httpHatasiAt(yanit, adres);
-    const QString bozuk = okunamazsa(yanit.body);
+    // Read through placeholders for long base64 runs: a large document in
+    // the answer costs its decoded bytes, not a UTF-16 copy of its text.
+    soap::LargeTextBody govde(yanit.body);
+    const QString bozuk = okunamazsa(govde);
     const bool basarili = yanit.status / 100 == 2;
     if (!basarili) {
         // A fault usually comes with status 500; anything else is an HTTP error.
         if (bozuk.isEmpty()) {
-            QXmlStreamReader r(yanit.body);
+            govde.device()->seek(0);
+            QXmlStreamReader r(govde.device());
             if (soap::toBodyContent(r) && faultMu(r))
                 faultAt(r);
         }
@@ -166,7 +172,8 @@ soap::Value soapYanitiOku(const SoapArayuzu& arayuz, const soap::TypeRegistry& t
     if (!bozuk.isEmpty())
         throw EDOMParseError(QStringLiteral("%1 yanıtı okunamadı: %2").arg(islem.ad, bozuk));
 
-    QXmlStreamReader r(yanit.body);
+    govde.device()->seek(0);
+    QXmlStreamReader r(govde.device());
     if (!soap::toBodyContent(r))
         throw ESOAPDomConvertError(QStringLiteral("%1 yanıtı bir SOAP zarfı değil.").arg(islem.ad));
     if (faultMu(r))
@@ -196,6 +203,7 @@ soap::Value soapYanitiOku(const SoapArayuzu& arayuz, const soap::TypeRegistry& t
             // The service's own types cannot be nil where its description
             // says they are required; an answer that says otherwise is wrong.
             secenek.nilOnlyWhereNillable = true;
+            secenek.largeText = &govde;
             v = soap::readElement(r, soapParametreTipi(tipler, islem.sonucTuru, islem.sonucTipAdi), secenek);
         } catch (const soap::SoapError& e) {
             soapDonusumHatasiAt(e);

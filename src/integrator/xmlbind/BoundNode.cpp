@@ -1,5 +1,6 @@
 #include "integrator/xmlbind/BoundNode.h"
 #include "integrator/xmlbind/XmlNames.h"
+#include "platform/soap/SoapCodecs.h"
 
 #include <QDomDocument>
 
@@ -57,8 +58,11 @@ void setElementText(QDomElement e, const QString& value)
                            QStringLiteral("'%1' öğesi alt öğeler taşıyor, metni yazılamaz").arg(qualifiedName(e)));
     while (!e.firstChild().isNull())
         e.removeChild(e.firstChild());
-    if (!value.isEmpty())
-        e.appendChild(e.ownerDocument().createTextNode(value));
+    // A character XML 1.0 cannot carry (a control character typed into a
+    // name, half of a pair) would make the whole document unreadable.
+    const QString safe = soap::codec::xmlSafeText(value);
+    if (!safe.isEmpty())
+        e.appendChild(e.ownerDocument().createTextNode(safe));
 }
 
 Node::Node(const Schema& schema, const NodeType& type, QDomElement element)
@@ -164,7 +168,7 @@ QString Node::attribute(QStringView entry)
 
 void Node::setAttribute(QStringView entry, const QString& value)
 {
-    m_element.setAttribute(entryOf(entry, {EntryKind::Attribute}).name, value);
+    m_element.setAttribute(entryOf(entry, {EntryKind::Attribute}).name, soap::codec::xmlSafeText(value));
 }
 
 Node Node::node(QStringView entry)

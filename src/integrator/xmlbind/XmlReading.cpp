@@ -1,7 +1,11 @@
 #include "integrator/xmlbind/XmlReading.h"
 #include "integrator/xmlbind/BindingError.h"
 
+#include "platform/soap/SoapError.h"
+#include "platform/soap/SoapReader.h"
+
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 namespace kf::xmlbind {
 
@@ -17,16 +21,15 @@ namespace {
 
 QDomDocument readXml(const QByteArray& bytes)
 {
-    // A first pass with namespace checks that stops at a DOCTYPE; the DOM's
-    // own pass below keeps the declarations as attributes.
+    // A first pass with namespace checks that stops at a DOCTYPE or at a
+    // nesting no document has, in time linear in the input; the DOM's own
+    // pass below keeps the declarations as attributes.
     QXmlStreamReader check(bytes);
-    while (!check.atEnd()) {
-        if (check.readNext() == QXmlStreamReader::DTD)
-            notXml(check.lineNumber(), check.columnNumber(),
-                   QStringLiteral("belge tür tanımı (DOCTYPE) kabul edilmez"));
+    try {
+        soap::checkDocument(check);
+    } catch (const soap::SoapParseError& e) {
+        throw BindingError(BindingError::Kind::NotXml, e.message());
     }
-    if (check.hasError())
-        notXml(check.lineNumber(), check.columnNumber(), check.errorString());
 
     QDomDocument doc;
     QString message;
@@ -35,6 +38,50 @@ QDomDocument readXml(const QByteArray& bytes)
     if (!doc.setContent(bytes, false, &message, &line, &column))
         notXml(line, column, message);
     return doc;
+}
+
+QString rootTextAsRead(const QByteArray& bytes)
+{
+    QXmlStreamReader r(bytes);
+    r.setNamespaceProcessing(false);
+    QString text;
+    QXmlStreamWriter w(&text);
+    int depth = 0;
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            w.writeStartElement(r.qualifiedName().toString());
+            // Without namespace processing the declarations are attributes
+            // like any other, in the order written.
+            for (const QXmlStreamAttribute& a : r.attributes())
+                w.writeAttribute(a.qualifiedName().toString(), a.value().toString());
+            break;
+        case QXmlStreamReader::EndElement:
+            w.writeEndElement();
+            if (--depth == 0)
+                return text;
+            break;
+        case QXmlStreamReader::Characters:
+            if (depth == 0)
+                break;
+            if (r.isCDATA())
+                w.writeCDATA(r.text().toString());
+            else
+                w.writeCharacters(r.text().toString());
+            break;
+        case QXmlStreamReader::Comment:
+            if (depth > 0)
+                w.writeComment(r.text().toString());
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            if (depth > 0)
+                w.writeProcessingInstruction(r.processingInstructionTarget().toString(), r.processingInstructionData().toString());
+            break;
+        default: break;
+        }
+    }
+    return text;
 }
 
 } // namespace kf::xmlbind

@@ -14,4 +14,11 @@ namespace kf::xmlbind {
 // the document's text written back is the one it was read from.
 QDomDocument readXml(const QByteArray& bytes);
 
+// The document element's text as the document has it, for a document readXml
+// accepted: its namespace declarations and attributes each in the order
+// written, its text and white space as read (the tree's own text would put
+// the attributes in any order and drop white space between elements).
+// Comments and instructions inside it stay; what stands outside it does not.
+QString rootTextAsRead(const QByteArray& bytes);
+
 } // namespace kf::xmlbind

@@ -148,4 +148,22 @@ int FaturaSatirlari(const FaturaTutarlari& f, const QString& komisyonTipiAdi, TF
     }
 }
 
+int AciklamasizSerbestSatir(const FaturaTutarlari& f)
+{
+    if (f.EFATURATYPE != 1 && f.EFATURATYPE != 2)
+        return 0;
+    const int adet = std::min(SerbestSatirAdedi(f.FTFATURATIPKODU), SerbestSatirSayisi);
+    for (int k = 1; k <= adet; ++k)
+        if (!f.satir(k).DEGER.isZero() && f.satir(k).STR.trimmed().isEmpty())
+            return k;
+    return 0;
+}
+
+QString AciklamasizSerbestSatirMesaji(int satir)
+{
+    return QStringLiteral("HATA: %1. serbest satırda tutar var, açıklama yok! e-Fatura ve e-Arşiv faturalarında "
+                          "tutarı olan her satırın açıklaması girilmelidir.")
+        .arg(satir);
+}
+
 } // namespace kf

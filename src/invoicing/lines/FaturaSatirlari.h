@@ -44,4 +44,11 @@ int ArrayTipFaturaSatirlari(const FaturaTutarlari& f, int MaxSatirAdet, TFaturaL
 // The builder of the row's own layout.
 int FaturaSatirlari(const FaturaTutarlari& f, const QString& komisyonTipiAdi, TFaturaLines& satirlar);
 
+// An e-invoice's free row with an amount and no description counts in the
+// totals but can become no line of the integrator's invoice: the first such
+// row of the layout (1-based), 0 when there is none or the invoice is paper.
+int AciklamasizSerbestSatir(const FaturaTutarlari& f);
+// "HATA: …" naming that row.
+QString AciklamasizSerbestSatirMesaji(int satir);
+
 } // namespace kf

@@ -59,6 +59,8 @@ public:
     // Puts the focus on the "ePosta:" / "Alıcı Etiket:" box (a check of the
     // receiver's alias or e-mail failed).
     virtual void AliciEtiketineOdaklan() {}
+    // Puts the focus on the edit of a column (a check on it failed).
+    virtual void AlanaOdaklan(const QString& sutun) { (void)sutun; }
 };
 
 enum class FaturaKomutu {

@@ -159,6 +159,7 @@ public:
     void eFaturaStatusSettings() override;
     void EFaturaDugmeleriniKapat() override;
     void AliciEtiketineOdaklan() override;
+    void AlanaOdaklan(const QString& sutun) override;
 
     // ---- commands ---------------------------------------------------------------------
     // Runs a registered command (saving first where it asks), showing its errors.

@@ -6,10 +6,13 @@
 #include "core/DM1.h"
 #include "core/lookup/BelgeAramalari.h"
 #include "core/lookup/VeritabaniAramalari.h"
+#include "invoicing/lines/FaturaSatirlari.h"
 #include "invoicing/save/EFaturaDurumKurallari.h"
 #include "invoicing/save/FaturaKaydet.h"
 #include "invoicing/save/KayitKontrolleri.h"
+#include "invoicing/screen/FaturaYerlesimleri.h"
 #include "invoicing/screen/KilitBloklari.h"
+#include "invoicing/totals/FaturaTutarlariSatiri.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
@@ -38,6 +41,9 @@ bool TfrmFatura::KayitKontrolleriniYap()
     for (const KayitKontrolu* k : TutmayanKontroller(KayitDegerleriOku(Fatura()), EFaturaUlkeKoduGetir))
         tutmayanlar.push_back({k->tur == KontrolTuru::Soru ? FailedCheck::Question : FailedCheck::Information,
                                k->mesaj, QString::fromLatin1(k->odakSutunu)});
+    if (const int satir = AciklamasizSerbestSatir(FaturaTutarlariOku(Fatura())))
+        tutmayanlar.push_back(
+            {FailedCheck::Error, AciklamasizSerbestSatirMesaji(satir), SerbestSutun(satir, "STR")});
     return passChecks(tutmayanlar);
 }
 

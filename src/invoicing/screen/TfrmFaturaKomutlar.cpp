@@ -109,6 +109,12 @@ void TfrmFatura::AliciEtiketineOdaklan()
         DBComboBox1->setFocus();
 }
 
+void TfrmFatura::AlanaOdaklan(const QString& sutun)
+{
+    if (QWidget* w = AlanWidget(sutun))
+        w->setFocus();
+}
+
 void TfrmFatura::AdvGlowButton1Click()
 {
     if (!Kaydet())

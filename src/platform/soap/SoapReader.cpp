@@ -1,4 +1,5 @@
 #include "platform/soap/SoapReader.h"
+#include "platform/soap/SoapLargeText.h"
 #include "platform/soap/SoapCodecs.h"
 #include "platform/soap/SoapError.h"
 
@@ -37,7 +38,10 @@ QString describe(const TypeRef& type)
 class Reader
 {
 public:
-    Reader(QXmlStreamReader& xml, bool nilOnlyWhereNillable) : m_xml(xml), m_nilOnlyWhereNillable(nilOnlyWhereNillable) {}
+    Reader(QXmlStreamReader& xml, const ReadOptions& o)
+        : m_xml(xml), m_nilOnlyWhereNillable(o.nilOnlyWhereNillable), m_large(o.largeText)
+    {
+    }
 
     Value element(const TypeRef& type, const QString& itemName)
     {
@@ -52,7 +56,7 @@ public:
             throw notRegistered(type);
         case TypeRef::Kind::Primitive:
         case TypeRef::Kind::Enum:
-            return parseValueText(type, text(), name);
+            return simple(type, text(), name);
         case TypeRef::Kind::Array:
             return array(type, itemName);
         case TypeRef::Kind::Class:
@@ -62,6 +66,24 @@ public:
     }
 
 private:
+    // A placeholder of a long base64 run is read from the body's bytes.
+    Value simple(const TypeRef& type, const QString& text, const QString& name) const
+    {
+        if (m_large && type.kind == TypeRef::Kind::Primitive
+            && (type.prim == Prim::Bytes || type.prim == Prim::String)) {
+            if (const std::optional<QByteArrayView> run = m_large->run(text)) {
+                if (type.prim == Prim::String)
+                    return Value::string(QString::fromLatin1(*run));
+                if (std::optional<QByteArray> bytes = decodeBase64Run(*run))
+                    return Value::bytes(std::move(*bytes));
+                throw SoapParseError(SoapParseError::Kind::BadValue, name,
+                                     QStringLiteral("\"%1\" öğesi okunamadı: geçerli bir %2 değil")
+                                         .arg(name, describe(type)));
+            }
+        }
+        return parseValueText(type, text, name);
+    }
+
     QXmlStreamReader::TokenType next()
     {
         const auto t = m_xml.readNext();
@@ -131,7 +153,7 @@ private:
             const QString content = text();
             const PropertyDesc& p = *props[size_t(textIndex)];
             if (!content.isEmpty() || p.type.prim == Prim::String)
-                obj.setSlot(textIndex, parseValueText(p.type, content, name));
+                obj.setSlot(textIndex, simple(p.type, content, name));
             return Value::object(std::move(obj));
         }
         for (;;) {
@@ -191,6 +213,7 @@ private:
 
     QXmlStreamReader& m_xml;
     bool m_nilOnlyWhereNillable;
+    const LargeTextBody* m_large;
 };
 
 } // namespace
@@ -246,7 +269,7 @@ Value readElement(QXmlStreamReader& xml, const TypeRef& type, const ReadOptions&
         throw notWellFormed(xml);
     if (!xml.isStartElement())
         throw SoapError(QStringLiteral("The reader is not at an element"));
-    return Reader(xml, options.nilOnlyWhereNillable).element(type, options.itemName);
+    return Reader(xml, options).element(type, options.itemName);
 }
 
 bool toRootElement(QXmlStreamReader& xml)
@@ -274,9 +297,17 @@ bool toBodyContent(QXmlStreamReader& xml)
 
 void checkDocument(QXmlStreamReader& xml)
 {
+    int depth = 0;
     while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::DTD)
-            throw notWellFormed(xml, kDtdRefused);
+        switch (xml.readNext()) {
+        case QXmlStreamReader::DTD: throw notWellFormed(xml, kDtdRefused);
+        case QXmlStreamReader::StartElement:
+            if (++depth > kMaxXmlDepth)
+                throw notWellFormed(xml, QStringLiteral("öğeler %1 düzeyden derin iç içe").arg(kMaxXmlDepth));
+            break;
+        case QXmlStreamReader::EndElement: --depth; break;
+        default: break;
+        }
     }
     if (xml.hasError())
         throw notWellFormed(xml);

@@ -5,6 +5,8 @@
 
 namespace kf::soap {
 
+class LargeTextBody;
+
 struct ReadOptions
 {
     // Item element name of a wrapped array read at the top; empty: any child
@@ -16,6 +18,10 @@ struct ReadOptions
     // as holding no object, which is what the writer writes for one that
     // holds none (a document of our own reads back as it was written).
     bool nilOnlyWhereNillable = false;
+    // The body the reader reads through, when its long base64 runs stand as
+    // placeholders: a text (or base64) value that is one is read from the
+    // body's bytes.
+    const LargeTextBody* largeText = nullptr;
 };
 
 // SOAP 1.1 forbids a document type declaration in a message, and the
@@ -50,7 +56,15 @@ bool toRootElement(QXmlStreamReader& xml);
 // envelope or its body is empty.
 bool toBodyContent(QXmlStreamReader& xml);
 
-// Reads the rest of the document; throws when it is not well formed.
+// Elements nested deeper than this are refused by checkDocument: no real
+// document comes near it (a UBL invoice stays below twenty), and a deeper one
+// could only overflow the stack of whatever walks it as a tree.
+inline constexpr int kMaxXmlDepth = 256;
+
+// Reads the rest of the document in one linear pass; throws when it is not
+// well formed, declares a document type, or nests elements more than
+// kMaxXmlDepth deep (counted from where the reader stands). Every document the
+// program reads passes here before anything else walks it.
 void checkDocument(QXmlStreamReader& xml);
 
 // The message of a document that cannot be read: the line and column, and

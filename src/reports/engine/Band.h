@@ -27,7 +27,9 @@ public:
     double width() const;
 
     QString name;
-    double height; // mm; a stretching text can make the printed band taller
+    // mm; a stretching text can make the printed band taller. At 0 the band
+    // prints nothing and takes no room, yet its handlers and sums run.
+    double height;
     Frame frame;
     bool enabled = true;
     // Runs each time the band is about to print, before it is measured; set

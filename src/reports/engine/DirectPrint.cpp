@@ -1,5 +1,6 @@
 #include "reports/engine/DirectPrint.h"
 
+#include "platform/ui/BatchPrintRun.h"
 #include "platform/ui/Messages.h"
 #include "reports/engine/Preparer.h"
 #include "reports/engine/Render.h"
@@ -41,11 +42,23 @@ std::unique_ptr<QPrinter> makePrinter()
 
 namespace {
 
+// A batch print keeps the failure for its one message; otherwise it is shown.
+void printFailed(const QString& message)
+{
+    if (BatchPrintRun* run = BatchPrintRun::current())
+        run->fail(message);
+    else
+        showErrorMessage(message);
+}
+
 std::unique_ptr<QPrinter> readyPrinter()
 {
+    // A batch that has failed prints nothing more.
+    if (BatchPrintRun* run = BatchPrintRun::current(); run && run->failed())
+        return nullptr;
     std::unique_ptr<QPrinter> printer = makePrinter();
     if (!printer || !printer->isValid()) {
-        showErrorMessage(QString::fromUtf8(kYaziciYokMesaji));
+        printFailed(QString::fromUtf8(kYaziciYokMesaji));
         return nullptr;
     }
     return printer;
@@ -57,9 +70,11 @@ bool printOn(QPrinter& printer, const PageModel& model)
     printer.setCopyCount(1);
     printer.setFullPage(true);
     if (!paintPages(printer, model)) {
-        showErrorMessage(QStringLiteral("HATA: Döküm yazıcıya gönderilemedi (%1).").arg(printer.printerName()));
+        printFailed(QStringLiteral("HATA: Döküm yazıcıya gönderilemedi (%1).").arg(printer.printerName()));
         return false;
     }
+    if (BatchPrintRun* run = BatchPrintRun::current())
+        run->countPrinted();
     return true;
 }
 

@@ -290,13 +290,13 @@ bool Preparer::placeBody(Band& b)
     if (!runBefore(b))
         return false;
     const LaidOut l = layOut(b);
-    if (bodyOnPage_ && y_ + l.height > bottomLimit_ + kEps) {
+    if (l.height > 0 && bodyOnPage_ && y_ + l.height > bottomLimit_ + kEps) {
         endPage(false);
         startPage();
     }
     put(l, y_, bottomLimit_);
     y_ += l.height;
-    bodyOnPage_ = true;
+    bodyOnPage_ = bodyOnPage_ || l.height > 0;
     if (b.afterPrint)
         b.afterPrint(b, true);
     return true;
@@ -326,6 +326,12 @@ LaidOut Preparer::layOut(Band& b)
 {
     LaidOut out;
     out.height = b.height;
+    // A band its handler shrank to nothing prints nothing and takes no room;
+    // its handlers and the sums over its rows still run.
+    if (b.height <= 0) {
+        out.height = 0;
+        return out;
+    }
     const Form form = r_.form();
     for (const auto& e : b.elements()) {
         if (!e->visible || !printsOn(e->on, form))

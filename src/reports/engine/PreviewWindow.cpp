@@ -3,6 +3,7 @@
 #include "platform/ui/Messages.h"
 #include "reports/engine/DirectPrint.h"
 #include "reports/engine/Preparer.h"
+#include "reports/engine/PageExport.h"
 #include "reports/engine/Render.h"
 
 #include <QAction>
@@ -42,8 +43,29 @@ QString defaultPdfChooser(QWidget* parent, const QString& suggested)
     return path;
 }
 
+// The formats of "Kaydet...", PDF first (the default).
+const char* const kKayitSuzgecleri[][2] = {
+    {"PDF dosyası (*.pdf)", "pdf"},       {"Excel dosyası (*.xlsx)", "xlsx"}, {"Metin dosyası (*.txt)", "txt"},
+    {"RTF dosyası (*.rtf)", "rtf"},       {"HTML dosyası (*.html)", "html"},
+};
+
+QString defaultSaveChooser(QWidget* parent, const QString& suggested)
+{
+    QStringList suzgecler;
+    for (const auto& s : kKayitSuzgecleri) suzgecler << QString::fromUtf8(s[0]);
+    QString secilen;
+    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Kaydet"), suggested, suzgecler.join(QStringLiteral(";;")),
+                                                &secilen);
+    if (path.isEmpty()) return path;
+    for (const auto& s : kKayitSuzgecleri)
+        if (secilen == QString::fromUtf8(s[0]) && !path.endsWith(u'.' + QLatin1String(s[1]), Qt::CaseInsensitive))
+            path += u'.' + QLatin1String(s[1]);
+    return path;
+}
+
 } // namespace
 
+std::function<QString(QWidget*, const QString&)> PreviewWindow::saveFileChooser = defaultSaveChooser;
 std::function<QString(QWidget*, const QString&)> PreviewWindow::pdfFileChooser = defaultPdfChooser;
 std::function<void(PreviewWindow&)> PreviewWindow::onOpen;
 
@@ -90,6 +112,7 @@ void PreviewWindow::build()
     printAction->setShortcut(Qt::CTRL | Qt::Key_P);
     pdfAction = bar->addAction(st->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("&PDF olarak kaydet"));
     pdfAction->setShortcut(Qt::CTRL | Qt::Key_S);
+    saveAction = bar->addAction(st->standardIcon(QStyle::SP_DriveFDIcon), QStringLiteral("&Kaydet..."));
     bar->addSeparator();
     QAction* closeAction = bar->addAction(st->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Kapat"));
 
@@ -114,6 +137,7 @@ void PreviewWindow::build()
     connect(zoomBox, &QComboBox::currentIndexChanged, this, &PreviewWindow::zoomChosen);
     connect(printAction, &QAction::triggered, this, &PreviewWindow::print);
     connect(pdfAction, &QAction::triggered, this, &PreviewWindow::saveAsPdf);
+    connect(saveAction, &QAction::triggered, this, &PreviewWindow::save);
     connect(closeAction, &QAction::triggered, this, &QDialog::reject);
     refresh();
 }
@@ -154,6 +178,7 @@ void PreviewWindow::refresh()
     lastAction->setEnabled(page_ + 1 < n);
     printAction->setEnabled(n > 0);
     pdfAction->setEnabled(n > 0);
+    saveAction->setEnabled(n > 0);
     if (!n) {
         pageView->setPixmap({});
         return;
@@ -207,6 +232,19 @@ bool PreviewWindow::saveAsPdf()
         return false;
     if (!writePdf(model_, path)) {
         showErrorMessage(QStringLiteral("HATA: PDF dosyası yazılamadı: %1").arg(path));
+        return false;
+    }
+    return true;
+}
+
+bool PreviewWindow::save()
+{
+    const QString suggested = (model_.title.isEmpty() ? QStringLiteral("Döküm") : model_.title) + QLatin1String(".pdf");
+    const QString path = saveFileChooser ? saveFileChooser(this, suggested) : QString();
+    if (path.isEmpty())
+        return false;
+    if (!writeByExtension(report_, model_, path)) {
+        showErrorMessage(QStringLiteral("HATA: Dosya yazılamadı: %1").arg(path));
         return false;
     }
     return true;

@@ -13,7 +13,8 @@ namespace kf::report {
 
 class Report;
 
-// The print preview: page navigation, zoom, printing and saving as PDF.
+// The print preview: page navigation, zoom, printing and saving as PDF or,
+// through "Kaydet...", as a workbook, text, RTF or HTML file.
 // Built over a layout, its print button prepares the layout again (its
 // handlers run again from a fresh state) and prints on the default printer,
 // one copy, without a dialog.
@@ -34,11 +35,15 @@ public:
     // Where "PDF olarak kaydet" writes; empty cancels. A file dialog unless
     // replaced (tests answer without a window).
     static std::function<QString(QWidget* parent, const QString& suggested)> pdfFileChooser;
+    // Where "Kaydet..." writes; the file's extension picks the format (PDF,
+    // workbook, text, RTF, HTML; PageExport.h). A file dialog unless replaced.
+    static std::function<QString(QWidget* parent, const QString& suggested)> saveFileChooser;
     // Called with every preview as it opens (tests inspect and close it).
     static std::function<void(PreviewWindow&)> onOpen;
 
     bool print();
     bool saveAsPdf();
+    bool save();
 
     QAction* firstAction = nullptr;
     QAction* priorAction = nullptr;
@@ -46,6 +51,7 @@ public:
     QAction* lastAction = nullptr;
     QAction* printAction = nullptr;
     QAction* pdfAction = nullptr;
+    QAction* saveAction = nullptr;
     QComboBox* zoomBox = nullptr;
     QLabel* pageLabel = nullptr;
     QLabel* pageView = nullptr;

@@ -1,37 +1,14 @@
 #include "reports/invoice/FaturaDokumOrtak.h"
 
 #include "core/DM1.h"
-#include "core/helpers/TutarYazi.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "platform/Dataset.h"
 #include "reports/engine/NumberText.h"
-#include "reports/engine/TextMeasure.h"
 #include "reports/invoice/FaturaDokumu.h"
 
 namespace kf {
 
 using namespace report;
-
-QString FaturaParaBirimi(int liraTuru, bool tryYaz)
-{
-    switch (liraTuru) {
-    case 0: return QStringLiteral("TL");
-    case 1: return tryYaz ? QStringLiteral("TRY") : QStringLiteral("TL");
-    case 2: return QStringLiteral("USD");
-    case 3: return QStringLiteral("EUR");
-    default: return {};
-    }
-}
-
-QString FaturaTutarYazisi(int liraTuru, Money toplam)
-{
-    switch (liraTuru) {
-    case 1: return TutarYaziDoviz(true, QStringLiteral("TRY"), toplam);
-    case 2: return TutarYaziDoviz(true, QStringLiteral("USD"), toplam);
-    case 3: return TutarYaziDoviz(true, QStringLiteral("EUR"), toplam);
-    default: return TutarYazi(true, toplam);
-    }
-}
 
 QString FaturaTutari(Money tutar, bool kirp)
 {
@@ -66,140 +43,17 @@ QString FaturaMiktarMetni(Money miktar, bool birimVar, const QString& birimAdi)
 FaturaAyarlari FaturaAyarlariOku(TDM1& dm)
 {
     FaturaAyarlari a;
-    Dataset* s = dm.AQSabit;
-    if (!s)
-        return a;
-    const bool acikti = s->isOpen();
-    if (!acikti)
-        s->open();
-    if (!s->isEmpty() || s->isEditing()) {
-        auto metin = [&](const char* k) { return s->field(QLatin1String(k)).asString(); };
-        auto mantik = [&](const char* k) { return s->field(QLatin1String(k)).asBoolean(); };
-        a.unvan = metin("FTUNVAN");
-        a.adresler = {metin("FTADRES1"), metin("FTADRES2"), metin("FTADRES3"), metin("FTADRES4")};
-        a.il = metin("FTIL");
-        a.vergiDaireNo = metin("FTVERGIDAIRENO");
-        a.adresBas = mantik("FTADRESBAS");
-        a.ilBas = mantik("FTILBAS");
-        a.vergiDaireNoBas = mantik("FTVERGIDAIRENOBAS");
-        a.referansNoYaz = mantik("FT1BYREFERANSNOYAZ");
-        a.referansNoStrYaz = mantik("FT1BYREFERANSNOSTRYAZ");
-    }
-    if (!acikti)
-        s->close();
+    AyarSatiriOku(dm, [&](const RowReader& s) {
+        static_cast<SirketBasligi&>(a) = SirketBasligiOku(s);
+        a.il = s.text("FTIL");
+        a.vergiDaireNo = s.text("FTVERGIDAIRENO");
+        a.adresBas = s.flag("FTADRESBAS");
+        a.ilBas = s.flag("FTILBAS");
+        a.vergiDaireNoBas = s.flag("FTVERGIDAIRENOBAS");
+        a.referansNoYaz = s.flag("FT1BYREFERANSNOYAZ");
+        a.referansNoStrYaz = s.flag("FT1BYREFERANSNOSTRYAZ");
+    });
     return a;
-}
-
-bool FaturaSatiri::var() const
-{
-    return ds_.isOpen() && (!ds_.isEmpty() || ds_.isEditing());
-}
-
-QString FaturaSatiri::metin(const char* kolon) const
-{
-    return var() ? ds_.field(QLatin1String(kolon)).asString() : QString();
-}
-
-Money FaturaSatiri::para(const char* kolon) const
-{
-    return var() ? ds_.field(QLatin1String(kolon)).asMoney() : Money();
-}
-
-int FaturaSatiri::sayi(const char* kolon) const
-{
-    return var() ? int(ds_.field(QLatin1String(kolon)).asInteger()) : 0;
-}
-
-bool FaturaSatiri::mantik(const char* kolon) const
-{
-    return var() && ds_.field(QLatin1String(kolon)).asBoolean();
-}
-
-bool FaturaSatiri::bos(const char* kolon) const
-{
-    return !var() || ds_.field(QLatin1String(kolon)).isNull();
-}
-
-QString FaturaSatiri::gosterim(const char* kolon) const
-{
-    return var() ? ds_.field(QLatin1String(kolon)).displayText() : QString();
-}
-
-FaturaCizimi::FaturaCizimi(FaturaDokumu& dokum) : d(dokum), b(dokum.DetailBand1) {}
-
-double FaturaCizimi::satir(const Font& f)
-{
-    static TextMeasure olcu;
-    return olcu.lineHeight(f);
-}
-
-Label& FaturaCizimi::baslik(double x, double y, const QString& metin, const Font& f, double w, Qt::Alignment a,
-                            bool tutulur)
-{
-    Label& l = b.label({x, y, w, satir(f)}, metin, f, a);
-    l.name = QStringLiteral("QRLabel%1").arg(++sayac_);
-    l.on = tutulur ? On::Both : On::FullOnly;
-    return l;
-}
-
-Label& FaturaCizimi::etiket(const QString& ad, double x, double y, double w, const Font& f, Qt::Alignment a, On on)
-{
-    Label& l = b.label({x, y, w, satir(f)}, {}, f, a);
-    l.name = ad;
-    l.on = on;
-    return l;
-}
-
-DataField& FaturaCizimi::alan(const QString& kolon, double x, double y, double w, const Font& f, Qt::Alignment a,
-                              const QString& maske)
-{
-    DataField& df = b.field({x, y, w, satir(f)}, kolon, f, a, maske);
-    df.on = On::Both;
-    return df;
-}
-
-Shape& FaturaCizimi::yatay(double x, double y, double w, const Pen& p)
-{
-    Shape& s = b.hline(x, y, w, p);
-    s.on = On::FullOnly;
-    return s;
-}
-
-Shape& FaturaCizimi::dikey(double x, double y, double h, const Pen& p)
-{
-    Shape& s = b.vline(x, y, h, p);
-    s.on = On::FullOnly;
-    return s;
-}
-
-Shape& FaturaCizimi::kutu(double x, double y, double w, double h, const Pen& p, const QColor& dolgu)
-{
-    Shape& s = b.rect({x, y, w, h}, p, dolgu);
-    s.on = On::FullOnly;
-    return s;
-}
-
-void FaturaCizimi::daireler(double x, double y, double dis, double ic, const Pen& p)
-{
-    const double k = (dis - ic) / 2;
-    b.ellipse({x, y, dis, dis}, p).on = On::FullOnly;
-    b.ellipse({x + k, y + k, ic, ic}, p).on = On::FullOnly;
-}
-
-void FaturaCizimi::musteri(double x, double y, double w, double aralik, const Font& f)
-{
-    alan(QStringLiteral("FTADI"), x, y, w, f.bold());
-    alan(QStringLiteral("FTCADDE"), x, y + aralik, w, f);
-    alan(QStringLiteral("FTPOSTAKODU"), x, y + 2 * aralik, 14, f);
-    alan(QStringLiteral("FTILILCE"), x + 15, y + 2 * aralik, w - 15, f);
-}
-
-void FaturaCizimi::sirketBasligi(double x, double y, double adresY, double w, const Font& unvan, const Font& adres,
-                                 double aralik, On on)
-{
-    etiket(QStringLiteral("LblUnvan"), x, y, w, unvan, Qt::AlignLeft, on);
-    for (int i = 0; i < 4; ++i)
-        etiket(QStringLiteral("LblAdres%1").arg(i + 1), x, adresY + i * aralik, w, adres, Qt::AlignLeft, on);
 }
 
 void FaturaCizimi::iskonto(double y, double oranBaslikX, double oranX, double tutarBaslikX, double tutarSag,
@@ -216,41 +70,24 @@ void FaturaCizimi::iskonto(double y, double oranBaslikX, double oranX, double tu
 
 QStringList FaturaFirmaReferanslari(TDM1& dm, qint64 faturaId)
 {
-    Dataset& q = *dm.QryGenel;
-    q.close();
-    q.setSql(QStringLiteral("SELECT FTFIRMAREFERANSID,FIRMAREFERANSNO FROM FTFIRMAREFERANS WITH(NOLOCK) "
-                            "WHERE FTFATURAID = :FTFATURAID"));
-    q.clearParams();
-    q.setParam(QStringLiteral("FTFATURAID"), faturaId);
-    q.open();
-    QStringList referanslar;
-    for (q.first(); !q.eof(); q.next())
-        referanslar << q.field(QStringLiteral("FIRMAREFERANSNO")).asString();
-    q.close();
-    return referanslar;
-}
-
-void SirketBasligiYaz(FaturaDokumu& d, const FaturaAyarlari& a, bool anahtar)
-{
-    d.label(QStringLiteral("LblUnvan")).text = anahtar ? a.unvan : QString();
-    for (int i = 0; i < 4; ++i)
-        d.label(QStringLiteral("LblAdres%1").arg(i + 1)).text = anahtar ? a.adresler.value(i) : QString();
+    return FirmaReferanslari(dm, QStringLiteral("FTFIRMAREFERANS"), QStringLiteral("FTFIRMAREFERANSID"),
+                             QStringLiteral("FTFATURAID"), faturaId);
 }
 
 void BeyannameTutarlariYaz(FaturaDokumu& d, const FaturaSatiri& f, const QString& paraBirimi)
 {
-    d.label(QStringLiteral("LblGumruk")).text = KodAdiGetir(QStringLiteral("GUMRUKLER"), f.metin("FTGUMRUGU"));
-    d.label(QStringLiteral("LblCif")).text = FaturaCifMetni(f.para("FTCIFKIYMETI"), paraBirimi);
+    d.label(QStringLiteral("LblGumruk")).text = KodAdiGetir(QStringLiteral("GUMRUKLER"), f.text("FTGUMRUGU"));
+    d.label(QStringLiteral("LblCif")).text = FaturaCifMetni(f.money("FTCIFKIYMETI"), paraBirimi);
     d.label(QStringLiteral("LblDovizTutar")).text =
-        FaturaDovizTutarMetni(f.para("FTFATURATUTARI"), f.metin("FTFATURADK"));
+        FaturaDovizTutarMetni(f.money("FTFATURATUTARI"), f.text("FTFATURADK"));
 }
 
 void KomisyonToplamlariYaz(FaturaDokumu& d, const FaturaSatiri& f, const QString& paraBirimi)
 {
-    d.label(QStringLiteral("LblKomisyon")).text = FaturaTutari(f.para("FTKOMISYONTUTARI"));
-    d.label(QStringLiteral("LblKdvOrani")).text = QStringLiteral("(%") + f.gosterim("FTKDV") + u')';
-    d.label(QStringLiteral("LblKdvTutari")).text = FaturaTutari(f.para("FTKDVTUTARI"));
-    d.label(QStringLiteral("LblToplam")).text = FaturaTutari(f.para("FTTOPLAMTUTAR"));
+    d.label(QStringLiteral("LblKomisyon")).text = FaturaTutari(f.money("FTKOMISYONTUTARI"));
+    d.label(QStringLiteral("LblKdvOrani")).text = QStringLiteral("(%") + f.display("FTKDV") + u')';
+    d.label(QStringLiteral("LblKdvTutari")).text = FaturaTutari(f.money("FTKDVTUTARI"));
+    d.label(QStringLiteral("LblToplam")).text = FaturaTutari(f.money("FTTOPLAMTUTAR"));
     ParaBirimleriYaz(d, 3, paraBirimi);
 }
 
@@ -262,16 +99,16 @@ void ParaBirimleriYaz(FaturaDokumu& d, int adet, const QString& paraBirimi)
 
 void TutarYazisiYaz(FaturaDokumu& d, const FaturaSatiri& f)
 {
-    d.label(QStringLiteral("LblTutarYazi")).text = FaturaTutarYazisi(f.liraTuru(), f.para("FTTOPLAMTUTAR"));
+    d.label(QStringLiteral("LblTutarYazi")).text = TutarYazisiMetni(f.liraTuru(), f.money("FTTOPLAMTUTAR"));
 }
 
 void IskontoYaz(FaturaDokumu& d, const FaturaSatiri& f, const QString& paraBirimi)
 {
-    const bool var = f.para("FTTOPLAMISKONTO") > Money();
+    const bool var = f.money("FTTOPLAMISKONTO") > Money();
     d.label(QStringLiteral("QRLabelIskOran")).text = var ? QStringLiteral("İSK.ORAN%:") : QString();
     d.label(QStringLiteral("QRLabelIskTutar")).text = var ? QStringLiteral("İSK.TUTARI:") : QString();
-    d.label(QStringLiteral("LblIskOran")).text = var ? f.gosterim("FTTOPLAMISKONTOORAN") : QString();
-    d.label(QStringLiteral("LblIskTutar")).text = var ? f.gosterim("FTTOPLAMISKONTO") : QString();
+    d.label(QStringLiteral("LblIskOran")).text = var ? f.display("FTTOPLAMISKONTOORAN") : QString();
+    d.label(QStringLiteral("LblIskTutar")).text = var ? f.display("FTTOPLAMISKONTO") : QString();
     d.label(QStringLiteral("LblIskPara")).text = var ? paraBirimi : QString();
 }
 
@@ -280,7 +117,7 @@ void SatirParaBirimleriYaz(FaturaDokumu& d, const FaturaSatiri& f, const QString
 {
     for (int i = 1; i <= adet; ++i) {
         const QByteArray kolon = QStringLiteral("FTSERBEST%1DEGER").arg(i).toLatin1();
-        d.label(onEk + QString::number(i)).text = f.para(kolon.constData()) > Money() ? paraBirimi : QString();
+        d.label(onEk + QString::number(i)).text = f.money(kolon.constData()) > Money() ? paraBirimi : QString();
     }
 }
 

@@ -37,35 +37,35 @@ void hazirla(FaturaDokumu& d)
     const FaturaSatiri f(d.AQFatura);
     const FaturaAyarlari a = FaturaAyarlariOku(d.dm);
     const bool tam = d.form() == Form::Full;
-    const QString para = FaturaParaBirimi(f.liraTuru());
+    const QString para = ParaBirimiMetni(f.liraTuru());
 
     SirketBasligiYaz(d, a, tam || a.adresBas);
     d.label(QStringLiteral("LblIl")).text = tam || a.ilBas ? a.il : QString();
     d.label(QStringLiteral("LblVergiDaireNo")).text = tam || a.vergiDaireNoBas ? a.vergiDaireNo : QString();
 
     BeyannameTutarlariYaz(d, f, para);
-    const bool birimVar = !f.bos("FTMIKTARBIRIMI");
-    const bool miktarVar = f.para("FTMIKTARI") > Money();
+    const bool birimVar = !f.isNull("FTMIKTARBIRIMI");
+    const bool miktarVar = f.money("FTMIKTARI") > Money();
     d.label(QStringLiteral("LblMiktar")).text = FaturaMiktarMetni(
-        f.para("FTMIKTARI"), birimVar,
-        birimVar && miktarVar ? KodAdiGetir(QStringLiteral("OLCUBIRIMLERI"), f.metin("FTMIKTARBIRIMI")) : QString());
+        f.money("FTMIKTARI"), birimVar,
+        birimVar && miktarVar ? KodAdiGetir(QStringLiteral("OLCUBIRIMLERI"), f.text("FTMIKTARBIRIMI")) : QString());
 
     const QString tik = QStringLiteral("Ö"); // a tick in the Symbol font
-    d.label(QStringLiteral("LblTastikli")).text = f.mantik("FTTASTIKLIFATURA") ? tik : QString();
-    d.label(QStringLiteral("LblBeyannameSureti")).text = f.mantik("FTBEYANNAMESURETI") ? tik : QString();
-    d.label(QStringLiteral("LblDiger")).text = f.mantik("FTDIGER") ? tik : QString();
+    d.label(QStringLiteral("LblTastikli")).text = f.flag("FTTASTIKLIFATURA") ? tik : QString();
+    d.label(QStringLiteral("LblBeyannameSureti")).text = f.flag("FTBEYANNAMESURETI") ? tik : QString();
+    d.label(QStringLiteral("LblDiger")).text = f.flag("FTDIGER") ? tik : QString();
 
     const bool baslikli = tam || a.referansNoStrYaz;
     Label& firma = d.label(QStringLiteral("LblFirmaReferans"));
     Label& beyanname = d.label(QStringLiteral("LblBeyannameReferans"));
     firma.visible = a.referansNoYaz;
     firma.text = firma.visible ? (baslikli ? QStringLiteral("FİRMA REFERANS: ") : QString())
-            + FaturaFirmaReferanslari(d.dm, f.sayi("FTFATURAID")).join(u',')
+            + FaturaFirmaReferanslari(d.dm, f.integer("FTFATURAID")).join(u',')
                                : QString();
-    beyanname.text = (baslikli ? QStringLiteral("BEYANNAME REFERANS NO: ") : QString()) + f.metin("FTREFERANSNUMARASI");
+    beyanname.text = (baslikli ? QStringLiteral("BEYANNAME REFERANS NO: ") : QString()) + f.text("FTREFERANSNUMARASI");
     firma.box.x = beyanname.box.x = baslikli ? kReferansX : kReferansXBasliksiz;
     d.dataField(QStringLiteral("FTILGI")).box.h = a.referansNoYaz ? kIlgiReferansli : kIlgiReferanssiz;
-    d.label(QStringLiteral("LblKomisyonTipi")).text = komisyonTipi(f.metin("FTKOMISYONTIPIKODU"));
+    d.label(QStringLiteral("LblKomisyonTipi")).text = komisyonTipi(f.text("FTKOMISYONTIPIKODU"));
 
     KomisyonToplamlariYaz(d, f, para);
     TutarYazisiYaz(d, f);

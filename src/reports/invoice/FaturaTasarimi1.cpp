@@ -28,12 +28,12 @@ void hazirla(FaturaDokumu& d)
     const FaturaSatiri f(d.AQFatura);
     const FaturaAyarlari a = FaturaAyarlariOku(d.dm);
     const bool tam = d.form() == Form::Full;
-    const QString para = FaturaParaBirimi(f.liraTuru());
+    const QString para = ParaBirimiMetni(f.liraTuru());
 
     SirketBasligiYaz(d, a, tam || a.adresBas);
     d.label(QStringLiteral("LblIl")).text = tam || a.ilBas ? a.il : QString();
-    d.label(QStringLiteral("LblKdvOrani")).text = QStringLiteral("(%") + f.gosterim("FTKDV") + u')';
-    const Money cif = f.para("FTCIFKIYMETI");
+    d.label(QStringLiteral("LblKdvOrani")).text = QStringLiteral("(%") + f.display("FTKDV") + u')';
+    const Money cif = f.money("FTCIFKIYMETI");
     d.label(QStringLiteral("LblCif")).text = FaturaTutari(cif, true);
     d.label(QStringLiteral("LblCifPara")).text = cifParaBirimi(f.liraTuru());
     ParaBirimleriYaz(d, 3, para);

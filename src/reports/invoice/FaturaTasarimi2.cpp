@@ -40,18 +40,18 @@ void hazirla(FaturaDokumu& d)
     const FaturaSatiri f(d.AQFatura);
     const FaturaAyarlari a = FaturaAyarlariOku(d.dm);
     const bool tam = d.form() == Form::Full;
-    const QString para = FaturaParaBirimi(f.liraTuru());
+    const QString para = ParaBirimiMetni(f.liraTuru());
 
     SirketBasligiYaz(d, a, tam || a.adresBas);
-    d.label(QStringLiteral("LblKomisyon")).text = FaturaTutari(f.para("FTKOMISYONTUTARI"), true);
-    d.label(QStringLiteral("LblKdvOrani")).text = f.gosterim("FTKDV");
+    d.label(QStringLiteral("LblKomisyon")).text = FaturaTutari(f.money("FTKOMISYONTUTARI"), true);
+    d.label(QStringLiteral("LblKdvOrani")).text = f.display("FTKDV");
 
     QString aciklama, tutar, paraSutunu;
     for (const HizmetSatiri& h : kHizmetler) {
-        const Money m = f.para(h.tutar);
+        const Money m = f.money(h.tutar);
         if (m <= Money())
             continue;
-        aciklama += (h.aciklama ? QString::fromUtf8(h.aciklama) : f.metin(h.aciklamaKolonu)) + u'\r';
+        aciklama += (h.aciklama ? QString::fromUtf8(h.aciklama) : f.text(h.aciklamaKolonu)) + u'\r';
         tutar += formatN(QStringLiteral("%20.2n"), m).trimmed() + u'\r';
         paraSutunu += para + u'\r';
     }
@@ -59,9 +59,9 @@ void hazirla(FaturaDokumu& d)
     d.label(QStringLiteral("LblHizmetTutar")).text = tutar;
     d.label(QStringLiteral("LblHizmetPara")).text = paraSutunu;
 
-    d.label(QStringLiteral("LblAraToplam")).text = FaturaTutari(f.para("FTONTOPLAMTUTAR"), true);
-    d.label(QStringLiteral("LblKdvTutari")).text = FaturaTutari(f.para("FTKDVTUTARI"), true);
-    d.label(QStringLiteral("LblToplam")).text = FaturaTutari(f.para("FTTOPLAMTUTAR"), true);
+    d.label(QStringLiteral("LblAraToplam")).text = FaturaTutari(f.money("FTONTOPLAMTUTAR"), true);
+    d.label(QStringLiteral("LblKdvTutari")).text = FaturaTutari(f.money("FTKDVTUTARI"), true);
+    d.label(QStringLiteral("LblToplam")).text = FaturaTutari(f.money("FTTOPLAMTUTAR"), true);
     ParaBirimleriYaz(d, 4, para);
     TutarYazisiYaz(d, f);
 }

@@ -22,13 +22,13 @@ void hazirla(FaturaDokumu& d)
 {
     const FaturaSatiri f(d.AQFatura);
     const FaturaAyarlari a = FaturaAyarlariOku(d.dm);
-    const QString para = FaturaParaBirimi(f.liraTuru());
+    const QString para = ParaBirimiMetni(f.liraTuru());
 
     if (d.form() == Form::Full)
         SirketBasligiYaz(d, a);
     d.label(QStringLiteral("LblVergiDaireNo")).text = a.vergiDaireNo;
-    d.label(QStringLiteral("LblGumruk")).text = KodAdiGetir(QStringLiteral("GUMRUKLER"), f.metin("FTGUMRUGU"));
-    d.label(QStringLiteral("LblUlke")).text = KodAdiGetir(QStringLiteral("ULKELER"), f.metin("FTGELDIGIGITTIGIULKE"));
+    d.label(QStringLiteral("LblGumruk")).text = KodAdiGetir(QStringLiteral("GUMRUKLER"), f.text("FTGUMRUGU"));
+    d.label(QStringLiteral("LblUlke")).text = KodAdiGetir(QStringLiteral("ULKELER"), f.text("FTGELDIGIGITTIGIULKE"));
     SatirParaBirimleriYaz(d, f, QStringLiteral("LblSatirPara"), kSatirSayisi, para);
     IskontoYaz(d, f, para);
     ParaBirimleriYaz(d, 3, para);

@@ -19,15 +19,15 @@ constexpr int kSatirSayisi = 10;
 void hazirla(FaturaDokumu& d)
 {
     const FaturaSatiri f(d.AQFatura);
-    const QString para = FaturaParaBirimi(f.liraTuru());
+    const QString para = ParaBirimiMetni(f.liraTuru());
 
     if (d.form() == Form::Full)
         SirketBasligiYaz(d, FaturaAyarlariOku(d.dm));
-    d.label(QStringLiteral("LblGumruk")).text = KodAdiGetir(QStringLiteral("GUMRUKLER"), f.metin("FTGUMRUGU"));
+    d.label(QStringLiteral("LblGumruk")).text = KodAdiGetir(QStringLiteral("GUMRUKLER"), f.text("FTGUMRUGU"));
     SatirParaBirimleriYaz(d, f, QStringLiteral("LblSatirPara"), kSatirSayisi, para);
     const char* toplamlar[] = {"FTONTOPLAMTUTAR", "FTKDVTUTARI", "FTTOPLAMTUTAR"};
     for (int i = 0; i < 3; ++i)
-        d.label(QStringLiteral("LblPara%1").arg(i + 1)).text = f.para(toplamlar[i]) > Money() ? para : QString();
+        d.label(QStringLiteral("LblPara%1").arg(i + 1)).text = f.money(toplamlar[i]) > Money() ? para : QString();
     IskontoYaz(d, f, para);
     TutarYazisiYaz(d, f);
 }

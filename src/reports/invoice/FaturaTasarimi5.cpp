@@ -18,7 +18,7 @@ constexpr int kSatirSayisi = 5;
 // An amount above zero with two decimals and grouping; otherwise its plain value ("0").
 QString tutar(const FaturaSatiri& f, const char* kolon, bool maskeli)
 {
-    return maskeli ? formatMask(kTutarMaskesi, f.para(kolon).toLongDouble()) : f.gosterim(kolon);
+    return maskeli ? formatMask(kTutarMaskesi, f.money(kolon).toLongDouble()) : f.display(kolon);
 }
 
 void hazirla(FaturaDokumu& d)
@@ -29,13 +29,13 @@ void hazirla(FaturaDokumu& d)
     const char* tutarlar[] = {"FTSERBEST1DEGER", "FTSERBEST2DEGER", "FTSERBEST3DEGER", "FTSERBEST4DEGER",
                               "FTSERBEST5DEGER", "FTKOMISYONTUTARI", "FTONTOPLAMTUTAR", "FTTOPLAMTUTAR"};
     for (const char* k : tutarlar)
-        d.label(QStringLiteral("Lbl") + QLatin1String(k)).text = tutar(f, k, f.para(k) > Money());
-    const bool kesinti = f.para("FTMSF") > Money();
+        d.label(QStringLiteral("Lbl") + QLatin1String(k)).text = tutar(f, k, f.money(k) > Money());
+    const bool kesinti = f.money("FTMSF") > Money();
     d.label(QStringLiteral("LblFTMSF")).text = tutar(f, "FTMSF", kesinti);
     d.label(QStringLiteral("LblFTMSF2")).text = tutar(f, "FTMSF", kesinti);
-    d.label(QStringLiteral("LblFTKDVTUTARI")).text = tutar(f, "FTKDVTUTARI", f.para("FTKDV") > Money());
+    d.label(QStringLiteral("LblFTKDVTUTARI")).text = tutar(f, "FTKDVTUTARI", f.money("FTKDV") > Money());
     d.label(QStringLiteral("LblPara")).text =
-        f.para("FTTOPLAMTUTAR") > Money() ? FaturaParaBirimi(f.liraTuru(), true) : QString();
+        f.money("FTTOPLAMTUTAR") > Money() ? ParaBirimiMetni(f.liraTuru(), true) : QString();
     TutarYazisiYaz(d, f);
 }
 

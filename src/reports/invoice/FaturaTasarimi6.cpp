@@ -20,7 +20,7 @@ void hazirla(FaturaDokumu& d)
     const FaturaSatiri f(d.AQFatura);
     const FaturaAyarlari a = FaturaAyarlariOku(d.dm);
     const bool tam = d.form() == Form::Full;
-    const QString para = FaturaParaBirimi(f.liraTuru());
+    const QString para = ParaBirimiMetni(f.liraTuru());
 
     if (tam) {
         d.label(QStringLiteral("LblUnvan")).text = a.unvan;
@@ -31,20 +31,20 @@ void hazirla(FaturaDokumu& d)
     }
     d.label(QStringLiteral("LblIl")).text = a.il;
 
-    const QString miktar = formatN(QStringLiteral("%20.2n"), f.para("FTMIKTARI"));
-    const QString birim = KodAdiGetir(QStringLiteral("OLCUBIRIMLERI"), f.metin("FTMIKTARBIRIMI"));
-    const QString kap = f.gosterim("FTKAPADETI") + QStringLiteral(" - ");
+    const QString miktar = formatN(QStringLiteral("%20.2n"), f.money("FTMIKTARI"));
+    const QString birim = KodAdiGetir(QStringLiteral("OLCUBIRIMLERI"), f.text("FTMIKTARBIRIMI"));
+    const QString kap = f.display("FTKAPADETI") + QStringLiteral(" - ");
     d.label(QStringLiteral("LblKapMiktar")).text =
         tam ? kap + miktar.trimmed() + u' ' + birim : kap + (miktar + u' ' + birim).trimmed();
     d.label(QStringLiteral("LblBeyanname")).text =
-        f.metin("FTTESCILNO") + QStringLiteral(" - ") + f.gosterim("FTTESCILTARIHI");
+        f.text("FTTESCILNO") + QStringLiteral(" - ") + f.display("FTTESCILTARIHI");
     BeyannameTutarlariYaz(d, f, para);
 
     // Only the rows with a text or an amount print, one under the other.
     QString aciklama, tutar;
     for (int i = 1; i <= kSatirSayisi; ++i) {
-        const QString metin = f.metin(QStringLiteral("FTSERBEST%1STR").arg(i).toLatin1().constData());
-        const Money m = f.para(QStringLiteral("FTSERBEST%1DEGER").arg(i).toLatin1().constData());
+        const QString metin = f.text(QStringLiteral("FTSERBEST%1STR").arg(i).toLatin1().constData());
+        const Money m = f.money(QStringLiteral("FTSERBEST%1DEGER").arg(i).toLatin1().constData());
         if (metin.isEmpty() && m.isZero())
             continue;
         aciklama += metin + u'\r';

@@ -56,6 +56,8 @@ private:
         QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, okuyucu, bitti, bosta] {
             if (*bitti) {
                 s->readAll();
+                if (bosta->isActive())
+                    bosta->start();
                 return;
             }
             bosta->start();
@@ -67,6 +69,15 @@ private:
             }
             *bitti = true;
             bosta->stop();
+            if (durum == HttpIstekOkuyucu::Durum::Bozuk && okuyucu->cokBuyuk()) {
+                // Answered at once; what is still arriving is read and
+                // dropped until the client stops or falls idle.
+                const StandinYanit y = standinBuyukIstek(m_durum, okuyucu->istek(), HttpIstekOkuyucu::kEnBuyukGovde);
+                *okuyucu = HttpIstekOkuyucu();
+                s->write(httpYaniti(y.httpDurum, y.neden, y.icerikTuru, y.govde));
+                bosta->start();
+                return;
+            }
             if (durum == HttpIstekOkuyucu::Durum::Bozuk) {
                 s->write(httpYaniti(400, "Bad Request", "text/plain", okuyucu->hataNedeni()));
                 s->disconnectFromHost();

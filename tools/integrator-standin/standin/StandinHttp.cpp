@@ -55,8 +55,10 @@ HttpIstekOkuyucu::Durum HttpIstekOkuyucu::parcalariOku()
         const qint64 boyut = boyutMetni.toLongLong(&ok, 16);
         if (!ok || boyut < 0 || boyutMetni.size() > 16)
             return bozuk("bad chunk size");
-        if (m_istek.govde.size() + boyut > kEnBuyukGovde)
+        if (m_istek.govde.size() + boyut > kEnBuyukGovde) {
+            m_cokBuyuk = true;
             return bozuk("body too large");
+        }
         if (boyut == 0) {
             // The trailer ends with an empty line; its fields are not used.
             if (m_tampon.indexOf("\r\n\r\n", satirSonu) >= 0)
@@ -97,9 +99,13 @@ HttpIstekOkuyucu::Durum HttpIstekOkuyucu::basliklariOku(qsizetype son)
     bool ok = true;
     const QByteArray uz = m_istek.baslik("content-length");
     m_govdeUzunlugu = uz.isEmpty() ? 0 : uz.toLongLong(&ok);
-    if (!ok || m_govdeUzunlugu < 0 || m_govdeUzunlugu > kEnBuyukGovde) {
+    if (!ok || m_govdeUzunlugu < 0) {
         m_hata = "bad Content-Length";
         return Durum::Bozuk;
+    }
+    if (m_govdeUzunlugu > kEnBuyukGovde) {
+        m_cokBuyuk = true;
+        return bozuk("body too large");
     }
     m_basliklarTamam = true;
     m_devamIstendi = m_istek.baslik("expect").toLower() == "100-continue";

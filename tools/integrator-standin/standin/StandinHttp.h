@@ -26,6 +26,8 @@ public:
     // True once, right after the headers, when the client waits for "100 Continue".
     bool devamBekleniyor();
     QByteArray hataNedeni() const { return m_hata; }
+    // The request was refused for a body larger than kEnBuyukGovde.
+    bool cokBuyuk() const { return m_cokBuyuk; }
 
 private:
     Durum basliklariOku(qsizetype son);
@@ -40,6 +42,7 @@ private:
     qsizetype m_konum = 0; // chunked: start of what is not yet moved into the body
     qsizetype m_govdeUzunlugu = 0;
     QByteArray m_hata;
+    bool m_cokBuyuk = false;
 };
 
 QByteArray httpYaniti(int durum, const QByteArray& neden, const QByteArray& icerikTuru, const QByteArray& govde);

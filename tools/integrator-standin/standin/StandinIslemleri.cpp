@@ -128,6 +128,21 @@ Value faturaCevabi(const StandinFatura& f)
     return v;
 }
 
+// What the integrator answers for a reference it does not know: an invoice
+// without a number (InvoiceId 0), every required element at its default.
+Value bilinmeyenFaturaCevabi()
+{
+    Invoice a;
+    a.InvoiceId = 0;
+    a.InvoiceType = InvoiceType::SATIS;
+    a.Profile = Profile::TEMELFATURA;
+    a.DocumentCurrency = CurrencyType::TurkishLira;
+    const soap::TypeRegistry& tipler = EntegratorTipleri();
+    Value v = soap::toValue(tipler, a);
+    zorunlulariDoldur(v, tipler.require(QStringLiteral("Invoice")));
+    return v;
+}
+
 IslemSonucu faturaIleIsle(Baglam& b, const QString& parametre, const std::function<IslemSonucu(StandinFatura&)>& isle)
 {
     const Value& v = b.istek.deger(parametre);
@@ -294,7 +309,7 @@ IslemSonucu isle(Baglam& b, const QString& islem)
         for (const auto& f : std::as_const(b.d.faturalar))
             if (f.kullanici == b.kullanici && !ref.isEmpty() && f.faturaNo == ref)
                 return sonuc(faturaCevabi(f));
-        return hata(QStringLiteral("Fatura bulunamadı: %1").arg(ref));
+        return sonuc(bilinmeyenFaturaCevabi());
     }
     if (islem == u"GidenFaturaPdfAl")
         return faturaIleIsle(b, QStringLiteral("faturaNo"), [](StandinFatura& f) { return sonuc(Value::bytes(f.pdf)); });
@@ -566,6 +581,16 @@ QString gunlukMetni(const QString& metin)
             out += c;
     }
     return out;
+}
+
+StandinYanit standinBuyukIstek(StandinDurumu& d, const HttpIstek& http, qint64 sinir)
+{
+    QMutexLocker kilit(&d.kilit);
+    const QString metin = QStringLiteral("İstek %1 MB sınırını aşıyor; okunmadı.").arg(sinir / (1024 * 1024));
+    if (d.gunluk)
+        d.gunluk(gunlukMetni(QString::fromLatin1(http.yontem + ' ' + http.yol) + QStringLiteral(" -> HTTP 500 ")
+                             + metin));
+    return hataYaniti(QStringLiteral("Client"), metin);
 }
 
 StandinYanit standinIstegiIsle(StandinDurumu& d, const HttpIstek& http, const QString& adres)

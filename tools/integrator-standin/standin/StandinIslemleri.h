@@ -23,6 +23,10 @@ struct StandinYanit {
 // applies any fault set for its operation. adres is the address served.
 StandinYanit standinIstegiIsle(StandinDurumu& durum, const HttpIstek& istek, const QString& adres);
 
+// The answer to a request whose body is larger than the stand-in reads: a
+// SOAP fault naming the limit, recorded in the log like any other answer.
+StandinYanit standinBuyukIstek(StandinDurumu& durum, const HttpIstek& basliklar, qint64 sinir);
+
 // The text as a log line may carry it: control characters written as
 // escapes, so that a line feed in a user name cannot start a forged line.
 QString gunlukMetni(const QString& metin);

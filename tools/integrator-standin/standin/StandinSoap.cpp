@@ -80,6 +80,12 @@ QByteArray zarf(const std::function<void(QXmlStreamWriter&)>& icerik)
 
 const soap::Value kBos;
 
+bool degerTipli(integrator::SoapDegerTuru t)
+{
+    using T = integrator::SoapDegerTuru;
+    return t == T::Int64 || t == T::Int32 || t == T::Mantiksal || t == T::TarihSaat;
+}
+
 } // namespace
 
 const soap::Value& SoapIstegi::deger(const QString& parametre) const
@@ -129,6 +135,14 @@ std::optional<SoapIstegi> soapIstegiOku(const QByteArray& govde, const QByteArra
                 || r.namespaceUri() != (p->adAlani.isEmpty() ? arayuz.hedefAdAlani : p->adAlani)) {
                 r.skipCurrentElement();
                 continue;
+            }
+            // A value-typed parameter (boolean, number, date) is required and
+            // not nillable in the service's description: a nil there is a
+            // malformed request, never a default (a nil isDraft is no draft).
+            if (degerTipli(p->tur)) {
+                const QStringView nil = r.attributes().value(soap::kXsiNamespace, QStringLiteral("nil"));
+                if (nil == u"true" || nil == u"1")
+                    throw soap::SoapError(QStringLiteral("%1 öğesi zorunludur; boş (xsi:nil) gönderilemez.").arg(p->oge));
             }
             soap::ReadOptions secenek;
             secenek.itemName = p->kalemAdi;

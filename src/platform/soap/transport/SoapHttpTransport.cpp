@@ -1,14 +1,13 @@
 #include "platform/soap/transport/SoapHttpTransport.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QLocale>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
 #include <atomic>
+#include <curl/curl.h>
 #include <memory>
+#include <mutex>
 
 namespace kf::soap {
 
@@ -17,37 +16,33 @@ std::atomic<int> g_defaultTimeoutMs{SoapHttpTransport::kVarsayilanZamanAsimiMs};
 std::atomic<qint64> g_defaultAnswerLimit{SoapHttpTransport::kVarsayilanYanitSiniri};
 std::atomic<bool> g_loopbackOnly{false};
 
-QNetworkRequest baseRequest(const QUrl& url)
-{
-    QNetworkRequest req(url);
-    req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    req.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("KelvoFatura SOAP"));
-    return req;
-}
-
-QString agHatasi(QNetworkReply::NetworkError e)
+QString agHatasi(CURLcode e, bool yanitBasladi)
 {
     switch (e) {
-    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("Sunucu bağlantıyı reddetti");
-    case QNetworkReply::RemoteHostClosedError: return QStringLiteral("Sunucu bağlantıyı yanıt vermeden kapattı");
-    case QNetworkReply::HostNotFoundError: return QStringLiteral("Sunucu adı çözülemedi");
-    case QNetworkReply::TimeoutError: return QStringLiteral("Bağlantı zaman aşımına uğradı");
-    case QNetworkReply::OperationCanceledError: return QStringLiteral("İstek yarıda kesildi");
-    case QNetworkReply::SslHandshakeFailedError: return QStringLiteral("Güvenli bağlantı (TLS) kurulamadı");
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::BackgroundRequestNotAllowedError: return QStringLiteral("Ağ bağlantısı yok");
-    case QNetworkReply::TooManyRedirectsError:
-    case QNetworkReply::InsecureRedirectError: return QStringLiteral("Sunucunun yönlendirmesi izlenemedi");
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyTimeoutError:
-    case QNetworkReply::ProxyAuthenticationRequiredError: return QStringLiteral("Vekil sunucuya (proxy) bağlanılamadı");
-    case QNetworkReply::ProtocolUnknownError: return QStringLiteral("Adresin protokolü desteklenmiyor (http veya https olmalı)");
-    case QNetworkReply::ProtocolInvalidOperationError:
-    case QNetworkReply::ProtocolFailure: return QStringLiteral("Sunucunun yanıtı HTTP kurallarına uymuyor");
+    case CURLE_COULDNT_CONNECT: return QStringLiteral("Sunucu bağlantıyı reddetti");
+    case CURLE_COULDNT_RESOLVE_HOST: return QStringLiteral("Sunucu adı çözülemedi");
+    case CURLE_COULDNT_RESOLVE_PROXY: return QStringLiteral("Vekil sunucuya (proxy) bağlanılamadı");
+    case CURLE_GOT_NOTHING: return QStringLiteral("Sunucu bağlantıyı yanıt vermeden kapattı");
+    case CURLE_PARTIAL_FILE: return QStringLiteral("Sunucunun yanıtı yarıda kesildi");
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        return yanitBasladi ? QStringLiteral("Sunucunun yanıtı yarıda kesildi")
+                            : QStringLiteral("Sunucu bağlantıyı yanıt vermeden kapattı");
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS: return QStringLiteral("Güvenli bağlantı (TLS) kurulamadı");
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT: return QStringLiteral("Adresin protokolü desteklenmiyor (http veya https olmalı)");
+    case CURLE_TOO_MANY_REDIRECTS: return QStringLiteral("Sunucunun yönlendirmesi izlenemedi");
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_HTTP2:
+    case CURLE_BAD_CONTENT_ENCODING: return QStringLiteral("Sunucunun yanıtı HTTP kurallarına uymuyor");
+    case CURLE_ABORTED_BY_CALLBACK: return QStringLiteral("İstek yarıda kesildi");
     default: return QStringLiteral("Ağ hatası (kod %1)").arg(int(e));
     }
 }
@@ -66,88 +61,175 @@ bool yerelAdres(const QUrl& url)
     return !a.isNull() && a.isLoopback();
 }
 
-HttpResult wait(QNetworkReply* reply, const QUrl& url, int timeoutMs, qint64 limit)
+void curlHazirla()
 {
-    std::unique_ptr<QNetworkReply> guard(reply);
-    HttpResult r;
-    bool timedOut = false;
+    static std::once_flag bir;
+    std::call_once(bir, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// CURL and CURLM are the same type to the compiler: one deleter each.
+struct EasySil {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct MultiSil {
+    void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+};
+struct ListeSil {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+// What arrives of one exchange. The header lines of every response pass
+// (a redirect's too); the last status line starts the answer's own.
+struct Alinan {
+    qint64 limit = 0;
     bool tooLarge = false;
+    bool basliklarBitti = false;
+    QByteArray reason;
+    QByteArray contentType;
     QByteArray body;
-    // The reply holds no more than this before it stops reading the
-    // socket: a server faster than this loop cannot fill the memory behind it.
-    reply->setReadBufferSize(1024 * 1024);
-    QEventLoop loop;
-    auto tooBig = [&] {
-        tooLarge = true;
-        reply->abort();
-        loop.quit();
-    };
-    // Read as it arrives, so the reply keeps no second copy, and stop the
-    // moment the answer is declared or found larger than the limit.
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
-        bool ok = false;
-        const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
-        if (ok && declared > limit)
-            tooBig();
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-        if (tooLarge)
-            return;
-        if (body.size() + reply->bytesAvailable() > limit)
-            tooBig();
-        else
-            body += reply->readAll();
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
-    if (!reply->isFinished()) {
-        timer.start(timeoutMs);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    CURL* easy = nullptr;
+};
+
+size_t baslikYaz(char* veri, size_t boyut, size_t adet, void* kullanici)
+{
+    auto& a = *static_cast<Alinan*>(kullanici);
+    const QByteArray satir = QByteArray(veri, qsizetype(boyut * adet)).trimmed();
+    if (satir.startsWith("HTTP/")) {
+        a.basliklarBitti = false;
+        a.contentType.clear();
+        const qsizetype kod = satir.indexOf(' ');
+        const qsizetype neden = kod < 0 ? -1 : satir.indexOf(' ', kod + 1);
+        a.reason = neden < 0 ? QByteArray() : satir.mid(neden + 1);
+    } else if (satir.toLower().startsWith("content-type:")) {
+        a.contentType = satir.mid(13).trimmed();
+    } else if (satir.isEmpty()) {
+        a.basliklarBitti = true;
+        // A declared size over the limit ends the exchange before the body;
+        // a declared size under it is the body's one allocation.
+        curl_off_t bildirilen = -1;
+        curl_easy_getinfo(a.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &bildirilen);
+        if (bildirilen > a.limit) {
+            a.tooLarge = true;
+            return 0;
+        }
+        if (bildirilen > 0)
+            a.body.reserve(qsizetype(bildirilen));
     }
-    if (tooLarge) {
+    return boyut * adet;
+}
+
+size_t govdeYaz(char* veri, size_t boyut, size_t adet, void* kullanici)
+{
+    auto& a = *static_cast<Alinan*>(kullanici);
+    const qint64 n = qint64(boyut * adet);
+    if (a.body.size() + n > a.limit) {
+        a.tooLarge = true;
+        return 0;
+    }
+    a.body.append(veri, qsizetype(n));
+    return size_t(n);
+}
+
+// Runs the exchange to its end, serving the event loop (timers, painting;
+// no user input) while it waits.
+CURLcode yurut(CURL* easy)
+{
+    std::unique_ptr<CURLM, MultiSil> multi(curl_multi_init());
+    if (!multi)
+        return CURLE_OUT_OF_MEMORY;
+    curl_multi_add_handle(multi.get(), easy);
+    int calisan = 1;
+    CURLcode sonuc = CURLE_OK;
+    while (calisan > 0) {
+        if (curl_multi_perform(multi.get(), &calisan) != CURLM_OK)
+            break;
+        if (calisan > 0)
+            curl_multi_poll(multi.get(), nullptr, 0, 10, nullptr);
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    int kalan = 0;
+    while (CURLMsg* m = curl_multi_info_read(multi.get(), &kalan))
+        if (m->msg == CURLMSG_DONE && m->easy_handle == easy)
+            sonuc = m->data.result;
+    curl_multi_remove_handle(multi.get(), easy);
+    return sonuc;
+}
+
+HttpResult exchange(const QUrl& url, const QByteArray* postBody, const QByteArray& soapAction, int timeoutMs,
+                    qint64 limit)
+{
+    curlHazirla();
+    HttpResult r;
+    std::unique_ptr<CURL, EasySil> easy(curl_easy_init());
+    if (!easy) {
+        r.errorText = adresli(QStringLiteral("Bağlantı kurulamadı"), url);
+        return r;
+    }
+    CURL* c = easy.get();
+    Alinan a;
+    a.limit = limit;
+    a.easy = c;
+    const QByteArray adres = url.toEncoded();
+    curl_easy_setopt(c, CURLOPT_URL, adres.constData());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, url.scheme() == QLatin1String("https") ? "https" : "http,https");
+    // Where only loopback may be reached, no redirect can lead elsewhere.
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, SoapHttpTransport::loopbackOnly() ? 0L : 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+    // A connection of its own, closed afterwards: no request ever waits on,
+    // or is repeated over, a connection that an earlier call left open.
+    curl_easy_setopt(c, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(c, CURLOPT_PROXY, "");
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(timeoutMs));
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limit));
+    curl_easy_setopt(c, CURLOPT_USERAGENT, "KelvoFatura SOAP");
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &baslikYaz);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &a);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &govdeYaz);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &a);
+    std::unique_ptr<curl_slist, ListeSil> basliklar;
+    if (postBody) {
+        curl_slist* l = curl_slist_append(nullptr, "Content-Type: text/xml; charset=utf-8");
+        l = curl_slist_append(l, QByteArray("SOAPAction: \"" + soapAction + '"').constData());
+        // The body goes with the request, without a round trip first.
+        l = curl_slist_append(l, "Expect:");
+        basliklar.reset(l);
+        curl_easy_setopt(c, CURLOPT_HTTPHEADER, l);
+        curl_easy_setopt(c, CURLOPT_POST, 1L);
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, postBody->constData());
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(postBody->size()));
+    }
+    const CURLcode sonuc = yurut(c);
+
+    if (a.tooLarge || sonuc == CURLE_FILESIZE_EXCEEDED) {
         r.outcome = HttpResult::Outcome::TooLarge;
         r.errorText = adresli(QStringLiteral("Yanıt %1 sınırını aşıyor; okunmadı").arg(boyutMetni(limit)), url);
         return r;
     }
-    if (timedOut && !reply->isFinished()) {
-        reply->abort();
+    if (sonuc == CURLE_OPERATION_TIMEDOUT) {
         r.outcome = HttpResult::Outcome::TimedOut;
         r.errorText = adresli(QStringLiteral("İstek zaman aşımına uğradı (%1 sn)")
                                   .arg(timeoutMs / 1000.0, 0, 'f', timeoutMs % 1000 ? 1 : 0),
                               url);
         return r;
     }
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && status.toInt() > 0) {
-        r.outcome = HttpResult::Outcome::Answered;
-        r.status = status.toInt();
-        r.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
-        r.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
-        if (body.size() + reply->bytesAvailable() > limit) {
-            r.outcome = HttpResult::Outcome::TooLarge;
-            r.errorText = adresli(QStringLiteral("Yanıt %1 sınırını aşıyor; okunmadı").arg(boyutMetni(limit)), url);
-            return r;
-        }
-        r.body = body + reply->readAll();
+    long durum = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &durum);
+    if (sonuc != CURLE_OK) {
         // A connection cut in the middle of the body is not an answer.
-        const auto err = reply->error();
-        if (err != QNetworkReply::NoError && err < QNetworkReply::ContentAccessDenied
-            && err != QNetworkReply::OperationCanceledError) {
-            r.outcome = HttpResult::Outcome::TransportError;
-            r.errorText = adresli(agHatasi(err), url);
-            r.body.clear();
-        }
+        r.outcome = HttpResult::Outcome::TransportError;
+        r.errorText = adresli(agHatasi(sonuc, durum > 0), url);
         return r;
     }
-    r.outcome = HttpResult::Outcome::TransportError;
-    r.errorText = adresli(reply->error() == QNetworkReply::NoError ? QStringLiteral("Bağlantı kurulamadı")
-                                                                    : agHatasi(reply->error()),
-                          url);
+    r.outcome = HttpResult::Outcome::Answered;
+    r.status = int(durum);
+    r.reason = a.reason;
+    r.contentType = a.contentType;
+    r.body = std::move(a.body);
     return r;
 }
 
@@ -172,19 +254,14 @@ HttpResult SoapHttpTransport::post(const QUrl& url, const QByteArray& body, cons
 {
     if (loopbackOnly() && !yerelAdres(url))
         return yerelDegil(url);
-    QNetworkAccessManager nam;
-    QNetworkRequest req = baseRequest(url);
-    req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml; charset=utf-8"));
-    req.setRawHeader("SOAPAction", '"' + soapAction + '"');
-    return wait(nam.post(req, body), url, m_timeoutMs, m_answerLimit);
+    return exchange(url, &body, soapAction, m_timeoutMs, m_answerLimit);
 }
 
 HttpResult SoapHttpTransport::get(const QUrl& url) const
 {
     if (loopbackOnly() && !yerelAdres(url))
         return yerelDegil(url);
-    QNetworkAccessManager nam;
-    return wait(nam.get(baseRequest(url)), url, m_timeoutMs, m_answerLimit);
+    return exchange(url, nullptr, {}, m_timeoutMs, m_answerLimit);
 }
 
 QString adresGosterimi(const QUrl& url)

@@ -20,9 +20,14 @@ struct HttpResult {
 };
 
 // HTTP(S) exchange for SOAP calls, waited synchronously on the calling thread.
-// The wait runs a local event loop that keeps windows painting but takes no
-// user input, so a screen cannot be used while its call is in flight.
-// Certificates are always verified; a TLS problem is a transport failure.
+// The wait keeps windows painting but takes no user input, so a screen cannot
+// be used while its call is in flight. Certificates are always verified; a TLS
+// problem is a transport failure.
+//
+// One call is one request on the wire: each exchange opens a connection of its
+// own and never repeats the request. A connection that drops before the answer
+// is a transport error for the caller to judge (the server may have acted on
+// the request), never a reason to send it again.
 class SoapHttpTransport {
 public:
     static constexpr int kVarsayilanZamanAsimiMs = 60000;

@@ -1,0 +1,42 @@
+#include "platform/RowReader.h"
+
+#include "platform/Dataset.h"
+
+namespace kf {
+
+bool RowReader::hasRow() const
+{
+    return ds_.isOpen() && (!ds_.isEmpty() || ds_.isEditing());
+}
+
+QString RowReader::text(const char* column) const
+{
+    return hasRow() ? ds_.field(QLatin1String(column)).asString() : QString();
+}
+
+Money RowReader::money(const char* column) const
+{
+    return hasRow() ? ds_.field(QLatin1String(column)).asMoney() : Money();
+}
+
+qint64 RowReader::integer(const char* column) const
+{
+    return hasRow() ? ds_.field(QLatin1String(column)).asInteger() : 0;
+}
+
+bool RowReader::flag(const char* column) const
+{
+    return hasRow() && ds_.field(QLatin1String(column)).asBoolean();
+}
+
+bool RowReader::isNull(const char* column) const
+{
+    return !hasRow() || ds_.field(QLatin1String(column)).isNull();
+}
+
+QString RowReader::display(const char* column) const
+{
+    return hasRow() ? ds_.field(QLatin1String(column)).displayText() : QString();
+}
+
+} // namespace kf

@@ -1,0 +1,38 @@
+#include "platform/StatementPulse.h"
+
+#include <sqlite3.h>
+
+#include "platform/Connection.h"
+
+namespace kf {
+
+namespace {
+// Virtual-machine steps between two looks at the clock: a few microseconds of work.
+constexpr int kSteps = 20000;
+} // namespace
+
+StatementPulse::StatementPulse(Connection& c, int intervalMs, std::function<void()> tick)
+    : c_(c), intervalMs_(intervalMs), tick_(std::move(tick))
+{
+    clock_.start();
+    if (c_.sqliteHandle() && tick_)
+        sqlite3_progress_handler(c_.sqliteHandle(), kSteps, &StatementPulse::callback, this);
+}
+
+StatementPulse::~StatementPulse()
+{
+    if (c_.sqliteHandle() && tick_)
+        sqlite3_progress_handler(c_.sqliteHandle(), 0, nullptr, nullptr);
+}
+
+int StatementPulse::callback(void* self)
+{
+    auto* p = static_cast<StatementPulse*>(self);
+    if (p->clock_.elapsed() >= p->intervalMs_) {
+        p->clock_.restart();
+        p->tick_();
+    }
+    return 0; // never interrupts the statement
+}
+
+} // namespace kf

@@ -1,0 +1,28 @@
+#pragma once
+// A long statement that keeps the window alive: while a StatementPulse lives,
+// a statement running on the embedded database calls `tick` about every
+// `intervalMs` (through SQLite's progress callback), so a screen can repaint
+// its progress in the middle of one grouped query over a large table. Other
+// drivers offer no such callback; there the work moves on between statements.
+#include <QElapsedTimer>
+#include <functional>
+
+namespace kf {
+class Connection;
+
+class StatementPulse {
+public:
+    StatementPulse(Connection& c, int intervalMs, std::function<void()> tick);
+    ~StatementPulse();
+    StatementPulse(const StatementPulse&) = delete;
+    StatementPulse& operator=(const StatementPulse&) = delete;
+
+private:
+    static int callback(void* self);
+    Connection& c_;
+    int intervalMs_;
+    std::function<void()> tick_;
+    QElapsedTimer clock_;
+};
+
+} // namespace kf

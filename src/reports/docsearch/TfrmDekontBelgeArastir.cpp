@@ -1,0 +1,173 @@
+#include "reports/docsearch/TfrmDekontBelgeArastir.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/DM1.h"
+#include "core/helpers/YerelAyarlar.h"
+#include "platform/Dataset.h"
+#include "platform/UserError.h"
+#include "platform/ui/Command.h"
+#include "platform/ui/DatasetModel.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "reports/docsearch/BelgeArastirDokumu.h"
+#include "reports/docsearch/rules/DekontBelgeArama.h"
+#include "reports/engine/PreviewWindow.h"
+
+namespace kf {
+
+namespace {
+
+struct GridKolonu {
+    const char* alan;
+    const char* baslik;
+    int genislik; // px, 0: by its contents
+};
+const GridKolonu kGridKolonlari[] = {
+    {"BELGEKODU", "Belge Kodu", 80},   {"BELGETARIHI", "Belge Tarihi", 70}, {"BELGEADI", "Belge Adı", 150},
+    {"FTTUTAR", "Belge Tutarı", 100},  {"DEKONTSIRANO", "Dekont Sıra No", 0}, {"DEKONTTARIHI", "Dekont Tarihi", 70},
+    {"DEKONTFIRMA", "Firma", 180},
+};
+
+} // namespace
+
+TfrmDekontBelgeArastir::TfrmDekontBelgeArastir(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
+{
+    setObjectName(QStringLiteral("frmDekontBelgeArastir"));
+    setWindowTitle(QStringLiteral("Dekont Belge Araştır"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    resize(800, 480);
+
+    auto* kok = new QVBoxLayout(this);
+    auto* ust = new QGridLayout;
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(16);
+    Edit2 = new DateEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    SpeedButton3 = new QPushButton(QStringLiteral("Bugün"), this);
+    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
+    SpeedButton3->setToolTip(QStringLiteral("Günün Tarihi"));
+    SpeedButton3->setAutoDefault(false);
+    BitBtn1 = new QPushButton(QStringLiteral("&Araştır"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setDefault(true);
+    ust->addWidget(new QLabel(QStringLiteral("Belge No:"), this), 0, 0);
+    ust->addWidget(Edit1, 0, 1);
+    ust->addWidget(new QLabel(QStringLiteral("Belge Tarihi:"), this), 1, 0);
+    ust->addWidget(Edit2, 1, 1);
+    ust->addWidget(SpeedButton3, 1, 2);
+    ust->addWidget(BitBtn1, 0, 3, 2, 1);
+    ust->setColumnStretch(4, 1);
+    kok->addLayout(ust);
+
+    Dataset& ds = *dm_.AQBelgeArastir;
+    model_ = new DatasetModel(&ds, this);
+    model_->setReadOnly(true);
+    QStringList alanlar, basliklar;
+    for (const GridKolonu& k : kGridKolonlari) {
+        alanlar << QLatin1String(k.alan);
+        basliklar << QString::fromUtf8(k.baslik);
+    }
+    model_->setColumns(alanlar, basliklar);
+    DBGrid1 = new QTableView(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setModel(model_);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(20);
+    for (int i = 0; i < int(std::size(kGridKolonlari)); ++i)
+        if (kGridKolonlari[i].genislik) DBGrid1->setColumnWidth(i, kGridKolonlari[i].genislik);
+    kok->addWidget(DBGrid1, 1);
+
+    auto* alt = new QHBoxLayout;
+    const auto gezgin = [this, &ds, alt](const QString& metin, const char* ad, auto git) {
+        auto* b = new QToolButton(this);
+        b->setText(metin);
+        b->setObjectName(QLatin1String(ad));
+        connect(b, &QToolButton::clicked, this, command([this, &ds, git] {
+                    if (!ds.isOpen()) return;
+                    git(ds);
+                    if (ds.recNo() >= 0) DBGrid1->selectRow(ds.recNo());
+                }));
+        alt->addWidget(b);
+        return b;
+    };
+    Ilk = gezgin(QStringLiteral("|<"), "Ilk", [](Dataset& d) { d.first(); });
+    Onceki = gezgin(QStringLiteral("<"), "Onceki", [](Dataset& d) { d.prior(); });
+    Sonraki = gezgin(QStringLiteral(">"), "Sonraki", [](Dataset& d) { d.next(); });
+    Son = gezgin(QStringLiteral(">|"), "Son", [](Dataset& d) { d.last(); });
+    alt->addStretch(1);
+    BitBtn3 = new QPushButton(QStringLiteral("&Yazdır"), this);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    BitBtn2 = new QPushButton(QStringLiteral("&Kapat"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    for (QPushButton* b : {BitBtn3, BitBtn2}) {
+        b->setAutoDefault(false);
+        alt->addWidget(b);
+    }
+    kok->addLayout(alt);
+
+    connect(BitBtn1, &QPushButton::clicked, this, command([this] { BitBtn1Click(); }));
+    connect(SpeedButton3, &QPushButton::clicked, this, command([this] { SpeedButton3Click(); }));
+    connect(BitBtn3, &QPushButton::clicked, this, command([this] { BitBtn3Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfrmDekontBelgeArastir::~TfrmDekontBelgeArastir() = default;
+
+void TfrmDekontBelgeArastir::BitBtn1Click()
+{
+    std::optional<QDate> tarih;
+    if (!Edit2->text().trimmed().isEmpty()) {
+        if (Edit2->hasInvalidText() || !Edit2->value().isValid()) {
+            Edit2->setFocus();
+            throw UserError(QStringLiteral("HATA: Belge tarihi okunamadı! Tarihi ") + kisaTarihFormati().toLower() +
+                            QStringLiteral(" biçiminde yazın."));
+        }
+        tarih = Edit2->value().date();
+    }
+    if (Edit1->text().trimmed().isEmpty() && !tarih) Edit1->setFocus();
+    DekontBelgeAra(*dm_.AQBelgeArastir, Edit1->text(), tarih);
+}
+
+void TfrmDekontBelgeArastir::SpeedButton3Click()
+{
+    if (!Edit2->text().isEmpty() &&
+        !askOkCancel(QStringLiteral("Tarih bilgisi üzerine günün tarihi yeniden yazılsın mı?")))
+        return;
+    Edit2->setValue(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    Edit2->setCursorPosition(int(Edit2->text().size()));
+}
+
+void TfrmDekontBelgeArastir::BitBtn3Click()
+{
+    BelgeArastirDokumu d(*dm_.AQBelgeArastir);
+    report::previewModal(d.rapor, this);
+}
+
+void TfrmDekontBelgeArastir::done(int r)
+{
+    dm_.AQBelgeArastir->close();
+    QDialog::done(r);
+}
+
+void DekontBelgeArastirKaydet()
+{
+    ScreenRegistry::instance().add(QStringLiteral("TfrmDekontBelgeArastir"), [](QWidget* ust, QVariantMap&) {
+        TfrmDekontBelgeArastir f(*DM1, ust);
+        return f.exec();
+    });
+}
+
+} // namespace kf

@@ -1,0 +1,52 @@
+#pragma once
+#include <QDialog>
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QToolButton;
+
+namespace kf {
+
+class DateEdit;
+class DatasetModel;
+class TDM1;
+class BelgeArastirDokumu;
+
+// "Dekont Belge Araştır": the debit-note lines of a document number and/or
+// date, listed and printed.
+class TfrmDekontBelgeArastir : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmDekontBelgeArastir(TDM1& dm, QWidget* parent = nullptr);
+    ~TfrmDekontBelgeArastir() override;
+
+    QLineEdit* Edit1 = nullptr; // "Belge No:"
+    DateEdit* Edit2 = nullptr;  // "Belge Tarihi:"
+    QPushButton* SpeedButton3 = nullptr; // "Günün Tarihi"
+    QPushButton* BitBtn1 = nullptr;      // "&Araştır"
+    QTableView* DBGrid1 = nullptr;
+    QPushButton* BitBtn3 = nullptr; // "&Yazdır"
+    QPushButton* BitBtn2 = nullptr; // "&Kapat"
+    QToolButton* Ilk = nullptr;
+    QToolButton* Onceki = nullptr;
+    QToolButton* Sonraki = nullptr;
+    QToolButton* Son = nullptr;
+
+    void BitBtn1Click();
+    void SpeedButton3Click();
+    void BitBtn3Click();
+
+protected:
+    void done(int r) override;
+
+private:
+    TDM1& dm_;
+    DatasetModel* model_ = nullptr;
+};
+
+// Registers "TfrmDekontBelgeArastir" for the main window's menu item.
+void DekontBelgeArastirKaydet();
+
+} // namespace kf

@@ -1,0 +1,90 @@
+#include "reports/document/BelgeCizimi.h"
+
+#include "reports/document/BelgeDokumu.h"
+#include "reports/engine/TextMeasure.h"
+
+namespace kf {
+
+using namespace report;
+
+BelgeCizimi::BelgeCizimi(BelgeDokumu& dokum) : BelgeCizimi(dokum, dokum.DetailBand1) {}
+
+BelgeCizimi::BelgeCizimi(BelgeDokumu& dokum, Band& band) : d(dokum), b(band) {}
+
+double BelgeCizimi::satir(const Font& f)
+{
+    static TextMeasure olcu;
+    return olcu.lineHeight(f);
+}
+
+Label& BelgeCizimi::baslik(double x, double y, const QString& metin, const Font& f, double w, Qt::Alignment a,
+                           bool tutulur)
+{
+    Label& l = b.label({x, y, w, satir(f)}, metin, f, a);
+    l.name = QStringLiteral("QRLabel%1").arg(d.sonrakiBaslik());
+    l.on = tutulur ? On::Both : On::FullOnly;
+    return l;
+}
+
+Label& BelgeCizimi::etiket(const QString& ad, double x, double y, double w, const Font& f, Qt::Alignment a, On on)
+{
+    Label& l = b.label({x, y, w, satir(f)}, {}, f, a);
+    l.name = ad;
+    l.on = on;
+    return l;
+}
+
+DataField& BelgeCizimi::alan(const QString& kolon, double x, double y, double w, const Font& f, Qt::Alignment a,
+                             const QString& maske)
+{
+    DataField& df = b.field({x, y, w, satir(f)}, kolon, f, a, maske);
+    df.on = On::Both;
+    return df;
+}
+
+Shape& BelgeCizimi::yatay(double x, double y, double w, const Pen& p)
+{
+    Shape& s = b.hline(x, y, w, p);
+    s.on = On::FullOnly;
+    return s;
+}
+
+Shape& BelgeCizimi::dikey(double x, double y, double h, const Pen& p)
+{
+    Shape& s = b.vline(x, y, h, p);
+    s.on = On::FullOnly;
+    return s;
+}
+
+Shape& BelgeCizimi::kutu(double x, double y, double w, double h, const Pen& p, const QColor& dolgu)
+{
+    Shape& s = b.rect({x, y, w, h}, p, dolgu);
+    s.on = On::FullOnly;
+    return s;
+}
+
+void BelgeCizimi::daireler(double x, double y, double dis, double ic, const Pen& p)
+{
+    const double k = (dis - ic) / 2;
+    b.ellipse({x, y, dis, dis}, p).on = On::FullOnly;
+    b.ellipse({x + k, y + k, ic, ic}, p).on = On::FullOnly;
+}
+
+void BelgeCizimi::musteri(double x, double y, double w, double aralik, const Font& f, const QString& onEk,
+                          double ilceX)
+{
+    alan(onEk + QLatin1String("ADI"), x, y, w, f.bold());
+    alan(onEk + QLatin1String("CADDE"), x, y + aralik, w, f);
+    alan(onEk + QLatin1String("POSTAKODU"), x, y + 2 * aralik, ilceX - 1, f);
+    alan(onEk + QLatin1String("ILILCE"), x + ilceX, y + 2 * aralik, w - ilceX, f);
+}
+
+void BelgeCizimi::sirketBasligi(double x, double y, double adresY, double w, const Font& unvan, const Font& adres,
+                                double aralik, On on)
+{
+    etiket(QStringLiteral("LblUnvan"), x, y, w, unvan, Qt::AlignLeft, on);
+    for (int i = 0; i < 4; ++i)
+        etiket(QStringLiteral("LblAdres%1").arg(i + 1), x, adresY + i * aralik, w, adres, Qt::AlignLeft, on);
+}
+
+} // namespace kf

@@ -1,0 +1,76 @@
+#include "reports/document/BelgeDokumOrtak.h"
+
+#include "core/DM1.h"
+#include "core/helpers/TutarYazi.h"
+#include "platform/Dataset.h"
+#include "reports/document/BelgeDokumu.h"
+
+namespace kf {
+
+QString ParaBirimiMetni(int liraTuru, bool tryYaz)
+{
+    switch (liraTuru) {
+    case 0: return QStringLiteral("TL");
+    case 1: return tryYaz ? QStringLiteral("TRY") : QStringLiteral("TL");
+    case 2: return QStringLiteral("USD");
+    case 3: return QStringLiteral("EUR");
+    default: return {};
+    }
+}
+
+QString TutarYazisiMetni(int liraTuru, Money tutar)
+{
+    switch (liraTuru) {
+    case 1: return TutarYaziDoviz(true, QStringLiteral("TRY"), tutar);
+    case 2: return TutarYaziDoviz(true, QStringLiteral("USD"), tutar);
+    case 3: return TutarYaziDoviz(true, QStringLiteral("EUR"), tutar);
+    default: return TutarYazi(true, tutar);
+    }
+}
+
+void AyarSatiriOku(TDM1& dm, const std::function<void(const RowReader&)>& oku)
+{
+    Dataset* s = dm.AQSabit;
+    if (!s) {
+        Dataset bos;
+        oku(RowReader(bos));
+        return;
+    }
+    const bool acikti = s->isOpen();
+    if (!acikti)
+        s->open();
+    oku(RowReader(*s));
+    if (!acikti)
+        s->close();
+}
+
+SirketBasligi SirketBasligiOku(const RowReader& a)
+{
+    return {a.text("FTUNVAN"), {a.text("FTADRES1"), a.text("FTADRES2"), a.text("FTADRES3"), a.text("FTADRES4")}};
+}
+
+void SirketBasligiYaz(BelgeDokumu& d, const SirketBasligi& s, bool anahtar)
+{
+    d.label(QStringLiteral("LblUnvan")).text = anahtar ? s.unvan : QString();
+    for (int i = 0; i < 4; ++i)
+        d.label(QStringLiteral("LblAdres%1").arg(i + 1)).text = anahtar ? s.adresler.value(i) : QString();
+}
+
+QStringList FirmaReferanslari(TDM1& dm, const QString& tablo, const QString& idKolonu, const QString& anahtar,
+                              qint64 id)
+{
+    Dataset& q = *dm.QryGenel;
+    q.close();
+    q.setSql(QStringLiteral("SELECT %1,FIRMAREFERANSNO FROM %2 WITH(NOLOCK) WHERE %3 = :%3")
+                 .arg(idKolonu, tablo, anahtar));
+    q.clearParams();
+    q.setParam(anahtar, id);
+    q.open();
+    QStringList referanslar;
+    for (q.first(); !q.eof(); q.next())
+        referanslar << q.field(QStringLiteral("FIRMAREFERANSNO")).asString();
+    q.close();
+    return referanslar;
+}
+
+} // namespace kf

@@ -1,0 +1,48 @@
+#include "reports/document/BelgeDokumu.h"
+
+#include "core/DM1.h"
+
+namespace kf {
+
+BelgeDokumu::BelgeDokumu(TDM1& dm_, const BelgeKaynagi& k, const DokumSayfasi& s, report::Form form)
+    : dm(dm_),
+      kaynak(k),
+      sayfa(s),
+      Sorgu(dm_.ADOConnection1, QString::fromLatin1(k.sorguAdi)),
+      DetailBand1(addBand(report::BandType::Detail, s.detayYuksekligi)),
+      form_(form)
+{
+    const bool kilitsiz = form == report::Form::Full ? s.tamFormKilitsiz : s.dokumKilitsiz;
+    const QString anahtar = QString::fromLatin1(k.anahtar);
+    Sorgu.setSql(QStringLiteral("SELECT * FROM %1%2\nWHERE %3 = :%3")
+                     .arg(QLatin1String(k.tablo), kilitsiz ? QStringLiteral(" WITH(NOLOCK)") : QString(), anahtar));
+    Sorgu.setParam(anahtar, 0);
+    if (s.satiraBagli)
+        setRows(Sorgu);
+    DetailBand1.name = QStringLiteral("DetailBand1");
+    page = report::PageSetup{s.kagit};
+    page.top = s.ust;
+    page.bottom = s.alt;
+    page.left = s.sol;
+    page.right = s.sag;
+    title = QString::fromUtf8(form == report::Form::Full ? s.tamFormBaslik : s.dokumBaslik);
+}
+
+BelgeDokumu::~BelgeDokumu()
+{
+    Sorgu.close();
+}
+
+QString BelgeDokumu::SinifAdi() const
+{
+    return QString::fromLatin1(form() == report::Form::Full ? sayfa.tamForm : sayfa.dokum);
+}
+
+void BelgeDokumu::BelgeAc(qint64 id)
+{
+    Sorgu.close();
+    Sorgu.setParam(QString::fromLatin1(kaynak.anahtar), id);
+    Sorgu.open();
+}
+
+} // namespace kf

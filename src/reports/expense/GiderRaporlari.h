@@ -1,0 +1,45 @@
+#pragma once
+// The three expense layouts (the container TfrmGiderRaporlari): totals by
+// expense type, details grouped by type, details by date, all over the
+// user's rows of the work table.
+#include <QString>
+#include <memory>
+
+#include "platform/Money.h"
+#include "reports/engine/Report.h"
+#include "reports/expense/rules/GiderRaporu.h"
+
+namespace kf {
+
+class Dataset;
+
+class GiderRaporlari {
+public:
+    GiderRaporlari(Dataset& ds, int raporTuru);
+
+    GiderZamani RaporTuru = GiderZamani::YilAy;
+    QString RaporYili;
+    QString RaporAyi;
+    Money TutarToplam, KdvToplam, ToplamTutarToplam;    // the group's
+    Money GTutarToplam, GKdvToplam, GToplamTutarToplam; // the report's so far
+
+    // QuickRepToplamli, QuickRepDetayliToplamli or QuickRepTarihSirali.
+    report::Report rapor;
+
+    // "Rapor Dönemi: 2024 - Mart", "Rapor Dönemi: 2024", "Rapor Dönemi: Tüm Kayıtlar".
+    QString donemMetni() const;
+
+private:
+    void toplamli();
+    void detayliToplamli();
+    void tarihSirali();
+    void ortakBaslik(report::Band& b, const QString& baslik);
+    void grupBasi(report::Band& b);
+    void detay(report::Band& b);
+    void genelToplamlar(report::Band& b, double y, bool sayfaNo);
+
+    Dataset& ds_;
+    int tur_;
+};
+
+} // namespace kf

@@ -1,0 +1,121 @@
+#include "reports/expense/rules/GiderRaporu.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QVariantMap>
+
+#include "platform/Connection.h"
+#include "platform/Transaction.h"
+
+namespace kf {
+
+namespace {
+
+const char kHedef[] = "INSERT INTO FTGIDERRAPORTEMP (KULLANICIID, BELGETURU, GIDERTURU, GIDERNO, GIDERTARIHI, ADRESID, "
+                      "ACIKLAMA, KAPALI, VADETARIHI, DEMIRBAS, TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR) ";
+
+// The period as bound bounds of the document date: the month, the year, or none.
+bool donem(const GiderRaporIstegi& i, QDateTime& ilk, QDateTime& son)
+{
+    switch (i.zaman) {
+    case GiderZamani::YilAy: {
+        const QDate d(i.yil, i.ay, 1);
+        ilk = QDateTime(d, QTime(0, 0));
+        son = QDateTime(d.addMonths(1).addDays(-1), QTime(23, 59, 59));
+        return true;
+    }
+    case GiderZamani::TumYil:
+        ilk = QDateTime(QDate(i.yil, 1, 1), QTime(0, 0));
+        son = QDateTime(QDate(i.yil, 12, 31), QTime(23, 59, 59));
+        return true;
+    default: return false;
+    }
+}
+
+QString nerede(const QStringList& kosullar)
+{
+    return kosullar.isEmpty() ? QString() : QStringLiteral(" WHERE ") + kosullar.join(QStringLiteral(" AND "));
+}
+
+} // namespace
+
+void GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi& i)
+{
+    Transaction t(c);
+    c.exec(QStringLiteral("DELETE FROM FTGIDERRAPORTEMP WHERE KULLANICIID = :KULLANICIID"),
+           {{QStringLiteral("KULLANICIID"), kullaniciId}});
+    QDateTime ilk, son;
+    const bool donemli = donem(i, ilk, son);
+    const bool turlu = !i.giderTuru.trimmed().isEmpty();
+    const QVariantMap p{{QStringLiteral("KULLANICIID"), kullaniciId},
+                        {QStringLiteral("FIRMA"), i.firma},
+                        {QStringLiteral("GIDERTURU"), i.giderTuru},
+                        {QStringLiteral("TARIH1"), ilk},
+                        {QStringLiteral("TARIH2"), son}};
+
+    if (i.faturaDahil) {
+        QStringList k;
+        k << (i.kapaliAcik == 0   ? QStringLiteral("KAPALI = 1")
+              : i.kapaliAcik == 1 ? QStringLiteral("((KAPALI = 0) OR (KAPALI IS NULL))")
+                                  : QStringLiteral("((KAPALI = 1) OR (KAPALI = 0) OR (KAPALI IS NULL))"));
+        if (i.firma > 0) k << QStringLiteral("ADRESID = :FIRMA");
+        if (turlu) k << QStringLiteral("LTRIM(RTRIM(GIDERTURU)) = :GIDERTURU");
+        if (donemli) k << QStringLiteral("FATURATARIHI BETWEEN :TARIH1 AND :TARIH2");
+        c.exec(QLatin1String(kHedef) +
+                   QStringLiteral("SELECT :KULLANICIID, 0, GIDERTURU, FATURANO, FATURATARIHI, ADRESID, ACIKLAMA, KAPALI, "
+                                  "VADETARIHI, DEMIRBAS, TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR "
+                                  "FROM FTGIDERFATURASI WITH(NOLOCK)") +
+                   nerede(k),
+               p);
+    }
+    // Slips belong to no firm: a firm's report has none.
+    if (i.fisDahil && i.firma == 0) {
+        QStringList k;
+        if (turlu) k << QStringLiteral("LTRIM(RTRIM(FISTURU)) = :GIDERTURU");
+        if (donemli) k << QStringLiteral("FISTARIHI BETWEEN :TARIH1 AND :TARIH2");
+        c.exec(QLatin1String(kHedef) +
+                   QStringLiteral("SELECT :KULLANICIID, 2, FISTURU, FISNO, FISTARIHI, 0, ACIKLAMA, 1, NULL, DEMIRBAS, "
+                                  "TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR FROM FTGIDERFISI WITH(NOLOCK)") +
+                   nerede(k),
+               p);
+    }
+    // Vouchers have no expense type: a report of one type has none.
+    if (i.makbuzDahil && !turlu) {
+        QStringList k;
+        if (i.firma > 0) k << QStringLiteral("ADRESID = :FIRMA");
+        if (donemli) k << QStringLiteral("TARIHI BETWEEN :TARIH1 AND :TARIH2");
+        c.exec(QLatin1String(kHedef) +
+                   QStringLiteral("SELECT :KULLANICIID, 1, '%1', CAST(FTODEMEMAKBUZUID AS varchar(20)), TARIHI, ADRESID, "
+                                  "ACIKLAMA, 1, NULL, 0, TUTAR, NULL, NULL, TUTAR FROM FTODEMEMAKBUZU WITH(NOLOCK)")
+                       .arg(QLatin1String(kOdemeMakbuzuGiderTuru)) +
+                   nerede(k),
+               p);
+    }
+    t.commit();
+}
+
+QString GiderRaporuSorgusu(int raporTuru)
+{
+    return QStringLiteral("SELECT * FROM FTGIDERRAPORTEMP WITH(NOLOCK)\nWHERE KULLANICIID = :KULLANICIID\n") +
+           (raporTuru == 2 ? QStringLiteral("ORDER BY GIDERTARIHI,TEMPID") : QStringLiteral("ORDER BY GIDERTURU,GIDERTARIHI,TEMPID"));
+}
+
+QString GiderRaporuAdi(int raporTuru)
+{
+    switch (raporTuru) {
+    case 0: return QStringLiteral("Rapor Adı: Gider Türlerine Göre Gruplu Toplam Liste");
+    case 1: return QStringLiteral("Rapor Adı: Gider Türlerine Göre Gruplu Detaylı Liste");
+    default: return QStringLiteral("Rapor Adı: Tarih Sırasına Göre Detaylı Liste");
+    }
+}
+
+QString GiderRaporuDonemi(GiderZamani zaman, int yil, const QString& ayAdi)
+{
+    switch (zaman) {
+    case GiderZamani::YilAy: return QStringLiteral("Rapor Dönemi: %1 - %2").arg(yil).arg(ayAdi);
+    case GiderZamani::TumYil: return QStringLiteral("Rapor Dönemi: %1").arg(yil);
+    default: return QStringLiteral("Rapor Dönemi: Tüm Yıllar");
+    }
+}
+
+} // namespace kf

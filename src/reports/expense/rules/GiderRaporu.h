@@ -1,0 +1,39 @@
+#pragma once
+// The expense report's rows: the user's rows of the work table, one per
+// expense invoice, payment voucher and expense slip of the chosen period,
+// firm and expense type, without a window.
+#include <QString>
+
+namespace kf {
+
+class Connection;
+
+enum class GiderZamani { YilAy = 0, TumYil = 1, TumYillar = 2 };
+
+struct GiderRaporIstegi {
+    int raporTuru = 0; // 0 grouped totals, 1 grouped details, 2 by date
+    bool faturaDahil = true;
+    bool makbuzDahil = true;
+    bool fisDahil = true;
+    GiderZamani zaman = GiderZamani::YilAy;
+    int yil = 0;
+    int ay = 1;
+    int firma = 0;      // 0: every firm (and the slips, which belong to none)
+    QString giderTuru;  // as typed; empty after trimming: every type (and the vouchers)
+    int kapaliAcik = 0; // expense invoices: 0 closed, 1 open, 2 all
+};
+
+// The voucher rows' expense type, which no real type code can take.
+inline constexpr char kOdemeMakbuzuGiderTuru[] = "99990";
+
+// Deletes the user's rows and writes them again for the request.
+void GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi& istek);
+// The report dataset's statement: the user's rows in the kind's order.
+QString GiderRaporuSorgusu(int raporTuru);
+
+// "Rapor Adı: …" of the spreadsheet by kind.
+QString GiderRaporuAdi(int raporTuru);
+// "Rapor Dönemi: 2024 - Mart", "Rapor Dönemi: 2024", "Rapor Dönemi: Tüm Yıllar".
+QString GiderRaporuDonemi(GiderZamani zaman, int yil, const QString& ayAdi);
+
+} // namespace kf

@@ -1,0 +1,106 @@
+#include "reports/incomeexpense/rules/GelirGiderSatirlari.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include "platform/Connection.h"
+#include "platform/Dialect.h"
+#include "reports/statement/rules/CariKaynaklar.h"
+
+namespace kf {
+
+namespace {
+
+// One source: its table, date column, the values of the work table's columns
+// in their order (GELIRGIDER … KAPALI) and the conditions beside the period.
+struct Kaynak {
+    const char* tablo;
+    const char* tarih;
+    QStringList degerler;
+    QString kosul;
+    bool fatura = false;
+    int adim = 0; // the progress step after it (0: none)
+};
+
+const QString kKapali = QStringLiteral("1");
+
+QList<Kaynak> kaynaklar()
+{
+    const QString tl = QStringLiteral("1");
+    return {
+        {"FTFATURA", "FTFATURATARIHI",
+         {"0", "0", "FTFATURATARIHI",
+          "LEFT(CASE EFATURATYPE WHEN 0 THEN CONCAT(FTFATURASERI, FTFATURANO) WHEN 1 THEN EFATURAINVOICEID "
+          "WHEN 2 THEN EFATURAINVOICEID ELSE '' END, 24)",
+          "FTADRESID", "FTLIRATURU", "0", "FTKDV", "FTKDVTUTARI",
+          "CASE WHEN FTKAPALI = 1 THEN FTTOPLAMTUTAR ELSE 0 END", "FTKAPALI"},
+         "(FTLIRATURU = 0 OR FTLIRATURU = 1) AND FTIPTAL <> 1", true, 1},
+        // Cash, bank transfer, cheque; a credit-card collection reaches a bank
+        // account as a transfer does.
+        {"FTTAHSILMAKBUZU", "FTTAHSILMAKBUZUTARIHI",
+         {"0", "CASE FTTAHSILTURU WHEN 0 THEN 1 WHEN 1 THEN 2 WHEN 2 THEN 3 WHEN 3 THEN 2 END", "FTTAHSILMAKBUZUTARIHI",
+          "LEFT(CASE FTTAHSILTURU WHEN 0 THEN CONCAT(FTTAHSILMAKBUZUSERINO, FTTAHSILMAKBUZUSIRANO) WHEN 2 THEN FTTCEKNO "
+          "ELSE CONCAT(FTTMBANKA, ' ', FTTMBANKAHESAPNO) END, 24)",
+          "FTTMFIRMA", "FTTMLIRATURU", "0", "0", "0", "FTTMTOPLAMTUTAR", kKapali},
+         "(FTTMLIRATURU = 0 OR FTTMLIRATURU = 1)", false, 2},
+        {"FTDEKONT", "FTDTARIH",
+         {"0", "4", "FTDTARIH", "CAST(FTDSIRANO AS varchar(12))", "FTDFIRMA", "FTDLIRATURU", "0", "0", "0",
+          "FTDTOPLAMTUTAR", "FTDKAPALI"},
+         "(FTDLIRATURU = 0 OR FTDLIRATURU = 1) AND FTDKAPALI = 1 AND FTDIPTAL <> 1", false, 3},
+        {"FTTEDIYEMAKBUZU", "FTTEDIYEMAKBUZUTARIHI",
+         {"0", "5", "FTTEDIYEMAKBUZUTARIHI", "LEFT(CONCAT(FTTEDIYEMAKBUZUSERINO, FTTEDIYEMAKBUZUSIRANO), 24)", "FTTDFIRMA",
+          "FTTDLIRATURU", "0", "0", "0", "FTTDTOPLAMTUTAR", kKapali},
+         "(FTTDLIRATURU = 0 OR FTTDLIRATURU = 1)", false, 0},
+        {"FTVIRMAN", "FTVTARIH",
+         {"0", "9", "FTVTARIH", "CAST(FTVSIRANO AS varchar(12))", "FTVAKTARANFIRMAID", "FTVLIRATURU", "0", "0", "0",
+          "FTVTUTAR", kKapali},
+         "(FTVLIRATURU = 0 OR FTVLIRATURU = 1)", false, 0},
+        {"FTVIRMAN", "FTVTARIH",
+         {"1", "10", "FTVTARIH", "CAST(FTVSIRANO AS varchar(12))", "FTVAKTARILANFIRMAID", "FTVLIRATURU", "0", "0", "0",
+          "FTVTUTAR", kKapali},
+         "(FTVLIRATURU = 0 OR FTVLIRATURU = 1)", false, 4},
+        {"FTGIDERFATURASI", "FATURATARIHI",
+         {"1", "6", "FATURATARIHI", "LEFT(FATURANO, 24)", "ADRESID", tl, "TUTAR", "KDVORAN", "KDVTUTAR",
+          "CASE WHEN KAPALI = 1 THEN TOPLAMTUTAR ELSE 0 END", "KAPALI"},
+         {}, false, 5},
+        {"FTODEMEMAKBUZU", "TARIHI",
+         {"1", "7", "TARIHI", "CAST(FTODEMEMAKBUZUID AS varchar(12))", "ADRESID", tl, "0", "0", "0", "TUTAR", kKapali},
+         {}, false, 6},
+        {"FTGIDERFISI", "FISTARIHI",
+         {"1", "8", "FISTARIHI", "LEFT(FISNO, 24)", "0", tl, "TUTAR", "KDVORAN", "KDVTUTAR", "TOPLAMTUTAR", kKapali},
+         {}, false, 7},
+    };
+}
+
+} // namespace
+
+int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& d,
+                           const std::function<void(int)>& adim)
+{
+    c.exec(QStringLiteral("DELETE FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = :KULLANICI"),
+           {{QStringLiteral("KULLANICI"), kullaniciId}});
+    const QDate bas(d.yil, d.ay == 0 ? 1 : d.ay, 1);
+    const QDate son = d.ay == 0 ? bas.addYears(1) : bas.addMonths(1);
+    const QVariantMap p{{QStringLiteral("KULLANICI"), kullaniciId},
+                        {QStringLiteral("BAS"), QDateTime(bas, QTime(0, 0))},
+                        {QStringLiteral("SON"), QDateTime(son, QTime(0, 0))}};
+    int satir = 0;
+    for (const Kaynak& k : kaynaklar()) {
+        QString sql = QStringLiteral("INSERT INTO FTGELIRGIDERRAPORTEMP (KULLANICIID, GELIRGIDER, BELGETIPI, BELGETARIHI, "
+                                     "BELGENO, ADRESID, DOVIZCINSI, TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR, KAPALI)\n"
+                                     "SELECT :KULLANICI, %1\nFROM %2%3\nWHERE %4 >= :BAS AND %4 < :SON")
+                          .arg(k.degerler.join(QStringLiteral(", ")), QLatin1String(k.tablo), c.dialect().nolock(),
+                               QLatin1String(k.tarih));
+        if (!k.kosul.isEmpty())
+            sql += QStringLiteral(" AND ") + k.kosul;
+        if (k.fatura && !d.taslakDahil)
+            sql += QStringLiteral(" AND ") + EFaturaTeslimKosulu();
+        c.exec(sql, p);
+        satir += qMax(0, c.rowsAffected());
+        if (k.adim && adim)
+            adim(k.adim);
+    }
+    return satir;
+}
+
+} // namespace kf

@@ -1,0 +1,46 @@
+#pragma once
+#include <QDialog>
+#include <functional>
+
+#include "reports/itemreport/rules/FaturaKalemRaporu.h"
+
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+namespace kf {
+
+class TDM1;
+
+// "Fatura Kalem Rapor": the pivot of the user's invoice items, one line per
+// invoice and one column per code, read-only, saved as a workbook.
+class TfrmFaturaKalemRapor : public QDialog {
+    Q_OBJECT
+public:
+    TfrmFaturaKalemRapor(TDM1& dm, QWidget* parent = nullptr);
+
+    // Set by the caller before showing: the period in the proposed file name.
+    QString TarihAraligi;
+
+    QTableView* cxGrid1 = nullptr;
+    QStandardItemModel* model = nullptr;
+    QPushButton* BitBtn1 = nullptr; // "&Excel dosyası olarak kaydet"
+    QPushButton* BitBtn2 = nullptr; // "&Kapat"
+
+    const KalemPivotu& pivot() const { return pivot_; }
+    void FormShow();
+    void BitBtn1Click();
+
+    // The save dialog (proposed name in, path out, empty when cancelled); tests replace it.
+    std::function<QString(const QString& oneri)> KaydedilecekDosyaSec;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    TDM1& dm_;
+    KalemPivotu pivot_;
+    bool gosterildi_ = false;
+};
+
+} // namespace kf

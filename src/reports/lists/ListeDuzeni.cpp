@@ -1,0 +1,291 @@
+// The bands of the five lists: one frame (title, column header, numbered
+// detail rows, summary, page number) with the columns of each list.
+#include "reports/lists/ListeRaporu.h"
+
+#include "core/DM1.h"
+#include "reports/lists/rules/BelgeListeleri.h"
+#include "reports/screen/rules/RaporEkrani.h"
+
+namespace kf {
+
+namespace {
+
+using namespace report;
+
+// A column of the detail band: its caption, the field it prints or, with no
+// field, the label the detail handler fills (named "Lbl" + name).
+struct Kolon {
+    const char* baslik;
+    const char* alan;
+    const char* ad;
+    double x;
+    double w;
+    Qt::Alignment hiza = Qt::AlignLeft;
+    bool dar = false; // Arial Narrow
+};
+
+constexpr Qt::Alignment S = Qt::AlignRight;
+constexpr Qt::Alignment O = Qt::AlignHCenter;
+
+const Kolon kTahsilatKolonlari[] = {
+    {"Türü", "FTTMTAHSILTURUSTR", nullptr, 9, 26},
+    {"Mak/Ban/Çek No", nullptr, "MakbuzNo", 36, 25, Qt::AlignLeft, true},
+    {"Tarih", "FTTAHSILMAKBUZUTARIHI", nullptr, 62, 20},
+    {"Firma Ünvanı", "FTTMADI", nullptr, 83, 50},
+    {"Vergi No", "FTTMVERGINO", nullptr, 134, 22},
+    {"Tutarı", "FTTMTOPLAMTUTAR", nullptr, 157, 31, S},
+    {"", nullptr, "Dvz", 188.5, 7.3},
+};
+const Kolon kTediyeKolonlari[] = {
+    {"Makbuz No", "FTTEDIYEMAKBUZNOSTR", nullptr, 9, 28},
+    {"Tarih", "FTTEDIYEMAKBUZUTARIHI", nullptr, 38, 20},
+    {"Firma Ünvanı", "FTTDADI", nullptr, 59, 74},
+    {"Vergi No", "FTTDVERGINO", nullptr, 134, 22},
+    {"Tutarı", "FTTDTOPLAMTUTAR", nullptr, 157, 31, S},
+    {"", nullptr, "Dvz", 188.5, 7.3},
+};
+const Kolon kDekontKolonlari[] = {
+    {"Makbuz No", "FTDSIRANO", nullptr, 9, 22, O},
+    {"Tarih", "FTDTARIH", nullptr, 32, 20},
+    {"Firma Ünvanı", "FTDADI", nullptr, 53, 80},
+    {"Vergi No", "FTDVERGINO", nullptr, 134, 22},
+    {"Tutarı", "FTDTOPLAMTUTAR", nullptr, 157, 31, S},
+    {"", nullptr, "Dvz", 188.5, 7.3},
+};
+const Kolon kFaturaKolonlari[] = {
+    {"Fatura No", "FTFATURASERINOSTR", nullptr, 7.5, 26, O, true},
+    {"Tarih", "FTFATURATARIHI", nullptr, 34, 16},
+    {"Dos.No", "FTDOSYANOSTR", nullptr, 50.5, 18, O},
+    {"Firma Ünvanı", "FTADI", nullptr, 69, 40},
+    {"V.No", "FTVERGINO", nullptr, 109.5, 17},
+    {"Beyanname No", "FTTESCILNO", nullptr, 127, 29},
+    {"Tes.Tarih", "FTTESCILTARIHI", nullptr, 156.5, 16},
+    {"Bey. KDV Tutar", "FTBEYANNAMEKDVTUTARI", nullptr, 173, 20, S},
+    {"CIF Değeri", "FTCIFKIYMETI", nullptr, 193.5, 20, S},
+    {"KDVsiz Tutar", nullptr, "Net", 214, 20, S},
+    {"Toplam Fat. Tutarı", "FTTOPLAMTUTAR", nullptr, 234.5, 18.5, S},
+    {"", nullptr, "Dvz", 253.5, 5.8},
+};
+const Kolon kFirmaFaturaKolonlari[] = {
+    {"Fatura No", "FTFATURASERINOSTR", nullptr, 7.5, 26, O, true},
+    {"Tarih", "FTFATURATARIHI", nullptr, 34, 16},
+    {"İthalatçı/İhracatçı Firma", "FTITHALATCIIHRACACATCI", nullptr, 50.5, 58},
+    {"Beyanname No", "FTTESCILNO", nullptr, 109, 29},
+    {"T.Tarih", "FTTESCILTARIHI", nullptr, 138.5, 16},
+    {"Dosya No", "FTDOSYANOSTR", nullptr, 155, 18},
+    {"Bey.KDV Tutarı", "FTBEYANNAMEKDVTUTARI", nullptr, 173.5, 20, S},
+    {"CIF Değeri", "FTCIFKIYMETI", nullptr, 194, 20, S},
+    {"Kom/KDV'siz Tutar", nullptr, "Net", 214.5, 20, S},
+    {"T.Fatura Tutarı", "FTTOPLAMTUTAR", nullptr, 235, 20, S},
+    {"", nullptr, "Dvz", 255.5, 7},
+};
+
+// Date columns print the day only: the fixed boxes have no room for a time.
+bool tarihKolonu(const char* alan)
+{
+    const QLatin1String a(alan);
+    return a.endsWith(QLatin1String("TARIHI")) || a == QLatin1String("FTDTARIH");
+}
+
+std::span<const Kolon> kolonlar(int tur)
+{
+    switch (tur) {
+    case 0: return kTahsilatKolonlari;
+    case 1: return kTediyeKolonlari;
+    case 2: return kDekontKolonlari;
+    case 3: return kFaturaKolonlari;
+    default: return kFirmaFaturaKolonlari;
+    }
+}
+
+const Kolon& kolon(int tur, const char* alan)
+{
+    for (const Kolon& k : kolonlar(tur))
+        if ((k.alan && qstrcmp(k.alan, alan) == 0) || (k.ad && qstrcmp(k.ad, alan) == 0)) return k;
+    throw std::logic_error("list column missing");
+}
+
+Label& kutu(Band& b, Box at, const QString& ad, const Font& f, Qt::Alignment hiza, const QString& metin = {})
+{
+    Label& l = b.label(at, metin, f, hiza | Qt::AlignTop);
+    l.name = ad;
+    l.autoSize = false;
+    return l;
+}
+
+} // namespace
+
+void ListeRaporu::duzeniKur()
+{
+    const double genislik = tanim.bantGenisligi;
+    const bool firmaListesi = tanim.tur == 4;
+    const Font veri = faturaListesi_ ? arial(8) : arial(10);
+
+    // Title: currency, print date, the period with the layout's suffix.
+    Band& baslik = rapor.addBand(BandType::Title, firmaListesi ? 28.3 : 22.0);
+    baslik.name = QStringLiteral("TitleBand1");
+    kutu(baslik, {0, 0, 70, 5}, QStringLiteral("LblHesapTuru"), arial(10), Qt::AlignLeft,
+         QStringLiteral("Hesap Türü: YTL"));
+    SystemField& tarih = baslik.system({genislik - 40, 0, 40, 5}, SystemData::Date, arial(10), Qt::AlignRight);
+    tarih.name = QStringLiteral("QRSysData1");
+    tarih.autoSize = false;
+    kutu(baslik, {0, firmaListesi ? 10.6 : 12.7, genislik, 7}, QStringLiteral("LblBaslik"),
+         times(14).bold().underline(), Qt::AlignHCenter);
+    if (firmaListesi) {
+        kutu(baslik, {0, 21.2, 18, 6}, QStringLiteral("LblFirmaBaslik"), times(12), Qt::AlignLeft,
+             QStringLiteral("FİRMA:"));
+        kutu(baslik, {18, 21.2, genislik - 18, 6}, QStringLiteral("LblFirma"), times(12), Qt::AlignLeft);
+    }
+
+    // Column captions on every page, with a rule under them.
+    Band& kolonBasligi = rapor.addBand(BandType::ColumnHeader, 11.1);
+    kolonBasligi.name = QStringLiteral("ColumnHeaderBand1");
+    const Font baslikYazisi = (tanim.tur == 3 ? arial(9) : arial(10)).bold();
+    const Font dar = faturaListesi_ ? baslikYazisi.sized(8) : baslikYazisi;
+    kutu(kolonBasligi, {0, 1, 8, 9}, QStringLiteral("CapNo"), baslikYazisi, Qt::AlignHCenter, QStringLiteral("No"));
+    for (const Kolon& k : kolonlar(tanim.tur)) {
+        Label& l = kutu(kolonBasligi, {k.x, 1, k.w, 9}, QStringLiteral("Cap") + QString::fromLatin1(k.alan ? k.alan : k.ad),
+                        faturaListesi_ ? dar : baslikYazisi, k.hiza, QString::fromUtf8(k.baslik));
+        l.wordWrap = true;
+    }
+    kolonBasligi.hline(0, 10.6, genislik);
+
+    // One numbered row per document.
+    Band& detay = rapor.addBand(BandType::Detail, 6.3);
+    detay.name = QStringLiteral("DetailBand1");
+    SystemField& no = detay.system({0, 1, faturaListesi_ ? 7.0 : 8.0, 5}, SystemData::DetailNumber, veri, Qt::AlignHCenter);
+    no.name = QStringLiteral("QRSysDataNo");
+    no.autoSize = false;
+    for (const Kolon& k : kolonlar(tanim.tur)) {
+        const Font f = k.dar ? arialNarrow(faturaListesi_ ? 8 : 9) : (tanim.tur == 0 && qstrcmp(k.baslik, "Türü") == 0 ? arial(9) : veri);
+        if (k.alan) {
+            DataField& d = detay.field({k.x, 1, k.w, 5}, QString::fromLatin1(k.alan), f, k.hiza | Qt::AlignTop,
+                                       tarihKolonu(k.alan) ? QStringLiteral("dd/mm/yyyy") : QString());
+            d.name = QStringLiteral("Db") + QString::fromLatin1(k.alan);
+            d.autoSize = false;
+        } else {
+            kutu(detay, {k.x, 1, k.w, 5}, QStringLiteral("Lbl") + QString::fromLatin1(k.ad), f, k.hiza);
+        }
+    }
+
+    // Totals after the last row.
+    Band& ozet = rapor.addBand(BandType::Summary, 14.3);
+    ozet.name = QStringLiteral("SummaryBand1");
+    ozet.hline(0, 0.5, genislik);
+    if (faturaListesi_) faturaBantlari();
+    else makbuzBantlari();
+
+    // "Sayfa No:" at the foot of every page.
+    Band& altBilgi = rapor.addBand(BandType::PageFooter, 8.5);
+    altBilgi.name = QStringLiteral("PageFooterBand1");
+    SystemField& sayfa = altBilgi.system({genislik - 40, 2, 40, 5}, SystemData::PageNumber, arial(10), Qt::AlignRight);
+    sayfa.name = QStringLiteral("QRSysDataSayfa");
+    sayfa.prefix = QStringLiteral("Sayfa No: ");
+    sayfa.autoSize = false;
+
+    rapor.beforePrint = [this](Report& r) {
+        makbuzToplami = {};
+        faturaToplami = {};
+        const int doviz = dm_.RaporDovizCinsi;
+        r.label(QStringLiteral("LblHesapTuru")).text = RaporHesapTuruMetni(doviz);
+        r.label(QStringLiteral("LblBaslik")).text =
+            RaporBaslikSatiri(dm_.RaporBasTarihi, dm_.RaporBitTarihi, QString::fromUtf8(tanim.baskiSoneki));
+        if (tanim.tur == 4) {
+            QString ad;
+            if (ds.isOpen() && !ds.isEmpty()) {
+                const int eski = ds.recNo();
+                ds.first();
+                ad = ds.field(QStringLiteral("FTADI")).asString();
+                ds.setRecNo(eski);
+            }
+            r.label(QStringLiteral("LblFirma")).text = ad;
+        }
+    };
+}
+
+void ListeRaporu::makbuzBantlari()
+{
+    const char* tutarAlani = tanim.tur == 0 ? "FTTMTOPLAMTUTAR" : tanim.tur == 1 ? "FTTDTOPLAMTUTAR" : "FTDTOPLAMTUTAR";
+    const char* liraAlani = tanim.tur == 0 ? "FTTMLIRATURU" : tanim.tur == 1 ? "FTTDLIRATURU" : "FTDLIRATURU";
+    const Kolon& t = kolon(tanim.tur, tutarAlani);
+    const Kolon& d = kolon(tanim.tur, "Dvz");
+    Band& ozet = *rapor.band(QStringLiteral("SummaryBand1"));
+    for (int satir = 0; satir < 2; ++satir) {
+        const double y = 2 + satir * 5.6;
+        const QString n = QString::number(satir + 1);
+        kutu(ozet, {t.x - 45, y, 44, 5.5}, QStringLiteral("LblToplamBaslik") + n, times(11), Qt::AlignRight);
+        kutu(ozet, {t.x - 12, y, t.w + 12, 5.5}, QStringLiteral("LblToplam") + n, arial(10), Qt::AlignRight);
+        kutu(ozet, {d.x, y, d.w, 5.5}, QStringLiteral("LblToplamBirim") + n, arial(10), Qt::AlignLeft);
+    }
+    rapor.band(QStringLiteral("DetailBand1"))->beforePrint = [this, tutarAlani, liraAlani](Band& b, bool&) {
+        const int lira = int(ds.field(QString::fromLatin1(liraAlani)).asInteger());
+        makbuzToplami.ekle(lira, ds.field(QString::fromLatin1(tutarAlani)).asMoney());
+        b.report().label(QStringLiteral("LblDvz")).text = LiraTuruKisaMetni(lira);
+        if (tanim.tur == 0)
+            b.report().label(QStringLiteral("LblMakbuzNo")).text = TahsilMakbuzNoKolonu(
+                int(ds.field(QStringLiteral("FTTAHSILTURU")).asInteger()),
+                ds.field(QStringLiteral("FTTAHSILMAKBUZUSERINO")).asString(),
+                ds.field(QStringLiteral("FTTAHSILMAKBUZUSIRANO")).asInteger(),
+                ds.field(QStringLiteral("FTTMBANKAHESAPNO")).asString(), ds.field(QStringLiteral("FTTCEKNO")).asString());
+    };
+    ozet.beforePrint = [this](Band& b, bool&) {
+        Report& r = b.report();
+        const int doviz = dm_.RaporDovizCinsi;
+        r.label(QStringLiteral("LblToplamBaslik1")).text = ToplamBasligi(doviz);
+        r.label(QStringLiteral("LblToplam1")).text = ListeTutarMetni(makbuzToplami.GenelToplam);
+        r.label(QStringLiteral("LblToplamBirim1")).text = ToplamBirimi(doviz);
+        const bool ytl = doviz != 2 && doviz != 3;
+        r.label(QStringLiteral("LblToplamBaslik2")).text = ytl ? QStringLiteral("(TRY):") : QString();
+        r.label(QStringLiteral("LblToplam2")).text = ytl ? ListeTutarMetni(makbuzToplami.GenelToplamYTL) : QString();
+        r.label(QStringLiteral("LblToplamBirim2")).text = ytl ? QStringLiteral("TRY") : QString();
+    };
+}
+
+void ListeRaporu::faturaBantlari()
+{
+    const bool firmaListesi = tanim.tur == 4;
+    Band& ozet = *rapor.band(QStringLiteral("SummaryBand1"));
+    const char* tutarlar[] = {"FTBEYANNAMEKDVTUTARI", "FTCIFKIYMETI", "Net", "FTTOPLAMTUTAR"};
+    const Kolon& ilk = kolon(tanim.tur, tutarlar[0]);
+    const Kolon& d = kolon(tanim.tur, "Dvz");
+    const Font yazi = arial(8);
+    for (int satir = 0; satir < 2; ++satir) {
+        const double y = 2 + satir * 5.0;
+        const QString n = QString::number(satir + 1);
+        if (satir == 0)
+            kutu(ozet, {ilk.x - 30, y, 29, 4.5}, QStringLiteral("LblToplamBaslik"), firmaListesi ? yazi : yazi.bold(),
+                 Qt::AlignRight, firmaListesi ? QStringLiteral("TOPLAM") : QStringLiteral("Toplam:"));
+        for (int i = 0; i < 4; ++i) {
+            const Kolon& k = kolon(tanim.tur, tutarlar[i]);
+            kutu(ozet, {k.x - 2, y, k.w + 2, 4.5}, QStringLiteral("LblToplam%1_%2").arg(i + 1).arg(n), yazi, Qt::AlignRight);
+        }
+        kutu(ozet, {d.x, y, d.w, 4.5}, QStringLiteral("LblToplamBirim") + n, yazi, Qt::AlignLeft);
+    }
+    rapor.band(QStringLiteral("DetailBand1"))->beforePrint = [this](Band& b, bool&) {
+        const auto para = [this](const char* a) { return ds.field(QString::fromLatin1(a)).asMoney(); };
+        const int lira = int(ds.field(QStringLiteral("FTLIRATURU")).asInteger());
+        const Money net = FaturaNetTutari(int(ds.field(QStringLiteral("FTFATURATIPKODU")).asInteger()),
+                                          para("FTKOMISYONTUTARI"), para("FTONTOPLAMTUTAR"));
+        faturaToplami.ekle(lira, para("FTBEYANNAMEKDVTUTARI"), para("FTCIFKIYMETI"), net, para("FTTOPLAMTUTAR"));
+        b.report().label(QStringLiteral("LblNet")).text = ListeTutarMetni(FaturaNetGosterim(lira, net));
+        b.report().label(QStringLiteral("LblDvz")).text = LiraTuruKisaMetni(lira);
+    };
+    ozet.beforePrint = [this](Band& b, bool&) {
+        Report& r = b.report();
+        const int doviz = dm_.RaporDovizCinsi;
+        const FaturaListeToplami::Satir satirlar[] = {faturaToplami.ilk, faturaToplami.ytl};
+        const bool ytl = doviz != 2 && doviz != 3;
+        for (int satir = 0; satir < 2; ++satir) {
+            const FaturaListeToplami::Satir& t = satirlar[satir];
+            const Money degerler[] = {t.BeyannameKDV, t.CIF, t.Komisyon, t.Genel};
+            const bool yaz = satir == 0 || ytl;
+            for (int i = 0; i < 4; ++i)
+                r.label(QStringLiteral("LblToplam%1_%2").arg(i + 1).arg(satir + 1)).text =
+                    yaz ? ListeTutarMetni(degerler[i]) : QString();
+            r.label(QStringLiteral("LblToplamBirim%1").arg(satir + 1)).text =
+                !yaz ? QString() : satir == 0 ? ToplamBirimi(doviz) : QStringLiteral("TRY");
+        }
+    };
+}
+
+} // namespace kf

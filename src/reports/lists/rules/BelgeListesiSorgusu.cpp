@@ -1,0 +1,58 @@
+#include "reports/lists/rules/BelgeListesiSorgusu.h"
+
+#include <QStringList>
+
+#include "reports/lists/rules/BelgeListeleri.h"
+#include "reports/screen/rules/RaporEkrani.h"
+
+namespace kf {
+
+namespace {
+
+bool firmaSuzulur(const BelgeListesi& t, const ListeIstegi& istek)
+{
+    return t.firmaKolonu && istek.firmaBazinda && istek.firma > 0;
+}
+
+} // namespace
+
+QString TeslimEdilmisFaturaKosulu()
+{
+    return QStringLiteral("(EFATURASERVICE = 0) OR (EFATURASERVICE = 2 AND EFATURASTATUS <> -1 AND EFATURASTATUS <> 0 "
+                          "AND EFATURASTATUS <> 10 AND EFATURASTATUS <> 3 AND EFATURASTATUS <> 8 AND "
+                          "EFATURASTATUS <> 9 AND EFATURASTATUS <> 15)");
+}
+
+QString BelgeListesiSorgusu(const BelgeListesi& t, const ListeIstegi& istek)
+{
+    QStringList alanlar;
+    for (const BelgeListesiAlani& a : t.alanlar)
+        if (a.hesapBoyu == 0) alanlar << QString::fromLatin1(a.ad);
+    const QString lira = QString::fromLatin1(t.liraKolonu);
+    QStringList s;
+    s << QStringLiteral("SELECT ") + alanlar.join(u',');
+    s << QStringLiteral("FROM %1 WITH(NOLOCK)").arg(QLatin1String(t.tablo));
+    s << QStringLiteral("WHERE (%1 BETWEEN :TARIH1 AND :TARIH2)").arg(QLatin1String(t.tarihKolonu));
+    if (t.firmaParametresi) s << QStringLiteral("AND (FTADRESID = :FTADRESID)");
+    if (t.ekKosul) s << QStringLiteral("AND (%1)").arg(QLatin1String(t.ekKosul));
+    s << QStringLiteral("AND (") + lira + QStringLiteral(" = :") + lira + QStringLiteral(" OR ") + lira +
+             QStringLiteral(" = :") + lira + QStringLiteral("2)");
+    if (firmaSuzulur(t, istek)) s << QStringLiteral("AND (%1 = :FIRMA)").arg(QLatin1String(t.firmaKolonu));
+    if (t.eFaturaSuzgeci && !istek.taslakDahil) s << QStringLiteral("AND (") + TeslimEdilmisFaturaKosulu() + u')';
+    s << QStringLiteral("ORDER BY ") + QLatin1String(t.siralama);
+    return s.join(u'\n');
+}
+
+QVariantMap BelgeListesiParametreleri(const BelgeListesi& t, const ListeIstegi& istek)
+{
+    const QString lira = QString::fromLatin1(t.liraKolonu);
+    QVariantMap p{{QStringLiteral("TARIH1"), RaporBaslangici(istek.ilk)},
+                  {QStringLiteral("TARIH2"), RaporBitisi(istek.son)},
+                  {lira, istek.dovizCinsi},
+                  {lira + u'2', istek.dovizCinsi == 1 ? 0 : istek.dovizCinsi}};
+    if (t.firmaParametresi) p.insert(QStringLiteral("FTADRESID"), istek.firma);
+    if (firmaSuzulur(t, istek)) p.insert(QStringLiteral("FIRMA"), istek.firma);
+    return p;
+}
+
+} // namespace kf

@@ -1,0 +1,150 @@
+#pragma once
+#include <QDateTime>
+#include <QDialog>
+#include <QList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "reports/screen/RaporNesnesi.h"
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTabWidget;
+
+namespace kf {
+class Dataset;
+class TDM1;
+
+// "Raporlar": lists, account statements, balance lists and income/expense
+// reports. The frame holds what every tab shares; the kinds of the first tab
+// and the other two tabs are described in RaporTurleri.h and hang their
+// work on this screen through its public members.
+class TfrmRaporlar : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmRaporlar(TDM1& dm, QWidget* parent = nullptr);
+    ~TfrmRaporlar() override;
+
+    TDM1& dm() const { return dm_; }
+
+    // ---- frame -----------------------------------------------------------------
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr; // "Cari Gelir/Gider Raporları"
+    QWidget* TabSheet2 = nullptr; // "Sair Gider Raporları"
+    QWidget* TabSheet3 = nullptr; // "Cari GG - Sair Gider Ortak Raporlar"
+    QPushButton* BitBtn2 = nullptr; // "&Kapat"
+    QLabel* LabelTry = nullptr;     // "(TRY = 2009 yılı TL)"
+    QStatusBar* StatusBar1 = nullptr;
+    QAction* Action2 = nullptr; // F4
+
+    // ---- first tab ---------------------------------------------------------------
+    QGroupBox* RadioGroup1 = nullptr;
+    QButtonGroup* RadioGroup1Items = nullptr; // id = report kind
+    QDateEdit* DateTimePicker1 = nullptr;
+    QDateEdit* DateTimePicker2 = nullptr;
+    QGroupBox* RGHesapTuru = nullptr;
+    QButtonGroup* RGHesapTuruItems = nullptr; // id 0 TRY, 1 USD, 2 EUR
+    QCheckBox* ChkTaslakDahil = nullptr;
+    QPushButton* Button1 = nullptr; // ">"
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button2 = nullptr; // "X"
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBoxListeFirmaBazinda = nullptr;
+    QCheckBox* CheckBoxTumFirmalariDahilEt = nullptr;
+    QLabel* lblCurrent = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* lblMax = nullptr;
+    QLabel* lblBaslangic = nullptr;
+    QLabel* lblGecenSure = nullptr;
+    QLabel* lblBitis = nullptr;
+    QPushButton* BitBtn1 = nullptr; // "&Rapor Hazırla"
+    QCheckBox* ChkExcel = nullptr;
+
+    // The chosen firm of the first tab (ADRES.ADRESID), 0 for none.
+    int SecilenFirma = 0;
+
+    // ---- set by the other tabs when they build -------------------------------------
+    QPushButton* BitBtn3 = nullptr; // "&Rapor Hazırla" of the expense tab
+    QPushButton* BitBtn4 = nullptr; // "&Rapor Hazırla" of the combined tab
+    // F4 on these opens their pick lists (the expense tab sets them).
+    QPushButton* Button3 = nullptr;
+    QLineEdit* EditGiderTuru = nullptr;
+    std::function<void()> Button3Click;
+    std::function<void()> EditGiderTuruSec;
+
+    // The report kind of the first tab (item index of RadioGroup1).
+    int RaporTuru() const;
+    void setRaporTuru(int tur);
+    // 1 TRY, 2 USD, 3 EUR (item index of RGHesapTuru plus 1).
+    int HesapTuru() const;
+
+    void Button1Click();
+    void Button2Click();
+    void Action2Execute();
+    void BitBtn1Click();
+    void ButonlarAcikKapali(bool Statu);
+    bool RaporAcik(const QString& RaporAdi) const;
+    // Asks for the spreadsheet file of report kind RB; empty when cancelled.
+    QString DosyaAdiAl(int RB);
+
+    // The spreadsheet path of a kind: the currency text, the file, the title
+    // "d1 - d2" + suffix and the sub-title (empty: "Hesap Türü: " + currency).
+    // False when the dialog was cancelled or the file could not be written.
+    // `alanSirasi` as ExceleCikart takes it.
+    bool ExceleYaz(int RB, Dataset& ds, const QString& baslikSoneki, const QString& altBaslik = {},
+                   const QStringList& alanSirasi = {});
+
+    // The layout instance named `ad`, created on first use with `yeni`.
+    template <class T>
+    T& Rapor(const QString& ad, const std::function<std::unique_ptr<T>()>& yeni = [] { return std::make_unique<T>(); })
+    {
+        for (auto& n : nesneler_)
+            if (n->ad == ad) return static_cast<T&>(*n);
+        auto n = yeni();
+        n->ad = ad;
+        T& r = *n;
+        nesneler_.push_back(std::move(n));
+        return r;
+    }
+
+    // Replaced by tests: the save dialog (proposed name in, path out, empty
+    // when cancelled) and the clock the file name reads.
+    std::function<QString(const QString& oneri)> KaydedilecekDosyaSec;
+    std::function<QDateTime()> Saat;
+
+    // The progress labels of a long run (the balance list): "Başlangıç" now,
+    // the steps and the bar reset.
+    void SureBaslat(int adimSayisi);
+    void SureAdim(int adim);
+    void SureBitir();
+
+    // The year list ("1990" to next year) and the month list of a period tab,
+    // on today's year and month.
+    static void YilListesiKur(QComboBox* yil, const QDate& bugun);
+    static void AyListesiKur(QComboBox* ay, const QDate& bugun);
+
+private:
+    void FormCreate();
+    void IlkSekmeyiKur();
+    void SureSifirla();
+
+    TDM1& dm_;
+    std::vector<std::unique_ptr<RaporNesnesi>> nesneler_;
+    QDateTime sureBaslangic_;
+};
+
+// Registers "TfrmRaporlar" for the main window's report command.
+void RaporlarEkraniniKaydet();
+
+} // namespace kf

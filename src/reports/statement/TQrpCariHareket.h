@@ -1,0 +1,51 @@
+#pragma once
+// The account statement of one firm, short (TQrpCariHareket, Letter
+// portrait) and detailed with the customs-file and declaration columns
+// (TQrpCariHareketDetay, A4 landscape), over the user's rows of
+// AQCariHareket. The carried-over balance opens the first page; every later
+// page opens with the totals the previous page closed with.
+#include "platform/Money.h"
+#include "reports/engine/Report.h"
+
+namespace kf {
+class TDM1;
+
+class CariHareketDokumu : public report::Report {
+public:
+    CariHareketDokumu(TDM1& dm, bool detayli);
+
+    // TQrpCariHareket or TQrpCariHareketDetay.
+    QString SinifAdi() const;
+    bool Detayli() const { return detayli_; }
+
+    // Non-zero: Turkish lira is captioned "TRY", else "TL". The report run
+    // sets it to the data module's RG_TL_YTL.
+    int QrpDokumLiraTuru = 0;
+
+    // Running totals of the preparation (the carried-over amount on its side).
+    Money BorcToplam;
+    Money AlacakToplam;
+    Money BakiyeToplam;
+
+private:
+    void QRBandBasliklar();
+    void QRBandKolonlar();
+    void QRBandDetay();
+    void QRBandAltBilgi();
+    void ParaBirimleriniYaz();
+
+    TDM1& dm_;
+    bool detayli_;
+};
+
+class TQrpCariHareket : public CariHareketDokumu {
+public:
+    explicit TQrpCariHareket(TDM1& dm) : CariHareketDokumu(dm, false) {}
+};
+
+class TQrpCariHareketDetay : public CariHareketDokumu {
+public:
+    explicit TQrpCariHareketDetay(TDM1& dm) : CariHareketDokumu(dm, true) {}
+};
+
+} // namespace kf

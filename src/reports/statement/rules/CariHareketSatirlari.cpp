@@ -1,0 +1,149 @@
+#include "reports/statement/rules/CariHareketSatirlari.h"
+
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+#include "core/helpers/TarihSql.h"
+#include "platform/Connection.h"
+#include "platform/Dialect.h"
+
+namespace kf {
+
+namespace {
+
+using Kolonlar = std::vector<std::pair<const char*, QString>>;
+
+// A debit note's customs file: the file of its registration number on its
+// registration day (the lowest id when several match).
+QString dekontDosyasi(const char* kolon, const QString& nolock)
+{
+    return QStringLiteral("(SELECT S.%1 FROM DOSYALAR AS S%2 WHERE S.DOSYAID = (SELECT MIN(X.DOSYAID) FROM DOSYALAR AS X%2 "
+                          "WHERE X.TESCILNO = B.FTDTESCILNO AND B.FTDTESCILNO <> '' "
+                          "AND CAST(X.TESCILTARIHI AS date) = CAST(B.FTDTESCILTARIHI AS date)))")
+        .arg(QLatin1String(kolon), nolock);
+}
+
+// Columns beyond date, series, number, kind and amounts, by source (the
+// order of CariKaynaklar).
+Kolonlar ekKolonlar(int kaynak, const QString& nolock)
+{
+    switch (kaynak) {
+    case 0: // debit notes
+        return {{"FTCKAPALI", QStringLiteral("B.FTDKAPALI")},
+                {"FTTESCILTARIHI", QStringLiteral("B.FTDTESCILTARIHI")},
+                {"FTTESCILNO", QStringLiteral("LEFT(B.FTDTESCILNO, 18)")},
+                {"FTDOSYAYIL", dekontDosyasi("DOSYAYIL", nolock)},
+                {"FTDOSYANO", dekontDosyasi("DOSYANO", nolock)}};
+    case 1: // invoices
+        return {{"FTCKAPALI", QStringLiteral("B.FTKAPALI")},
+                {"FTDOSYAYIL", QStringLiteral("B.FTDOSYAYIL")},
+                {"FTDOSYANO", QStringLiteral("B.FTDOSYANO")},
+                {"FTTESCILNO", QStringLiteral("LEFT(B.FTTESCILNO, 18)")},
+                {"FTTESCILTARIHI", QStringLiteral("B.FTTESCILTARIHI")},
+                {"FTEFATURATYPE", QStringLiteral("B.EFATURATYPE")}};
+    case 3: // collection receipts
+        return {{"FTFATURAID", QStringLiteral("B.FTTFATURAID")},
+                {"FTKAPATILANFATURASTR", QStringLiteral("LEFT(B.FTTKAPATILANFATURASTR, 15)")}};
+    default:
+        return {};
+    }
+}
+
+// Date, series, number and kind letter by source.
+Kolonlar anaKolonlar(int kaynak)
+{
+    switch (kaynak) {
+    case 0:
+        return {{"FTTARIH", QStringLiteral("B.FTDTARIH")}, {"FTSERI", QStringLiteral("''")},
+                {"FTSERINO", QStringLiteral("B.FTDSIRANO")}, {"FTTURU", QStringLiteral("'D'")}};
+    case 1:
+        // Only the day of an invoice: it sorts before the other documents of that day.
+        return {{"FTTARIH", QStringLiteral("CAST(CAST(B.FTFATURATARIHI AS date) AS datetime)")},
+                {"FTSERI", QStringLiteral("LEFT(B.FTFATURASERI, 3)")}, {"FTSERINO", QStringLiteral("B.FTFATURANO")},
+                {"FTTURU", QStringLiteral("'F'")}};
+    case 2:
+        return {{"FTTARIH", QStringLiteral("B.FTTEDIYEMAKBUZUTARIHI")},
+                {"FTSERI", QStringLiteral("LEFT(B.FTTEDIYEMAKBUZUSERINO, 3)")},
+                {"FTSERINO", QStringLiteral("B.FTTEDIYEMAKBUZUSIRANO")}, {"FTTURU", QStringLiteral("'Y'")}};
+    case 3:
+        return {{"FTTARIH", QStringLiteral("B.FTTAHSILMAKBUZUTARIHI")},
+                {"FTSERI", QStringLiteral("LEFT(B.FTTAHSILMAKBUZUSERINO, 3)")},
+                {"FTSERINO", QStringLiteral("B.FTTAHSILMAKBUZUSIRANO")},
+                {"FTTURU", QStringLiteral("CASE B.FTTAHSILTURU WHEN 0 THEN 'T' WHEN 1 THEN 'B' WHEN 2 THEN 'C' "
+                                          "WHEN 3 THEN 'K' END")}};
+    case 4:
+        return {{"FTTARIH", QStringLiteral("B.FTVTARIH")}, {"FTSERI", QStringLiteral("''")},
+                {"FTSERINO", QStringLiteral("B.FTVSIRANO")}, {"FTTURU", QStringLiteral("'V'")}};
+    default:
+        return {{"FTTARIH", QStringLiteral("B.FTVTARIH")}, {"FTSERI", QStringLiteral("''")},
+                {"FTSERINO", QStringLiteral("B.FTVSIRANO")}, {"FTTURU", QStringLiteral("'Z'")}};
+    }
+}
+
+Kolonlar tutarKolonlari(const CariKaynak& k, int doviz)
+{
+    const QString tutar = CariTutarSql(k, doviz, QStringLiteral("B."));
+    switch (k.etki) {
+    case CariEtki::Belge: {
+        const QString kapali = QStringLiteral("B.") + QLatin1String(k.kapali) + QStringLiteral(" = 1");
+        return {{"FTBORC", tutar},
+                {"FTALACAK", QStringLiteral("CASE WHEN %1 THEN %2 ELSE 0 END").arg(kapali, tutar)},
+                {"FTBAKIYE", QStringLiteral("CASE WHEN %1 THEN 0 ELSE %2 END").arg(kapali, tutar)}};
+    }
+    case CariEtki::Borc:
+        return {{"FTBORC", tutar}, {"FTALACAK", QStringLiteral("0")}, {"FTBAKIYE", tutar}};
+    case CariEtki::Alacak:
+        break;
+    }
+    return {{"FTBORC", QStringLiteral("0")}, {"FTALACAK", tutar}, {"FTBAKIYE", QStringLiteral("0")}};
+}
+
+QString insertSql(const Dialect& dl, int kaynak, const CariKaynak& k, const CariDonem& d)
+{
+    Kolonlar kolonlar{{"FTUSERID", QStringLiteral(":KULLANICI")}, {"FTFIRMAKODU", QStringLiteral(":FIRMAKODU")}};
+    for (const Kolonlar& parca : {anaKolonlar(kaynak), tutarKolonlari(k, d.doviz), ekKolonlar(kaynak, dl.nolock())})
+        kolonlar.insert(kolonlar.end(), parca.begin(), parca.end());
+    QStringList adlar, degerler;
+    for (const auto& [ad, deger] : kolonlar) {
+        adlar << QLatin1String(ad);
+        degerler << deger;
+    }
+    const QString doviz = QStringLiteral("B.") + QLatin1String(k.doviz);
+    QString sql = QStringLiteral("INSERT INTO FTCARIHAREKET (%1)\nSELECT %2\nFROM %3 AS B%4\nWHERE B.%5 = :FIRMA\nAND %6")
+                      .arg(adlar.join(u','), degerler.join(QStringLiteral(", ")), QLatin1String(k.tablo), dl.nolock(),
+                           QLatin1String(k.firma),
+                           TarihAraligiSql(dl, QStringLiteral("B.") + QLatin1String(k.tarih), d.ilk, d.son));
+    if (k.iptal)
+        sql += QStringLiteral("\nAND B.%1 <> 1").arg(QLatin1String(k.iptal));
+    if (k.fatura && !d.taslakDahil)
+        sql += QStringLiteral("\nAND ") + EFaturaTeslimKosulu();
+    sql += QStringLiteral("\nAND (%1 = :DOVIZ OR %1 = :DOVIZ2)").arg(doviz);
+    return sql;
+}
+
+} // namespace
+
+void CariHareketSil(Connection& c, int kullaniciId)
+{
+    c.exec(QStringLiteral("DELETE FROM FTCARIHAREKET WHERE FTUSERID = :KULLANICI"), {{QStringLiteral("KULLANICI"), kullaniciId}});
+}
+
+int CariHareketYaz(Connection& c, int kullaniciId, const CariDonem& d)
+{
+    CariHareketSil(c, kullaniciId);
+    const QVariantMap p{{QStringLiteral("KULLANICI"), kullaniciId},
+                        {QStringLiteral("FIRMAKODU"), d.firma},
+                        {QStringLiteral("FIRMA"), d.firma},
+                        {QStringLiteral("DOVIZ"), d.doviz},
+                        {QStringLiteral("DOVIZ2"), IkinciDoviz(d.doviz)}};
+    int satir = 0;
+    const auto kaynaklar = CariKaynaklar();
+    for (int i = 0; i < int(kaynaklar.size()); ++i) {
+        c.exec(insertSql(c.dialect(), i, kaynaklar[std::size_t(i)], d), p);
+        satir += qMax(0, c.rowsAffected());
+    }
+    return satir;
+}
+
+} // namespace kf

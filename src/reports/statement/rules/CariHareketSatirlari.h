@@ -1,0 +1,17 @@
+#pragma once
+// The statement's rows of the period in the work table FTCARIHAREKET.
+#include "reports/statement/rules/CariKaynaklar.h"
+
+namespace kf {
+class Connection;
+
+// The user's rows removed (before a statement is built and after it is shown).
+void CariHareketSil(Connection& c, int kullaniciId);
+
+// Removes the user's rows and writes one row per document of the period,
+// source by source with one INSERT … SELECT each: kind letter, debit, credit
+// and open amount by the kind's rule, old lira converted per document (half
+// to even), texts cut to their columns. Returns the number of rows written.
+int CariHareketYaz(Connection& c, int kullaniciId, const CariDonem& d);
+
+} // namespace kf

@@ -1,0 +1,134 @@
+// The third tab of the report screen as a user runs it: the detailed report,
+// the summary alone, the spreadsheet file, and a picture.
+#include "CariOrnekleri.h"
+#include "DbFixture.h"
+
+#include "core/DM1.h"
+#include "platform/ui/Messages.h"
+#include "reports/engine/PreviewWindow.h"
+#include "reports/incomeexpense/GelirGiderSekmesi.h"
+#include "reports/screen/TfrmRaporlar.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kf;
+using namespace kf::test;
+using namespace kf::test::cari_ornekleri;
+
+
+namespace {
+
+class GelirGiderSekmesiTest : public DbFixture {
+protected:
+    ScriptedMessages mesajlar;
+    QStringList onizlemeler;
+    QStringList sonMetinler;
+
+    void SetUp() override
+    {
+        DbFixture::SetUp();
+        const int f = int(ekle(db(), "ADRES", {{"ADRESSAHIBICINSI", 0}, {"ADI", QStringLiteral("ÖRNEK İTHALAT")}, {"IPTAL", 0}}));
+        fatura(db(), f, an(3, 5), "1180", {{"FTKDV", 18}, {"FTKDVTUTARI", tl("180")}, {"FTKAPALI", 1}});
+        ekle(db(), "FTGIDERFATURASI", {{"FATURANO", "GF-1"}, {"FATURATARIHI", an(3, 6)}, {"ADRESID", f}, {"KAPALI", 1},
+                                       {"TUTAR", tl("1000")}, {"KDVORAN", tl("20")}, {"KDVTUTAR", tl("200")},
+                                       {"TOPLAMTUTAR", tl("1200")}});
+        dm().KullaniciId = 3;
+        report::PreviewWindow::onOpen = [this](report::PreviewWindow& w) {
+            onizlemeler << w.model().title;
+            sonMetinler = w.model().texts(w.model().pageCount() - 1);
+            w.reject();
+        };
+    }
+    void TearDown() override
+    {
+        report::PreviewWindow::onOpen = nullptr;
+        DbFixture::TearDown();
+    }
+    GelirGiderSekmesi& sekme(TfrmRaporlar& f)
+    {
+        f.PageControl1->setCurrentIndex(2);
+        auto* s = f.findChild<GelirGiderSekmesi*>();
+        EXPECT_TRUE(s);
+        s->ComboBoxGelirGiderRaporYili->setCurrentIndex(2024 - 1990);
+        s->ComboBoxGelirGiderRaporAyi->setCurrentIndex(2);
+        return *s;
+    }
+};
+
+TEST_F(GelirGiderSekmesiTest, DetailedAndSummaryReports)
+{
+    TfrmRaporlar f(dm());
+    f.show();
+    GelirGiderSekmesi& s = sekme(f);
+    EXPECT_EQ(f.BitBtn4, s.BitBtn4);
+    QTest::mouseClick(s.BitBtn4, Qt::LeftButton);
+    EXPECT_EQ(onizlemeler, QStringList{"GELİR-GİDER RAPORU (DETAYLI)"});
+    EXPECT_TRUE(sonMetinler.contains(QStringLiteral("TRY  KDV alacağınız var.")));
+    EXPECT_TRUE(sonMetinler.contains(QStringLiteral("2024 - Mart Dönemi KDV Farkı:")));
+    EXPECT_TRUE(sonMetinler.contains(QStringLiteral("20,00")));
+    EXPECT_EQ(s.ProgressBar2->value(), 0);
+
+    // Summary only: "Excel'e Çıkart" unticked and off; back on with the detailed kind.
+    s.ChkExcelOrtak->setChecked(true);
+    s.RadioGroup3Items->button(1)->click();
+    EXPECT_FALSE(s.ChkExcelOrtak->isChecked());
+    EXPECT_FALSE(s.ChkExcelOrtak->isEnabled());
+    s.RBTumYilR2->click();
+    EXPECT_FALSE(s.ComboBoxGelirGiderRaporAyi->isEnabled());
+    QTest::mouseClick(s.BitBtn4, Qt::LeftButton);
+    EXPECT_EQ(onizlemeler.last(), QStringLiteral("GELİR-GİDER ÖZET RAPORU"));
+    EXPECT_TRUE(sonMetinler.contains(QStringLiteral("2024 Dönemi KDV Farkı:")));
+    EXPECT_TRUE(sonMetinler.filter(QStringLiteral("GF-1")).isEmpty());
+    s.RadioGroup3Items->button(0)->click();
+    EXPECT_TRUE(s.ChkExcelOrtak->isEnabled());
+    EXPECT_FALSE(s.ChkExcelOrtak->isChecked());
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(u'|').toStdString();
+
+    f.resize(f.size());
+    EXPECT_LE(f.frameGeometry().width(), 1024);
+    EXPECT_LE(f.frameGeometry().height(), 768);
+    f.grab().save(QStringLiteral(KF_BINARY_DIR "/raporlar/TfrmRaporlar_gelirgider.png"));
+}
+
+TEST_F(GelirGiderSekmesiTest, SpreadsheetFile)
+{
+    QTemporaryDir klasor;
+    TfrmRaporlar f(dm());
+    f.show();
+    GelirGiderSekmesi& s = sekme(f);
+    QString oneri;
+    f.KaydedilecekDosyaSec = [&](const QString& o) {
+        oneri = o;
+        return klasor.filePath(QStringLiteral("gg.xls"));
+    };
+    s.ChkExcelOrtak->setChecked(true);
+    QTest::mouseClick(s.BitBtn4, Qt::LeftButton);
+    EXPECT_TRUE(oneri.startsWith(QStringLiteral("Export_GelirGiderOrtakRaporDetayli_"))) << oneri.toStdString();
+    QFile d(klasor.filePath(QStringLiteral("gg.xls")));
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    QByteArray b = d.readAll();
+    if (b.startsWith("\xEF\xBB\xBF")) b = b.mid(3);
+    const QStringList satirlar = QString::fromUtf8(b).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(satirlar.value(0), QStringLiteral("Rapor Adı: Gelir Gider Detaylı Rapor"));
+    EXPECT_EQ(satirlar.value(1), QStringLiteral("Rapor Dönemi: 2024 - Mart"));
+    EXPECT_TRUE(satirlar.value(3).startsWith(QStringLiteral("Gelir\tGelir Faturası\t"))) << satirlar.value(3).toStdString();
+    EXPECT_TRUE(satirlar.value(4).startsWith(QStringLiteral("Gider\tGider Faturası\t"))) << satirlar.value(4).toStdString();
+    EXPECT_TRUE(satirlar.value(4).contains(QStringLiteral("\tÖRNEK İTHALAT\tTRY\t")));
+    EXPECT_TRUE(satirlar.value(4).endsWith(QStringLiteral("Kapalı\t")));
+    EXPECT_TRUE(onizlemeler.isEmpty());
+
+    EXPECT_EQ(s.ProgressBar2->value(), 0);
+    EXPECT_TRUE(s.BitBtn4->isEnabled());
+}
+
+} // namespace

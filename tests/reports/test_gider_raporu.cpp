@@ -1,0 +1,220 @@
+// The expense report's rows and the tab that asks for them.
+#include "DbFixture.h"
+
+#include "core/DM1.h"
+#include "platform/Connection.h"
+#include "platform/ui/Messages.h"
+#include "PdfYazici.h"
+#include "reports/engine/Preparer.h"
+#include "reports/engine/PreviewWindow.h"
+#include "reports/engine/Render.h"
+#include "reports/expense/GiderRaporlari.h"
+#include "reports/expense/GiderSekmesi.h"
+#include "reports/expense/rules/GiderRaporu.h"
+#include "reports/screen/TfrmRaporlar.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kf;
+
+namespace {
+
+class GiderRaporu : public test::DbFixture {
+protected:
+    ScriptedMessages mesajlar;
+
+    void SetUp() override
+    {
+        DbFixture::SetUp();
+        db().exec("INSERT INTO ADRES (ADRESID, ADRESSAHIBICINSI, ADI, IPTAL) VALUES (7, 7, 'LİMAN İŞLETMESİ', 0)");
+        db().exec("INSERT INTO FTGIDERFISITURU (KODU, ADI, IPTAL) VALUES ('12', 'KIRTASİYE', 0)");
+        const char* faturalar[][6] = {
+            // no, date, firm, closed, type, total
+            {"F1", "2024-03-05 00:00:00", "7", "1", "12", "1234.50"},
+            {"F2", "2024-03-20 00:00:00", "8", "0", "13", "10"},
+            {"F3", "2024-05-02 00:00:00", "7", "", "12 ", "20"},
+            {"F4", "2023-03-09 00:00:00", "7", "1", "12", "30"},
+        };
+        for (auto& f : faturalar)
+            db().exec("INSERT INTO FTGIDERFATURASI (FATURANO, FATURATARIHI, ADRESID, KAPALI, GIDERTURU, TUTAR, KDVORAN, "
+                      "KDVTUTAR, TOPLAMTUTAR) VALUES (:N, :T, :A, :K, :G, :U, 20, 0, :U)",
+                      {{"N", f[0]}, {"T", f[1]}, {"A", f[2]}, {"K", *f[3] ? QVariant(f[3]) : QVariant()}, {"G", f[4]}, {"U", f[5]}});
+        db().exec("INSERT INTO FTGIDERFISI (FISNO, FISTARIHI, FISTURU, TUTAR, TOPLAMTUTAR) VALUES ('S1', '2024-03-07 00:00:00', '12', 5, 5)");
+        db().exec("INSERT INTO FTODEMEMAKBUZU (TARIHI, ADRESID, TUTAR) VALUES ('2024-03-08 10:00:00', 7, 50)");
+        // Another user's rows stay as they are.
+        db().exec("INSERT INTO FTGIDERRAPORTEMP (KULLANICIID, GIDERNO) VALUES (9, 'BAŞKA')");
+    }
+    QStringList satirlar(const GiderRaporIstegi& i)
+    {
+        GiderRaporuSatirlariYaz(db(), 5, i);
+        QStringList out;
+        QSqlQuery q = db().query("SELECT GIDERNO FROM FTGIDERRAPORTEMP WHERE KULLANICIID = 5 ORDER BY GIDERNO");
+        while (q.next()) out << q.value(0).toString();
+        return out;
+    }
+};
+
+TEST_F(GiderRaporu, WhichDocumentsTheRequestTakes)
+{
+    const auto istek = [](GiderZamani z, int firma, const char* tur, int kapali) {
+        GiderRaporIstegi i;
+        i.zaman = z;
+        i.yil = 2024;
+        i.ay = 3;
+        i.firma = firma;
+        i.giderTuru = QString::fromUtf8(tur);
+        i.kapaliAcik = kapali;
+        return i;
+    };
+    const struct {
+        GiderRaporIstegi i;
+        QStringList sonuc;
+    } durumlar[] = {
+        {istek(GiderZamani::YilAy, 0, "", 0), {"1", "F1", "S1"}},
+        {istek(GiderZamani::YilAy, 0, "", 1), {"1", "F2", "S1"}},
+        {istek(GiderZamani::YilAy, 0, "", 2), {"1", "F1", "F2", "S1"}},
+        {istek(GiderZamani::TumYil, 0, "", 2), {"1", "F1", "F2", "F3", "S1"}},
+        {istek(GiderZamani::TumYillar, 0, "", 2), {"1", "F1", "F2", "F3", "F4", "S1"}},
+        // A firm: no slips; invoices and vouchers of the firm.
+        {istek(GiderZamani::TumYillar, 7, "", 2), {"1", "F1", "F3", "F4"}},
+        // A type: no vouchers; the stored type trimmed, the typed one as typed.
+        {istek(GiderZamani::TumYillar, 0, "12", 2), {"F1", "F3", "F4", "S1"}},
+        {istek(GiderZamani::TumYillar, 0, " 12", 2), {}},
+        {istek(GiderZamani::TumYillar, 0, "12' OR '1'='1", 2), {}},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(satirlar(d.i), d.sonuc) << d.i.giderTuru.toStdString();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM FTGIDERRAPORTEMP WHERE KULLANICIID = 9").toInt(), 1);
+
+    // A voucher: its own type, closed, no VAT, net equal to gross.
+    satirlar(istek(GiderZamani::TumYillar, 0, "", 2));
+    QSqlQuery q = db().query("SELECT BELGETURU, GIDERTURU, KAPALI, KDVORAN, KDVTUTAR, TUTAR, TOPLAMTUTAR, ADRESID "
+                             "FROM FTGIDERRAPORTEMP WHERE KULLANICIID = 5 AND GIDERNO = '1'");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("99990"));
+    EXPECT_TRUE(q.value(2).toBool());
+    EXPECT_TRUE(q.value(3).isNull());
+    EXPECT_TRUE(q.value(4).isNull());
+    EXPECT_EQ(q.value(5).toString(), q.value(6).toString());
+}
+
+TEST_F(GiderRaporu, TheTabWritesTheSpreadsheetOfTheChosenKind)
+{
+    dm().KullaniciId = 5;
+    TfrmRaporlar ekran(dm());
+    ASSERT_TRUE(ekran.RaporAcik(QStringLiteral("GiderSekmesi")));
+    GiderSekmesi& g = GiderSekmesiBul(ekran);
+    ekran.PageControl1->setCurrentIndex(1);
+    ekran.show();
+    EXPECT_EQ(g.ComboBoxGiderRaporYili->currentText(), QString::number(QDate::currentDate().year()));
+    g.RBTumYil->setChecked(true);
+    EXPECT_TRUE(g.ComboBoxGiderRaporYili->isEnabled());
+    EXPECT_FALSE(g.ComboBoxGiderRaporAyi->isEnabled());
+    g.RBTumYillar->setChecked(true);
+    EXPECT_FALSE(g.ComboBoxGiderRaporYili->isEnabled());
+    ekran.grab().save(QStringLiteral(KF_BINARY_DIR "/TfrmRaporlar-gider.png"));
+
+    // The type's name on leaving the box; an unknown code leaves it empty.
+    ekran.EditGiderTuru->setText(QStringLiteral("12"));
+    g.EditGiderTuruExit();
+    EXPECT_EQ(g.Edit4->text(), QStringLiteral("KIRTASİYE"));
+    ekran.EditGiderTuru->setText(QStringLiteral("77"));
+    g.EditGiderTuruExit();
+    EXPECT_TRUE(g.Edit4->text().isEmpty());
+    QTest::mouseClick(g.Button6, Qt::LeftButton);
+
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(QStringLiteral("gider.xls"));
+    QString onerilen;
+    ekran.KaydedilecekDosyaSec = [&](const QString& oneri) {
+        onerilen = oneri;
+        return yol;
+    };
+    g.ChkExcelGider->setChecked(true);
+    g.RGKapaliAcikItems->button(2)->setChecked(true);
+    g.RadioGroup2Items->button(2)->setChecked(true);
+    QTest::mouseClick(ekran.BitBtn3, Qt::LeftButton);
+    EXPECT_TRUE(onerilen.startsWith(QStringLiteral("Export_GiderRaporuTarihSiraliDetayli_")));
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList s = QString::fromUtf8(f.readAll().mid(3)).split(QStringLiteral("\r\n"));
+    ASSERT_GE(s.size(), 4);
+    EXPECT_EQ(s[0], QStringLiteral("Rapor Adı: Tarih Sırasına Göre Detaylı Liste"));
+    EXPECT_EQ(s[1], QStringLiteral("Rapor Dönemi: Tüm Yıllar"));
+    EXPECT_EQ(s[2], QStringLiteral("BELGETURU\tGIDERTURU\tGIDERNO\tGIDERTARIHI\tFİRMA\tACIKLAMA\tKAPALI\tTUTAR\tKDVORAN\t"
+                                   "KDVTUTAR\tTOPLAMTUTAR\t"));
+    // Oldest first: the 2023 invoice of the port firm.
+    EXPECT_TRUE(s[3].startsWith(QStringLiteral("Gid.Faturası\t12\tF4\t"))) << s[3].toStdString();
+    EXPECT_TRUE(s[3].contains(QStringLiteral("\tLİMAN İŞLETMESİ\t"))) << s[3].toStdString();
+    EXPECT_EQ(s.size(), 3 + 6 + 1);
+}
+
+// The three layouts over the rows of every document of 2024.
+TEST_F(GiderRaporu, TheThreeLayoutsGroupAndAddUp)
+{
+    GiderRaporIstegi i;
+    i.zaman = GiderZamani::TumYil;
+    i.yil = 2024;
+    i.kapaliAcik = 2;
+    GiderRaporuSatirlariYaz(db(), 5, i);
+    Dataset& ds = *dm().AQFTGiderRaporTemp;
+    const char* adlar[] = {"QuickRepToplamli", "QuickRepDetayliToplamli", "QuickRepTarihSirali"};
+    for (int tur = 0; tur < 3; ++tur) {
+        SCOPED_TRACE(adlar[tur]);
+        ds.close();
+        ds.setSql(GiderRaporuSorgusu(tur));
+        ds.setParam(QStringLiteral("KULLANICIID"), 5);
+        ds.open();
+        GiderRaporlari r(ds, tur);
+        r.RaporTuru = GiderZamani::TumYil;
+        r.RaporYili = QStringLiteral("2024");
+        const report::PageModel m = report::prepare(r.rapor);
+        QStringList t;
+        for (int p = 0; p < m.pageCount(); ++p) t << m.texts(p);
+        EXPECT_TRUE(t.contains(QStringLiteral("Rapor Dönemi: 2024")));
+        // 1.234,50 + 10 + 20 + 5 + 50
+        if (tur == 2) {
+            EXPECT_TRUE(t.contains(QStringLiteral("1.319,50"))) << t.join(" | ").toStdString();
+            EXPECT_TRUE(t.contains(QStringLiteral("Öd.Makbuzu")));
+        } else {
+            EXPECT_EQ(m.from(m.pageCount() - 1, QStringLiteral("QRLabelGTOPLAMTUTAR")).at(0)->text, QStringLiteral("1.319,50"));
+            EXPECT_TRUE(t.contains(tur == 0 ? QStringLiteral("      12 - KIRTASİYE") : QStringLiteral("12 - KIRTASİYE")))
+                << t.join(" | ").toStdString();
+            EXPECT_TRUE(t.contains(QStringLiteral("99990 - ÖDEME MAKBUZU")));
+            EXPECT_TRUE(t.contains(QStringLiteral("13"))); // a type missing from the table: the bare code
+        }
+        const QString pdf = QStringLiteral(KF_BINARY_DIR "/") + QLatin1String(adlar[tur]) + QStringLiteral(".pdf");
+        ASSERT_TRUE(report::writePdf(m, pdf));
+        ASSERT_TRUE(report::writePng(m, 0, QStringLiteral(KF_BINARY_DIR "/") + QLatin1String(adlar[tur]) + ".png", 100));
+        EXPECT_TRUE(test::pdfMetni(pdf).contains(QStringLiteral("ÖDEME MAKBUZU")) || tur == 2);
+        EXPECT_TRUE(test::pdfMetni(pdf).contains(QStringLiteral("1.319,50")));
+    }
+
+    // Without rows: the grouped totals read 0,00, the date list's masked sums stay empty.
+    db().exec("DELETE FROM FTGIDERRAPORTEMP WHERE KULLANICIID = 5");
+    for (int tur : {0, 2}) {
+        ds.close();
+        ds.open();
+        GiderRaporlari r(ds, tur);
+        r.RaporTuru = GiderZamani::TumYillar;
+        const report::PageModel m = report::prepare(r.rapor);
+        EXPECT_TRUE(m.texts(0).contains(QStringLiteral("Rapor Dönemi: Tüm Kayıtlar")));
+        if (tur == 0)
+            EXPECT_EQ(m.from(0, QStringLiteral("QRLabelGTOPLAMTUTAR")).at(0)->text, QStringLiteral("0,00"));
+        else
+            EXPECT_TRUE(m.from(0, QStringLiteral("QRExprGTOPLAMTUTAR")).empty());
+    }
+    ds.close();
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+// The report screen's frame: defaults, the firm pick list, the firm a kind
+// needs, the spreadsheet file name, the buttons a long run switches off.
+#include "DbFixture.h"
+
+#include "core/DM1.h"
+#include "core/picklist/TfrmSecim.h"
+#include "platform/Connection.h"
+#include "platform/ui/Messages.h"
+#include "reports/screen/RaporTurleri.h"
+#include "reports/screen/TfrmRaporlar.h"
+#include "reports/screen/rules/RaporEkrani.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+using namespace kf;
+
+namespace {
+
+class RaporEkrani : public test::DbFixture {
+protected:
+    ScriptedMessages mesajlar;
+
+    void SetUp() override
+    {
+        DbFixture::SetUp();
+        db().exec("INSERT INTO ADRES (ADRESID, ADRESSAHIBICINSI, ADI, VERGINO, IPTAL) VALUES (7, 0, 'ÇINAR LOJİSTİK', '111', 0)");
+    }
+};
+
+TEST_F(RaporEkrani, OpensWithItsDefaultsAndTheKindsThatHaveAReport)
+{
+    TfrmRaporlar f(dm());
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Raporlar"));
+    EXPECT_EQ(f.size(), QSize(598, 530));
+    ASSERT_EQ(f.PageControl1->count(), 3);
+    EXPECT_EQ(f.PageControl1->tabText(0), QStringLiteral("Cari Gelir/Gider Raporları"));
+    EXPECT_EQ(f.PageControl1->tabText(1), QStringLiteral("Sair Gider Raporları"));
+    EXPECT_EQ(f.PageControl1->tabText(2), QStringLiteral("Cari GG - Sair Gider Ortak Raporlar"));
+    EXPECT_EQ(f.PageControl1->currentIndex(), 0);
+    EXPECT_EQ(f.RaporTuru(), 0);
+    EXPECT_EQ(f.HesapTuru(), 1);
+    EXPECT_EQ(f.DateTimePicker1->date(), QDate::currentDate());
+    EXPECT_EQ(f.DateTimePicker2->date(), QDate::currentDate());
+    EXPECT_EQ(f.SecilenFirma, 0);
+    for (const RaporTuruTanimi& t : RaporTurleri())
+        EXPECT_EQ(f.RadioGroup1Items->button(t.tur)->isEnabled(), t.calistir != nullptr) << t.tur;
+}
+
+TEST_F(RaporEkrani, FirmPickListChoosesAndXClears)
+{
+    TfrmRaporlar f(dm());
+    f.show();
+    // The list opens on the domestic firms, ordered by name; Enter takes the row.
+    QTimer::singleShot(0, [] {
+        auto* s = qobject_cast<TfrmSecim*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->windowTitle(), QStringLiteral("Adres Seçimi"));
+        QTest::mouseClick(s->tamamDugmesi(), Qt::LeftButton);
+    });
+    f.Button1->setFocus();
+    f.Action2->trigger(); // F4 on ">"
+    EXPECT_EQ(f.SecilenFirma, 7);
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("ÇINAR LOJİSTİK"));
+
+    // Cancelled: the choice stays.
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    EXPECT_EQ(f.SecilenFirma, 7);
+
+    // F4 elsewhere does nothing (no modal window would come up to close).
+    f.Button2->setFocus();
+    f.Action2->trigger();
+
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    EXPECT_EQ(f.SecilenFirma, 0);
+    EXPECT_TRUE(f.Edit1->text().isEmpty());
+}
+
+TEST_F(RaporEkrani, AKindThatNeedsAFirmStopsWithoutOneAndKeepsTheOldParameters)
+{
+    int calisti = 0;
+    TfrmRaporlar f(dm());
+    f.show();
+    dm().RaporFirmaKodu = 99;
+    for (const RaporTuruTanimi& t : RaporTurleri()) {
+        if (t.firma != FirmaKosulu::Gerekli || !t.calistir) continue;
+        mesajlar.clear();
+        f.setRaporTuru(t.tur);
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("HATA: Firma seçimi yapılmamış! Rapor alınamaz...")});
+        EXPECT_EQ(f.focusWidget(), f.Button1);
+        EXPECT_EQ(dm().RaporFirmaKodu, 99);
+        ++calisti;
+    }
+    (void)calisti;
+}
+
+TEST_F(RaporEkrani, SpreadsheetFileNameFromTheKindAndTheClock)
+{
+    const QDateTime an(QDate(2026, 3, 5), QTime(9, 7, 5, 831));
+    const struct {
+        int tur;
+        const char* ad;
+    } durumlar[] = {
+        {0, "Export_TahsilatlarListesi_5.3.2026.9.7.5.xls"},
+        {4, "Export_FaturaListesi_FirmaTarih_5.3.2026.9.7.5.xls"},
+        {11, "Export_GelirGiderOrtakRaporDetayli_5.3.2026.9.7.5.xls"},
+        {12, "Export_5.3.2026.9.7.5.xls"},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(RaporDosyaAdiOner(d.tur, an), QString::fromLatin1(d.ad)) << d.tur;
+    EXPECT_EQ(RaporDosyaAdiOner(7, QDateTime(QDate(2026, 12, 31), QTime(23, 59, 0))),
+              QStringLiteral("Export_TumFirmalarBorcAlacak_31.12.2026.23.59.0.xls"));
+
+    TfrmRaporlar f(dm());
+    f.Saat = [an] { return an; };
+    QString onerilen;
+    f.KaydedilecekDosyaSec = [&](const QString& oneri) {
+        onerilen = oneri;
+        return QString();
+    };
+    EXPECT_TRUE(f.DosyaAdiAl(2).isEmpty());
+    EXPECT_EQ(onerilen, QStringLiteral("Export_DekontListesi_5.3.2026.9.7.5.xls"));
+    f.KaydedilecekDosyaSec = [](const QString&) { return QStringLiteral("/tmp/x.xls"); };
+    EXPECT_EQ(f.DosyaAdiAl(2), QStringLiteral("/tmp/x.xls"));
+}
+
+TEST_F(RaporEkrani, YearListsRunToNextYearAndSelectThisYear)
+{
+    const QStringList y = RaporYillari(2045);
+    EXPECT_EQ(y.first(), QStringLiteral("1990"));
+    EXPECT_EQ(y.last(), QStringLiteral("2046"));
+    QComboBox yil, ay;
+    TfrmRaporlar::YilListesiKur(&yil, QDate(2045, 11, 2));
+    TfrmRaporlar::AyListesiKur(&ay, QDate(2045, 11, 2));
+    EXPECT_EQ(yil.currentText(), QStringLiteral("2045"));
+    EXPECT_EQ(ay.currentText(), QStringLiteral("Kasım"));
+    EXPECT_EQ(ay.count(), 12);
+}
+
+TEST_F(RaporEkrani, ButtonsSwitchTogetherAndLayoutInstancesAreKeptPerOpening)
+{
+    TfrmRaporlar f(dm());
+    f.ButonlarAcikKapali(false);
+    EXPECT_FALSE(f.BitBtn1->isEnabled());
+    EXPECT_FALSE(f.BitBtn2->isEnabled());
+    f.ButonlarAcikKapali(true);
+    EXPECT_TRUE(f.BitBtn1->isEnabled());
+    EXPECT_TRUE(f.BitBtn2->isEnabled());
+
+    EXPECT_FALSE(f.RaporAcik(QStringLiteral("QrpDekontListe")));
+    RaporNesnesi& a = f.Rapor<RaporNesnesi>(QStringLiteral("QrpDekontListe"));
+    EXPECT_TRUE(f.RaporAcik(QStringLiteral("QrpDekontListe")));
+    EXPECT_FALSE(f.RaporAcik(QStringLiteral("qrpdekontliste")));
+    EXPECT_EQ(&f.Rapor<RaporNesnesi>(QStringLiteral("QrpDekontListe")), &a);
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// A loopback proxy between the SOAP client and the stand-in integrator that
+// breaks chosen operations at a chosen moment: it holds the request, or lets
+// the stand-in take it and then drops the connection, answers with a SOAP
+// fault, HTTP 500 with or without a body, half of the real answer, or nothing
+// at all. It listens on 127.0.0.1 and runs on its own thread, so a client
+// that waits synchronously on the test's thread is served.
+//
+//     KesiciVekil vekil(entegrator.port());
+//     vekil.ayarla("FaturaGonder", KesiciVekil::An::AldiktanSonraKes);
+//     dm().EFaturaTURKKEPServiceUrl = vekil.adres().toString();
+
+#include <QString>
+#include <QUrl>
+#include <memory>
+
+namespace kf::test {
+
+class KesiciVekil {
+public:
+    enum class An {
+        Gecir,            // the stand-in's answer as it is
+        IstegiTut,        // the request never reaches the stand-in; no answer
+        AldiktanSonraKes, // the stand-in takes it; the connection is closed unanswered
+        SoapHatasi,       // the stand-in takes it; a SOAP fault comes back
+        Http500Govdeli,   // the stand-in takes it; HTTP 500 with an HTML page
+        Http500Govdesiz,  // the stand-in takes it; HTTP 500 without a body
+        KesikGovde,       // the stand-in takes it; half its answer, then the close
+        Sessiz,           // the stand-in takes it; the connection stays open, silent
+    };
+
+    explicit KesiciVekil(quint16 hedefPort);
+    ~KesiciVekil();
+    KesiciVekil(const KesiciVekil&) = delete;
+    KesiciVekil& operator=(const KesiciVekil&) = delete;
+
+    // The stand-in's address with the proxy's port.
+    QUrl adres() const;
+    // The moment for every later request of the operation (by its SOAPAction).
+    void ayarla(const QString& islem, An an);
+    void temizle();
+    // Requests of the operation that reached the proxy.
+    int gelen(const QString& islem) const;
+
+    static const char* ad(An an);
+
+private:
+    struct Ic;
+    std::unique_ptr<Ic> d;
+};
+
+} // namespace kf::test
