@@ -4,7 +4,6 @@
 // 200 ms: the window is repainted at each step) and counts the statements
 // sent, which do not grow with the firms but for one INSERT per 100 rows.
 //   bench_cari_genel [documents] [firms]
-#include "bench_bos_ofis.h"
 #include "bench_cari_veri.h"
 
 #include "core/DM1.h"
@@ -30,12 +29,7 @@ int main(int argc, char** argv)
     v.firmaSayisi = argc > 2 ? atoi(argv[2]) : 5000;
 
     QTemporaryDir dir;
-    auto baglanti = bench::bosOfis(dir);
-    QElapsedTimer t;
-    t.start();
-    bench::cariBelgeleriUret(*baglanti, v);
-    std::printf("generated %d documents of %d firms in %.1f s\n", v.belgeSayisi, v.firmaSayisi, t.elapsed() / 1000.0);
-
+    auto baglanti = bench::cariOfisi(dir, v);
     TDM1 dm(std::move(baglanti));
     dm.KullaniciId = 1;
     int komutlar = 0;

@@ -3,7 +3,6 @@
 // with the carry-over sums, the work-table inserts and the dataset's opening
 // timed apart. Goal: under 2 s in all.
 //   bench_cari_hareket [documents]
-#include "bench_bos_ofis.h"
 #include "bench_cari_veri.h"
 
 #include "core/DM1.h"
@@ -27,12 +26,9 @@ int main(int argc, char** argv)
     v.belgeSayisi = argc > 1 ? atoi(argv[1]) : 100000;
 
     QTemporaryDir dir;
-    auto baglanti = bench::bosOfis(dir);
+    auto baglanti = bench::cariOfisi(dir, v);
     QElapsedTimer t;
     t.start();
-    bench::cariBelgeleriUret(*baglanti, v);
-    std::printf("generated %d documents of one firm in %.1f s\n", v.belgeSayisi, t.elapsed() / 1000.0);
-
     TDM1 dm(std::move(baglanti));
     dm.KullaniciId = 1;
     const CariDonem d{1, v.donemBasi, v.donemBasi.addDays(364), 1, false};

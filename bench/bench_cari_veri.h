@@ -2,9 +2,13 @@
 // Data generator of the statement and balance-list benchmarks: documents of
 // the six account sources spread over firms and two years, with old-lira,
 // settled and e-invoice cases, written by prepared inserts in one transaction.
+#include "bench_bos_ofis.h"
 #include "platform/Connection.h"
 
 #include <QDate>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <memory>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -95,6 +99,17 @@ inline void cariBelgeleriUret(Connection& c, const CariVeri& v)
         }
     }
     db.commit();
+}
+
+// An empty office in `klasor` with the documents of `v`, timed on the console.
+inline std::unique_ptr<Connection> cariOfisi(const QTemporaryDir& klasor, const CariVeri& v)
+{
+    auto baglanti = bosOfis(klasor);
+    QElapsedTimer t;
+    t.start();
+    cariBelgeleriUret(*baglanti, v);
+    std::printf("generated %d documents of %d firms in %.1f s\n", v.belgeSayisi, v.firmaSayisi, t.elapsed() / 1000.0);
+    return baglanti;
 }
 
 } // namespace kf::bench

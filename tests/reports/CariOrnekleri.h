@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QVariantMap>
 
+#include "../export/PaketOrnekleri.h"
 #include "platform/Connection.h"
 #include "platform/Money.h"
 
@@ -30,16 +31,7 @@ namespace cari_ornekleri {
 inline QVariant tl(const char* metin) { return QVariant::fromValue(*Money::parse(QString::fromLatin1(metin))); }
 inline QVariant an(int ay, int gun, int saat = 0, int dakika = 0) { return QDateTime(QDate(2024, ay, gun), QTime(saat, dakika)); }
 
-inline qint64 ekle(Connection& c, const QString& tablo, const QVariantMap& degerler)
-{
-    QStringList kolonlar, parametreler;
-    for (auto it = degerler.cbegin(); it != degerler.cend(); ++it) {
-        kolonlar << it.key();
-        parametreler << u':' + it.key();
-    }
-    return c.insert(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tablo, kolonlar.join(u','), parametreler.join(u',')),
-                    degerler);
-}
+using paket_ornekleri::ekle;
 
 inline qint64 fatura(Connection& c, int firma, const QVariant& tarih, const char* tutar, QVariantMap ek = {})
 {

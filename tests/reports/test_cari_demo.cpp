@@ -5,10 +5,12 @@
 
 #include "core/DM1.h"
 #include "reports/balance/rules/CariGenelListesi.h"
+#include "reports/incomeexpense/rules/GelirGiderSatirlari.h"
 #include "reports/statement/rules/CariDevir.h"
 #include "reports/statement/rules/CariHareketSatirlari.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace kf;
@@ -37,4 +39,21 @@ TEST(CariDemo, StatementOfThisMonthHasCarryOverAndRows)
     }
     CariHareketSil(ofis.db(), 1);
     EXPECT_NE(tamFirma, 0) << "a firm with a carry-over and rows of several kinds in the last days";
+}
+
+TEST(CariDemo, IncomeExpenseReportOfThisYearHasEverySource)
+{
+    DemoOfisi ofis;
+    ASSERT_TRUE(ofis.kuruldu());
+    const QDate bugun = QDate::currentDate();
+    GelirGiderSatirlariYaz(ofis.db(), 1, {bugun.year(), 0, false});
+    QSqlQuery q = ofis.db().query(QStringLiteral("SELECT DISTINCT BELGETIPI FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = 1"));
+    QList<int> tipler;
+    while (q.next())
+        tipler << q.value(0).toInt();
+    std::sort(tipler.begin(), tipler.end());
+    EXPECT_EQ(tipler, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+
+    // This month has rows too (the demo puts a quarter of each kind in the last seven days).
+    EXPECT_GT(GelirGiderSatirlariYaz(ofis.db(), 1, {bugun.year(), bugun.month(), false}), 0);
 }

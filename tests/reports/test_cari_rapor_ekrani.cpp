@@ -3,10 +3,10 @@
 // progress panel of the balance list, and a picture of the screen.
 #include "CariOrnekleri.h"
 #include "DbFixture.h"
+#include "OnizlemeKaydi.h"
 
 #include "core/DM1.h"
 #include "platform/ui/Messages.h"
-#include "reports/engine/PreviewWindow.h"
 #include "reports/screen/TfrmRaporlar.h"
 
 #include <QAbstractButton>
@@ -28,24 +28,15 @@ class CariRaporEkrani : public DbFixture {
 protected:
     ScriptedMessages mesajlar;
     CariOrnekleri o;
-    QStringList onizlemeler; // titles and page counts of the previews shown
-    QStringList sonMetinler;
+    OnizlemeKaydi onizleme;
+    const QStringList& onizlemeler = onizleme.basliklar;
+    const QStringList& sonMetinler = onizleme.sonSayfa;
 
     void SetUp() override
     {
         DbFixture::SetUp();
         o = CariOrnekleriniYaz(db());
         dm().KullaniciId = 4;
-        report::PreviewWindow::onOpen = [this](report::PreviewWindow& w) {
-            onizlemeler << w.model().title;
-            sonMetinler = w.model().texts(w.model().pageCount() - 1);
-            w.reject();
-        };
-    }
-    void TearDown() override
-    {
-        report::PreviewWindow::onOpen = nullptr;
-        DbFixture::TearDown();
     }
     void hazirla(TfrmRaporlar& f, int tur)
     {

@@ -1,11 +1,12 @@
 // The third tab of the report screen as a user runs it: the detailed report,
-// the summary alone, the spreadsheet file, and a picture.
+// the summary alone, the spreadsheet file, a preview that fails, and a picture.
 #include "CariOrnekleri.h"
 #include "DbFixture.h"
+#include "OnizlemeKaydi.h"
 
 #include "core/DM1.h"
+#include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
-#include "reports/engine/PreviewWindow.h"
 #include "reports/incomeexpense/GelirGiderSekmesi.h"
 #include "reports/screen/TfrmRaporlar.h"
 
@@ -31,8 +32,9 @@ namespace {
 class GelirGiderSekmesiTest : public DbFixture {
 protected:
     ScriptedMessages mesajlar;
-    QStringList onizlemeler;
-    QStringList sonMetinler;
+    OnizlemeKaydi onizleme;
+    const QStringList& onizlemeler = onizleme.basliklar;
+    const QStringList& sonMetinler = onizleme.sonSayfa;
 
     void SetUp() override
     {
@@ -43,16 +45,6 @@ protected:
                                        {"TUTAR", tl("1000")}, {"KDVORAN", tl("20")}, {"KDVTUTAR", tl("200")},
                                        {"TOPLAMTUTAR", tl("1200")}});
         dm().KullaniciId = 3;
-        report::PreviewWindow::onOpen = [this](report::PreviewWindow& w) {
-            onizlemeler << w.model().title;
-            sonMetinler = w.model().texts(w.model().pageCount() - 1);
-            w.reject();
-        };
-    }
-    void TearDown() override
-    {
-        report::PreviewWindow::onOpen = nullptr;
-        DbFixture::TearDown();
     }
     GelirGiderSekmesi& sekme(TfrmRaporlar& f)
     {
@@ -129,6 +121,30 @@ TEST_F(GelirGiderSekmesiTest, SpreadsheetFile)
 
     EXPECT_EQ(s.ProgressBar2->value(), 0);
     EXPECT_TRUE(s.BitBtn4->isEnabled());
+}
+
+TEST_F(GelirGiderSekmesiTest, FailingPreviewSaysWhyAndKeepsTheTab)
+{
+    TfrmRaporlar f(dm());
+    f.show();
+    GelirGiderSekmesi& s = sekme(f);
+    // The rows build; the preview's firm names cannot be read.
+    db().exec(QStringLiteral("ALTER TABLE ADRES RENAME TO ADRES_YOK"));
+    QTest::mouseClick(s.BitBtn4, Qt::LeftButton);
+    ASSERT_EQ(mesajlar.shown().size(), 1);
+    EXPECT_TRUE(mesajlar.shown().first().startsWith(QStringLiteral("HATA: "))) << mesajlar.shown().first().toStdString();
+    EXPECT_TRUE(onizlemeler.isEmpty());
+    EXPECT_EQ(s.ProgressBar2->value(), 0);
+    EXPECT_TRUE(s.BitBtn4->isEnabled());
+    EXPECT_FALSE(dm().AQFTGelirGiderRaporTemp->isOpen());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = 3")).toInt(), 2)
+        << "the rows stay until the next run";
+
+    db().exec(QStringLiteral("ALTER TABLE ADRES_YOK RENAME TO ADRES"));
+    mesajlar.clear();
+    QTest::mouseClick(s.BitBtn4, Qt::LeftButton);
+    EXPECT_TRUE(mesajlar.shown().isEmpty());
+    EXPECT_EQ(onizlemeler.size(), 1);
 }
 
 } // namespace
