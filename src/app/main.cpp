@@ -12,6 +12,9 @@
 #include "core/startup/DataModuleCreate.h"
 #include "documents/debitnotetypes/DekontBelgeEkranlariKaydi.h"
 #include "documents/expense/GiderEkranlariKaydi.h"
+#include "documents/debitnote/TfrmDekont.h"
+#include "documents/debitnote/expensenotes/TfrmGiderPusulasi.h"
+#include "documents/debitnote/lines/TfrmDekontDetay.h"
 #include "einvoice/documents/EBelgeKomutlari.h"
 #include "einvoice/mainwindow/AnaPencereEFatura.h"
 #include "einvoice/send/EFaturaKomutlari.h"
@@ -21,6 +24,7 @@
 #include "invoicing/screen/FaturaEkraniAc.h"
 #include "invoicing/sidetables/FaturaYanEkranlariKaydi.h"
 #include "platform/ui/Command.h"
+#include "reports/debitnote/DekontYazdirmaKomutlari.h"
 #include "reports/invoice/FaturaYazdirmaKomutlari.h"
 #include "reports/docsearch/TfrmDekontBelgeArastir.h"
 #include "reports/screen/TfrmRaporlar.h"
@@ -48,6 +52,10 @@ int main(int argc, char** argv)
     kf::einvoice::EFaturaGonderimKomutlariniKaydet();
     kf::einvoice::AnaPencereEFaturaKomutlariniKaydet();
     kf::einvoice::EBelgeKomutlariniKaydet();
+    kf::DekontEkraniniKaydet();
+    kf::DekontSatirEkranlariniKaydet();
+    kf::GiderPusulasiEkraniniKaydet();
+    kf::DekontYazdirmaKomutlariniKaydet();
 
     kf::TDM1 dm;
     DM1 = &dm;

@@ -271,7 +271,7 @@ TEST_F(Silme, TopluFaturaDokumuBosVeyaKagitsizListedeDurur)
 
 TEST_F(Silme, TopluDekontDokumuKayitliEkranlaVeAyarlaCalisir)
 {
-    // Disabled until the debit-note screen is registered.
+    // Disabled until the debit-note screen is registered …
     ASSERT_TRUE(eylem(QStringLiteral("Toplu Dekont Dök...")));
     EXPECT_FALSE(eylem(QStringLiteral("Toplu Dekont Dök..."))->isEnabled());
     QList<qint64> acilanlar;
@@ -283,6 +283,10 @@ TEST_F(Silme, TopluDekontDokumuKayitliEkranlaVeAyarlaCalisir)
         tipler << db.dm->TopluDekontDokumTip;
         return 0;
     });
+    // … and while no debit-note layout is there to print.
+    EXPECT_FALSE(eylem(QStringLiteral("Toplu Dekont Dök..."))->isEnabled());
+    ScreenRegistration dokum(QStringLiteral("DekontDokumleri"), [](QWidget*, QVariantMap&) { return 1; });
+    EXPECT_TRUE(eylem(QStringLiteral("Toplu Dekont Dök..."))->isEnabled());
     exec(QStringLiteral("UPDATE FTSABIT SET FTTOPLUDEKONTDOKUMTIP = 1"));
     Dataset* ds = liste(Liste::Dekont);
     const int sayi = ds->recordCount();

@@ -22,6 +22,7 @@
 #include "documents/expense/rules/MasrafFirmaAktarimi.h"
 #include "reports/coverletter/rules/UstYazi1Hesabi.h"
 #include "reports/coverletter/rules/UstYaziKaydi.h"
+#include "documents/debitnote/TfrmDekont.h"
 #include "../export/PaketOrnekleri.h"
 #include "../reports/CariOrnekleri.h"
 #include "../invoicing/KelvoDosyalari.h"
@@ -533,6 +534,51 @@ TEST_F(SqlServerPath, ExpenseDocumentsAndCodeTables)
     }
     EXPECT_EQ(c().scalar(QStringLiteral("SELECT SONGUNCELLEYEN FROM FTGIDERFATURASI")).toString(), QStringLiteral("AYSE"));
     dm->AQGiderFaturasi->close();
+    expectServerWasHappy();
+}
+
+// The debit-note screen on the server: a new note opened, saved with its
+// number, a line's total and delete, and a stored note reopened and closed.
+TEST_F(SqlServerPath, DebitNoteScreenSavesTotalsAndDeletesLines)
+{
+    start();
+    seed();
+    TDM1* oncekiDM1 = DM1;
+    DM1 = dm.get();
+    dm->KullaniciLOGON = QStringLiteral("AYSE");
+    server().log.clear();
+    {
+        dm->YeniDekont = true;
+        TfrmDekont f(*dm);
+        ASSERT_TRUE(f.Acildi());
+        f.show();
+        f.Kaydet();
+        ASSERT_TRUE(f.Kaydedildi());
+        const qint64 id = f.Dekont().field(QStringLiteral("FTDEKONTID")).asInteger();
+        c().exec(QStringLiteral("INSERT INTO FTDEKONTDETAIL (FTDEKONTID, FTBELGEADI, FTTUTAR, FTKDV, ODENMIS) "
+                                "VALUES (:ID, 'GÜMRÜK VERGİSİ', 100, 18, 0)"),
+                 {{QStringLiteral("ID"), id}});
+        f.Detay().refresh();
+        f.ToplamGuncelle();
+        EXPECT_EQ(f.Dekont().field(QStringLiteral("FTDTOPLAMTUTAR")).asMoney(), Money::fromInt(118));
+        messages.expectQuestion(QStringLiteral("Dekonta ait belgeyi silmek istiyor musunuz?"), true);
+        f.DetaySil();
+        f.reject();
+    }
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM FTDEKONTDETAIL")).toInt(), 0);
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT FTDTOPLAMTUTAR FROM FTDEKONT WHERE FTDSIRANO <> 3")).toInt(), 0);
+    {
+        Dataset& liste = *dm->AQDekont;
+        liste.close();
+        liste.setSql(QStringLiteral("SELECT * FROM FTDEKONT WITH(NOLOCK) ORDER BY FTDEKONTID"));
+        liste.open();
+        dm->YeniDekont = false;
+        TfrmDekont f(*dm);
+        ASSERT_TRUE(f.Acildi());
+        f.reject();
+    }
+    DM1 = oncekiDM1;
+    messages.clear();
     expectServerWasHappy();
 }
 

@@ -251,3 +251,69 @@ TEST_F(CariRaporlari, BalanceListFile)
 }
 
 } // namespace
+
+namespace {
+
+QByteArray dosyaBaytlari(const QString& yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray beklenenDosya(const QStringList& satirlar)
+{
+    QByteArray b("\xEF\xBB\xBF");
+    for (const QString& s : satirlar)
+        b += s.toUtf8() + "\r\n";
+    return b;
+}
+
+TEST_F(CariRaporlari, FilesByteForByte)
+{
+    // Firm B: two old-lira debit notes (1,00 each) and an old-lira invoice (1 234,57).
+    dm().RaporFirmaKodu = o.firmaB;
+    const QString d5 = klasor.filePath(QStringLiteral("b5.xls")), d6 = klasor.filePath(QStringLiteral("b6.xls"));
+    CariHareketDokumuAl(dm(), hareket(5, d5));
+    CariHareketDokumuAl(dm(), hareket(6, d6));
+    const QString alt = QStringLiteral("FİRMA ADI: ESKİ LİRA LTD. - Hesap Türü: TRY");
+    EXPECT_EQ(dosyaBaytlari(d5),
+              beklenenDosya({QStringLiteral("CARİ HAREKET DÖKÜMÜ -  TARİH ARALIĞI: 01.03.2024 - 31.03.2024"), alt,
+                             QStringLiteral("Tarih\tSeri\tSeri No\tTürü\tBorç\tAlacak\tBakiye\tFTKAPATILANFATURASTR\tFTEFATURATYPE\t"),
+                             QStringLiteral("10.03.2024\t\t0000000041\tDEKONT\t1,00\t,00\t1,00\t\t\t"),
+                             QStringLiteral("11.03.2024\t\t0000000042\tDEKONT\t1,00\t,00\t1,00\t\t\t"),
+                             QStringLiteral("12.03.2024\tA\t0000000043\tFATURA\t1.234,57\t,00\t1.234,57\t\t0\t")}));
+    EXPECT_EQ(dosyaBaytlari(d6),
+              beklenenDosya({QStringLiteral("CARİ HAREKET DÖKÜMÜ (DETAYLI) -  TARİH ARALIĞI: 01.03.2024 - 31.03.2024"), alt,
+                             QStringLiteral("Tarih\tSeri\tSeri No\tTürü\tDosya No\tTescil No\tTescil Tarihi\tBorç\tAlacak\tBakiye\t"
+                                            "FTKAPATILANFATURASTR\tFTEFATURATYPE\t"),
+                             QStringLiteral("10.03.2024\t\t0000000041\tDEKONT\t\t\t\t1,00\t,00\t1,00\t\t\t"),
+                             QStringLiteral("11.03.2024\t\t0000000042\tDEKONT\t\t\t\t1,00\t,00\t1,00\t\t\t"),
+                             QStringLiteral("12.03.2024\tA\t0000000043\tFATURA\t\t\t\t1.234,57\t,00\t1.234,57\t\t0\t")}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CariRaporlari, BalanceListFileByteForByte)
+{
+    QStringList butonlar;
+    CariGenelCalistirma c = genelCalistirma(*this, genel, onizleme, butonlar);
+    c.excel = true;
+    const QString dosya = klasor.filePath(QStringLiteral("genel.xls"));
+    c.dosyaAdiAl = [&](int) { return dosya; };
+    dm().RaporFirmaKodu = 0;
+    CariGenelListesiAl(dm(), c);
+    // Ordered by name the Turkish way; amounts in the data module's display formats (the
+    // balance columns in the locale's currency format); "x" for a firm without a tax number.
+    EXPECT_EQ(dosyaBaytlari(dosya),
+              beklenenDosya({QStringLiteral("TÜM FİRMALAR BORÇ,ALACAK,BAKİYE LİSTESİ"),
+                             QStringLiteral("Hesap Türü: TRY  TARİH ARALIĞI: 01.03.2024 - 31.03.2024"),
+                             QStringLiteral("Firma Adı\tVergi No\tDevreden Bakiye\tDönem Borç\tDönem Alacak\tBorç Bakiye\t"
+                                            "Alacak Bakiye\t"),
+                             QStringLiteral("ÇAĞ DIŞ TİC. A.Ş.\t1234567890\t890\t1.554,5\t1.335\t₺1.109,50\t₺0,00\t"),
+                             QStringLiteral("ESKİ LİRA LTD.\tx\t2,01\t1.236,58\t\t₺1.238,59\t₺0,00\t"),
+                             QStringLiteral("KARŞI FİRMA\tx\t-40\t25\t15\t₺0,00\t(₺30,00)\t")}));
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 // The expense report's rows and the tab that asks for them.
 #include "DbFixture.h"
+#include "DemoVeritabani.h"
 
 #include "core/DM1.h"
 #include "platform/Connection.h"
@@ -215,6 +216,65 @@ TEST_F(GiderRaporu, TheThreeLayoutsGroupAndAddUp)
             EXPECT_TRUE(m.from(0, QStringLiteral("QRExprGTOPLAMTUTAR")).empty());
     }
     ds.close();
+}
+
+// Both grouped kinds write the documents themselves, ordered by type, date
+// and row; only their titles differ.
+TEST_F(GiderRaporu, TheGroupedKindsExportTheDocumentsNotTheGroups)
+{
+    dm().KullaniciId = 5;
+    TfrmRaporlar ekran(dm());
+    GiderSekmesi& g = GiderSekmesiBul(ekran);
+    g.RBTumYillar->setChecked(true);
+    g.RGKapaliAcikItems->button(2)->setChecked(true);
+    g.ChkExcelGider->setChecked(true);
+    QTemporaryDir klasor;
+    QStringList dosyalar;
+    for (int tur : {0, 1}) {
+        const QString yol = klasor.filePath(QStringLiteral("gider%1.xls").arg(tur));
+        ekran.KaydedilecekDosyaSec = [yol](const QString&) { return yol; };
+        g.RadioGroup2Items->button(tur)->setChecked(true);
+        QTest::mouseClick(ekran.BitBtn3, Qt::LeftButton);
+        QFile f(yol);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        dosyalar << QString::fromUtf8(f.readAll().mid(3));
+    }
+    QStringList ilk = dosyalar[0].split(QStringLiteral("\r\n"));
+    QStringList ikinci = dosyalar[1].split(QStringLiteral("\r\n"));
+    EXPECT_EQ(ilk.takeFirst(), QStringLiteral("Rapor Adı: Gider Türlerine Göre Gruplu Toplam Liste"));
+    EXPECT_EQ(ikinci.takeFirst(), QStringLiteral("Rapor Adı: Gider Türlerine Göre Gruplu Detaylı Liste"));
+    EXPECT_EQ(ilk, ikinci);
+    // Sub-title, captions, six documents, the empty text after the last CR LF.
+    ASSERT_EQ(ilk.size(), 1 + 1 + 6 + 1);
+    QStringList turler;
+    for (const QString& satir : ilk.mid(2, 6)) turler << satir.section(u'\t', 1, 1);
+    EXPECT_EQ(turler, (QStringList{"12", "12", "12", "12 ", "13", "99990"}));
+}
+
+// The demo office has each kind of expense document this month and in the last seven days.
+TEST(GiderRaporuDemo, TheDemoOfficeFillsTheReport)
+{
+    test::DemoOfisi ofis;
+    ASSERT_TRUE(ofis.kuruldu());
+    const QDate bugun = QDate::currentDate();
+    GiderRaporIstegi i;
+    i.zaman = GiderZamani::YilAy;
+    i.yil = bugun.year();
+    i.ay = bugun.month();
+    i.kapaliAcik = 2;
+    GiderRaporuSatirlariYaz(ofis.db(), 1, i);
+    for (int tur : {0, 1, 2})
+        EXPECT_GT(ofis.db()
+                      .scalar(QStringLiteral("SELECT COUNT(*) FROM FTGIDERRAPORTEMP WHERE KULLANICIID = 1 AND BELGETURU = :T"),
+                              {{QStringLiteral("T"), tur}})
+                      .toInt(),
+                  0)
+            << tur;
+    const QVariantMap hafta{{QStringLiteral("T"), QDateTime(bugun.addDays(-6), QTime(0, 0))}};
+    for (const char* sql : {"SELECT COUNT(*) FROM FTGIDERFATURASI WHERE FATURATARIHI >= :T",
+                            "SELECT COUNT(*) FROM FTODEMEMAKBUZU WHERE TARIHI >= :T",
+                            "SELECT COUNT(*) FROM FTGIDERFISI WHERE FISTARIHI >= :T"})
+        EXPECT_GT(ofis.db().scalar(QString::fromLatin1(sql), hafta).toInt(), 0) << sql;
 }
 
 } // namespace

@@ -283,10 +283,19 @@ void dekontlar(Ortak& o)
     for (int k = 0; k < kDekontSayisi; ++k) {
         const Dosya* d = o.dosyalar.isEmpty() ? nullptr : &o.dosyalar[k % o.dosyalar.size()];
         const Firma& f = firmaBul(o.musteriler, d ? d->firma : 0, k);
-        qint64 tutarlar[3];
-        for (int i = 0; i < 3; ++i)
+        // The duties were paid from the client's account on some notes; the
+        // warehouse fee carries 20 % VAT. The total is what the screen computes:
+        // amount and VAT of the lines not marked paid.
+        qint64 tutarlar[3], kdvler[3];
+        bool odenmis[3];
+        qint64 toplam = 0;
+        for (int i = 0; i < 3; ++i) {
             tutarlar[i] = 20000 + qint64(zar(k * 3 + i, 3) % 80) * 7500;
-        const qint64 toplam = tutarlar[0] + tutarlar[1] + tutarlar[2];
+            kdvler[i] = i == 2 ? tutarlar[i] / 5 : 0;
+            odenmis[i] = i < 2 && (k + i) % 3 == 0;
+            if (!odenmis[i])
+                toplam += tutarlar[i] + kdvler[i];
+        }
         const int gun = int(t[k].date().daysTo(o.bugun));
         QVariantMap v{
             {QStringLiteral("FTDFIRMA"), f.id},
@@ -321,10 +330,55 @@ void dekontlar(Ortak& o)
                                                        {QStringLiteral("FTBELGEKODU"), QLatin1String(kalemler[i].kodu)},
                                                        {QStringLiteral("FTBELGETARIHI"), o.y.tarih(t[k].date())},
                                                        {QStringLiteral("FTTUTAR"), o.y.kurus(belgeTutari(k, tutarlar[i]))},
-                                                       {QStringLiteral("FTKDVORANTIPI"), 0},
-                                                       {QStringLiteral("ODENMIS"), 1}});
+                                                       {QStringLiteral("FTKDVORANTIPI"), i == 2 ? 20 : 0},
+                                                       {QStringLiteral("FTKDV"), o.y.kurus(belgeTutari(k, kdvler[i]))},
+                                                       {QStringLiteral("ODENMIS"), odenmis[i] ? 1 : 0}});
     }
     ayarYaz(db, "FTDEKONTBASLANGICNO", kDekontSayisi + 1);
+}
+
+
+// The customs application's expense notes and answered e-Birlik payments of
+// the files the debit notes carry: the first file has two notes (the debit
+// note shows and takes over only the first).
+void dekontKaynaklari(Ortak& o)
+{
+    Connection& db = o.y.db();
+    if (!o.y.bos(QStringLiteral("GIDERPUSULASI")) || o.dosyalar.isEmpty())
+        return;
+    const struct { const char* kodu; const char16_t* aciklama; qint64 kurus; } kalemler[] = {
+        {"TAS", u"LİMAN TAŞIMA ÜCRETİ", 185000}, {"ARD", u"ARDİYE ÜCRETİ", 92050}, {"TRC", u"TERCÜME ÜCRETİ", 45000}};
+    for (int i = 0; i < o.dosyalar.size(); ++i) {
+        const Dosya& d = o.dosyalar[i];
+        const qint64 dosyaId =
+            db.scalar(QStringLiteral("SELECT DOSYAID FROM DOSYALAR WHERE TESCILNO = :T"), {{QStringLiteral("T"), d.tescilNo}})
+                .toLongLong();
+        if (dosyaId <= 0)
+            continue;
+        const QDate gun = o.bugun.addDays(-(i % 7));
+        for (int n = 0; n < (i == 0 ? 2 : 1); ++n) {
+            const qint64 pusula = o.y.ekle(QStringLiteral("GIDERPUSULASI"),
+                                           {{QStringLiteral("DOSYAID"), dosyaId},
+                                            {QStringLiteral("ACIKLAMA"), QStringLiteral("LİMAN İŞLEMLERİ %1").arg(n + 1)},
+                                            {QStringLiteral("GIDERIYAPANPERSONEL"), QStringLiteral("MEHMET ÖZTÜRK")}});
+            for (int k = 0; k < 3; ++k)
+                o.y.ekle(QStringLiteral("GIDERPUSULASIKALEM"),
+                         {{QStringLiteral("GIDERPUSULASIID"), pusula},
+                          {QStringLiteral("KODU"), QLatin1String(kalemler[k].kodu)},
+                          {QStringLiteral("TARIH"), o.y.tarih(gun)},
+                          {QStringLiteral("ACIKLAMA"), QString::fromUtf16(kalemler[k].aciklama)},
+                          {QStringLiteral("MAKBUZNO"), QStringLiteral("M%1-%2").arg(i * 10 + n).arg(k + 1)},
+                          {QStringLiteral("TUTAR"), o.y.kurus(kalemler[k].kurus + qint64(i) * 1000 + n * 500)}});
+        }
+        const qint64 mesaj = o.y.ekle(QStringLiteral("EBIRLIKMESAJ"), {{QStringLiteral("DOSYAID"), dosyaId},
+                                                                       {QStringLiteral("KACINCI"), 1},
+                                                                       {QStringLiteral("TPS"), d.tescilNo}});
+        o.y.ekle(QStringLiteral("EBIRLIKMESAJCEVAP"),
+                 {{QStringLiteral("EBIRLIKMESAJID"), mesaj},
+                  {QStringLiteral("TPS"), QStringLiteral("%1EB%2").arg(gun.year()).arg(400100 + i)},
+                  {QStringLiteral("TOTALPAYMENT"), o.y.kurus(1234567 + qint64(i) * 10000)},
+                  {QStringLiteral("CRYPTO"), QStringLiteral("A1B2C3D4")}});
+    }
 }
 
 void tediyeler(Ortak& o)
@@ -557,6 +611,7 @@ void DemoBelgeleriEkle(Yazici& y, QDate bugun, const QString& kullanici)
     faturalar(o);
     tahsilatlar(o);
     dekontlar(o);
+    dekontKaynaklari(o);
     tediyeler(o);
     virmanlar(o);
     giderTurleri(o);

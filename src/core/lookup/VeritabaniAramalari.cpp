@@ -219,6 +219,15 @@ QString TescilNodanDosyaNoGetir(const QString& tescilNo)
     return DosyaNoStrOlustur(int(q.tamSayi(QStringLiteral("DOSYAYIL"))), q.tamSayi(QStringLiteral("DOSYANO")));
 }
 
+qint64 TescilNodanDosyaIdGetir(const QString& tescilNo)
+{
+    if (tescilNo.isEmpty())
+        return 0;
+    AramaSorgusu q(QStringLiteral("SELECT DOSYAID FROM DOSYALAR WITH(NOLOCK) WHERE TESCILNO = :TESCILNO"),
+                   {{QStringLiteral("TESCILNO"), tescilNo}});
+    return q.var() ? q.tamSayi(QStringLiteral("DOSYAID")) : 0;
+}
+
 QString TescilNodanFaturaTutariGetir(const QString& tescilNo)
 {
     AramaSorgusu q(

@@ -37,6 +37,9 @@ struct FirmaVeriCikarAyarlari {
 bool FirmaVeriCikarAyarlariGetir(qint64 firmaId, FirmaVeriCikarAyarlari& ayarlar);
 
 QString TescilNodanDosyaNoGetir(const QString& tescilNo);
+// The DOSYAID of the customs file with this registration number (the first
+// row); 0 for an empty number or when no file has it.
+qint64 TescilNodanDosyaIdGetir(const QString& tescilNo);
 QString TescilNodanFaturaTutariGetir(const QString& tescilNo);
 
 // year 0 = any year

@@ -43,6 +43,8 @@ inline constexpr char FKB[] = "FKB";
 // The window's own batch printings.
 inline constexpr char TopluFaturaDok[] = "TopluFaturaDok";
 inline constexpr char TopluDekontDok[] = "TopluDekontDok";
+// Registered while a debit-note layout is: the batch has something to print.
+inline constexpr char DekontDokumleri[] = "DekontDokumleri";
 
 // Registered by their providers.
 inline constexpr char EFaturaStatuSorgula[] = "EFaturaStatuSorgula";

@@ -56,7 +56,10 @@ void TfrmMain::SilmeVeDokumKomutlariniKur()
         [] { return ScreenRegistry::instance().contains(QLatin1String(komut::TfrmFatura)); }};
     pencereKomutlari_[QLatin1String(komut::TopluDekontDok)] = {
         [this] { TopluDekontDok(); },
-        [] { return ScreenRegistry::instance().contains(QLatin1String(dekontEkrani())); }};
+        [] {
+            return ScreenRegistry::instance().contains(QLatin1String(dekontEkrani())) &&
+                   ScreenRegistry::instance().contains(QLatin1String(komut::DekontDokumleri));
+        }};
 }
 
 void TfrmMain::ListeyeGec(Liste liste)

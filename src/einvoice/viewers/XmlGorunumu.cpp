@@ -106,9 +106,14 @@ XmlGorunumu::XmlGorunumu(QWidget* ust) : QPlainTextEdit(ust)
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    new XmlVurgulayici(document());
+    vurgulayici_ = new XmlVurgulayici(document());
 }
 
-void XmlGorunumu::XmlYukle(const QByteArray& xml) { setPlainText(XmlGorunumMetni(xml)); }
+void XmlGorunumu::XmlYukle(const QByteArray& xml)
+{
+    constexpr qsizetype kRenkliEnFazla = 2 * 1024 * 1024;
+    vurgulayici_->setDocument(xml.size() > kRenkliEnFazla ? nullptr : document());
+    setPlainText(XmlGorunumMetni(xml));
+}
 
 } // namespace kf::einvoice

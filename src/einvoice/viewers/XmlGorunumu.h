@@ -26,7 +26,13 @@ class XmlGorunumu : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit XmlGorunumu(QWidget* ust = nullptr);
+    // A document larger than a few megabytes (a signed invoice's attachment)
+    // is shown without colours: colouring goes over every line at once and
+    // would hold the window for minutes.
     void XmlYukle(const QByteArray& xml);
+
+private:
+    XmlVurgulayici* vurgulayici_;
 };
 
 } // namespace kf::einvoice

@@ -148,6 +148,42 @@ void GiderRaporlari::genelToplamlar(Band& b, double y, bool sayfaNo)
     };
 }
 
+void GiderRaporlari::grupToplamlari(Band& footer, double y)
+{
+    for (int i : {0, 2, 3})
+        etiket(footer, {kTutarlar[i].x - 6, y, kTutarlar[i].w + 6, 5},
+               QStringLiteral("QRLabelGrup") + QLatin1String(kTutarlar[i].alan), QString(), arial(9), Qt::AlignRight);
+    footer.beforePrint = [this](Band& x, bool&) {
+        Report& r = x.report();
+        r.label(QStringLiteral("QRLabelGrupTUTAR")).text = tutar(TutarToplam);
+        r.label(QStringLiteral("QRLabelGrupKDVTUTAR")).text = tutar(KdvToplam);
+        r.label(QStringLiteral("QRLabelGrupTOPLAMTUTAR")).text = tutar(ToplamTutarToplam);
+    };
+}
+
+// One document a line: the grouped list and the date list differ in the type
+// column and the widths of the firm and description.
+void GiderRaporlari::detaySatiri(bool tarihSirali)
+{
+    Band& d = rapor.addBand(BandType::Detail, 5.3);
+    const auto alan = [&d](const char* a, Box at, Qt::Alignment hiza = Qt::AlignLeft, const QString& maske = {}) {
+        DataField& f = d.field(at, QLatin1String(a), arial(9), hiza, maske);
+        f.name = QStringLiteral("Db") + QLatin1String(a);
+        f.autoSize = false;
+    };
+    const QString r3 = tarihSirali ? QStringLiteral("R3") : QString();
+    alan("GIDERTARIHI", {0, 0.3, 21, 4.5}, Qt::AlignLeft, QStringLiteral("dd/mm/yyyy"));
+    alan("GIDERNO", {22, 0.3, tarihSirali ? 20.0 : 23.0, 4.5});
+    etiket(d, {tarihSirali ? 42.5 : 45.5, 0.3, 20, 4.5}, QStringLiteral("QRLabelTuru") + r3, QString(), arial(9));
+    if (tarihSirali) alan("GIDERTURU", {62.9, 0.3, 12, 4.5}, Qt::AlignRight);
+    etiket(d, {tarihSirali ? 76.5 : 65.6, 0.3, tarihSirali ? 35.0 : 30.2, 4.5}, QStringLiteral("QRLabelFirma") + r3,
+           QString(), arial(9));
+    alan("ACIKLAMA", {tarihSirali ? 112.4 : 97.4, 0.3, tarihSirali ? 45.0 : 57.4, 4.5});
+    for (const TutarKolonu& k : kTutarlar)
+        alan(k.alan, {k.x, 0.3, k.w, 4.5}, Qt::AlignRight, qstrcmp(k.alan, "KDVORAN") == 0 ? QString() : kMaske);
+    detay(d);
+}
+
 void GiderRaporlari::toplamli()
 {
     Band& baslik = rapor.addBand(BandType::Title, 23.5);
@@ -161,15 +197,7 @@ void GiderRaporlari::toplamli()
     grupBasi(g.header);
     detay(rapor.addBand(BandType::Detail, 0));
     etiket(g.footer, {0, 0.5, 120, 5}, QStringLiteral("QRLabelGiderTuruR2"), QString(), arial(9));
-    for (int i : {0, 2, 3})
-        etiket(g.footer, {kTutarlar[i].x - 6, 0.5, kTutarlar[i].w + 6, 5},
-               QStringLiteral("QRLabelGrup") + QLatin1String(kTutarlar[i].alan), QString(), arial(9), Qt::AlignRight);
-    g.footer.beforePrint = [this](Band& x, bool&) {
-        Report& r = x.report();
-        r.label(QStringLiteral("QRLabelGrupTUTAR")).text = tutar(TutarToplam);
-        r.label(QStringLiteral("QRLabelGrupKDVTUTAR")).text = tutar(KdvToplam);
-        r.label(QStringLiteral("QRLabelGrupTOPLAMTUTAR")).text = tutar(ToplamTutarToplam);
-    };
+    grupToplamlari(g.footer, 0.5);
     Band& alt = rapor.addBand(BandType::PageFooter, 13.8);
     alt.frame.top = true;
     genelToplamlar(alt, 2, true);
@@ -197,33 +225,12 @@ void GiderRaporlari::detayliToplamli()
                arial(9).bold(), Qt::AlignRight);
     grupBasi(g.header);
 
-    Band& d = rapor.addBand(BandType::Detail, 5.3);
-    const auto alan = [&d](const char* a, Box at, Qt::Alignment hiza = Qt::AlignLeft, const QString& maske = {}) {
-        DataField& f = d.field(at, QLatin1String(a), arial(9), hiza, maske);
-        f.name = QStringLiteral("Db") + QLatin1String(a);
-        f.autoSize = false;
-    };
-    alan("GIDERTARIHI", {0, 0.3, 21, 4.5}, Qt::AlignLeft, QStringLiteral("dd/mm/yyyy"));
-    alan("GIDERNO", {22, 0.3, 23, 4.5});
-    etiket(d, {45.5, 0.3, 20, 4.5}, QStringLiteral("QRLabelTuru"), QString(), arial(9));
-    etiket(d, {65.6, 0.3, 30.2, 4.5}, QStringLiteral("QRLabelFirma"), QString(), arial(9));
-    alan("ACIKLAMA", {97.4, 0.3, 57.4, 4.5});
-    for (const TutarKolonu& k : kTutarlar)
-        alan(k.alan, {k.x, 0.3, k.w, 4.5}, Qt::AlignRight, qstrcmp(k.alan, "KDVORAN") == 0 ? QString() : kMaske);
-    detay(d);
+    detaySatiri(false);
 
     g.footer.frame.top = true;
     etiket(g.footer, {100, 1, 56, 5}, QStringLiteral("QRLabelGrupBaslik"), QStringLiteral("Grup Toplamları:"),
            arial(9).bold(), Qt::AlignRight);
-    for (int i : {0, 2, 3})
-        etiket(g.footer, {kTutarlar[i].x - 6, 1, kTutarlar[i].w + 6, 5},
-               QStringLiteral("QRLabelGrup") + QLatin1String(kTutarlar[i].alan), QString(), arial(9), Qt::AlignRight);
-    g.footer.beforePrint = [this](Band& x, bool&) {
-        Report& r = x.report();
-        r.label(QStringLiteral("QRLabelGrupTUTAR")).text = tutar(TutarToplam);
-        r.label(QStringLiteral("QRLabelGrupKDVTUTAR")).text = tutar(KdvToplam);
-        r.label(QStringLiteral("QRLabelGrupTOPLAMTUTAR")).text = tutar(ToplamTutarToplam);
-    };
+    grupToplamlari(g.footer, 1);
     Band& alt = rapor.addBand(BandType::PageFooter, 14.3);
     alt.frame.top = true;
     genelToplamlar(alt, 2, true);
@@ -249,21 +256,7 @@ void GiderRaporlari::tarihSirali()
         etiket(ust, {k.x, 17, k.w, 5}, QStringLiteral("Cap") + QLatin1String(k.alan), QString::fromUtf8(k.baslik),
                arial(9).bold(), Qt::AlignRight);
 
-    Band& d = rapor.addBand(BandType::Detail, 5.3);
-    const auto alan = [&d](const char* a, Box at, Qt::Alignment hiza = Qt::AlignLeft, const QString& maske = {}) {
-        DataField& f = d.field(at, QLatin1String(a), arial(9), hiza, maske);
-        f.name = QStringLiteral("Db") + QLatin1String(a);
-        f.autoSize = false;
-    };
-    alan("GIDERTARIHI", {0, 0.3, 21, 4.5}, Qt::AlignLeft, QStringLiteral("dd/mm/yyyy"));
-    alan("GIDERNO", {22, 0.3, 20, 4.5});
-    etiket(d, {42.5, 0.3, 20, 4.5}, QStringLiteral("QRLabelTuruR3"), QString(), arial(9));
-    alan("GIDERTURU", {62.9, 0.3, 12, 4.5}, Qt::AlignRight);
-    etiket(d, {76.5, 0.3, 35, 4.5}, QStringLiteral("QRLabelFirmaR3"), QString(), arial(9));
-    alan("ACIKLAMA", {112.4, 0.3, 45, 4.5});
-    for (const TutarKolonu& k : kTutarlar)
-        alan(k.alan, {k.x, 0.3, k.w, 4.5}, Qt::AlignRight, qstrcmp(k.alan, "KDVORAN") == 0 ? QString() : kMaske);
-    detay(d);
+    detaySatiri(true);
 
     Band& ozet = rapor.addBand(BandType::Summary, 8.2);
     ozet.frame.top = true;

@@ -37,6 +37,8 @@ private:
     void grupBasi(report::Band& b);
     void detay(report::Band& b);
     void genelToplamlar(report::Band& b, double y, bool sayfaNo);
+    void grupToplamlari(report::Band& footer, double y);
+    void detaySatiri(bool tarihSirali);
 
     Dataset& ds_;
     int tur_;

@@ -1,0 +1,189 @@
+// Creation of the debit-note screen and its frame: tool bar, header block,
+// the scroll area with the layout's customs block, the line block, the
+// button row and the status bar.
+#include "documents/debitnote/TfrmDekont.h"
+
+#include "core/DM1.h"
+#include "core/helpers/EkranSigdir.h"
+#include "documents/debitnote/DekontYerlesimleri.h"
+#include "platform/Dataset.h"
+#include "platform/ui/Binder.h"
+#include "platform/ui/FormBinding.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kf {
+
+namespace {
+
+constexpr int kPencereGenisligi = 1000;
+constexpr int kPencereYuksekligi = 720;
+
+const AuditColumns kIslemYapan{"FTDOLUSTURAN", "FTDOLUSTURMAZAMANI", "FTDGUNCELLEYEN", "FTDGUNCELLEMEZAMANI"};
+
+QPushButton* dugme(const QString& baslik, const char* ad, QWidget* ust)
+{
+    auto* d = new QPushButton(baslik, ust);
+    d->setObjectName(QString::fromLatin1(ad));
+    d->setAutoDefault(false);
+    return d;
+}
+
+} // namespace
+
+TfrmDekont::TfrmDekont(TDM1& dm, QWidget* parent) : DocumentScreen(parent), dm_(dm)
+{
+    setObjectName(QStringLiteral("frmDekont"));
+    setWindowTitle(QStringLiteral("Dekont"));
+    setModal(true);
+    FormCreate();
+}
+
+TfrmDekont::~TfrmDekont()
+{
+    // Hidden first: a focused edit's leave handlers run while the form is whole.
+    hide();
+}
+
+int TfrmDekont::exec()
+{
+    if (!acildi_)
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
+
+Dataset& TfrmDekont::Dekont()
+{
+    return *dm_.AQDekont;
+}
+
+Dataset& TfrmDekont::Detay()
+{
+    return *dm_.AQDekontDetay;
+}
+
+bool TfrmDekont::TekrarTopla() const
+{
+    return CheckBoxTekrarTopla && CheckBoxTekrarTopla->isChecked();
+}
+
+bool TfrmDekont::OngoruntuYaz() const
+{
+    return CheckBoxOngoruntuYaz && CheckBoxOngoruntuYaz->isChecked();
+}
+
+QWidget* TfrmDekont::AlanWidget(const QString& sutun) const
+{
+    const auto alanlar = form_.fieldsOf(sutun);
+    return alanlar.empty() ? nullptr : alanlar.front()->widget;
+}
+
+QWidget* TfrmDekont::fieldWidget(const QString& sutun) const
+{
+    if (QWidget* w = AlanWidget(sutun))
+        return w;
+    return findChild<QWidget*>(sutun);
+}
+
+void TfrmDekont::EkraniKur()
+{
+    auto* dikey = new QVBoxLayout(this);
+    dikey->setContentsMargins(0, 0, 0, 0);
+    dikey->setSpacing(2);
+    AracCubugunuKur(dikey);
+
+    dikey->addWidget(form_.buildBlock(DekontUstBloku(), this));
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setWidgetResizable(true);
+    auto* icerik = new QWidget(ScrollBox1);
+    icerik->setObjectName(QStringLiteral("ScrollBox1Icerik"));
+    auto* bloklar = new QVBoxLayout(icerik);
+    bloklar->setContentsMargins(4, 4, 4, 4);
+    bloklar->addWidget(form_.buildBlock(DekontYerlesimiGetir(dekontTuru_).gumrukBloku, icerik));
+    bloklar->addStretch(1);
+    ScrollBox1->setWidget(icerik);
+    dikey->addWidget(ScrollBox1, 1);
+
+    dikey->addWidget(form_.buildBlock(DekontSatirBloku(), this), 1);
+    DBGridDetay = Bilesen<QTableView>(QStringLiteral("DBGridDetay"));
+    DBGridDetay->setMinimumHeight(DBGridDetay->fontMetrics().lineSpacing() * 7 + 16);
+    DBGridDetay->setMaximumHeight(QWIDGETSIZE_MAX);
+    DBGridDetay->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ActionYeni = new QAction(QStringLiteral("&Yeni"), this);
+    ActionYeni->setObjectName(QStringLiteral("ActionYeni"));
+    ActionYeni->setShortcut(QKeySequence(Qt::Key_F6));
+    ActionDegistir = new QAction(QStringLiteral("Değiştir"), this);
+    ActionDegistir->setObjectName(QStringLiteral("ActionDegistir"));
+    ActionDegistir->setShortcut(QKeySequence(Qt::Key_F2));
+    ActionSil = new QAction(QStringLiteral("Kayıt &Sil"), this);
+    ActionSil->setObjectName(QStringLiteral("ActionSil"));
+    ActionSil->setShortcut(QKeySequence(Qt::Key_F9));
+    for (QAction* a : {ActionYeni, ActionDegistir, ActionSil}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        DBGridDetay->addAction(a);
+        addAction(a);
+    }
+
+    DugmeCubugunuKur(dikey);
+    StatusBar1 = makeStatusBar(kIslemYapan, {QStringLiteral("F4:Tablo F10:Hesap")});
+    dikey->addWidget(StatusBar1);
+
+    auto* baglayici = new Binder(Dekont(), this);
+    bindForm(*baglayici, form_, [this](const QString& ad) { return dm_.DatasetBul(ad); });
+    setForm(&form_, baglayici);
+    if (auto* h = DBGridDetay->horizontalHeader())
+        h->setSectionResizeMode(QHeaderView::Stretch);
+
+    resize(EkranGenisligineSigdir(kPencereGenisligi), EkranYuksekligineSigdir(kPencereYuksekligi));
+}
+
+void TfrmDekont::AracCubugunuKur(QVBoxLayout* dikey)
+{
+    auto* cubuk = new QFrame(this);
+    cubuk->setObjectName(QStringLiteral("AdvToolBar1"));
+    cubuk->setFrameShape(QFrame::StyledPanel);
+    auto* h = new QHBoxLayout(cubuk);
+    h->setContentsMargins(4, 2, 4, 2);
+    AdvGlowButtonOngoruntu = dugme(QStringLiteral("Dekont Ön&görüntü"), "AdvGlowButtonOngoruntu", cubuk);
+    AdvGlowButtonYaz = dugme(QStringLiteral("&Dekont Yaz"), "AdvGlowButtonYaz", cubuk);
+    CheckBoxOngoruntuYaz = new QCheckBox(QStringLiteral("Dekont yazım öngörüntülü"), cubuk);
+    CheckBoxOngoruntuYaz->setObjectName(QStringLiteral("CheckBoxOngoruntuYaz"));
+    AdvGlowButtonMarjin = dugme(QStringLiteral("&Marjin Ayar"), "AdvGlowButtonMarjin", cubuk);
+    AdvGlowButtonNot = dugme(QStringLiteral("     &Not     "), "AdvGlowButtonNot", cubuk);
+    for (QWidget* w : std::initializer_list<QWidget*>{AdvGlowButtonOngoruntu, AdvGlowButtonYaz, CheckBoxOngoruntuYaz,
+                                                      AdvGlowButtonMarjin, AdvGlowButtonNot})
+        h->addWidget(w);
+    h->addStretch(1);
+    dikey->addWidget(cubuk);
+}
+
+void TfrmDekont::DugmeCubugunuKur(QVBoxLayout* dikey)
+{
+    auto* cubuk = new QFrame(this);
+    cubuk->setObjectName(QStringLiteral("PanelDugmeler"));
+    SaveCloseRow satir = saveCloseRow(this, ButtonPlacement::Apart, true);
+    satir.layout->setContentsMargins(4, 2, 4, 2);
+    BitBtnKaydet = satir.save;
+    BitBtnKapat = satir.close;
+    BitBtnUstYazi = dugme(QStringLiteral("Üs&t Yazı Dök"), "BitBtnUstYazi", cubuk);
+    BitBtnUstYazi2 = dugme(QStringLiteral("Üs&t Yazı Dök (2)"), "BitBtnUstYazi2", cubuk);
+    CheckBoxTekrarTopla = new QCheckBox(QStringLiteral("Ödendi işaretlileri de döküm toplamına dahil et"), cubuk);
+    CheckBoxTekrarTopla->setObjectName(QStringLiteral("CheckBoxTekrarTopla"));
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtnUstYazi, BitBtnUstYazi2, CheckBoxTekrarTopla})
+        satir.addLeft(w);
+    cubuk->setLayout(satir.layout);
+    dikey->addWidget(cubuk);
+}
+
+} // namespace kf

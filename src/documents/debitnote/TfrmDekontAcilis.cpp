@@ -1,0 +1,141 @@
+// Opening the debit-note screen: the layout from the settings row, a new
+// appended row with its defaults or the list's current row in edit mode,
+// the side lists, the first focus and batch printing.
+#include "documents/debitnote/TfrmDekont.h"
+
+#include "core/DM1.h"
+#include "core/dm/SatirAtamalari.h"
+#include "core/numbering/Numaralama.h"
+#include "documents/debitnote/rules/YeniDekont.h"
+#include "platform/Dataset.h"
+#include "platform/ui/Command.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace kf {
+
+namespace {
+
+// The settings row's layout and what a new note proposes from it.
+struct Sabitler {
+    int dekontTuru = 0;
+    std::optional<DekontSabitleri> yeniDekont;
+};
+
+Sabitler SabitleriOku(TDM1& dm)
+{
+    Sabitler s;
+    Dataset& sabit = *dm.AQSabit;
+    sabit.close();
+    sabit.open();
+    if (!sabit.isEmpty()) {
+        auto metin = [&sabit](const char* sutun) { return sabit.field(QString::fromLatin1(sutun)).asString(); };
+        s.dekontTuru = int(sabit.field(QStringLiteral("FTDEKONTTIPI")).asInteger());
+        s.yeniDekont = DekontSabitleri{int(sabit.field(QStringLiteral("FTDEFAULTFATURA")).asInteger()),
+                                       metin("FTFATURASERINO"), metin("EFATURAHARFGRUBU"), metin("EARSIVHARFGRUBU")};
+    }
+    sabit.close();
+    if (s.dekontTuru < 0 || s.dekontTuru > 4)
+        s.dekontTuru = 0;
+    return s;
+}
+
+} // namespace
+
+void TfrmDekont::FormCreate()
+{
+    Pencereler.Bugun = [] { return QDate::currentDate(); };
+    std::optional<DekontSabitleri> yeniSabitler;
+    acildi_ = runCommand([&] {
+        const Sabitler s = SabitleriOku(dm_);
+        dm_.DekontTuru = s.dekontTuru;
+        yeniSabitler = s.yeniDekont;
+    });
+    dekontTuru_ = dm_.DekontTuru;
+    EkraniKur();
+    AlanKomutlariniBagla();
+    SatirKomutlariniBagla();
+    if (!acildi_)
+        return;
+    acildi_ = runCommand([&] {
+        Dataset& d = Dekont();
+        if (dm_.YeniDekont) {
+            if (!d.isOpen()) {
+                // The list is closed: an empty set to append to, not the whole table.
+                d.setSql(QStringLiteral("SELECT * FROM FTDEKONT WITH(NOLOCK) WHERE 1 = 0"));
+                d.open();
+            }
+            d.append();
+            const QDateTime simdi = QDateTime::currentDateTime();
+            AtamalariUygula(d, YeniDekontDegerleri({.simdi = simdi,
+                                                    .onerilenNo = DekontSiraNoGetir(*dm_.ADOConnection1, simdi.date()),
+                                                    .liraTuru = dm_.LiraTuru,
+                                                    .dekontTuru = dekontTuru_,
+                                                    .kullanici = dm_.KullaniciLOGON,
+                                                    .sabitler = yeniSabitler}));
+            kaydedildi_ = false;
+        } else {
+            if (!d.isOpen() || d.isEmpty())
+                return;
+            d.edit();
+            YanTablolariAc();
+            kaydedildi_ = true;
+        }
+    }) && Dekont().isEditing();
+    if (!acildi_)
+        return;
+    ScrollBox1->verticalScrollBar()->setValue(0);
+    KodAdlariniGoster();
+    ParaBirimiGoster();
+    IslemYapanGoster();
+    const QDateTime tarih = Dekont().field(QStringLiteral("FTDTARIH")).asDateTime();
+    DosyaYil = tarih.isValid() ? QString::number(tarih.date().year()) : QString();
+    DurumuUygula();
+}
+
+void TfrmDekont::YanTablolariAc()
+{
+    const QVariant id = Dekont().field(QStringLiteral("FTDEKONTID")).value();
+    for (Dataset* ds : {dm_.AQDekontDetay, dm_.AQDProjeKodu, dm_.AQFtdFirmaReferans}) {
+        ds->close();
+        ds->setParam(QStringLiteral("FTDEKONTID"), id);
+        ds->open();
+    }
+}
+
+void TfrmDekont::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (gosterildi_ || !acildi_)
+        return;
+    gosterildi_ = true;
+    QWidget* odak = AlanWidget(dekontTuru_ == 3 ? QStringLiteral("FTDFATURANO") : QStringLiteral("FTDADI"));
+    if (odak)
+        odak->setFocus();
+    // Batch printing runs once the window has painted.
+    QTimer::singleShot(0, this, [this] {
+        if (!dm_.OtomatikDekontDok)
+            return;
+        if (dm_.TopluDekontDokumTip == 0 && AdvGlowButtonYaz->isEnabled()) {
+            CheckBoxOngoruntuYaz->setChecked(false);
+            Yaz();
+            closeAfterBatchPrint();
+        } else if (dm_.TopluDekontDokumTip == 1 && AdvGlowButtonOngoruntu->isEnabled()) {
+            Ongoruntu();
+            closeAfterBatchPrint();
+        }
+    });
+}
+
+void TfrmDekont::closeDocument()
+{
+    for (Dataset* ds : {dm_.AQDekontDetay, dm_.AQDProjeKodu, dm_.AQFtdFirmaReferans})
+        ds->close();
+}
+
+} // namespace kf

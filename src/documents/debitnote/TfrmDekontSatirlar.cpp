@@ -1,0 +1,121 @@
+// The line commands: new, edit and delete through the line window, which a
+// registered screen provides, and the navigator of the line list.
+#include "documents/debitnote/TfrmDekont.h"
+
+#include "core/DM1.h"
+#include "platform/Dataset.h"
+#include "platform/Transaction.h"
+#include "platform/ui/Command.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ScreenRegistry.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDateTime>
+#include <QScopeGuard>
+#include <QTableView>
+
+namespace kf {
+
+namespace {
+
+constexpr int kTasarim3EnFazlaSatir = 6;
+
+} // namespace
+
+void TfrmDekont::SatirKomutlariniBagla()
+{
+    auto bagla = [this](QObject* kaynak, void (TfrmDekont::*islem)()) {
+        if (auto* b = qobject_cast<QAbstractButton*>(kaynak))
+            connect(b, &QAbstractButton::clicked, this, [this, islem] { (this->*islem)(); });
+        else if (auto* a = qobject_cast<QAction*>(kaynak))
+            connect(a, &QAction::triggered, this, [this, islem] { (this->*islem)(); });
+    };
+    bagla(Bilesen<QAbstractButton>(QStringLiteral("BitBtnYeni")), &TfrmDekont::YeniDetay);
+    bagla(Bilesen<QAbstractButton>(QStringLiteral("BitBtnGuncelle")), &TfrmDekont::DetayGuncelle);
+    bagla(Bilesen<QAbstractButton>(QStringLiteral("BitBtnSil")), &TfrmDekont::DetaySil);
+    bagla(ActionYeni, &TfrmDekont::YeniDetay);
+    bagla(ActionDegistir, &TfrmDekont::DetayGuncelle);
+    bagla(ActionSil, &TfrmDekont::DetaySil);
+    if (auto* b = Bilesen<QAbstractButton>(QStringLiteral("BitBtnGiderPusulasi")))
+        connect(b, &QAbstractButton::clicked, this, command([this] { GiderPusulasiAktar(); }));
+    connect(DBGridDetay, &QTableView::doubleClicked, this, [this] {
+        if (ActionDegistir->isEnabled())
+            DetayGuncelle();
+    });
+    const std::pair<const char*, void (Dataset::*)()> gezinti[] = {
+        {"BitBtnIlk", &Dataset::first}, {"BitBtnOnceki", &Dataset::prior},
+        {"BitBtnSonraki", &Dataset::next}, {"BitBtnSon", &Dataset::last}};
+    for (const auto& [ad, git] : gezinti)
+        if (auto* b = Bilesen<QAbstractButton>(QString::fromLatin1(ad)))
+            connect(b, &QAbstractButton::clicked, this, command([this, git = git] {
+                        if (Detay().isOpen() && !Detay().isEmpty())
+                            (Detay().*git)();
+                    }));
+    connect(&ScreenRegistry::instance(), &ScreenRegistry::changed, this, [this] {
+        if (acildi_)
+            DurumuUygula();
+    });
+}
+
+void TfrmDekont::YeniDetay()
+{
+    if (!ActionYeni->isEnabled())
+        return;
+    if (dekontTuru_ == 3 && Detay().isOpen() && Detay().recordCount() >= kTasarim3EnFazlaSatir) {
+        showErrorMessage(QStringLiteral("Dekont formatınız en fazla 6 kalem dekont detay bilgisi girişine müsade "
+                                        "etmektedir! Daha fazla giriş yapılamaz."));
+        return;
+    }
+    DetayEkraniAc(true);
+}
+
+void TfrmDekont::DetayGuncelle()
+{
+    if (!ActionDegistir->isEnabled() || !Detay().isOpen() || Detay().isEmpty())
+        return;
+    DetayEkraniAc(false);
+}
+
+void TfrmDekont::DetayEkraniAc(bool yeni)
+{
+    dm_.YeniDekontDetay = yeni;
+    {
+        // The total follows whatever the line window did, also when it failed.
+        const auto sonra = qScopeGuard([this] {
+            ToplamGuncelle();
+            IslemYapanGoster();
+        });
+        const auto calisiyor = commandRunning();
+        runCommand([this] {
+            QVariantMap alanlar;
+            ScreenRegistry::instance().open(QString::fromLatin1(kDekontDetayEkrani), this, alanlar);
+        });
+    }
+}
+
+void TfrmDekont::DetaySil()
+{
+    if (!ActionSil->isEnabled() || !Detay().isOpen() || Detay().isEmpty())
+        return;
+    if (!askOkCancel(QStringLiteral("Dekonta ait belgeyi silmek istiyor musunuz?")))
+        return;
+    const bool silindi = runCommand([this] {
+        Detay().remove();
+        Dataset& d = Dekont();
+        if (!d.isEditing())
+            d.edit();
+        d.field(QStringLiteral("FTDGUNCELLEYEN")).setString(dm_.KullaniciLOGON);
+        d.field(QStringLiteral("FTDGUNCELLEMEZAMANI")).setDateTime(QDateTime::currentDateTime());
+        Transaction t(*dm_.ADOConnection1, true);
+        d.post();
+        t.commit();
+        d.edit();
+    });
+    if (!silindi)
+        return;
+    ToplamGuncelle();
+    IslemYapanGoster();
+}
+
+} // namespace kf

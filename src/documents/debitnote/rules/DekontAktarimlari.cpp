@@ -1,0 +1,153 @@
+#include "documents/debitnote/rules/DekontAktarimlari.h"
+
+#include "core/lookup/VeritabaniAramalari.h"
+#include "platform/Connection.h"
+#include "platform/Dataset.h"
+
+namespace kf {
+
+namespace {
+
+const QString kDosyaSutunlari = QStringLiteral("SELECT DOSYAID,DOSYAYIL,DOSYANO,PROJEADI FROM DOSYALAR WITH(NOLOCK) ");
+
+std::optional<KelvoDosyasi> dosyaOku(Connection& c, const QString& kosul, const QVariantMap& p)
+{
+    Dataset q(&c);
+    q.setSql(kDosyaSutunlari + kosul);
+    for (auto it = p.cbegin(); it != p.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    q.open();
+    if (q.isEmpty())
+        return std::nullopt;
+    return KelvoDosyasi{q.field(QStringLiteral("DOSYAID")).asInteger(), int(q.field(QStringLiteral("DOSYAYIL")).asInteger()),
+                        q.field(QStringLiteral("DOSYANO")).asInteger(), q.field(QStringLiteral("PROJEADI")).asString()};
+}
+
+// The invoice's column for each of the note's.
+const std::pair<const char*, const char*> kFaturaSutunlari[] = {
+    {"FTDGUMRUGU", "FTGUMRUGU"},
+    {"FTDTESCILTARIHI", "FTTESCILTARIHI"},
+    {"FTDTESCILNO", "FTTESCILNO"},
+    {"FTDCIFKIYMETI", "FTCIFKIYMETI"},
+    {"FTDMIKTARI", "FTMIKTARI"},
+    {"FTDCINSI", "FTMALCINSISATIR1"},
+    {"FTDKAPADETI", "FTKAPADETI"},
+    {"FTDFATURATUTARI", "FTFATURATUTARI"},
+    {"FTDFATURADK", "FTFATURADK"},
+    {"FTDGETIRENVASITA", "FTGETIRENVASITA"},
+    {"FTDITHALATCIIHRACATCI", "FTITHALATCIIHRACACATCI"},
+    {"FTDISLEM", "FTISLEM"},
+    {"FTDREFERANSINIZ", "FTREFERANSINIZ"},
+    {"FTDREFERANSIMIZ", "FTREFERANSIMIZ"},
+    {"FTDGELDIGIGITTIGIULKE", "FTGELDIGIGITTIGIULKE"},
+    {"FTDALICI", "FTALICI"},
+    {"FTDTESLIMSEKLI", "FTTESLIMSEKLI"},
+    {"FTDPROJEADI", "FTPROJEADI"},
+};
+
+} // namespace
+
+std::optional<KelvoDosyasi> KelvoDosyasiOku(Connection& c, qint64 dosyaId)
+{
+    return dosyaOku(c, QStringLiteral("WHERE DOSYAID = :DOSYAID"), {{QStringLiteral("DOSYAID"), dosyaId}});
+}
+
+std::optional<KelvoDosyasi> KelvoDosyasiOku(Connection& c, int yil, qint64 no)
+{
+    return dosyaOku(c, QStringLiteral("WHERE DOSYAYIL = :DOSYAYIL AND DOSYANO = :DOSYANO"),
+                    {{QStringLiteral("DOSYAYIL"), yil}, {QStringLiteral("DOSYANO"), no}});
+}
+
+std::optional<BeyannameBilgisi> BeyannameBilgisiOku(Connection& c, qint64 dosyaId)
+{
+    BeyannameBilgisi b;
+    QString beyanTuru;
+    qint64 gonderici = 0, alici = 0;
+    QString aracTipi;
+    {
+        Dataset q(&c);
+        q.setSql(QStringLiteral("SELECT * FROM DOSYALAR WITH(NOLOCK) WHERE DOSYAID = :DOSYAID"));
+        q.setParam(QStringLiteral("DOSYAID"), dosyaId);
+        q.open();
+        if (q.isEmpty())
+            return std::nullopt;
+        auto metin = [&q](const char* s) { return q.field(QString::fromLatin1(s)).asString(); };
+        auto deger = [&q](const char* s) { return q.field(QString::fromLatin1(s)).value(); };
+        b.yil = int(q.field(QStringLiteral("DOSYAYIL")).asInteger());
+        b.no = q.field(QStringLiteral("DOSYANO")).asInteger();
+        b.tescilTarihi = q.field(QStringLiteral("TESCILTARIHI")).asDateTime();
+        b.tescilNo = metin("TESCILNO");
+        b.brutAgirlik = deger("BRUTAGIRLIK");
+        b.kapAdedi = deger("KAPADEDI");
+        b.faturaTutari = deger("FATURATUTARI");
+        b.faturaDk = metin("FATURADK");
+        b.aracKimligi = metin("CIKISTAKIARACINKIMLIGI");
+        b.teslimSekli = metin("TESLIMSEKLI");
+        b.ulke = metin("TICARETYAPILANULKEKODU");
+        aracTipi = metin("CIKISTAKIARACINTIPININKODU");
+        gonderici = q.field(QStringLiteral("GONDERICIADRESID")).asInteger();
+        alici = q.field(QStringLiteral("ALICIADRESID")).asInteger();
+        beyanTuru = metin("BEYANTURU");
+    }
+    // Export declarations carry their value in the statistical values of the items.
+    Dataset toplam(&c);
+    toplam.setSql(beyanTuru == QLatin1String("EX")
+                      ? QStringLiteral("SELECT SUM(ISTATISTIKIKIYMET) AS TOPLAM FROM KALEMLER WITH(NOLOCK) WHERE DOSYAID = :DOSYAID")
+                      : QStringLiteral("SELECT SUM(CIFDOLAR) AS TOPLAM FROM KALEMLER WITH(NOLOCK) WHERE DOSYAID = :DOSYAID"));
+    toplam.setParam(QStringLiteral("DOSYAID"), dosyaId);
+    toplam.open();
+    b.cifKiymeti = toplam.isEmpty() ? Money() : toplam.field(QStringLiteral("TOPLAM")).asMoney();
+    toplam.close();
+    b.vasitaAdi = KodAdiGetir(QStringLiteral("TASIMAARACLARI"), aracTipi);
+    b.gondericiAdi = gonderici > 0 ? FirmaAdiGetir(QString::number(gonderici)) : QString();
+    b.aliciAdi = alici > 0 ? FirmaAdiGetir(QString::number(alici)) : QString();
+    return b;
+}
+
+SatirAtamalari BeyannameAtamalari(const BeyannameBilgisi& b)
+{
+    SatirAtamalari a;
+    if (b.tescilTarihi.isValid())
+        a.push_back({QStringLiteral("FTDTESCILTARIHI"), b.tescilTarihi});
+    a.push_back({QStringLiteral("FTDTESCILNO"), b.tescilNo});
+    a.push_back({QStringLiteral("FTDMIKTARI"), b.brutAgirlik});
+    a.push_back({QStringLiteral("FTDKAPADETI"), b.kapAdedi});
+    a.push_back({QStringLiteral("FTDFATURATUTARI"), b.faturaTutari});
+    a.push_back({QStringLiteral("FTDFATURADK"), b.faturaDk});
+    a.push_back({QStringLiteral("FTDGETIRENVASITA"), b.vasitaAdi});
+    a.push_back({QStringLiteral("FTDITHALATCIIHRACATCI"), b.gondericiAdi});
+    a.push_back({QStringLiteral("FTDKONSIMENTONO"), b.aracKimligi});
+    a.push_back({QStringLiteral("FTDALICI"), b.aliciAdi});
+    a.push_back({QStringLiteral("FTDTESLIMSEKLI"), b.teslimSekli});
+    a.push_back({QStringLiteral("FTDGELDIGIGITTIGIULKE"), b.ulke});
+    a.push_back({QStringLiteral("FTDCIFKIYMETI"), QVariant::fromValue(b.cifKiymeti)});
+    return a;
+}
+
+bool FaturaAc(Dataset& fatura, const QString& seri, qint64 no, int yil)
+{
+    fatura.close();
+    QString sql = QStringLiteral("SELECT * FROM FTFATURA WITH(NOLOCK) WHERE FTFATURASERI = :SERI AND FTFATURANO = :NO");
+    fatura.clearParams();
+    fatura.setParam(QStringLiteral("SERI"), seri);
+    fatura.setParam(QStringLiteral("NO"), no);
+    if (yil > 0) {
+        sql += QStringLiteral(" AND YEAR(FTFATURATARIHI) = :YIL");
+        fatura.setParam(QStringLiteral("YIL"), yil);
+    }
+    fatura.setSql(sql + QStringLiteral(" ORDER BY FTFATURATARIHI DESC"));
+    fatura.open();
+    return !fatura.isEmpty();
+}
+
+SatirAtamalari FaturaAtamalari(Dataset& fatura)
+{
+    SatirAtamalari a;
+    for (const auto& [dekont, kaynak] : kFaturaSutunlari)
+        a.push_back({QString::fromLatin1(dekont), fatura.field(QString::fromLatin1(kaynak)).value()});
+    // An invoice without a firm leaves the note without one (0), its address as it was.
+    a.push_back({QStringLiteral("FTDFIRMA"), fatura.field(QStringLiteral("FTADRESID")).asInteger()});
+    return a;
+}
+
+} // namespace kf

@@ -1,0 +1,31 @@
+#pragma once
+// The writing part of the debit-note save: the updater and the time, and for
+// a note never saved before its final number, taken again for the date then
+// in force (replacing the proposed or typed one), with the post and the pool's
+// advance in one write transaction, so that two workstations never store the
+// same number and a failing post leaves the pool as it was. A stored note
+// keeps its number and is simply posted.
+//
+//     const int no = DekontKaydet(*DM1->ADOConnection1, *DM1->AQDekont,
+//                                 {.yeni = DM1->YeniDekont, .kullanici = DM1->KullaniciLOGON, .simdi = now});
+#include <QDateTime>
+#include <QString>
+
+namespace kf {
+class Connection;
+class Dataset;
+
+struct DekontKayitOrtami {
+    bool yeni = false; // YeniDekont: the row has never been stored
+    QString kullanici;
+    QDateTime simdi;
+};
+
+// The note's number as stored. A new note without a date cannot be numbered:
+// UserError "HATA: Dekont tarihi girilmemiş!" and nothing is written.
+// A database error is thrown with the row left in edit mode as it was.
+qint64 DekontKaydet(Connection& c, Dataset& dekont, const DekontKayitOrtami& o);
+
+extern const char* const kDekontTarihiYok;
+
+} // namespace kf

@@ -1,0 +1,54 @@
+#include "documents/debitnote/rules/DekontToplami.h"
+
+#include "platform/Dataset.h"
+
+namespace kf {
+
+Money SatirTutari(Dataset& ds, int satir, int sutun)
+{
+    const QVariant v = ds.cell(satir, sutun);
+    if (!v.isValid())
+        return {};
+    switch (ds.fieldAt(sutun).type()) {
+    case FieldType::Money:
+        return Money::fromRaw(v.toLongLong());
+    case FieldType::Integer:
+        return Money::fromInt(v.toLongLong());
+    case FieldType::Decimal:
+        return Money::fromDouble(v.toDouble());
+    default:
+        return Money::parse(v.toString()).value_or(Money());
+    }
+}
+
+Money DekontToplami(Dataset& detay)
+{
+    if (!detay.isOpen())
+        return {};
+    const int tutar = detay.field(QStringLiteral("FTTUTAR")).index();
+    const int kdv = detay.field(QStringLiteral("FTKDV")).index();
+    const int odenmis = detay.field(QStringLiteral("ODENMIS")).index();
+    Money toplam;
+    for (int r = 0; r < detay.recordCount(); ++r) {
+        if (detay.cell(r, odenmis).toBool())
+            continue;
+        toplam += SatirTutari(detay, r, tutar) + SatirTutari(detay, r, kdv);
+    }
+    return toplam.rounded(Cents);
+}
+
+bool DekontDetayVar(Dataset& detay, const QString& aciklama, Money tutar)
+{
+    if (!detay.isOpen())
+        return false;
+    const int ad = detay.field(QStringLiteral("FTBELGEADI")).index();
+    const int tutarSutunu = detay.field(QStringLiteral("FTTUTAR")).index();
+    for (int r = 0; r < detay.recordCount(); ++r) {
+        const QVariant a = detay.cell(r, ad);
+        if (a.isValid() && a.toString() == aciklama && SatirTutari(detay, r, tutarSutunu) == tutar)
+            return true;
+    }
+    return false;
+}
+
+} // namespace kf

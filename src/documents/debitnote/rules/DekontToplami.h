@@ -1,0 +1,23 @@
+#pragma once
+// The debit note's total and the line look-up of the expense-note transfer,
+// over the open line dataset without moving its current row.
+#include <QString>
+
+#include "platform/Money.h"
+
+namespace kf {
+class Dataset;
+
+// The amount in a row's cell of a money column, without moving the dataset;
+// 0 for an empty cell.
+Money SatirTutari(Dataset& ds, int satir, int sutun);
+
+// FTTUTAR + FTKDV over the lines whose ODENMIS is not true (an empty amount
+// counts as 0), rounded to two decimals with a half going to the even cent.
+Money DekontToplami(Dataset& detay);
+
+// True when a line has exactly this description (FTBELGEADI, case-sensitive)
+// and exactly this amount (FTTUTAR).
+bool DekontDetayVar(Dataset& detay, const QString& aciklama, Money tutar);
+
+} // namespace kf

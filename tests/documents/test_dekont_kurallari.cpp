@@ -1,0 +1,223 @@
+// The debit note's rules without a window: the total, the line look-up, the
+// new row's values, and the save's numbering (alone and from two
+// workstations at once).
+#include "DekontEkraniTestDb.h"
+#include "NumaraVeritabani.h"
+
+#include "core/numbering/Numaralama.h"
+#include "documents/debitnote/rules/DekontKaydet.h"
+#include "documents/debitnote/rules/DekontToplami.h"
+#include "documents/debitnote/rules/YeniDekont.h"
+#include "platform/UserError.h"
+
+#include <QSet>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+
+using namespace kf;
+
+namespace {
+
+Money para(const char* metin) { return *Money::parse(QString::fromLatin1(metin)); }
+
+class DekontKurallari : public test::DekontEkraniTest {
+protected:
+    Dataset& satirlar(qint64 dekont)
+    {
+        Dataset& d = *dm().AQDekontDetay;
+        d.close();
+        d.setParam(QStringLiteral("FTDEKONTID"), dekont);
+        d.open();
+        return d;
+    }
+
+    // A new note appended to an empty set, as the screen does with a closed list.
+    Dataset& yeniSatir(const QDate& tarih, int yazilanNo = 0)
+    {
+        Dataset& d = *dm().AQDekont;
+        d.close();
+        d.setSql(QStringLiteral("SELECT * FROM FTDEKONT WITH(NOLOCK) WHERE 1 = 0"));
+        d.open();
+        d.append();
+        d.field(QStringLiteral("FTDTARIH")).setDateTime(QDateTime(tarih, QTime(0, 0)));
+        d.field(QStringLiteral("FTDSIRANO")).setInteger(yazilanNo);
+        return d;
+    }
+
+    int havuz() { return deger(QStringLiteral("SELECT FTDEKONTBASLANGICNO FROM FTSABIT")).toInt(); }
+};
+
+TEST_F(DekontKurallari, TotalAddsAmountAndVatOfUnpaidLinesRoundedHalfToEven)
+{
+    struct Satir { const char* tutar; const char* kdv; bool odenmis; };
+    struct Durum { const char* ad; std::vector<Satir> satirlar; const char* toplam; };
+    const Durum durumlar[] = {
+        {"paid line left out, empty VAT is 0", {{"100.00", "18.00", false}, {"50.00", nullptr, true}}, "118.00"},
+        {"all paid", {{"100.00", "18.00", true}, {"50.00", nullptr, true}}, "0.00"},
+        {"no lines", {}, "0.00"},
+        {"empty amount is 0", {{nullptr, "5.00", false}}, "5.00"},
+        {"half down to even", {{"0.125", nullptr, false}}, "0.12"},
+        {"half up to even", {{"0.135", nullptr, false}}, "0.14"},
+    };
+    for (const Durum& d : durumlar) {
+        const qint64 id = dekontEkle();
+        for (const Satir& s : d.satirlar)
+            satirEkle(id, QStringLiteral("X"), s.tutar ? QVariant(QString::fromLatin1(s.tutar)) : QVariant(),
+                      s.kdv ? QVariant(QString::fromLatin1(s.kdv)) : QVariant(), s.odenmis);
+        Dataset& detay = satirlar(id);
+        detay.last();
+        EXPECT_EQ(DekontToplami(detay), para(d.toplam)) << d.ad;
+        // The list keeps its place.
+        EXPECT_EQ(detay.recNo(), detay.recordCount() - 1) << d.ad;
+    }
+}
+
+TEST_F(DekontKurallari, LineLookUpIsExactAndCaseSensitive)
+{
+    const qint64 id = dekontEkle();
+    satirEkle(id, QStringLiteral("GÜMRÜK VERGİSİ"), QStringLiteral("100.00"));
+    satirEkle(id, QStringLiteral("ARDİYE"), QStringLiteral("20.50"), QStringLiteral("4.10"), true);
+    Dataset& detay = satirlar(id);
+    struct Durum { const char* aciklama; const char* tutar; bool var; };
+    const Durum durumlar[] = {{"GÜMRÜK VERGİSİ", "100", true},   {"gümrük vergisi", "100", false},
+                              {"GÜMRÜK VERGİSİ ", "100", false}, {"GÜMRÜK VERGİSİ", "100.01", false},
+                              {"ARDİYE", "20.50", true},         {"ARDİYE", "24.60", false}};
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(DekontDetayVar(detay, QString::fromUtf8(d.aciklama), para(d.tutar)), d.var)
+            << d.aciklama << " " << d.tutar;
+}
+
+TEST_F(DekontKurallari, NewNoteProposesTheServiceInvoiceSeriesOfTheDefaultKind)
+{
+    const QDateTime simdi(QDate(2024, 6, 15), QTime(10, 20, 30));
+    const DekontSabitleri sabit{0, QStringLiteral("A"), QStringLiteral("EFA"), QStringLiteral("EAR")};
+    struct Durum { int tur; const char* seri; QVariant yil; };
+    const Durum durumlar[] = {{0, "A", QVariant()}, {1, "EFA", 2024}, {2, "EAR", 2024}, {5, nullptr, QVariant()}};
+    for (const Durum& d : durumlar) {
+        DekontSabitleri s = sabit;
+        s.defaultFatura = d.tur;
+        const SatirAtamalari a = YeniDekontDegerleri(
+            {.simdi = simdi, .onerilenNo = 12, .liraTuru = 2, .dekontTuru = 3, .kullanici = "AYSE", .sabitler = s});
+        bool var = false;
+        const QVariant seri = AtananDeger(a, QStringLiteral("FTDFATURASERI"), &var);
+        EXPECT_EQ(var, d.seri != nullptr) << d.tur;
+        if (d.seri)
+            EXPECT_EQ(seri.toString(), QLatin1String(d.seri));
+        EXPECT_EQ(AtananDeger(a, QStringLiteral("FTDFATURAYIL")), d.yil) << d.tur;
+        EXPECT_EQ(AtananDeger(a, QStringLiteral("FTDTARIH")).toDateTime(), QDateTime(simdi.date(), QTime(0, 0)));
+        EXPECT_EQ(AtananDeger(a, QStringLiteral("FTDSIRANO")).toInt(), 12);
+        EXPECT_EQ(AtananDeger(a, QStringLiteral("FTDLIRATURU")).toInt(), 2);
+        EXPECT_EQ(AtananDeger(a, QStringLiteral("FTDTIPKODU")).toInt(), 3);
+        EXPECT_EQ(AtananDeger(a, QStringLiteral("FTDOLUSTURMAZAMANI")), AtananDeger(a, QStringLiteral("FTDGUNCELLEMEZAMANI")));
+    }
+    // Without a settings row no series is proposed.
+    bool var = true;
+    AtananDeger(YeniDekontDegerleri({.simdi = simdi}), QStringLiteral("FTDFATURASERI"), &var);
+    EXPECT_FALSE(var);
+}
+
+TEST_F(DekontKurallari, FirstSaveTakesTheNextFreeNumberOfTheYearAndAdvancesThePool)
+{
+    ayar("FTDEKONTBASLANGICNO", 10);
+    for (int no : {10, 11, 13})
+        dekontEkle({{"FTDSIRANO", no}, {"FTDTARIH", "2024-02-01 00:00:00"}});
+    dekontEkle({{"FTDSIRANO", 12}, {"FTDTARIH", "2023-12-31 00:00:00"}}); // another year
+
+    const QDateTime simdi(QDate(2024, 6, 15), QTime(9, 0));
+    // The typed or proposed number gives way to the pool's.
+    Dataset& d = yeniSatir(QDate(2024, 6, 15), 99);
+    EXPECT_EQ(DekontKaydet(db(), d, {.yeni = true, .kullanici = "AYSE", .simdi = simdi}), 12);
+    EXPECT_EQ(havuz(), 13);
+    EXPECT_EQ(d.field(QStringLiteral("FTDGUNCELLEYEN")).asString(), QStringLiteral("AYSE"));
+
+    Dataset& e = yeniSatir(QDate(2024, 6, 16));
+    EXPECT_EQ(DekontKaydet(db(), e, {.yeni = true, .kullanici = "AYSE", .simdi = simdi}), 14);
+    EXPECT_EQ(havuz(), 15);
+
+    // A date moved into another year before the first save numbers there.
+    Dataset& f = yeniSatir(QDate(2023, 5, 1), 14);
+    EXPECT_EQ(DekontKaydet(db(), f, {.yeni = true, .kullanici = "AYSE", .simdi = simdi}), 15);
+    EXPECT_EQ(havuz(), 16);
+
+    // A stored note keeps the number typed into it, unchecked.
+    f.edit();
+    f.field(QStringLiteral("FTDSIRANO")).setInteger(10);
+    EXPECT_EQ(DekontKaydet(db(), f, {.yeni = false, .kullanici = "MEHMET", .simdi = simdi}), 10);
+    EXPECT_EQ(havuz(), 16);
+    EXPECT_EQ(deger(QStringLiteral("SELECT FTDGUNCELLEYEN FROM FTDEKONT WHERE FTDSIRANO = 10 AND FTDTARIH < '2024-01-01'"))
+                  .toString(),
+              QStringLiteral("MEHMET"));
+}
+
+TEST_F(DekontKurallari, NewNoteWithoutDateIsRefusedAndNothingMoves)
+{
+    ayar("FTDEKONTBASLANGICNO", 10);
+    Dataset& d = yeniSatir(QDate(2024, 6, 15));
+    d.field(QStringLiteral("FTDTARIH")).clear();
+    try {
+        DekontKaydet(db(), d, {.yeni = true, .kullanici = "AYSE", .simdi = QDateTime::currentDateTime()});
+        FAIL() << "saved without a date";
+    } catch (const UserError& e) {
+        EXPECT_EQ(e.message(), QString::fromUtf8(kDekontTarihiYok));
+    }
+    EXPECT_TRUE(d.isEditing());
+    EXPECT_EQ(havuz(), 10);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FTDEKONT")), 0);
+}
+
+TEST_F(DekontKurallari, FailingPostLeavesThePoolAsItWas)
+{
+    ayar("FTDEKONTBASLANGICNO", 10);
+    Dataset& d = yeniSatir(QDate(2024, 6, 15));
+    // The post fails inside the numbering transaction.
+    db().exec(QStringLiteral("CREATE TRIGGER DEKONT_RED BEFORE INSERT ON FTDEKONT BEGIN SELECT RAISE(ABORT, 'red'); END"));
+    EXPECT_ANY_THROW(DekontKaydet(db(), d, {.yeni = true, .kullanici = "AYSE", .simdi = QDateTime::currentDateTime()}));
+    EXPECT_EQ(havuz(), 10);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FTDEKONT")), 0);
+    EXPECT_TRUE(d.isEditing());
+}
+
+// Two workstations, each on its own connection, saving new notes of one year
+// as the screen does: no number is stored twice.
+TEST(DekontNumaralariEszamanli, TwoWorkstationsNeverStoreTheSameNumber)
+{
+    QTemporaryDir klasor;
+    const QString dosya = klasor.filePath(QStringLiteral("ortak.db"));
+    numaraVeritabaniAc(dosya);
+    constexpr int kAdet = 200;
+    std::atomic<int> hatalar{0};
+    auto istasyon = [&] {
+        try {
+            auto c = numaraVeritabaniAc(dosya);
+            Dataset d(c.get());
+            d.setSql(QStringLiteral("SELECT * FROM FTDEKONT WITH(NOLOCK) WHERE 1 = 0"));
+            d.setUpdateTable(QStringLiteral("FTDEKONT"), QStringLiteral("FTDEKONTID"));
+            d.open();
+            for (int i = 0; i < kAdet; ++i) {
+                d.append();
+                d.field(QStringLiteral("FTDTARIH")).setDateTime(QDateTime(QDate(2024, 6, 15), QTime(0, 0)));
+                DekontKaydet(*c, d, {.yeni = true, .kullanici = "AYSE", .simdi = QDateTime::currentDateTime()});
+            }
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+            ++hatalar;
+        }
+    };
+    std::unique_ptr<QThread> a(QThread::create(istasyon));
+    std::unique_ptr<QThread> b(QThread::create(istasyon));
+    a->start();
+    b->start();
+    a->wait();
+    b->wait();
+    ASSERT_EQ(hatalar, 0);
+    auto c = numaraVeritabaniAc(dosya);
+    QSet<int> numaralar;
+    QSqlQuery q = c->query(QStringLiteral("SELECT FTDSIRANO FROM FTDEKONT"));
+    while (q.next())
+        numaralar.insert(q.value(0).toInt());
+    EXPECT_EQ(numaralar.size(), 2 * kAdet);
+}
+
+} // namespace
