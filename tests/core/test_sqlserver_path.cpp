@@ -441,24 +441,6 @@ TEST_F(SqlServerPath, CustomsFileCopyAndSearch)
     EXPECT_GE(referansYazimlari, 2);
 }
 
-// The export packages: every query of both trees reaches the server with its
-// values bound, and the files are those of the embedded database.
-TEST_F(SqlServerPath, ExportPackagesAsOnTheEmbeddedDatabase)
-{
-    start();
-    const PaketOrnekleri o = PaketOrnekleriniYaz(c());
-    server().log.clear();
-    for (const auto& [dosya, tur] : {std::pair{"fatura_paketi.xml", PaketTuru::Fatura},
-                                     std::pair{"dekont_paketi.xml", PaketTuru::Dekont}}) {
-        const VeriPaketi p = VeriPaketiOlustur(o.firma, o.ilkGun, o.sonGun, tur);
-        EXPECT_EQ(guidsuz(p.xml).toStdString(), altinPaket(QLatin1String(dosya)).toStdString());
-    }
-    EXPECT_EQ(PaketBelgeleriniAc(o.firma, o.ilkGun, o.sonGun, PaketTuru::Dekont)->recordCount(), 3);
-    expectServerWasHappy();
-    for (const QString& t : server().texts())
-        EXPECT_FALSE(t.contains(QLatin1String("2024")) || t.contains(QLatin1String("340100"))) << t.toStdString();
-}
-
 // The debit-note screen on the server: a new note opened, saved with its
 // number, a line's total and delete, and a stored note reopened and closed.
 TEST_F(SqlServerPath, DebitNoteScreenSavesTotalsAndDeletesLines)
@@ -502,6 +484,24 @@ TEST_F(SqlServerPath, DebitNoteScreenSavesTotalsAndDeletesLines)
     DM1 = oncekiDM1;
     messages.clear();
     expectServerWasHappy();
+}
+
+// The export packages: every query of both trees reaches the server with its
+// values bound, and the files are those of the embedded database.
+TEST_F(SqlServerPath, ExportPackagesAsOnTheEmbeddedDatabase)
+{
+    start();
+    const PaketOrnekleri o = PaketOrnekleriniYaz(c());
+    server().log.clear();
+    for (const auto& [dosya, tur] : {std::pair{"fatura_paketi.xml", PaketTuru::Fatura},
+                                     std::pair{"dekont_paketi.xml", PaketTuru::Dekont}}) {
+        const VeriPaketi p = VeriPaketiOlustur(o.firma, o.ilkGun, o.sonGun, tur);
+        EXPECT_EQ(guidsuz(p.xml).toStdString(), altinPaket(QLatin1String(dosya)).toStdString());
+    }
+    EXPECT_EQ(PaketBelgeleriniAc(o.firma, o.ilkGun, o.sonGun, PaketTuru::Dekont)->recordCount(), 3);
+    expectServerWasHappy();
+    for (const QString& t : server().texts())
+        EXPECT_FALSE(t.contains(QLatin1String("2024")) || t.contains(QLatin1String("340100"))) << t.toStdString();
 }
 
 // The account statement and the balance list: every sum, insert and grouped
