@@ -10,6 +10,8 @@
 #include "core/mainwindow/TfrmMain.h"
 #include "core/settings/TfrmSabitler.h"
 #include "core/startup/DataModuleCreate.h"
+#include "documents/debitnotetypes/DekontBelgeEkranlariKaydi.h"
+#include "documents/expense/GiderEkranlariKaydi.h"
 #include "documents/debitnote/TfrmDekont.h"
 #include "documents/debitnote/expensenotes/TfrmGiderPusulasi.h"
 #include "documents/debitnote/lines/TfrmDekontDetay.h"
@@ -49,6 +51,8 @@ int main(int argc, char** argv)
     kf::AzamiUcretKomutunuKaydet();
     kf::FaturaKalemleriniKaydet();
     kf::FaturaYazdirmaKomutlariniKaydet();
+    kf::GiderEkranlariniKaydet();
+    kf::DekontBelgeEkranlariniKaydet();
     kf::RaporlarEkraniniKaydet();
     kf::DekontBelgeArastirKaydet();
     kf::einvoice::EFaturaGonderimKomutlariniKaydet();

@@ -16,6 +16,12 @@
 #include "core/schema/TablolariOlustur.h"
 #include "core/settings/SabitleriYukle.h"
 #include "core/startup/VeritabaniHazirla.h"
+#include "reports/coverletter/rules/UstYaziKaydi.h"
+#include "reports/coverletter/rules/UstYazi1Hesabi.h"
+#include "documents/expense/rules/MasrafFirmaAktarimi.h"
+#include "documents/expense/rules/GiderTutarlari.h"
+#include "documents/expense/TfrmGiderFaturasi.h"
+#include "documents/debitnotetypes/rules/DekontBelgesi.h"
 #include "documents/debitnote/TfrmDekont.h"
 #include "../export/PaketOrnekleri.h"
 #include "../reports/CariOrnekleri.h"
@@ -715,5 +721,77 @@ TEST_F(SqlServerPath, ExpenseReportRows)
     ds.open();
     EXPECT_EQ(ds.recordCount(), 1);
     ds.close();
+    expectServerWasHappy();
+}
+
+// The expense documents and their code tables: the seller import's bound
+// look-up (a code with an apostrophe among them), the code-table rows, and an
+// expense invoice saved by its screen, new and then opened again.
+TEST_F(SqlServerPath, ExpenseDocumentsAndCodeTables)
+{
+    start();
+    seed();
+    c().exec(QStringLiteral("INSERT INTO FTGIDERFISITURU (KODU, ADI, IPTAL) VALUES ('KRT', 'KIRTASİYE', 0)"));
+    server().log.clear();
+
+    Dataset& saticilar = *dm->AQFTMasrafFirma;
+    saticilar.open();
+    const QString satir = QStringLiteral("O'NEIL;;;ŞİRKET;;;;;;;;;;\n");
+    EXPECT_EQ(MasrafFirmalariniAktar(saticilar, satir + satir), 2);
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM FTMASRAFFIRMA")).toInt(), 1);
+    EXPECT_EQ(MasrafFirmaAdiGetir(QStringLiteral("O'NEIL")), QStringLiteral("ŞİRKET"));
+    for (const RecordedStatement& s : statements())
+        EXPECT_FALSE(s.text.contains(QStringLiteral("O'NEIL"))) << s.text.toStdString();
+    saticilar.close();
+
+    for (Dataset* ds : {dm->AQFtBanka, dm->AQQVD_MasrafTipleri, dm->AQGiderFisiTuru}) {
+        ds->open();
+        ds->append();
+        ds->field(ds == dm->AQFtBanka ? QStringLiteral("FTBANKAADI") : QStringLiteral("KODU")).setString(QStringLiteral("YKT"));
+        ds->post();
+        ds->remove();
+        ds->close();
+    }
+    EXPECT_EQ(KodAdiGetir(QStringLiteral("FTGIDERFISITURU"), QStringLiteral("KRT")), QStringLiteral("KIRTASİYE"));
+
+    // Debit-note document types: two with one code, the first stored is the one found.
+    Dataset& belgeler = *dm->AQDekontBelge;
+    belgeler.open();
+    for (const char* adi : {"İLK", "İKİNCİ"}) {
+        belgeler.append();
+        belgeler.field(QStringLiteral("FTDEKONTBELGENO")).setInteger(30);
+        belgeler.field(QStringLiteral("FTDEKONTBELGEADI")).setString(QString::fromUtf8(adi));
+        belgeler.field(QStringLiteral("FTDUCRETTIPI")).setInteger(0);
+        belgeler.field(QStringLiteral("FTSTANDARTUCRET")).setMoney(Money::fromInt(10));
+        belgeler.post();
+    }
+    belgeler.close();
+    EXPECT_EQ(DekontBelgesiGetir(30).BelgeAdi, QStringLiteral("İLK"));
+
+    // Cover letters: the letter row of a debit note and the invoice it names, the year as a bound range.
+    EXPECT_TRUE(HizmetFaturasiBul(QStringLiteral("A"), 7, kBugun.year()));
+    EXPECT_FALSE(HizmetFaturasiBul(QStringLiteral("A"), 7, kBugun.year() - 1));
+    const qint64 dekontId = c().scalar(QStringLiteral("SELECT MAX(FTDEKONTID) FROM FTDEKONT")).toLongLong();
+    EXPECT_TRUE(UstYaziAc(*dm->AQUstYazi, dekontId, Money::fromInt(10), kBugun));
+    dm->AQUstYazi->post();
+    EXPECT_FALSE(UstYaziAc(*dm->AQUstYazi, dekontId, Money::fromInt(10), kBugun));
+    dm->AQUstYazi->cancel();
+    dm->AQUstYazi->close();
+
+    dm->KullaniciLOGON = QStringLiteral("AYSE");
+    dm->AQGiderFaturasi->open();
+    for (bool yeni : {true, false}) {
+        dm->YeniGiderFaturasi = yeni;
+        TfrmGiderFaturasi f(*dm);
+        Dataset& d = f.document();
+        d.field(QStringLiteral("GIDERTURU")).setString(QStringLiteral("KRT"));
+        d.field(QStringLiteral("ADRESID")).setInteger(1);
+        d.field(QStringLiteral("TUTAR")).setMoney(Money::fromInt(100));
+        d.field(QStringLiteral("KDVORAN")).setMoney(Money::fromInt(18));
+        GiderTutarlariniHesapla(d, false);
+        EXPECT_TRUE(f.Kaydet());
+    }
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT SONGUNCELLEYEN FROM FTGIDERFATURASI")).toString(), QStringLiteral("AYSE"));
+    dm->AQGiderFaturasi->close();
     expectServerWasHappy();
 }
