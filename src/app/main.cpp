@@ -10,9 +10,13 @@
 #include "core/mainwindow/TfrmMain.h"
 #include "core/settings/TfrmSabitler.h"
 #include "core/startup/DataModuleCreate.h"
+#include "documents/debitnotetypes/DekontBelgeEkranlariKaydi.h"
+#include "documents/expense/GiderEkranlariKaydi.h"
 #include "documents/debitnote/TfrmDekont.h"
 #include "documents/debitnote/expensenotes/TfrmGiderPusulasi.h"
 #include "documents/debitnote/lines/TfrmDekontDetay.h"
+#include "documents/receipt/MakbuzEkranlariKaydi.h"
+#include "documents/voucher/OdemeEkranlariKaydi.h"
 #include "einvoice/documents/EBelgeKomutlari.h"
 #include "einvoice/mainwindow/AnaPencereEFatura.h"
 #include "einvoice/send/EFaturaKomutlari.h"
@@ -25,6 +29,7 @@
 #include "reports/debitnote/DekontDokumu.h"
 #include "reports/debitnote/DekontYazdirmaKomutlari.h"
 #include "reports/invoice/FaturaYazdirmaKomutlari.h"
+#include "reports/receipt/MakbuzYazdirmaKomutlari.h"
 #include "reports/docsearch/TfrmDekontBelgeArastir.h"
 #include "reports/screen/TfrmRaporlar.h"
 
@@ -39,11 +44,16 @@ int main(int argc, char** argv)
     kf::integrator::IntegrationServiceKaydet();
     kf::AdresDefteriniKaydet();
     kf::SabitlerEkraniniKaydet();
+    kf::MakbuzEkranlariniKaydet();
+    kf::OdemeEkranlariniKaydet();
+    kf::MakbuzYazdirmaKomutlariniKaydet();
     kf::FaturaEkraniniKaydet();
     kf::FaturaYanEkranlariniKaydet();
     kf::AzamiUcretKomutunuKaydet();
     kf::FaturaKalemleriniKaydet();
     kf::FaturaYazdirmaKomutlariniKaydet();
+    kf::GiderEkranlariniKaydet();
+    kf::DekontBelgeEkranlariniKaydet();
     kf::RaporlarEkraniniKaydet();
     kf::DekontBelgeArastirKaydet();
     kf::einvoice::EFaturaGonderimKomutlariniKaydet();

@@ -16,6 +16,12 @@
 #include "core/schema/TablolariOlustur.h"
 #include "core/settings/SabitleriYukle.h"
 #include "core/startup/VeritabaniHazirla.h"
+#include "reports/coverletter/rules/UstYaziKaydi.h"
+#include "reports/coverletter/rules/UstYazi1Hesabi.h"
+#include "documents/expense/rules/MasrafFirmaAktarimi.h"
+#include "documents/expense/rules/GiderTutarlari.h"
+#include "documents/expense/TfrmGiderFaturasi.h"
+#include "documents/debitnotetypes/rules/DekontBelgesi.h"
 #include "documents/debitnote/TfrmDekont.h"
 #include "../export/PaketOrnekleri.h"
 #include "../reports/CariOrnekleri.h"
@@ -504,6 +510,85 @@ TEST_F(SqlServerPath, ExportPackagesAsOnTheEmbeddedDatabase)
         EXPECT_FALSE(t.contains(QLatin1String("2024")) || t.contains(QLatin1String("340100"))) << t.toStdString();
 }
 
+#include "documents/receipt/rules/FaturaSecimSorgusu.h"
+#include "documents/receipt/rules/MakbuzKaydet.h"
+#include "documents/receipt/rules/MakbuzKurallari.h"
+#include "documents/receipt/rules/MakbuzTanimi.h"
+#include "documents/voucher/rules/VirmanKurallari.h"
+
+// Receipts, vouchers and transfers: the first save with its number, line and
+// pool advance in one transaction, a line's post, the invoice picker's
+// query with the firm bound, the bank list and a transfer's number.
+TEST_F(SqlServerPath, ReceiptsVouchersAndTransfers)
+{
+    start();
+    seed();
+    c().exec(QStringLiteral("UPDATE FTSABIT SET FTTAHSILMAKBUZUSERINO = 'T', FTTAHSILMAKBUZUBASLANGICNO = 10, "
+                            "FTTEDIYEMAKBUZUSERINO = 'Y', FTTEDIYEMAKBUZUBASLANGICNO = 20"));
+    c().exec(QStringLiteral("INSERT INTO FTBANKA (FTBANKAADI, FTBANKAHESAPNO) VALUES ('İŞ BANKASI', '1')"));
+    server().log.clear();
+
+    for (const MakbuzTanimi* t : {&kTahsilMakbuzu, &kTediyeMakbuzu}) {
+        SCOPED_TRACE(t->tablo);
+        Dataset& b = *(dm.get()->*(t->belge));
+        Dataset& s = *(dm.get()->*(t->satirlar));
+        b.setSql(QStringLiteral("SELECT * FROM %1 WITH(NOLOCK) WHERE %2 = 0").arg(QString::fromLatin1(t->tablo),
+                                                                                 QString::fromLatin1(t->anahtar)));
+        b.open();
+        b.append();
+        b.field(QString::fromLatin1(t->firma)).setInteger(1);
+        b.field(QString::fromLatin1(t->tarih)).setDateTime(QDateTime(kBugun, QTime(0, 0)));
+        const auto no = MakbuzKaydet(c(), b, s, *t,
+                                     {.yeni = true, .numaraAl = true, .kullanici = QStringLiteral("AYSE"),
+                                      .simdi = QDateTime(kBugun, QTime(9, 0))});
+        ASSERT_TRUE(no.has_value());
+        EXPECT_EQ(s.recordCount(), 1);
+        s.first();
+        s.edit();
+        s.field(QString::fromLatin1(t->satirTutar)).setMoney(Money::fromRaw(12345600));
+        s.post();
+        b.field(QString::fromLatin1(t->toplam)).setMoney(SatirToplami(s, QString::fromLatin1(t->satirTutar)));
+        b.post();
+        EXPECT_EQ(c().scalar(QStringLiteral("SELECT %1 FROM %2").arg(QString::fromLatin1(t->toplam),
+                                                                    QString::fromLatin1(t->tablo)))
+                      .toString(),
+                  QStringLiteral("1234.56"));
+        b.close();
+        s.close();
+    }
+    for (const RecordedStatement& st : statements())
+        if (st.text.startsWith(QLatin1String("INSERT INTO FTT")))
+            EXPECT_NE(st.transaction, 0) << st.text.toStdString();
+
+    const FaturaSecimSorgusu q = FaturaSecimSorgusuOlustur(c().dialect(), 1, kBugun.addDays(-90), kBugun);
+    Dataset liste(&c(), QStringLiteral("QryFaturaSec"));
+    liste.setSql(q.sql);
+    for (auto it = q.parametreler.cbegin(); it != q.parametreler.cend(); ++it)
+        liste.setParam(it.key(), it.value());
+    liste.open();
+    EXPECT_EQ(liste.recordCount(), 1) << "the invoice at 23:59:59.5 of the last day";
+    dm->AQFtBanka->open();
+    EXPECT_EQ(dm->AQFtBanka->recordCount(), 1);
+    dm->AQFtBanka->close();
+
+    Dataset& v = *dm->AQFTVirman;
+    v.setSql(QStringLiteral("SELECT * FROM FTVIRMAN WITH(NOLOCK) WHERE FTVIRMANID = 0"));
+    v.open();
+    v.append();
+    v.field(QStringLiteral("FTVAKTARANFIRMAID")).setInteger(1);
+    v.field(QStringLiteral("FTVTUTAR")).setMoney(Money::fromInt(5));
+    VirmanKaydet(c(), v, {true, QStringLiteral("AYSE"), QDateTime(kBugun, QTime(9, 0))});
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT FTVSIRANO FROM FTVIRMAN")).toInt(), 1);
+    v.close();
+
+    Dataset& o = *dm->AQOdemeMakbuzuDetail;
+    o.setParam(QStringLiteral("FTODEMEMAKBUZUID"), 0);
+    o.open();
+    EXPECT_EQ(o.recordCount(), 0);
+    o.close();
+    expectServerWasHappy();
+}
+
 // The account statement and the balance list: every sum, insert and grouped
 // query as the server takes it, with the figures of the embedded database.
 TEST_F(SqlServerPath, StatementAndBalanceListAsOnTheEmbeddedDatabase)
@@ -636,5 +721,77 @@ TEST_F(SqlServerPath, ExpenseReportRows)
     ds.open();
     EXPECT_EQ(ds.recordCount(), 1);
     ds.close();
+    expectServerWasHappy();
+}
+
+// The expense documents and their code tables: the seller import's bound
+// look-up (a code with an apostrophe among them), the code-table rows, and an
+// expense invoice saved by its screen, new and then opened again.
+TEST_F(SqlServerPath, ExpenseDocumentsAndCodeTables)
+{
+    start();
+    seed();
+    c().exec(QStringLiteral("INSERT INTO FTGIDERFISITURU (KODU, ADI, IPTAL) VALUES ('KRT', 'KIRTASİYE', 0)"));
+    server().log.clear();
+
+    Dataset& saticilar = *dm->AQFTMasrafFirma;
+    saticilar.open();
+    const QString satir = QStringLiteral("O'NEIL;;;ŞİRKET;;;;;;;;;;\n");
+    EXPECT_EQ(MasrafFirmalariniAktar(saticilar, satir + satir), 2);
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM FTMASRAFFIRMA")).toInt(), 1);
+    EXPECT_EQ(MasrafFirmaAdiGetir(QStringLiteral("O'NEIL")), QStringLiteral("ŞİRKET"));
+    for (const RecordedStatement& s : statements())
+        EXPECT_FALSE(s.text.contains(QStringLiteral("O'NEIL"))) << s.text.toStdString();
+    saticilar.close();
+
+    for (Dataset* ds : {dm->AQFtBanka, dm->AQQVD_MasrafTipleri, dm->AQGiderFisiTuru}) {
+        ds->open();
+        ds->append();
+        ds->field(ds == dm->AQFtBanka ? QStringLiteral("FTBANKAADI") : QStringLiteral("KODU")).setString(QStringLiteral("YKT"));
+        ds->post();
+        ds->remove();
+        ds->close();
+    }
+    EXPECT_EQ(KodAdiGetir(QStringLiteral("FTGIDERFISITURU"), QStringLiteral("KRT")), QStringLiteral("KIRTASİYE"));
+
+    // Debit-note document types: two with one code, the first stored is the one found.
+    Dataset& belgeler = *dm->AQDekontBelge;
+    belgeler.open();
+    for (const char* adi : {"İLK", "İKİNCİ"}) {
+        belgeler.append();
+        belgeler.field(QStringLiteral("FTDEKONTBELGENO")).setInteger(30);
+        belgeler.field(QStringLiteral("FTDEKONTBELGEADI")).setString(QString::fromUtf8(adi));
+        belgeler.field(QStringLiteral("FTDUCRETTIPI")).setInteger(0);
+        belgeler.field(QStringLiteral("FTSTANDARTUCRET")).setMoney(Money::fromInt(10));
+        belgeler.post();
+    }
+    belgeler.close();
+    EXPECT_EQ(DekontBelgesiGetir(30).BelgeAdi, QStringLiteral("İLK"));
+
+    // Cover letters: the letter row of a debit note and the invoice it names, the year as a bound range.
+    EXPECT_TRUE(HizmetFaturasiBul(QStringLiteral("A"), 7, kBugun.year()));
+    EXPECT_FALSE(HizmetFaturasiBul(QStringLiteral("A"), 7, kBugun.year() - 1));
+    const qint64 dekontId = c().scalar(QStringLiteral("SELECT MAX(FTDEKONTID) FROM FTDEKONT")).toLongLong();
+    EXPECT_TRUE(UstYaziAc(*dm->AQUstYazi, dekontId, Money::fromInt(10), kBugun));
+    dm->AQUstYazi->post();
+    EXPECT_FALSE(UstYaziAc(*dm->AQUstYazi, dekontId, Money::fromInt(10), kBugun));
+    dm->AQUstYazi->cancel();
+    dm->AQUstYazi->close();
+
+    dm->KullaniciLOGON = QStringLiteral("AYSE");
+    dm->AQGiderFaturasi->open();
+    for (bool yeni : {true, false}) {
+        dm->YeniGiderFaturasi = yeni;
+        TfrmGiderFaturasi f(*dm);
+        Dataset& d = f.document();
+        d.field(QStringLiteral("GIDERTURU")).setString(QStringLiteral("KRT"));
+        d.field(QStringLiteral("ADRESID")).setInteger(1);
+        d.field(QStringLiteral("TUTAR")).setMoney(Money::fromInt(100));
+        d.field(QStringLiteral("KDVORAN")).setMoney(Money::fromInt(18));
+        GiderTutarlariniHesapla(d, false);
+        EXPECT_TRUE(f.Kaydet());
+    }
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT SONGUNCELLEYEN FROM FTGIDERFATURASI")).toString(), QStringLiteral("AYSE"));
+    dm->AQGiderFaturasi->close();
     expectServerWasHappy();
 }

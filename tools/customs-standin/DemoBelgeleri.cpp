@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <algorithm>
+#include <tuple>
 
 namespace kf::standin {
 
@@ -239,8 +240,6 @@ void tahsilatlar(Ortak& o)
         const qint64 tutar = 90000 + qint64(zar(k, 2) % 60) * 15000;
         QVariantMap v{
             {QStringLiteral("FTTAHSILTURU"), tur},
-            {QStringLiteral("FTTAHSILMAKBUZUSERINO"), s},
-            {QStringLiteral("FTTAHSILMAKBUZUSIRANO"), k + 1},
             {QStringLiteral("FTTAHSILMAKBUZUTARIHI"), o.y.tarih(t[k].date())},
             {QStringLiteral("FTTMFIRMA"), f.id},
             {QStringLiteral("FTTMADI"), f.adi},
@@ -256,8 +255,16 @@ void tahsilatlar(Ortak& o)
             {QStringLiteral("FTTOLUSTURAN"), o.kullanici},
             {QStringLiteral("FTTOLUSTURMAZAMANI"), o.y.tarih(t[k].date(), t[k].time())},
         };
-        if (tur == 1 || tur == 3)
+        // Cash and credit card carry the pool's series and number; a transfer and a
+        // cheque carry the bank instead (and the transfer its account).
+        if (tur == 0 || tur == 3) {
+            v.insert(QStringLiteral("FTTAHSILMAKBUZUSERINO"), s);
+            v.insert(QStringLiteral("FTTAHSILMAKBUZUSIRANO"), k + 1);
+        } else {
             v.insert(QStringLiteral("FTTMBANKA"), QString::fromUtf16(bankalar[k % 3]));
+        }
+        if (tur == 1)
+            v.insert(QStringLiteral("FTTMBANKAHESAPNO"), QStringLiteral("TR%1").arg(120006400000 + k));
         if (tur == 2) {
             v.insert(QStringLiteral("FTTCEKNO"), QStringLiteral("%1").arg(4400100 + k));
             v.insert(QStringLiteral("FTTCEKTAHSILTARIHI"), o.y.tarih(t[k].date().addDays(30)));
@@ -458,11 +465,15 @@ void giderFaturalari(Ortak& o)
         const GiderTuru& g = kGiderTurleri[k % std::size(kGiderTurleri)];
         const qint64 tutar = 15000 + qint64(zar(k, 6) % 80) * 4000;
         const qint64 vergi = kdv(tutar, 20);
+        // The last month's invoices are still to be paid by their due dates.
+        const bool acik = t[k].date().daysTo(o.bugun) <= 30;
         o.y.ekle(QStringLiteral("FTGIDERFATURASI"),
                  {{QStringLiteral("FATURANO"), QStringLiteral("GF%1").arg(2024100 + k * 7)},
                   {QStringLiteral("FATURATARIHI"), o.y.tarih(t[k].date())},
                   {QStringLiteral("ADRESID"), o.tedarikciler[k % o.tedarikciler.size()].id},
-                  {QStringLiteral("KAPALI"), t[k].date().daysTo(o.bugun) > 30 ? 1 : 0},
+                  {QStringLiteral("KAPALI"), acik ? 0 : 1},
+                  {QStringLiteral("VADETARIHI"), acik ? o.y.tarih(t[k].date().addDays(30)) : QVariant()},
+                  {QStringLiteral("DEMIRBAS"), k % 7 == 3 ? 1 : 0},
                   {QStringLiteral("ACIKLAMA"), QString::fromUtf16(g.adi) + QStringLiteral(" GİDERİ")},
                   {QStringLiteral("GIDERTURU"), QLatin1String(g.kodu)},
                   {QStringLiteral("TUTAR"), o.y.kurus(tutar)},
@@ -519,10 +530,81 @@ void giderFisleri(Ortak& o)
                                                  {QStringLiteral("ACIKLAMA"), QString::fromUtf16(g.adi)},
                                                  {QStringLiteral("TUTAR"), o.y.kurus(tutar)},
                                                  {QStringLiteral("KDVORAN"), oran},
+                                                 {QStringLiteral("DEMIRBAS"), k % 9 == 4 ? 1 : 0},
                                                  {QStringLiteral("KDVTUTAR"), o.y.kurus(vergi)},
                                                  {QStringLiteral("TOPLAMTUTAR"), o.y.kurus(tutar + vergi)},
                                                  {QStringLiteral("OLUSTURAN"), o.kullanici},
                                                  {QStringLiteral("OLUSTURMAZAMANI"), o.y.tarih(t[k].date(), t[k].time())}});
+    }
+}
+
+// The banks of the office's accounts, the sellers named on debit-note lines
+// and the debit notes' expense types.
+void giderKodTablolari(Ortak& o)
+{
+    if (o.y.bos(QStringLiteral("FTBANKA")))
+        for (const auto& [adi, hesap] : {std::pair{u"İŞ BANKASI", "1042-0345678"}, {u"ZİRAAT BANKASI", "0712-5566778"},
+                                         {u"GARANTİ BBVA", "0291-6600123"}})
+            o.y.ekle(QStringLiteral("FTBANKA"), {{QStringLiteral("FTBANKAADI"), QString::fromUtf16(adi)},
+                                                 {QStringLiteral("FTBANKAHESAPNO"), QLatin1String(hesap)}});
+    if (o.y.bos(QStringLiteral("FTMASRAFFIRMA"))) {
+        struct Satici {
+            const char* kod1;
+            const char16_t* adi;
+            const char16_t* il;
+            const char* vergiNo;
+        };
+        constexpr Satici kSaticilar[] = {{"ARD01", u"EGE ANTREPOCULUK A.Ş.", u"İZMİR", "3250011223"},
+                                         {"NAK02", u"ÖZKAN NAKLİYAT LTD. ŞTİ.", u"İSTANBUL", "6610044556"},
+                                         {"LIM03", u"ALSANCAK LİMAN İŞLETMESİ", u"İZMİR", "0120077889"},
+                                         {"SIG04", u"GÜVEN SİGORTA A.Ş.", u"ANKARA", "4450099001"}};
+        for (const Satici& s : kSaticilar)
+            o.y.ekle(QStringLiteral("FTMASRAFFIRMA"),
+                     {{QStringLiteral("KOD1"), QLatin1String(s.kod1)}, {QStringLiteral("TURU"), QStringLiteral("TÜZEL")},
+                      {QStringLiteral("ADI"), QString::fromUtf16(s.adi)}, {QStringLiteral("IL"), QString::fromUtf16(s.il)},
+                      {QStringLiteral("ULKEKODU"), QStringLiteral("052")},
+                      {QStringLiteral("VERGIDAIRESI"), QString::fromUtf16(s.il)},
+                      {QStringLiteral("VERGINO"), QLatin1String(s.vergiNo)}});
+    }
+    if (o.y.bos(QStringLiteral("QVD_MASRAFTIPLERI")))
+        for (const auto& [kodu, adi, iptal] :
+             {std::tuple{"ARD", u"ARDİYE", 0}, {"NAK", u"NAKLİYE", 0}, {"LMN", u"LİMAN HİZMETİ", 0},
+              {"SGT", u"SİGORTA", 0}, {"TRC", u"TERCÜME", 1}})
+            o.y.ekle(QStringLiteral("QVD_MASRAFTIPLERI"), {{QStringLiteral("KODU"), QLatin1String(kodu)},
+                                                           {QStringLiteral("ADI"), QString::fromUtf16(adi)},
+                                                           {QStringLiteral("IPTAL"), iptal}});
+}
+
+// Debit-note document types that fit the demo's customs files: the taxes the
+// customs replies carry ("20", "40") and the office's standard fees.
+void dekontBelgeleri(Ortak& o)
+{
+    if (!o.y.bos(QStringLiteral("FTDEKONTBELGE")))
+        return;
+    struct Belge {
+        int no;
+        const char16_t* adi;
+        int tur;
+        qint64 ucret; // kuruş, kind 0
+        const char* vergiKodu;
+        const char* masraf;
+    };
+    constexpr Belge kBelgeler[] = {{10, u"GÜMRÜK VERGİSİ", 1, 0, "20", "LMN"},
+                                   {11, u"KATMA DEĞER VERGİSİ", 1, 0, "40", "LMN"},
+                                   {20, u"ARDİYE ÜCRETİ", 0, 125000, "", "ARD"},
+                                   {21, u"NAKLİYE ÜCRETİ", 0, 350000, "", "NAK"},
+                                   {22, u"SİGORTA BEDELİ", 0, 80000, "", "SGT"}};
+    for (const Belge& b : kBelgeler) {
+        QVariantMap d{{QStringLiteral("FTDEKONTBELGENO"), b.no},
+                      {QStringLiteral("FTDEKONTBELGEADI"), QString::fromUtf16(b.adi)},
+                      {QStringLiteral("FTDUCRETTIPI"), b.tur},
+                      {QStringLiteral("FTKELVOFRDAHIL"), b.tur == 1 ? 1 : 0},
+                      {QStringLiteral("FTMASRAFTIPI"), QLatin1String(b.masraf)}};
+        if (b.tur == 0)
+            d.insert(QStringLiteral("FTSTANDARTUCRET"), o.y.kurus(b.ucret));
+        else
+            d.insert(QStringLiteral("FTDBEYANNAMEVERGIKODU"), QLatin1String(b.vergiKodu));
+        o.y.ekle(QStringLiteral("FTDEKONTBELGE"), d);
     }
 }
 
@@ -539,6 +621,8 @@ void DemoBelgeleriEkle(Yazici& y, QDate bugun, const QString& kullanici)
     tediyeler(o);
     virmanlar(o);
     giderTurleri(o);
+    giderKodTablolari(o);
+    dekontBelgeleri(o);
     giderFaturalari(o);
     odemeMakbuzlari(o);
     giderFisleri(o);

@@ -1,71 +1,27 @@
 #include "core/sidetables/KodAdIptalGir.h"
 
-#include "core/helpers/BuyukHarfYazim.h"
-#include "platform/Dataset.h"
-#include "platform/ui/Binder.h"
-#include "platform/ui/Command.h"
-#include "platform/ui/SaveCloseRow.h"
-
-#include <QCheckBox>
-#include <QFormLayout>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 namespace kf {
 
-KodAdIptalGir::KodAdIptalGir(Dataset& ds, bool yeni, const Etiketler& e, QWidget* parent) : QDialog(parent), ds_(ds)
+namespace {
+
+KayitGirTanimi tanim(const KodAdIptalGir::Etiketler& e)
 {
-    setWindowTitle(e.baslik);
-    EditKodu = new QLineEdit(this);
-    EditAdi = new QLineEdit(this);
-    CheckBoxIptal = new QCheckBox(QStringLiteral("İptal"), this);
-    if (e.buyukHarf) {
-        BuyukHarfYaz(EditKodu);
-        BuyukHarfYaz(EditAdi);
-    }
-    const SaveCloseRow dugmeler = saveCloseRow(this);
-    BitBtnKaydet = dugmeler.save;
-    BitBtnKapat = dugmeler.close;
-
-    auto* form = new QFormLayout;
-    form->addRow(e.kodu, EditKodu);
-    form->addRow(e.adi, EditAdi);
-    form->addRow(QString(), CheckBoxIptal);
-    auto* ana = new QVBoxLayout(this);
-    ana->addLayout(form);
-    ana->addLayout(dugmeler.layout);
-    setMinimumWidth(460);
-
-    if (!ds_.isOpen())
-        ds_.open();
-    if (yeni) {
-        ds_.append();
-        ds_.field(QStringLiteral("IPTAL")).setBoolean(false);
-    } else {
-        ds_.edit();
-    }
-    auto* b = new Binder(ds_, this);
-    b->bind(EditKodu, QStringLiteral("KODU"));
-    b->bind(EditAdi, QStringLiteral("ADI"));
-    b->bind(CheckBoxIptal, QStringLiteral("IPTAL"));
-
-    connect(BitBtnKaydet, &QPushButton::clicked, this, [this] {
-        if (Kaydet())
-            accept();
-    });
+    // The captions live as long as the window: the form keeps pointers to them.
+    KayitGirTanimi t{e.baslik, {}, {{"IPTAL", false}}, {}, "KODU", e.buyukHarf};
+    t.etiketler = {e.kodu.toUtf8(), e.adi.toUtf8()};
+    t.alanlar = {form::text("KODU", t.etiketler[0].constData()), form::text("ADI", t.etiketler[1].constData()),
+                 form::check("IPTAL", "İptal")};
+    return t;
 }
 
-bool KodAdIptalGir::Kaydet()
-{
-    return runCommand([this] { ds_.post(); });
-}
+} // namespace
 
-void KodAdIptalGir::done(int r)
+KodAdIptalGir::KodAdIptalGir(Dataset& ds, bool yeni, const Etiketler& e, QWidget* parent)
+    : KayitGir(ds, yeni, tanim(e), parent)
 {
-    if (ds_.isEditing())
-        ds_.cancel();
-    QDialog::done(r);
+    EditKodu = Edit(QStringLiteral("KODU"));
+    EditAdi = Edit(QStringLiteral("ADI"));
+    CheckBoxIptal = Onay(QStringLiteral("IPTAL"));
 }
 
 } // namespace kf

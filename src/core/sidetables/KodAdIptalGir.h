@@ -1,25 +1,20 @@
 #pragma once
 // The editor of one code of the office's lists (commission types, VAT
-// exemptions, the expense documents' code tables): a code, a name and the
-// check box "İptal" (withdrawn), on the current row of the list's dataset
-// (columns KODU, ADI, IPTAL). New rows start not withdrawn. "Ka&ydet" posts
-// and closes; a code that is empty or already used is refused by the
-// database (the code is the key) and the editor stays open with its message.
-// "&Kapat" and closing discard what was not saved.
+// exemptions): a code, a name and the check box "İptal" (withdrawn), on the
+// current row of the list's dataset (columns KODU, ADI, IPTAL), as an entry
+// window of its own description (KayitGir.h). New rows start not withdrawn.
+// "Ka&ydet" posts and closes; a code that is empty or already used is refused
+// by the database (the code is the key) and the editor stays open with its
+// message. "&Kapat" and closing discard what was not saved.
 //
 //     KodAdIptalGir g(*dm.AQKomisyonTipi, dm.YeniKomisyonTipi,
 //                     {"Komisyon Tipi Giriş & Güncelleme", "Komisyon Tipi Kodu", "Komisyon Tipi Adı", true}, parent);
 //     g.exec();
-#include <QDialog>
-
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
+#include "core/sidetables/KayitGir.h"
 
 namespace kf {
-class Dataset;
 
-class KodAdIptalGir : public QDialog {
+class KodAdIptalGir : public KayitGir {
     Q_OBJECT
 public:
     struct Etiketler {
@@ -32,17 +27,6 @@ public:
     QLineEdit* EditKodu = nullptr;
     QLineEdit* EditAdi = nullptr;
     QCheckBox* CheckBoxIptal = nullptr;
-    QPushButton* BitBtnKaydet = nullptr; // "Ka&ydet"
-    QPushButton* BitBtnKapat = nullptr;  // "&Kapat"
-
-    // "Ka&ydet": false when the database refused the row (its message was shown).
-    bool Kaydet();
-
-protected:
-    void done(int r) override;
-
-private:
-    Dataset& ds_;
 };
 
 } // namespace kf

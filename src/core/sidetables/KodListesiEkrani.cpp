@@ -19,6 +19,28 @@
 
 namespace kf {
 
+QTableView* KodGridiKur(QWidget* sahip, DatasetModel* model)
+{
+    auto* g = new QTableView(sahip);
+    g->setObjectName(QStringLiteral("DBGrid1"));
+    g->setModel(model);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setItemDelegate(new GridSatirRenklendirici(g));
+    g->verticalHeader()->hide();
+    model->followSelection(g->selectionModel());
+    return g;
+}
+
+QStringList Metinler(std::initializer_list<const char*> utf8)
+{
+    QStringList s;
+    for (const char* m : utf8)
+        s << QString::fromUtf8(m);
+    return s;
+}
+
 KodListesiEkrani::KodListesiEkrani(Dataset& ds, const KodListesiTanimi& tanim, QWidget* parent)
     : QDialog(parent)
     , ds_(ds)
@@ -30,15 +52,8 @@ KodListesiEkrani::KodListesiEkrani(Dataset& ds, const KodListesiTanimi& tanim, Q
 
     model_ = new DatasetModel(&ds_, this);
     model_->setColumns(tanim.sutunlar, tanim.basliklar);
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setModel(model_);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setItemDelegate(new GridSatirRenklendirici(DBGrid1));
-    DBGrid1->verticalHeader()->hide();
+    DBGrid1 = KodGridiKur(this, model_);
     DBGrid1->horizontalHeader()->setStretchLastSection(false);
-    model_->followSelection(DBGrid1->selectionModel());
 
     EditAra = new QLineEdit(this);
     BitBtnAra = new QPushButton(QStringLiteral("&Araştır"), this);
@@ -71,7 +86,7 @@ KodListesiEkrani::KodListesiEkrani(Dataset& ds, const KodListesiTanimi& tanim, Q
     arama->addWidget(EditAra, 1);
     arama->addWidget(BitBtnAra);
     arama->addWidget(BitBtnSonraki);
-    auto* dugmeler = new QHBoxLayout;
+    auto* dugmeler = dugmeler_ = new QHBoxLayout;
     dugmeler->addWidget(BitBtnYeni);
     dugmeler->addWidget(BitBtnDegistir);
     dugmeler->addWidget(BitBtnSil);
@@ -105,6 +120,13 @@ void KodListesiEkrani::secimiGoster()
 {
     if (ds_.isOpen() && ds_.recNo() >= 0 && ds_.recNo() < ds_.recordCount())
         DBGrid1->selectRow(ds_.recNo());
+}
+
+void KodListesiEkrani::DugmeEkle(QPushButton* dugme)
+{
+    dugme->setParent(this);
+    dugme->setAutoDefault(false);
+    dugmeler_->insertWidget(dugmeler_->indexOf(BitBtnSil) + 1, dugme);
 }
 
 void KodListesiEkrani::Yeni()

@@ -5,8 +5,11 @@
 // function keys F6, F2, F9 and a pop-up menu. The screens say what their
 // editor is and how a row is deleted.
 #include <QDialog>
+#include <QStringList>
 #include <functional>
+#include <initializer_list>
 
+class QHBoxLayout;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -15,6 +18,13 @@ class QTableView;
 namespace kf {
 class Dataset;
 class DatasetModel;
+
+// The read-only grid of a code list or picker over `model`: whole rows
+// selected one at a time, rows painted by GridSatirRenklendir, following the
+// dataset's current row.
+QTableView* KodGridiKur(QWidget* sahip, DatasetModel* model);
+// Texts of a table written in UTF-8.
+QStringList Metinler(std::initializer_list<const char*> utf8);
 
 struct KodListesiTanimi {
     QString baslik;          // the window's caption
@@ -47,6 +57,9 @@ public:
     QPushButton* BitBtnKapat = nullptr;   // "&Kapat"
     QMenu* PopupMenu1 = nullptr;
 
+    // A button of the list's own, after "&Sil (F9)".
+    void DugmeEkle(QPushButton* dugme);
+
     void Yeni();
     void Degistir();
     void Sil();
@@ -62,6 +75,7 @@ private:
     Dataset& ds_;
     KodListesiTanimi tanim_;
     DatasetModel* model_ = nullptr;
+    QHBoxLayout* dugmeler_ = nullptr;
 };
 
 } // namespace kf

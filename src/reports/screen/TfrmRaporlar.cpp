@@ -350,6 +350,7 @@ void TfrmRaporlar::SureSifirla()
 void TfrmRaporlar::SureBaslat(int adimSayisi)
 {
     sureBaslangic_ = QDateTime::currentDateTime();
+    sureSayaci_.start();
     lblBaslangic->setText(sureBaslangic_.time().toString(QStringLiteral("HH:mm:ss")));
     lblMax->setText(QString::number(adimSayisi));
     ProgressBar1->setMaximum(qMax(1, adimSayisi));
@@ -363,7 +364,7 @@ void TfrmRaporlar::SureAdim(int adim)
     lblCurrent->setText(QString::number(adim));
     ProgressBar1->setValue(adim);
     lblBitis->setText(simdi.time().toString(QStringLiteral("HH:mm:ss")));
-    lblGecenSure->setText(sureMetni(sureBaslangic_.secsTo(simdi)));
+    lblGecenSure->setText(sureMetni(sureSayaci_.isValid() ? sureSayaci_.elapsed() / 1000 : 0));
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDialog>
 #include <QList>
 #include <functional>
@@ -142,6 +143,9 @@ private:
     TDM1& dm_;
     std::vector<std::unique_ptr<RaporNesnesi>> nesneler_;
     QDateTime sureBaslangic_;
+    // The elapsed time of a run: a monotonic clock, right past midnight and
+    // when the system clock is set.
+    QElapsedTimer sureSayaci_;
 };
 
 // Registers "TfrmRaporlar" for the main window's report command.

@@ -1,6 +1,7 @@
 #include "invoicing/screen/commands/FaturaEkranKomutlari.h"
 
 #include "core/DM1.h"
+#include "core/helpers/GununTarihi.h"
 #include "core/about/TfrmBilgi.h"
 #include "core/helpers/SayiMetin.h"
 #include "core/lookup/VeritabaniAramalari.h"
@@ -299,15 +300,7 @@ void FaturaEkranKomutlari::FaturaNoGetir()
 
 void FaturaEkranKomutlari::BugununTarihi(const QString& sutun)
 {
-    Field& alan = fatura().field(sutun);
-    if (!alan.isNull() &&
-        !askOkCancel(QStringLiteral("Tarih bilgisi üzerine günün tarihi yeniden yazılsın mı?")))
-        return;
-    yaz(sutun, QDateTime(Pencereler.Bugun(), QTime(0, 0)));
-    if (auto* e = qobject_cast<QLineEdit*>(ekran_.AlanWidget(sutun))) {
-        e->setFocus();
-        e->end(false);
-    }
+    GununTarihiYaz(fatura(), sutun, ekran_.AlanWidget(sutun), Pencereler.Bugun());
 }
 
 void FaturaEkranKomutlari::FirmaTemizle()

@@ -1,0 +1,108 @@
+#include "core/sidetables/KayitGir.h"
+
+#include "core/helpers/BuyukHarfYazim.h"
+#include "core/helpers/TutarUyarisi.h"
+#include "platform/Dataset.h"
+#include "platform/UserError.h"
+#include "platform/ui/Binder.h"
+#include "platform/ui/Command.h"
+#include "platform/ui/FormBinding.h"
+#include "platform/ui/FormBuilder.h"
+#include "platform/ui/SaveCloseRow.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kf {
+
+KayitGir::KayitGir(Dataset& ds, bool yeni, KayitGirTanimi tanim, QWidget* parent)
+    : QDialog(parent)
+    , ds_(ds)
+    , tanim_(std::move(tanim))
+    , form_(std::make_unique<form::Builder>())
+{
+    setWindowTitle(tanim_.baslik);
+    blok_ = {"PanelKayit", "row", {{"GroupKayit", nullptr, tanim_.alanlar}}};
+    auto* ana = new QVBoxLayout(this);
+    ana->addWidget(form_->buildBlock(blok_, this));
+    const SaveCloseRow dugmeler = saveCloseRow(this);
+    BitBtnKaydet = dugmeler.save;
+    BitBtnKapat = dugmeler.close;
+    ana->addLayout(dugmeler.layout);
+    setMinimumWidth(480);
+
+    TutarUyarisiKur(this);
+    for (const form::BuiltField& b : form_->fields())
+        if (b.def->kind == form::Kind::Text && tanim_.buyukHarf)
+            if (auto* e = qobject_cast<QLineEdit*>(b.widget))
+                BuyukHarfYaz(e);
+
+    if (!ds_.isOpen())
+        ds_.open();
+    if (yeni) {
+        ds_.append();
+        for (const auto& [sutun, deger] : tanim_.varsayilanlar)
+            ds_.field(QString::fromLatin1(sutun)).setValue(deger);
+    } else {
+        ds_.edit();
+    }
+    auto* b = new Binder(ds_, this);
+    bindForm(*b, *form_);
+    if (!form_->fields().empty())
+        form_->fields().front().widget->setFocus();
+
+    connect(BitBtnKaydet, &QPushButton::clicked, this, [this] {
+        if (Kaydet())
+            accept();
+    });
+}
+
+KayitGir::~KayitGir()
+{
+    // A window freed without closing leaves no row half entered either.
+    if (ds_.isEditing())
+        ds_.cancel();
+}
+
+QLineEdit* KayitGir::Edit(const QString& sutun) const
+{
+    const auto f = form_->fieldsOf(sutun);
+    return f.empty() ? nullptr : qobject_cast<QLineEdit*>(f.front()->widget);
+}
+
+QCheckBox* KayitGir::Onay(const QString& sutun) const
+{
+    const auto f = form_->fieldsOf(sutun);
+    return f.empty() ? nullptr : qobject_cast<QCheckBox*>(f.front()->widget);
+}
+
+bool KayitGir::Kaydet()
+{
+    return runCommand([this] {
+        if (const auto& z = tanim_.zorunlu; z.sutun) {
+            if (ds_.field(QString::fromLatin1(z.sutun)).asString().trimmed().isEmpty()) {
+                if (const auto f = form_->fieldsOf(QString::fromLatin1(z.sutun)); !f.empty())
+                    f.front()->widget->setFocus();
+                throw UserError(QString::fromUtf8(z.mesaj));
+            }
+        }
+        if (tanim_.kodSutunu) {
+            Field& kod = ds_.field(QString::fromLatin1(tanim_.kodSutunu));
+            if (!kod.isNull() && kod.asString().trimmed().isEmpty())
+                kod.clear();
+        }
+        kaydetmedenOnce();
+        ds_.post();
+    });
+}
+
+void KayitGir::done(int r)
+{
+    if (ds_.isEditing())
+        ds_.cancel();
+    QDialog::done(r);
+}
+
+} // namespace kf

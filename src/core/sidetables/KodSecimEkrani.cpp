@@ -1,0 +1,88 @@
+#include "core/sidetables/KodSecimEkrani.h"
+
+#include "core/helpers/GridAra.h"
+#include "core/sidetables/KodListesiEkrani.h"
+#include "platform/Dataset.h"
+#include "platform/UserError.h"
+#include "platform/ui/Command.h"
+#include "platform/ui/DatasetModel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kf {
+
+KodSecimEkrani::KodSecimEkrani(Dataset& ds, const KodSecimTanimi& tanim, QWidget* parent)
+    : QDialog(parent)
+    , ds_(ds)
+    , tanim_(tanim)
+{
+    setWindowTitle(tanim.baslik);
+    if (!ds_.isOpen())
+        ds_.open();
+
+    auto* ana = new QVBoxLayout(this);
+    Arama = AramaSatiriKur(this, ana, [this](const QString& aranan, bool bastan) { Ara(aranan, bastan); });
+    Arama.metin->setObjectName(QStringLiteral("EditAra"));
+
+    model_ = new DatasetModel(&ds_, this);
+    model_->setColumns(tanim.sutunlar, tanim.basliklar);
+    DBGrid1 = KodGridiKur(this, model_);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    ana->addWidget(DBGrid1, 1);
+
+    BitBtnSec = new QPushButton(QStringLiteral("&SEÇ"), this);
+    BitBtnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
+    BitBtnSec->setDefault(true);
+    BitBtnKapat->setAutoDefault(false);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addStretch(1);
+    dugmeler->addWidget(BitBtnSec);
+    dugmeler->addWidget(BitBtnKapat);
+    ana->addLayout(dugmeler);
+    resize(560, 420);
+    DBGrid1->resizeColumnsToContents();
+
+    connect(BitBtnSec, &QPushButton::clicked, this, command([this] { Sec(); }));
+    connect(DBGrid1, &QTableView::doubleClicked, this, command([this] { Sec(); }));
+    connect(BitBtnKapat, &QPushButton::clicked, this, &QDialog::reject);
+    Arama.metin->setFocus();
+    SecimiGoster();
+}
+
+void KodSecimEkrani::SecimiGoster()
+{
+    if (ds_.isOpen() && ds_.recNo() >= 0 && ds_.recNo() < ds_.recordCount())
+        DBGrid1->selectRow(ds_.recNo());
+}
+
+void KodSecimEkrani::Ara(const QString& aranan, bool bastanBasla)
+{
+    GridAra(ds_, tanim_.aramaAlani, aranan, QChar(), QString(), QString(), QChar(), bastanBasla, true);
+    SecimiGoster();
+}
+
+void KodSecimEkrani::Sec()
+{
+    if (ds_.isEmpty()) {
+        if (!tanim_.bosMesaj.isEmpty())
+            throw UserError(tanim_.bosMesaj);
+        reject();
+        return;
+    }
+    if (Secildi)
+        Secildi(ds_);
+    accept();
+}
+
+void KodSecimEkrani::done(int r)
+{
+    ds_.close();
+    QDialog::done(r);
+}
+
+} // namespace kf

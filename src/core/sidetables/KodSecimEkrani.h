@@ -1,0 +1,62 @@
+#pragma once
+// A picker over one of the office's lists (expense types, debit-note document
+// types …): a read-only grid, the shared search row on one column, "&SEÇ"
+// (default button, also a double click) and "&Kapat". "&SEÇ" hands the
+// current row to `Secildi` and closes; on an empty list it shows `bosMesaj`
+// and stays open, or closes as "&Kapat" does when there is no message. The list's dataset is opened with the window and closed
+// with it.
+//
+//     KodSecimEkrani s(*dm.AQGiderFisiTuru, {"Gider Türü Seçimi", {"KODU", "ADI"}, {"Kodu", "ADI"}, "ADI",
+//                                            "HATA: Gider türü seçimi yapılmamış!"}, parent);
+//     s.Secildi = [&](Dataset& ds) { kod = ds.field("KODU").asString(); };
+//     s.exec();
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+#include "core/picklist/AramaSatiri.h"
+
+class QPushButton;
+class QTableView;
+
+namespace kf {
+class Dataset;
+class DatasetModel;
+
+struct KodSecimTanimi {
+    QString baslik;
+    QStringList sutunlar;  // fields of the grid
+    QStringList basliklar; // their headers
+    QString aramaAlani;    // the field searched ("contains", Turkish capitals)
+    QString bosMesaj;      // "&SEÇ" on an empty list; empty: the window closes without a choice
+};
+
+class KodSecimEkrani : public QDialog {
+    Q_OBJECT
+public:
+    KodSecimEkrani(Dataset& ds, const KodSecimTanimi& tanim, QWidget* parent);
+
+    std::function<void(Dataset& satir)> Secildi;
+
+    Dataset& dataset() { return ds_; }
+    QTableView* DBGrid1 = nullptr;
+    AramaSatiri Arama;                  // search text, "&Araştır", "S&onraki"
+    QPushButton* BitBtnSec = nullptr;   // "&SEÇ"
+    QPushButton* BitBtnKapat = nullptr; // "&Kapat"
+
+    void Sec();
+    // From the first row, or from the row after the current one.
+    void Ara(const QString& aranan, bool bastanBasla);
+    // Shows the dataset's current row in the grid.
+    void SecimiGoster();
+
+protected:
+    void done(int r) override;
+
+private:
+    Dataset& ds_;
+    KodSecimTanimi tanim_;
+    DatasetModel* model_ = nullptr;
+};
+
+} // namespace kf

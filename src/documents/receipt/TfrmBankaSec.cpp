@@ -1,0 +1,154 @@
+#include "documents/receipt/TfrmBankaSec.h"
+
+#include "core/DM1.h"
+#include "core/helpers/BuyukHarfYazim.h"
+#include "core/helpers/GridAra.h"
+#include "documents/shared/BelgeEkranParcalari.h"
+#include "platform/Dataset.h"
+#include "platform/ui/Command.h"
+#include "platform/ui/DatasetModel.h"
+#include "platform/ui/Messages.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kf {
+
+namespace {
+const QString kAd = QStringLiteral("FTBANKAADI");
+}
+
+TfrmBankaSec::TfrmBankaSec(TDM1& dm, QWidget* parent) : QDialog(parent), banka_(*dm.AQFtBanka)
+{
+    setWindowTitle(QStringLiteral("Banka Seçimi"));
+    banka_.close();
+    banka_.open();
+
+    auto* ana = new QVBoxLayout(this);
+    Grid = secimGridi(this);
+    model_ = new DatasetModel(&banka_, Grid);
+    model_->setColumns({kAd, QStringLiteral("FTBANKAHESAPNO")},
+                       {QStringLiteral("Banka Adı"), QStringLiteral("Banka Hesap No")});
+    Grid->setModel(model_);
+    model_->followSelection(Grid->selectionModel());
+    Grid->setColumnWidth(0, 260);
+    ana->addWidget(Grid, 1);
+
+    auto* arama = new QHBoxLayout;
+    EditAra = new QLineEdit(this);
+    EditAra->setObjectName(QStringLiteral("EditAra"));
+    BuyukHarfYaz(EditAra);
+    BtnArastir = new QPushButton(QStringLiteral("&Araştır"), this);
+    BtnArastir->setObjectName(QStringLiteral("BtnArastir"));
+    BtnSonraki = new QPushButton(QStringLiteral("S&onraki"), this);
+    BtnSonraki->setObjectName(QStringLiteral("BtnSonraki"));
+    arama->addWidget(EditAra, 1);
+    arama->addWidget(BtnArastir);
+    arama->addWidget(BtnSonraki);
+    ana->addLayout(arama);
+
+    auto* dugmeler = new QHBoxLayout;
+    BtnSec = new QPushButton(QStringLiteral("&SEÇ"), this);
+    BtnSec->setObjectName(QStringLiteral("BtnSec"));
+    BtnSec->setDefault(true);
+    BtnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
+    BtnKapat->setObjectName(QStringLiteral("BtnKapat"));
+    BtnKapat->setAutoDefault(false);
+    for (QPushButton* b : {BtnArastir, BtnSonraki})
+        b->setAutoDefault(false);
+    dugmeler->addStretch(1);
+    dugmeler->addWidget(BtnSec);
+    dugmeler->addWidget(BtnKapat);
+    ana->addLayout(dugmeler);
+
+    connect(BtnArastir, &QPushButton::clicked, this, command([this] { Arastir(); }));
+    connect(BtnSonraki, &QPushButton::clicked, this, command([this] { Sonraki(); }));
+    connect(BtnSec, &QPushButton::clicked, this, command([this] { Sec(); }));
+    connect(BtnKapat, &QPushButton::clicked, this, command([this] { Kapat(); }));
+    connect(Grid, &QAbstractItemView::doubleClicked, this, command([this] { Sec(); }));
+    connect(EditAra, &QLineEdit::textEdited, this,
+            [this](const QString& t) { runCommand([&] { ara(t, true, false); }); });
+    resize(520, 380);
+}
+
+TfrmBankaSec::~TfrmBankaSec() = default;
+
+void TfrmBankaSec::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // The bank the receipt names, by the beginning of its name as stored.
+    if (!BankaAdi.isEmpty() && banka_.isOpen()) {
+        const int sutun = banka_.field(kAd).index();
+        for (int r = 0; r < banka_.recordCount(); ++r)
+            if (banka_.cell(r, sutun).toString().startsWith(BankaAdi)) {
+                banka_.setRecNo(r);
+                break;
+            }
+    }
+    gridiKonumla();
+    EditAra->setFocus();
+}
+
+void TfrmBankaSec::ara(const QString& metin, bool bastan, bool icerir)
+{
+    GridAra(banka_, kAd, metin, QChar(), QString(), QString(), QChar(), bastan, icerir);
+    gridiKonumla();
+}
+
+void TfrmBankaSec::gridiKonumla()
+{
+    if (!banka_.isOpen() || banka_.isEmpty())
+        return;
+    const QModelIndex i = model_->index(banka_.recNo(), 0);
+    Grid->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    Grid->scrollTo(i);
+}
+
+void TfrmBankaSec::Arastir() { ara(EditAra->text(), true, true); }
+void TfrmBankaSec::Sonraki() { ara(EditAra->text(), false, true); }
+
+void TfrmBankaSec::Sec()
+{
+    if (!banka_.isOpen() || banka_.isEmpty()) {
+        showErrorMessage(QStringLiteral("HATA: Banka seçimi yapılmamış!"));
+        return;
+    }
+    BankaAdi = banka_.field(kAd).asString();
+    BankaHesapNo = banka_.field(QStringLiteral("FTBANKAHESAPNO")).asString();
+    accept();
+}
+
+void TfrmBankaSec::Kapat()
+{
+    BankaAdi.clear();
+    BankaHesapNo.clear();
+    reject();
+}
+
+void TfrmBankaSec::done(int r)
+{
+    // Escape and the window's close button answer as "&Kapat" does.
+    if (r != QDialog::Accepted) {
+        BankaAdi.clear();
+        BankaHesapNo.clear();
+    }
+    banka_.close();
+    QDialog::done(r);
+}
+
+std::optional<SecilenBanka> BankaSecimiYap(TDM1& dm, QWidget* ust, const QString& mevcut)
+{
+    TfrmBankaSec p(dm, ust);
+    p.BankaAdi = mevcut;
+    p.exec();
+    if (p.BankaAdi.isEmpty())
+        return std::nullopt;
+    return SecilenBanka{p.BankaAdi, p.BankaHesapNo};
+}
+
+} // namespace kf

@@ -1,0 +1,40 @@
+#pragma once
+// The save of a receipt row, the same for collection and payment receipts.
+//
+// A new receipt takes its number from the pool (when `numaraAl`), is posted,
+// gets its first line and moves the pool past its number, all in one write
+// transaction under the pool's lock: two workstations never store the same
+// number, and a failure anywhere leaves neither a receipt, a line nor a moved
+// pool behind. A stored receipt is only posted with its updater.
+//
+// The lines dataset is reopened for the new receipt. Both datasets come back
+// in edit mode; after an exception they are as before the save.
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+#include "core/numbering/Numaralama.h"
+
+namespace kf {
+class Connection;
+class Dataset;
+struct MakbuzTanimi;
+
+struct MakbuzKayitGirdisi {
+    bool yeni = false;
+    bool numaraAl = false; // only for a new receipt: series and number from the pool
+    QString kullanici;
+    QDateTime simdi;
+};
+
+// The series and number taken from the pool, nullopt when none was taken.
+std::optional<AlinanNo> MakbuzKaydet(Connection& c, Dataset& belge, Dataset& satirlar, const MakbuzTanimi& t,
+                                     const MakbuzKayitGirdisi& g);
+
+// Opens the lines of the receipt `id` (closed datasets and new receipts alike).
+void MakbuzSatirlariniAc(Dataset& satirlar, const MakbuzTanimi& t, qint64 id);
+
+// Writes the user and the time into the receipt's last updater columns.
+void GuncelleyeniYaz(Dataset& belge, const MakbuzTanimi& t, const QString& kullanici, const QDateTime& simdi);
+
+} // namespace kf

@@ -1,0 +1,79 @@
+#include "documents/shared/BelgeEkranParcalari.h"
+
+#include "core/picklist/SecimYap.h"
+#include "platform/ui/Command.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTableView>
+
+namespace kf {
+
+form::Field secimli(form::Field f, const char* dugme)
+{
+    f.pickButton = dugme;
+    return f;
+}
+
+std::function<QString(const QString&)> AdresSecimi(int adresTuru)
+{
+    return [adresTuru](const QString& mevcut) {
+        return SecimYap(QStringLiteral("Adres Seçimi"), QStringLiteral("ADRES"), QStringLiteral("ADI,VERGINO,ADRESID"),
+                        QStringLiteral("ADRESID"), mevcut, true, adresTuru);
+    };
+}
+
+QAction* kisayol(QWidget* sahip, const QString& ad, int tus, const QString& metin)
+{
+    auto* a = new QAction(metin, sahip);
+    a->setObjectName(ad);
+    a->setShortcut(QKeySequence(tus));
+    a->setShortcutContext(Qt::WindowShortcut);
+    sahip->addAction(a);
+    return a;
+}
+
+void SatirKomutlariniBagla(QWidget* ekran, const SatirKomutlari& k)
+{
+    QAction* eylemler[] = {kisayol(ekran, QStringLiteral("ActionYeni"), Qt::Key_F6, QStringLiteral("&Yeni")),
+                           kisayol(ekran, QStringLiteral("ActionDegistir"), Qt::Key_F2, QStringLiteral("Değiştir")),
+                           kisayol(ekran, QStringLiteral("ActionSil"), Qt::Key_F9, QStringLiteral("Kayıt &Sil"))};
+    QAbstractButton* dugmeler[] = {k.yeni, k.degistir, k.sil};
+    const std::function<void()> isler[] = {k.yeniIs, k.degistirIs, k.silIs};
+    QAbstractButton* acik = k.yeni;
+    for (int i = 0; i < 3; ++i) {
+        const auto is = isler[i];
+        QObject::connect(eylemler[i], &QAction::triggered, ekran, [acik, is] {
+            if (!acik || acik->isEnabled())
+                runCommand(is);
+        });
+        if (dugmeler[i])
+            QObject::connect(dugmeler[i], &QAbstractButton::clicked, ekran, command(is));
+    }
+    if (!k.grid)
+        return;
+    QTableView* grid = k.grid;
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* menu = new QMenu(grid);
+    menu->setObjectName(QStringLiteral("PopupMenuSatirlar"));
+    menu->addActions({eylemler[0], eylemler[1], eylemler[2]});
+    QObject::connect(grid, &QWidget::customContextMenuRequested, ekran,
+                     [grid, menu](const QPoint& p) { menu->popup(grid->viewport()->mapToGlobal(p)); });
+    QObject::connect(grid, &QAbstractItemView::doubleClicked, ekran, command(k.degistirIs));
+}
+
+QTableView* secimGridi(QWidget* ust)
+{
+    auto* g = new QTableView(ust);
+    g->setObjectName(QStringLiteral("DBGrid1"));
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->setVisible(false);
+    g->horizontalHeader()->setStretchLastSection(true);
+    return g;
+}
+
+} // namespace kf

@@ -1,0 +1,299 @@
+#include "documents/voucher/TfrmOdemeMakbuzu.h"
+
+#include "core/DM1.h"
+#include "core/helpers/BuyukHarfYazim.h"
+#include "core/lookup/VeritabaniAramalari.h"
+#include "documents/shared/BelgeEkranParcalari.h"
+#include "documents/voucher/TfrmOdemeMakbuzuDetail.h"
+#include "platform/Connection.h"
+#include "platform/Dataset.h"
+#include "platform/ui/Binder.h"
+#include "platform/ui/Command.h"
+#include "platform/ui/FormBinding.h"
+#include "platform/ui/Messages.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kf {
+
+namespace {
+
+const form::GridColumn kSatirSutunlari[] = {{"ODEMETURUSTR", "Ödeme Türü"},
+                                           {"NAKITMAKBUZNO", "Nakit - Makbuz No"},
+                                           {"BHBANKAADI", "Banka - Adı"},
+                                           {"BHBANKAHESAPNO", "Banka - Hesap No"},
+                                           {"CEKNO", "Çek - No"},
+                                           {"CEKTAHSILTARIHI", "Çek - Tahsil Tarihi"},
+                                           {"TUTAR", "TUTAR"}};
+
+const form::Block kUst{
+    "PanelUst", "voucher",
+    {{"GroupUst", nullptr,
+      {form::integer("FTODEMEMAKBUZUID", "Kayıt No", form::ReadOnly),
+       form::date("TARIHI", "Tarihi", nullptr, "SpeedButtonTarih", form::SameLine),
+       secimli(form::text(nullptr, "Cari Firma", form::ReadOnly, "EditFirmaAdi"), "SpeedButtonFirma"),
+       form::button("SpeedButtonFirmaSil", "X", form::SameLine),
+       form::text(nullptr, "Vergi No", form::ReadOnly | form::SameLine, "EditVergiNo", 15),
+       form::text("ACIKLAMA", "Açıklama"), form::amount("TUTAR", "Toplam Tutar", form::ReadOnly),
+       form::widened(form::text("OLUSTURMAZAMANI", "Giriş Zamanı", form::ReadOnly), 19),
+       form::text("OLUSTURAN", "Giriş Yapan Kullanıcı", form::ReadOnly | form::SameLine, nullptr, 12),
+       form::widened(form::text("SONGUNCELLEMEZAMANI", "Güncelleme Zamanı", form::ReadOnly), 19),
+       form::text("SONGUNCELLEYEN", "Son Güncelleyen", form::ReadOnly | form::SameLine, nullptr, 12)}},
+     {"GroupDetay", "Ödeme Makbuzu Detayları",
+      {form::grid("Satirlar", nullptr, "DBGridSatirlar", kSatirSutunlari), form::button("BtnSatirYeni", "Yeni (F6)"),
+       form::button("BtnSatirDuzenle", "Düzenle (F2)", form::SameLine),
+       form::button("BtnSatirSil", "Sil (F9)", form::SameLine)}}}};
+
+} // namespace
+
+TfrmOdemeMakbuzu::TfrmOdemeMakbuzu(TDM1& dm, QWidget* parent) : DocumentScreen(parent), dm_(dm)
+{
+    setWindowTitle(QStringLiteral("Ödeme Makbuzu"));
+    setAskOnClose(false);
+    Pencereler.FirmaSec = AdresSecimi(7);
+    Pencereler.SatirGir = [this](bool yeni) {
+        TfrmOdemeMakbuzuDetail d(dm_, yeni, this);
+        d.exec();
+    };
+    Pencereler.Bugun = [] { return QDate::currentDate(); };
+    Pencereler.Simdi = [] { return QDateTime::currentDateTime(); };
+
+    auto* ana = new QVBoxLayout(this);
+    ana->setContentsMargins(6, 6, 6, 2);
+    ana->addWidget(form_.buildBlock(kUst, this), 1);
+    const SaveCloseRow dugmeler = saveCloseRow(this, ButtonPlacement::Apart);
+    ana->addLayout(dugmeler.layout);
+    auto* durum = new QStatusBar(this);
+    durum->setSizeGripEnabled(false);
+    durum->addWidget(new QLabel(QStringLiteral("F4:Tablo"), durum));
+    ana->addWidget(durum);
+
+    auto* binder = new Binder(document(), this);
+    bindForm(*binder, form_, [this](const QString&) { return &Satirlar(); });
+    setForm(&form_, binder);
+    BuyukHarfYaz(qobject_cast<QLineEdit*>(fieldWidget(QStringLiteral("ACIKLAMA"))));
+    EditFirmaAdi = findChild<QLineEdit*>(QStringLiteral("EditFirmaAdi"));
+    EditVergiNo = findChild<QLineEdit*>(QStringLiteral("EditVergiNo"));
+    GridSatirlar = findChild<QTableView*>(QStringLiteral("DBGridSatirlar"));
+    BtnSatirYeni = findChild<QPushButton*>(QStringLiteral("BtnSatirYeni"));
+    BtnSatirDuzenle = findChild<QPushButton*>(QStringLiteral("BtnSatirDuzenle"));
+    BtnSatirSil = findChild<QPushButton*>(QStringLiteral("BtnSatirSil"));
+    GridSatirlar->setFixedHeight(GridSatirlar->fontMetrics().lineSpacing() * 10 + 16);
+
+    connect(dugmeler.save, &QPushButton::clicked, this, command([this] { Kaydet(); }));
+    if (const form::BuiltField* b = form_.byName(QStringLiteral("SpeedButtonFirma")); b && b->pickButton)
+        connect(b->pickButton, &QAbstractButton::clicked, this, command([this] { FirmaSec(); }));
+    connect(findChild<QPushButton*>(QStringLiteral("SpeedButtonFirmaSil")), &QPushButton::clicked, this,
+            command([this] { FirmaTemizle(); }));
+    connect(findChild<QPushButton*>(QStringLiteral("SpeedButtonTarih")), &QPushButton::clicked, this,
+            command([this] { BugununTarihi(); }));
+    SatirKomutlariniBagla(this, {GridSatirlar, BtnSatirYeni, BtnSatirDuzenle, BtnSatirSil, [this] { SatirYeni(); },
+                                 [this] { SatirDuzenle(); }, [this] { SatirSil(); }});
+    connect(kisayol(this, QStringLiteral("ActionF4"), Qt::Key_F4), &QAction::triggered, this,
+            command([this] { SecimTusu(); }));
+
+    // Opening.
+    Dataset& v = document();
+    yeniAcildi_ = dm_.YeniOdemeMakbuzu;
+    Satirlar().close();
+    if (yeniAcildi_) {
+        if (!v.isOpen()) {
+            v.setSql(QStringLiteral("SELECT * FROM FTODEMEMAKBUZU WITH(NOLOCK) WHERE FTODEMEMAKBUZUID = 0"));
+            v.open();
+        }
+        v.append();
+        v.field(QStringLiteral("TARIHI")).setDateTime(QDateTime(Pencereler.Bugun(), QTime(0, 0)));
+        v.field(QStringLiteral("OLUSTURAN")).setString(dm_.KullaniciLOGON);
+        v.field(QStringLiteral("OLUSTURMAZAMANI")).setDateTime(Pencereler.Simdi());
+    } else {
+        v.edit();
+        firmaGoster();
+        satirlariAc();
+    }
+    const bool acik = Satirlar().isOpen();
+    for (QWidget* w : {static_cast<QWidget*>(GridSatirlar), static_cast<QWidget*>(BtnSatirYeni),
+                       static_cast<QWidget*>(BtnSatirDuzenle), static_cast<QWidget*>(BtnSatirSil)})
+        w->setEnabled(acik);
+    resize(900, 560);
+}
+
+TfrmOdemeMakbuzu::~TfrmOdemeMakbuzu() = default;
+
+Dataset& TfrmOdemeMakbuzu::document() { return *dm_.AQOdemeMakbuzu; }
+Dataset& TfrmOdemeMakbuzu::Satirlar() const { return *dm_.AQOdemeMakbuzuDetail; }
+
+void TfrmOdemeMakbuzu::showEvent(QShowEvent* e)
+{
+    DocumentScreen::showEvent(e);
+    if (QWidget* w = fieldWidget(QStringLiteral("TARIHI")))
+        w->setFocus();
+}
+
+void TfrmOdemeMakbuzu::closeDocument()
+{
+    Satirlar().close();
+}
+
+void TfrmOdemeMakbuzu::satirlariAc()
+{
+    Dataset& s = Satirlar();
+    s.close();
+    s.setParam(QStringLiteral("FTODEMEMAKBUZUID"), document().field(QStringLiteral("FTODEMEMAKBUZUID")).asInteger());
+    s.open();
+    s.field(QStringLiteral("TUTAR")).setDisplayFormat(QStringLiteral("###,###,###,###,###,###.00"));
+    s.field(QStringLiteral("CEKTAHSILTARIHI")).setDisplayFormat(QStringLiteral("dd.mm.yyyy"));
+    for (QWidget* w : {static_cast<QWidget*>(GridSatirlar), static_cast<QWidget*>(BtnSatirYeni),
+                       static_cast<QWidget*>(BtnSatirDuzenle), static_cast<QWidget*>(BtnSatirSil)})
+        w->setEnabled(true);
+}
+
+void TfrmOdemeMakbuzu::firmaGoster()
+{
+    const qint64 id = document().field(QStringLiteral("ADRESID")).asInteger();
+    Adres = id > 0 ? AdresBilgisiGetir(id) : AdresTekType{};
+    EditFirmaAdi->setText(id > 0 ? Adres.Isim : QString());
+    EditVergiNo->setText(id > 0 ? Adres.VergiNo : QString());
+}
+
+void TfrmOdemeMakbuzu::FirmaSec()
+{
+    Dataset& v = document();
+    const int id = Pencereler.FirmaSec(v.field(QStringLiteral("ADRESID")).asString()).trimmed().toInt();
+    if (!v.isEditing())
+        v.edit();
+    v.field(QStringLiteral("ADRESID")).setInteger(id);
+    if (id > 0)
+        firmaGoster();
+}
+
+void TfrmOdemeMakbuzu::FirmaTemizle()
+{
+    Dataset& v = document();
+    if (!v.isEditing())
+        v.edit();
+    v.field(QStringLiteral("ADRESID")).setInteger(0);
+    EditFirmaAdi->clear();
+    EditVergiNo->clear();
+}
+
+void TfrmOdemeMakbuzu::guncelleyenYaz()
+{
+    Dataset& v = document();
+    if (!v.isEditing())
+        v.edit();
+    v.field(QStringLiteral("SONGUNCELLEYEN")).setString(dm_.KullaniciLOGON);
+    v.field(QStringLiteral("SONGUNCELLEMEZAMANI")).setDateTime(Pencereler.Simdi());
+}
+
+bool TfrmOdemeMakbuzu::Kaydet()
+{
+    const bool tamam = runCommand([this] {
+        Dataset& v = document();
+        if (!v.isEditing())
+            v.edit();
+        // A voucher opened as new stays new while the screen is open.
+        if (!yeniAcildi_)
+            guncelleyenYaz();
+        if (v.field(QStringLiteral("TARIHI")).isNull())
+            v.field(QStringLiteral("TARIHI")).setDateTime(QDateTime(Pencereler.Bugun(), QTime(0, 0)));
+        v.post();
+        v.edit();
+        Kaydedildi = true;
+        showInfoMessage(QStringLiteral("Ödeme makbuzu kaydedildi."));
+        satirlariAc();
+    });
+    if (tamam)
+        if (QWidget* w = fieldWidget(QStringLiteral("TARIHI")))
+            w->setFocus();
+    return tamam;
+}
+
+void TfrmOdemeMakbuzu::satirIslemi(const std::function<void()>& islem)
+{
+    Dataset& s = Satirlar();
+    DetayAdet = s.recordCount();
+    DetayToplam = document().field(QStringLiteral("TUTAR")).asMoney();
+    islem();
+    toplamHesapla();
+}
+
+void TfrmOdemeMakbuzu::toplamHesapla()
+{
+    Dataset& s = Satirlar();
+    Dataset& v = document();
+    if (!v.isEditing())
+        v.edit();
+    Money toplam;
+    const int sutun = s.field(QStringLiteral("TUTAR")).index();
+    for (int r = 0; r < s.recordCount(); ++r)
+        if (const QVariant c = s.cell(r, sutun); c.isValid())
+            toplam += Money::fromRaw(c.toLongLong());
+    if (DetayDegisti({DetayAdet, DetayToplam}, {s.recordCount(), toplam}))
+        guncelleyenYaz();
+    v.field(QStringLiteral("TUTAR")).setMoney(toplam);
+    v.post();
+    v.edit();
+}
+
+void TfrmOdemeMakbuzu::SatirYeni()
+{
+    if (!Satirlar().isOpen())
+        return;
+    satirIslemi([this] {
+        dm_.YeniOdemeMakbuzuDetail = true;
+        Pencereler.SatirGir(true);
+    });
+}
+
+void TfrmOdemeMakbuzu::SatirDuzenle()
+{
+    if (!Satirlar().isOpen() || Satirlar().isEmpty())
+        return;
+    satirIslemi([this] {
+        dm_.YeniOdemeMakbuzuDetail = false;
+        Pencereler.SatirGir(false);
+    });
+}
+
+void TfrmOdemeMakbuzu::SatirSil()
+{
+    if (!Satirlar().isOpen() || Satirlar().isEmpty())
+        return;
+    satirIslemi([this] {
+        if (askYesNo(QStringLiteral("Kayıt silinsin mi?")))
+            Satirlar().remove();
+    });
+}
+
+void TfrmOdemeMakbuzu::BugununTarihi()
+{
+    Field& f = document().field(QStringLiteral("TARIHI"));
+    if (!f.isNull() && !askOkCancel(QStringLiteral("Tarih bilgisi üzerine günün tarihi yeniden yazılsın mı?")))
+        return;
+    if (!document().isEditing())
+        document().edit();
+    f.setDateTime(QDateTime(Pencereler.Bugun(), QTime(0, 0)));
+    if (auto* e = qobject_cast<QLineEdit*>(fieldWidget(QStringLiteral("TARIHI")))) {
+        e->setFocus();
+        e->end(false);
+    }
+}
+
+bool TfrmOdemeMakbuzu::SecimTusu()
+{
+    const form::BuiltField* b = form_.byName(QStringLiteral("SpeedButtonFirma"));
+    if (b && b->pickButton && b->pickButton->hasFocus() && b->pickButton->isEnabled()) {
+        FirmaSec();
+        return true;
+    }
+    return false;
+}
+
+} // namespace kf

@@ -1,0 +1,25 @@
+#pragma once
+// The rules of a payment voucher (FTODEMEMAKBUZU) and its payment lines: what
+// a line of one kind keeps, the voucher's total, and when a line operation
+// counts as a change of the voucher (its last updater written).
+#include "core/dm/SatirAtamalari.h"
+#include "platform/Money.h"
+
+namespace kf {
+class Dataset;
+
+// Payment kinds of a line (ODEMETURU).
+enum OdemeTuru { OdemeNakit = 0, OdemeBanka = 1, OdemeCek = 2 };
+
+// The fields of the other kinds, emptied when a line of kind `tur` is saved.
+SatirAtamalari OdemeSatiriTemizle(int tur);
+
+// The line count and the voucher's total around a line operation.
+struct DetayDurumu {
+    int adet = 0;
+    Money toplam;
+};
+// The voucher changed: a line came or went, or the total moved.
+bool DetayDegisti(const DetayDurumu& once, const DetayDurumu& sonra);
+
+} // namespace kf

@@ -1,0 +1,58 @@
+#include "reports/coverletter/rules/UstYazi1Hesabi.h"
+
+#include "core/helpers/YerelAyarlar.h"
+#include "core/lookup/AramaSorgusu.h"
+#include "platform/MoneyText.h"
+
+namespace kf {
+
+QString UstYaziTutari(Money tutar)
+{
+    return moneyToLocaleText(tutar, 2);
+}
+
+std::optional<HizmetFaturasi> HizmetFaturasiBul(const QString& seri, qint64 no, int yil)
+{
+    QString sql = QStringLiteral("SELECT FTTOPLAMTUTAR, FTFATURATUTARI, FTFATURADK, FTTESCILTARIHI, FTTESCILNO "
+                                 "FROM FTFATURA WITH(NOLOCK) WHERE FTFATURASERI = :SERI AND FTFATURANO = :NO");
+    QVariantMap p{{QStringLiteral("SERI"), seri}, {QStringLiteral("NO"), no}};
+    if (yil > 0) {
+        // A range of the year's dates keeps the index on the date usable.
+        sql += QStringLiteral(" AND FTFATURATARIHI >= :BAS AND FTFATURATARIHI < :SON");
+        p.insert(QStringLiteral("BAS"), QDateTime(QDate(yil, 1, 1), QTime(0, 0)));
+        p.insert(QStringLiteral("SON"), QDateTime(QDate(yil + 1, 1, 1), QTime(0, 0)));
+    }
+    AramaSorgusu q(sql + QStringLiteral(" ORDER BY FTFATURAID"), p);
+    if (!q.var())
+        return std::nullopt;
+    return HizmetFaturasi{q.para(QStringLiteral("FTTOPLAMTUTAR")), q.para(QStringLiteral("FTFATURATUTARI")),
+                          q.metin(QStringLiteral("FTFATURADK")), q.tarih(QStringLiteral("FTTESCILTARIHI")),
+                          q.metin(QStringLiteral("FTTESCILNO"))};
+}
+
+UstYazi1Metinleri UstYazi1Hesapla(bool referans, const std::optional<HizmetFaturasi>& fatura, Money dekontToplami,
+                                  Money avans)
+{
+    UstYazi1Metinleri m;
+    m.DekontToplami = UstYaziTutari(dekontToplami);
+    m.Avans = UstYaziTutari(avans);
+    if (!referans)
+        return m;
+    if (!fatura) {
+        m.MalKiymeti = QStringLiteral("--- ---");
+        m.TescilTarihi = QStringLiteral("../../....");
+        m.TescilNo = QStringLiteral("...........");
+        m.FaturaTutari = m.Toplam = m.Bakiye = QStringLiteral("___,__");
+        return m;
+    }
+    m.MalKiymeti = UstYaziTutari(fatura->FTFATURATUTARI) + u' ' + fatura->FTFATURADK;
+    m.TescilTarihi = fatura->FTTESCILTARIHI.isValid() ? fatura->FTTESCILTARIHI.date().toString(kisaTarihFormati())
+                                                      : QString();
+    m.TescilNo = fatura->FTTESCILNO;
+    m.FaturaTutari = UstYaziTutari(fatura->FTTOPLAMTUTAR);
+    m.Toplam = UstYaziTutari(fatura->FTTOPLAMTUTAR + dekontToplami);
+    m.Bakiye = UstYaziTutari(dekontToplami + fatura->FTTOPLAMTUTAR - avans);
+    return m;
+}
+
+} // namespace kf

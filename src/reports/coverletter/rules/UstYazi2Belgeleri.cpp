@@ -1,0 +1,149 @@
+#include "reports/coverletter/rules/UstYazi2Belgeleri.h"
+
+#include "core/helpers/YerelAyarlar.h"
+#include "core/lookup/BelgeAramalari.h"
+#include "core/lookup/VeritabaniAramalari.h"
+#include "reports/coverletter/rules/UstYazi1Hesabi.h"
+
+#include <algorithm>
+
+namespace kf {
+
+namespace {
+
+const QString kHizmetFaturasi = QStringLiteral("HİZMET FATURASI");
+const QString kBorcDekontu = QStringLiteral("BORÇ DEKONTU");
+const QString kFatura = QStringLiteral("FATURA");
+
+QString tarihMetni(const QDateTime& t)
+{
+    return t.isValid() ? t.date().toString(kisaTarihFormati()) : QString();
+}
+
+void tutarYaz(UstYazi2Satiri& s, std::optional<Money> m)
+{
+    s.miktar = m;
+    s.tutar = m ? UstYaziTutari(*m) : QString();
+}
+
+// A document of rows 3 to 8; nullopt when the row is not in use or nothing has that number.
+std::optional<BelgeBilgisi> belgeBul(const UstYazi2Belgesi& b)
+{
+    const QString no = b.no.trimmed();
+    if (!b.isaret || no.isEmpty())
+        return std::nullopt;
+    // Letters without a digit name no invoice.
+    if (!std::any_of(no.begin(), no.end(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
+    BelgeBilgisi bilgi;
+    if (!BelgeBilgisiGetir(b.yil, no, bilgi))
+        return std::nullopt;
+    return bilgi;
+}
+
+void beyanname(UstYazi2Gorunumu& g, const UstYazi2Dekont& d)
+{
+    g.kiymeti = TescilNodanFaturaTutariGetir(d.FTDTESCILNO.trimmed());
+    g.beyannameNo = d.FTDTESCILNO;
+    g.beyannameTarihi = tarihMetni(d.FTDTESCILTARIHI);
+}
+
+void hizmetFaturasi(UstYazi2Satiri& s, const UstYazi2Dekont& d)
+{
+    s.no = FaturaNoYaziGetir(d.FTDFATURASERI, d.FTDFATURAYIL, d.FTDFATURANO);
+    s.tarih = FaturaTarihiGetir(d.FTDFATURASERI, d.FTDFATURAYIL, d.FTDFATURANO);
+    tutarYaz(s, FaturaTutariGetir(d.FTDFATURASERI, d.FTDFATURAYIL, d.FTDFATURANO));
+}
+
+void toplamYaz(UstYazi2Gorunumu& g, Money dekontToplami)
+{
+    Money toplam = dekontToplami;
+    for (std::size_t i = 0; i < g.satirlar.size(); ++i)
+        if (i != 1 && g.satirlar[i].miktar)
+            toplam += *g.satirlar[i].miktar;
+    g.toplam = UstYaziTutari(toplam);
+}
+
+} // namespace
+
+UstYazi2Gorunumu UstYazi2Bos()
+{
+    UstYazi2Gorunumu g;
+    g.satirlar[0].tur = kHizmetFaturasi;
+    for (std::size_t i = 1; i < g.satirlar.size(); ++i)
+        g.satirlar[i].tur = kBorcDekontu;
+    return g;
+}
+
+void UstYazi2Doldur(UstYazi2Gorunumu& g, const UstYazi2Dekont& d, const QString& isEmriNo, Money dekontToplami,
+                    const std::array<UstYazi2Belgesi, 6>& belgeler)
+{
+    g.dosyaNo = isEmriNo;
+    const bool tescilVar = !d.FTDTESCILNO.trimmed().isEmpty();
+    if (isEmriNo.trimmed().isEmpty() && tescilVar)
+        g.dosyaNo = TescilNodanDosyaNoGetir(d.FTDTESCILNO.trimmed());
+    if (tescilVar)
+        beyanname(g, d);
+    g.satirlar[1].no = QString::number(d.FTDSIRANO);
+    g.satirlar[1].tarih = tarihMetni(d.FTDTARIH);
+    tutarYaz(g.satirlar[1], dekontToplami);
+    if (d.FTDFATURANO > 0)
+        hizmetFaturasi(g.satirlar[0], d);
+    for (std::size_t i = 0; i < belgeler.size(); ++i) {
+        UstYazi2Satiri& s = g.satirlar[i + 2];
+        s.no = belgeler[i].no;
+        const std::optional<BelgeBilgisi> b = belgeBul(belgeler[i]);
+        if (!b) {
+            s.tarih.clear();
+            tutarYaz(s, std::nullopt);
+            continue;
+        }
+        s.tur = b->NoYazi.isEmpty() ? kBorcDekontu : kFatura;
+        s.tarih = tarihMetni(b->Tarih);
+        tutarYaz(s, b->Tutar);
+    }
+    toplamYaz(g, dekontToplami);
+}
+
+void UstYazi2NumaraBirakildi(UstYazi2Belgesi& b, int dekontYili)
+{
+    const bool dolu = !b.no.trimmed().isEmpty();
+    if (dolu && !b.isaret) {
+        b.isaret = true;
+        b.yil = dekontYili;
+    } else if (!dolu && b.isaret) {
+        b.isaret = false;
+        b.yil = 0;
+    }
+}
+
+UstYazi2Gorunumu UstYazi2Dokumu(const UstYazi2Dekont& d, const QString& isEmriNo, Money dekontToplami,
+                                const std::array<UstYazi2Belgesi, 6>& belgeler)
+{
+    UstYazi2Gorunumu g = UstYazi2Bos();
+    g.dosyaNo = isEmriNo;
+    if (!d.FTDTESCILNO.trimmed().isEmpty())
+        beyanname(g, d);
+    else
+        g.satirlar[0].tur.clear();
+    g.satirlar[1].no = QString::number(d.FTDSIRANO);
+    g.satirlar[1].tarih = tarihMetni(d.FTDTARIH);
+    tutarYaz(g.satirlar[1], dekontToplami);
+    if (d.FTDFATURANO > 0)
+        hizmetFaturasi(g.satirlar[0], d);
+    for (std::size_t i = 0; i < belgeler.size(); ++i) {
+        UstYazi2Satiri& s = g.satirlar[i + 2];
+        s = {};
+        const std::optional<BelgeBilgisi> b = belgeBul(belgeler[i]);
+        if (!b)
+            continue;
+        s.tur = b->NoYazi.isEmpty() ? kBorcDekontu : kFatura;
+        s.no = b->NoYazi.isEmpty() ? belgeler[i].no : b->NoYazi;
+        s.tarih = tarihMetni(b->Tarih);
+        tutarYaz(s, b->Tutar);
+    }
+    toplamYaz(g, dekontToplami);
+    return g;
+}
+
+} // namespace kf

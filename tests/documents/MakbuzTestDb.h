@@ -1,0 +1,104 @@
+#pragma once
+// A program database with a settings row whose receipt pools stand at
+// collection "T" 10 and payment "Y" 20, a logged-in user and two firms, and
+// helpers to open the receipt screens on it without their windows' waiting.
+#include "LookupFixture.h"
+
+#include "core/DM1.h"
+#include "core/settings/SabitleriYukle.h"
+#include "platform/Connection.h"
+#include "platform/Dataset.h"
+#include "platform/ui/Messages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+namespace kf::test {
+
+inline const QDate kBugun(2024, 6, 14);
+
+class MakbuzTest : public LookupFixture {
+public:
+    ScriptedMessages mesajlar;
+    qint64 firma = 0;
+    qint64 firma2 = 0;
+
+    void SetUp() override
+    {
+        LookupFixture::SetUp();
+        SabitleriYukle();
+        dm().KullaniciLOGON = QStringLiteral("AYSE");
+        dm().LiraTuru = 1;
+        db().exec(QStringLiteral("UPDATE FTSABIT SET FTTAHSILMAKBUZUSERINO = 'T', FTTAHSILMAKBUZUBASLANGICNO = 10, "
+                                 "FTTEDIYEMAKBUZUSERINO = 'Y', FTTEDIYEMAKBUZUBASLANGICNO = 20"));
+        firma = ekle("ADRES", {{"ADRESSAHIBICINSI", 0},
+                               {"ADI", QStringLiteral("ÇAĞDAŞ DIŞ TİCARET A.Ş.")},
+                               {"CADDE", QStringLiteral("LİMAN CAD. NO:5")},
+                               {"POSTAKODU", "35210"},
+                               {"ILILCE", QStringLiteral("KONAK / İZMİR")},
+                               {"VERGIDAIRESI", QStringLiteral("KONAK")},
+                               {"VERGINO", "1234567890"}});
+        firma2 = ekle("ADRES", {{"ADRESSAHIBICINSI", 0}, {"ADI", QStringLiteral("ÖZGÜR LOJİSTİK LTD.")}});
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(mesajlar.unexpected().isEmpty()) << mesajlar.unexpected().join(" | ").toStdString();
+        LookupFixture::TearDown();
+    }
+
+    QVariant deger(const QString& sql) { return db().scalar(sql); }
+
+    // The list the main window keeps open, positioned on `id` (0: none).
+    static void listeAc(Dataset& ds, const char* anahtar, qint64 id)
+    {
+        ds.close();
+        ds.open();
+        if (id > 0)
+            ds.locate(QString::fromLatin1(anahtar), id);
+    }
+
+    template <class Ekran>
+    static void ayarla(Ekran& e)
+    {
+        e.Pencereler.Bugun = [] { return kBugun; };
+        e.Pencereler.Simdi = [] { return QDateTime(kBugun, QTime(10, 30)); };
+    }
+
+    static void tikla(QWidget& ekran, const QString& grup, int i)
+    {
+        auto* g = ekran.findChild<QButtonGroup*>(grup);
+        ASSERT_TRUE(g) << grup.toStdString();
+        g->button(i)->click();
+    }
+
+    static void yazdir(QWidget* w, const QString& metin)
+    {
+        auto* e = qobject_cast<QLineEdit*>(w);
+        ASSERT_TRUE(e);
+        e->setFocus();
+        e->selectAll();
+        e->insert(metin);
+        emit e->editingFinished();
+    }
+
+    // The window grabbed into the build folder; true when it fits 1024 x 768.
+    static bool ekranGoruntusu(QWidget& w, const QString& ad)
+    {
+        w.adjustSize();
+        w.show();
+        QApplication::processEvents();
+        const QSize boyut = w.size();
+        QDir().mkpath(QStringLiteral(KF_BINARY_DIR "/screenshots"));
+        w.grab().save(QStringLiteral(KF_BINARY_DIR "/screenshots/%1.png").arg(ad));
+        return boyut.width() <= 1024 && boyut.height() <= 768;
+    }
+};
+
+} // namespace kf::test

@@ -1,0 +1,228 @@
+// The expense invoice and slip on screen: the paid state and the due date,
+// the amounts as the user leaves them, the date buttons, the supplier and the
+// type, what a save writes and what closing leaves alone; the type picker.
+#include "GiderTestDb.h"
+
+#include "documents/expense/TfrmGiderFaturasi.h"
+#include "documents/expense/TfrmGiderFisi.h"
+#include "documents/expense/TfrmGiderFisiTuruSec.h"
+#include "platform/Dataset.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+using namespace kf;
+using namespace kf::test;
+
+namespace {
+
+const QDate kBugun(2024, 6, 14);
+
+class GiderEkranlari : public GiderTestDb {
+protected:
+    std::unique_ptr<TfrmGiderFaturasi> faturaAc(bool yeni)
+    {
+        dm().YeniGiderFaturasi = yeni;
+        Dataset& ds = *dm().AQGiderFaturasi;
+        if (!ds.isOpen())
+            ds.open();
+        auto f = std::make_unique<TfrmGiderFaturasi>(dm());
+        f->Bugun = [] { return kBugun; };
+        f->show();
+        return f;
+    }
+    template <class T = QWidget>
+    static T* alan(GiderBelgesiEkrani& f, const char* ad)
+    {
+        return qobject_cast<T*>(f.Alan(QString::fromLatin1(ad)));
+    }
+    static void tikla(GiderBelgesiEkrani& f, const char* ad) { alan<QAbstractButton>(f, ad)->click(); }
+    static QLabel* etiket(GiderBelgesiEkrani& f, const char* sutun)
+    {
+        return f.Form().fieldsOf(QString::fromLatin1(sutun)).front()->label;
+    }
+    static QAbstractButton* bugunDugmesi(GiderBelgesiEkrani& f, const char* sutun)
+    {
+        return f.Form().fieldsOf(QString::fromLatin1(sutun)).front()->todayButton;
+    }
+};
+
+TEST_F(GiderEkranlari, YeniFaturaOdenmisVadesizKaydedilir)
+{
+    auto f = faturaAc(true);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Gider Faturası"));
+    // A new invoice starts paid: the due date can not be typed.
+    EXPECT_TRUE(alan<QCheckBox>(*f, "KAPALI")->isChecked());
+    EXPECT_FALSE(alan(*f, "VADETARIHI")->isEnabled());
+    EXPECT_FALSE(bugunDugmesi(*f, "VADETARIHI")->isEnabled());
+
+    // Unpaid: the due date opens with a red label, and its button writes tomorrow.
+    alan<QCheckBox>(*f, "KAPALI")->click();
+    EXPECT_TRUE(alan(*f, "VADETARIHI")->isEnabled());
+    EXPECT_TRUE(etiket(*f, "VADETARIHI")->styleSheet().contains("red"));
+    bugunDugmesi(*f, "VADETARIHI")->click();
+    EXPECT_EQ(alan<QLineEdit>(*f, "VADETARIHI")->text(), "15.06.2024");
+    // Over a date already there only after the question; Cancel keeps it.
+    mesajlar.expectQuestion("Tarih bilgisi üzerine günün tarihi yeniden yazılsın mı?", false);
+    f->TarihYaz("VADETARIHI", 3);
+    EXPECT_EQ(alan<QLineEdit>(*f, "VADETARIHI")->text(), "15.06.2024");
+
+    yaz(alan(*f, "FATURANO"), QStringLiteral("gf-ı1"));
+    yazVeAyril(alan(*f, "TUTAR"), "100");
+    yazVeAyril(alan(*f, "KDVORAN"), "18");
+    EXPECT_EQ(alan<QLineEdit>(*f, "KDVTUTAR")->text(), "18,00");
+    EXPECT_EQ(alan<QLineEdit>(*f, "TOPLAMTUTAR")->text(), "118,00");
+    yazVeAyril(alan(*f, "TOPLAMTUTAR"), "100");
+    EXPECT_EQ(alan<QLineEdit>(*f, "TUTAR")->text(), "84,75");
+    EXPECT_EQ(alan<QLineEdit>(*f, "KDVTUTAR")->text(), "15,25");
+
+    // Ticked "Demirbaş" leaves the due date as "Kapalı" says; paid again closes it.
+    alan<QCheckBox>(*f, "DEMIRBAS")->click();
+    EXPECT_TRUE(alan(*f, "VADETARIHI")->isEnabled());
+    alan<QCheckBox>(*f, "KAPALI")->click();
+    EXPECT_FALSE(alan(*f, "VADETARIHI")->isEnabled());
+    EXPECT_TRUE(etiket(*f, "VADETARIHI")->styleSheet().contains("grey"));
+
+    mesajlar.clear();
+    tikla(*f, "BitBtnKaydet");
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();
+    EXPECT_TRUE(f->Kaydedildi);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    // Saved paid: no due date; no date typed: today; a new invoice has no last updater.
+    EXPECT_EQ(deger("SELECT FATURANO FROM FTGIDERFATURASI").toString(), QStringLiteral("GF-I1"));
+    EXPECT_TRUE(deger("SELECT VADETARIHI FROM FTGIDERFATURASI").isNull());
+    EXPECT_EQ(deger("SELECT FATURATARIHI FROM FTGIDERFATURASI").toString().left(10), "2024-06-14");
+    EXPECT_TRUE(deger("SELECT SONGUNCELLEYEN FROM FTGIDERFATURASI").isNull());
+    EXPECT_EQ(deger("SELECT OLUSTURAN FROM FTGIDERFATURASI").toString(), "AYSE");
+    EXPECT_EQ(deger("SELECT DEMIRBAS FROM FTGIDERFATURASI").toInt(), 1);
+    EXPECT_EQ(deger("SELECT TOPLAMTUTAR FROM FTGIDERFATURASI").toString(), "100");
+}
+
+TEST_F(GiderEkranlari, KayitliFaturaTedarikciVeSonGuncelleyen)
+{
+    ekle("FTGIDERFATURASI", {{"FATURANO", "A-1"}, {"FATURATARIHI", "2024-06-01 00:00:00"}, {"ADRESID", tedarikci},
+                             {"KAPALI", 0}, {"VADETARIHI", "2024-07-01 00:00:00"}, {"GIDERTURU", "KRT"},
+                             {"TUTAR", "10.00"}, {"KDVORAN", 20}, {"KDVTUTAR", "2.00"}, {"TOPLAMTUTAR", "12.00"},
+                             {"OLUSTURAN", "MEHMET"}, {"OLUSTURMAZAMANI", "2024-06-01 09:00:00"}, {"DEMIRBAS", 0}});
+    {
+        auto f = faturaAc(false);
+        EXPECT_EQ(alan<QLineEdit>(*f, "EditFirmaAdi")->text(), QStringLiteral("ÖZGÜR KIRTASİYE LTD. ŞTİ."));
+        EXPECT_EQ(alan<QLineEdit>(*f, "EditVergiNo")->text(), "4440001112");
+        EXPECT_EQ(alan<QLineEdit>(*f, "EditGiderTuruAdi")->text(), QStringLiteral("KIRTASİYE"));
+        EXPECT_TRUE(alan(*f, "VADETARIHI")->isEnabled());
+        // "&Kapat" writes nothing and asks nothing.
+        yaz(alan(*f, "ACIKLAMA"), "DEĞİŞEN");
+        tikla(*f, "BitBtnFirmaSil");
+        tikla(*f, "BitBtnKapat");
+        EXPECT_FALSE(f->Kaydedildi);
+    }
+    EXPECT_EQ(deger("SELECT ADRESID FROM FTGIDERFATURASI").toLongLong(), tedarikci);
+    EXPECT_TRUE(deger("SELECT ACIKLAMA FROM FTGIDERFATURASI").isNull());
+
+    auto f = faturaAc(false);
+    // "X" clears the supplier; ">" takes the pick list's answer.
+    tikla(*f, "BitBtnFirmaSil");
+    EXPECT_TRUE(alan<QLineEdit>(*f, "EditFirmaAdi")->text().isEmpty());
+    QString sorulan;
+    f->FirmaSecici = [&](const QString& mevcut) {
+        sorulan = mevcut;
+        return QString::number(tedarikci);
+    };
+    tikla(*f, "BitBtnFirmaSec");
+    EXPECT_EQ(sorulan, "0");
+    EXPECT_EQ(alan<QLineEdit>(*f, "EditVergiNo")->text(), "4440001112");
+    // The type picker's "&Kapat" keeps the type; a choice replaces it and its name follows.
+    f->TurSecici = [](const QString&) { return QString(); };
+    tikla(*f, "BitBtnGiderTuru");
+    EXPECT_EQ(alan<QLineEdit>(*f, "GIDERTURU")->text(), "KRT");
+    f->TurSecici = [](const QString&) { return QStringLiteral("YMK"); };
+    tikla(*f, "BitBtnGiderTuru");
+    EXPECT_EQ(alan<QLineEdit>(*f, "EditGiderTuruAdi")->text(), "YEMEK");
+
+    tikla(*f, "BitBtnKaydet");
+    EXPECT_TRUE(f->Kaydedildi);
+    EXPECT_EQ(deger("SELECT SONGUNCELLEYEN FROM FTGIDERFATURASI").toString(), "AYSE");
+    EXPECT_FALSE(deger("SELECT SONGUNCELLEMEZAMANI FROM FTGIDERFATURASI").isNull());
+    EXPECT_EQ(deger("SELECT VADETARIHI FROM FTGIDERFATURASI").toString().left(10), "2024-07-01"); // unpaid keeps it
+    EXPECT_EQ(deger("SELECT GIDERTURU FROM FTGIDERFATURASI").toString(), "YMK");
+    EXPECT_EQ(deger("SELECT OLUSTURAN FROM FTGIDERFATURASI").toString(), "MEHMET");
+}
+
+TEST_F(GiderEkranlari, TutardaHarfReddedilirHicbirSeyKaybolmaz)
+{
+    auto f = faturaAc(true);
+    yazVeAyril(alan(*f, "TUTAR"), "250");
+    yazVeAyril(alan(*f, "TUTAR"), QStringLiteral("ikiyüz"));
+    ASSERT_FALSE(mesajlar.shown().isEmpty());
+    EXPECT_TRUE(mesajlar.shown().last().startsWith("HATA: ")) << mesajlar.shown().last().toStdString();
+    EXPECT_EQ(f->document().field("TUTAR").asMoney(), Money::fromInt(250));
+    EXPECT_EQ(alan<QLineEdit>(*f, "TUTAR")->text(), "250,00");
+}
+
+TEST_F(GiderEkranlari, GiderFisiKaydi)
+{
+    dm().YeniGiderFisi = true;
+    dm().AQGiderFisi->open();
+    {
+        TfrmGiderFisi f(dm());
+        f.Bugun = [] { return kBugun; };
+        f.show();
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Gider Pusulası/Fişi"));
+        EXPECT_EQ(f.focusWidget(), f.Alan("FISNO"));
+        yaz(f.Alan("FISNO"), "p-7");
+        // A typed code shows its name.
+        yaz(f.Alan("FISTURU"), "ymk");
+        EXPECT_EQ(qobject_cast<QLineEdit*>(f.Alan("EditFisTuruAdi"))->text(), "YEMEK");
+        yazVeAyril(f.Alan("TUTAR"), "0,75");
+        yazVeAyril(f.Alan("KDVORAN"), "18");
+        EXPECT_EQ(f.document().field("KDVTUTAR").asMoney(), *Money::parse(u"0.14"));
+        qobject_cast<QAbstractButton*>(f.Alan("BitBtnKaydet"))->click();
+        EXPECT_TRUE(f.Kaydedildi);
+    }
+    EXPECT_EQ(deger("SELECT FISNO FROM FTGIDERFISI").toString(), "P-7");
+    EXPECT_EQ(deger("SELECT FISTURU FROM FTGIDERFISI").toString(), "YMK");
+    EXPECT_EQ(deger("SELECT FISTARIHI FROM FTGIDERFISI").toString().left(10), "2024-06-14");
+    EXPECT_EQ(deger("SELECT DEMIRBAS FROM FTGIDERFISI").toInt(), 0);
+    EXPECT_TRUE(deger("SELECT SONGUNCELLEYEN FROM FTGIDERFISI").isNull());
+}
+
+TEST_F(GiderEkranlari, TurSecimi)
+{
+    {
+        TfrmGiderFisiTuruSec s(dm());
+        s.FisTuruKodu = "YM";
+        s.show();
+        EXPECT_EQ(s.windowTitle(), QStringLiteral("Gider Türü Seçimi"));
+        EXPECT_EQ(s.dataset().recordCount(), 3); // withdrawn ones too
+        EXPECT_EQ(s.dataset().field("KODU").asString(), "YMK");
+        // Lower case finds "contains" from the top.
+        yaz(s.Arama.metin, QStringLiteral("kı"));
+        EXPECT_EQ(s.Arama.metin->text(), "KI");
+        EXPECT_EQ(s.dataset().field("KODU").asString(), "KRT");
+        s.Arama.sonraki->click();
+        EXPECT_EQ(s.dataset().field("KODU").asString(), "YKT");
+        s.BitBtnSec->click();
+        EXPECT_EQ(s.FisTuruKodu, "YKT");
+        EXPECT_EQ(s.result(), QDialog::Accepted);
+    }
+    EXPECT_FALSE(dm().AQGiderFisiTuru->isOpen());
+    {
+        TfrmGiderFisiTuruSec s(dm());
+        s.FisTuruKodu = "KRT";
+        s.show();
+        s.BitBtnKapat->click();
+        EXPECT_TRUE(s.FisTuruKodu.isEmpty());
+    }
+    db().exec("DELETE FROM FTGIDERFISITURU");
+    TfrmGiderFisiTuruSec s(dm());
+    s.show();
+    s.BitBtnSec->click();
+    EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("HATA: Gider türü seçimi yapılmamış!")});
+    EXPECT_TRUE(s.isVisible());
+}
+
+} // namespace

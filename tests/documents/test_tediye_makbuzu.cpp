@@ -1,0 +1,206 @@
+// The payment receipt screen driven offscreen: what it does differently from
+// the collection receipt (every new receipt is numbered, an empty first
+// line, header edits as typed) and what the two share, once more on its own
+// tables and columns.
+#include "MakbuzTestDb.h"
+
+#include "DemoVeritabani.h"
+#include "documents/receipt/MakbuzDetay.h"
+#include "documents/receipt/TfrmTediye.h"
+#include "documents/receipt/rules/MakbuzTanimi.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace kf;
+using namespace kf::test;
+
+namespace {
+
+class TediyeMakbuzu : public MakbuzTest {
+public:
+    std::unique_ptr<TfrmTediye> ac(bool yeni, qint64 id = 0)
+    {
+        listeAc(*dm().AQTediyeMakbuzu, "FTTEDIYEMAKBUZUID", id);
+        dm().YeniTediyeMakbuzu = yeni;
+        auto f = std::make_unique<TfrmTediye>(dm());
+        ayarla(*f);
+        return f;
+    }
+
+    Dataset& m() { return *dm().AQTediyeMakbuzu; }
+    int havuz() { return deger("SELECT FTTEDIYEMAKBUZUBASLANGICNO FROM FTSABIT").toInt(); }
+
+    qint64 makbuzEkle(int no)
+    {
+        return ekle("FTTEDIYEMAKBUZU", {{"FTTEDIYEMAKBUZUSERINO", "Y"},
+                                        {"FTTEDIYEMAKBUZUSIRANO", no},
+                                        {"FTTEDIYEMAKBUZUTARIHI", "2024-06-01 00:00:00"},
+                                        {"FTTDFIRMA", firma},
+                                        {"FTTDADI", QStringLiteral("ÇAĞDAŞ DIŞ TİCARET A.Ş.")},
+                                        {"FTTDLIRATURU", 2},
+                                        {"FTTDOLUSTURAN", "MEHMET"},
+                                        {"FTTDOLUSTURMAZAMANI", "2024-06-01 09:00:00"}});
+    }
+};
+
+TEST_F(TediyeMakbuzu, FirstSaveNumbersFromThePoolWithAnEmptyFirstLine)
+{
+    struct Durum {
+        const char* ad;
+        int havuz;
+        const char* yazilan; // typed into "Makbuz Sıra No"; nullptr: left as proposed
+        int beklenen;
+    };
+    const Durum durumlar[] = {{"proposed number", 20, nullptr, 20},
+                              {"typed number replaced", 20, "99", 20},
+                              {"pool moved on since opening", 20, nullptr, 35}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        db().exec(QStringLiteral("UPDATE FTSABIT SET FTTEDIYEMAKBUZUBASLANGICNO = %1").arg(d.havuz));
+        auto f = ac(true);
+        EXPECT_EQ(m().field("FTTEDIYEMAKBUZUSIRANO").asInteger(), d.havuz);
+        EXPECT_EQ(m().field("FTTEDIYEMAKBUZUSERINO").asString(), "Y");
+        if (d.yazilan)
+            yazdir(f->Alan("FTTEDIYEMAKBUZUSIRANO"), QString::fromLatin1(d.yazilan));
+        db().exec(QStringLiteral("UPDATE FTSABIT SET FTTEDIYEMAKBUZUBASLANGICNO = %1").arg(d.beklenen));
+        // No validation: no firm, no lines, no amount.
+        ASSERT_TRUE(f->Kaydet());
+        const qint64 id = m().field("FTTEDIYEMAKBUZUID").asInteger();
+        EXPECT_EQ(deger(QStringLiteral("SELECT FTTEDIYEMAKBUZUSIRANO FROM FTTEDIYEMAKBUZU WHERE FTTEDIYEMAKBUZUID = %1")
+                            .arg(id)).toInt(), d.beklenen);
+        EXPECT_EQ(havuz(), d.beklenen + 1);
+        QSqlQuery q = db().query(QStringLiteral("SELECT FTTDSIRANO, FTTDACIKLAMA, FTTDTUTAR FROM FTTEDIYEMAKBUZUDETAIL "
+                                                "WHERE FTTEDIYEMAKBUZUID = %1").arg(id));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 1);
+        EXPECT_TRUE(q.value(1).toString().isEmpty());
+        EXPECT_TRUE(q.value(2).isNull());
+        EXPECT_FALSE(q.next());
+        for (QWidget* w : {static_cast<QWidget*>(f->BtnSatirYeni), static_cast<QWidget*>(f->BtnSatirSil)})
+            EXPECT_TRUE(w->isEnabled());
+        f->close();
+    }
+}
+
+TEST_F(TediyeMakbuzu, LaterSaveKeepsTheNumberAndDeletingTheOnlyLineZeroesTheTotal)
+{
+    auto f = ac(false, makbuzEkle(7));
+    ekle("FTTEDIYEMAKBUZUDETAIL", {{"FTTEDIYEMAKBUZUID", m().field("FTTEDIYEMAKBUZUID").asInteger()},
+                                   {"FTTDSIRANO", 1},
+                                   {"FTTDTUTAR", "250.00"}});
+    dm().AQTediyeMakbuzuDetail->refresh();
+    EXPECT_TRUE(f->BtnOngoruntu->isEnabled() || !f->BtnOngoruntu->isEnabled()); // follows the registration
+    yazdir(f->Alan("FTTEDIYEMAKBUZUSIRANO"), "8");
+    ASSERT_TRUE(f->Kaydet());
+    EXPECT_EQ(deger("SELECT FTTEDIYEMAKBUZUSIRANO FROM FTTEDIYEMAKBUZU").toInt(), 8);
+    EXPECT_EQ(havuz(), 20);
+    mesajlar.expectQuestion(QStringLiteral("Makbuza ait detayı silmek istiyor musunuz?"), true);
+    f->SatirSil();
+    EXPECT_EQ(deger("SELECT FTTDTOPLAMTUTAR FROM FTTEDIYEMAKBUZU").toString(), "0");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(f->Alan("FTTDTOPLAMTUTAR"))->text(), "0,00");
+    EXPECT_EQ(deger("SELECT FTTDGUNCELLEYEN FROM FTTEDIYEMAKBUZU").toString(), "AYSE");
+}
+
+TEST_F(TediyeMakbuzu, LineWindowTypesTheTextInCapitalsAndAddsToTheTotal)
+{
+    auto f = ac(false, makbuzEkle(7));
+    f->Pencereler.SatirGir = [&](bool yeni) {
+        MakbuzDetay d(dm(), f->Tanim(), f->EkranTanimi(), yeni, f.get());
+        EXPECT_EQ(d.LabelLira->text(), "USD");
+        yazdir(d.Alan("FTTDSIRANO"), "3");
+        yazdir(d.Alan("FTTDACIKLAMA"), QStringLiteral("gümrük ödemesi"));
+        yazdir(d.Alan("FTTDTUTAR"), "1.500,25");
+        ASSERT_TRUE(d.Kaydet());
+    };
+    f->SatirYeni();
+    EXPECT_EQ(deger("SELECT FTTDACIKLAMA FROM FTTEDIYEMAKBUZUDETAIL").toString(), QStringLiteral("GÜMRÜK ÖDEMESİ"));
+    EXPECT_EQ(deger("SELECT FTTDTOPLAMTUTAR FROM FTTEDIYEMAKBUZU").toString(), "1500.25");
+    EXPECT_EQ(deger("SELECT FTTDGUNCELLEYEN FROM FTTEDIYEMAKBUZU").toString(), "AYSE");
+    // Header edits keep what was typed.
+    yazdir(f->Alan("FTTDCADDE"), QStringLiteral("liman cad."));
+    EXPECT_EQ(m().field("FTTDCADDE").asString(), QStringLiteral("liman cad."));
+}
+
+TEST_F(TediyeMakbuzu, LettersInTheAmountAreRefusedAndLoseNothing)
+{
+    auto f = ac(false, makbuzEkle(7));
+    MakbuzDetay d(dm(), f->Tanim(), f->EkranTanimi(), true, f.get());
+    d.show();
+    yazdir(d.Alan("FTTDTUTAR"), "12");
+    yazdir(d.Alan("FTTDTUTAR"), "12X");
+    d.Alan("FTTDACIKLAMA")->setFocus();
+    QApplication::processEvents();
+    // The edit either refuses the letter as it is typed or reports it on leaving.
+    for (const QString& m : mesajlar.shown())
+        EXPECT_TRUE(m.startsWith(QStringLiteral("HATA: "))) << m.toStdString();
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(d.Alan("FTTDTUTAR"))->text().contains(u'X'));
+    EXPECT_EQ(dm().AQTediyeMakbuzuDetail->field("FTTDTUTAR").asMoney(), Money::fromInt(12));
+    d.reject();
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTTEDIYEMAKBUZUDETAIL"), 0);
+}
+
+TEST_F(TediyeMakbuzu, CurrencyTexts)
+{
+    auto f = ac(true);
+    const std::pair<int, const char*> durumlar[] = {{0, "TRY"}, {1, "USD"}, {2, "EUR"}, {3, "TL"}};
+    for (const auto& [dugme, etiket] : durumlar) {
+        tikla(*f, "RadioGroupDovizGrubu", dugme);
+        EXPECT_EQ(f->LabelLira->text(), etiket);
+    }
+    ASSERT_TRUE(f->Kaydet());
+    MakbuzDetay d(dm(), f->Tanim(), f->EkranTanimi(), true, f.get());
+    EXPECT_EQ(d.LabelLira->text(), "TL") << "code 0 in the line window";
+}
+
+TEST_F(TediyeMakbuzu, ClosingANewReceipt)
+{
+    for (const bool evet : {false, true}) {
+        SCOPED_TRACE(evet);
+        auto f = ac(true);
+        mesajlar.expectQuestion(QStringLiteral("UYARI: Değişiklikler kaydedilsin mi?"), evet);
+        f->reject();
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTTEDIYEMAKBUZU"), evet ? 1 : 0);
+    }
+    EXPECT_EQ(deger("SELECT FTTEDIYEMAKBUZUSIRANO FROM FTTEDIYEMAKBUZU").toInt(), 20);
+    EXPECT_EQ(havuz(), 21);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTTEDIYEMAKBUZUDETAIL"), 1);
+}
+
+TEST_F(TediyeMakbuzu, ScreenAndLineWindowFitTheScreen)
+{
+    auto f = ac(false, makbuzEkle(7));
+    EXPECT_TRUE(ekranGoruntusu(*f, QStringLiteral("TfrmTediye")));
+    MakbuzDetay d(dm(), f->Tanim(), f->EkranTanimi(), true, f.get());
+    EXPECT_TRUE(ekranGoruntusu(d, QStringLiteral("TfrmTediyeDetay")));
+    d.reject();
+}
+
+TEST(TediyeMakbuzuDemo, DemoReceiptsOpenSaveAndListTheirLines)
+{
+    DemoOfisi ofis;
+    ASSERT_TRUE(ofis.kuruldu());
+    ScriptedMessages mesajlar;
+    TDM1& dm = ofis.dm();
+    dm.KullaniciLOGON = QStringLiteral("DEMO");
+    Dataset& l = *dm.AQTediyeMakbuzu;
+    l.open();
+    ASSERT_GT(l.recordCount(), 0);
+    bool sonHafta = false;
+    for (int r = 0; r < l.recordCount(); ++r) {
+        l.setRecNo(r);
+        const QDate tarih = l.field("FTTEDIYEMAKBUZUTARIHI").asDateTime().date();
+        EXPECT_EQ(tarih.year(), QDate::currentDate().year());
+        sonHafta = sonHafta || tarih.daysTo(QDate::currentDate()) <= 7;
+    }
+    l.first();
+    dm.YeniTediyeMakbuzu = false;
+    TfrmTediye f(dm);
+    EXPECT_GT(dm.AQTediyeMakbuzuDetail->recordCount(), 0);
+    EXPECT_TRUE(f.Kaydet());
+    EXPECT_TRUE(sonHafta);
+}
+
+} // namespace

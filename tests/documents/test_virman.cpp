@@ -1,0 +1,154 @@
+// Transfers between client accounts: the text naming both firms, the save's
+// checks in order with nothing stored, numbering as the highest stored number
+// plus one, the currency of a new transfer, the demo and the screenshot.
+#include "MakbuzTestDb.h"
+
+#include "DemoVeritabani.h"
+#include "documents/voucher/TfrmVirman.h"
+#include "documents/voucher/rules/VirmanKurallari.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+using namespace kf;
+using namespace kf::test;
+
+namespace {
+
+TEST(VirmanAciklamasi, NamesBothSides)
+{
+    const QString altmis(60, u'Ş');
+    struct Durum {
+        int borclu;
+        QString borcluAdi;
+        int alacakli;
+        QString alacakliAdi;
+        QString beklenen;
+    };
+    const Durum durumlar[] = {
+        {1, "A", 2, "B", QStringLiteral("VİRMAN: A -> B")},
+        {0, "A", 2, "B", QStringLiteral("VİRMAN:  -> B")},
+        {-1, "A", 0, "B", QStringLiteral("VİRMAN:  -> ")},
+        {1, altmis, 2, altmis, (QStringLiteral("VİRMAN: ") + altmis + QStringLiteral(" -> ") + altmis).left(100)},
+    };
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(VirmanAciklamasi(d.borclu, d.borcluAdi, d.alacakli, d.alacakliAdi), d.beklenen);
+    EXPECT_EQ(VirmanAciklamasi(1, altmis, 2, altmis).size(), 100);
+}
+
+class Virman : public MakbuzTest {
+public:
+    std::unique_ptr<TfrmVirman> ac(bool yeni, qint64 id = 0)
+    {
+        listeAc(*dm().AQFTVirman, "FTVIRMANID", id);
+        auto f = std::make_unique<TfrmVirman>(dm(), yeni);
+        ayarla(*f);
+        return f;
+    }
+    Dataset& v() { return *dm().AQFTVirman; }
+};
+
+TEST_F(Virman, ChecksStopTheSaveInOrderWithTheFocusOnTheirField)
+{
+    struct Durum {
+        const char* ad;
+        bool borclu, alacakli;
+        const char* tutar;
+        const char* mesaj;
+        const char* odak;
+    };
+    const Durum durumlar[] = {
+        {"nothing", false, false, nullptr, "HATA: Çıkış yapılacak firma seçimi yapılmamış! Kayıt yapılamaz.",
+         "SpeedButtonCikis"},
+        {"no debited firm", false, true, "10", "HATA: Çıkış yapılacak firma seçimi yapılmamış! Kayıt yapılamaz.",
+         "SpeedButtonCikis"},
+        {"no credited firm", true, false, "10", "HATA: Giriş yapılacak firma seçimi yapılmamış! Kayıt yapılamaz.",
+         "SpeedButtonGiris"},
+        {"no amount", true, true, nullptr, "HATA: Virman tutarı girilmemiş! Kayıt yapılamaz.", "DBFTVTUTAR"},
+        {"amount 0", true, true, "0", "HATA: Virman tutarı girilmemiş! Kayıt yapılamaz.", "DBFTVTUTAR"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        auto f = ac(true);
+        f->show();
+        QApplication::processEvents();
+        f->Pencereler.FirmaSec = [&](const QString&) { return QString::number(firma); };
+        if (d.borclu)
+            f->FirmaSec(true);
+        if (d.alacakli)
+            f->FirmaSec(false);
+        if (d.tutar)
+            yazdir(f->Alan("FTVTUTAR"), QString::fromLatin1(d.tutar));
+        EXPECT_FALSE(f->Kaydet());
+        EXPECT_EQ(mesajlar.shown().last(), QString::fromUtf8(d.mesaj));
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), d.odak);
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTVIRMAN"), 0);
+        f->close();
+    }
+}
+
+TEST_F(Virman, NewTransferTakesTheNextNumberAndKeepsItLater)
+{
+    auto f = ac(true);
+    EXPECT_EQ(v().field("FTVSIRANO").asInteger(), 1) << "empty table";
+    EXPECT_EQ(v().field("FTVLIRATURU").asInteger(), 1);
+    yazdir(f->Alan("FTVSIRANO"), "99");
+    f->Pencereler.FirmaSec = [&](const QString&) { return QString::number(firma); };
+    f->FirmaSec(true);
+    f->Pencereler.FirmaSec = [&](const QString&) { return QString::number(firma2); };
+    f->FirmaSec(false);
+    EXPECT_EQ(v().field("FTVACIKLAMA").asString(),
+              QStringLiteral("VİRMAN: ÇAĞDAŞ DIŞ TİCARET A.Ş. -> ÖZGÜR LOJİSTİK LTD."));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(f->Alan("FTVAKTARILANFIRMAADISTR"))->text(), QStringLiteral("ÖZGÜR LOJİSTİK LTD."));
+    yazdir(f->Alan("FTVTUTAR"), "-250,00"); // accepted as it stands
+    ekle("FTVIRMAN", {{"FTVSIRANO", 41}}); // another workstation's, meanwhile
+    ASSERT_TRUE(f->Kaydet());
+    EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("Bilgiler kaydedildi!"));
+    EXPECT_EQ(deger("SELECT FTVSIRANO FROM FTVIRMAN WHERE FTVTUTAR IS NOT NULL").toInt(), 42);
+    yazdir(f->Alan("FTVSIRANO"), "99");
+    ASSERT_TRUE(f->Kaydet());
+    EXPECT_EQ(deger("SELECT FTVSIRANO FROM FTVIRMAN WHERE FTVTUTAR IS NOT NULL").toInt(), 99);
+    EXPECT_EQ(deger("SELECT FTVGUNCELLEYEN FROM FTVIRMAN WHERE FTVTUTAR IS NOT NULL").toString(), "AYSE");
+    f->FirmaTemizle(true);
+    EXPECT_EQ(v().field("FTVACIKLAMA").asString(), QStringLiteral("VİRMAN:  -> ÖZGÜR LOJİSTİK LTD."));
+    f->reject(); // no question: the change is dropped
+    EXPECT_EQ(deger("SELECT FTVAKTARANFIRMAID FROM FTVIRMAN WHERE FTVTUTAR IS NOT NULL").toLongLong(), firma);
+}
+
+TEST_F(Virman, OldLiraDefaultOpensAsTry)
+{
+    dm().LiraTuru = 0;
+    auto f = ac(true);
+    EXPECT_EQ(v().field("FTVLIRATURU").asInteger(), 1);
+    dm().LiraTuru = 3;
+    auto g = ac(true);
+    EXPECT_EQ(v().field("FTVLIRATURU").asInteger(), 3);
+}
+
+TEST_F(Virman, ScreenFitsTheScreen)
+{
+    auto f = ac(true);
+    EXPECT_TRUE(ekranGoruntusu(*f, QStringLiteral("TfrmVirman")));
+}
+
+TEST(VirmanDemo, DemoTransfersOpenAndSave)
+{
+    DemoOfisi ofis;
+    ASSERT_TRUE(ofis.kuruldu());
+    ScriptedMessages mesajlar;
+    TDM1& dm = ofis.dm();
+    dm.KullaniciLOGON = QStringLiteral("DEMO");
+    Dataset& l = *dm.AQFTVirman;
+    l.open();
+    ASSERT_GT(l.recordCount(), 0);
+    bool sonHafta = false;
+    for (l.first(); !l.eof(); l.next())
+        sonHafta = sonHafta || l.field("FTVTARIH").asDateTime().date().daysTo(QDate::currentDate()) <= 7;
+    EXPECT_TRUE(sonHafta);
+    l.first();
+    TfrmVirman f(dm, false);
+    EXPECT_TRUE(f.Kaydet());
+}
+
+} // namespace
