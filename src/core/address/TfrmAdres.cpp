@@ -273,8 +273,10 @@ void TfrmAdres::ExcelDosyasindanYukle()
                        [] { QApplication::processEvents(); });
     });
     DugmelerEtkin(true);
-    if (aktarildi)
-        ListeyiOku();
+    // A refused file has already said why; "done" would contradict it.
+    if (!aktarildi)
+        return;
+    ListeyiOku();
     showInfoMessage(QStringLiteral("İşlem Tamamlandı."));
 }
 
