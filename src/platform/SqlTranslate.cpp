@@ -303,10 +303,17 @@ QString collateOrderBy(const QString& s)
 
 QString translateToSqlite(const QString& sql, bool turkishOrder)
 {
+    // A comparison under the shared database's Turkish collation compares
+    // by the program's own collation here (case and trailing blanks aside),
+    // or by the column's where the connection lacks it.
+    static const QRegularExpression turkishCollation(QStringLiteral(R"(\s+COLLATE\s+Turkish_CI_AS\b)"),
+                                                     QRegularExpression::CaseInsensitiveOption);
     QList<Piece> pieces = split(sql);
     for (Piece& p : pieces)
-        if (!p.quoted)
+        if (!p.quoted) {
             rewriteCode(p.text);
+            p.text.replace(turkishCollation, turkishOrder ? QStringLiteral(" COLLATE TURKISH") : QString());
+        }
     rewriteTop(pieces);
     const QString out = rewriteCasts(join(pieces));
     return turkishOrder ? collateOrderBy(out) : out;

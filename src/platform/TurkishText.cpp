@@ -108,10 +108,17 @@ int compareLevel(QByteArrayView a, QByteArrayView b, qsizetype start, bool secon
         if (x != y)
             return x < y ? -1 : 1;
     }
+    // Trailing blanks do not count, as SQL Server pads the shorter text.
+    const auto blanksFrom = [](QByteArrayView t, qsizetype k) {
+        for (; k < t.size(); ++k)
+            if (t[k] != ' ')
+                return false;
+        return true;
+    };
     if (i < a.size())
-        return 1;
+        return blanksFrom(a, i) ? 0 : 1;
     if (j < b.size())
-        return -1;
+        return blanksFrom(b, j) ? 0 : -1;
     return 0;
 }
 

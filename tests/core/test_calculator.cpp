@@ -41,6 +41,9 @@ TEST(HesapMakinasi, KeySequences)
         {"0.1+0.2=", "0,3"},
         {"9=5", "5"},
         {"C=", "0"},
+        // Sixteen digits stay digits: the running value is an exact amount.
+        {"12345678901234.56+0.01=", "12345678901234,57"},
+        {"10/3=", "3,3333"},      // an amount's four decimals, half to even
     };
     for (const Durum& d : durumlar)
         EXPECT_EQ(hesapla(QString::fromUtf8(d.tuslar)), QString::fromUtf8(d.ekran)) << d.tuslar;
@@ -55,7 +58,7 @@ TEST(HesapMakinasi, DivisionByZeroShowsErrorAndStaysUsable)
         d.tus(t);
     EXPECT_EQ(d.ekran(), HesapMakinasiDurumu::sifiraBolmeHatasi());
     EXPECT_EQ(d.pending_operation, QStringLiteral("/"));
-    EXPECT_EQ(d.running_total, 8);
+    EXPECT_EQ(d.running_total, Money::fromInt(8));
     d.tus(QLatin1Char('+'));  // nothing to compute on an error text
     EXPECT_EQ(d.ekran(), HesapMakinasiDurumu::sifiraBolmeHatasi());
     for (QChar t : QStringLiteral("2="))
@@ -230,6 +233,12 @@ TEST_F(HesapMakinasiAcTest, TransfersResultIntoFieldAndReturnsFocus)
     // Closed without transferring: the field keeps its value.
     EXPECT_FALSE(cagir(false, false, [](TfrmCalculator& f) { tikla(f, "9 X"); }));
     EXPECT_EQ(ds_->field("TUTAR").asMoney(), Money::fromRaw(17500));
+
+    // A sixteen-digit result reaches the field to the cent.
+    EXPECT_TRUE(cagir(false, false, [](TfrmCalculator& f) {
+        tikla(f, "1 2 3 4 5 6 7 8 9 0 1 2 3 4 . 5 6 + 0 . 0 1 Aktar");
+    }));
+    EXPECT_EQ(ds_->field("TUTAR").asMoney(), *Money::parse(u"12345678901234.57"));
 }
 
 TEST_F(HesapMakinasiAcTest, OpensNothingUnlessTheEditCanTakeIt)

@@ -81,6 +81,8 @@ TEST_F(KalemSecimi, ChapterSumUsesTheTypedPiecesAsBoundPrefixes)
         {{"72'", "74"}, true, "2000"},  // an apostrophe is only compared
         {{"'); DELETE FROM KALEMLER; --"}, false, "7000"},
         {{"99"}, true, "0"},
+        {{"7_"}, true, "0"},     // "_" and "%" are characters of the chapter, not wildcards
+        {{"%"}, false, "7000"},
     };
     for (const Durum& c : durumlar)
         EXPECT_EQ(k.fasilCifDolari(2024, 15, c.parcalar, c.dahil), m(c.cif)) << c.parcalar.join('|').toStdString();

@@ -41,7 +41,7 @@ TEST(DatasetModel, StaysConsistentThroughOpenEditAppendRemoveAndClose)
     EXPECT_EQ(model.columnCount(), 3);
     f.ds.field(QStringLiteral("BAKIYE")).setDisplayFormat(QStringLiteral("###,###,###,##0.00"));
     EXPECT_EQ(model.data(model.index(1, 2)).toString(), QStringLiteral("2.000,00"));
-    EXPECT_DOUBLE_EQ(model.data(model.index(1, 2), Qt::EditRole).toDouble(), 2000.0);
+    EXPECT_EQ(model.data(model.index(1, 2), Qt::EditRole).toString(), QStringLiteral("2.000,00"));
     EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("ADI"));
 
     f.ds.append();

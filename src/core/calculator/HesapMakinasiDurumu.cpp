@@ -1,5 +1,8 @@
 #include "core/calculator/HesapMakinasiDurumu.h"
 
+#include "platform/ExactArithmetic.h"
+#include "platform/MoneyText.h"
+
 namespace kf {
 
 HesapMakinasiDurumu::HesapMakinasiDurumu(const QLocale& yerel)
@@ -54,7 +57,7 @@ void HesapMakinasiDurumu::geriSil()
 
 void HesapMakinasiDurumu::temizle()
 {
-    running_total = 0;
+    running_total = Money();
     ekran_.clear();
 }
 
@@ -62,31 +65,45 @@ HesapMakinasiDurumu::Kapanis HesapMakinasiDurumu::operandKapat()
 {
     if (ekran_.trimmed().isEmpty()) {
         pending_operation.clear();
-        running_total = 0;
+        running_total = Money();
         return Kapanis::Tamam;
     }
-    bool ok = false;
-    const double deger = yerel_.toDouble(ekran_.trimmed(), &ok);
-    if (!ok)
+    const std::optional<Money> okunan = moneyFromLocaleText(ekran_.trimmed(), yerel_);
+    if (!okunan)
         return Kapanis::SayiDegil;
-    if (pending_operation.isEmpty())
-        running_total = deger;
-    else if (pending_operation == QLatin1String("+"))
-        running_total = deger + running_total;
-    else if (pending_operation == QLatin1String("x"))
-        running_total = deger * running_total;
-    else if (pending_operation == QLatin1String("/")) {
-        if (deger == 0)
-            return Kapanis::SifiraBolme;
-        running_total = running_total / deger;
-    } else if (pending_operation == QLatin1String("-"))
-        running_total = running_total - deger;
+    const Money deger = *okunan;
+    using namespace exact;
+    try {
+        if (pending_operation.isEmpty())
+            running_total = deger;
+        else if (pending_operation == QLatin1String("+"))
+            running_total = deger + running_total;
+        else if (pending_operation == QLatin1String("x"))
+            running_total = Money::fromRaw(
+                fitRaw(divRound(mulChecked(deger.raw(), running_total.raw()), Money::Scale, Ties::ToEven)));
+        else if (pending_operation == QLatin1String("/")) {
+            if (deger.isZero())
+                return Kapanis::SifiraBolme;
+            running_total = Money::fromRaw(
+                fitRaw(divRound(mulChecked(running_total.raw(), Money::Scale), deger.raw(), Ties::ToEven)));
+        } else if (pending_operation == QLatin1String("-"))
+            running_total = running_total - deger;
+    } catch (const ArithmeticError&) {
+        // Beyond what an amount can hold: the key is not taken.
+        return Kapanis::SayiDegil;
+    }
     return Kapanis::Tamam;
 }
 
 void HesapMakinasiDurumu::sonucGoster()
 {
-    ekran_ = yerel_.toString(running_total, 'g', 15);
+    // Every digit of the amount, never an exponent: the result is transferred as shown.
+    QString s = running_total.toString(4);
+    while (s.endsWith(u'0'))
+        s.chop(1);
+    if (s.endsWith(u'.'))
+        s.chop(1);
+    ekran_ = s.replace(u'.', ayirac_);
     answer_shown = true;
 }
 

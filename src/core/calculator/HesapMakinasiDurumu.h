@@ -1,8 +1,12 @@
 #pragma once
 // Working state and key rules of the pop-up calculator, without a window.
-// Operations run strictly left to right: 1 + 2 x 3 = gives 9.
+// Operations run strictly left to right: 1 + 2 x 3 = gives 9. The running
+// value is an exact amount (four decimals, products and quotients rounded
+// half to even), since its result goes into a money field.
 #include <QLocale>
 #include <QString>
+
+#include "platform/Money.h"
 
 namespace kf {
 
@@ -24,7 +28,7 @@ public:
     QChar ondalikAyirac() const { return ayirac_; }
 
     QString pending_operation;
-    double running_total = 0;
+    Money running_total;
     bool answer_shown = false;
 
     static QString sifiraBolmeHatasi();

@@ -43,8 +43,12 @@ public:
 
     QString metinEsit(const QString& sutun, const QString& ad, const QString& deger)
     {
-        p_.insert(ad, Dialect::likePattern(deger, LikeMatch::Whole));
-        return d_.likeIgnoringCase(sutun, QLatin1Char(':') + ad);
+        // "=" under the Turkish collation, as the search asks for the whole
+        // value: letter case and trailing blanks do not count, and a "%" or
+        // "_" typed is only a character. (LIKE would see a stored "TSC1 "
+        // as different from "TSC1" on the server.)
+        p_.insert(ad, deger);
+        return QStringLiteral("%1 = :%2 COLLATE Turkish_CI_AS").arg(sutun, ad);
     }
     QString esit(const QString& sutun, const QString& ad, const QVariant& deger)
     {

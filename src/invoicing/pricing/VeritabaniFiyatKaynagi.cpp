@@ -3,6 +3,7 @@
 #include "core/lookup/AramaSorgusu.h"
 #include "core/lookup/BelgeAramalari.h"
 #include "core/lookup/VeritabaniAramalari.h"
+#include "platform/Dialect.h"
 #include "platform/FieldDecimal.h"
 
 namespace kf {
@@ -104,13 +105,15 @@ Money VeritabaniFiyatKaynagi::fasilCifDolari(int dosyaYil, qint64 dosyaNo, const
     if (!dosya.var() || parcalar.isEmpty())
         return {};
     // Each chapter is a bound prefix, so whatever was typed (an apostrophe,
-    // a blank) is only ever compared, never part of the statement.
+    // a blank) is only ever compared, never part of the statement; a "_" or
+    // "%" in it is a character to match, not a wildcard.
     QVariantMap p{{QStringLiteral("DOSYAID"), dosya.tamSayi(QStringLiteral("DOSYAID"))}};
     QStringList kosullar;
     for (qsizetype i = 0; i < parcalar.size(); ++i) {
         const QString ad = QStringLiteral("F") + QString::number(i);
-        p.insert(ad, parcalar[i] + u'%');
-        kosullar << (dahil ? QStringLiteral("GTIP LIKE :") : QStringLiteral("GTIP NOT LIKE :")) + ad;
+        p.insert(ad, Dialect::likePattern(parcalar[i], LikeMatch::Prefix));
+        kosullar << (dahil ? QStringLiteral("GTIP LIKE :") : QStringLiteral("GTIP NOT LIKE :")) + ad +
+                        QStringLiteral(" ESCAPE '\\'");
     }
     const QString kosul = kosullar.join(dahil ? QStringLiteral(" OR ") : QStringLiteral(" AND "));
     return AramaSorgusu(QStringLiteral("SELECT SUM(CIFDOLAR) AS CIFDOLAR FROM KALEMLER WITH(NOLOCK) "

@@ -1,6 +1,8 @@
 #include "platform/ui/DatasetModel.h"
 #include "platform/Connection.h"
 #include "platform/DateText.h"
+#include "platform/MoneyText.h"
+#include "platform/ui/Binder.h"
 #include <QItemSelectionModel>
 
 namespace kf {
@@ -80,8 +82,10 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
             return m_ds->cellText(index.row(), f);
         case Qt::EditRole: {
             const QVariant c = m_ds->cell(index.row(), f);
+            // An amount goes to the editor as its exact text, never as a
+            // binary fraction (sixteen digits would not survive a double).
             if (c.isValid() && m_ds->fieldAt(f).type() == FieldType::Money)
-                return Money::fromRaw(c.toLongLong()).toDouble();
+                return moneyToLocaleText(Money::fromRaw(c.toLongLong()), moneyDecimalsOf(*m_ds, m_ds->fieldAt(f)));
             if (c.isValid() && m_ds->fieldAt(f).type() == FieldType::DateTime)
                 return localClock(c.toDateTime());
             return c;
