@@ -1,4 +1,5 @@
 #include "core/DM1.h"
+#include "TestBackEnd.h"
 #include "core/login/DomainLogon.h"
 #include "core/login/IlkKullanici.h"
 #include "core/login/LoginAyarlari.h"
@@ -256,6 +257,7 @@ TEST(DomainHesapAdi, TypedUpperCaseBackToTheAccountsSpelling)
 
 TEST_F(LoginTest, WithNoUserAtAllTheLoginSaysHowToMakeTheFirst)
 {
+    KF_SKIP_ON_SQLSERVER("the first user's command names the embedded database file");
     DM1->ADOConnection1->exec("DELETE FROM KULLANICI");
     auto f = ekran();
     gir(*f, "demo", "x");

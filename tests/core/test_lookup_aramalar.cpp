@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LookupFixture.h"
+#include "SchemaTestDb.h"
 #include "core/lookup/VeritabaniAramalari.h"
 
 using namespace kf;
@@ -24,16 +25,7 @@ protected:
     }
 
     // Tables and their row counts: what a statement smuggled into a look-up would change.
-    QString durum()
-    {
-        QStringList out;
-        QSqlQuery q = db().query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
-        while (q.next()) {
-            const QString t = q.value(0).toString();
-            out << t + u'=' + QString::number(sayi("SELECT COUNT(*) FROM " + t));
-        }
-        return out.join(u' ');
-    }
+    QString durum() { return test::rowCounts(db()).join(u' '); }
 };
 
 TEST_F(Aramalar, KodAdiGetirAnswersNameFoundFlagAndBankBranch)

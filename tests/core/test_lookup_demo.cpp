@@ -30,24 +30,31 @@ TEST(DemoOfisi, AnswersTheLookUps)
         EXPECT_LT(alis, satis);
 
         const int yil = QDate::currentDate().year();
-        QSqlQuery q = db.query("SELECT ALICIADRESID, GONDERICIADRESID, TESCILNO, DOSYAID FROM DOSYALAR "
-                               "WHERE DOSYAYIL = :Y AND DOSYANO = 1",
-                               {{"Y", yil}});
-        ASSERT_TRUE(q.next());
-        const AdresTekType alici = AdresBilgisiGetir(q.value(0).toLongLong());
+        // The row is read whole before the look-ups run: the server takes no
+        // statement while a result is unread.
+        QVariantList dosya;
+        {
+            QSqlQuery q = db.query("SELECT ALICIADRESID, GONDERICIADRESID, TESCILNO, DOSYAID FROM DOSYALAR "
+                                   "WHERE DOSYAYIL = :Y AND DOSYANO = 1",
+                                   {{"Y", yil}});
+            ASSERT_TRUE(q.next());
+            for (int i = 0; i < 4; ++i)
+                dosya << q.value(i);
+        }
+        const AdresTekType alici = AdresBilgisiGetir(dosya[0].toLongLong());
         EXPECT_FALSE(alici.Isim.isEmpty());
         EXPECT_EQ(alici.Ulke, "TÜRKİYE");
         EXPECT_EQ(alici.IsoA2Kodu, "TR");
-        EXPECT_EQ(AdresBilgisiGetir(q.value(1).toLongLong()).IsoA2Kodu, "DE");
-        EXPECT_EQ(TescilNodanDosyaNoGetir(q.value(2).toString()), QString::number(yil) + "/000001");
+        EXPECT_EQ(AdresBilgisiGetir(dosya[1].toLongLong()).IsoA2Kodu, "DE");
+        EXPECT_EQ(TescilNodanDosyaNoGetir(dosya[2].toString()), QString::number(yil) + "/000001");
 
         // The file's own activity row takes the stamp.
         const QDateTime zaman(QDate::currentDate(), QTime(10, 0));
         FaaliyetRaporEkGuncelle("A-1", yil, 1, zaman);
-        EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM FAALIYETRAPOREK WHERE DOSYAID = :D", {{"D", q.value(3)}}).toInt(), 1);
+        EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM FAALIYETRAPOREK WHERE DOSYAID = :D", {{"D", dosya[3]}}).toInt(), 1);
         QSqlQuery ek = db.query("SELECT HIZMETFATURASIKESILMEACIKLAMA, ARACSAYISI FROM FAALIYETRAPOREK "
                                 "WHERE DOSYAID = :D",
-                                {{"D", q.value(3)}});
+                                {{"D", dosya[3]}});
         ASSERT_TRUE(ek.next());
         EXPECT_EQ(ek.value(0).toString(), "A-1");
         EXPECT_EQ(ek.value(1).toInt(), 1); // the customs application's row, not a new one

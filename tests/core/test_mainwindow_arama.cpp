@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -63,7 +64,9 @@ protected:
     {
         // Invoice 9 of 2024 (paper) and invoice 5 of the same day (e-invoice)
         // carry the texts the searches look for.
-        c->exec(QStringLiteral("UPDATE FTFATURA SET FTDOSYAYIL = 2024, FTDOSYANO = 77, FTTESCILNO = 'TSC1', "
+        // The registration number keeps the trailing blank a fixed-width
+        // column gives it; an exact search still finds it.
+        c->exec(QStringLiteral("UPDATE FTFATURA SET FTDOSYAYIL = 2024, FTDOSYANO = 77, FTTESCILNO = 'TSC1 ', "
                                "FTPROJEADI = 'ŞİRKET İSTANBUL' WHERE FTFATURANO = 9"));
         c->exec(QStringLiteral("UPDATE FTFATURA SET FTDOSYAYIL = 2023, FTDOSYANO = 77 WHERE FTFATURANO = 5"));
         c->exec(QStringLiteral("INSERT INTO FTFIRMAREFERANS (FTFATURAID, FIRMAREFERANSNO) "
@@ -80,12 +83,33 @@ protected:
         c->exec(QStringLiteral("UPDATE FTTAHSILMAKBUZU SET FTTAHSILMAKBUZUSIRANO = FTTAHSILMAKBUZUID + 40"));
         c->exec(QStringLiteral("UPDATE FTTEDIYEMAKBUZU SET FTTEDIYEMAKBUZUSIRANO = FTTEDIYEMAKBUZUID + 50"));
         c->exec(QStringLiteral("UPDATE FTVIRMAN SET FTVSIRANO = FTVIRMANID + 60"));
-        c->exec(QStringLiteral("UPDATE FTGIDERFATURASI SET FATURANO = 'GF-' || GIDERFATURASIID"));
+        numaraYaz("FTGIDERFATURASI", "GIDERFATURASIID", "FATURANO", "GF-");
         // A voucher's cash, bank and cheque numbers stand on its lines.
-        c->exec(QStringLiteral("INSERT INTO FTODEMEMAKBUZUDETAIL (FTODEMEMAKBUZUID, NAKITMAKBUZNO, BHBANKAHESAPNO, "
-                               "CEKNO) SELECT FTODEMEMAKBUZUID, 'NM' || FTODEMEMAKBUZUID, 'hesap' || FTODEMEMAKBUZUID, "
-                               "'ÇEK' || FTODEMEMAKBUZUID FROM FTODEMEMAKBUZU"));
-        c->exec(QStringLiteral("UPDATE FTGIDERFISI SET FISNO = 'fiş' || GIDERFISIID"));
+        for (const qint64 makbuz : anahtarlar("FTODEMEMAKBUZU", "FTODEMEMAKBUZUID")) {
+            const QString n = QString::number(makbuz);
+            c->exec(QStringLiteral("INSERT INTO FTODEMEMAKBUZUDETAIL (FTODEMEMAKBUZUID, NAKITMAKBUZNO, BHBANKAHESAPNO, "
+                                   "CEKNO) VALUES (:ID, :NAKIT, :BANKA, :CEK)"),
+                    {{"ID", makbuz}, {"NAKIT", "NM" + n}, {"BANKA", "hesap" + n}, {"CEK", "ÇEK" + n}});
+        }
+        numaraYaz("FTGIDERFISI", "GIDERFISIID", "FISNO", "fiş");
+    }
+
+    QList<qint64> anahtarlar(const char* tablo, const char* anahtar)
+    {
+        QList<qint64> out;
+        QSqlQuery q = c->query(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(anahtar), QLatin1String(tablo)));
+        while (q.next())
+            out << q.value(0).toLongLong();
+        return out;
+    }
+
+    // Each row's `sutun` becomes `onek` followed by its key.
+    void numaraYaz(const char* tablo, const char* anahtar, const char* sutun, const QString& onek)
+    {
+        for (const qint64 id : anahtarlar(tablo, anahtar))
+            c->exec(QStringLiteral("UPDATE %1 SET %2 = :V WHERE %3 = :ID")
+                        .arg(QLatin1String(tablo), QLatin1String(sutun), QLatin1String(anahtar)),
+                    {{"V", onek + QString::number(id)}, {"ID", id}});
     }
 };
 

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include "DemoVeritabani.h"
+#include "TestBackEnd.h"
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
@@ -32,7 +33,7 @@ protected:
     {
         const QString dosya = dir.filePath(QStringLiteral("kelvofatura.db"));
         ASSERT_TRUE(DemoVeritabaniKur(dosya, QStringLiteral("DEMO"), QStringLiteral("KZ7WQ3HA")));
-        dm = std::make_unique<TDM1>(Connection::openSqlite(dosya, false));
+        dm = std::make_unique<TDM1>(openTestConnection(dosya, false));
         SabitleriYukle();
         w = std::make_unique<TfrmMain>(*dm);
         AnaPencereDb::girisiYaz(QStringLiteral("demo"), QStringLiteral("kz7wq3ha"));

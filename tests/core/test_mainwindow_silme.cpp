@@ -70,6 +70,12 @@ protected:
     }
     qint64 say(const QString& sql) { return db.dm->ADOConnection1->scalar(sql).toLongLong(); }
     void exec(const QString& sql) { db.dm->ADOConnection1->exec(sql); }
+    // A fault beneath the database: a trigger written straight into the file
+    // (the SQL Server stand-in keeps its tables in such a file too).
+    void dosyayaYaz(const QString& sql)
+    {
+        Connection::openSqlite(db.dm->ADOConnection1->db().databaseName(), false)->exec(sql);
+    }
     Dataset* liste(Liste l) { return w->ListeDataset(l); }
     void satiraGit(Liste l, qint64 id) { ASSERT_TRUE(liste(l)->locate(ListeTanimiGetir(l).anahtar, id)); }
 };
@@ -132,7 +138,7 @@ TEST_F(Silme, FaturaBagliSatirlariylaTekIslemdeSilinirYaDaHicSilinmez)
     const int satirlar = liste(Liste::Fatura)->recordCount();
 
     // The attachment delete fails: codes and references come back, the list keeps its row.
-    exec(QStringLiteral("CREATE TRIGGER EK_SILINMEZ BEFORE DELETE ON FTFATURAEK BEGIN SELECT RAISE(ABORT, 'kilitli'); END"));
+    dosyayaYaz(QStringLiteral("CREATE TRIGGER EK_SILINMEZ BEFORE DELETE ON FTFATURAEK BEGIN SELECT RAISE(ABORT, 'kilitli'); END"));
     satiraGit(Liste::Fatura, id);
     mesajlar.expectQuestion(QStringLiteral("nolu faturayı silmek"), true);
     menu(QStringLiteral("Fatura &Sil"));
@@ -143,7 +149,7 @@ TEST_F(Silme, FaturaBagliSatirlariylaTekIslemdeSilinirYaDaHicSilinmez)
     EXPECT_EQ(liste(Liste::Fatura)->field("FTFATURAID").asInteger(), id);
 
     // Cancel deletes nothing; then the delete goes through.
-    exec(QStringLiteral("DROP TRIGGER EK_SILINMEZ"));
+    dosyayaYaz(QStringLiteral("DROP TRIGGER EK_SILINMEZ"));
     mesajlar.clear();
     mesajlar.expectQuestion(QStringLiteral("nolu faturayı silmek"), false);
     menu(QStringLiteral("Fatura &Sil"));

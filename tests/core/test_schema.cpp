@@ -1,4 +1,5 @@
 #include "SchemaTestDb.h"
+#include "TestBackEnd.h"
 #include "core/schema/SchemaDdl.h"
 #include "core/schema/SchemaTables.h"
 #include "core/schema/TablolariOlustur.h"
@@ -44,6 +45,7 @@ TableDef tableNamed(const QString& name)
 
 TEST(TablolariOlustur, EmptyDatabaseGetsAllTablesKeysAndForeignKeys)
 {
+    KF_SKIP_ON_SQLSERVER("the embedded file's own keys and types; the server's tables are checked by test_sqlserver_path");
     QTemporaryDir dir;
     auto db = test::openTempSqlite(dir);
 
@@ -74,6 +76,7 @@ TEST(TablolariOlustur, EmptyDatabaseGetsAllTablesKeysAndForeignKeys)
 
 TEST(TablolariOlustur, CreatedTablesWorkAsTheProgramUsesThem)
 {
+    KF_SKIP_ON_SQLSERVER("the embedded file's own keys and types; the server's tables are checked by test_sqlserver_path");
     QTemporaryDir dir;
     auto db = test::openTempSqlite(dir);
     TablolariOlustur(*db);
@@ -95,6 +98,7 @@ TEST(TablolariOlustur, CreatedTablesWorkAsTheProgramUsesThem)
 
 TEST(TablolariOlustur, SecondRunAndMissingTable)
 {
+    KF_SKIP_ON_SQLSERVER("compares the embedded file's stored table definitions");
     QTemporaryDir dir;
     auto db = test::openTempSqlite(dir);
     TablolariOlustur(*db);

@@ -48,8 +48,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSet>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -76,7 +74,6 @@ protected:
     void TearDown() override
     {
         dm.reset();
-        keepForSyntaxGate();
         EXPECT_TRUE(messages.shown().isEmpty()) << messages.shown().join(u" | ").toStdString();
         EXPECT_TRUE(messages.unexpected().isEmpty()) << messages.unexpected().join(u" | ").toStdString();
     }
@@ -102,21 +99,6 @@ protected:
                   {QStringLiteral("TUTAR"), QVariant::fromValue(Money::fromRaw(1234500))}});
         c().exec(QStringLiteral("INSERT INTO FTDEKONT (FTDSIRANO, FTDTARIH, FTDFIRMA, FTDADI) VALUES (3, :T, 1, 'ŞİRKET A.Ş.')"),
                  {{QStringLiteral("T"), QDateTime(kBugun.addDays(-2), QTime(9, 0))}});
-    }
-
-    // Every distinct statement text of the run, for the T-SQL syntax gate.
-    void keepForSyntaxGate()
-    {
-        static QSet<QString> seen;
-        for (const RecordedStatement& s : server().log)
-            if (s.kind == RecordedStatement::Statement)
-                seen.insert(s.text);
-        QStringList texts(seen.begin(), seen.end());
-        texts.sort();
-        QDir().mkpath(QStringLiteral(KF_BINARY_DIR "/tsql"));
-        QFile out(QStringLiteral(KF_BINARY_DIR "/tsql/recorded-statements.json"));
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(QJsonDocument(QJsonArray::fromStringList(texts)).toJson());
     }
 
     QList<RecordedStatement> statements() const

@@ -381,8 +381,9 @@ TEST_F(Baslangic, ErrorInALaterStepIsShownAndTheProgramGoesOn)
 TEST_F(Baslangic, FailedTableCreationEndsTheProgram)
 {
     {
-        auto c = test::openTempSqlite(dir, QStringLiteral("kf.db"));
-        // An index of that name blocks the creation of the table.
+        // The program starts on its embedded file in either run. An index of
+        // that name blocks the creation of the table.
+        auto c = Connection::openSqlite(dir.filePath(QStringLiteral("kf.db")));
         c->exec(QStringLiteral("CREATE TABLE T (A INT)"));
         c->exec(QStringLiteral("CREATE INDEX FTFATURA ON T (A)"));
     }

@@ -1,4 +1,5 @@
 #include "SchemaTestDb.h"
+#include "TestBackEnd.h"
 #include "core/schema/KelvoTablolari.h"
 #include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TablolariOlustur.h"
@@ -84,6 +85,7 @@ TEST(UpgradeSteps, ListParsesIntoItsSteps)
 
 TEST(SchemaUpgrade, FreshDatabaseGetsExactlyTheMissingColumnsIndexesAndRows)
 {
+    KF_SKIP_ON_SQLSERVER("reads the embedded file's own catalogue; the server's upgrade is checked by test_sqlserver_path");
     FreshDb f;
     const QStringList before = test::columnList(*f.db);
 
@@ -133,6 +135,7 @@ TEST(SchemaUpgrade, RepeatedRunsChangeNothingAndANewYearGetsItsCounter)
 
 TEST(SchemaUpgrade, DefaultRowsOnlyWhereMissing)
 {
+    KF_SKIP_ON_SQLSERVER("reads the embedded file's own catalogue; the server's upgrade is checked by test_sqlserver_path");
     FreshDb f;
     f.db->exec(QStringLiteral("INSERT INTO KOMISYONTIPI (KODU, ADI, IPTAL) VALUES ('Z9', 'KENDİ TİPİMİZ', 0)"));
     f.db->exec(QStringLiteral("INSERT INTO FTMARJIN (FTMARJINNO, FTTOPMARJIN) VALUES (2, 25)"));
@@ -147,6 +150,7 @@ TEST(SchemaUpgrade, DefaultRowsOnlyWhereMissing)
 // A database of an older build: tables made with fewer columns, holding rows.
 TEST(SchemaUpgrade, OldDatabaseGetsColumnsDefaultsAndNullRepairs)
 {
+    KF_SKIP_ON_SQLSERVER("reads the embedded file's own catalogue; the server's upgrade is checked by test_sqlserver_path");
     QTemporaryDir dir;
     auto db = test::openTempSqlite(dir);
     db->exec(QStringLiteral("CREATE TABLE FTFATURA (FTFATURAID INTEGER PRIMARY KEY AUTOINCREMENT, "
@@ -196,6 +200,7 @@ TEST(SchemaUpgrade, MissingCustomsTablesAreSkipped)
 
 TEST(SchemaUpgrade, FailingStepLeavesTheEmbeddedDatabaseAsItWas)
 {
+    KF_SKIP_ON_SQLSERVER("reads the embedded file's own catalogue; the server's upgrade is checked by test_sqlserver_path");
     QTemporaryDir dir;
     auto db = test::openTempSqlite(dir);
     // An invoice table of a foreign make-up that lacks a column an index needs.

@@ -156,7 +156,7 @@ TEST_F(EFaturaDurumu, ARowWithoutNumberIsLookedUpByItsInvoiceNumberFirst)
     EXPECT_EQ(sutun(id, "EFATURAPROVIDERID").toLongLong(), pid);
     EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), 8);
     EXPECT_EQ(sutun(id, "FTIPTAL").toInt(), 1); // voided although the look-up stored 8 first
-    EXPECT_EQ(sutun(id, "FTFATURATARIHI").toString(), "2024-03-05 14:30:15");
+    EXPECT_EQ(db().dialect().readDateTime(sutun(id, "FTFATURATARIHI")), QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)));
     EXPECT_EQ(sutun(id, "EFATURAUBLXML").toByteArray(), UblBaytlari("<a/>")); // the look-up keeps any text
 }
 
@@ -203,7 +203,8 @@ TEST_F(EFaturaDurumu, ADeliveredInvoiceStampsItsCustomsFileOnce)
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM FAALIYETRAPOREK"), 1);
     EXPECT_EQ(db().scalar("SELECT HIZMETFATURASIKESILMEACIKLAMA FROM FAALIYETRAPOREK").toString(),
               sutun(dosyali, "EFATURAINVOICEID").toString());
-    EXPECT_EQ(db().scalar("SELECT HIZMETFATURASIKESILMEZAMANI FROM FAALIYETRAPOREK").toString(), "2024-03-05 14:30:15");
+    EXPECT_EQ(db().dialect().readDateTime(db().scalar("SELECT HIZMETFATURASIKESILMEZAMANI FROM FAALIYETRAPOREK")),
+              QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)));
 }
 
 TEST_F(EFaturaDurumu, EArsivCancellationAsksThenCancelsAndQueries)

@@ -6,6 +6,7 @@
 #include "CocuktaGonderim.h"
 #include "EFaturaEkraniTest.h"
 #include "XmlBindTest.h"
+#include "TestBackEnd.h"
 
 #include "einvoice/send/EFaturaKomutlari.h"
 #include "einvoice/send/EFaturaOrtami.h"
@@ -132,7 +133,7 @@ TEST_F(EFaturaGonder, DraftSendStoresNumberCopyAndReadBackAtOnce)
     ASSERT_TRUE(okunan && okunan->IssueTime);
     EXPECT_EQ(okunan->IssueTime->time(), QTime(14, 30, 15));
     EXPECT_EQ(okunan->IssueTime->offsetFromUtc(), 3 * 3600);
-    EXPECT_EQ(sutun(id, "FTFATURATARIHI").toString(), "2024-03-05 14:30:15");
+    EXPECT_EQ(db().dialect().readDateTime(sutun(id, "FTFATURATARIHI")), QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)));
     EXPECT_EQ(sutun(id, "EFATURAFILETYPE").toInt(), 0);
 
     const QString kopya = sutun(id, "FTEFGIDENXML").toString();

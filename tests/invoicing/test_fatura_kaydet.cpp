@@ -2,6 +2,7 @@
 // the final number of a new invoice, the pool advance, the updater columns,
 // the stamp in the customs application and the one transaction around them.
 #include "LookupFixture.h"
+#include "TestBackEnd.h"
 
 #include "core/lookup/BelgeAramalari.h"
 #include "core/numbering/Numaralama.h"
@@ -97,14 +98,18 @@ TEST_F(FaturaKaydetT, YeniKagitFaturaIkiKezKaydedilinceBirKezNumaralanir)
     EXPECT_EQ(havuz(), 42);
     EXPECT_EQ(f().state(), Dataset::State::Browse);
     // The updater is set at the first save; a firm that is no person has no names.
-    QSqlQuery q = db().query("SELECT FTGUNCELLEYEN, FTGUNCELLEMEZAMANI, FTOLUSTURAN, FTGERCEKKISIADI, FTGERCEKKISISOYADI "
-                             "FROM FTFATURA");
-    ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toString(), "AYSE");
-    EXPECT_EQ(db().dialect().readDateTime(q.value(1)), kIlk);
-    EXPECT_EQ(q.value(2).toString(), "MEHMET");
-    EXPECT_EQ(q.value(3).toString(), "");
-    EXPECT_EQ(q.value(4).toString(), "  "); // blanks are left as they are
+    {
+        // The row is read and let go before the next save: the server takes
+        // no statement while a result is unread.
+        QSqlQuery q = db().query("SELECT FTGUNCELLEYEN, FTGUNCELLEMEZAMANI, FTOLUSTURAN, FTGERCEKKISIADI, "
+                                 "FTGERCEKKISISOYADI FROM FTFATURA");
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), "AYSE");
+        EXPECT_EQ(db().dialect().readDateTime(q.value(1)), kIlk);
+        EXPECT_EQ(q.value(2).toString(), "MEHMET");
+        EXPECT_EQ(q.value(3).toString(), "");
+        EXPECT_EQ(q.value(4).toString(), "  "); // blanks are left as they are
+    }
 
     // The second save keeps the number and the updater and advances nothing.
     f().edit();
@@ -119,7 +124,7 @@ TEST_F(FaturaKaydetT, YeniKagitFaturaIkiKezKaydedilinceBirKezNumaralanir)
 TEST_F(FaturaKaydetT, IlkKayitBaskaIstasyonunAldigiNumarayiYenidenCeker)
 {
     yeniSatir(0); // proposed A/41
-    auto baska = Connection::openSqlite(klasor().filePath("kf.db"), false);
+    auto baska = test::openTestConnection(klasor().filePath("kf.db"), false);
     const auto alinan = FaturaNoAlKaydet(*baska, 0, 2024, [&](const QString& seri, int no) {
         baska->exec("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO, FTFATURATARIHI, EFATURATYPE) "
                     "VALUES (:S, :N, '2024-03-05 10:00:00', 0)", {{"S", seri}, {"N", no}});

@@ -2,6 +2,7 @@
 // and saving new paper invoices through the invoice save at the same time:
 // every invoice gets a number of its own and the pool ends past all of them.
 #include "NumaraVeritabani.h"
+#include "TestBackEnd.h"
 
 #include "invoicing/save/FaturaKaydet.h"
 #include "platform/Connection.h"
@@ -53,6 +54,7 @@ TEST(FaturaKayitEszamanli, DISABLED_Istasyon)
 
 TEST(FaturaKayitEszamanli, IkiSurecAyniNumarayiAlmaz)
 {
+    KF_SKIP_ON_SQLSERVER("two processes locking one embedded file; the stand-in does not lock as the server does");
     QTemporaryDir dir;
     const QString dosya = dir.filePath(QStringLiteral("ortak.db"));
     auto c = numaraVeritabaniAc(dosya);

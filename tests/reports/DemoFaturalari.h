@@ -119,6 +119,9 @@ private:
             {QStringLiteral("FTKDV"), 20},
             {QStringLiteral("FTKOMISYONTIPIKODU"), QStringLiteral("K2")},
         };
+        // The file's row is let go before the next statement: the server
+        // takes none while a result is unread.
+        q.finish();
         const QVariant gtip = db().scalar(
             QStringLiteral("SELECT GTIP FROM KALEMLER WHERE DOSYAID = :D ORDER BY KALEMSIRANO"),
             {{QStringLiteral("D"), dosyaId}});

@@ -5,6 +5,7 @@
 #include "core/schema/KelvoTablolari.h"
 #include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TablolariOlustur.h"
+#include "TestBackEnd.h"
 
 namespace kf::test {
 
@@ -15,9 +16,7 @@ TestVeritabani::TestVeritabani(const Secenekler& secenekler)
     if (!klasor_.isValid())
         throw std::runtime_error("temporary folder for the test database could not be made");
     yol_ = klasor_.filePath(QStringLiteral("test.db"));
-    auto baglanti = Connection::openSqlite(yol_);
-    // A throw-away file needs no flush to disk after every statement.
-    baglanti->exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    auto baglanti = openTestConnection(yol_);
     if (secenekler.kelvoTablolari)
         schema::KelvoTablolariniOlustur(*baglanti);
     if (secenekler.programTablolari)

@@ -5,6 +5,7 @@
 #include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TablolariOlustur.h"
 #include "platform/Connection.h"
+#include "TestBackEnd.h"
 
 namespace kf::test {
 
@@ -28,7 +29,7 @@ DemoOfisi::DemoOfisi(const QString& kullanici, const QString& sifre)
 {
     if (!kuruldu_)
         return;
-    auto c = Connection::openSqlite(dosya(), false);
+    auto c = openTestConnection(dosya(), false);
     schema::TablolariOlustur(*c);
     schema::upgradeSchema(*c);
     onceki_ = DM1;

@@ -3,14 +3,13 @@
 #include <QDateTime>
 
 #include "core/schema/TablolariOlustur.h"
+#include "TestBackEnd.h"
 
 using namespace kf;
 
 std::unique_ptr<Connection> numaraVeritabaniAc(const QString& dosya)
 {
-    auto c = Connection::openSqlite(dosya);
-    // Tests do not need the file on the platter after every commit; locking is unchanged.
-    c->exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    auto c = test::openTestConnection(dosya);
     if (!c->dialect().tableExists(*c, QStringLiteral("FTSABIT"))) {
         schema::TablolariOlustur(*c);
         c->exec(QStringLiteral(

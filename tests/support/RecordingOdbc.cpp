@@ -1,12 +1,15 @@
 #include "RecordingOdbc.h"
 
 #include <QDateTime>
+#include <QMutex>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlDriverCreator>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include "TsqlEmulator.h"
@@ -24,6 +27,25 @@ void RecordingServer::clear()
     log.clear();
     collation = QStringLiteral("Turkish_CI_AS");
     connectOptions.clear();
+}
+
+void RecordingServer::record(RecordedStatement s)
+{
+    // Workstations of one test may run on threads of their own.
+    static QMutex guard;
+    const QMutexLocker lock(&guard);
+    if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
+        s.test = QString::fromUtf8(info->test_suite_name()) + u'.' + QString::fromUtf8(info->name());
+    // A trigger is a test's fault injected beneath the server, in SQLite's
+    // language (TsqlEmulator::run), not a statement of the program.
+    static const QRegularExpression trigger(QStringLiteral(R"(^\s*(CREATE|DROP)\s+TRIGGER\b)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (s.kind == RecordedStatement::Statement && !seen.contains(s.text) && !trigger.match(s.text).hasMatch())
+        seen.insert(s.text, s.test);
+    if (s.refused)
+        ADD_FAILURE() << "sent while another statement's rows were unread (FreeTDS refuses it): "
+                      << s.text.toStdString();
+    log.append(std::move(s));
 }
 
 QStringList RecordingServer::texts() const
@@ -126,11 +148,11 @@ private:
             transaction = ++server.lastTransaction;
         s.transaction = transaction;
         if (refuseWhileBusy(s, nullptr)) {
-            server.log.append(s);
+            server.record(s);
             setLastError(QSqlError(kBusy, kBusy, QSqlError::TransactionError));
             return false;
         }
-        server.log.append(s);
+        server.record(s);
         if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
             setLastError(QSqlError(QString::fromUtf8(sqlite3_errmsg(m_db)), {}, QSqlError::TransactionError));
             return false;
@@ -297,7 +319,7 @@ protected:
         s.text = QStringLiteral("SELECT @@IDENTITY");
         s.transaction = m_driver->transaction;
         m_driver->refuseWhileBusy(s, this);
-        RecordingServer::instance().log.append(s);
+        RecordingServer::instance().record(s);
         return qlonglong(sqlite3_last_insert_rowid(m_driver->m_db));
     }
 
@@ -327,7 +349,7 @@ private:
         s.values = values;
         s.transaction = m_driver->transaction;
         if (m_driver->refuseWhileBusy(s, this)) {
-            RecordingServer::instance().log.append(s);
+            RecordingServer::instance().record(s);
             setLastError(QSqlError(QStringLiteral("Unable to execute statement"), kBusy, QSqlError::StatementError));
             return false;
         }
@@ -335,11 +357,11 @@ private:
             m_batch = m_driver->m_emulator->run(m_sql, values);
         } catch (const QString& error) {
             s.error = error;
-            RecordingServer::instance().log.append(s);
+            RecordingServer::instance().record(s);
             setLastError(QSqlError(QStringLiteral("Unable to execute statement"), error, QSqlError::StatementError));
             return false;
         }
-        RecordingServer::instance().log.append(s);
+        RecordingServer::instance().record(s);
         setSelect(!m_batch.results.isEmpty());
         setActive(true);
         if (isSelect())

@@ -13,6 +13,7 @@
 //     for (const auto& s : kf::test::RecordingServer::instance().log) ...
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -32,6 +33,7 @@ struct RecordedStatement {
     int transaction = 0; // 0: outside every transaction
     bool refused = false;
     QString error;       // why it was refused or failed
+    QString test;        // "Suite.Name" of the test that sent it
 };
 
 // What every recording connection of the process shares.
@@ -39,10 +41,17 @@ class RecordingServer {
 public:
     static RecordingServer& instance();
     QList<RecordedStatement> log;
+    // Every distinct statement text of the program's run, with the first test
+    // that sent it; clear() keeps it (it is the program's record).
+    QMap<QString, QString> seen;
     QString collation = QStringLiteral("Turkish_CI_AS"); // the database's, as the server reports it
     QString connectOptions;                              // of the last connection opened
     int lastTransaction = 0;
     void clear();
+    // Logs a statement as the server received it. One refused because another
+    // statement's rows were unread fails the running test: FreeTDS would
+    // refuse it in the office too.
+    void record(RecordedStatement s);
     // The texts of the statements (not the transaction commands) recorded so far.
     QStringList texts() const;
 };

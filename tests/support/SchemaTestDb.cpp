@@ -3,6 +3,7 @@
 #include "core/schema/KelvoTablolari.h"
 #include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TablolariOlustur.h"
+#include "TestBackEnd.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -11,7 +12,7 @@ namespace kf::test {
 
 std::unique_ptr<Connection> openTempSqlite(const QTemporaryDir& dir, const QString& name)
 {
-    return Connection::openSqlite(dir.filePath(name));
+    return openTestConnection(dir.filePath(name));
 }
 
 std::unique_ptr<Connection> openProgramDb(const QTemporaryDir& dir, const QString& name)
@@ -37,11 +38,11 @@ QStringList columnList(Connection& db)
 
 QStringList tableNames(Connection& db)
 {
+    // Through the back end's own catalogue, so that it serves on both.
     QStringList tables;
-    QSqlQuery q = db.query(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
-    while (q.next())
-        tables << q.value(0).toString();
+    for (const CatalogueTable& t : db.dialect().tables(db))
+        tables << t.name;
+    tables.sort();
     return tables;
 }
 

@@ -20,9 +20,9 @@ std::unique_ptr<Connection> openProgramDb(const QTemporaryDir& dir, const QStrin
 // "TABLE.COLUMN" of every column of every table, sorted.
 QStringList columnList(Connection& db);
 
-// "TABLE=rows" of every table, sorted.
+// "TABLE=rows" of every table, sorted (either back end).
 QStringList rowCounts(Connection& db);
-// The tables of a SQLite database, sorted by name.
+// The tables of the database, sorted by name.
 QStringList tableNames(Connection& db);
 
 // Everything a schema step could change: the stored DDL of every table and

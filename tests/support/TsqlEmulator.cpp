@@ -337,6 +337,8 @@ TsqlEmulator::TsqlEmulator(sqlite3* db) : m_db(db)
         sqlite3_create_function_v2(db, f.name, f.args, SQLITE_UTF8, this, f.fn, nullptr, nullptr, nullptr);
     for (const char* sql : kCatalogue)
         sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    for (const QVariantList& row : query(QStringLiteral("SELECT tbl, col, type FROM main.kf_altered"), {}).rows)
+        m_altered.insert((bareName(row[0].toString()) + u'.' + row[1].toString()).toUpper(), row[2].toString());
 }
 
 EmulatedResult TsqlEmulator::query(const QString& sqliteSql, const QVariantList& values, int* changes)
@@ -357,7 +359,13 @@ EmulatedResult TsqlEmulator::query(const QString& sqliteSql, const QVariantList&
     const int n = sqlite3_column_count(st);
     for (int i = 0; i < n; ++i) {
         const char* decl = sqlite3_column_decltype(st, i);
-        r.columns.append({QString::fromUtf8(sqlite3_column_name(st, i)), decl ? QString::fromUtf8(decl) : QString()});
+        QString declared = decl ? QString::fromUtf8(decl) : QString();
+        const char* table = sqlite3_column_table_name(st, i);
+        const char* column = sqlite3_column_origin_name(st, i);
+        if (table && column && !m_altered.isEmpty())
+            declared = m_altered.value(QString::fromUtf8(table).toUpper() + u'.' + QString::fromUtf8(column).toUpper(),
+                                       declared);
+        r.columns.append({QString::fromUtf8(sqlite3_column_name(st, i)), declared});
     }
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -414,8 +422,10 @@ void TsqlEmulator::runOne(const QString& statement, const QVariantList& values, 
     if (addConstraint.match(statement).hasMatch())
         return; // SQLite takes its keys only inside CREATE TABLE
     if (const auto m = alterColumn.match(statement); m.hasMatch()) {
+        const QString table = m.captured(1).remove(u'[').remove(u']');
         query(QStringLiteral("INSERT OR REPLACE INTO main.kf_altered VALUES (?, ?, ?)"),
-              {m.captured(1).remove(u'[').remove(u']'), m.captured(2), m.captured(3)});
+              {table, m.captured(2), m.captured(3)});
+        m_altered.insert((bareName(table) + u'.' + m.captured(2)).toUpper(), m.captured(3));
         batch.rowsAffected = 0;
         return;
     }
@@ -424,12 +434,18 @@ void TsqlEmulator::runOne(const QString& statement, const QVariantList& values, 
         query(QStringLiteral("CREATE INDEX [%1__%2] ON %1 (%3)").arg(table, m.captured(1), m.captured(3)), {});
         return;
     }
+    // Text columns compare as the database's Turkish_CI_AS does: letter case
+    // and trailing blanks do not count.
+    static const RE textType(QStringLiteral(R"(\b(n?varchar|n?char|n?text)\b(\s*\(\s*(?:\d+|max)\s*\))?)"), CI);
     QString sql = statement;
-    if (createTable.match(sql).hasMatch())
+    if (createTable.match(sql).hasMatch()) {
         sql.replace(identity, QStringLiteral("INTEGER"));
+        sql.replace(textType, QStringLiteral("\\1\\2 COLLATE TURKISH"));
+    }
     if (addColumn.match(sql).hasMatch()) {
         sql.replace(addColumn, QStringLiteral("\\1 COLUMN "));
         sql.replace(withValues, QString());
+        sql.replace(textType, QStringLiteral("\\1\\2 COLLATE TURKISH"));
     }
     int changes = -1;
     EmulatedResult r = query(toSqlite(sql), values, &changes);
@@ -442,6 +458,13 @@ void TsqlEmulator::runOne(const QString& statement, const QVariantList& values, 
 EmulatedBatch TsqlEmulator::run(const QString& sql, const QVariantList& values)
 {
     EmulatedBatch batch;
+    // A test's fault injected beneath the server (a failing write) is written
+    // in SQLite's trigger language and goes to the file as it is.
+    static const RE trigger(QStringLiteral(R"(^\s*(CREATE|DROP)\s+TRIGGER\b)"), CI);
+    if (trigger.match(sql).hasMatch()) {
+        query(sql, values);
+        return batch;
+    }
     int used = 0;
     for (const auto& [statement, marks] : splitBatch(sql)) {
         runOne(statement, values.mid(used, marks), batch);

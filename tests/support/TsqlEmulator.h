@@ -8,6 +8,7 @@
 // for the server behind the recording driver; it checks no syntax itself
 // (the recorded texts are checked apart).
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -45,6 +46,9 @@ private:
     void runOne(const QString& statement, const QVariantList& values, EmulatedBatch& batch);
     EmulatedResult query(const QString& sqliteSql, const QVariantList& values, int* changes = nullptr);
     sqlite3* m_db;
+    // "TABLE.COLUMN" (upper case) -> the type an ALTER COLUMN gave it; the
+    // file keeps the declared type, the server answers with the new one.
+    QHash<QString, QString> m_altered;
 };
 
 } // namespace kf::test

@@ -1,6 +1,7 @@
 #include "platform/soap/transport/SoapHttpTransport.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -8,6 +9,18 @@
 #include "core/helpers/AlanDuzenleyicileri.h"
 #include "platform/ui/Command.h"
 #include "core/helpers/YerelAyarlar.h"
+#include "RecordingOdbc.h"
+#include "TestBackEnd.h"
+
+namespace {
+
+// Each test starts with an empty statement log (the program's record of
+// distinct statements stays).
+class StatementLogPerTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { kf::test::RecordingServer::instance().log.clear(); }
+};
+
+} // namespace
 
 // Every test program runs with the widgets available (offscreen), the
 // program's own locale (Turkish, as no configuration file names another), and
@@ -24,6 +37,10 @@ int main(int argc, char** argv)
     kf::soap::SoapHttpTransport::setLoopbackOnly(true);
     kf::ProgramYerelAyariniUygula();
     kf::AlanDuzenleyicileriniKur();
+    const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StatementLogPerTest);
+    const int result = RUN_ALL_TESTS();
+    kf::test::writeStatementRecord(program);
+    return result;
 }

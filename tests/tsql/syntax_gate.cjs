@@ -1,11 +1,13 @@
-// Parses every statement the SQL Server path test recorded with an independent
-// T-SQL parser and fails on any it rejects.
-//   node syntax_gate.cjs <folder holding node_modules> <recorded-statements.json>
+// Parses every distinct statement that the test programs sent through the
+// recording SQL Server stand-in (one record per program and run) with an
+// independent T-SQL parser and fails on any it rejects, naming the program
+// and the test that sent it.
+//   node syntax_gate.cjs <folder holding node_modules> <folder of records>
 'use strict';
 const fs = require('fs');
 const path = require('path');
 
-const [, , parserDir, file] = process.argv;
+const [, , parserDir, recordsDir] = process.argv;
 const { Parser } = require(path.resolve(parserDir, 'node_modules', 'node-sql-parser'));
 const parser = new Parser();
 const options = { database: 'transactsql' };
@@ -26,6 +28,8 @@ const rewrites = [
   { re: /\s+REFERENCES\s+(?:\[dbo\]\.)?\[\w+\]\s*\(\[\w+\]\)/gi, to: () => '' },
   { re: /^(INSERT\s+INTO\s+\[?\w+\]?)\s+DEFAULT\s+VALUES\b/i, to: (m, head) => `${head} (KF_COLUMN) VALUES (DEFAULT)` },
   { re: /\bCAST\(SCOPE_IDENTITY\(\) AS BIGINT\)/gi, to: () => 'SCOPE_IDENTITY()' },
+  // A comparison under the database's Turkish collation.
+  { re: /(=\s*@p)\s+COLLATE\s+Turkish_CI_AS\b/gi, to: (m, cmp) => cmp },
   // The escape character of a LIKE pattern.
   { re: /(\bLIKE\s+@p)\s+ESCAPE\s+'\\'/gi, to: (m, like) => like, withLiteral: true },
 ];
@@ -54,18 +58,29 @@ for (const bad of ['CREATE TABLE T (A INTEGER PRIMARY KEY AUTOINCREMENT)', 'SELE
   }
 }
 
-const statements = JSON.parse(fs.readFileSync(file, 'utf8'));
-if (!Array.isArray(statements) || statements.length < 50) {
-  console.error(`${file}: too few recorded statements (${statements.length})`);
+// statement text -> "program: Suite.Test" of the first sender
+const statements = new Map();
+const programs = new Set();
+const files = fs.existsSync(recordsDir) ? fs.readdirSync(recordsDir).filter((f) => f.endsWith('.json')).sort() : [];
+for (const f of files) {
+  const program = f.replace(/\.json$/, '');
+  const record = JSON.parse(fs.readFileSync(path.join(recordsDir, f), 'utf8'));
+  if (!Array.isArray(record) || !record.length) continue;
+  programs.add(program);
+  for (const { sql, test } of record)
+    if (!statements.has(sql)) statements.set(sql, `${program}: ${test}`);
+}
+if (statements.size < 50) {
+  console.error(`${recordsDir}: too few recorded statements (${statements.size})`);
   process.exit(2);
 }
 let failed = 0;
-for (const sql of statements) {
+for (const [sql, sender] of statements) {
   const error = accepts(sql);
   if (error) {
     ++failed;
-    console.log(`REFUSED: ${sql}\n   as parsed: ${rewrite(sql)}\n   ${error}`);
+    console.log(`REFUSED (sent by ${sender}): ${sql}\n   as parsed: ${rewrite(sql)}\n   ${error}`);
   }
 }
-console.log(`${statements.length - failed} of ${statements.length} statements parse as T-SQL`);
+console.log(`${statements.size - failed} of ${statements.size} distinct statements from ${programs.size} programs parse as T-SQL`);
 process.exit(failed ? 1 : 0);
