@@ -16,6 +16,13 @@ Dataset::~Dataset() = default;
 
 void Dataset::setParam(const QString& name, const QVariant& value) { m_params.insert(name, value); }
 
+void Dataset::reopen(const QString& name, const QVariant& value)
+{
+    close();
+    setParam(name, value);
+    open();
+}
+
 void Dataset::requireOpen(const char* what) const
 {
     if (!isOpen())

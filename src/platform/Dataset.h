@@ -131,6 +131,8 @@ public:
     // Runs the SQL and keeps every row. Throws DbError; the dataset then stays closed.
     void open();
     void close();
+    // The same statement for another key: close, bind the one parameter, open.
+    void reopen(const QString& name, const QVariant& value);
     // Reopens and returns to the row with the same key (or the same position).
     void refresh();
     bool isOpen() const { return m_state != State::Inactive; }

@@ -88,10 +88,6 @@ private:
 // A binary fraction cannot hold most halves exactly (2.675 is 2.67499…), so
 // invoice totals and pricing use Money's exact operations instead.
 long double roundHalfEven(long double x, int decimals);
-inline long double R2(long double x) { return roundHalfEven(x, 2); }
-inline long double R3(long double x) { return roundHalfEven(x, 3); }
-inline long double R5(long double x) { return roundHalfEven(x, 5); }
-inline long double W(long double x) { return roundHalfEven(x, 0); }
 
 } // namespace kf
 

@@ -81,9 +81,7 @@ TEST_F(DM1Test, ParametersSelectTheirRows)
     detay.setParam("FTDEKONTID", dekont);
     detay.open();
     EXPECT_EQ(detay.recordCount(), 2);
-    detay.close();
-    detay.setParam("FTDEKONTID", dekont + 1);
-    detay.open();
+    detay.reopen("FTDEKONTID", dekont + 1);
     EXPECT_EQ(detay.recordCount(), 0);
     detay.close();
 

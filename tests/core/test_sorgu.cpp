@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "core/DM1.h"
+#include "core/dm/SorguAc.h"
 #include "core/helpers/Sorgu.h"
 #include "platform/ui/Messages.h"
 

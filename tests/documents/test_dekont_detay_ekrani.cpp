@@ -32,9 +32,7 @@ protected:
         listeyiAc(dekontId);
         dm().AQDekont->edit();
         Dataset& d = *dm().AQDekontDetay;
-        d.close();
-        d.setParam(QStringLiteral("FTDEKONTID"), dekontId);
-        d.open();
+        d.reopen(QStringLiteral("FTDEKONTID"), dekontId);
     }
 
     std::unique_ptr<TfrmDekontDetay> satir(bool yeni)

@@ -18,7 +18,7 @@ namespace {
 KayitDegerleri gecerli(int tur, int senaryo = 0)
 {
     KayitDegerleri d;
-    d.kdvOrani = Money::fromInt(18);
+    d.kdvOrani = Decimal::fromInt(18);
     d.islemTipi = 1;
     d.efaturaTuru = tur;
     d.senaryo = senaryo;

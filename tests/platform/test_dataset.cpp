@@ -340,7 +340,7 @@ TEST(DatasetCalc, CalculatedFieldsAreCachedPerRow)
     int calls = 0;
     ds.setCalcHandler([&](Dataset& d) {
         ++calls;
-        const Money vat = Money::fromDouble(R2(d.field(QStringLiteral("TUTAR")).asMoney().toLongDouble() * 0.2L));
+        const Money vat = Money::fromDouble(roundHalfEven(d.field(QStringLiteral("TUTAR")).asMoney().toLongDouble() * 0.2L, 2));
         d.field(QStringLiteral("KDVSTR")).setString(vat.toString());
     });
     ds.open();
@@ -348,7 +348,7 @@ TEST(DatasetCalc, CalculatedFieldsAreCachedPerRow)
     const int col = kdv.index();
     for (int paint = 0; paint < 3; ++paint)
         for (int r = 0; r < ds.recordCount(); ++r)
-            ASSERT_EQ(ds.cellText(r, col), Money::fromDouble(R2(r * 0.2L)).toString());
+            ASSERT_EQ(ds.cellText(r, col), Money::fromDouble(roundHalfEven(r * 0.2L, 2)).toString());
     EXPECT_EQ(calls, 2000);
     EXPECT_EQ(kdv.asString(), QStringLiteral("0.00"));
 

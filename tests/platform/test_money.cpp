@@ -13,27 +13,27 @@ Money m(const char* text) { return *Money::parse(QString::fromLatin1(text)); }
 // binary fractions so that the half really is a half.
 TEST(Rounding, HalvesGoToEven)
 {
-    struct Case { long double (*fn)(long double); long double in, out; const char* what; };
+    struct Case { int decimals; long double in, out; const char* what; };
     const Case cases[] = {
-        {kf::R2, 0.125L, 0.12L, "R2 down to even"},
-        {kf::R2, 0.375L, 0.38L, "R2 up to even"},
-        {kf::R2, -0.125L, -0.12L, "R2 negative"},
-        {kf::R2, 0.126L, 0.13L, "R2 above half"},
-        {kf::R2, 1234.5678L, 1234.57L, "R2 plain"},
-        {kf::R3, 0.0625L, 0.062L, "R3 down to even"},
-        {kf::R3, 0.1875L, 0.188L, "R3 up to even"},
-        {kf::R5, 0.015625L, 0.01562L, "R5 down to even"},
-        {kf::R5, 0.046875L, 0.04688L, "R5 up to even"},
-        {kf::W, 0.5L, 0.0L, "W 0.5"},
-        {kf::W, 1.5L, 2.0L, "W 1.5"},
-        {kf::W, 2.5L, 2.0L, "W 2.5"},
-        {kf::W, -2.5L, -2.0L, "W -2.5"},
-        {kf::W, -3.5L, -4.0L, "W -3.5"},
-        {kf::W, 2.4999L, 2.0L, "W below half"},
-        {kf::W, 1234567.5L, 1234568.0L, "W large"},
+        {2, 0.125L, 0.12L, "R2 down to even"},
+        {2, 0.375L, 0.38L, "R2 up to even"},
+        {2, -0.125L, -0.12L, "R2 negative"},
+        {2, 0.126L, 0.13L, "R2 above half"},
+        {2, 1234.5678L, 1234.57L, "R2 plain"},
+        {3, 0.0625L, 0.062L, "R3 down to even"},
+        {3, 0.1875L, 0.188L, "R3 up to even"},
+        {5, 0.015625L, 0.01562L, "R5 down to even"},
+        {5, 0.046875L, 0.04688L, "R5 up to even"},
+        {0, 0.5L, 0.0L, "W 0.5"},
+        {0, 1.5L, 2.0L, "W 1.5"},
+        {0, 2.5L, 2.0L, "W 2.5"},
+        {0, -2.5L, -2.0L, "W -2.5"},
+        {0, -3.5L, -4.0L, "W -3.5"},
+        {0, 2.4999L, 2.0L, "W below half"},
+        {0, 1234567.5L, 1234568.0L, "W large"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.fn(c.in), c.out) << c.what;
+        EXPECT_EQ(kf::roundHalfEven(c.in, c.decimals), c.out) << c.what;
 }
 
 TEST(Money, RoundedIsExactHalfToEven)

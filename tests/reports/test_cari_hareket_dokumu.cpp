@@ -53,9 +53,7 @@ protected:
                        {"N", x.no}, {"TUR", QString::fromLatin1(x.tur)}, {"B", QVariant::fromValue(tl(x.borc))},
                        {"A", QVariant::fromValue(tl(x.alacak))}, {"E", x.efatura}, {"TT", x.tescilTarihi},
                        {"TN", QStringLiteral("24340100IM001137")}});
-        dm().AQCariHareket->close();
-        dm().AQCariHareket->setParam(QStringLiteral("FTUSERID"), 5);
-        dm().AQCariHareket->open();
+        dm().AQCariHareket->reopen(QStringLiteral("FTUSERID"), 5);
     }
 
     static QString metin(const report::PageModel& m, int sayfa, const char* ad)

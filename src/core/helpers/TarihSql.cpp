@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 
-#include "core/DM1.h"
 #include "platform/Dialect.h"
 
 namespace kf {
@@ -18,16 +17,6 @@ QString TarihAraligiSql(const Dialect& dialect, const QString& alan, const QDate
 QString TarihOncesiSql(const Dialect& dialect, const QString& alan, const QDate& tarih)
 {
     return alan + QStringLiteral(" < ") + dialect.dateLiteral(QDateTime(tarih, QTime(0, 0, 0)));
-}
-
-QString TarihAraligiSql(const QString& alan, const QDate& ilk, const QDate& son)
-{
-    return TarihAraligiSql(DM1->ADOConnection1->dialect(), alan, ilk, son);
-}
-
-QString TarihOncesiSql(const QString& alan, const QDate& tarih)
-{
-    return TarihOncesiSql(DM1->ADOConnection1->dialect(), alan, tarih);
 }
 
 } // namespace kf

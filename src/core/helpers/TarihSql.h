@@ -13,8 +13,4 @@ QString TarihAraligiSql(const Dialect& dialect, const QString& alan, const QDate
 // "ALAN < {ts 'yyyy-MM-dd 00:00:00'}".
 QString TarihOncesiSql(const Dialect& dialect, const QString& alan, const QDate& tarih);
 
-// The same for the data module's connection.
-QString TarihAraligiSql(const QString& alan, const QDate& ilk, const QDate& son);
-QString TarihOncesiSql(const QString& alan, const QDate& tarih);
-
 } // namespace kf

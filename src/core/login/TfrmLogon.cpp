@@ -134,9 +134,7 @@ void TfrmLogon::kullaniciKilidiAc()
 
 bool TfrmLogon::kullaniciBul(const QString& logonAdi)
 {
-    DsKullanici->close();
-    DsKullanici->setParam(QStringLiteral("LOGONADI"), logonAdi);
-    DsKullanici->open();
+    DsKullanici->reopen(QStringLiteral("LOGONADI"), logonAdi);
     return !DsKullanici->isEmpty();
 }
 

@@ -51,9 +51,7 @@ QString hucre(Field& f)
 QString referanslar(Dataset* refs, const char* param, qint64 id)
 {
     QStringList nolar;
-    refs->close();
-    refs->setParam(QString::fromLatin1(param), id);
-    refs->open();
+    refs->reopen(QString::fromLatin1(param), id);
     for (refs->first(); !refs->eof(); refs->next())
         nolar << refs->field(QStringLiteral("FIRMAREFERANSNO")).asString();
     refs->close();

@@ -41,9 +41,7 @@ bool kurGetir(const char* alisKolonu, const char* satisKolonu, Money& alis, Mone
 {
     alis = satis = Money();
     Dataset* ds = DM1->AQDovizKuru;
-    ds->close();
-    ds->setParam(QStringLiteral("KURTARIHI"), QDateTime(tarih, QTime(0, 0)));
-    ds->open();
+    ds->reopen(QStringLiteral("KURTARIHI"), QDateTime(tarih, QTime(0, 0)));
     const bool var = !ds->isEmpty();
     if (var) {
         alis = ds->field(QString::fromLatin1(alisKolonu)).asMoney();
@@ -98,9 +96,7 @@ AdresTekType AdresBilgisiGetir(qint64 adresId)
 {
     AdresTekType a;
     Dataset* ds = DM1->DsAdresTek;
-    ds->close();
-    ds->setParam(QStringLiteral("ADRESID"), adresId);
-    ds->open();
+    ds->reopen(QStringLiteral("ADRESID"), adresId);
     if (!ds->isEmpty()) {
         auto t = [ds](const char* kolon) {
             return ds->hasField(QString::fromLatin1(kolon)) ? ds->field(QString::fromLatin1(kolon)).asString()

@@ -76,9 +76,7 @@ QString Soru(Dataset& ds, const SilmeTanimi& t)
 
 void BagliSatirlariSil(Dataset& ds, const QString& parametre, const QVariant& id)
 {
-    ds.close();
-    ds.setParam(parametre, id);
-    ds.open();
+    ds.reopen(parametre, id);
     while (!ds.isEmpty()) {
         ds.first();
         ds.remove();

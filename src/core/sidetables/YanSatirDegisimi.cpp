@@ -15,9 +15,7 @@ QList<int> YanSatirlariDegistir(Connection& c, const char* anahtar, qint64 belge
     Transaction t(c, true);
     for (const YanSatirDegisimi& d : degisimler) {
         Dataset& hedef = *d.hedef;
-        hedef.close();
-        hedef.setParam(anahtarSutunu, belgeId);
-        hedef.open();
+        hedef.reopen(anahtarSutunu, belgeId);
         while (!hedef.isEmpty()) {
             hedef.first();
             hedef.remove();

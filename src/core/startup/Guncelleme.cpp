@@ -119,9 +119,7 @@ bool YeniDerlemeKontrolu(TDM1& dm, const QString& programDosyasi, const std::fun
     DosyaBoyZamanOku(programDosyasi, boy, zaman);
 
     Dataset* ds = dm.DsExeUpgrade;
-    ds->close();
-    ds->setParam(QStringLiteral("NAME"), QStringLiteral("KelvoFatura"));
-    ds->open();
+    ds->reopen(QStringLiteral("NAME"), QStringLiteral("KelvoFatura"));
     if (ds->isEmpty()) {
         ds->close();
         return false;

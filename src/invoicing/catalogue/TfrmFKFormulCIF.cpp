@@ -94,10 +94,8 @@ TfrmFKFormulCIF::~TfrmFKFormulCIF()
 void TfrmFKFormulCIF::kurallariAc()
 {
     if (kurallar_->isOpen())
-        kurallar_->close();
-    kurallar_->setParam(QStringLiteral("FTFTFATURAKALEMID"),
+        kurallar_->reopen(QStringLiteral("FTFTFATURAKALEMID"),
                         kalem_->field(QStringLiteral("FTFTFATURAKALEMID")).asInteger());
-    kurallar_->open();
 }
 
 void TfrmFKFormulCIF::YeniClick()

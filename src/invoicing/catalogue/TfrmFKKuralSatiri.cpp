@@ -58,9 +58,7 @@ TfrmFKKuralSatiri::TfrmFKKuralSatiri(Dataset* ds, const QString& baslik, std::sp
 
     const qint64 kalemId = DM1->AQFaturaKalem->field(QStringLiteral("FTFTFATURAKALEMID")).asInteger();
     if (ds_->isOpen())
-        ds_->close();
-    ds_->setParam(QStringLiteral("FTFTFATURAKALEMID"), kalemId);
-    ds_->open();
+        ds_->reopen(QStringLiteral("FTFTFATURAKALEMID"), kalemId);
     if (ds_->isEmpty()) {
         ds_->append();
         ds_->field(QStringLiteral("FTFTFATURAKALEMID")).setInteger(kalemId);

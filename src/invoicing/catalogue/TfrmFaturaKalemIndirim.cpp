@@ -88,9 +88,7 @@ TfrmFaturaKalemIndirim::TfrmFaturaKalemIndirim(QWidget* parent)
     // The item's discount row, or a new one with the default scales.
     const qint64 kalemId = DM1->AQFaturaKalem->field(QStringLiteral("FTFTFATURAKALEMID")).asInteger();
     if (ds_->isOpen())
-        ds_->close();
-    ds_->setParam(QStringLiteral("FTFTFATURAKALEMID"), kalemId);
-    ds_->open();
+        ds_->reopen(QStringLiteral("FTFTFATURAKALEMID"), kalemId);
     if (!ds_->isEmpty()) {
         ds_->edit();
         YeniKayit = false;
@@ -114,10 +112,8 @@ QLineEdit* TfrmFaturaKalemIndirim::Alan(const QString& sutun) const
 void TfrmFaturaKalemIndirim::firmalariAc()
 {
     if (firmalar_->isOpen())
-        firmalar_->close();
-    firmalar_->setParam(QStringLiteral("FATURAKALEMINDIRIMID"),
+        firmalar_->reopen(QStringLiteral("FATURAKALEMINDIRIMID"),
                         ds_->field(QStringLiteral("FATURAKALEMINDIRIMID")).asInteger());
-    firmalar_->open();
 }
 
 void TfrmFaturaKalemIndirim::firmaDugmeleri()

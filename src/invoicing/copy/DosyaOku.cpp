@@ -14,9 +14,7 @@ namespace {
 
 QStringList gtipleriOku(Dataset& kalem, qint64 dosyaId)
 {
-    kalem.close();
-    kalem.setParam(QStringLiteral("DOSYAID"), dosyaId);
-    kalem.open();
+    kalem.reopen(QStringLiteral("DOSYAID"), dosyaId);
     QStringList gtipler;
     for (kalem.first(); !kalem.eof(); kalem.next())
         gtipler << kalem.field(QStringLiteral("GTIP")).asString();

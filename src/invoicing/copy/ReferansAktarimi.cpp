@@ -16,9 +16,7 @@ namespace {
 
 void ac(Dataset& ds, const char* parametre, qint64 id)
 {
-    ds.close();
-    ds.setParam(QString::fromLatin1(parametre), id);
-    ds.open();
+    ds.reopen(QString::fromLatin1(parametre), id);
 }
 
 } // namespace

@@ -17,9 +17,7 @@ public:
         : m_ds(ds)
     {
         if (m_ds->isOpen())
-            m_ds->close();
-        m_ds->setParam(QStringLiteral("FTFTFATURAKALEMID"), kalemId);
-        m_ds->open();
+            m_ds->reopen(QStringLiteral("FTFTFATURAKALEMID"), kalemId);
     }
     ~KuralOkuma() { m_ds->close(); }
     Dataset& operator*() { return *m_ds; }

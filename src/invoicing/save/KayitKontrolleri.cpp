@@ -1,6 +1,7 @@
 #include "invoicing/save/KayitKontrolleri.h"
 
 #include "platform/Dataset.h"
+#include "platform/FieldDecimal.h"
 
 namespace kf {
 
@@ -83,7 +84,7 @@ KayitDegerleri KayitDegerleriOku(Dataset& f)
     auto metin = [&f](const char* s) { return f.field(QString::fromLatin1(s)).asString(); };
     auto sayi = [&f](const char* s) { return int(f.field(QString::fromLatin1(s)).asInteger()); };
     KayitDegerleri d;
-    d.kdvOrani = f.field(QStringLiteral("FTKDV")).asMoney();
+    d.kdvOrani = decimalOf(f.field(QStringLiteral("FTKDV")));
     d.islemTipi = sayi("EFFATURAISLEMTIPI");
     d.istisnaKodu = metin("EFKDVISTISNAKODU");
     d.efaturaTuru = sayi("EFATURATYPE");

@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/Decimal.h"
 #include "platform/Money.h"
 
 namespace kf {
@@ -20,7 +21,7 @@ class Dataset;
 
 // The columns of FTFATURA the checks look at.
 struct KayitDegerleri {
-    Money kdvOrani;           // FTKDV (null counts as 0)
+    Decimal kdvOrani;         // FTKDV (null counts as 0)
     int islemTipi = 0;        // EFFATURAISLEMTIPI: 1 Satış, 3 İstisna
     QString istisnaKodu;      // EFKDVISTISNAKODU
     int efaturaTuru = 0;      // EFATURATYPE: 0 paper, 1 e-Fatura, 2 e-Arşiv

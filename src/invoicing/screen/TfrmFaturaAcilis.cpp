@@ -150,9 +150,7 @@ void TfrmFatura::KayitliFaturayiHazirla()
     enableCommand(AdvGlowButton6, efaturaTuru_ > 0);
     const QVariant id = f.field(QStringLiteral("FTFATURAID")).value();
     for (Dataset* yan : {dm_.AQFtProjeKodu, dm_.AQFtFirmaReferans}) {
-        yan->close();
-        yan->setParam(QStringLiteral("FTFATURAID"), id);
-        yan->open();
+        yan->reopen(QStringLiteral("FTFATURAID"), id);
     }
     if (QWidget* proje = form_.group(QStringLiteral("Panel13Proje")))
         proje->setEnabled(true);

@@ -82,9 +82,7 @@ bool TfrmFatura::BitBtn2Click(QObject* baslatan)
     TarihSayiKapat();
     const QVariant id = f.field(QStringLiteral("FTFATURAID")).value();
     for (Dataset* yan : {dm_.AQFtProjeKodu, dm_.AQFtFirmaReferans}) {
-        yan->close();
-        yan->setParam(QStringLiteral("FTFATURAID"), id);
-        yan->open();
+        yan->reopen(QStringLiteral("FTFATURAID"), id);
     }
     if (QWidget* proje = form_.group(QStringLiteral("Panel13Proje")))
         proje->setEnabled(true);

@@ -40,9 +40,7 @@ TfrmFaturaEK::TfrmFaturaEK(TDM1& dm, QWidget* parent) : QDialog(parent), ds_(*dm
     Dataset& fatura = *dm.AQFatura;
     faturaId_ = fatura.field(QStringLiteral("FTFATURAID")).asInteger();
     saltOkunur_ = FaturaEkleriSaltOkunur(fatura.field(QStringLiteral("EFATURASTATUS")).value());
-    ds_.close();
-    ds_.setParam(QStringLiteral("FTFATURAID"), faturaId_);
-    ds_.open();
+    ds_.reopen(QStringLiteral("FTFATURAID"), faturaId_);
     for (const char* alan : {"DOSYAADI", "DOSYAZAMANI", "DOSYABOYU"})
         ds_.field(QString::fromLatin1(alan)).setReadOnly(true);
     ds_.field(QStringLiteral("DOSYAZAMANI")).setDisplayFormat(QStringLiteral("dd.mm.yyyy hh:mm:ss"));

@@ -41,9 +41,7 @@ QString BelgeDokumu::SinifAdi() const
 
 void BelgeDokumu::BelgeAc(qint64 id)
 {
-    Sorgu.close();
-    Sorgu.setParam(QString::fromLatin1(kaynak.anahtar), id);
-    Sorgu.open();
+    Sorgu.reopen(QString::fromLatin1(kaynak.anahtar), id);
 }
 
 } // namespace kf

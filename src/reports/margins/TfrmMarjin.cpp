@@ -130,9 +130,7 @@ TfrmMarjin::~TfrmMarjin()
 void TfrmMarjin::FormCreate()
 {
     const int no = dm_.AyarlanacakMarjinId;
-    q_.close();
-    q_.setParam(QStringLiteral("FTMARJINNO"), no);
-    q_.open();
+    q_.reopen(QStringLiteral("FTMARJINNO"), no);
     if (q_.isEmpty()) {
         // Stored at once: the set has its row even if the user closes without saving.
         q_.append();

@@ -102,9 +102,7 @@ void CariHareketDokumuAl(TDM1& dm, const CariHareketCalistirma& c)
     SatirTemizligi temizlik(dm);
     CariHareketYaz(db, dm.KullaniciId, donem);
     Dataset& ds = *dm.AQCariHareket;
-    ds.close();
-    ds.setParam(QStringLiteral("FTUSERID"), dm.KullaniciId);
-    ds.open();
+    ds.reopen(QStringLiteral("FTUSERID"), dm.KullaniciId);
     if (ds.isEmpty()) {
         showMessage(MessageKind::Information, QStringLiteral("Döküme esas kayıt bulunamadı!"));
         return;

@@ -421,9 +421,7 @@ void FaturaEkranKomutlari::GiderPusulasiGoster()
         if (dosyaId <= 0)
             return;
         Dataset& notlar = *dm_.AQGiderPusulasi;
-        notlar.close();
-        notlar.setParam(QStringLiteral("DOSYAID"), dosyaId);
-        notlar.open();
+        notlar.reopen(QStringLiteral("DOSYAID"), dosyaId);
         QVariantMap alanlar{{QStringLiteral("FaturaDekont"), QStringLiteral("Fatura")}};
         ScreenRegistry::instance().open(QString::fromLatin1(kGiderPusulasiEkrani), &ekran_, alanlar);
         notlar.close();
