@@ -238,10 +238,12 @@ TEST_F(DekontFaturaOzeti, BothFormsWrittenAsPdfThatReadsBack)
                              {{"GÜMRÜK VERGİSİ ŞÇĞÜÖİ", "1000", "234.56"}});
     ayar(QStringLiteral("FTDEKONTIMAGE = :L"), {{"L", QByteArray("\x00\x01\x02\x03", 4)}});
     const QString klasor = QStringLiteral(KF_BINARY_DIR "/dekont-dokumleri");
+    std::map<QString, QString> modeller;
     for (Form form : {Form::Full, Form::Stationery}) {
         auto d = dokum(3, form, id);
         SCOPED_TRACE(d->SinifAdi().toStdString());
         const PageModel m = test::dokumDosyalariYaz(*d, klasor, QStringLiteral("3-"));
+        modeller[QStringLiteral("3-") + d->SinifAdi() + QStringLiteral(".txt")] = test::sayfaModeliMetni(m);
         EXPECT_EQ(m.pageCount(), 1);
         const QString metin = test::pdfMetni(klasor + QStringLiteral("/3-") + d->SinifAdi() + ".pdf")
                                   .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
@@ -249,6 +251,7 @@ TEST_F(DekontFaturaOzeti, BothFormsWrittenAsPdfThatReadsBack)
                               "FATURA TUTARI.: YALNIZ:", "GENEL TOPLAM..: YALNIZ:", "2.469,12 TL"})
             EXPECT_TRUE(metin.contains(QString::fromUtf8(s))) << s << " in " << metin.toStdString();
     }
+    test::altinModellerleKarsilastir(modeller, QStringLiteral(KF_FIXTURES_DIR "/dekont-sayfalari"));
 }
 
 } // namespace

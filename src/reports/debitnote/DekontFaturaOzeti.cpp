@@ -18,7 +18,8 @@ QString DekontTutarMetni(Money tutar, const QString& paraBirimi)
 
 std::optional<DekontFaturasi> DekontFaturasiBul(TDM1& dm, const QString& seri, const QVariant& no, qint64 yil)
 {
-    if (no.isNull() || !no.isValid() || no.toLongLong() == 0)
+    // No number, or a year no date holds: no invoice can match.
+    if (no.isNull() || !no.isValid() || no.toLongLong() == 0 || yil > 9999)
         return std::nullopt;
     Dataset q(dm.ADOConnection1, QStringLiteral("ADOQuery1"));
     // The year as a range of the date, so that an index on it serves.

@@ -32,7 +32,9 @@ void ustKisim(DekontDokumu& d)
     b.name = QStringLiteral("PageHeaderBand1");
     DekontCizimi c(d, b);
     c.kutu(6.3, 36.0, 188.6, 2.4).name = QStringLiteral("ShpUstSerit");
-    c.deger(QStringLiteral("LblUnvan"), 6.3, 40.0, 188.6, arialNarrow(12), Qt::AlignHCenter, On::FullOnly);
+    // The name's line ends where the address line starts.
+    c.deger(QStringLiteral("LblUnvan"), 6.3, 44.5 - BelgeCizimi::satir(arialNarrow(12)), 188.6, arialNarrow(12),
+            Qt::AlignHCenter, On::FullOnly);
     c.deger(QStringLiteral("LblAdres"), 6.3, 44.5, 188.6, arialNarrow(8), Qt::AlignHCenter, On::FullOnly);
     c.logo(124.6, 50.8, 52.7, 39.2);
 
