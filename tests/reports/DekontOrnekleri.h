@@ -82,13 +82,7 @@ protected:
         for (auto it = temel.cbegin(); it != temel.cend(); ++it)
             if (!kolonlar.contains(it.key()))
                 kolonlar.insert(it.key(), it.value());
-        QStringList k, p;
-        for (auto it = kolonlar.cbegin(); it != kolonlar.cend(); ++it) {
-            k << it.key();
-            p << u':' + it.key();
-        }
-        const qint64 id = db().insert(
-            QStringLiteral("INSERT INTO FTDEKONT (%1) VALUES (%2)").arg(k.join(u','), p.join(u',')), kolonlar);
+        const qint64 id = satirEkle(QStringLiteral("FTDEKONT"), kolonlar);
         int i = 0;
         for (const DekontKalemi& s : kalemler)
             db().exec(QStringLiteral("INSERT INTO FTDEKONTDETAIL (FTDEKONTID, FTBELGEADI, FTBELGEKODU, FTBELGETARIHI, "
@@ -103,17 +97,16 @@ protected:
         return id;
     }
 
-    // A stored invoice with the columns given.
-    qint64 fatura(const QVariantMap& kolonlar)
+    // A row of `tablo` with the columns given, bound; its new id.
+    qint64 satirEkle(const QString& tablo, const QVariantMap& kolonlar)
     {
-        QStringList k, p;
-        for (auto it = kolonlar.cbegin(); it != kolonlar.cend(); ++it) {
-            k << it.key();
-            p << u':' + it.key();
-        }
-        return db().insert(QStringLiteral("INSERT INTO FTFATURA (%1) VALUES (%2)").arg(k.join(u','), p.join(u',')),
+        const QStringList k = kolonlar.keys();
+        return db().insert(QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3)")
+                               .arg(tablo, k.join(u','), k.join(QStringLiteral(",:"))),
                            kolonlar);
     }
+    // A stored invoice with the columns given.
+    qint64 fatura(const QVariantMap& kolonlar) { return satirEkle(QStringLiteral("FTFATURA"), kolonlar); }
 
     std::unique_ptr<DekontDokumu> dokum(int tur, report::Form form, qint64 id, bool tekrarTopla = false)
     {

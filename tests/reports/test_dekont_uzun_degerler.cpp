@@ -45,15 +45,7 @@ protected:
         return v;
     }
 
-    void ekle(const QString& tablo, const QVariantMap& v)
-    {
-        QStringList k, p;
-        for (auto it = v.cbegin(); it != v.cend(); ++it) {
-            k << it.key();
-            p << u':' + it.key();
-        }
-        db().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tablo, k.join(u','), p.join(u',')), v);
-    }
+    void ekle(const QString& tablo, const QVariantMap& v) { satirEkle(tablo, v); }
 };
 
 // Texts of different elements whose boxes cross, and texts off the sheet.
@@ -104,9 +96,7 @@ TEST_F(DekontUzunDegerler, EveryLayoutKeepsEachTextInItsBox)
                                        {"FTDIPTAL", 0}});
     QVariantMap kolonlar = dekont;
     kolonlar.remove(QStringLiteral("FTDEKONTID"));
-    const qint64 id = db().insert(QStringLiteral("INSERT INTO FTDEKONT (%1) VALUES (:%2)")
-                                      .arg(kolonlar.keys().join(u','), kolonlar.keys().join(QStringLiteral(",:"))),
-                                  kolonlar);
+    const qint64 id = satirEkle(QStringLiteral("FTDEKONT"), kolonlar);
     QVariantMap satir = enUzun(QStringLiteral("FTDEKONTDETAIL"), {{"FTDEKONTID", id}, {"ODENMIS", 1},
                                                                    {"TABLODANCEKILDI", 0}, {"FTKDVORANTIPI", 20}});
     satir.remove(QStringLiteral("FTDEKONTDETAILID"));
