@@ -99,7 +99,7 @@ TEST_F(TediyeMakbuzu, LaterSaveKeepsTheNumberAndDeletingTheOnlyLineZeroesTheTota
     EXPECT_EQ(havuz(), 20);
     mesajlar.expectQuestion(QStringLiteral("Makbuza ait detayı silmek istiyor musunuz?"), true);
     f->SatirSil();
-    EXPECT_EQ(deger("SELECT FTTDTOPLAMTUTAR FROM FTTEDIYEMAKBUZU").toString(), "0");
+    EXPECT_EQ(tutarDegeri("SELECT FTTDTOPLAMTUTAR FROM FTTEDIYEMAKBUZU"), "0.00");
     EXPECT_EQ(qobject_cast<QLineEdit*>(f->Alan("FTTDTOPLAMTUTAR"))->text(), "0,00");
     EXPECT_EQ(deger("SELECT FTTDGUNCELLEYEN FROM FTTEDIYEMAKBUZU").toString(), "AYSE");
 }
@@ -117,7 +117,7 @@ TEST_F(TediyeMakbuzu, LineWindowTypesTheTextInCapitalsAndAddsToTheTotal)
     };
     f->SatirYeni();
     EXPECT_EQ(deger("SELECT FTTDACIKLAMA FROM FTTEDIYEMAKBUZUDETAIL").toString(), QStringLiteral("GÜMRÜK ÖDEMESİ"));
-    EXPECT_EQ(deger("SELECT FTTDTOPLAMTUTAR FROM FTTEDIYEMAKBUZU").toString(), "1500.25");
+    EXPECT_EQ(tutarDegeri("SELECT FTTDTOPLAMTUTAR FROM FTTEDIYEMAKBUZU"), "1500.25");
     EXPECT_EQ(deger("SELECT FTTDGUNCELLEYEN FROM FTTEDIYEMAKBUZU").toString(), "AYSE");
     // Header edits keep what was typed.
     yazdir(f->Alan("FTTDCADDE"), QStringLiteral("liman cad."));
