@@ -12,9 +12,6 @@
 # Programs kept out of the run until a difference it found is settled (each
 # with what differs); remove a name to take the program back in.
 set(KF_SQLSERVER_RUN_PENDING
-    # a firm added twice to a discount and one of them deleted leaves no row
-    # on the SQL Server dialect, one on SQLite
-    test_komisyon_karti
     # documents and the balance list, written beside this run and not yet passed
     # through it: each fails on the SQL Server dialect and is to be taken in with
     # what it finds mended
