@@ -19,7 +19,11 @@ set(KF_SQLSERVER_RUN_PENDING
     # fails on the SQL Server dialect and is to be taken in with what it finds
     # mended
     test_dekont_belgeleri test_dekont_kurallari test_gider_ekranlari
+<<<<<<< HEAD
     test_makbuz_eszamanli test_odeme_makbuzu test_tahsil_makbuzu test_tediye_makbuzu
+=======
+    test_cari_genel test_cari_genel_dokumu
+>>>>>>> main
     # its set-up writes the picture as a SQLite blob literal, which T-SQL does not read
     test_dekont_dokumleri)
 
