@@ -92,7 +92,9 @@ TEST_F(TediyeMakbuzu, LaterSaveKeepsTheNumberAndDeletingTheOnlyLineZeroesTheTota
                                    {"FTTDSIRANO", 1},
                                    {"FTTDTUTAR", "250.00"}});
     dm().AQTediyeMakbuzuDetail->refresh();
-    EXPECT_TRUE(f->BtnOngoruntu->isEnabled() || !f->BtnOngoruntu->isEnabled()); // follows the registration
+    // A stored receipt allows printing, yet no layout is registered in this program: the buttons stay off.
+    EXPECT_FALSE(f->BtnOngoruntu->isEnabled());
+    EXPECT_FALSE(f->BtnYaz->isEnabled());
     yazdir(f->Alan("FTTEDIYEMAKBUZUSIRANO"), "8");
     ASSERT_TRUE(f->Kaydet());
     EXPECT_EQ(deger("SELECT FTTEDIYEMAKBUZUSIRANO FROM FTTEDIYEMAKBUZU").toInt(), 8);

@@ -456,6 +456,60 @@ void dekontlar(Ortak& o)
                            "Dekont tarihinden itibaren 15 gün içinde itiraz edilmeyen hesaplar kabul edilmiş sayılır."));
 }
 
+// Cover letters for every third debit note, the latest ones among them: a
+// letter of format 1 (work order, advance, place, papers enclosed) or one of
+// format 2 (further documents by number: the note before it and an invoice).
+void ustYazilar(Ortak& o)
+{
+    if (!o.y.bos(QStringLiteral("USTYAZI")))
+        return;
+    struct Not {
+        qint64 id, sira;
+        QDate tarih;
+        QVariant toplam;
+    };
+    QList<Not> notlar;
+    {
+        QSqlQuery q = o.y.db().query(
+            QStringLiteral("SELECT FTDEKONTID, FTDSIRANO, FTDTARIH, FTDTOPLAMTUTAR FROM FTDEKONT ORDER BY FTDEKONTID"));
+        while (q.next())
+            notlar.push_back({q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toDateTime().date(),
+                              q.value(3)});
+    }
+    const QString faturaSerisi = seri(o.y.db(), "FTFATURASERINO", "A"); // the paper invoices, numbered from 1
+    for (int k = int(notlar.size()) - 1, n = 0; k >= 0; k -= 3, ++n) {
+        const Not& d = notlar[k];
+        QVariantMap v{{QStringLiteral("FTDEKONTID"), d.id},
+                      {QStringLiteral("ISEMRITARIHI"), o.y.tarih(d.tarih.addDays(-2))},
+                      {QStringLiteral("DEKONTTOPLAM"), d.toplam}};
+        for (const char* s : {"BEYANNAMESURETI", "YATIRIMTESVIKBELGESI", "HIZMETFATURAMIZ", "BORCDEKONTUMUZ",
+                              "KONTROLBELGESI", "ONSTATUBELGESI", "ALAN1CHECK", "ALAN2CHECK", "ALAN3CHECK",
+                              "ALAN4CHECK", "ALAN5CHECK", "ALAN6CHECK"})
+            v.insert(QString::fromLatin1(s), 0);
+        v.insert(QStringLiteral("BEYANNAMESURETI"), 1);
+        v.insert(QStringLiteral("BORCDEKONTUMUZ"), 1);
+        if (n % 2 == 0) {
+            v.insert(QStringLiteral("ISEMRINO"), QStringLiteral("İE-%1").arg(d.sira));
+            v.insert(QStringLiteral("ALINANAVANSTUTARI"), o.y.kurus(qint64(zar(k, 9) % 5) * 25000));
+            v.insert(QStringLiteral("BELGEYER"), QStringLiteral("İSTANBUL"));
+            v.insert(QStringLiteral("BELGETARIH"), o.y.tarih(d.tarih));
+            v.insert(QStringLiteral("HIZMETFATURAMIZ"), 1);
+            v.insert(QStringLiteral("ALAN1CHECK"), 1);
+            v.insert(QStringLiteral("ALAN1STR"), QStringLiteral("MENŞE ŞAHADETNAMESİ"));
+        } else {
+            v.insert(QStringLiteral("KONTROLBELGESI"), 1);
+            if (k > 0) {
+                v.insert(QStringLiteral("ALAN1CHECK"), 1);
+                v.insert(QStringLiteral("ALAN1STR"), QString::number(notlar[k - 1].sira));
+                v.insert(QStringLiteral("ALAN1YIL"), notlar[k - 1].tarih.year());
+            }
+            v.insert(QStringLiteral("ALAN2CHECK"), 1);
+            v.insert(QStringLiteral("ALAN2STR"), faturaSerisi + QString::number(1 + zar(k, 9) % 150));
+            v.insert(QStringLiteral("ALAN2YIL"), d.tarih.year());
+        }
+        o.y.ekle(QStringLiteral("USTYAZI"), v);
+    }
+}
 
 // The customs application's expense notes and answered e-Birlik payments of
 // the files the debit notes carry: the first file has two notes (the debit
@@ -751,6 +805,7 @@ void DemoBelgeleriEkle(Yazici& y, QDate bugun, const QString& kullanici)
     faturalar(o);
     tahsilatlar(o);
     dekontlar(o);
+    ustYazilar(o);
     dekontKaynaklari(o);
     tediyeler(o);
     virmanlar(o);
