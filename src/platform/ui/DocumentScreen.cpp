@@ -1,6 +1,7 @@
 #include "platform/ui/DocumentScreen.h"
 
 #include "platform/Dataset.h"
+#include "platform/RowReader.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/FormBinding.h"
 #include "platform/ui/FormBuilder.h"
@@ -19,25 +20,6 @@ namespace kf {
 namespace {
 
 constexpr char kAllowed[] = "commandAllowed"; // enabled by the screen's own rule
-
-// A radio group takes the focus on its chosen (or first) button.
-void focusField(QWidget* w)
-{
-    if (auto* g = qobject_cast<QGroupBox*>(w)) {
-        QAbstractButton* first = nullptr;
-        for (QAbstractButton* b : g->findChildren<QAbstractButton*>()) {
-            if (!b->isVisibleTo(g))
-                continue;
-            if (!first || b->isChecked())
-                first = b;
-            if (b->isChecked())
-                break;
-        }
-        if (first)
-            w = first;
-    }
-    w->setFocus(Qt::OtherFocusReason);
-}
 
 void setObjectEnabled(QObject* o, bool enabled)
 {
@@ -73,19 +55,7 @@ DocumentScreen::~DocumentScreen()
 
 bool DocumentScreen::passChecks(const std::vector<FailedCheck>& failed)
 {
-    for (const FailedCheck& c : failed) {
-        if (c.kind == FailedCheck::Question) {
-            if (askOkCancel(c.message))
-                continue;
-        } else {
-            showMessage(c.kind == FailedCheck::Error ? MessageKind::Error : MessageKind::Information, c.message);
-        }
-        // The focus goes to the field only where the screen shows it.
-        if (QWidget* w = fieldWidget(c.focus); w && w->isVisibleTo(this) && w->isEnabled())
-            focusField(w);
-        return false;
-    }
-    return true;
+    return runChecks(this, failed, [this](const QString& focus) { return fieldWidget(focus); });
 }
 
 QWidget* DocumentScreen::fieldWidget(const QString& columnOrName) const
@@ -212,12 +182,11 @@ void DocumentScreen::IslemYapanGoster()
 {
     if (!creatorPanel_)
         return;
-    Dataset& d = document();
-    auto value = [&d](const char* column) { return d.field(QString::fromLatin1(column)).asString(); };
-    const QString creator = auditText(QString::fromUtf8(audit_.creatorCaption), value(audit_.creator),
-                                      value(audit_.createdAt));
-    const QString updater = auditText(QString::fromUtf8(audit_.updaterCaption), value(audit_.updater),
-                                      value(audit_.updatedAt));
+    const RowReader r(document());
+    const QString creator = auditText(QString::fromUtf8(audit_.creatorCaption), r.text(audit_.creator),
+                                      r.text(audit_.createdAt));
+    const QString updater = auditText(QString::fromUtf8(audit_.updaterCaption), r.text(audit_.updater),
+                                      r.text(audit_.updatedAt));
     if (updaterPanel_ == creatorPanel_ || !updaterPanel_) {
         creatorPanel_->setText(creator + updater);
     } else {
