@@ -90,7 +90,7 @@ TEST_F(DekontBelgeleri, DegerTuruKuraliVeKayit)
     ASSERT_FALSE(mesajlar.shown().isEmpty());
     EXPECT_TRUE(mesajlar.shown().last().startsWith("HATA: "));
     g.BitBtnKaydet->click();
-    EXPECT_EQ(deger("SELECT FTSTANDARTUCRET FROM FTDEKONTBELGE").toString(), "75");
+    EXPECT_EQ(deger("SELECT FTSTANDARTUCRET FROM FTDEKONTBELGE").toDouble(), 75.0);
     EXPECT_EQ(deger("SELECT FTDBEYANNAMEVERGIKODU FROM FTDEKONTBELGE").toString(), "20");
 }
 

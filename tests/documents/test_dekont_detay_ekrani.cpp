@@ -198,6 +198,28 @@ TEST_F(DekontDetayEkrani, EBirlikWritesAllThreeOrNothing)
     f->reject();
 }
 
+// A parsed or looked-up amount can carry more places than the columns keep:
+// both databases must store the same cents (SQL Server would round half away
+// from zero, the embedded file would keep them all).
+TEST_F(DekontDetayEkrani, AmountsAreStoredAtTheTwoPlacesTheColumnsKeep)
+{
+    notuAc();
+    auto f = satir(true);
+    f->Detay().field("FTTUTAR").setMoney(para("1234.565"));
+    f->Detay().field("FTKDV").setMoney(para("0.135"));
+    EXPECT_TRUE(f->Kaydet());
+    const auto sakli = [this](const char* sutun) {
+        return para(test::DekontEkraniTest::deger(QStringLiteral("SELECT %1 FROM FTDEKONTDETAIL WHERE FTDEKONTID = %2")
+                                                      .arg(QLatin1String(sutun))
+                                                      .arg(dekontId))
+                        .toString()
+                        .toLatin1()
+                        .constData());
+    };
+    EXPECT_EQ(sakli("FTTUTAR"), para("1234.56"));
+    EXPECT_EQ(sakli("FTKDV"), para("0.14"));
+}
+
 TEST_F(DekontDetayEkrani, SaveAsksAboutTheSameDocumentOnAnotherNote)
 {
     const qint64 onceki = dekontEkle({{"FTDSIRANO", 11}, {"FTDTARIH", "2024-03-05 00:00:00"}});

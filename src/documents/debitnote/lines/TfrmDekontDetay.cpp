@@ -11,6 +11,7 @@
 #include "documents/debitnote/DekontKomutlari.h"
 #include "documents/debitnote/DekontYerlesimleri.h"
 #include "documents/debitnote/rules/DekontDetayAramalari.h"
+#include "documents/debitnote/rules/DekontToplami.h"
 #include "invoicing/screen/commands/FaturaAlanKurallari.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
@@ -464,6 +465,7 @@ bool TfrmDekontDetay::Kaydet()
         n.field(QStringLiteral("FTDGUNCELLEMEZAMANI")).setDateTime(QDateTime::currentDateTime());
         Transaction t(*dm_.ADOConnection1, true);
         n.post();
+        DekontSatiriniYuvarla(d);
         d.post();
         t.commit();
         n.edit();
