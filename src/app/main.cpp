@@ -26,6 +26,7 @@
 #include "invoicing/screen/FaturaEkraniAc.h"
 #include "invoicing/sidetables/FaturaYanEkranlariKaydi.h"
 #include "platform/ui/Command.h"
+#include "reports/coverletter/UstYaziKomutlari.h"
 #include "reports/debitnote/DekontDokumu.h"
 #include "reports/debitnote/DekontYazdirmaKomutlari.h"
 #include "reports/invoice/FaturaYazdirmaKomutlari.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
     kf::GiderPusulasiEkraniniKaydet();
     kf::DekontYazdirmaKomutlariniKaydet();
     kf::DekontDokumleriniKaydet();
+    kf::UstYaziKomutlariniKaydet();
 
     kf::TDM1 dm;
     DM1 = &dm;
