@@ -6,12 +6,14 @@
 #include "documents/debitnote/expensenotes/TfrmGiderPusulasi.h"
 #include "documents/debitnote/lines/TfrmDekontDetay.h"
 #include "documents/debitnote/lines/TfrmDekontDetayKDVHesap.h"
+#include "documents/debitnotetypes/TfrmDekontBelge.h"
 #include "platform/ui/ScreenRegistry.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -170,6 +172,43 @@ TEST_F(DekontDetayEkrani, PickedTypeLocksTheDescriptionUntilUnlocked)
     f->reject();
 }
 
+// ">" opens the registered document-type picker; its choice fills the line
+// and locks the description.
+TEST_F(DekontDetayEkrani, PickerBehindTheButtonFillsTheLine)
+{
+    ekle("FTDEKONTBELGE", {{"FTDEKONTBELGENO", 10}, {"FTDEKONTBELGEADI", QStringLiteral("ARDİYE ÜCRETİ")},
+                           {"FTDUCRETTIPI", 0}, {"FTSTANDARTUCRET", "150.00"}, {"FTMASRAFTIPI", "ARD"}});
+    ekle("FTDEKONTBELGE", {{"FTDEKONTBELGENO", 30}, {"FTDEKONTBELGEADI", QStringLiteral("NAKLİYE ÜCRETİ")},
+                           {"FTDUCRETTIPI", 0}, {"FTSTANDARTUCRET", "75.00"}, {"FTMASRAFTIPI", "NAK"}});
+    DekontSatirEkranlariniKaydet();
+    const auto kayitlar = qScopeGuard([] {
+        ScreenRegistry::instance().remove(QString::fromLatin1(kDekontBelgeSecEkrani));
+        ScreenRegistry::instance().remove(QString::fromLatin1(kDekontDetayEkrani));
+    });
+    notuAc();
+    auto f = satir(true);
+    auto* sec = f->Bilesen<QAbstractButton>(QStringLiteral("ButtonBelgeSec"));
+    ASSERT_TRUE(sec);
+    ASSERT_TRUE(sec->isEnabled());
+    f->Detay().field("FTBELGEADI").setString(QStringLiteral("NAK"));
+    QString konum;
+    QTimer::singleShot(0, [&konum] {
+        auto* s = qobject_cast<TfrmDekontBelgeSec*>(QApplication::activeModalWidget());
+        if (!s)
+            return;
+        konum = s->dataset().field(QStringLiteral("FTDEKONTBELGEADI")).asString();
+        s->BitBtnSec->click();
+    });
+    sec->click();
+    EXPECT_EQ(konum, QStringLiteral("NAKLİYE ÜCRETİ"));
+    EXPECT_EQ(deger(*f, "FTBELGEADI"), QStringLiteral("NAKLİYE ÜCRETİ"));
+    EXPECT_EQ(f->Detay().field("FTTUTAR").asMoney(), para("75"));
+    EXPECT_EQ(deger(*f, "MASRAFTURU"), QStringLiteral("NAK"));
+    EXPECT_TRUE(f->Detay().field("TABLODANCEKILDI").asBoolean());
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(f->AlanWidget("FTBELGEADI"))->isReadOnly());
+    f->reject();
+}
+
 TEST_F(DekontDetayEkrani, EBirlikWritesAllThreeOrNothing)
 {
     const qint64 d = ekle("DOSYALAR", {{"DOSYAYIL", 2024}, {"DOSYANO", 3}, {"TESCILNO", "24340100IM000003"},
@@ -195,6 +234,26 @@ TEST_F(DekontDetayEkrani, EBirlikWritesAllThreeOrNothing)
     EXPECT_EQ(deger(*f, "FTBELGEKODU"), QStringLiteral("ABC123"));
     EXPECT_EQ(f->Detay().field("FTBELGETARIHI").asDateTime().date(), QDate(2024, 3, 4));
     EXPECT_EQ(f->Detay().field("FTTUTAR").asMoney(), para("1234.56"));
+    f->reject();
+}
+
+TEST_F(DekontDetayEkrani, TodayButtonAsksBeforeOverwritingTheDocumentDate)
+{
+    notuAc();
+    auto f = satir(true);
+    f->Pencereler.Bugun = [] { return QDate(2024, 6, 15); };
+    auto* bugun = f->Bilesen<QAbstractButton>(QStringLiteral("SpeedButtonTarih"));
+    ASSERT_TRUE(bugun);
+    bugun->click(); // empty: no question
+    EXPECT_EQ(f->Detay().field("FTBELGETARIHI").asDateTime().date(), QDate(2024, 6, 15));
+    f->Detay().field("FTBELGETARIHI").setDateTime(QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    mesajlar.expectQuestion(QStringLiteral("Tarih bilgisi üzerine günün tarihi yeniden yazılsın mı?"), false);
+    bugun->click();
+    EXPECT_EQ(f->Detay().field("FTBELGETARIHI").asDateTime().date(), QDate(2024, 3, 5));
+    mesajlar.expectQuestion(QStringLiteral("Tarih bilgisi üzerine günün tarihi yeniden yazılsın mı?"), true);
+    bugun->click();
+    EXPECT_EQ(f->Detay().field("FTBELGETARIHI").asDateTime().date(), QDate(2024, 6, 15));
+    EXPECT_EQ(QApplication::focusWidget(), f->AlanWidget("FTBELGETARIHI"));
     f->reject();
 }
 
