@@ -12,10 +12,7 @@
 # Programs kept out of the run until a difference it found is settled (each
 # with what differs); remove a name to take the program back in.
 set(KF_SQLSERVER_RUN_PENDING
-    # documents and the balance list, written beside this run and not yet passed
-    # through it: each fails on the SQL Server dialect and is to be taken in with
-    # what it finds mended
-    test_cari_genel test_cari_genel_dokumu)
+    )
 
 set(KF_DATABASE_SUPPORT DbFixture.h SchemaTestDb.h LookupFixture.h DemoVeritabani.h
     NumaraVeritabani.h TestBackEnd.h)

@@ -20,6 +20,7 @@
 #include "einvoice/documents/EBelgeKomutlari.h"
 #include "einvoice/mainwindow/AnaPencereEFatura.h"
 #include "einvoice/send/EFaturaKomutlari.h"
+#include "export/dialog/TfrmVeriCikar.h"
 #include "integrator/service/ServisKaydi.h"
 #include "invoicing/catalogue/TfrmFaturaKalemleri.h"
 #include "invoicing/screen/AzamiUcretKomutu.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
     kf::DekontYazdirmaKomutlariniKaydet();
     kf::DekontDokumleriniKaydet();
     kf::UstYaziKomutlariniKaydet();
+    kf::VeriCikarEkranlariniKaydet();
 
     kf::TDM1 dm;
     DM1 = &dm;
