@@ -6,7 +6,7 @@
 #include "documents/debitnote/expensenotes/TfrmGiderPusulasi.h"
 #include "documents/debitnote/lines/TfrmDekontDetay.h"
 #include "documents/debitnote/lines/TfrmDekontDetayKDVHesap.h"
-#include "documents/debitnotetypes/TfrmDekontBelge.h"
+#include "documents/debitnotetypes/DekontBelgeEkranlariKaydi.h"
 #include "platform/ui/ScreenRegistry.h"
 
 #include <QAbstractButton>
@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -180,10 +181,10 @@ TEST_F(DekontDetayEkrani, PickerBehindTheButtonFillsTheLine)
                            {"FTDUCRETTIPI", 0}, {"FTSTANDARTUCRET", "150.00"}, {"FTMASRAFTIPI", "ARD"}});
     ekle("FTDEKONTBELGE", {{"FTDEKONTBELGENO", 30}, {"FTDEKONTBELGEADI", QStringLiteral("NAKLİYE ÜCRETİ")},
                            {"FTDUCRETTIPI", 0}, {"FTSTANDARTUCRET", "75.00"}, {"FTMASRAFTIPI", "NAK"}});
-    DekontSatirEkranlariniKaydet();
+    DekontBelgeEkranlariniKaydet();
     const auto kayitlar = qScopeGuard([] {
         ScreenRegistry::instance().remove(QString::fromLatin1(kDekontBelgeSecEkrani));
-        ScreenRegistry::instance().remove(QString::fromLatin1(kDekontDetayEkrani));
+        ScreenRegistry::instance().remove(QStringLiteral("TfrmDekontBelge"));
     });
     notuAc();
     auto f = satir(true);
@@ -193,11 +194,14 @@ TEST_F(DekontDetayEkrani, PickerBehindTheButtonFillsTheLine)
     f->Detay().field("FTBELGEADI").setString(QStringLiteral("NAK"));
     QString konum;
     QTimer::singleShot(0, [&konum] {
-        auto* s = qobject_cast<TfrmDekontBelgeSec*>(QApplication::activeModalWidget());
-        if (!s)
+        QWidget* s = QApplication::activeModalWidget();
+        if (!s || s->windowTitle() != QStringLiteral("Dekont Belge Seçimi"))
             return;
-        konum = s->dataset().field(QStringLiteral("FTDEKONTBELGEADI")).asString();
-        s->BitBtnSec->click();
+        auto* liste = s->findChild<QTableView*>();
+        konum = liste->model()->index(liste->currentIndex().row(), 1).data().toString();
+        for (QPushButton* b : s->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("&SEÇ"))
+                b->click();
     });
     sec->click();
     EXPECT_EQ(konum, QStringLiteral("NAKLİYE ÜCRETİ"));

@@ -13,7 +13,6 @@
 #include "documents/debitnote/DekontYerlesimleri.h"
 #include "documents/debitnote/rules/DekontDetayAramalari.h"
 #include "documents/debitnote/rules/DekontToplami.h"
-#include "documents/debitnotetypes/TfrmDekontBelge.h"
 #include "invoicing/screen/commands/FaturaAlanKurallari.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
@@ -479,12 +478,6 @@ void DekontSatirEkranlariniKaydet()
 {
     ScreenRegistry::instance().add(QString::fromLatin1(kDekontDetayEkrani), [](QWidget* ust, QVariantMap&) {
         TfrmDekontDetay f(*DM1, ust);
-        return f.exec();
-    });
-    // The document-type picker behind ">" (and F4) of "Belge Adı"; it leaves
-    // its answer in the data module's Secilen… fields.
-    ScreenRegistry::instance().add(QString::fromLatin1(kDekontBelgeSecEkrani), [](QWidget* ust, QVariantMap&) {
-        TfrmDekontBelgeSec f(*DM1, ust);
         return f.exec();
     });
 }

@@ -7,8 +7,8 @@
 // The rules live in rules/DekontDetayKurallari.h and rules/DekontDetayAramalari.h;
 // the windows it opens are reached through Pencereler so that tests answer them.
 // Registered as "TfrmDekontDetay" (DekontSatirEkranlariniKaydet), which
-// enables the debit-note screen's line commands; the same call registers the
-// document-type picker "TfrmDekontBelgeSec" that enables ">".
+// enables the debit-note screen's line commands. ">" of "Belge Adı" opens the
+// registered document-type picker "TfrmDekontBelgeSec" (DekontBelgeEkranlariniKaydet).
 #include <QDialog>
 #include <functional>
 #include <optional>
