@@ -1,6 +1,7 @@
 #include "platform/RowReader.h"
 
 #include "platform/Dataset.h"
+#include "platform/FieldDecimal.h"
 
 namespace kf {
 
@@ -27,6 +28,16 @@ qint64 RowReader::integer(const char* column) const
 bool RowReader::flag(const char* column) const
 {
     return hasRow() && ds_.field(QLatin1String(column)).asBoolean();
+}
+
+QDateTime RowReader::date(const char* column) const
+{
+    return hasRow() ? ds_.field(QLatin1String(column)).asDateTime() : QDateTime();
+}
+
+Decimal RowReader::decimal(const char* column) const
+{
+    return hasRow() ? decimalOf(ds_.field(QLatin1String(column))) : Decimal();
 }
 
 bool RowReader::isNull(const char* column) const

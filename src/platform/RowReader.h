@@ -1,6 +1,8 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 
+#include "platform/Decimal.h"
 #include "platform/Money.h"
 
 namespace kf {
@@ -19,6 +21,8 @@ public:
     Money money(const char* column) const;
     qint64 integer(const char* column) const;
     bool flag(const char* column) const;
+    QDateTime date(const char* column) const; // local wall clock; invalid when null
+    Decimal decimal(const char* column) const; // a rate or other non-money number, exact
     bool isNull(const char* column) const;
     // The column's display text: a number's plain value, a date with its time when it has one.
     QString display(const char* column) const;

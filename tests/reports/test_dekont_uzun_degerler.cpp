@@ -1,7 +1,8 @@
 // Every debit-note layout with every column it prints at the longest value
 // the column allows (the widest letter, the largest amount the program
 // keeps): each text stays inside its own box, which crosses no other text's
-// box and stays on the sheet.
+// box and stays on the sheet. A date stored with its time of day prints as
+// the day alone, which its box holds.
 #include "DekontOrnekleri.h"
 
 #include "platform/Dialect.h"
@@ -130,6 +131,42 @@ TEST_F(DekontUzunDegerler, EveryLayoutKeepsEachTextInItsBox)
             const PageModel m = report::prepare(*d);
             EXPECT_TRUE(m.texts(0).join(u' ').contains(QStringLiteral("WWWW"))) << "the long values are printed";
             EXPECT_EQ(sorunlar(m), QStringList()) << m.texts(0).join(u'|').toStdString();
+        }
+}
+
+TEST_F(DekontUzunDegerler, DatesStoredWithATimeOfDayPrintTheDayAlone)
+{
+    const qint64 id = dekont({{"FTDTARIH", QDateTime(QDate(2026, 11, 28), QTime(10, 30))},
+                              {"FTDTESCILTARIHI", QDateTime(QDate(2026, 11, 27), QTime(23, 59, 59))},
+                              {"FTDTESCILNO", "26340100IM000001"}},
+                             {{"ARDİYE", "50", "9"}});
+    db().exec(QStringLiteral("UPDATE FTDEKONTDETAIL SET FTBELGETARIHI = :T"),
+              {{"T", QDateTime(QDate(2026, 11, 2), QTime(8, 15))}});
+    dm().AQDekontDetay->refresh();
+    const struct {
+        int tur;
+        const char* ad;
+        const char* metin;
+    } tarihler[] = {
+        {0, "FTDTARIH", "28.11.2026"},
+        {0, "MemoKodlar", "K1 - 02.11.2026"},
+        {1, "FTDTARIH", "28.11.2026"},
+        {1, "FTDTESCILTARIHI", "27.11.2026"},
+        {1, "MemoKodlar", "K1 - 02.11.2026"},
+        {2, "FTDTARIH", "28.11.2026"},
+        {2, "FTDTESCILTARIHI", "27.11.2026"},
+        {2, "MemoKodlar", "K1 - 02.11.2026"},
+        {3, "FTDTARIH", "28.11.2026"},
+        {3, "LblTescil", "26340100IM000001 - 27.11.2026"},
+        {3, "FTBELGETARIHI", "02.11.2026"},
+        {4, "FTDTARIH", "28.11.2026"},
+        {4, "FTDTESCILTARIHI", "27.11.2026"},
+        {4, "MemoKodlar", "K1 - 02.11.2026"},
+    };
+    for (const auto& t : tarihler)
+        for (Form form : {Form::Full, Form::Stationery}) {
+            SCOPED_TRACE(testing::Message() << t.tur << ' ' << t.ad << (form == Form::Full ? " full" : " stationery"));
+            EXPECT_EQ(test::dekontYazisi(sayfa(t.tur, form, id), t.ad), QLatin1String(t.metin));
         }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// Small helpers of the calculated-field handlers.
+// Small helpers of the calculated-field handlers; they read the row through
+// RowReader.
 
 #include <QString>
 
 #include "platform/Dataset.h"
+#include "platform/RowReader.h"
 
 namespace kf::dm {
 
@@ -19,21 +21,7 @@ inline void bosalt(Dataset& ds, const char* alan)
     ds.field(QString::fromLatin1(alan)).clear();
 }
 
-inline qint64 tamsayi(Dataset& ds, const char* alan)
-{
-    return ds.field(QString::fromLatin1(alan)).asInteger();
-}
-
-inline bool bayrak(Dataset& ds, const char* alan)
-{
-    return ds.field(QString::fromLatin1(alan)).asBoolean();
-}
-
-inline QString metin(Dataset& ds, const char* alan)
-{
-    return ds.field(QString::fromLatin1(alan)).asString();
-}
-
+// The cell as it is; null is an invalid QVariant.
 inline QVariant deger(Dataset& ds, const char* alan)
 {
     return ds.field(QString::fromLatin1(alan)).value();
@@ -43,7 +31,7 @@ inline QVariant deger(Dataset& ds, const char* alan)
 inline void bayrakYaz(Dataset& ds, const char* bayrakAlani, const char* hedef, const char* evet,
                       const char* hayir = "")
 {
-    yaz(ds, hedef, QString::fromUtf8(bayrak(ds, bayrakAlani) ? evet : hayir));
+    yaz(ds, hedef, QString::fromUtf8(RowReader(ds).flag(bayrakAlani) ? evet : hayir));
 }
 
 } // namespace kf::dm

@@ -7,6 +7,7 @@
 #include "core/dm/GosterimMetinleri.h"
 #include "core/dm/HesapOnbellegi.h"
 #include "core/helpers/MetinYardimcilari.h"
+#include "platform/RowReader.h"
 
 namespace kf {
 
@@ -28,32 +29,33 @@ void satirTutariYaz(Dataset& ds, const char* tutarAlani, const char* hedef, Data
         bosalt(ds, hedef);
         return;
     }
-    tutarYaz(ds, tutarAlani, hedef, int(tamsayi(*baslik, liraAlani)));
+    tutarYaz(ds, tutarAlani, hedef, int(RowReader(*baslik).integer(liraAlani)));
 }
 
 void faturaMetinleri(Dataset& ds)
 {
-    tutarYaz(ds, "FTTOPLAMTUTAR", "FTTOPLAMTUTARSTR", int(tamsayi(ds, "FTLIRATURU")));
+    const RowReader r(ds);
+    tutarYaz(ds, "FTTOPLAMTUTAR", "FTTOPLAMTUTARSTR", int(r.integer("FTLIRATURU")));
     bayrakYaz(ds, "FTKAPALI", "KapaliStr", "Kapalı", "Açık");
     bayrakYaz(ds, "FTIPTAL", "FTIPTALSTR", "İptal");
-    yaz(ds, "FTFATURATIPKODUSTR", QString::number(tamsayi(ds, "FTFATURATIPKODU") + 1));
+    yaz(ds, "FTFATURATIPKODUSTR", QString::number(r.integer("FTFATURATIPKODU") + 1));
 
-    const int tip = int(tamsayi(ds, "EFATURATYPE"));
+    const int tip = int(r.integer("EFATURATYPE"));
     yaz(ds, "EFATURATYPESTR", EFaturaTipi.metin(tip));
-    const QDateTime tarih = ds.field(QStringLiteral("FTFATURATARIHI")).asDateTime();
+    const QDateTime tarih = r.date("FTFATURATARIHI");
     if (tip != EFaturaTipiKod::Kagit && tarih.isValid())
         yaz(ds, "FTFATURAYILSTR", QString::number(tarih.date().year()));
     else
         bosalt(ds, "FTFATURAYILSTR");
 
-    const int servis = int(tamsayi(ds, "EFATURASERVICE"));
+    const int servis = int(r.integer("EFATURASERVICE"));
     yaz(ds, "EFATURASERVICESTR", EntegratorTuru.metin(servis));
     bosalt(ds, "EFATURASTATUSSTR");
     const QVariant durum = deger(ds, "EFATURASTATUS");
     if (servis == EntegratorTuruKod::Turkkep && !durum.isNull() && durum.isValid())
         yaz(ds, "EFATURASTATUSSTR", EFaturaDurumu.metin(durum.toInt()));
 
-    yaz(ds, "FTDosyaNoStr", DosyaNoStrOlustur(int(tamsayi(ds, "FTDOSYAYIL")), tamsayi(ds, "FTDOSYANO")));
+    yaz(ds, "FTDosyaNoStr", DosyaNoStrOlustur(int(r.integer("FTDOSYAYIL")), r.integer("FTDOSYANO")));
 }
 
 } // namespace
@@ -67,12 +69,12 @@ void TDM1::AQFaturaListeCalcFields(Dataset& DataSet)
 {
     faturaMetinleri(DataSet);
     yaz(DataSet, "EFATURAPDFVAR",
-        tamsayi(DataSet, "EFATURAFILETYPE") != 0 ? QStringLiteral("Var") : QStringLiteral("Yok"));
+        RowReader(DataSet).integer("EFATURAFILETYPE") != 0 ? QStringLiteral("Var") : QStringLiteral("Yok"));
 }
 
 void TDM1::AQDekontCalcFields(Dataset& DataSet)
 {
-    tutarYaz(DataSet, "FTDTOPLAMTUTAR", "FTDTOPLAMTUTARSTR", int(tamsayi(DataSet, "FTDLIRATURU")));
+    tutarYaz(DataSet, "FTDTOPLAMTUTAR", "FTDTOPLAMTUTARSTR", int(RowReader(DataSet).integer("FTDLIRATURU")));
     bayrakYaz(DataSet, "FTDKAPALI", "FTDKAPALISTR", "Kapalı", "Açık");
     bayrakYaz(DataSet, "FTDIPTAL", "FTDIPTALSTR", "İptal");
 }
@@ -86,15 +88,16 @@ void TDM1::AQDekontDetayCalcFields(Dataset& DataSet)
 void TDM1::AQDekontBelgeCalcFields(Dataset& DataSet)
 {
     bayrakYaz(DataSet, "FTKELVOFRDAHIL", "FTKELVOFRDAHILSTR", "X");
-    yaz(DataSet, "FTDUCRETTIPISTR", UcretTipi.metin(int(tamsayi(DataSet, "FTDUCRETTIPI"))));
+    yaz(DataSet, "FTDUCRETTIPISTR", UcretTipi.metin(int(RowReader(DataSet).integer("FTDUCRETTIPI"))));
 }
 
 void TDM1::AQTahsilMakbuzuCalcFields(Dataset& DataSet)
 {
-    tutarYaz(DataSet, "FTTMTOPLAMTUTAR", "FTTMTOPLAMTUTARSTR", int(tamsayi(DataSet, "FTTMLIRATURU")));
-    yaz(DataSet, "FTTMTAHSILTURUSTR", TahsilTuru.metin(int(tamsayi(DataSet, "FTTAHSILTURU"))));
+    const RowReader r(DataSet);
+    tutarYaz(DataSet, "FTTMTOPLAMTUTAR", "FTTMTOPLAMTUTARSTR", int(r.integer("FTTMLIRATURU")));
+    yaz(DataSet, "FTTMTAHSILTURUSTR", TahsilTuru.metin(int(r.integer("FTTAHSILTURU"))));
 
-    const qint64 faturaId = tamsayi(DataSet, "FTTFATURAID");
+    const qint64 faturaId = r.integer("FTTFATURAID");
     if (faturaId < 1) {
         bosalt(DataSet, "FTTFATURASTR");
         return;
@@ -113,7 +116,7 @@ void TDM1::AQTahsilMakbuzuDetayCalcFields(Dataset& DataSet)
 
 void TDM1::AQTediyeMakbuzuCalcFields(Dataset& DataSet)
 {
-    tutarYaz(DataSet, "FTTDTOPLAMTUTAR", "FTTDTOPLAMTUTARSTR", int(tamsayi(DataSet, "FTTDLIRATURU")));
+    tutarYaz(DataSet, "FTTDTOPLAMTUTAR", "FTTDTOPLAMTUTARSTR", int(RowReader(DataSet).integer("FTTDLIRATURU")));
 }
 
 void TDM1::AQTediyeMakbuzuDetailCalcFields(Dataset& DataSet)
@@ -123,7 +126,7 @@ void TDM1::AQTediyeMakbuzuDetailCalcFields(Dataset& DataSet)
 
 void TDM1::AQOdemeMakbuzuDetailCalcFields(Dataset& DataSet)
 {
-    yaz(DataSet, "ODEMETURUSTR", OdemeTuru.metin(int(tamsayi(DataSet, "ODEMETURU"))));
+    yaz(DataSet, "ODEMETURUSTR", OdemeTuru.metin(int(RowReader(DataSet).integer("ODEMETURU"))));
 }
 
 void TDM1::AQGiderFisiTuruCalcFields(Dataset& DataSet)
@@ -148,12 +151,12 @@ void TDM1::AQKDVIstisnaCalcFields(Dataset& DataSet)
 
 void TDM1::AQIBANListeCalcFields(Dataset& DataSet)
 {
-    yaz(DataSet, "FTHESAPDOVIZSTR", HesapDovizMetni(int(tamsayi(DataSet, "FTHESAPDOVIZ"))));
+    yaz(DataSet, "FTHESAPDOVIZSTR", HesapDovizMetni(int(RowReader(DataSet).integer("FTHESAPDOVIZ"))));
 }
 
 void TDM1::AQFTFKFormulCIFCalcFields(Dataset& DataSet)
 {
-    yaz(DataSet, "DEGERTIPISTR", CifDegerTipi.metin(int(tamsayi(DataSet, "DEGERTIPI"))));
+    yaz(DataSet, "DEGERTIPISTR", CifDegerTipi.metin(int(RowReader(DataSet).integer("DEGERTIPI"))));
 }
 
 void TDM1::DsAdresCalcFields(Dataset& DataSet)

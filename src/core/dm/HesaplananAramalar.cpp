@@ -11,6 +11,7 @@
 #include "core/dm/HesapOnbellegi.h"
 #include "core/helpers/YerelAyarlar.h"
 #include "core/helpers/MetinYardimcilari.h"
+#include "platform/RowReader.h"
 
 namespace kf {
 
@@ -18,7 +19,8 @@ using namespace dm;
 
 void TDM1::AQKelvoDosyaCalcFields(Dataset& DataSet)
 {
-    yaz(DataSet, "DosyaNoStr", DosyaNoStrOlustur(int(tamsayi(DataSet, "DOSYAYIL")), tamsayi(DataSet, "DOSYANO")));
+    const RowReader r(DataSet);
+    yaz(DataSet, "DosyaNoStr", DosyaNoStrOlustur(int(r.integer("DOSYAYIL")), r.integer("DOSYANO")));
     const auto idler = {"GONDERICIADRESID", "ALICIADRESID"};
     yaz(DataSet, "GondericiAdiStr", onbellek_->firma(DataSet, deger(DataSet, "GONDERICIADRESID"), idler).adi);
     yaz(DataSet, "AliciAdiStr", onbellek_->firma(DataSet, deger(DataSet, "ALICIADRESID"), idler).adi);
@@ -33,12 +35,12 @@ void TDM1::AQGiderFaturasiCalcFields(Dataset& DataSet)
 {
     bayrakYaz(DataSet, "KAPALI", "KapaliStr", "Kapalı", "Açık");
     yaz(DataSet, "ADRESSTR", onbellek_->firma(DataSet, deger(DataSet, "ADRESID"), {"ADRESID"}).adi);
-    yaz(DataSet, "GIDERTURUSTR", onbellek_->giderTuruAdi(DataSet, metin(DataSet, "GIDERTURU")));
+    yaz(DataSet, "GIDERTURUSTR", onbellek_->giderTuruAdi(DataSet, RowReader(DataSet).text("GIDERTURU")));
 }
 
 void TDM1::AQGiderFisiCalcFields(Dataset& DataSet)
 {
-    yaz(DataSet, "FisTuruStr", onbellek_->giderTuruAdi(DataSet, metin(DataSet, "FISTURU")));
+    yaz(DataSet, "FisTuruStr", onbellek_->giderTuruAdi(DataSet, RowReader(DataSet).text("FISTURU")));
 }
 
 void TDM1::AQProjeFirmaKontrolCalcFields(Dataset& DataSet)
@@ -50,9 +52,10 @@ void TDM1::AQProjeFirmaKontrolCalcFields(Dataset& DataSet)
 
 void TDM1::AQFaturaKalemCalcFields(Dataset& DataSet)
 {
+    const RowReader r(DataSet);
     bayrakYaz(DataSet, "FTKELVOFRDAHIL", "FTKELVOFRDAHILSTR", "X");
-    yaz(DataSet, "FORMULTIPISTR", FormulTipi.metin(int(tamsayi(DataSet, "FORMULTIPI"))));
-    const qint64 firma = tamsayi(DataSet, "FTFIRMAID");
+    yaz(DataSet, "FORMULTIPISTR", FormulTipi.metin(int(r.integer("FORMULTIPI"))));
+    const qint64 firma = r.integer("FTFIRMAID");
     if (firma == 0)
         yaz(DataSet, "FTFIRMAIDSTR", QStringLiteral("Genel"));
     else
@@ -61,16 +64,17 @@ void TDM1::AQFaturaKalemCalcFields(Dataset& DataSet)
 
 void TDM1::AQFaturaKalemIndirimFirmaCalcFields(Dataset& DataSet)
 {
-    const FirmaKaydi& f = onbellek_->firma(DataSet, tamsayi(DataSet, "ADRESID"), {"ADRESID"});
+    const FirmaKaydi& f = onbellek_->firma(DataSet, RowReader(DataSet).integer("ADRESID"), {"ADRESID"});
     yaz(DataSet, "FIRMAADISTR", f.adi);
     yaz(DataSet, "FIRMAVERGINOSTR", f.vergiNo);
 }
 
 void TDM1::AQFTVirmanCalcFields(Dataset& DataSet)
 {
-    yaz(DataSet, "FTVLIRATURUSTR", VirmanLiraMetni(int(tamsayi(DataSet, "FTVLIRATURU"))));
+    const RowReader r(DataSet);
+    yaz(DataSet, "FTVLIRATURUSTR", VirmanLiraMetni(int(r.integer("FTVLIRATURU"))));
     const auto idler = {"FTVAKTARANFIRMAID", "FTVAKTARILANFIRMAID"};
-    const FirmaKaydi& a = onbellek_->firma(DataSet, tamsayi(DataSet, "FTVAKTARANFIRMAID"), idler);
+    const FirmaKaydi& a = onbellek_->firma(DataSet, r.integer("FTVAKTARANFIRMAID"), idler);
     yaz(DataSet, "FTVAKTARANFIRMAADISTR", a.adi);
     yaz(DataSet, "FTVAKTARANFIRMACADDESTR", a.cadde);
     yaz(DataSet, "FTVAKTARANFIRMAILILCESTR", a.ilIlce);
@@ -78,7 +82,7 @@ void TDM1::AQFTVirmanCalcFields(Dataset& DataSet)
     yaz(DataSet, "FTVAKTARANFIRMAVERGINOSTR", a.vergiNo);
     yaz(DataSet, "FTVAKTARANFIRMAPOSTAKODUSTR", a.postaKodu);
     yaz(DataSet, "FTVAKTARANFIRMAVERGIDAIRESISTR", a.vergiDairesi);
-    const FirmaKaydi& b = onbellek_->firma(DataSet, tamsayi(DataSet, "FTVAKTARILANFIRMAID"), idler);
+    const FirmaKaydi& b = onbellek_->firma(DataSet, r.integer("FTVAKTARILANFIRMAID"), idler);
     yaz(DataSet, "FTVAKTARILANFIRMAADISTR", b.adi);
     yaz(DataSet, "FTVAKTARILANFIRMACADDESTR", b.cadde);
     yaz(DataSet, "FTVAKTARILANFIRMAILILCESTR", b.ilIlce);
@@ -98,7 +102,7 @@ void TDM1::AQCariGenelCalcFields(Dataset& DataSet)
     else
         yaz(DataSet, "VERGINOSTR", f.vergiNo.trimmed().isEmpty() ? QStringLiteral("x") : f.vergiNo);
 
-    const Money bakiye = DataSet.field(QStringLiteral("FTCGBAKIYE")).asMoney();
+    const Money bakiye = RowReader(DataSet).money("FTCGBAKIYE");
     DataSet.field(QStringLiteral("FTCGBORCSTR")).setMoney(Money());
     DataSet.field(QStringLiteral("FTCGALACAKSTR")).setMoney(Money());
     if (bakiye > Money())
@@ -109,17 +113,18 @@ void TDM1::AQCariGenelCalcFields(Dataset& DataSet)
 
 void TDM1::AQCariHareketCalcFields(Dataset& DataSet)
 {
-    yaz(DataSet, "FTSERINOSTR", SifirDoldur(tamsayi(DataSet, "FTSERINO"), 10));
+    const RowReader r(DataSet);
+    yaz(DataSet, "FTSERINOSTR", SifirDoldur(r.integer("FTSERINO"), 10));
 
-    const QString turu = metin(DataSet, "FTTURU");
+    const QString turu = r.text("FTTURU");
     const QChar tur = turu.isEmpty() ? QChar() : turu.at(0);
     yaz(DataSet, "FTTURUSTR", turu.isEmpty() ? QString() : CariHareketTuru.metin(tur.unicode()));
 
     if (tur == u'F' || tur == u'D') {
-        const qint64 yil = tamsayi(DataSet, "FTDOSYAYIL");
-        yaz(DataSet, "FTDOSYANOSTR", yil < 10 ? QString() : DosyaNoStrOlustur(int(yil), tamsayi(DataSet, "FTDOSYANO")));
-        yaz(DataSet, "FTTESCILNOSTR", metin(DataSet, "FTTESCILNO"));
-        const QDateTime tescil = DataSet.field(QStringLiteral("FTTESCILTARIHI")).asDateTime();
+        const qint64 yil = r.integer("FTDOSYAYIL");
+        yaz(DataSet, "FTDOSYANOSTR", yil < 10 ? QString() : DosyaNoStrOlustur(int(yil), r.integer("FTDOSYANO")));
+        yaz(DataSet, "FTTESCILNOSTR", r.text("FTTESCILNO"));
+        const QDateTime tescil = r.date("FTTESCILTARIHI");
         yaz(DataSet, "FTTESCILTARIHISTR",
             tescil.isValid() ? QLocale().toString(tescil.date(), kisaTarihFormati()).left(10) : QString());
     } else {
@@ -129,14 +134,14 @@ void TDM1::AQCariHareketCalcFields(Dataset& DataSet)
     }
 
     if (tur == u'T' || tur == u'B' || tur == u'C' || tur == u'K') {
-        const qint64 faturaId = tamsayi(DataSet, "FTFATURAID");
+        const qint64 faturaId = r.integer("FTFATURAID");
         if (faturaId > 0) {
             const FaturaNumarasi& f = onbellek_->fatura(DataSet, faturaId, "FTFATURAID");
             if (f.var)
                 yaz(DataSet, "FTDOSYANOSTR",
                     QStringLiteral("Ft: ") + f.seri + QLatin1Char('-') + QString::number(f.no));
         }
-        const QString kapatilan = metin(DataSet, "FTKAPATILANFATURASTR");
+        const QString kapatilan = r.text("FTKAPATILANFATURASTR");
         if (!kapatilan.isEmpty())
             yaz(DataSet, "FTTESCILNOSTR", kapatilan);
     }

@@ -9,6 +9,7 @@
 #include "integrator/service/SoapHatalari.h"
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
 #include "platform/Dataset.h"
+#include "platform/RowReader.h"
 #include "platform/ui/Messages.h"
 
 #include <QAbstractButton>
@@ -51,8 +52,6 @@ private:
     bool acikti_ = true;
 };
 
-qint64 tamsayi(Dataset& f, const char* ad) { return f.field(QString::fromLatin1(ad)).asInteger(); }
-
 // Asks for the document; false when nothing could be stored (the user has
 // been told).
 bool belgeyiGetir(Dataset& f, qint64 saglayiciNo, const EBelgeOrtami& ortam)
@@ -94,7 +93,8 @@ EBelgeGetirmeSonucu EBelgeyiGetir(Dataset& f, qint64 saglayiciNo, const Entegrat
         FaturaSatiriniKaydet(f);
     }
 
-    const bool imzali = tamsayi(f, "EFATURATYPE") == 2 && EarsivImzaliBelgeDurumu(tamsayi(f, "EFATURASTATUS"));
+    const RowReader r(f);
+    const bool imzali = r.integer("EFATURATYPE") == 2 && EarsivImzaliBelgeDurumu(r.integer("EFATURASTATUS"));
     const QByteArray belge =
         imzali ? servis->EarsivImzaliPdfAl(token, saglayiciNo) : servis->GidenFaturaPdfAl(token, saglayiciNo);
     if (belge.isEmpty())
@@ -118,24 +118,23 @@ bool EarsivImzaliBelgeDurumu(qint64 durum)
 void eFaturaEarsivOngoruntuTURKKEP(FaturaEkrani& ekran, const QString& Tipi, const EBelgeOrtami& ortam)
 {
     Dataset& f = ekran.Fatura();
-    const qint64 saglayiciNo = tamsayi(f, "EFATURAPROVIDERID");
-    const Field& durum = f.field(QStringLiteral("EFATURASTATUS"));
-    if (f.field(QStringLiteral("EFATURAUUID")).asString().isEmpty() || saglayiciNo <= 0 ||
-        (!durum.isNull() && (durum.asInteger() == 10 || durum.asInteger() == -1)) || Tipi.isEmpty())
+    const RowReader r(f);
+    const qint64 saglayiciNo = r.integer("EFATURAPROVIDERID");
+    const qint64 durum = r.integer("EFATURASTATUS");
+    if (r.text("EFATURAUUID").isEmpty() || saglayiciNo <= 0 ||
+        (!r.isNull("EFATURASTATUS") && (durum == 10 || durum == -1)) || Tipi.isEmpty())
         return;
 
     const bool onbellekte = !f.field(QStringLiteral("EFATURAFILE")).asBytes().isEmpty() &&
-                            tamsayi(f, "EFATURAFILETYPE") != 0 && !ekran.Tazele();
+                            r.integer("EFATURAFILETYPE") != 0 && !ekran.Tazele();
     if (!onbellekte) {
         OnizlemeDugmesiKilidi kilit(ekran);
         if (!belgeyiGetir(f, saglayiciNo, ortam))
             return;
     }
 
-    const QDate tarih = f.field(QStringLiteral("FTFATURATARIHI")).asDateTime().date();
-    const QString yol = EBelgeTarihliYol(ortam.kokKlasor(), Tipi, tarih,
-                                         f.field(QStringLiteral("EFATURAINVOICEID")).asString(),
-                                         tamsayi(f, "EFATURAFILETYPE"));
+    const QString yol = EBelgeTarihliYol(ortam.kokKlasor(), Tipi, r.date("FTFATURATARIHI").date(),
+                                         r.text("EFATURAINVOICEID"), r.integer("EFATURAFILETYPE"));
     EBelgeDosyasiYaz(yol, f.field(QStringLiteral("EFATURAFILE")).asBytes());
     if (!ortam.masaustu.dosyaAc(yol))
         showErrorMessage(QStringLiteral("HATA: %1 dosyasını açacak bir program bulunamadı.")

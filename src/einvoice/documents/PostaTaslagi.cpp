@@ -4,6 +4,7 @@
 #include "einvoice/documents/EBelgeYollari.h"
 #include "einvoice/documents/MasaustuProgramlari.h"
 #include "platform/Dataset.h"
+#include "platform/RowReader.h"
 #include "platform/ui/Messages.h"
 
 #include <QDir>
@@ -42,16 +43,16 @@ QString ekKlasoruAc()
 
 PostaBilgileri PostaBilgileri::Satirdan(Dataset& f)
 {
-    auto metin = [&f](const char* ad) { return f.field(QString::fromLatin1(ad)).asString(); };
+    const RowReader r(f);
     PostaBilgileri b;
-    b.faturaTarihi = f.field(QStringLiteral("FTFATURATARIHI")).asDateTime();
-    b.faturaNo = metin("EFATURAINVOICEID");
-    b.ettn = metin("EFATURAUUID");
-    b.musteriAdi = metin("FTADI");
-    b.musteriVergiNo = metin("FTVERGINO");
-    b.tescilNo = metin("FTTESCILNO");
-    b.tescilTarihi = f.field(QStringLiteral("FTTESCILTARIHI")).asDateTime();
-    b.referansNo = metin("FTREFERANSNUMARASI");
+    b.faturaTarihi = r.date("FTFATURATARIHI");
+    b.faturaNo = r.text("EFATURAINVOICEID");
+    b.ettn = r.text("EFATURAUUID");
+    b.musteriAdi = r.text("FTADI");
+    b.musteriVergiNo = r.text("FTVERGINO");
+    b.tescilNo = r.text("FTTESCILNO");
+    b.tescilTarihi = r.date("FTTESCILTARIHI");
+    b.referansNo = r.text("FTREFERANSNUMARASI");
     return b;
 }
 

@@ -11,6 +11,7 @@
 #include "einvoice/status/TfrmProgressWait.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/RowReader.h"
 #include "platform/ProgramPaths.h"
 #include "platform/Transaction.h"
 #include "platform/ui/Messages.h"
@@ -30,9 +31,6 @@ const QString kUuidYokMesaji =
 namespace {
 
 constexpr qint64 kTurkkep = 2;
-
-qint64 sayi(Dataset& ds, const char* ad) { return ds.field(QString::fromLatin1(ad)).asInteger(); }
-QString metin(Dataset& ds, const char* ad) { return ds.field(QString::fromLatin1(ad)).asString(); }
 
 // One row at a time: the commands that could start another wait until the
 // row's progress window has closed.
@@ -137,9 +135,10 @@ bool pdfDahil(TfrmMain& w)
 
 bool TopluStatuSorgulanabilir(Dataset& l)
 {
-    if (sayi(l, "EFATURAPROVIDERID") <= 0)
+    const RowReader r(l);
+    if (r.integer("EFATURAPROVIDERID") <= 0)
         return false;
-    switch (sayi(l, "EFATURASTATUS")) {
+    switch (r.integer("EFATURASTATUS")) {
     case 0: case 1: case 2: case 4: case 5:
         return true;
     default:
@@ -149,24 +148,25 @@ bool TopluStatuSorgulanabilir(Dataset& l)
 
 bool PDFGetirilebilir(Dataset& l, bool pdfDahil, bool servisDahil)
 {
-    const qint64 durum = sayi(l, "EFATURASTATUS");
-    return (!servisDahil || sayi(l, "EFATURASERVICE") == kTurkkep) && !metin(l, "EFATURAUUID").isEmpty() &&
-           sayi(l, "EFATURAPROVIDERID") > 0 && durum != 10 && durum != -1 &&
-           (sayi(l, "EFATURAFILETYPE") == 0 || pdfDahil);
+    const RowReader r(l);
+    const qint64 durum = r.integer("EFATURASTATUS");
+    return (!servisDahil || r.integer("EFATURASERVICE") == kTurkkep) && !r.text("EFATURAUUID").isEmpty() &&
+           r.integer("EFATURAPROVIDERID") > 0 && durum != 10 && durum != -1 &&
+           (r.integer("EFATURAFILETYPE") == 0 || pdfDahil);
 }
 
 QString StatuSorgula(TDM1& dm, TekliCoklu tc, QWidget* pencere, const AnaPencereEFaturaOrtami& o)
 {
     QString sonuc;
-    Dataset& l = *dm.AQFaturaListe;
-    if (sayi(l, "EFATURASERVICE") != kTurkkep || sayi(l, "EFATURAPROVIDERID") <= 0)
+    const RowReader satir(*dm.AQFaturaListe);
+    if (satir.integer("EFATURASERVICE") != kTurkkep || satir.integer("EFATURAPROVIDERID") <= 0)
         return sonuc;
     const SatirIslemi islem(pencere);
-    const QString no = metin(l, "EFATURAINVOICEID");
+    const QString no = satir.text("EFATURAINVOICEID");
     try {
         sonuc += QStringLiteral("\rSorgulanan Fatura: ") + no;
         QCoreApplication::processEvents();
-        Dataset& f = faturayiAc(dm, sayi(l, "FTFATURAID"));
+        Dataset& f = faturayiAc(dm, satir.integer("FTFATURAID"));
         const auto kapat = qScopeGuard([&f] { f.close(); });
         const DurumSorgusuSonucu s = GidenFaturaDurumunuSorgula(f, o.baglanti(), o.faaliyetDamgasi);
         switch (s.sonuc) {
@@ -198,13 +198,14 @@ QString FaturaPDFSorgula(TDM1& dm, TekliCoklu tc, bool pdfDahil, QWidget* pencer
     if (!PDFGetirilebilir(l, pdfDahil))
         return sonuc;
     const SatirIslemi islem(pencere);
-    const QString no = metin(l, "EFATURAINVOICEID");
+    const QString no = RowReader(l).text("EFATURAINVOICEID");
     try {
         sonuc += QStringLiteral("\rPDF Getirilen Fatura: ") + no;
         QCoreApplication::processEvents();
-        Dataset& f = faturayiAc(dm, sayi(l, "FTFATURAID"));
+        Dataset& f = faturayiAc(dm, RowReader(l).integer("FTFATURAID"));
         const auto kapat = qScopeGuard([&f] { f.close(); });
-        switch (EBelgeyiGetir(f, sayi(f, "EFATURAPROVIDERID"), o.baglanti(), true)) {
+        const RowReader fatura(f);
+        switch (EBelgeyiGetir(f, fatura.integer("EFATURAPROVIDERID"), o.baglanti(), true)) {
         case EBelgeGetirmeSonucu::TokenYok:
             bildir(sonuc, tc, kTokenAlinamadiTurkkep);
             return sonuc;
@@ -217,10 +218,10 @@ QString FaturaPDFSorgula(TDM1& dm, TekliCoklu tc, bool pdfDahil, QWidget* pencer
         case EBelgeGetirmeSonucu::Getirildi:
             break;
         }
-        const QString tipi = sayi(f, "EFATURATYPE") == 1 ? QStringLiteral("eFatura") : QStringLiteral("eArsiv");
+        const QString tipi = fatura.integer("EFATURATYPE") == 1 ? QStringLiteral("eFatura") : QStringLiteral("eArsiv");
         const QString kok = o.kokKlasor ? o.kokKlasor() : dataFolder();
-        EBelgeDosyasiYaz(EBelgeTarihliYol(kok, tipi, f.field(QStringLiteral("FTFATURATARIHI")).asDateTime().date(),
-                                          metin(f, "EFATURAINVOICEID"), sayi(f, "EFATURAFILETYPE")),
+        EBelgeDosyasiYaz(EBelgeTarihliYol(kok, tipi, fatura.date("FTFATURATARIHI").date(),
+                                          fatura.text("EFATURAINVOICEID"), fatura.integer("EFATURAFILETYPE")),
                          f.field(QStringLiteral("EFATURAFILE")).asBytes());
     } catch (const std::exception& e) {
         bildir(sonuc, tc, IstisnaMesaji(e));
@@ -301,8 +302,9 @@ void EFaturaStatuSifirla(TfrmMain& w)
     Dataset* ds = w.ListeDataset(Liste::Fatura);
     if (calisiyor || !satirVar(ds))
         return;
-    const qint64 durum = sayi(*ds, "EFATURASTATUS");
-    if (sayi(*ds, "EFATURATYPE") < 1 || durum < 0 || durum == 10)
+    const RowReader r(*ds);
+    const qint64 durum = r.integer("EFATURASTATUS");
+    if (r.integer("EFATURATYPE") < 1 || durum < 0 || durum == 10)
         return;
     // Status 10 makes a sent invoice deletable: it takes the right to delete.
     if (!w.dm().FaturaSilebilir) {

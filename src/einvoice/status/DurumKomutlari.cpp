@@ -12,6 +12,7 @@
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/RowReader.h"
 #include "platform/ui/Messages.h"
 
 namespace kf::einvoice {
@@ -19,9 +20,6 @@ namespace kf::einvoice {
 namespace {
 
 constexpr qint64 kTurkkep = 2;
-
-QString alan(Dataset& f, const char* ad) { return f.field(QString::fromLatin1(ad)).asString(); }
-qint64 sayi(Dataset& f, const char* ad) { return f.field(QString::fromLatin1(ad)).asInteger(); }
 
 void istisnaGoster(const std::exception& e)
 {
@@ -62,7 +60,7 @@ void saglayiciNoyuBul(FaturaEkrani& ekran, const EFaturaOrtami& o)
         showErrorMessage(kTokenAlinamadiTurkkep);
         return;
     }
-    const QString no = alan(f, "EFATURAINVOICEID");
+    const QString no = RowReader(f).text("EFATURAINVOICEID");
     showInfoMessage(QStringLiteral("Fatura referansından sorgulama yapılacak. Fatura Referans: ") + no);
     const std::optional<integrator::Invoice> okunan = b.Servis()->GidenFaturaOkuByInvoiceRef(token, no);
     if (!okunan)
@@ -79,11 +77,12 @@ void saglayiciNoyuBul(FaturaEkrani& ekran, const EFaturaOrtami& o)
 void durumSorgusu(FaturaEkrani& ekran, const EFaturaOrtami& o)
 {
     Dataset& f = ekran.Fatura();
-    if (sayi(f, "EFATURASERVICE") != kTurkkep)
+    const RowReader r(f);
+    if (r.integer("EFATURASERVICE") != kTurkkep)
         return;
-    if (sayi(f, "EFATURAPROVIDERID") <= 0)
+    if (r.integer("EFATURAPROVIDERID") <= 0)
         saglayiciNoyuBul(ekran, o);
-    if (sayi(f, "EFATURAPROVIDERID") <= 0)
+    if (r.integer("EFATURAPROVIDERID") <= 0)
         return;
     ekran.EFaturaDugmeleriniKapat();
     DurumSorgusuSonucu s;
@@ -122,9 +121,9 @@ void FaturaDurumuSorKomutu(FaturaEkrani& ekran, const EFaturaOrtami& o)
 void EArsivIptalKomutu(FaturaEkrani& ekran, const EFaturaOrtami& o)
 {
     const EFaturaDugmeleriniTazele tazele(ekran);
-    Dataset& f = ekran.Fatura();
-    const QString no = alan(f, "EFATURAINVOICEID");
-    if (o.diyaloglar.arsivIptalOnayi(ekran.Pencere(), no) != 1 || sayi(f, "EFATURASERVICE") != kTurkkep)
+    const RowReader r(ekran.Fatura());
+    const QString no = r.text("EFATURAINVOICEID");
+    if (o.diyaloglar.arsivIptalOnayi(ekran.Pencere(), no) != 1 || r.integer("EFATURASERVICE") != kTurkkep)
         return;
     ekran.EFaturaDugmeleriniKapat();
     const EntegratorBaglantisi b = o.baglanti();
@@ -133,7 +132,7 @@ void EArsivIptalKomutu(FaturaEkrani& ekran, const EFaturaOrtami& o)
         return;
     if (!korumali([&] {
             const BeklemeImleci imlec;
-            b.Servis()->EarsivFaturaIptalEt(token, sayi(f, "EFATURAPROVIDERID"));
+            b.Servis()->EarsivFaturaIptalEt(token, r.integer("EFATURAPROVIDERID"));
         }))
         return;
     showInfoMessage(no + QStringLiteral(" iptal gönderiminiz gerçekleştirilmiştir."));
@@ -143,8 +142,7 @@ void EArsivIptalKomutu(FaturaEkrani& ekran, const EFaturaOrtami& o)
 void TekrarGonderKomutu(FaturaEkrani& ekran, const EFaturaOrtami& o)
 {
     const EFaturaDugmeleriniTazele tazele(ekran);
-    Dataset& f = ekran.Fatura();
-    const qint64 id = sayi(f, "EFATURAPROVIDERID");
+    const qint64 id = RowReader(ekran.Fatura()).integer("EFATURAPROVIDERID");
     if (id <= 0
         || !askOkCancel(QStringLiteral("Gönderimi başarısız olan bu faturayı taslak faturalara düşürerek yeniden "
                                           "göndermek istiyor musunuz?")))
@@ -166,13 +164,13 @@ void AskidakiTaslagiSilKomutu(FaturaEkrani& ekran, const EFaturaOrtami& o)
 {
     const EFaturaDugmeleriniTazele tazele(ekran);
     Dataset& f = ekran.Fatura();
-    const QVariant durum = f.field(QStringLiteral("EFATURASTATUS")).value();
-    if (sayi(f, "EFATURATYPE") <= 0 || durum.isNull() || durum.toLongLong() != 0
-        || !alan(f, "EFATURAINVOICEID").isEmpty())
+    const RowReader r(f);
+    if (r.integer("EFATURATYPE") <= 0 || r.isNull("EFATURASTATUS") || r.integer("EFATURASTATUS") != 0
+        || !r.text("EFATURAINVOICEID").isEmpty())
         return;
     if (!askYesNo(QStringLiteral("UYARI: Taslaklara kaydedilmiş askıda kalan faturayı silmek istiyor musunuz?")))
         return;
-    const qint64 id = sayi(f, "EFATURAPROVIDERID");
+    const qint64 id = r.integer("EFATURAPROVIDERID");
     if (id <= 0)
         return;
     ekran.EFaturaDugmeleriniKapat();
@@ -186,7 +184,7 @@ void AskidakiTaslagiSilKomutu(FaturaEkrani& ekran, const EFaturaOrtami& o)
         f.field(QStringLiteral("EFATURAFILETYPE")).setInteger(0);
         f.field(QStringLiteral("EFATURAUBLXML")).clear();
         durumSorgusu(ekran, o);
-        showInfoMessage(alan(f, "EFATURAINVOICEID") + QStringLiteral(" nolu taslak faturanız iptal edildi."));
+        showInfoMessage(r.text("EFATURAINVOICEID") + QStringLiteral(" nolu taslak faturanız iptal edildi."));
     });
 }
 

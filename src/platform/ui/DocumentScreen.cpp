@@ -1,6 +1,7 @@
 #include "platform/ui/DocumentScreen.h"
 
 #include "platform/Dataset.h"
+#include "platform/RowReader.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/FormBinding.h"
 #include "platform/ui/FormBuilder.h"
@@ -181,12 +182,11 @@ void DocumentScreen::IslemYapanGoster()
 {
     if (!creatorPanel_)
         return;
-    Dataset& d = document();
-    auto value = [&d](const char* column) { return d.field(QString::fromLatin1(column)).asString(); };
-    const QString creator = auditText(QString::fromUtf8(audit_.creatorCaption), value(audit_.creator),
-                                      value(audit_.createdAt));
-    const QString updater = auditText(QString::fromUtf8(audit_.updaterCaption), value(audit_.updater),
-                                      value(audit_.updatedAt));
+    const RowReader r(document());
+    const QString creator = auditText(QString::fromUtf8(audit_.creatorCaption), r.text(audit_.creator),
+                                      r.text(audit_.createdAt));
+    const QString updater = auditText(QString::fromUtf8(audit_.updaterCaption), r.text(audit_.updater),
+                                      r.text(audit_.updatedAt));
     if (updaterPanel_ == creatorPanel_ || !updaterPanel_) {
         creatorPanel_->setText(creator + updater);
     } else {

@@ -22,7 +22,6 @@ using namespace report;
 const Pen kKalin{0.53}; // two pixels of the design
 constexpr double kTutarX = 144.2;
 constexpr double kTutarW = 188.7 - kTutarX;
-const QString kTarihMaskesi = QStringLiteral("dd/mm/yyyy");
 
 void yaz(DekontDokumu& d, const char* ad, const QString& metin) { d.label(QLatin1String(ad)).text = metin; }
 
@@ -57,7 +56,7 @@ void ustKisim(DekontDokumu& d)
     // box reaches into the right margin, inside the paper.
     c.deger(QStringLiteral("LblFaturaNo"), 170.9, 116.2, 33.5, arial(10));
     c.tutulanBaslik(169.3 - 20, 122.2, QStringLiteral("TARİH:"), arial(10), 20, Qt::AlignRight);
-    c.kolon(QStringLiteral("FTDTARIH"), 170.9, 122.2, 195.8 - 170.9, arial(10)).mask = kTarihMaskesi;
+    c.kolon(QStringLiteral("FTDTARIH"), 170.9, 122.2, 195.8 - 170.9, arial(10));
     c.yatay(6.3, 126.5, 189.4, kKalin).name = QStringLiteral("CizgiBaslik1");
     c.yatay(6.3, 161.9, 189.4, kKalin).name = QStringLiteral("CizgiBaslik2");
 
@@ -124,10 +123,7 @@ void satir(DekontDokumu& d)
          {std::tuple{"FTBELGEADI", 13.5, 88.9 - 13.5 - 1, Qt::AlignLeft},
           {"FTBELGEKODU", 88.9, 116.2 - 88.9 - 0.5, Qt::AlignLeft},
           {"FTBELGETARIHI", 116.2, 140.8 - 116.2, Qt::AlignRight}}) {
-        DataField& f = c.kolon(QLatin1String(kolon), x, 0.0, w, arial(9), hiza);
-        f.source = nullptr;
-        if (QLatin1String(kolon) == QLatin1String("FTBELGETARIHI"))
-            f.mask = kTarihMaskesi;
+        c.kolon(QLatin1String(kolon), x, 0.0, w, arial(9), hiza).source = nullptr;
     }
     c.deger(QStringLiteral("LblTutar"), kTutarX, 0.0, kTutarW, arial(9), Qt::AlignRight);
     d.DetailBand1.beforePrint = [&d](Band&, bool&) {

@@ -3,6 +3,7 @@
 #include "reports/lists/ListeRaporu.h"
 
 #include "core/DM1.h"
+#include "platform/RowReader.h"
 #include "reports/lists/rules/BelgeListeleri.h"
 #include "reports/screen/rules/RaporEkrani.h"
 
@@ -262,11 +263,12 @@ void ListeRaporu::faturaBantlari()
         kutu(ozet, {d.x, y, d.w, 4.5}, QStringLiteral("LblToplamBirim") + n, yazi, Qt::AlignLeft);
     }
     rapor.band(QStringLiteral("DetailBand1"))->beforePrint = [this](Band& b, bool&) {
-        const auto para = [this](const char* a) { return ds.field(QString::fromLatin1(a)).asMoney(); };
-        const int lira = int(ds.field(QStringLiteral("FTLIRATURU")).asInteger());
-        const Money net = FaturaNetTutari(int(ds.field(QStringLiteral("FTFATURATIPKODU")).asInteger()),
-                                          para("FTKOMISYONTUTARI"), para("FTONTOPLAMTUTAR"));
-        faturaToplami.ekle(lira, para("FTBEYANNAMEKDVTUTARI"), para("FTCIFKIYMETI"), net, para("FTTOPLAMTUTAR"));
+        const RowReader f(ds);
+        const int lira = int(f.integer("FTLIRATURU"));
+        const Money net = FaturaNetTutari(int(f.integer("FTFATURATIPKODU")), f.money("FTKOMISYONTUTARI"),
+                                          f.money("FTONTOPLAMTUTAR"));
+        faturaToplami.ekle(lira, f.money("FTBEYANNAMEKDVTUTARI"), f.money("FTCIFKIYMETI"), net,
+                           f.money("FTTOPLAMTUTAR"));
         b.report().label(QStringLiteral("LblNet")).text = ListeTutarMetni(FaturaNetGosterim(lira, net));
         b.report().label(QStringLiteral("LblDvz")).text = LiraTuruKisaMetni(lira);
     };

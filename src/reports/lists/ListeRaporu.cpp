@@ -5,6 +5,7 @@
 #include "core/helpers/MetinYardimcilari.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "platform/Connection.h"
+#include "platform/RowReader.h"
 #include "reports/lists/rules/BelgeListeleri.h"
 #include "reports/screen/rules/RaporEkrani.h"
 
@@ -85,29 +86,29 @@ QString ListeRaporu::gumrukAdi(const QString& kod)
 
 void ListeRaporu::hesapla(Dataset& d)
 {
-    const auto tam = [&d](const char* a) { return int(d.field(s(a)).asInteger()); };
-    const auto metin = [&d](const char* a) { return d.field(s(a)).asString(); };
+    const RowReader r(d);
+    const auto tam = [&r](const char* a) { return int(r.integer(a)); };
     const auto yaz = [&d](const char* a, const QString& v) { dm::yaz(d, a, v); };
     switch (tanim.tur) {
     case 0:
         yaz("FTTMTAHSILTURUSTR", TahsilTuruMetni(tam("FTTAHSILTURU")));
-        yaz("FTTMNO", MakbuzNoMetni(metin("FTTAHSILMAKBUZUSERINO"), d.field(s("FTTAHSILMAKBUZUSIRANO")).asInteger()));
+        yaz("FTTMNO", MakbuzNoMetni(r.text("FTTAHSILMAKBUZUSERINO"), r.integer("FTTAHSILMAKBUZUSIRANO")));
         yaz("FTTMLIRATURUSTR", LiraTuruKisaMetni(tam("FTTMLIRATURU")));
         break;
     case 1:
         yaz("FTTEDIYEMAKBUZNOSTR",
-            MakbuzNoMetni(metin("FTTEDIYEMAKBUZUSERINO"), d.field(s("FTTEDIYEMAKBUZUSIRANO")).asInteger()));
+            MakbuzNoMetni(r.text("FTTEDIYEMAKBUZUSERINO"), r.integer("FTTEDIYEMAKBUZUSIRANO")));
         yaz("FTTDLIRATURUSTR", LiraTuruKisaMetni(tam("FTTDLIRATURU")));
         break;
     case 2: yaz("FTDLIRATURUSTR", LiraTuruKisaMetni(tam("FTDLIRATURU"))); break;
     default:
-        yaz("FTFATURASERINOSTR", FaturaSeriNoMetni(tam("EFATURATYPE"), metin("FTFATURASERI"),
-                                                   d.field(s("FTFATURANO")).asInteger(), metin("EFATURAINVOICEID")));
-        yaz("FTDOSYANOSTR", DosyaNoStrOlustur(tam("FTDOSYAYIL"), d.field(s("FTDOSYANO")).asInteger()));
+        yaz("FTFATURASERINOSTR", FaturaSeriNoMetni(tam("EFATURATYPE"), r.text("FTFATURASERI"),
+                                                   r.integer("FTFATURANO"), r.text("EFATURAINVOICEID")));
+        yaz("FTDOSYANOSTR", DosyaNoStrOlustur(tam("FTDOSYAYIL"), r.integer("FTDOSYANO")));
         yaz("FTLIRATURUSTR", LiraTuruKisaMetni(tam("FTLIRATURU")));
         yaz("EFATURATYPESTR", EFaturaTipiMetni(tam("EFATURATYPE")));
-        yaz("FTKOMISYONTIPISTR", komisyonTipiAdi(metin("FTKOMISYONTIPIKODU")));
-        if (tanim.tur == 4) yaz("FTGUMRUGUSTR", gumrukAdi(metin("FTGUMRUGU")));
+        yaz("FTKOMISYONTIPISTR", komisyonTipiAdi(r.text("FTKOMISYONTIPIKODU")));
+        if (tanim.tur == 4) yaz("FTGUMRUGUSTR", gumrukAdi(r.text("FTGUMRUGU")));
         break;
     }
 }
