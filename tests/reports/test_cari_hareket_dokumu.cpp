@@ -106,7 +106,7 @@ TEST_F(CariHareketDokumuTest, RunningBalanceAndPageTotalsCarryFromPageToPage)
     yaz(h);
     dm().DevredenBakiye = tl("-250");
     TQrpCariHareket r(dm());
-    r.QrpDokumLiraTuru = 1;
+    dm().QrpDokumLiraTuru = 1;
     const report::PageModel m = report::prepare(r);
     ASSERT_GE(m.pageCount(), 3);
 
@@ -172,7 +172,7 @@ TEST_F(CariHareketDokumuTest, BothLayoutsAsPdfAndPng)
     QDir().mkpath(klasor);
     for (bool detayli : {false, true}) {
         CariHareketDokumu r(dm(), detayli);
-        r.QrpDokumLiraTuru = 1;
+        dm().QrpDokumLiraTuru = 1;
         const report::PageModel m = report::prepare(r);
         const QString pdf = klasor + u'/' + r.SinifAdi() + QStringLiteral(".pdf");
         ASSERT_TRUE(report::writePdf(m, pdf));

@@ -72,10 +72,6 @@ public:
     explicit TfrmFatura(TDM1& dm, QWidget* parent = nullptr);
     ~TfrmFatura() override;
 
-    // False when the invoice could not be opened; exec() then returns at once.
-    bool Acildi() const { return acildi_; }
-    int exec() override;
-
     // ---- state of the screen ---------------------------------------------------
     AdresTekType Adres;      // the firm record last read
     bool DegerBulundu = false; // set by the code-to-name look-ups
@@ -251,7 +247,6 @@ private:
     FaturaFormKurucu form_;
     int faturaTuru_ = 0;
     int efaturaTuru_ = 0;
-    bool acildi_ = false;
     bool gosterildi_ = false;
     QStringList etiketler_;
 };
