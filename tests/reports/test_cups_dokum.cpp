@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -96,6 +97,10 @@ public:
         const QDir d(kok_.path());
         for (const char* alt : {"etc", "spool/tmp", "cache", "run", "log"})
             d.mkpath(QLatin1String(alt));
+        // The daemon's filters run as lp: they read the spool below a folder made for root alone.
+        const auto herkesGirer = QFileDevice::Permissions(0x7755);
+        QFile::setPermissions(kok_.path(), herkesGirer);
+        QFile::setPermissions(d.filePath(QStringLiteral("spool")), herkesGirer);
         QFile::setPermissions(d.filePath(QStringLiteral("spool/tmp")), QFileDevice::Permissions(0x7777));
         soket_ = d.filePath(QStringLiteral("run/cups.sock"));
         yaz(QStringLiteral("etc/cups-files.conf"),
@@ -105,7 +110,7 @@ public:
                            "FileDevice No\nUser lp\nGroup lp\nSystemGroup root\n")
                 .arg(kok_.path()));
         yaz(QStringLiteral("etc/cupsd.conf"),
-            QStringLiteral("Listen %1\nLogLevel info\nBrowsing No\nDefaultAuthType None\nWebInterface No\n"
+            QStringLiteral("Listen %1\nLogLevel debug\nBrowsing No\nDefaultAuthType None\nWebInterface No\n"
                            "PageLogFormat \"%j|%{job-name}|%P|%C\"\n"
                            "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                            "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
@@ -148,6 +153,15 @@ public:
         if (!f.open(QIODevice::ReadOnly))
             return {};
         return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    // The options each job reached its filters with.
+    QStringList isSecenekleri() const
+    {
+        QFile f(QDir(kok_.path()).filePath(QStringLiteral("log/error_log")));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(u'\n').filter(QRegularExpression(QStringLiteral("Job \\d+\\].*(argv\\[5\\]|rror|denied|stopped)")));
     }
 
     // The jobs with their files, once `adet` have been written; an empty list after a minute.
@@ -205,6 +219,10 @@ private:
 
 class CupsDokum : public ::testing::Test {
 protected:
+    // cups-pdf writes every queue's files into one folder under the same
+    // names: one run of this test at a time on the machine (the SQL Server
+    // dialect's run and other checkouts' included).
+    QLockFile kilit{QDir::temp().filePath(QStringLiteral("kelvofatura-cups-pdf.lock"))};
     std::unique_ptr<CupsSunucusu> cups;
     AnaPencereDb db;
     ScriptedMessages mesajlar;
@@ -215,6 +233,8 @@ protected:
 
     void SetUp() override
     {
+        kilit.setStaleLockTime(0);
+        ASSERT_TRUE(kilit.tryLock(300000)) << "another run of the print-system test holds the lock";
         cups = std::make_unique<CupsSunucusu>();
         if (!cups->neden.isEmpty())
             GTEST_SKIP() << cups->neden.toStdString();
@@ -299,7 +319,8 @@ TEST_F(CupsDokum, ABatchAndAScreenPrintArriveAsJobsNamedAfterTheirLayouts)
     ekrandanYaz();
     const QList<Is> gelen = cups->isler(4);
     ASSERT_EQ(gelen.size(), 4) << cups->sayfaKaydi().join(u'\n').toStdString();
-    EXPECT_EQ(gelen, beklenen) << cups->sayfaKaydi().join(u'\n').toStdString();
+    EXPECT_EQ(gelen, beklenen) << cups->sayfaKaydi().join(u'\n').toStdString() << '\n'
+                               << cups->isSecenekleri().join(u'\n').toStdString();
     EXPECT_TRUE(mesajlar.shown().filter(QStringLiteral("HATA")).isEmpty()) << mesajlar.shown().join(" | ").toStdString();
 }
 
