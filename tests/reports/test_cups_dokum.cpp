@@ -251,12 +251,7 @@ protected:
     }
     void TearDown() override
     {
-        qApp->removeEventFilter(&kapanis);
-        for (FaturaKomutu k : {FaturaKomutu::KagitFaturaOngoruntu, FaturaKomutu::FaturaYaz, FaturaKomutu::MarjinAyar})
-            FaturaKomutlari::remove(k);
-        report::setPrinterFactory({});
-        ScreenRegistry::instance().remove(QLatin1String(komut::TfrmFatura));
-        EXPECT_EQ(kapanis.takilan, 0) << "an invoice screen did not close itself";
+        FaturaYazdirmaTestiniBitir(kapanis);
     }
 
     // Each print of `yap` to a PDF file of its own, as the jobs it makes.

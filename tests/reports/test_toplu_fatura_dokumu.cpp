@@ -57,12 +57,7 @@ protected:
     }
     void TearDown() override
     {
-        qApp->removeEventFilter(&kapanis);
-        for (FaturaKomutu k : {FaturaKomutu::KagitFaturaOngoruntu, FaturaKomutu::FaturaYaz, FaturaKomutu::MarjinAyar})
-            FaturaKomutlari::remove(k);
-        report::setPrinterFactory({});
-        ScreenRegistry::instance().remove(QLatin1String(komut::TfrmFatura));
-        EXPECT_EQ(kapanis.takilan, 0) << "an invoice screen did not close itself";
+        FaturaYazdirmaTestiniBitir(kapanis);
         EXPECT_TRUE(mesajlar.unexpected().isEmpty()) << mesajlar.unexpected().join(" | ").toStdString();
         EXPECT_TRUE(mesajlar.unusedAnswers().isEmpty()) << mesajlar.unusedAnswers().join(" | ").toStdString();
     }

@@ -4,6 +4,7 @@
 // the totals routines make them, and an integrator on loopback that the
 // start script may point at its stand-in, while a real office's integrator
 // is never touched.
+#include "CustomsStandinCalistir.h"
 #include "DemoVeritabani.h"
 
 #include "core/DM1.h"
@@ -23,18 +24,7 @@ using namespace kf;
 
 namespace {
 
-struct Calisma {
-    int kod;
-    QString cikti;
-};
-
-Calisma standin(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(KF_TOOLS_DIR "/customs-standin"), args);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput())};
-}
+using test::standin;
 
 class DemoOfisiDenemesi : public ::testing::Test {
 protected:
@@ -107,23 +97,23 @@ TEST_F(DemoOfisiDenemesi, OnlyTheDemosLoopbackIntegratorIsPointedAtTheStandIn)
 {
     EXPECT_EQ(sayi("SELECT EFATURASERVICE FROM FTSABIT"), 2);
     const QString dosya = ofis_->dosya();
-    const Calisma etiketler = standin({QStringLiteral("demo-integrator"), QStringLiteral("--db"), dosya});
-    ASSERT_EQ(etiketler.kod, 0);
-    EXPECT_TRUE(etiketler.cikti.contains(QStringLiteral("=urn:mail:")));
+    const test::ToolRun etiketler = standin({QStringLiteral("demo-integrator"), QStringLiteral("--db"), dosya});
+    ASSERT_EQ(etiketler.code, 0);
+    EXPECT_TRUE(etiketler.out.contains(QStringLiteral("=urn:mail:")));
 
     const QStringList yaz{QStringLiteral("demo-integrator"), QStringLiteral("--db"), dosya,
                           QStringLiteral("--user"), QStringLiteral("DEMO"), QStringLiteral("--password"),
                           QStringLiteral("x"), QStringLiteral("--url")};
     // Only a loopback stand-in's address is taken.
-    EXPECT_EQ(standin(yaz + QStringList{QStringLiteral("https://entegrator.example/servis")}).kod, 3);
-    ASSERT_EQ(standin(yaz + QStringList{QStringLiteral("http://127.0.0.1:45678/EFaturaEntegrasyon2.asmx")}).kod, 0);
+    EXPECT_EQ(standin(yaz + QStringList{QStringLiteral("https://entegrator.example/servis")}).code, 3);
+    ASSERT_EQ(standin(yaz + QStringList{QStringLiteral("http://127.0.0.1:45678/EFaturaEntegrasyon2.asmx")}).code, 0);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT EFATURATURKKEPSERVICEURL FROM FTSABIT")).toString(),
               QStringLiteral("http://127.0.0.1:45678/EFaturaEntegrasyon2.asmx"));
 
     // An office that names its own integrator is left as it is.
     db().exec(QStringLiteral("UPDATE FTSABIT SET EFATURATURKKEPSERVICEURL = 'https://entegrator.example/servis'"));
-    EXPECT_EQ(standin({QStringLiteral("demo-integrator"), QStringLiteral("--db"), dosya}).kod, 3);
-    EXPECT_EQ(standin(yaz + QStringList{QStringLiteral("http://127.0.0.1:45679/EFaturaEntegrasyon2.asmx")}).kod, 3);
+    EXPECT_EQ(standin({QStringLiteral("demo-integrator"), QStringLiteral("--db"), dosya}).code, 3);
+    EXPECT_EQ(standin(yaz + QStringList{QStringLiteral("http://127.0.0.1:45679/EFaturaEntegrasyon2.asmx")}).code, 3);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT EFATURATURKKEPSERVICEURL FROM FTSABIT")).toString(),
               QStringLiteral("https://entegrator.example/servis"));
 }
