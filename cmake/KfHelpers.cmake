@@ -2,13 +2,16 @@
 # tree so that adding a file needs no edit here; a folder's own CMakeLists.txt
 # (optional, named extra.cmake) may add link libraries.
 #
-# kf_add_library(<target> <dir> [FLAT] [EXCLUDE <subdirs>...] [LINK <libs>...])
+# kf_add_library(<target> <dir> [FLAT] [EXCLUDE <subdirs>...] [LINK <libs>...]
+#                [PCH <set> | PCH_LIKE <target>])
 #   FLAT takes only the files directly in <dir>; EXCLUDE leaves out the named
 #   subfolders. LINK names everything the library may use: a library links
 #   only against what its layer needs, so a header of a module it does not
-#   link is not found.
+#   link is not found. PCH / PCH_LIKE: see KfPrecompiled.cmake.
+include(${CMAKE_CURRENT_LIST_DIR}/KfPrecompiled.cmake)
+
 function(kf_add_library target dir)
-  cmake_parse_arguments(A "FLAT" "" "EXCLUDE;LINK" ${ARGN})
+  cmake_parse_arguments(A "FLAT" "PCH;PCH_LIKE" "EXCLUDE;LINK" ${ARGN})
   if(A_FLAT)
     file(GLOB _srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   else()
@@ -38,34 +41,51 @@ function(kf_add_library target dir)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${A_LINK})
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(A_PCH)
+    kf_precompile(${target} ${A_PCH})
+  elseif(A_PCH_LIKE)
+    kf_precompile_like(${target} ${A_PCH_LIKE})
+  endif()
   if(EXISTS ${dir}/extra.cmake)
     include(${dir}/extra.cmake)
   endif()
 endfunction()
 
-# The platform is three libraries, each linked only against the Qt modules its
+# The platform is four libraries, each linked only against the Qt modules its
 # layer needs: data (connection, dialect, dataset, money, formats) knows no
-# widgets and no network; SOAP knows no database and no widgets; the user
-# interface (message layer, screen registry, dataset model, binder, edits)
-# sits on data. kf_platform stands for all three.
+# widgets and no network; SOAP knows no database and no widgets; FTP knows
+# only Qt Core and libcurl; the user interface (message layer, screen
+# registry, dataset model, binder, edits) sits on data. kf_platform stands
+# for all four.
 function(kf_add_platform)
   set(dir ${CMAKE_SOURCE_DIR}/src/platform)
-  kf_add_library(kf_platform_data ${dir} FLAT LINK Qt6::Core Qt6::Sql)
+  kf_add_library(kf_platform_data ${dir} FLAT LINK Qt6::Core Qt6::Sql PCH SQL)
   kf_add_library(kf_platform_soap ${dir}/soap LINK Qt6::Core Qt6::Network Qt6::Xml)
-  kf_add_library(kf_platform_ui ${dir}/ui LINK Qt6::Core Qt6::Gui Qt6::Widgets kf_platform_data)
+  kf_add_library(kf_platform_ftp ${dir}/ftp LINK Qt6::Core)
+  kf_add_library(kf_platform_ui ${dir}/ui LINK Qt6::Core Qt6::Gui Qt6::Widgets kf_platform_data PCH WIDGETS)
   add_library(kf_platform INTERFACE)
-  target_link_libraries(kf_platform INTERFACE kf_platform_data kf_platform_soap kf_platform_ui)
+  target_link_libraries(kf_platform INTERFACE kf_platform_data kf_platform_soap kf_platform_ftp kf_platform_ui)
 endfunction()
 
 # A folder of the program above the platform. `links` are the libraries below
-# it that it uses.
+# it that it uses. The first layer that has sources owns the precompiled
+# headers of all the layers above the integrator (they link the same Qt
+# modules, so one set serves them all); KF_PCH_OWNER names it.
 function(kf_add_layer layer links)
   set(_qt Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::Network Qt6::Xml Qt6::PrintSupport)
+  set(_pch PCH_LIKE ${KF_PCH_OWNER})
+  if(NOT KF_PCH_OWNER)
+    set(_pch PCH PROGRAM)
+  endif()
   # The integrator bindings speak SOAP and need nothing of the screens.
   if(layer STREQUAL "integrator")
     set(_qt Qt6::Core Qt6::Network Qt6::Xml)
+    set(_pch PCH INTEGRATOR)
   endif()
-  kf_add_library(kf_${layer} ${CMAKE_SOURCE_DIR}/src/${layer} LINK ${_qt} ${links})
+  kf_add_library(kf_${layer} ${CMAKE_SOURCE_DIR}/src/${layer} LINK ${_qt} ${links} ${_pch})
+  if(TARGET kf_${layer} AND NOT KF_PCH_OWNER AND NOT layer STREQUAL "integrator")
+    set(KF_PCH_OWNER kf_${layer} PARENT_SCOPE)
+  endif()
 endfunction()
 
 # A tool or program: every .cpp in the folder.
@@ -73,4 +93,5 @@ function(kf_add_program name dir)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   add_executable(${name} ${_srcs})
   target_link_libraries(${name} PRIVATE ${KF_TOP_LIBRARY})
+  kf_precompile_like(${name} ${KF_PCH_OWNER})
 endfunction()

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Configures (once) and builds into ./build with Ninja; later runs rebuild only what changed.
 # Links with lld (installed by install-deps.sh) and compiles through ccache when a
-# developer has it; neither changes what is built.
+# developer has it; neither changes what is built. A new build folder gets the
+# cheap build: no debug information unless KF_BUILD_TYPE=RelWithDebInfo asks
+# for it, precompiled Qt and standard headers, and the test programs' own
+# files unoptimised (the program under test keeps -O2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -13,6 +16,7 @@ if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   if command -v ccache >/dev/null 2>&1; then
     extra+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   fi
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}"
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${KF_BUILD_TYPE:-Release}" \
+    -DKF_PRECOMPILED_HEADERS=ON -DKF_UNOPTIMISED_TESTS=ON "${extra[@]}"
 fi
 cmake --build "$BUILD_DIR" -j "${KF_JOBS:-$(nproc)}"

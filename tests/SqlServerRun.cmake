@@ -12,14 +12,10 @@
 # Programs kept out of the run until a difference it found is settled (each
 # with what differs); remove a name to take the program back in.
 set(KF_SQLSERVER_RUN_PENDING
-    # a firm added twice to a discount and one of them deleted leaves no row
-    # on the SQL Server dialect, one on SQLite
-    test_komisyon_karti
     # documents and the balance list, written beside this run and not yet passed
     # through it: each fails on the SQL Server dialect and is to be taken in with
     # what it finds mended
     test_dekont_belgeleri test_dekont_kurallari test_gider_ekranlari
-    test_makbuz_eszamanli test_odeme_makbuzu test_tahsil_makbuzu test_tediye_makbuzu
     test_cari_genel test_cari_genel_dokumu
     # its set-up writes the picture as a SQLite blob literal, which T-SQL does not read
     test_dekont_dokumleri)

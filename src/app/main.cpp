@@ -20,12 +20,14 @@
 #include "einvoice/documents/EBelgeKomutlari.h"
 #include "einvoice/mainwindow/AnaPencereEFatura.h"
 #include "einvoice/send/EFaturaKomutlari.h"
+#include "export/dialog/TfrmVeriCikar.h"
 #include "integrator/service/ServisKaydi.h"
 #include "invoicing/catalogue/TfrmFaturaKalemleri.h"
 #include "invoicing/screen/AzamiUcretKomutu.h"
 #include "invoicing/screen/FaturaEkraniAc.h"
 #include "invoicing/sidetables/FaturaYanEkranlariKaydi.h"
 #include "platform/ui/Command.h"
+#include "reports/coverletter/UstYaziKomutlari.h"
 #include "reports/debitnote/DekontDokumu.h"
 #include "reports/debitnote/DekontYazdirmaKomutlari.h"
 #include "reports/invoice/FaturaYazdirmaKomutlari.h"
@@ -64,6 +66,8 @@ int main(int argc, char** argv)
     kf::GiderPusulasiEkraniniKaydet();
     kf::DekontYazdirmaKomutlariniKaydet();
     kf::DekontDokumleriniKaydet();
+    kf::UstYaziKomutlariniKaydet();
+    kf::VeriCikarEkranlariniKaydet();
 
     kf::TDM1 dm;
     DM1 = &dm;

@@ -6,6 +6,3 @@ target_link_libraries(kf_core PUBLIC PkgConfig::KF_XLSXWRITER PkgConfig::KF_MINI
 # Old-format .xls workbooks are read with FreeXL.
 pkg_check_modules(KF_FREEXL REQUIRED IMPORTED_TARGET freexl)
 target_link_libraries(kf_core PUBLIC PkgConfig::KF_FREEXL)
-# The settings screen's FTP test (Qt 6 has no FTP).
-pkg_check_modules(KF_CURL REQUIRED IMPORTED_TARGET libcurl)
-target_link_libraries(kf_core PUBLIC PkgConfig::KF_CURL)

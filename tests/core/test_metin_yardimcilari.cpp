@@ -64,6 +64,9 @@ TEST(SayiMetin, TurkceYerelAyarlarla)
 
     EXPECT_EQ(TutaraCevir(u"1.234.567,89"_qs), Money::fromRaw(12345678900));
     EXPECT_EQ(TutaraCevir(u"-12,5"_qs), Money::fromRaw(-125000));
+    EXPECT_EQ(TutaraCevir(u"0,12345"_qs), Money::fromRaw(1234));      // half to even, exactly
+    EXPECT_EQ(TutaraCevir(u"0,12355"_qs), Money::fromRaw(1236));
+    EXPECT_EQ(TutaraCevir(u"123456789012,34567"_qs), Money::fromRaw(1234567890123457LL));
     EXPECT_EQ(TutaraCevir(u"abc"_qs), Money());
     EXPECT_EQ(TutaraCevir(u""_qs), Money());
 

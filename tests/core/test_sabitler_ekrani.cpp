@@ -2,6 +2,7 @@
 // into the data module, the pool file, the yearly e-invoice numbers, the
 // credit query against the integrator stand-in and the FTP test against a
 // local FTP server.
+#include "FtpSunucusu.h"
 #include "SchemaTestDb.h"
 #include "standin/IntegratorStandin.h"
 
@@ -25,11 +26,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -341,44 +339,6 @@ TEST_F(Sabitler, KontorSorgusuEntegratorle)
     EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("HATA: TURKKEP'ten token alınamadı!")});
 }
 
-// A local FTP server (Debian's pyftpdlib) on 127.0.0.1.
-class FtpSunucusu {
-public:
-    explicit FtpSunucusu(const QString& kok)
-    {
-        QTcpServer bos;
-        bos.listen(QHostAddress::LocalHost);
-        port_ = bos.serverPort();
-        bos.close();
-        QDir(kok).mkpath(QStringLiteral("gelen"));
-        p_.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
-                  QStringLiteral("-p"), QString::number(port_), QStringLiteral("-u"), QStringLiteral("ftpci"),
-                  QStringLiteral("-P"), QStringLiteral("dogru"), QStringLiteral("-d"), kok});
-        for (int i = 0; i < 400 && p_.state() != QProcess::NotRunning; ++i) {
-            QTcpSocket s;
-            s.connectToHost(QHostAddress::LocalHost, port_);
-            if (s.waitForConnected(50)) {
-                hazir_ = true;
-                break;
-            }
-            QTest::qWait(10);
-        }
-    }
-    ~FtpSunucusu()
-    {
-        p_.kill();
-        p_.waitForFinished(2000);
-    }
-    bool hazir() const { return hazir_; }
-    quint16 port() const { return port_; }
-
-private:
-    QProcess p_;
-    quint16 port_ = 0;
-    bool hazir_ = false;
-};
-
 TEST_F(Sabitler, FtpBaglantiTesti)
 {
     FtpSunucusu sunucu(dir.filePath(QStringLiteral("ftp")));
@@ -402,10 +362,7 @@ TEST_F(Sabitler, FtpBaglantiTesti)
     EXPECT_EQ(dene(p, "dogru", "olmayan"), basarisiz);
 
     // A closed port fails; a port that is no number is refused before any try.
-    QTcpServer kapali;
-    kapali.listen(QHostAddress::LocalHost);
-    const QString kapaliPort = QString::number(kapali.serverPort());
-    kapali.close();
+    const QString kapaliPort = QString::number(FtpSunucusu::kapaliPort());
     EXPECT_EQ(dene(kapaliPort, "dogru", "gelen"), basarisiz);
     EXPECT_EQ(FtpBaglantiTesti({QStringLiteral("127.0.0.1"), QStringLiteral("21a"), {}, {}, {}}),
               FtpTestSonucu::PortHatali);

@@ -8,6 +8,7 @@
 #include "core/settings/SabitleriYukle.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/Money.h"
 #include "platform/ui/Messages.h"
 
 #include <QAbstractButton>
@@ -54,6 +55,16 @@ public:
     }
 
     QVariant deger(const QString& sql) { return db().scalar(sql); }
+    // A stored amount as "1234.50" ("" when null): the server gives money
+    // columns back with their scale, the embedded file as the shortest number.
+    QString tutarDegeri(const QString& sql)
+    {
+        const QVariant v = deger(sql);
+        if (v.isNull())
+            return {};
+        const auto m = Money::parse(v.toString());
+        return m ? m->toString(2) : QStringLiteral("?") + v.toString();
+    }
 
     // The list the main window keeps open, positioned on `id` (0: none).
     static void listeAc(Dataset& ds, const char* anahtar, qint64 id)

@@ -55,6 +55,12 @@ TEST(DekontDemo, EveryLayoutFitsTheScreenOnTheLatestNote)
     // Expense notes and answered e-Birlik payments for the files.
     EXPECT_GT(ofis.db().scalar(QStringLiteral("SELECT COUNT(*) FROM GIDERPUSULASI")).toInt(), 1);
     EXPECT_GT(ofis.db().scalar(QStringLiteral("SELECT COUNT(*) FROM EBIRLIKMESAJCEVAP")).toInt(), 0);
+    // Cover letters of both formats, on the notes of the last seven days too.
+    const QString sonHafta = QStringLiteral("SELECT COUNT(*) FROM USTYAZI U INNER JOIN FTDEKONT D "
+                                            "ON D.FTDEKONTID = U.FTDEKONTID WHERE D.FTDTARIH >= :T AND ");
+    const QVariantMap t{{QStringLiteral("T"), QDateTime(QDate::currentDate().addDays(-7), QTime(0, 0))}};
+    EXPECT_GT(ofis.db().scalar(sonHafta + QStringLiteral("U.BELGEYER IS NOT NULL"), t).toInt(), 0);
+    EXPECT_GT(ofis.db().scalar(sonHafta + QStringLiteral("U.ALAN2YIL IS NOT NULL"), t).toInt(), 0);
     EXPECT_TRUE(mesajlar.unexpected().isEmpty()) << mesajlar.unexpected().join(" | ").toStdString();
 }
 

@@ -3,6 +3,7 @@
 // every document gets a number of its own, none is lost, and the receipt
 // pools end past all of them.
 #include "NumaraVeritabani.h"
+#include "TestBackEnd.h"
 
 #include "documents/receipt/rules/MakbuzKaydet.h"
 #include "documents/receipt/rules/MakbuzTanimi.h"
@@ -89,6 +90,7 @@ TEST(MakbuzEszamanli, DISABLED_Istasyon)
 
 TEST(MakbuzEszamanli, IkiSurecAyniNumarayiAlmaz)
 {
+    KF_SKIP_ON_SQLSERVER("two processes locking one embedded file; the stand-in does not lock as the server does");
     for (const Belge& b : kBelgeler) {
         SCOPED_TRACE(b.ad);
         QTemporaryDir dir;

@@ -44,7 +44,7 @@ public:
     }
 
     QVariant guncelleyen() { return deger("SELECT SONGUNCELLEYEN FROM FTODEMEMAKBUZU"); }
-    QString tutar() { return deger("SELECT TUTAR FROM FTODEMEMAKBUZU").toString(); }
+    QString tutar() { return tutarDegeri("SELECT TUTAR FROM FTODEMEMAKBUZU"); }
 };
 
 // Which line operations count as a change of the voucher.
@@ -60,11 +60,11 @@ TEST_F(OdemeMakbuzu, UpdaterIsWrittenOnlyWhenTheLinesChangedTheVoucher)
         {"line window opened and closed", [](TfrmOdemeMakbuzu& f, OdemeMakbuzu&) {
              f.Pencereler.SatirGir = [&f](bool yeni) { TfrmOdemeMakbuzuDetail d(*DM1, yeni, &f); d.reject(); };
              f.SatirDuzenle();
-         }, "150", false},
+         }, "150.00", false},
         {"delete declined", [](TfrmOdemeMakbuzu& f, OdemeMakbuzu& t) {
              t.mesajlar.expectQuestion(QStringLiteral("Kayıt silinsin mi?"), false);
              f.SatirSil();
-         }, "150", false},
+         }, "150.00", false},
         {"amount changed", [](TfrmOdemeMakbuzu& f, OdemeMakbuzu&) {
              f.Pencereler.SatirGir = [&f](bool yeni) {
                  TfrmOdemeMakbuzuDetail d(*DM1, yeni, &f);
@@ -72,13 +72,13 @@ TEST_F(OdemeMakbuzu, UpdaterIsWrittenOnlyWhenTheLinesChangedTheVoucher)
                  ASSERT_TRUE(d.Kaydet());
              };
              f.SatirDuzenle(); // the current line, the first
-         }, "110", true},
+         }, "110.00", true},
         {"last lines deleted", [](TfrmOdemeMakbuzu& f, OdemeMakbuzu& t) {
              for (int i = 0; i < 2; ++i) {
                  t.mesajlar.expectQuestion(QStringLiteral("Kayıt silinsin mi?"), true);
                  f.SatirSil();
              }
-         }, "0", true},
+         }, "0.00", true},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -119,7 +119,7 @@ TEST_F(OdemeMakbuzu, ALineKeepsOnlyItsOwnKindsFields)
     EXPECT_TRUE(deger("SELECT NAKITMAKBUZNO FROM FTODEMEMAKBUZUDETAIL").isNull());
     EXPECT_TRUE(deger("SELECT CEKNO FROM FTODEMEMAKBUZUDETAIL").isNull());
     EXPECT_EQ(s.field("ODEMETURUSTR").asString(), "BANKA");
-    EXPECT_EQ(tutar(), "75.5");
+    EXPECT_EQ(tutar(), "75.50");
     EXPECT_FALSE(guncelleyen().isNull());
 }
 

@@ -242,13 +242,13 @@ TEST_F(TahsilMakbuzu, TotalFollowsTheLineOperationsOnly)
     ASSERT_TRUE(f->Kaydet());
     const qint64 id = m().field("FTTAHSILMAKBUZUID").asInteger();
     auto toplam = [&] {
-        return deger(QStringLiteral("SELECT FTTMTOPLAMTUTAR FROM FTTAHSILMAKBUZU WHERE FTTAHSILMAKBUZUID = %1").arg(id));
+        return tutarDegeri(QStringLiteral("SELECT FTTMTOPLAMTUTAR FROM FTTAHSILMAKBUZU WHERE FTTAHSILMAKBUZUID = %1").arg(id));
     };
-    EXPECT_TRUE(toplam().isNull()) << "the first line leaves the total";
+    EXPECT_TRUE(toplam().isEmpty()) << "the first line leaves the total";
 
     f->Pencereler.SatirGir = [&](bool yeniSatir) { satirGir(*f, yeniSatir, 2, QStringLiteral("avans"), "1234,56"); };
     f->SatirYeni();
-    EXPECT_EQ(toplam().toString(), "1234.56");
+    EXPECT_EQ(toplam(), "1234.56");
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FTTAHSILMAKBUZUDETAIL WHERE FTTAHSILMAKBUZUID = %1").arg(id)), 2);
     EXPECT_EQ(deger("SELECT FTTMACIKLAMA FROM FTTAHSILMAKBUZUDETAIL WHERE FTTMSIRANO = 2").toString(),
               QStringLiteral("AVANS"));
@@ -256,19 +256,19 @@ TEST_F(TahsilMakbuzu, TotalFollowsTheLineOperationsOnly)
     dm().AQTahsilMakbuzuDetay->last();
     f->Pencereler.SatirGir = [&](bool yeniSatir) { satirGir(*f, yeniSatir, 2, QStringLiteral("AVANS"), "100,10"); };
     f->SatirDegistir();
-    EXPECT_EQ(toplam().toString(), "100.1");
+    EXPECT_EQ(toplam(), "100.10");
 
     // A line window closed without saving still recomputes (nothing changed).
     f->Pencereler.SatirGir = [](bool) {};
     f->SatirYeni();
-    EXPECT_EQ(toplam().toString(), "100.1");
+    EXPECT_EQ(toplam(), "100.10");
 
     for (int i = 0; i < 2; ++i) {
         mesajlar.expectQuestion(QStringLiteral("Makbuza ait detayı silmek istiyor musunuz?"), true);
         f->SatirSil();
     }
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FTTAHSILMAKBUZUDETAIL")), 0);
-    EXPECT_EQ(toplam().toString(), "0");
+    EXPECT_EQ(toplam(), "0.00");
     EXPECT_EQ(f->Alan("FTTMTOPLAMTUTAR")->property("text").toString(), "0,00");
     // With no lines, change and delete do nothing and ask nothing.
     f->SatirDegistir();

@@ -92,14 +92,16 @@ TEST_F(TediyeMakbuzu, LaterSaveKeepsTheNumberAndDeletingTheOnlyLineZeroesTheTota
                                    {"FTTDSIRANO", 1},
                                    {"FTTDTUTAR", "250.00"}});
     dm().AQTediyeMakbuzuDetail->refresh();
-    EXPECT_TRUE(f->BtnOngoruntu->isEnabled() || !f->BtnOngoruntu->isEnabled()); // follows the registration
+    // A stored receipt allows printing, yet no layout is registered in this program: the buttons stay off.
+    EXPECT_FALSE(f->BtnOngoruntu->isEnabled());
+    EXPECT_FALSE(f->BtnYaz->isEnabled());
     yazdir(f->Alan("FTTEDIYEMAKBUZUSIRANO"), "8");
     ASSERT_TRUE(f->Kaydet());
     EXPECT_EQ(deger("SELECT FTTEDIYEMAKBUZUSIRANO FROM FTTEDIYEMAKBUZU").toInt(), 8);
     EXPECT_EQ(havuz(), 20);
     mesajlar.expectQuestion(QStringLiteral("Makbuza ait detayı silmek istiyor musunuz?"), true);
     f->SatirSil();
-    EXPECT_EQ(deger("SELECT FTTDTOPLAMTUTAR FROM FTTEDIYEMAKBUZU").toString(), "0");
+    EXPECT_EQ(tutarDegeri("SELECT FTTDTOPLAMTUTAR FROM FTTEDIYEMAKBUZU"), "0.00");
     EXPECT_EQ(qobject_cast<QLineEdit*>(f->Alan("FTTDTOPLAMTUTAR"))->text(), "0,00");
     EXPECT_EQ(deger("SELECT FTTDGUNCELLEYEN FROM FTTEDIYEMAKBUZU").toString(), "AYSE");
 }
@@ -117,7 +119,7 @@ TEST_F(TediyeMakbuzu, LineWindowTypesTheTextInCapitalsAndAddsToTheTotal)
     };
     f->SatirYeni();
     EXPECT_EQ(deger("SELECT FTTDACIKLAMA FROM FTTEDIYEMAKBUZUDETAIL").toString(), QStringLiteral("GÜMRÜK ÖDEMESİ"));
-    EXPECT_EQ(deger("SELECT FTTDTOPLAMTUTAR FROM FTTEDIYEMAKBUZU").toString(), "1500.25");
+    EXPECT_EQ(tutarDegeri("SELECT FTTDTOPLAMTUTAR FROM FTTEDIYEMAKBUZU"), "1500.25");
     EXPECT_EQ(deger("SELECT FTTDGUNCELLEYEN FROM FTTEDIYEMAKBUZU").toString(), "AYSE");
     // Header edits keep what was typed.
     yazdir(f->Alan("FTTDCADDE"), QStringLiteral("liman cad."));

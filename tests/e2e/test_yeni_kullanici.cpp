@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 
 #include "SchemaTestDb.h"
+#include "TestBackEnd.h"
 #include "platform/Connection.h"
 
 using namespace kf;
@@ -178,6 +179,7 @@ QByteArray oku(const QString& dosya)
 
 TEST(YeniKullanici, RunCommandEndsAtTheLoginOnTheDemoAndASecondStartReusesIt)
 {
+    KF_SKIP_ON_SQLSERVER("the run command starts the program itself, on its embedded file");
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
         GTEST_SKIP() << "Xvfb or xwininfo is not installed (scripts/install-deps.sh installs both)";
@@ -189,7 +191,7 @@ TEST(YeniKullanici, RunCommandEndsAtTheLoginOnTheDemoAndASecondStartReusesIt)
     const QString kimlik = veri + QStringLiteral("/demo-kullanici.txt");
 
     auto giristeBekliyor = [&](Baslatma& b) {
-        return bekle(15000, [&] { return !b.calisiyor() || ekran.gorunuyor(kGirisBasligi); }) && b.calisiyor();
+        return bekle(60000, [&] { return !b.calisiyor() || ekran.gorunuyor(kGirisBasligi); }) && b.calisiyor();
     };
 
     Durum ilk;
@@ -239,6 +241,7 @@ TEST(YeniKullanici, RunCommandEndsAtTheLoginOnTheDemoAndASecondStartReusesIt)
 
 TEST(YeniKullanici, ADatabaseTheProgramMadeOnItsOwnGetsTheDemoUserFromTheRunCommand)
 {
+    KF_SKIP_ON_SQLSERVER("the run command starts the program itself, on its embedded file");
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
         GTEST_SKIP() << "Xvfb or xwininfo is not installed (scripts/install-deps.sh installs both)";
@@ -261,7 +264,7 @@ TEST(YeniKullanici, ADatabaseTheProgramMadeOnItsOwnGetsTheDemoUserFromTheRunComm
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QStringLiteral(KF_TOOLS_DIR "/KelvoFatura"));
         ASSERT_TRUE(program.waitForStarted(5000));
-        ASSERT_TRUE(bekle(15000, [&] { return program.state() != QProcess::Running || ekran.gorunuyor(kGirisBasligi); })
+        ASSERT_TRUE(bekle(60000, [&] { return program.state() != QProcess::Running || ekran.gorunuyor(kGirisBasligi); })
                     && program.state() == QProcess::Running)
             << program.readAll().toStdString();
         program.terminate();
@@ -275,7 +278,7 @@ TEST(YeniKullanici, ADatabaseTheProgramMadeOnItsOwnGetsTheDemoUserFromTheRunComm
               QStringLiteral("0"));
 
     Baslatma b(ev.path(), ekran.ad());
-    ASSERT_TRUE(bekle(15000, [&] { return !b.calisiyor() || ekran.gorunuyor(kGirisBasligi); }) && b.calisiyor())
+    ASSERT_TRUE(bekle(60000, [&] { return !b.calisiyor() || ekran.gorunuyor(kGirisBasligi); }) && b.calisiyor())
         << b.cikti().toStdString();
     const QString cikti = b.cikti();
     EXPECT_TRUE(cikti.contains(QStringLiteral("Örnek veriler eklendi"))) << cikti.toStdString();

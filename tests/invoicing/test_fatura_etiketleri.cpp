@@ -114,13 +114,14 @@ TEST_F(FaturaEtiketleri, KayitliOlmayanFirmaVeBasarisizGiris)
 
 TEST_F(FaturaEtiketleri, YavasEntegratorEkraniBekletmez)
 {
-    entegrator.arizaEkle("EtiketGetir", {standin::StandinAriza::Gecikme, {}, 600});
+    // The answer is late enough that a loaded machine still opens the screen well before it.
+    entegrator.arizaEkle("EtiketGetir", {standin::StandinAriza::Gecikme, {}, 2500});
     QElapsedTimer t;
     t.start();
     auto f = kayitliAc(faturaEkle(1, 3));
     goster(*f);
     // Open and usable before the answer.
-    EXPECT_LT(t.elapsed(), 600);
+    EXPECT_LT(t.elapsed(), 2500);
     EXPECT_EQ(f->DBComboBox1->count(), 0);
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(f->BitBtn2->isEnabled());

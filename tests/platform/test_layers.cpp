@@ -21,17 +21,18 @@ struct Katman {
     QStringList qtModulleri;  // empty: every module
 };
 
-// The layer order, lowest first. The platform's three libraries have their own
+// The layer order, lowest first. The platform's libraries have their own
 // fences; every folder above them may use everything below it.
 std::vector<Katman> katmanlar()
 {
     std::vector<Katman> k = {
         {"platform", {}, {"QtCore", "QtSql"}},
         {"platform/soap", {}, {"QtCore", "QtNetwork", "QtXml"}},
+        {"platform/ftp", {}, {"QtCore"}},
         {"platform/ui", {"platform"}, {"QtCore", "QtSql", "QtGui", "QtWidgets"}},
         {"integrator", {"platform", "platform/soap"}, {"QtCore", "QtNetwork", "QtXml"}},
     };
-    QStringList alt = {"platform", "platform/soap", "platform/ui", "integrator"};
+    QStringList alt = {"platform", "platform/soap", "platform/ftp", "platform/ui", "integrator"};
     for (const char* ust : {"core", "invoicing", "einvoice", "documents", "reports", "export", "app"}) {
         k.push_back({QString::fromLatin1(ust), alt, {}});
         alt << QString::fromLatin1(ust);

@@ -3,6 +3,7 @@
 #include "QtYazdir.h"
 
 #include "DbFixture.h"
+#include "SayfaModeli.h"
 
 #include "platform/Connection.h"
 #include "reports/engine/NumberText.h"
@@ -25,11 +26,7 @@ constexpr double kTol = 1e-6;
 // Texts of an element, one per printed line.
 QStringList satirlar(const PageModel& m, const QString& ad)
 {
-    QStringList s;
-    for (const Primitive* p : m.from(0, ad))
-        if (p->type == Primitive::Type::Text)
-            s << p->text;
-    return s;
+    return test::ogeSatirlari(m, ad);
 }
 
 QString yazi(const PageModel& m, const QString& ad)

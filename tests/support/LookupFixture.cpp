@@ -35,7 +35,12 @@ qint64 LookupFixture::ekle(const QString& tablo, const QVariantMap& degerler)
 
 qint64 LookupFixture::sayi(const QString& sql, const QVariantMap& params)
 {
-    return db().scalar(sql, params).toLongLong();
+    // SQL Server hands a numeric column over as its text ("50.0000"), which
+    // reads as no whole number.
+    const QVariant v = db().scalar(sql, params);
+    bool tam = false;
+    const qint64 n = v.toLongLong(&tam);
+    return tam ? n : qRound64(v.toDouble());
 }
 
 } // namespace kf::test

@@ -48,6 +48,15 @@ QString yaziTipi(const report::Font& f)
 
 } // namespace
 
+QStringList ogeSatirlari(const report::PageModel& m, const QString& ad, int sayfa)
+{
+    QStringList s;
+    for (const Primitive* p : m.from(sayfa, ad))
+        if (p->type == Primitive::Type::Text)
+            s << p->text;
+    return s;
+}
+
 QString sayfaModeliMetni(const report::PageModel& m)
 {
     static const char* const turler[] = {"text", "line", "rect", "ellipse", "image"};

@@ -3,6 +3,7 @@
 // such texts with their committed files, and a layout written as PDF and PNG
 // into the build folder to be looked at.
 #include <QString>
+#include <QStringList>
 #include <map>
 
 #include "reports/engine/PageModel.h"
@@ -12,6 +13,9 @@ class BelgeDokumu;
 }
 
 namespace kf::test {
+
+// The texts an element printed on a page, one per printed line.
+QStringList ogeSatirlari(const report::PageModel& m, const QString& ad, int sayfa = 0);
 
 // The page model as text, one primitive a line in drawing order: kind,
 // source element, place, font or pen, text.

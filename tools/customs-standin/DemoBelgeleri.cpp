@@ -341,15 +341,96 @@ void tahsilatlar(Ortak& o)
     ayarYaz(db, "FTTAHSILMAKBUZUBASLANGICNO", kTahsilatSayisi + 1);
 }
 
+// The letterhead picture of the debit notes: a small 24-bit BMP, a dark
+// blue plate with a light band and a red square.
+QByteArray dekontLogosu()
+{
+    const int w = 160, h = 60;
+    QByteArray b;
+    auto yaz = [&b](quint32 v, int n) {
+        for (int i = 0; i < n; ++i)
+            b.append(char((v >> (8 * i)) & 0xff));
+    };
+    const int boyut = 54 + w * h * 3;
+    b.append("BM");
+    yaz(quint32(boyut), 4);
+    yaz(0, 4);
+    yaz(54, 4);
+    yaz(40, 4);
+    yaz(quint32(w), 4);
+    yaz(quint32(h), 4);
+    yaz(1, 2);
+    yaz(24, 2);
+    yaz(0, 4);
+    yaz(quint32(w * h * 3), 4);
+    yaz(2835, 4);
+    yaz(2835, 4);
+    yaz(0, 4);
+    yaz(0, 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            quint32 renk = 0x1f3a6b; // RGB
+            if (y >= 24 && y < 36)
+                renk = 0xdfe6f0;
+            if (x >= 12 && x < 42 && y >= 15 && y < 45)
+                renk = 0xc8102e;
+            yaz(renk & 0xff, 1);
+            yaz((renk >> 8) & 0xff, 1);
+            yaz((renk >> 16) & 0xff, 1);
+        }
+    return b;
+}
+
+struct DemoFaturasi {
+    QString seri;
+    int no = 0;
+    int liraTuru = 0;
+};
+
+QList<DemoFaturasi> faturaListesi(Connection& db)
+{
+    QList<DemoFaturasi> f;
+    QSqlQuery q = db.query(QStringLiteral("SELECT FTFATURASERI, FTFATURANO, FTLIRATURU FROM FTFATURA WHERE FTIPTAL = 0 "
+                                          "ORDER BY FTFATURAID"));
+    while (q.next())
+        f.append({q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt()});
+    return f;
+}
+
+// An invoice of this year for a layout-3 note to accompany, from `bas` on: in
+// the note's own currency ("TL" for kinds 0 and 1) or in another one.
+const DemoFaturasi* eslikEdenFatura(const QList<DemoFaturasi>& f, int bas, int dekontLiraTuru, bool ayniPara)
+{
+    auto para = [](int tur) { return tur == 0 ? 1 : tur; };
+    for (int i = 0; i < f.size(); ++i) {
+        const DemoFaturasi& x = f[(bas + i) % f.size()];
+        if ((para(x.liraTuru) == para(dekontLiraTuru)) == ayniPara)
+            return &x;
+    }
+    return nullptr;
+}
+
 void dekontlar(Ortak& o)
 {
     Connection& db = o.y.db();
     if (!o.y.bos(QStringLiteral("FTDEKONT")) || o.musteriler.isEmpty())
         return;
-    const struct { const char16_t* adi; const char* kodu; } kalemler[] = {
-        {u"GÜMRÜK VERGİSİ", "GV"}, {u"KATMA DEĞER VERGİSİ", "KDV"}, {u"ARDİYE ÜCRETİ", "ARD"}};
+    // The expense kind and supplier of each line name the demo's code tables.
+    const struct { const char16_t* adi; const char* kodu; const char* masraf; const char* tedarikci; } kalemler[] = {
+        {u"GÜMRÜK VERGİSİ", "GV", "LMN", "LIM03"}, {u"KATMA DEĞER VERGİSİ", "KDV", "LMN", "LIM03"},
+        {u"ARDİYE ÜCRETİ", "ARD", "ARD", "ARD01"}};
+    const struct { const char16_t* cinsi; const char16_t* vasita; const char16_t* yabanci; const char* ulke; } esyalar[] = {
+        {u"PAMUKLU DOKUMA KUMAŞ", u"34 KLV 128 / TIR", u"HANSEATIC TEXTIL GMBH", "004"},
+        {u"SANAYİ TİPİ DİKİŞ MAKİNESİ AKSAMI", u"MSC ANNA V.124E", u"SHANGHAI MACHINERY CO. LTD.", "720"},
+        {u"ELEKTRONİK DEVRE KARTI", u"TK 1845 / HAVAYOLU", u"MILANO ELETTRONICA S.P.A.", "005"}};
+    const QList<DemoFaturasi> faturalar = faturaListesi(db);
+    // Every layout (FTDTIPKODU) has notes all through the year and in the
+    // last seven days; layout 3's accompany an invoice in their own currency,
+    // one in another currency, or none.
     const QList<QDateTime> t = tarihler(o.bugun, kDekontSayisi, 3);
     for (int k = 0; k < kDekontSayisi; ++k) {
+        const int tasarim = k % 5;
+        const auto& esya = esyalar[k % 3];
         const Dosya* d = o.dosyalar.isEmpty() ? nullptr : &o.dosyalar[k % o.dosyalar.size()];
         const Firma& f = firmaBul(o.musteriler, d ? d->firma : 0, k);
         // The duties were paid from the client's account on some notes; the
@@ -380,8 +461,18 @@ void dekontlar(Ortak& o)
             {QStringLiteral("FTDACIKLAMA"), QStringLiteral("MÜVEKKİL ADINA ÖDENEN GİDERLER")},
             {QStringLiteral("FTDKAPALI"), gun > 30 && k % 4 != 0 ? 1 : 0},
             {QStringLiteral("FTDIPTAL"), k % 41 == 7 ? 1 : 0},
-            {QStringLiteral("FTDTIPKODU"), 0},
+            {QStringLiteral("FTDTIPKODU"), tasarim},
             {QStringLiteral("FTDLIRATURU"), belgeLiraTuru(k)},
+            {QStringLiteral("FTDCINSI"), QString::fromUtf16(esya.cinsi)},
+            {QStringLiteral("FTDKAPADETI"), 12 + zar(k, 5) % 60},
+            {QStringLiteral("FTDMIKTARI"), o.y.kurus(150000 + qint64(zar(k, 6)) * 2350)},
+            {QStringLiteral("FTDGETIRENVASITA"), QString::fromUtf16(esya.vasita)},
+            {QStringLiteral("FTDKONSIMENTONO"), QStringLiteral("MEDU%1").arg(4410000 + k * 37)},
+            {QStringLiteral("FTDITHALATCIIHRACATCI"), QString::fromUtf16(esya.yabanci)},
+            {QStringLiteral("FTDGELDIGIGITTIGIULKE"), QLatin1String(esya.ulke)},
+            {QStringLiteral("FTDISLEM"), QStringLiteral("SERBEST DOLAŞIM")},
+            {QStringLiteral("FTDTESLIMSEKLI"), QStringLiteral("CIF")},
+            {QStringLiteral("FTDALICI"), f.adi},
             {QStringLiteral("FTDOLUSTURAN"), o.kullanici},
             {QStringLiteral("FTDOLUSTURMAZAMANI"), o.y.tarih(t[k].date(), t[k].time())},
         };
@@ -391,8 +482,21 @@ void dekontlar(Ortak& o)
             v.insert(QStringLiteral("FTDGUMRUGU"), d->gumruk);
             v.insert(QStringLiteral("FTDFATURATUTARI"), d->tutar);
             v.insert(QStringLiteral("FTDFATURADK"), d->dovizCinsi);
+            v.insert(QStringLiteral("FTDCIFKIYMETI"), d->tutar);
+            v.insert(QStringLiteral("FTDREFERANSIMIZ"), d->referans);
         }
+        const int durum = (k / 5) % 3; // layout 3: same currency, another currency, no invoice
+        if (tasarim == 3 && durum < 2)
+            if (const DemoFaturasi* fa = eslikEdenFatura(faturalar, k * 7, belgeLiraTuru(k), durum == 0)) {
+                v.insert(QStringLiteral("FTDFATURASERI"), fa->seri);
+                v.insert(QStringLiteral("FTDFATURANO"), fa->no);
+                v.insert(QStringLiteral("FTDFATURAYIL"), o.bugun.year());
+            }
         const qint64 id = o.y.ekle(QStringLiteral("FTDEKONT"), v);
+        // Layout 0 prints the firm references: the customs file's reference number.
+        if (tasarim == 0 && d && !d->referans.isEmpty())
+            o.y.ekle(QStringLiteral("FTDFIRMAREFERANS"),
+                     {{QStringLiteral("FTDEKONTID"), id}, {QStringLiteral("FIRMAREFERANSNO"), d->referans}});
         for (int i = 0; i < 3; ++i)
             o.y.ekle(QStringLiteral("FTDEKONTDETAIL"), {{QStringLiteral("FTDEKONTID"), id},
                                                        {QStringLiteral("FTBELGEADI"), QString::fromUtf16(kalemler[i].adi)},
@@ -401,11 +505,74 @@ void dekontlar(Ortak& o)
                                                        {QStringLiteral("FTTUTAR"), o.y.kurus(belgeTutari(k, tutarlar[i]))},
                                                        {QStringLiteral("FTKDVORANTIPI"), i == 2 ? 20 : 0},
                                                        {QStringLiteral("FTKDV"), o.y.kurus(belgeTutari(k, kdvler[i]))},
+                                                       {QStringLiteral("MASRAFTURU"), QLatin1String(kalemler[i].masraf)},
+                                                       {QStringLiteral("MASRAFTEDARIKCIKODU"),
+                                                        QLatin1String(kalemler[i].tedarikci)},
                                                        {QStringLiteral("ODENMIS"), odenmis[i] ? 1 : 0}});
     }
     ayarYaz(db, "FTDEKONTBASLANGICNO", kDekontSayisi + 1);
+    // The debit notes' letterhead: the logo, and the footer note under layout 4.
+    ayarYaz(db, "FTDEKONTIMAGE", dekontLogosu());
+    ayarYaz(db, "FTDEKONTONGORUNTUALTYAZI",
+            QStringLiteral("Ödemelerinizi aşağıdaki hesabımıza yapabilirsiniz.\r\n"
+                           "KELVO BANK A.Ş. KARAKÖY ŞUBESİ  IBAN: TR12 0001 2345 6789 0123 4567 89\r\n"
+                           "Dekont tarihinden itibaren 15 gün içinde itiraz edilmeyen hesaplar kabul edilmiş sayılır."));
 }
 
+// Cover letters for every third debit note, the latest ones among them: a
+// letter of format 1 (work order, advance, place, papers enclosed) or one of
+// format 2 (further documents by number: the note before it and an invoice).
+void ustYazilar(Ortak& o)
+{
+    if (!o.y.bos(QStringLiteral("USTYAZI")))
+        return;
+    struct Not {
+        qint64 id, sira;
+        QDate tarih;
+        QVariant toplam;
+    };
+    QList<Not> notlar;
+    {
+        QSqlQuery q = o.y.db().query(
+            QStringLiteral("SELECT FTDEKONTID, FTDSIRANO, FTDTARIH, FTDTOPLAMTUTAR FROM FTDEKONT ORDER BY FTDEKONTID"));
+        while (q.next())
+            notlar.push_back({q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toDateTime().date(),
+                              q.value(3)});
+    }
+    const QString faturaSerisi = seri(o.y.db(), "FTFATURASERINO", "A"); // the paper invoices, numbered from 1
+    for (int k = int(notlar.size()) - 1, n = 0; k >= 0; k -= 3, ++n) {
+        const Not& d = notlar[k];
+        QVariantMap v{{QStringLiteral("FTDEKONTID"), d.id},
+                      {QStringLiteral("ISEMRITARIHI"), o.y.tarih(d.tarih.addDays(-2))},
+                      {QStringLiteral("DEKONTTOPLAM"), d.toplam}};
+        for (const char* s : {"BEYANNAMESURETI", "YATIRIMTESVIKBELGESI", "HIZMETFATURAMIZ", "BORCDEKONTUMUZ",
+                              "KONTROLBELGESI", "ONSTATUBELGESI", "ALAN1CHECK", "ALAN2CHECK", "ALAN3CHECK",
+                              "ALAN4CHECK", "ALAN5CHECK", "ALAN6CHECK"})
+            v.insert(QString::fromLatin1(s), 0);
+        v.insert(QStringLiteral("BEYANNAMESURETI"), 1);
+        v.insert(QStringLiteral("BORCDEKONTUMUZ"), 1);
+        if (n % 2 == 0) {
+            v.insert(QStringLiteral("ISEMRINO"), QStringLiteral("İE-%1").arg(d.sira));
+            v.insert(QStringLiteral("ALINANAVANSTUTARI"), o.y.kurus(qint64(zar(k, 9) % 5) * 25000));
+            v.insert(QStringLiteral("BELGEYER"), QStringLiteral("İSTANBUL"));
+            v.insert(QStringLiteral("BELGETARIH"), o.y.tarih(d.tarih));
+            v.insert(QStringLiteral("HIZMETFATURAMIZ"), 1);
+            v.insert(QStringLiteral("ALAN1CHECK"), 1);
+            v.insert(QStringLiteral("ALAN1STR"), QStringLiteral("MENŞE ŞAHADETNAMESİ"));
+        } else {
+            v.insert(QStringLiteral("KONTROLBELGESI"), 1);
+            if (k > 0) {
+                v.insert(QStringLiteral("ALAN1CHECK"), 1);
+                v.insert(QStringLiteral("ALAN1STR"), QString::number(notlar[k - 1].sira));
+                v.insert(QStringLiteral("ALAN1YIL"), notlar[k - 1].tarih.year());
+            }
+            v.insert(QStringLiteral("ALAN2CHECK"), 1);
+            v.insert(QStringLiteral("ALAN2STR"), faturaSerisi + QString::number(1 + zar(k, 9) % 150));
+            v.insert(QStringLiteral("ALAN2YIL"), d.tarih.year());
+        }
+        o.y.ekle(QStringLiteral("USTYAZI"), v);
+    }
+}
 
 // The customs application's expense notes and answered e-Birlik payments of
 // the files the debit notes carry: the first file has two notes (the debit
@@ -673,13 +840,35 @@ void dekontBelgeleri(Ortak& o)
 
 }  // namespace
 
+// The office's letterhead and print switches, as a new office fills them in
+// the settings screen: every printout of the demo carries its header.
+void ofisAyarlari(Connection& db)
+{
+    if (!ayar(db, "FTUNVAN").isEmpty())
+        return;
+    const struct { const char* kolon; QVariant deger; } ayarlar[] = {
+        {"FTUNVAN", QStringLiteral("KELVO GÜMRÜK MÜŞAVİRLİĞİ LTD. ŞTİ.")},
+        {"FTADRES1", QStringLiteral("HALKALI GÜMRÜK SAHASI B BLOK NO:3")},
+        {"FTADRES2", QStringLiteral("KÜÇÜKÇEKMECE / İSTANBUL")},
+        {"FTADRES3", QStringLiteral("TEL: 0212 555 10 20  FAKS: 0212 555 10 21")},
+        {"FTADRES4", QStringLiteral("www.kelvo.example")},
+        {"FTIL", QStringLiteral("İSTANBUL")},
+        {"FTVERGIDAIRENO", QStringLiteral("KÜÇÜKÇEKMECE V.D. 5550001112")},
+        {"FTADRESBAS", 1}, {"FTILBAS", 1}, {"FTVERGIDAIRENOBAS", 1},
+        {"FT1BYREFERANSNOYAZ", 1}, {"FT1BYREFERANSNOSTRYAZ", 0}};
+    for (const auto& a : ayarlar)
+        ayarYaz(db, a.kolon, a.deger);
+}
+
 void DemoBelgeleriEkle(Yazici& y, QDate bugun, const QString& kullanici)
 {
+    ofisAyarlari(y.db());
     Ortak o{y, bugun, kullanici, firmalar(y.db(), QStringLiteral("0")), firmalar(y.db(), QStringLiteral("6,7")),
             dosyalar(y.db())};
     faturalar(o);
     tahsilatlar(o);
     dekontlar(o);
+    ustYazilar(o);
     dekontKaynaklari(o);
     tediyeler(o);
     virmanlar(o);

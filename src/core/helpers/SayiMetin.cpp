@@ -1,7 +1,5 @@
 #include "core/helpers/SayiMetin.h"
 
-#include <QLocale>
-
 #include "core/helpers/YerelAyarlar.h"
 
 namespace kf {
@@ -34,12 +32,9 @@ Money TutaraCevir(const QString& metin)
             return Money();
         s.replace(ayirac, u'.');
     }
-    if (const auto m = Money::parse(s))
-        return *m;
-    // More decimals than a money value keeps: round as the money type does.
-    bool ok = false;
-    const double d = QLocale::c().toDouble(s, &ok);
-    return ok ? Money::fromDouble(d) : Money();
+    // More decimals than an amount keeps are rounded exactly, halves to even;
+    // a binary double would turn 16 digits into an approximation.
+    return Money::parse(s).value_or(Money());
 }
 
 int TamSayiyaCevir(const QString& metin)

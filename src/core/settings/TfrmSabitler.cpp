@@ -2,6 +2,7 @@
 
 #include "core/DM1.h"
 #include "core/helpers/BuyukHarfYazim.h"
+#include "core/helpers/KlasorSecimi.h"
 #include "core/helpers/Sorgu.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "core/picklist/SecimYap.h"
@@ -74,25 +75,12 @@ QString logoSorarak(QWidget* ust)
                                                        "Tüm Dosyalar (*.*)"));
 }
 
-QString klasorSorarak(QWidget* ust, const QString& klasor)
-{
-    QFileDialog d(ust);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setNameFilter(QStringLiteral("*.xml (*.xml)"));
-    if (!klasor.trimmed().isEmpty())
-        d.setDirectory(klasor);
-    d.selectFile(QStringLiteral("Test.xml"));
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return {};
-    return d.selectedFiles().front();
-}
-
 } // namespace
 
 TfrmSabitler::TfrmSabitler(TDM1& dm, QWidget* parent)
     : QDialog(parent)
     , LogoDosyasiSec(logoSorarak)
-    , KlasorSec(klasorSorarak)
+    , KlasorSec(KlasorSecSorarak)
     , dm_(dm)
 {
     setWindowTitle(QStringLiteral("Sabitler"));
@@ -325,7 +313,7 @@ void TfrmSabitler::digerKontroller()
             const QString dosya = KlasorSec(this, e->text());
             if (dosya.isEmpty())
                 return;
-            const QString klasor = dosya.left(dosya.lastIndexOf(u'/') + 1);
+            const QString klasor = DosyaninKlasoru(dosya);
             e->setText(klasor);
             Q_EMIT e->textEdited(klasor);
         };

@@ -20,25 +20,6 @@ namespace {
 
 constexpr char kAllowed[] = "commandAllowed"; // enabled by the screen's own rule
 
-// A radio group takes the focus on its chosen (or first) button.
-void focusField(QWidget* w)
-{
-    if (auto* g = qobject_cast<QGroupBox*>(w)) {
-        QAbstractButton* first = nullptr;
-        for (QAbstractButton* b : g->findChildren<QAbstractButton*>()) {
-            if (!b->isVisibleTo(g))
-                continue;
-            if (!first || b->isChecked())
-                first = b;
-            if (b->isChecked())
-                break;
-        }
-        if (first)
-            w = first;
-    }
-    w->setFocus(Qt::OtherFocusReason);
-}
-
 void setObjectEnabled(QObject* o, bool enabled)
 {
     if (auto* w = qobject_cast<QWidget*>(o))
@@ -73,19 +54,7 @@ DocumentScreen::~DocumentScreen()
 
 bool DocumentScreen::passChecks(const std::vector<FailedCheck>& failed)
 {
-    for (const FailedCheck& c : failed) {
-        if (c.kind == FailedCheck::Question) {
-            if (askOkCancel(c.message))
-                continue;
-        } else {
-            showMessage(c.kind == FailedCheck::Error ? MessageKind::Error : MessageKind::Information, c.message);
-        }
-        // The focus goes to the field only where the screen shows it.
-        if (QWidget* w = fieldWidget(c.focus); w && w->isVisibleTo(this) && w->isEnabled())
-            focusField(w);
-        return false;
-    }
-    return true;
+    return runChecks(this, failed, [this](const QString& focus) { return fieldWidget(focus); });
 }
 
 QWidget* DocumentScreen::fieldWidget(const QString& columnOrName) const

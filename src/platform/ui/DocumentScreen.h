@@ -33,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/CheckRunner.h"
 #include "platform/ui/FieldLock.h"
 #include "platform/ui/SaveCloseRow.h"
 
@@ -48,18 +49,6 @@ class Dataset;
 namespace form {
 class Builder;
 }
-
-// A save check that does not hold, as the screen shows it.
-struct FailedCheck {
-    enum Kind {
-        Question,    // OK/Cancel: Cancel stops the save
-        Information, // an information box; the save stops
-        Error,       // an error box; the save stops
-    };
-    Kind kind;
-    QString message;
-    QString focus; // the column (or component name) whose field takes the focus
-};
 
 // The audit columns of a document row and the captions the status bar puts
 // before them.

@@ -18,7 +18,8 @@ namespace {
 using report::PaperSize;
 
 // Layouts 0 and 1 run over their one header row; 2 and 4 print their band
-// once. Only the full form of 0 and both forms of 4 read with NOLOCK.
+// once; 3 runs over its own line query. Only the full form of 0 and both
+// forms of 4 read with NOLOCK.
 const DekontDokumTanimi kDekontTasarimlari[] = {
     {{0, "TQrpDekontOngoruntu", "TQrpDekont", PaperSize::Letter, 10, 10, 10, 10, 160.1, "Dekont öngörüntü...",
       "Dekont dökümü", true, false, true},
@@ -29,6 +30,9 @@ const DekontDokumTanimi kDekontTasarimlari[] = {
     {{2, "TQrpDekont3Ongoruntu", "TQrpDekont3Dokum", PaperSize::Letter, 10, 10, 5, 5, 114.8, "", "", false, false,
       false},
      DekontTasarimi2},
+    {{3, "TQrpDekont4Ongoruntu", "TQrpDekont4Dokum", PaperSize::Letter, 10, 10, 10, 10, 4.2, "Dekont Öngörüntü",
+      "Dekont Öngörüntü", false, false, false},
+     DekontTasarimi3},
     {{4, "TQrpDekont5Ongoruntu", "TQrpDekont5Dokum", PaperSize::Letter, 10, 10, 5, 5, 82.8, "", "", true, true,
       false},
      DekontTasarimi4},
@@ -49,6 +53,31 @@ DekontDokumu::DekontDokumu(TDM1& dm, const QString& sinifAdi)
     : TasarliDokum(dm, kDekontKaynagi, kElYapimi, report::Form::Full), AQDekont(Sorgu), Satirlar(dm.AQDekontDetay),
       sinifAdi_(sinifAdi)
 {
+}
+
+DekontDokumu::~DekontDokumu()
+{
+    if (kendiSatirlari_)
+        kendiSatirlari_->close();
+}
+
+void DekontDokumu::KendiSatirSorgusu()
+{
+    kendiSatirlari_ = std::make_unique<Dataset>(dm.ADOConnection1, QStringLiteral("AQDekontDetay"));
+    kendiSatirlari_->setSql(QStringLiteral("SELECT * FROM FTDEKONTDETAIL\nWHERE FTDEKONTID = :FTDEKONTID"));
+    kendiSatirlari_->setParam(QStringLiteral("FTDEKONTID"), 0);
+    Satirlar = kendiSatirlari_.get();
+    setRows(*kendiSatirlari_);
+}
+
+void DekontDokumu::DekontAc(qint64 dekontId)
+{
+    BelgeAc(dekontId);
+    if (!kendiSatirlari_)
+        return;
+    kendiSatirlari_->close();
+    kendiSatirlari_->setParam(QStringLiteral("FTDEKONTID"), dekontId);
+    kendiSatirlari_->open();
 }
 
 const DekontDokumTanimi* DekontDokumTanimiBul(int dekontTuru)

@@ -37,16 +37,25 @@ public:
     bool TekrarTopla = false;
     // The sum of the printed lines; reset whenever the layout is prepared.
     Money DekontToplam;
-    // The note's lines (the data module's AQDekontDetay).
+    // The note's lines: the data module's AQDekontDetay, or the layout's own
+    // line query when it has one.
     Dataset* Satirlar = nullptr;
+    // The note's currency text, set when the layout is prepared.
+    QString LRStr;
+
+    // Gives the layout its own line query on the note's lines (AQDekontDetay,
+    // opened and closed with the header query), one detail band per line.
+    void KendiSatirSorgusu();
 
     // TQrpDekont2Ongoruntu, TQrpDekont2Dokum, ...
     QString SinifAdi() const { return sinifAdi_.isEmpty() ? BelgeDokumu::SinifAdi() : sinifAdi_; }
-    // Closes the query, points it at the note and opens it.
-    void DekontAc(qint64 dekontId) { BelgeAc(dekontId); }
+    // Closes the queries, points them at the note and opens them.
+    void DekontAc(qint64 dekontId);
+    ~DekontDokumu() override;
 
 private:
     QString sinifAdi_;
+    std::unique_ptr<Dataset> kendiSatirlari_;
 };
 
 extern const BelgeKaynagi kDekontKaynagi;
@@ -62,7 +71,7 @@ void DekontDokumuKaydet(int dekontTuru, report::Form form, const QString& sinifA
 // The layout of a DekontTuru in a form; nullptr when none is registered.
 std::unique_ptr<DekontDokumu> DekontDokumuYap(TDM1& dm, int dekontTuru, report::Form form);
 bool DekontDokumuVar(int dekontTuru, report::Form form);
-// Enters the program's own layouts (0, 1, 2 and 4, both forms).
+// Enters the program's own layouts (0 to 4, both forms).
 void DekontDokumleriniKaydet();
 
 } // namespace kf

@@ -35,8 +35,9 @@ Band& ustKisim(DekontDokumu& d, const Ust& u)
     c.logo(u.logoX, u.logoY, u.logoW, u.logoH);
     c.sirket(133.3, u.sirketY, 62.5, 6.3, times(10));
     c.baslik(2.1, 23.3, QStringLiteral("Sayın:"), arial(10));
-    c.kolon(QStringLiteral("FTDADI"), 14.8, 23.3, 115, arial(10));
-    c.kolon(QStringLiteral("FTDCADDE"), 14.8, 29.6, 115, arial(10));
+    // Name and street end before the stationery's company header.
+    c.kolon(QStringLiteral("FTDADI"), 14.8, 23.3, 107, arial(10));
+    c.kolon(QStringLiteral("FTDCADDE"), 14.8, 29.6, 107, arial(10));
     c.kolon(QStringLiteral("FTDPOSTAKODU"), 14.8, 36.0, 22, arial(10));
     c.kolon(QStringLiteral("FTDILILCE"), 38.1, 36.0, 80, arial(10));
     c.baslik(2.1, 44.5, QStringLiteral("Vergi Dairesi:"), arial(10));

@@ -98,10 +98,11 @@ void ustKisim(DekontDokumu& d, bool dort)
             c.baslik(h.x, satirY[r] + 0.4, QString::fromUtf8(h.baslik), bas);
             if (!h.deger)
                 continue;
-            const double vw = r == 1 && k == 2 ? 17.5 : r == 2 && k == 2 ? 12 : w;
+            const double vw = r == 1 && k == 2 ? 17.8 : r == 2 && k == 2 ? 12 : w;
             deger(h.deger, h.x, satirY[r] + 4.4, vw, r == 2 && k == 0 ? arial(8) : veri);
         }
-    deger("FTDTESCILNO", 108.5, 79.1 + 4.4, 32);
+    // The registration number follows its date's box.
+    deger("FTDTESCILNO", 110.6, 79.1 + 4.4, kBolme - 110.6 - 0.6);
     c.kolon(QStringLiteral("FTDCIFKIYMETI"), 50.3, 88.4 + 4.4, 73.6 - 50.3, veri, Qt::AlignRight).mask =
         QStringLiteral("###,###,###,###,###,###.##");
     c.tutulanBaslik(76.2, 88.4 + 4.4, QStringLiteral("(CIF)"), veri);

@@ -92,12 +92,14 @@ void BelgeCizimi::daireler(double x, double y, double dis, double ic, const Pen&
 }
 
 void BelgeCizimi::musteri(double x, double y, double w, double aralik, const Font& f, const QString& onEk,
-                          double ilceX)
+                          double ilceX, RowSource* kaynak)
 {
-    alan(onEk + QLatin1String("ADI"), x, y, w, f.bold());
-    alan(onEk + QLatin1String("CADDE"), x, y + aralik, w, f);
-    alan(onEk + QLatin1String("POSTAKODU"), x, y + 2 * aralik, ilceX - 1, f);
-    alan(onEk + QLatin1String("ILILCE"), x + ilceX, y + 2 * aralik, w - ilceX, f);
+    for (DataField* df : {&alan(onEk + QLatin1String("ADI"), x, y, w, f.bold()),
+                          &alan(onEk + QLatin1String("CADDE"), x, y + aralik, w, f),
+                          &alan(onEk + QLatin1String("POSTAKODU"), x, y + 2 * aralik, ilceX - 1, f),
+                          &alan(onEk + QLatin1String("ILILCE"), x + ilceX, y + 2 * aralik, w - ilceX, f)})
+        if (kaynak)
+            df->source = kaynak;
 }
 
 void BelgeCizimi::sirketBasligi(double x, double y, double adresY, double w, const Font& unvan, const Font& adres,

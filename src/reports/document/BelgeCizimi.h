@@ -38,9 +38,10 @@ public:
     void daireler(double x, double y, double dis, double ic, const report::Pen& p = {});
     // The client's name (bold), street, and post code with town, from (x, y)
     // one line every `aralik`; the columns are `onEk` + ADI, CADDE,
-    // POSTAKODU, ILILCE, the town `ilceX` right of the post code.
+    // POSTAKODU, ILILCE, the town `ilceX` right of the post code; read from
+    // `kaynak` when given (another dataset than the layout's document).
     void musteri(double x, double y, double w, double aralik, const report::Font& f,
-                 const QString& onEk = QStringLiteral("FT"), double ilceX = 15);
+                 const QString& onEk = QStringLiteral("FT"), double ilceX = 15, report::RowSource* kaynak = nullptr);
     // The company's name at (x, y) and its four address lines from `adresY`,
     // one every `aralik`: labels LblUnvan, LblAdres1 to LblAdres4.
     void sirketBasligi(double x, double y, double adresY, double w, const report::Font& unvan,

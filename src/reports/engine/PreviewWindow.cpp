@@ -158,6 +158,18 @@ void PreviewWindow::setZoom(double zoom)
     refresh();
 }
 
+void PreviewWindow::setFit(OpeningZoom fit)
+{
+    // The box shows the choice and its signal sets it.
+    const int wanted = fit == OpeningZoom::PageWidth ? int(std::size(kZooms)) - 2
+                       : fit == OpeningZoom::WholePage ? int(std::size(kZooms)) - 1
+                                                       : kZoom100;
+    if (zoomBox->currentIndex() == wanted)
+        zoomChosen(wanted);
+    else
+        zoomBox->setCurrentIndex(wanted);
+}
+
 void PreviewWindow::zoomChosen(int index)
 {
     if (index < 0 || index >= int(std::size(kZooms)))
@@ -250,9 +262,10 @@ bool PreviewWindow::save()
     return true;
 }
 
-void previewModal(Report& report, QWidget* parent, bool maximized)
+void previewModal(Report& report, QWidget* parent, bool maximized, OpeningZoom zoom)
 {
     PreviewWindow w(report, parent);
+    w.setFit(zoom);
     if (maximized)
         w.setWindowState(w.windowState() | Qt::WindowMaximized);
     w.exec();

@@ -13,6 +13,10 @@ namespace kf::report {
 
 class Report;
 
+// How a preview opens: at the page's real size, fitted to the window's width
+// or with the whole page in view.
+enum class OpeningZoom { Actual, PageWidth, WholePage };
+
 // The print preview: page navigation, zoom, printing and saving as PDF or,
 // through "Kaydet...", as a workbook, text, RTF or HTML file.
 // Built over a layout, its print button prepares the layout again (its
@@ -31,6 +35,9 @@ public:
     // 1.0 = 100 %, the page at its real size.
     double zoom() const { return zoom_; }
     void setZoom(double zoom);
+    // Fits the page to the window (PageWidth, WholePage) or shows it at 100 %.
+    void setFit(OpeningZoom fit);
+    OpeningZoom fit() const { return OpeningZoom(fit_); }
 
     // Where "PDF olarak kaydet" writes; empty cancels. A file dialog unless
     // replaced (tests answer without a window).
@@ -74,8 +81,10 @@ private:
     bool announced_ = false;
 };
 
-// The preview as the print commands show it: modal, maximized, at 100 %.
-void previewModal(Report& report, QWidget* parent, bool maximized = true);
+// The preview as the print commands show it: modal, maximized, at 100 %
+// unless told.
+void previewModal(Report& report, QWidget* parent, bool maximized = true,
+                  OpeningZoom zoom = OpeningZoom::Actual);
 // Not modal; the window deletes itself when closed and emits finished().
 // The caller keeps the report alive until then.
 PreviewWindow* previewModeless(Report& report, QWidget* parent, bool maximized = true);

@@ -3,6 +3,8 @@
 #include "core/helpers/YerelAyarlar.h"
 #include "core/lookup/BelgeAramalari.h"
 #include "core/lookup/VeritabaniAramalari.h"
+#include "platform/Dataset.h"
+#include "platform/RowReader.h"
 #include "reports/coverletter/rules/UstYazi1Hesabi.h"
 
 #include <algorithm>
@@ -61,10 +63,34 @@ void toplamYaz(UstYazi2Gorunumu& g, Money dekontToplami)
     for (std::size_t i = 0; i < g.satirlar.size(); ++i)
         if (i != 1 && g.satirlar[i].miktar)
             toplam += *g.satirlar[i].miktar;
+    g.toplamMiktari = toplam;
     g.toplam = UstYaziTutari(toplam);
 }
 
 } // namespace
+
+UstYazi2Dekont UstYazi2DekontOku(Dataset& dekont)
+{
+    const RowReader r(dekont);
+    auto tarih = [&](const char* s) {
+        return r.hasRow() ? dekont.field(QString::fromLatin1(s)).asDateTime() : QDateTime();
+    };
+    return {r.text("FTDTESCILNO"),  tarih("FTDTESCILTARIHI"), r.integer("FTDSIRANO"),  tarih("FTDTARIH"),
+            r.text("FTDFATURASERI"), int(r.integer("FTDFATURAYIL")), r.integer("FTDFATURANO")};
+}
+
+std::array<UstYazi2Belgesi, 6> UstYazi2BelgeleriOku(Dataset& ustYazi)
+{
+    const RowReader r(ustYazi);
+    std::array<UstYazi2Belgesi, 6> b{};
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const QByteArray n = QByteArray::number(qulonglong(i + 1));
+        b[i].isaret = r.flag(("ALAN" + n + "CHECK").constData());
+        b[i].no = r.text(("ALAN" + n + "STR").constData());
+        b[i].yil = int(r.integer(("ALAN" + n + "YIL").constData()));
+    }
+    return b;
+}
 
 UstYazi2Gorunumu UstYazi2Bos()
 {

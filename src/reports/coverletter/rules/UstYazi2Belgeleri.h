@@ -12,6 +12,7 @@
 #include "platform/Money.h"
 
 namespace kf {
+class Dataset;
 
 struct UstYazi2Dekont {
     QString FTDTESCILNO;
@@ -30,6 +31,10 @@ struct UstYazi2Belgesi {
     int yil = 0; // 0: none
 };
 
+// The debit note's current row (AQDekont) and the letter's rows 3 to 8 (AQUstYazi).
+UstYazi2Dekont UstYazi2DekontOku(Dataset& dekont);
+std::array<UstYazi2Belgesi, 6> UstYazi2BelgeleriOku(Dataset& ustYazi);
+
 struct UstYazi2Satiri {
     QString tur, no, tarih, tutar;
     std::optional<Money> miktar; // the amount shown, summed into the total
@@ -39,6 +44,7 @@ struct UstYazi2Gorunumu {
     QString dosyaNo, kiymeti, beyannameNo, beyannameTarihi;
     std::array<UstYazi2Satiri, 8> satirlar;
     QString toplam;
+    Money toplamMiktari;
 };
 
 // The screen as it opens: the fixed kinds of the rows.

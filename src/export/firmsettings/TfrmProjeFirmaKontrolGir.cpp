@@ -1,0 +1,236 @@
+#include "export/firmsettings/TfrmProjeFirmaKontrolGir.h"
+
+#include "core/DM1.h"
+#include "core/helpers/KlasorSecimi.h"
+#include "core/lookup/VeritabaniAramalari.h"
+#include "export/dialog/EkranParcalari.h"
+#include "core/settings/FtpBaglantiTesti.h"
+#include "platform/Dataset.h"
+#include "platform/UserError.h"
+#include "platform/ui/Binder.h"
+#include "platform/ui/Command.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ScreenRegistry.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace kf {
+
+using veri_cikar::dugme;
+using veri_cikar::kutu;
+
+namespace {
+
+QHBoxLayout* yanYana(std::initializer_list<QWidget*> w)
+{
+    auto* h = new QHBoxLayout;
+    for (QWidget* x : w)
+        h->addWidget(x, qobject_cast<QLineEdit*>(x) ? 1 : 0);
+    return h;
+}
+
+} // namespace
+
+TfrmProjeFirmaKontrolGir::TfrmProjeFirmaKontrolGir(TDM1& dm, QWidget* parent)
+    : QDialog(parent)
+    , dm_(dm)
+    , ds_(*dm.AQProjeFirmaKontrol)
+{
+    setObjectName(QStringLiteral("frmProjeFirmaKontrolGir"));
+    setWindowTitle(QStringLiteral("Kontrole Tabi Firma Giriş & Güncelleme (Dizin Belirleme)"));
+    FirmaSecimi = veri_cikar::FirmaSec;
+    KlasorSec = KlasorSecSorarak;
+
+    auto* ana = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    Button1 = dugme(QStringLiteral(">"), "Button1", this, true);
+    DBEdit6 = kutu("DBEdit6", this);
+    DBEdit6->setReadOnly(true);
+    DBEdit6->setFocusPolicy(Qt::NoFocus);
+    Button2 = dugme(QStringLiteral("X"), "Button2", this, true);
+    form->addRow(QStringLiteral("Firma:"), yanYana({Button1, DBEdit6, Button2}));
+    DBEdit21 = kutu("DBEdit21", this);
+    BitBtn3 = dugme(QStringLiteral(". . ."), "BitBtn3", this, true);
+    form->addRow(QStringLiteral("Veri Çıkarma Dizini (Fatura Tip (1) için)"), yanYana({DBEdit21, BitBtn3}));
+    DBCheckBox12 = new QCheckBox(QStringLiteral("Çıkarılan Veri Yedeklensin"), this);
+    DBCheckBox12->setObjectName(QStringLiteral("DBCheckBox12"));
+    form->addRow(QString(), DBCheckBox12);
+    DBEdit27 = kutu("DBEdit27", this);
+    BitBtn7 = dugme(QStringLiteral(". . ."), "BitBtn7", this, true);
+    form->addRow(QStringLiteral("Yedek Dizin"), yanYana({DBEdit27, BitBtn7}));
+    DBEdit1 = kutu("DBEdit1", this);
+    form->addRow(QStringLiteral("FTP Klasör"), DBEdit1);
+    auto* not1 = new QLabel(
+        QStringLiteral("(Firmaya özel FTP ayarları belirtilmemişse GENEL FTP ayarlarındaki sunucu klasörü içindir!)"), this);
+    not1->setStyleSheet(QStringLiteral("color: red;"));
+    not1->setWordWrap(true);
+    form->addRow(QString(), not1);
+    ana->addLayout(form);
+
+    auto* ozel = new QGroupBox(QStringLiteral(" Firmaya Özel FTP Ayarları "), this);
+    ozel->setObjectName(QStringLiteral("GroupBox1"));
+    ozel->setStyleSheet(QStringLiteral("QGroupBox { color: red; }"));
+    auto* of = new QFormLayout(ozel);
+    DBCheckBox11 = new QCheckBox(
+        QStringLiteral("Bu firmaya ait özel FTP ayarları var (Bu alan işaretlenmezse genel FTP ayarları geçerlidir)"), ozel);
+    DBCheckBox11->setObjectName(QStringLiteral("DBCheckBox11"));
+    DBEdit22 = kutu("DBEdit22", ozel);
+    DBEdit23 = kutu("DBEdit23", ozel);
+    DBEdit23->setMaximumWidth(90);
+    DBEdit24 = kutu("DBEdit24", ozel);
+    DBEdit25 = kutu("DBEdit25", ozel);
+    DBEdit25->setEchoMode(QLineEdit::Password);
+    BitBtn4 = dugme(QStringLiteral("Bağlantı Test"), "BitBtn4", ozel);
+    of->addRow(DBCheckBox11);
+    of->addRow(QStringLiteral("FTP Sunucu Adı/IP:"), DBEdit22);
+    of->addRow(QStringLiteral("FTP Sunucu PORT:"), DBEdit23);
+    of->addRow(QStringLiteral("FTP Kullanıcı Adı:"), DBEdit24);
+    of->addRow(QStringLiteral("FTP Kullanıcı Şifre:"), DBEdit25);
+    of->addRow(QString(), BitBtn4);
+    ana->addWidget(ozel);
+
+    auto* dugmeler = new QHBoxLayout;
+    BitBtn1 = dugme(QStringLiteral("Ka&ydet"), "BitBtn1", this);
+    BitBtn1->setDefault(true);
+    BitBtn2 = dugme(QStringLiteral("&Kapat"), "BitBtn2", this);
+    dugmeler->addStretch(1);
+    dugmeler->addWidget(BitBtn1);
+    dugmeler->addWidget(BitBtn2);
+    ana->addLayout(dugmeler);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->addWidget(new QLabel(QStringLiteral("F4:Tablo"), StatusBar1));
+    ana->addWidget(StatusBar1);
+
+    Action2 = new QAction(this);
+    Action2->setObjectName(QStringLiteral("Action2"));
+    Action2->setShortcut(QKeySequence(Qt::Key_F4));
+    addAction(Action2);
+
+    // FormCreate: a new row with both flags off, or the current row in edit mode.
+    if (!ds_.isOpen())
+        ds_.open();
+    if (dm_.YeniProjeFirmaKontrol) {
+        ds_.append();
+        ds_.field(QStringLiteral("YEDEKLENSIN")).setBoolean(false);
+        ds_.field(QStringLiteral("FIRMAYAOZELFTPVAR")).setBoolean(false);
+    } else {
+        ds_.edit();
+    }
+    binder_ = new Binder(ds_, this);
+    binder_->bind(DBEdit21, QStringLiteral("EXPORTFOLDER"));
+    binder_->bind(DBCheckBox12, QStringLiteral("YEDEKLENSIN"));
+    binder_->bind(DBEdit27, QStringLiteral("EXPORTFOLDER2"));
+    binder_->bind(DBEdit1, QStringLiteral("FTPDIR"));
+    binder_->bind(DBCheckBox11, QStringLiteral("FIRMAYAOZELFTPVAR"));
+    binder_->bind(DBEdit22, QStringLiteral("FTPHOSTNAME"));
+    binder_->bind(DBEdit23, QStringLiteral("FTPPORT"));
+    binder_->bind(DBEdit24, QStringLiteral("FTPUSER"));
+    binder_->bind(DBEdit25, QStringLiteral("FTPPASSWORD"));
+    firmaGoster();
+
+    connect(Button1, &QPushButton::clicked, this, command([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, command([this] { Button2Click(); }));
+    connect(BitBtn3, &QPushButton::clicked, this, command([this] { BitBtn3Click(); }));
+    connect(BitBtn7, &QPushButton::clicked, this, command([this] { BitBtn7Click(); }));
+    connect(BitBtn4, &QPushButton::clicked, this, command([this] { BitBtn4Click(); }));
+    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+        if (BitBtn1Click())
+            accept();
+    });
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Action2, &QAction::triggered, this, command([this] { Action2Execute(); }));
+    setMinimumWidth(640);
+}
+
+TfrmProjeFirmaKontrolGir::~TfrmProjeFirmaKontrolGir()
+{
+    if (ds_.isEditing())
+        ds_.cancel();
+}
+
+void TfrmProjeFirmaKontrolGir::firmaGoster()
+{
+    const qint64 id = ds_.field(QStringLiteral("FIRMAID")).asInteger();
+    DBEdit6->setText(id > 0 ? FirmaAdiGetir(QString::number(id)) : QString());
+}
+
+void TfrmProjeFirmaKontrolGir::Button1Click()
+{
+    Field& f = ds_.field(QStringLiteral("FIRMAID"));
+    f.setInteger(FirmaSecimi(QString::number(f.asInteger())).trimmed().toLongLong());
+    firmaGoster();
+}
+
+void TfrmProjeFirmaKontrolGir::Button2Click()
+{
+    ds_.field(QStringLiteral("FIRMAID")).setInteger(0);
+    firmaGoster();
+}
+
+void TfrmProjeFirmaKontrolGir::klasorSec(QLineEdit* alan)
+{
+    const QString dosya = KlasorSec(this, alan->text());
+    if (dosya.isEmpty())
+        return;
+    binder_->fieldOf(alan)->setString(DosyaninKlasoru(dosya));
+}
+
+void TfrmProjeFirmaKontrolGir::BitBtn3Click() { klasorSec(DBEdit21); }
+void TfrmProjeFirmaKontrolGir::BitBtn7Click() { klasorSec(DBEdit27); }
+
+void TfrmProjeFirmaKontrolGir::Action2Execute()
+{
+    veri_cikar::F4(focusWidget(), {{Button1, Button1}, {DBEdit21, BitBtn3}, {DBEdit27, BitBtn7}});
+}
+
+void TfrmProjeFirmaKontrolGir::BitBtn4Click()
+{
+    // What the fields show, saved or not, whether or not the own-FTP box is ticked.
+    const FtpTestSonucu s =
+        FtpBaglantiTesti({DBEdit22->text(), DBEdit23->text(), DBEdit24->text(), DBEdit25->text(), DBEdit1->text()});
+    if (s == FtpTestSonucu::Basarili)
+        showInfoMessage(FtpTestMesaji(s));
+    else
+        showErrorMessage(FtpTestMesaji(s));
+    if (s == FtpTestSonucu::PortHatali)
+        DBEdit23->setFocus();
+}
+
+bool TfrmProjeFirmaKontrolGir::BitBtn1Click()
+{
+    if (ds_.field(QStringLiteral("FIRMAID")).asInteger() <= 0) {
+        showErrorMessage(QStringLiteral("HATA: Firma seçimi yapılmamış! Lütfen firma seçimi yapınız."));
+        Button1->setFocus();
+        return false;
+    }
+    return runCommand([this] { ds_.post(); });
+}
+
+void TfrmProjeFirmaKontrolGir::done(int r)
+{
+    // "&Kapat" and Esc drop what was not saved (a new row with it).
+    if (ds_.isEditing())
+        ds_.cancel();
+    QDialog::done(r);
+}
+
+void ProjeFirmaKontrolEkraniniKaydet()
+{
+    ScreenRegistry::instance().add(QStringLiteral("TfrmProjeFirmaKontrolGir"), [](QWidget* ust, QVariantMap&) {
+        TfrmProjeFirmaKontrolGir f(*DM1, ust);
+        return f.exec();
+    });
+}
+
+} // namespace kf

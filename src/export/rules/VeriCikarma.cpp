@@ -1,0 +1,117 @@
+#include "export/rules/VeriCikarma.h"
+
+#include <QFileInfo>
+#include <vector>
+
+#include "core/lookup/VeritabaniAramalari.h"
+#include "export/packages/VeriPaketi.h"
+#include "export/rules/PaketDosyalari.h"
+#include "export/rules/ReferansListesi.h"
+#include "platform/ftp/FtpClient.h"
+
+namespace kf {
+
+namespace {
+
+QString kapanisMesaji(const VeriCikarmaSonucu& s, bool ftpGonder)
+{
+    if (s.hata)
+        return ftpGonder ? QStringLiteral("HATA: Dosya oluşturma yada FTP gönderimi sırasında hata oluştu! Klaör "
+                                          "haklarınızı ve FTP ayarlarınızı kontrol ederek lütfen tekrar deneyin.")
+                         : QStringLiteral("HATA: Dosya oluşturma sırasında hata oluştu! Hedef klasöre yazma "
+                                          "haklarınızı kontrol ederek lütfen tekrar deneyin.");
+    return QStringLiteral("BİLGİ: Toplam %1 adet FATURA ve %2 adet DEKONT ")
+               .arg(s.fatura)
+               .arg(s.dekont)
+         + (ftpGonder ? QStringLiteral("çıkarılmış ve sunucuya FTP ile gönderilmiştir.") : QStringLiteral("çıkarılmıştır."));
+}
+
+class Calisma {
+public:
+    Calisma(const VeriCikarmaIstegi& i, const VeriCikarmaAdimlari& a) : i_(i), a_(a) {}
+
+    VeriCikarmaSonucu calistir()
+    {
+        const BelgeSayimi sayim = BelgeleriSay(i_.firmaId, i_.ilkGun, i_.sonGun, i_.faturalar, i_.dekontlar);
+        if (sayim.fatura == 0 && sayim.dekont == 0)
+            return {VeriCikarmaSonucu::VeriYok, 0, 0, true, QStringLiteral("HATA: Çıkarılacak veri bulunamadı!")};
+        if (sayim.kontrollu && sayim.eksikVar) {
+            ReferansListesiYaz(sayim.liste);
+            const QString uyari = ReferansUyarisi(FirmaAdiGetir(QString::number(i_.firmaId)), sayim.liste, i_.hataliDevam);
+            const bool devam = a_.referansUyarisi ? a_.referansUyarisi(uyari, i_.hataliDevam) : false;
+            if (!i_.hataliDevam || !devam)
+                return {VeriCikarmaSonucu::Durduruldu, 0, 0, false, {}};
+        }
+
+        azami_ = sayim.fatura + sayim.dekont;
+        ilerle(0);
+        if (i_.faturalar)
+            s_.fatura = paketYaz(PaketTuru::Fatura);
+        if (i_.dekontlar && !s_.hata)
+            s_.dekont = paketYaz(PaketTuru::Dekont);
+        if (i_.ftpGonder && !s_.hata)
+            s_.hata = !gonder();
+        s_.mesaj = kapanisMesaji(s_, i_.ftpGonder);
+        ilerle(0);
+        return s_;
+    }
+
+private:
+    void ilerle(qint64 konum)
+    {
+        konum_ = konum;
+        if (a_.ilerleme)
+            a_.ilerleme(int(konum_), int(azami_));
+    }
+
+    // Builds one package and writes it; the number of documents it holds.
+    int paketYaz(PaketTuru tur)
+    {
+        const VeriPaketi p = VeriPaketiOlustur(i_.firmaId, i_.ilkGun, i_.sonGun, tur, [this] { ilerle(konum_ + 1); });
+        const QString ad = PaketDosyaAdi(tur, FirmaAdiGetir(QString::number(i_.firmaId)), i_.ilkGun, i_.sonGun);
+        const QString yol = KlasordekiDosya(i_.dizin, ad);
+        if (!DosyaYaz(yol, p.xml) || (i_.yedeklensin && !DosyaYaz(KlasordekiDosya(i_.yedekDizin, ad), p.xml)))
+            s_.hata = true;
+        else
+            yazilanlar_.push_back({yol, ftp::remotePath(i_.ftp.klasor, ad)});
+        return p.belgeSayisi;
+    }
+
+    bool gonder()
+    {
+        if (a_.ftpDurumu)
+            a_.ftpDurumu(true);
+        std::vector<qint64> oncekiler; // bytes of the files before each one
+        qint64 toplam = 0;
+        for (const ftp::Upload& u : yazilanlar_) {
+            oncekiler.push_back(toplam);
+            toplam += QFileInfo(u.localFile).size();
+        }
+        azami_ = toplam;
+        ilerle(0);
+        const ftp::Server sunucu{i_.ftp.sunucu, ftp::portNumber(i_.ftp.port).value_or(0), i_.ftp.kullanici,
+                                 i_.ftp.sifre};
+        const bool tamam = ftp::upload(sunucu, yazilanlar_,
+                                       [&](int dosya, qint64 bayt) { ilerle(oncekiler[size_t(dosya)] + bayt); });
+        ilerle(0);
+        if (a_.ftpDurumu)
+            a_.ftpDurumu(false);
+        return tamam;
+    }
+
+    const VeriCikarmaIstegi& i_;
+    const VeriCikarmaAdimlari& a_;
+    VeriCikarmaSonucu s_;
+    std::vector<ftp::Upload> yazilanlar_;
+    qint64 konum_ = 0;
+    qint64 azami_ = 0;
+};
+
+} // namespace
+
+VeriCikarmaSonucu VeriCikar(const VeriCikarmaIstegi& istek, const VeriCikarmaAdimlari& adimlar)
+{
+    return Calisma(istek, adimlar).calistir();
+}
+
+} // namespace kf

@@ -1,0 +1,156 @@
+// FTP against a local server: files stored whole and replaced, the remote
+// path, the failures that must not pass as success, the progress, and a
+// password that shows up in no log line.
+#include "FtpSunucusu.h"
+#include "platform/ftp/FtpClient.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kf;
+using kf::test::FtpSunucusu;
+
+namespace {
+
+QByteArray oku(const QString& yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
+}
+
+void yaz(const QString& yol, const QByteArray& icerik)
+{
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(icerik);
+}
+
+class FtpIstemcisi : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString kok() const { return dir.filePath(QStringLiteral("ftp")); }
+    QString yerel(const char* ad) const { return dir.filePath(QString::fromLatin1(ad)); }
+};
+
+TEST(FtpYardimcilari, PortAndRemotePath)
+{
+    const struct {
+        const char* yazilan;
+        int port; // 0: refused
+    } portlar[] = {{"21", 21}, {" 2121 ", 2121}, {"1", 1}, {"65535", 65535}, {"0", 0},
+                   {"65536", 0}, {"-21", 0}, {"21a", 0}, {"", 0}, {"2 1", 0}};
+    for (const auto& p : portlar)
+        EXPECT_EQ(ftp::portNumber(QString::fromLatin1(p.yazilan)).value_or(0), p.port) << p.yazilan;
+
+    const struct {
+        const char* klasor;
+        const char* yol;
+    } yollar[] = {{"", "/FT_A.xml"},       {"gelen", "gelen/FT_A.xml"},   {"gelen/", "gelen/FT_A.xml"},
+                  {"/gelen", "/gelen/FT_A.xml"}, {"a\\b", "a/b/FT_A.xml"}, {" / ", "/FT_A.xml"}};
+    for (const auto& y : yollar)
+        EXPECT_EQ(ftp::remotePath(QString::fromLatin1(y.klasor), QStringLiteral("FT_A.xml")),
+                  QString::fromLatin1(y.yol))
+            << y.klasor;
+}
+
+TEST_F(FtpIstemcisi, StoresReplacesAndReportsProgress)
+{
+    FtpSunucusu sunucu(kok());
+    ASSERT_TRUE(sunucu.hazir());
+    const ftp::Server s{QStringLiteral("127.0.0.1"), sunucu.port(), QStringLiteral("ftpci"), QStringLiteral("dogru")};
+    QByteArray buyuk(300000, 'x');
+    buyuk.prepend("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<a>");
+    yaz(yerel("FT_A.xml"), buyuk);
+    yaz(yerel("DK_A.xml"), "<b/>");
+
+    std::vector<std::pair<int, qint64>> ilerleme;
+    ASSERT_TRUE(ftp::upload(s,
+                            {{yerel("FT_A.xml"), ftp::remotePath(QStringLiteral("gelen"), QStringLiteral("FT_A.xml"))},
+                             {yerel("DK_A.xml"), ftp::remotePath(QString(), QStringLiteral("DK_A.xml"))}},
+                            [&](int dosya, qint64 bayt) { ilerleme.emplace_back(dosya, bayt); }));
+    EXPECT_EQ(oku(kok() + QStringLiteral("/gelen/FT_A.xml")), buyuk);
+    EXPECT_EQ(oku(kok() + QStringLiteral("/DK_A.xml")), QByteArray("<b/>"));
+    ASSERT_FALSE(ilerleme.empty());
+    EXPECT_EQ(ilerleme.back(), std::make_pair(1, qint64(4)));
+    qint64 enBuyuk = 0;
+    for (const auto& [dosya, bayt] : ilerleme)
+        if (dosya == 0)
+            enBuyuk = std::max(enBuyuk, bayt);
+    EXPECT_EQ(enBuyuk, buyuk.size());
+
+    // A second, shorter file replaces the first one whole.
+    yaz(yerel("FT_A.xml"), "<c/>");
+    ASSERT_TRUE(ftp::upload(s, {{yerel("FT_A.xml"), QStringLiteral("gelen/FT_A.xml")}}));
+    EXPECT_EQ(oku(kok() + QStringLiteral("/gelen/FT_A.xml")), QByteArray("<c/>"));
+}
+
+TEST_F(FtpIstemcisi, FailuresAreFailures)
+{
+    FtpSunucusu sunucu(kok());
+    ASSERT_TRUE(sunucu.hazir());
+    yaz(yerel("FT_A.xml"), "<a/>");
+    yaz(yerel("DK_A.xml"), "<b/>");
+    const struct {
+        const char* ad;
+        quint16 port;
+        const char* sifre;
+        const char* klasor;
+    } durumlar[] = {{"wrong password", sunucu.port(), "yanlis", "gelen"},
+                    {"missing folder", sunucu.port(), "dogru", "olmayan"},
+                    {"closed port", FtpSunucusu::kapaliPort(), "dogru", "gelen"}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const ftp::Server s{QStringLiteral("127.0.0.1"), d.port, QStringLiteral("ftpci"), QString::fromLatin1(d.sifre)};
+        const QString klasor = QString::fromLatin1(d.klasor);
+        EXPECT_FALSE(ftp::testConnection(s, klasor));
+        EXPECT_FALSE(ftp::upload(s, {{yerel("FT_A.xml"), ftp::remotePath(klasor, QStringLiteral("FT_A.xml"))},
+                                     {yerel("DK_A.xml"), ftp::remotePath(QString(), QStringLiteral("DK_A.xml"))}}));
+        // The first failure ends the upload: the second file was not tried.
+        EXPECT_FALSE(QFile::exists(kok() + QStringLiteral("/DK_A.xml")));
+    }
+    const ftp::Server dogru{QStringLiteral("127.0.0.1"), sunucu.port(), QStringLiteral("ftpci"),
+                            QStringLiteral("dogru")};
+    EXPECT_TRUE(ftp::testConnection(dogru, QStringLiteral("gelen")));
+    EXPECT_TRUE(ftp::testConnection(dogru, QString()));
+    // A local file that cannot be read sends nothing.
+    EXPECT_FALSE(ftp::upload(dogru, {{yerel("yok.xml"), QStringLiteral("/yok.xml")}}));
+    EXPECT_FALSE(QFile::exists(kok() + QStringLiteral("/yok.xml")));
+}
+
+QMutex g_kilit;
+QStringList g_satirlar;
+void topla(QtMsgType, const QMessageLogContext&, const QString& m)
+{
+    QMutexLocker k(&g_kilit);
+    g_satirlar << m;
+}
+
+// With the transfer's trace switched on, the dialogue is logged but the
+// password is not, whether the login works or not.
+TEST_F(FtpIstemcisi, PasswordNeverLogged)
+{
+    const QString isaret = QStringLiteral("Kf7Isaret91");
+    FtpSunucusu sunucu(kok(), isaret);
+    ASSERT_TRUE(sunucu.hazir());
+    yaz(yerel("FT_A.xml"), "<a/>");
+    QLoggingCategory::setFilterRules(QStringLiteral("kf.ftp.debug=true"));
+    const QtMessageHandler onceki = qInstallMessageHandler(topla);
+    const ftp::Server s{QStringLiteral("127.0.0.1"), sunucu.port(), QStringLiteral("ftpci"), isaret};
+    EXPECT_TRUE(ftp::upload(s, {{yerel("FT_A.xml"), QStringLiteral("gelen/FT_A.xml")}}));
+    EXPECT_TRUE(ftp::testConnection(s, QStringLiteral("gelen")));
+    const ftp::Server yanlis{QStringLiteral("127.0.0.1"), sunucu.port(), QStringLiteral("ftpci"), isaret + u'x'};
+    EXPECT_FALSE(ftp::upload(yanlis, {{yerel("FT_A.xml"), QStringLiteral("gelen/FT_A.xml")}}));
+    qInstallMessageHandler(onceki);
+    QLoggingCategory::setFilterRules(QString());
+
+    const QString hepsi = g_satirlar.join(u'\n');
+    EXPECT_TRUE(hepsi.contains(QStringLiteral("> PASS ****"))) << hepsi.toStdString();
+    EXPECT_TRUE(hepsi.contains(QStringLiteral("TYPE A"))) << hepsi.toStdString();
+    EXPECT_TRUE(hepsi.contains(QStringLiteral("EPRT")) || hepsi.contains(QStringLiteral("PORT")));
+    EXPECT_FALSE(hepsi.contains(isaret)) << hepsi.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+// The demo office's debit notes as a new user prints them: for every layout
+// the latest note of that layout, from the last seven days, prints in both
+// forms with logo, company header, paid lines, references and footer note;
+// layout 3's recent notes show an invoice in the note's currency, one in
+// another currency and none. One PNG each in the build folder.
+#include "DemoVeritabani.h"
+#include "SayfaModeli.h"
+
+#include "core/DM1.h"
+#include "platform/Connection.h"
+#include "platform/Dataset.h"
+#include "reports/debitnote/DekontDokumu.h"
+#include "reports/engine/Preparer.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+using namespace kf;
+using report::Form;
+using report::PageModel;
+
+namespace {
+
+QString yazi(const PageModel& m, const char* ad)
+{
+    QStringList s;
+    for (const report::Primitive* p : m.from(0, QLatin1String(ad)))
+        if (p->type == report::Primitive::Type::Text)
+            s << p->text;
+    return s.join(u'\n');
+}
+
+TEST(DekontDokumleriDemo, EveryLayoutPrintsTheRecentNotesWithTheirWholeLetterhead)
+{
+    test::DemoOfisi ofis;
+    ASSERT_TRUE(ofis.kuruldu());
+    DekontDokumleriniKaydet();
+    Connection& db = ofis.db();
+    const QString klasor = QStringLiteral(KF_BINARY_DIR "/dekont-demo");
+    const QDateTime hafta(QDate::currentDate().addDays(-7), QTime(0, 0));
+    int faturaIle = 0, baskaParaIle = 0, faturasiz = 0;
+    for (int tur = 0; tur <= 4; ++tur) {
+        SCOPED_TRACE(tur);
+        QList<qint64> notlar;
+        {
+            QSqlQuery q = db.query(QStringLiteral("SELECT FTDEKONTID FROM FTDEKONT WHERE FTDTIPKODU = :T AND FTDIPTAL = 0 "
+                                                  "AND FTDTARIH >= :H ORDER BY FTDTARIH DESC, FTDEKONTID DESC"),
+                                   {{QStringLiteral("T"), tur}, {QStringLiteral("H"), hafta}});
+            while (q.next())
+                notlar << q.value(0).toLongLong();
+        }
+        ASSERT_FALSE(notlar.isEmpty());
+        for (qint64 id : notlar) {
+            Dataset& satirlar = *ofis.dm().AQDekontDetay;
+            satirlar.close();
+            satirlar.setParam(QStringLiteral("FTDEKONTID"), id);
+            satirlar.open();
+            for (Form form : {Form::Full, Form::Stationery}) {
+                auto d = DekontDokumuYap(ofis.dm(), tur, form);
+                ASSERT_TRUE(d);
+                d->DekontAc(id);
+                const bool ilk = id == notlar.front();
+                const PageModel m = ilk ? test::dokumDosyalariYaz(*d, klasor, QStringLiteral("%1-").arg(tur))
+                                        : report::prepare(*d);
+                EXPECT_EQ(m.pageCount(), 1);
+                if (tur == 3) {
+                    if (form == Form::Full && !yazi(m, "LblFaturaToplami").isEmpty())
+                        ++(yazi(m, "LblGenelToplam").isEmpty() ? baskaParaIle : faturaIle);
+                    else if (form == Form::Full)
+                        ++faturasiz;
+                }
+                if (!ilk || form != Form::Full)
+                    continue;
+                // The letterhead a new user sees at first start.
+                EXPECT_FALSE(m.from(0, QStringLiteral("ImgLogo")).empty());
+                EXPECT_FALSE(yazi(m, "LblUnvan").isEmpty() && tur != 4);
+                if (tur == 0)
+                    EXPECT_TRUE(yazi(m, "LblFirmaReferans").size() > QStringLiteral("FİRMA REFERANS: ").size());
+                if (tur == 2 || tur == 4)
+                    EXPECT_TRUE(yazi(m, "MemoAdlar").contains(QStringLiteral("Ödendi"))
+                                || yazi(m, "MemoAdlar").contains(QStringLiteral("LIM03")));
+                if (tur == 4)
+                    EXPECT_TRUE(yazi(m, "LblDipYazi").contains(QStringLiteral("IBAN")));
+            }
+        }
+    }
+    EXPECT_GT(faturaIle, 0);
+    EXPECT_GT(baskaParaIle, 0);
+    EXPECT_GT(faturasiz, 0);
+}
+
+} // namespace
