@@ -1,8 +1,7 @@
 #pragma once
 // The demo office of the customs stand-in with one paper invoice of each
-// layout: the demo's own invoice of that layout where it has one, otherwise
-// one made from a demo customs file and its client, as the invoice screen
-// would have stored it: its amounts typed, its totals from the layout's own
+// layout of its own (whatever invoices the demo brings), made from a demo
+// customs file and its client, as the invoice screen would have stored it: its amounts typed, its totals from the layout's own
 // totals routine.
 #include "core/DM1.h"
 #include "invoicing/totals/FaturaToplamlari.h"
@@ -25,7 +24,7 @@ public:
             throw std::runtime_error(ofis_.kuruldu().message());
         ofisAyarlari();
         for (int tur = 0; tur < 7; ++tur)
-            ids_[std::size_t(tur)] = faturaBulYaDaYaz(tur);
+            ids_[std::size_t(tur)] = faturaYaz(tur);
     }
     TDM1& dm() { return ofis_.dm(); }
     Connection& db() { return ofis_.db(); }
@@ -44,17 +43,6 @@ private:
             "FTADRES3 = 'TEL: 0212 555 10 20  FAKS: 0212 555 10 21', FTADRES4 = 'www.kelvo.example', "
             "FTIL = 'İSTANBUL', FTVERGIDAIRENO = 'KÜÇÜKÇEKMECE V.D. 5550001112', FTADRESBAS = 1, FTILBAS = 1, "
             "FTVERGIDAIRENOBAS = 1, FT1BYREFERANSNOYAZ = 1, FT1BYREFERANSNOSTRYAZ = 0"));
-    }
-
-    qint64 faturaBulYaDaYaz(int tur)
-    {
-        const QVariant id = db().scalar(
-            QStringLiteral("SELECT MAX(FTFATURAID) FROM FTFATURA WHERE FTFATURATIPKODU = :T "
-                           "AND (EFATURATYPE IS NULL OR EFATURATYPE = 0) AND (FTIPTAL IS NULL OR FTIPTAL = 0)"),
-            {{QStringLiteral("T"), tur}});
-        if (!id.isNull() && id.toLongLong() > 0)
-            return id.toLongLong();
-        return faturaYaz(tur);
     }
 
     // An invoice of layout `tur` from the demo's customs file number tur + 1
