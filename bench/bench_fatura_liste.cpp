@@ -1,14 +1,19 @@
-// Invoice list of the main window over 100 000 invoices of one year.
-// (a) the list's SELECT executed and stepped through with a bare QSqlQuery;
-// (b) from choosing "Tüm yıl" to the list showing its first rows with their
-//     display texts and the record count;
-// then the longest stall of the event loop while the user scrolls the list,
-// and the peak memory.
+// Invoice list of the main window over N invoices of one year (default
+// 100 000):
+//   bench_fatura_liste [N]
+// start to the main window with its lists; (a) the list's SELECT executed and
+// stepped through with a bare QSqlQuery; (b) from choosing "Tüm yıl" to the
+// list showing its first rows with their display texts and the record count;
+// the longest stall of the event loop while the user scrolls the list; a
+// look-up by series and number; an e-Fatura saved with its number; the peak
+// memory. The last line holds the list's figures in one line to compare runs.
 #include "bench_bos_ofis.h"
 #include "bench_fatura_liste_veri.h"
 
 #include "core/DM1.h"
 #include "core/dm/DatasetTanimlari.h"
+#include "core/lookup/VeritabaniAramalari.h"
+#include "core/numbering/Numaralama.h"
 #include "core/mainwindow/ListePaneli.h"
 #include "core/mainwindow/ListeSorgusu.h"
 #include "core/mainwindow/TfrmMain.h"
@@ -18,12 +23,15 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <sys/resource.h>
 
 using namespace kf;
@@ -35,6 +43,12 @@ long tepeBellekMb()
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     return r.ru_maxrss / 1024;
+}
+
+double medyan(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 double hamSorguMs(Connection& c, const QString& sql, int* satir)
@@ -80,12 +94,16 @@ int main(int argc, char** argv)
         d.LogonOK = true;
         d.KullaniciADI = QStringLiteral("BENCH");
     };
+    QElapsedTimer acilis;
+    acilis.start();
     if (!w.FormCreate())
         return 1;
     w.setWindowState(Qt::WindowNoState);
     w.resize(1280, 900);
     w.show();
     app.processEvents();
+    const double acilisMs = acilis.nsecsElapsed() / 1e6;
+    std::printf("start to main window with its lists: %.1f ms\n", acilisMs);
 
     ListePaneli* panel = w.Panel(Liste::Fatura);
     ListeFiltresi f = panel->filtre();
@@ -138,7 +156,41 @@ int main(int argc, char** argv)
     aralik.restart();
     app.exec();
     std::printf("longest event-loop stall while scrolling: %.1f ms (goal <= 100)\n", enUzun);
-    std::printf("peak memory: %ld MB\n", tepeBellekMb());
+
+    // A look-up by series and number, as the debit-note and statement screens
+    // make one (the generator numbers the invoices 1..N, each with its series).
+    std::vector<double> aramalar;
+    QRandomGenerator rnd(7);
+    for (int i = 0; i < 21; ++i) {
+        const int no = 1 + int(rnd.bounded(adet));
+        const QString seri = QStringLiteral("%1").arg(no - 1).right(3);
+        QElapsedTimer t;
+        t.start();
+        FaturaTarihiGetir(seri, yil, no);
+        aramalar.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("look-up by series and number: %.2f ms (median of 21)\n", medyan(aramalar));
+
+    // An e-Fatura saved with its number: the number taken, the row written
+    // and the counter moved on in one write transaction.
+    dm.ADOConnection1->exec(QStringLiteral("UPDATE FTSABIT SET EFATURAHARFGRUBU = 'EFA'"));
+    std::vector<double> kayitlar;
+    for (int i = 0; i < 21; ++i) {
+        QElapsedTimer t;
+        t.start();
+        FaturaNoAlKaydet(*dm.ADOConnection1, 1, yil, [&](const QString& seri, int no) {
+            dm.ADOConnection1->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO, FTFATURATARIHI, "
+                                                   "EFATURATYPE, FTIPTAL, FTKAPALI) VALUES (:S, :N, :T, 1, 0, 0)"),
+                                    {{QStringLiteral("S"), seri}, {QStringLiteral("N"), no},
+                                     {QStringLiteral("T"), QDateTime(QDate(yil, 6, 1), QTime(12, 0))}});
+        });
+        kayitlar.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("e-Fatura saved with its number: %.2f ms (median of 21)\n", medyan(kayitlar));
+
+    const long bellek = tepeBellekMb();
+    std::printf("peak memory: %ld MB\n", bellek);
+    std::printf("first-rows-ms=%.1f count-ms=%.1f peak-mb=%ld scroll-stall-ms=%.1f\n", b, b, bellek, enUzun);
 
     w.GirisEkrani = nullptr;
     return 0;

@@ -12,11 +12,10 @@
 # Programs kept out of the run until a difference it found is settled (each
 # with what differs); remove a name to take the program back in.
 set(KF_SQLSERVER_RUN_PENDING
-    # documents and the balance list, written beside this run and not yet passed
-    # through it: each fails on the SQL Server dialect and is to be taken in with
-    # what it finds mended
+    # documents, written beside this run and not yet passed through it: each
+    # fails on the SQL Server dialect and is to be taken in with what it finds
+    # mended
     test_dekont_belgeleri test_dekont_kurallari test_gider_ekranlari
-    test_cari_genel test_cari_genel_dokumu
     # its set-up writes the picture as a SQLite blob literal, which T-SQL does not read
     test_dekont_dokumleri)
 

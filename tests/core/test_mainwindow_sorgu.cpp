@@ -50,14 +50,21 @@ TEST(ListeSorgusu, DonemVeYilSartlari)
 
     f.donem = DonemTumYil;
     f.yil = 2021;
-    EXPECT_EQ(parcalar(Liste::GiderPusulasi, f).WhereStr, " WHERE YEAR(FISTARIHI) = 2021 ");
+    // A whole year is a range on the stored date (an index serves it), the
+    // last day's late hours inside.
+    EXPECT_EQ(parcalar(Liste::GiderPusulasi, f).WhereStr,
+              " WHERE (FISTARIHI >= {ts '2021-01-01 00:00:00'} AND FISTARIHI < {ts '2022-01-01 00:00:00'}) ");
 
     // The invoice kind radio narrows the invoices only.
     const char* const turler[] = {"", " AND EFATURATYPE = 0 ", " AND EFATURATYPE = 1 ", " AND EFATURATYPE = 2 "};
     for (int tur = 0; tur < 4; ++tur) {
         f.faturaTuru = tur;
-        EXPECT_EQ(parcalar(Liste::Fatura, f).WhereStr, QString(" WHERE YEAR(FTFATURATARIHI) = 2021 ") + turler[tur]);
-        EXPECT_EQ(parcalar(Liste::Tahsilat, f).WhereStr, " WHERE YEAR(FTTAHSILMAKBUZUTARIHI) = 2021 ");
+        EXPECT_EQ(parcalar(Liste::Fatura, f).WhereStr,
+                  QString(" WHERE (FTFATURATARIHI >= {ts '2021-01-01 00:00:00'} AND FTFATURATARIHI < {ts '2022-01-01 "
+                          "00:00:00'}) ") + turler[tur]);
+        EXPECT_EQ(parcalar(Liste::Tahsilat, f).WhereStr,
+                  " WHERE (FTTAHSILMAKBUZUTARIHI >= {ts '2021-01-01 00:00:00'} AND FTTAHSILMAKBUZUTARIHI < {ts "
+                  "'2022-01-01 00:00:00'}) ");
     }
 }
 
@@ -81,7 +88,8 @@ TEST(ListeSorgusu, SiralamaVeYon)
     f.siralama = 1;
     f.kucuktenBuyuge = false;
     p = parcalar(Liste::Dekont, f);
-    EXPECT_EQ(SorguMetni(p), "SELECT * FROM FTDEKONT WITH(NOLOCK) \n WHERE YEAR(FTDTARIH) = 2024 \n"
+    EXPECT_EQ(SorguMetni(p), "SELECT * FROM FTDEKONT WITH(NOLOCK) \n WHERE (FTDTARIH >= {ts '2024-01-01 00:00:00'} AND "
+                             "FTDTARIH < {ts '2025-01-01 00:00:00'}) \n"
                              " ORDER BY FTDTARIH  DESC ,FTDEKONTID \n DESC ");
 
     // Expense invoices by firm order by the firm's name, not its id.

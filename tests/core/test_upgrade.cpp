@@ -65,11 +65,11 @@ QStringList rows(Connection& db, const QString& sql)
 TEST(UpgradeSteps, ListParsesIntoItsSteps)
 {
     const QList<UpgradeStep>& steps = yukseltmeAdimlari();
-    ASSERT_EQ(steps.size(), 102);
+    ASSERT_EQ(steps.size(), 104);
     int indexes = 0;
     for (const UpgradeStep& s : steps)
         indexes += s.indexes.size();
-    EXPECT_EQ(indexes, 22);
+    EXPECT_EQ(indexes, 25);
 
     const ColumnChange widen = parseColumnChange(u"FTTESCILNO varchar(16) to varchar(18) +NULL");
     EXPECT_EQ(widen.op, ColumnChange::Op::VarcharDegistir);
@@ -81,6 +81,35 @@ TEST(UpgradeSteps, ListParsesIntoItsSteps)
     EXPECT_EQ(withDefault.defaultValue, QStringLiteral("'BEYANNAME BEDELİ'"));
     EXPECT_EQ(parseColumnChange(u"FTIPTAL bit +null default 0").extra, QStringLiteral("null default 0"));
     EXPECT_THROW(parseColumnChange(u"X varchar(3) to numeric(18,2)"), std::invalid_argument);
+}
+
+TEST(SchemaUpgrade, NumberAndLookUpStatementsProbeAnIndex)
+{
+    KF_SKIP_ON_SQLSERVER("reads the embedded file's query plans");
+    FreshDb f;
+    upgradeSchema(*f.db, on(2031, 5, 1));
+    // The shapes the numbering and the look-ups send; the planner must find
+    // one index entry, not read the table.
+    const struct {
+        const char* sql;
+        const char* index;
+    } durumlar[] = {
+        {"SELECT FTFATURAID FROM FTFATURA WITH(NOLOCK) WHERE FTFATURASERI = 'EFA' AND FTFATURANO = 5 AND EFATURATYPE = 1 "
+         "AND (FTFATURATARIHI >= {ts '2031-01-01 00:00:00'} AND FTFATURATARIHI < {ts '2032-01-01 00:00:00'})",
+         "FTFATURA_SERINO_IDX"},
+        {"SELECT FTFATURAID FROM FTFATURA WITH(NOLOCK) WHERE EFATURAINVOICEID = 'EFA2031000000005'",
+         "FTFATURA_EFATURAINVOICEID_IDX"},
+        {"SELECT MAX(FTVSIRANO) AS FTVSIRANO FROM FTVIRMAN WITH(NOLOCK)", "FTVIRMAN_SIRANO_IDX"},
+        {"SELECT FTDSIRANO FROM FTDEKONT WITH(NOLOCK) WHERE FTDSIRANO = 3 "
+         "AND (FTDTARIH >= {ts '2031-01-01 00:00:00'} AND FTDTARIH < {ts '2032-01-01 00:00:00'})",
+         "FTDEKONT_FTDSIRANO_IDX"},
+    };
+    for (const auto& d : durumlar) {
+        const QString plan = rows(*f.db, QStringLiteral("EXPLAIN QUERY PLAN ") + f.db->dialect().translate(QString::fromUtf8(d.sql)))
+                                 .join(u'|');
+        EXPECT_TRUE(plan.contains(QLatin1String(d.index)) && !plan.contains(QLatin1String("SCAN FTFATURA,")))
+            << d.sql << "\n" << plan.toStdString();
+    }
 }
 
 TEST(SchemaUpgrade, FreshDatabaseGetsExactlyTheMissingColumnsIndexesAndRows)
@@ -97,10 +126,10 @@ TEST(SchemaUpgrade, FreshDatabaseGetsExactlyTheMissingColumnsIndexesAndRows)
     EXPECT_TRUE(afterSet.contains(beforeSet));
     EXPECT_EQ(afterSet - beforeSet, goldenAddedColumns());
 
-    // 22 indexes, named per table since SQLite index names are per database.
+    // 25 indexes, named per table since SQLite index names are per database.
     const QStringList idx = rows(*f.db, QStringLiteral(
         "SELECT tbl_name || '.' || name FROM sqlite_master WHERE type = 'index' AND name LIKE '%_IDX' ORDER BY 1"));
-    EXPECT_EQ(idx.size(), 22);
+    EXPECT_EQ(idx.size(), 25);
     EXPECT_TRUE(idx.contains(QStringLiteral("FTDEKONT.FTDEKONT_ADRESID_IDX")));
     EXPECT_TRUE(idx.contains(QStringLiteral("FTVIRMAN.FTVIRMAN_AKTARILANFIRMA_IDX")));
     EXPECT_TRUE(idx.contains(QStringLiteral("FTFATURA.FTFATURA_ADRESID_IDX")));
@@ -154,7 +183,7 @@ TEST(SchemaUpgrade, OldDatabaseGetsColumnsDefaultsAndNullRepairs)
     QTemporaryDir dir;
     auto db = test::openTempSqlite(dir);
     db->exec(QStringLiteral("CREATE TABLE FTFATURA (FTFATURAID INTEGER PRIMARY KEY AUTOINCREMENT, "
-                            "FTFATURANO int, FTADRESID int, FTFATURATARIHI datetime)"));
+                            "FTFATURASERI varchar(3), FTFATURANO int, FTADRESID int, FTFATURATARIHI datetime)"));
     db->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURANO) VALUES (1)"));
     db->exec(QStringLiteral("CREATE TABLE FTSABIT (FTSABITID INTEGER PRIMARY KEY AUTOINCREMENT, FTUNVAN varchar(60))"));
     db->exec(QStringLiteral("INSERT INTO FTSABIT (FTUNVAN) VALUES ('OFİS')"));

@@ -74,10 +74,13 @@ TEST_F(CariGenel, EveryFirmEqualsItsStatement)
             for (int f : firmalar) {
                 const CariDonem d{f, o.ilk, o.son, doviz, taslak};
                 CariHareketYaz(db(), 9, d);
-                QSqlQuery q = db().query(QStringLiteral("SELECT SUM(FTBORC), SUM(FTALACAK) FROM FTCARIHAREKET WHERE FTUSERID = 9"));
-                ASSERT_TRUE(q.next());
-                const Money borc = db().dialect().readMoney(q.value(0)).value_or(Money());
-                const Money alacak = db().dialect().readMoney(q.value(1)).value_or(Money());
+                Money borc, alacak;
+                {
+                    QSqlQuery q = db().query(QStringLiteral("SELECT SUM(FTBORC), SUM(FTALACAK) FROM FTCARIHAREKET WHERE FTUSERID = 9"));
+                    ASSERT_TRUE(q.next());
+                    borc = db().dialect().readMoney(q.value(0)).value_or(Money());
+                    alacak = db().dialect().readMoney(q.value(1)).value_or(Money());
+                }
                 const Money devreden = CariDevirHesapla(db(), d).bakiye();
                 const CariGenelSatiri* s = bul(liste, f);
                 const CariGenelSatiri bos;

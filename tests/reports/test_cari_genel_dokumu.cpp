@@ -77,9 +77,10 @@ TEST_F(CariGenelDokumu, ManyFirmsOverPagesAsPdfAndPng)
     QList<CariGenelSatiri> s;
     Money borcBakiye, alacakBakiye;
     for (int i = 0; i < 70; ++i) {
+        // Whole cents, as the work table's columns keep them on either back end.
         const CariGenelSatiri x{i + 1, QStringLiteral("ÖZGÜR İTHALAT İHRACAT ŞİŞECİLİK TİCARET %1").arg(i, 2, 10, QChar(u'0')),
-                                Money::fromInt(1000 * (i % 7) - 2500), Money::fromRaw(123456789 * (i % 5)),
-                                Money::fromRaw(98765432 * (i % 3))};
+                                Money::fromInt(1000 * (i % 7) - 2500), tl("12345.67") * (i % 5),
+                                tl("9876.54") * (i % 3)};
         s << x;
         (x.bakiye() > Money() ? borcBakiye : alacakBakiye) += x.bakiye() > Money() ? x.bakiye() : -x.bakiye();
     }

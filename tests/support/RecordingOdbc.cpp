@@ -387,12 +387,19 @@ private:
     OdbcType type(int i) const
     {
         const EmulatedResult& r = m_batch.results[m_set];
+        // The server gives an expression one type for the whole column: a
+        // sum that is 0 in its first row and has decimals further down is
+        // numeric throughout, not an integer.
         QVariant sample;
-        for (const QVariantList& row : r.rows)
-            if (row.value(i).isValid()) {
-                sample = row.value(i);
+        for (const QVariantList& row : r.rows) {
+            const QVariant v = row.value(i);
+            if (!v.isValid())
+                continue;
+            if (!sample.isValid() || v.typeId() == QMetaType::Double)
+                sample = v;
+            if (sample.typeId() == QMetaType::Double)
                 break;
-            }
+        }
         return odbcTypeOf(r.columns.value(i).declaredType, sample);
     }
 

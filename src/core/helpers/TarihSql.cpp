@@ -15,6 +15,11 @@ QString TarihAraligiSql(const Dialect& dialect, const QString& alan, const QDate
            + alan + QStringLiteral(" < ") + dialect.dateLiteral(QDateTime(son.addDays(1), QTime(0, 0, 0))) + u')';
 }
 
+QString YilAraligiSql(const Dialect& dialect, const QString& alan, int yil)
+{
+    return TarihAraligiSql(dialect, alan, QDate(yil, 1, 1), QDate(yil, 12, 31));
+}
+
 QString TarihOncesiSql(const Dialect& dialect, const QString& alan, const QDate& tarih)
 {
     return alan + QStringLiteral(" < ") + dialect.dateLiteral(QDateTime(tarih, QTime(0, 0, 0)));

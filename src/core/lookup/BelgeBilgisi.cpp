@@ -1,5 +1,6 @@
 #include "core/lookup/BelgeAramalari.h"
 #include "core/helpers/SayiMetin.h"
+#include "core/helpers/TarihSql.h"
 #include "core/lookup/AramaSorgusu.h"
 #include "core/lookup/VeritabaniAramalari.h"
 
@@ -27,9 +28,9 @@ bool BelgeBilgisiGetir(int yil, const QString& referans, BelgeBilgisi& bilgi)
         const qint64 no = referans.trimmed().toLongLong(&ok);
         AramaSorgusu q(QStringLiteral("SELECT FTDEKONTID,FTDTARIH,FTDTOPLAMTUTAR FROM FTDEKONT WITH(NOLOCK) "
                                       "WHERE FTDSIRANO = :NO AND ")
-                           + baglanti().dialect().yearOf(QStringLiteral("FTDTARIH"))
-                           + QStringLiteral(" = :YIL ORDER BY FTDEKONTID DESC"),
-                       {{QStringLiteral("NO"), ok ? no : 0}, {QStringLiteral("YIL"), yil}});
+                           + YilAraligiSql(baglanti().dialect(), QStringLiteral("FTDTARIH"), yil)
+                           + QStringLiteral(" ORDER BY FTDEKONTID DESC"),
+                       {{QStringLiteral("NO"), ok ? no : 0}});
         if (!q.var()) return false;
         bilgi.Tarih = q.tarih(QStringLiteral("FTDTARIH"));
         bilgi.Tutar = q.para(QStringLiteral("FTDTOPLAMTUTAR"));
@@ -41,11 +42,8 @@ bool BelgeBilgisiGetir(int yil, const QString& referans, BelgeBilgisi& bilgi)
     QString sql = QStringLiteral("SELECT FTFATURAID,FTFATURATARIHI,FTTOPLAMTUTAR,EFATURAINVOICEID FROM FTFATURA "
                                  "WITH(NOLOCK) WHERE FTFATURASERI = :SERI AND FTFATURANO = :NO");
     QVariantMap p{{QStringLiteral("SERI"), seri}, {QStringLiteral("NO"), no}};
-    if (yil != 0) {
-        sql += QStringLiteral(" AND ") + baglanti().dialect().yearOf(QStringLiteral("FTFATURATARIHI"))
-             + QStringLiteral(" = :YIL");
-        p.insert(QStringLiteral("YIL"), yil);
-    }
+    if (yil != 0)
+        sql += QStringLiteral(" AND ") + YilAraligiSql(baglanti().dialect(), QStringLiteral("FTFATURATARIHI"), yil);
     AramaSorgusu q(sql + QStringLiteral(" ORDER BY FTFATURATARIHI DESC"), p);
     if (!q.var()) return false;
     bilgi.Tarih = q.tarih(QStringLiteral("FTFATURATARIHI"));

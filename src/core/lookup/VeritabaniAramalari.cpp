@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include "core/DM1.h"
 #include "core/helpers/MetinYardimcilari.h"
+#include "core/helpers/TarihSql.h"
 #include "core/helpers/YerelAyarlar.h"
 #include "core/lookup/AramaSorgusu.h"
 #include "platform/FormatMask.h"
@@ -25,16 +26,13 @@ QString faturaSecimi(const QString& kolonlar, int yil)
     QString sql = QStringLiteral("SELECT ") + kolonlar
         + QStringLiteral(" FROM FTFATURA WITH(NOLOCK) WHERE FTFATURASERI = :SERI AND FTFATURANO = :NO");
     if (yil != 0)
-        sql += QStringLiteral(" AND ") + baglanti().dialect().yearOf(QStringLiteral("FTFATURATARIHI"))
-             + QStringLiteral(" = :YIL");
+        sql += QStringLiteral(" AND ") + YilAraligiSql(baglanti().dialect(), QStringLiteral("FTFATURATARIHI"), yil);
     return sql + QStringLiteral(" ORDER BY FTFATURATARIHI DESC");
 }
 
-QVariantMap faturaParametreleri(const QString& seri, int yil, qint64 no)
+QVariantMap faturaParametreleri(const QString& seri, qint64 no)
 {
-    QVariantMap p{{QStringLiteral("SERI"), seri}, {QStringLiteral("NO"), no}};
-    if (yil != 0) p.insert(QStringLiteral("YIL"), yil);
-    return p;
+    return {{QStringLiteral("SERI"), seri}, {QStringLiteral("NO"), no}};
 }
 
 bool kurGetir(const char* alisKolonu, const char* satisKolonu, Money& alis, Money& satis, const QDate& tarih)
@@ -242,7 +240,7 @@ QString FaturaNoYaziGetir(const QString& seri, int yil, qint64 no)
 {
     QString yazi = seri + QString::number(no);
     AramaSorgusu q(faturaSecimi(QStringLiteral("FTFATURAID,EFATURATYPE,EFATURAINVOICEID"), yil),
-                   faturaParametreleri(seri, yil, no));
+                   faturaParametreleri(seri, no));
     if (q.var() && q.tamSayi(QStringLiteral("EFATURATYPE")) != 0)
         yazi = q.metin(QStringLiteral("EFATURAINVOICEID"));
     return yazi;
@@ -250,7 +248,7 @@ QString FaturaNoYaziGetir(const QString& seri, int yil, qint64 no)
 
 QString FaturaTarihiGetir(const QString& seri, int yil, qint64 no)
 {
-    AramaSorgusu q(faturaSecimi(QStringLiteral("FTFATURAID,FTFATURATARIHI"), yil), faturaParametreleri(seri, yil, no));
+    AramaSorgusu q(faturaSecimi(QStringLiteral("FTFATURAID,FTFATURATARIHI"), yil), faturaParametreleri(seri, no));
     if (!q.var()) return {};
     const QDateTime t = q.tarih(QStringLiteral("FTFATURATARIHI"));
     // A zero date (30.12.1899 and before) counts as none.
@@ -260,7 +258,7 @@ QString FaturaTarihiGetir(const QString& seri, int yil, qint64 no)
 
 Money FaturaTutariGetir(const QString& seri, int yil, qint64 no)
 {
-    AramaSorgusu q(faturaSecimi(QStringLiteral("FTFATURAID,FTTOPLAMTUTAR"), yil), faturaParametreleri(seri, yil, no));
+    AramaSorgusu q(faturaSecimi(QStringLiteral("FTFATURAID,FTTOPLAMTUTAR"), yil), faturaParametreleri(seri, no));
     return q.var() ? q.para(QStringLiteral("FTTOPLAMTUTAR")) : Money();
 }
 

@@ -61,10 +61,12 @@ public:
         p_.insert(QStringLiteral("SON"), QDateTime(gun.addDays(1), QTime(0, 0)));
         return QStringLiteral("(%1 >= :ILK AND %1 < :SON)").arg(sutun);
     }
+    // A range on the stored date, which its index serves.
     QString yil(const QString& tarihSutunu, int yil)
     {
-        p_.insert(QStringLiteral("YIL"), yil);
-        return QStringLiteral("YEAR(%1) = :YIL").arg(tarihSutunu);
+        p_.insert(QStringLiteral("YILBASI"), QDateTime(QDate(yil, 1, 1), QTime(0, 0)));
+        p_.insert(QStringLiteral("YILSONU"), QDateTime(QDate(yil + 1, 1, 1), QTime(0, 0)));
+        return QStringLiteral("(%1 >= :YILBASI AND %1 < :YILSONU)").arg(tarihSutunu);
     }
     QString aralik(const QString& sutun, qint64 ilk, qint64 son)
     {

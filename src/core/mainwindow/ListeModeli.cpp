@@ -26,6 +26,15 @@ ListeModeli::ListeModeli(const ListeTanimi& tanim, Dataset* ds, QObject* parent)
     kaynak_->setColumns(alanlar, basliklar);
     kaynak_->setReadOnly(true);
     setSourceModel(kaynak_);
+    connect(ds_, &Dataset::afterOpen, this, [this] { renkAlanlari_.reset(); });
+    connect(ds_, &Dataset::rowsAboutToReset, this, [this] { renkAlanlari_.reset(); });
+}
+
+const ListeModeli::RenkAlanlari& ListeModeli::renkAlanlari() const
+{
+    if (!renkAlanlari_)
+        renkAlanlari_ = RenkAlanlari{alanNo("EFATURATYPE"), alanNo("EFATURASTATUS"), alanNo("FTIPTAL")};
+    return *renkAlanlari_;
 }
 
 int ListeModeli::alanNo(const char* ad) const
@@ -44,14 +53,12 @@ QVariant ListeModeli::data(const QModelIndex& index, int role) const
         return f;
     }
     if (role == Qt::ForegroundRole && tanim_.liste == Liste::Fatura) {
-        const int tur = alanNo("EFATURATYPE");
-        const int durum = alanNo("EFATURASTATUS");
-        const int iptal = alanNo("FTIPTAL");
-        if (tur < 0 || durum < 0 || iptal < 0)
+        const RenkAlanlari& a = renkAlanlari();
+        if (!a.var())
             return {};
         const int satir = index.row();
-        switch (FaturaSatirRengi(ds_->cell(satir, tur).toLongLong(), ds_->cell(satir, durum),
-                                 ds_->cell(satir, iptal).toBool())) {
+        switch (FaturaSatirRengi(ds_->cell(satir, a.tur).toLongLong(), ds_->cell(satir, a.durum),
+                                 ds_->cell(satir, a.iptal).toBool())) {
         case SatirRengi::Kirmizi: return QColor(Qt::red);
         case SatirRengi::Zeytin: return QColor(128, 128, 0);
         case SatirRengi::Normal: return QColor(Qt::black);

@@ -3,6 +3,7 @@
 #include "core/mainwindow/ListeTanimlari.h"
 
 #include <QIdentityProxyModel>
+#include <optional>
 
 namespace kf {
 class Dataset;
@@ -20,10 +21,18 @@ public:
 
 private:
     int alanNo(const char* ad) const;
+    // The row colour's three fields by index, found once per opening of the
+    // dataset (an opening may rebuild its fields), not by name per cell.
+    struct RenkAlanlari {
+        int tur = -1, durum = -1, iptal = -1;
+        bool var() const { return tur >= 0 && durum >= 0 && iptal >= 0; }
+    };
+    const RenkAlanlari& renkAlanlari() const;
 
     const ListeTanimi& tanim_;
     Dataset* ds_;
     DatasetModel* kaynak_;
+    mutable std::optional<RenkAlanlari> renkAlanlari_;
 };
 
 // Invoice-list cells: the grid's colours, then the row's own font colour.

@@ -37,7 +37,8 @@ SorguParcalari SorguParcalariOlustur(const ListeTanimi& t, const ListeFiltresi& 
     p.SelectStr = ListeSelectMetni(t);
 
     if (f.donem == DonemTumYil) {
-        p.WhereStr = QString::fromUtf8(t.yilMetni) + QString::number(f.yil) + QStringLiteral(" ");
+        p.WhereStr = QStringLiteral(" WHERE ") + YilAraligiSql(dialect, QString::fromLatin1(t.tarihAlani), f.yil) +
+                     QStringLiteral(" ");
     } else {
         const QDate ilk = bugun.addDays(-GunSayisi(f.donem));
         p.WhereStr = QStringLiteral(" WHERE ") +

@@ -65,9 +65,8 @@ struct ListeTanimi {
     const char* datasetAdi;
     const char* tablo;
     const char* anahtar;     // key column, used to keep the current row on reread
-    const char* tarihAlani;  // date column of the period filter
+    const char* tarihAlani;  // date column of the period and year filters
     const char* selectMetni; // empty for the invoices (their column list)
-    const char* yilMetni;    // " WHERE YEAR(col) = "
     std::vector<SiralamaTanimi> siralamalar;
     std::vector<SutunTanimi> sutunlar;
     // Search kinds; with one kind the tab shows no kind box.

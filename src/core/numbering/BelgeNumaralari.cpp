@@ -2,6 +2,7 @@
 #include <QSqlQuery>
 
 #include "core/DM1.h"
+#include "core/helpers/TarihSql.h"
 #include "core/numbering/Numaralama.h"
 #include "core/numbering/SayacSatiri.h"
 #include "platform/Connection.h"
@@ -63,10 +64,10 @@ int dekontSiraNo(Connection& c, const QDate& tarih)
     const auto sabit = numara::sabitOku(c, {kDekontSayaci});
     if (!sabit)
         throw UserError(numara::sabitSatiriYokMesaji(kDekont, false));
-    const QString sql = QStringLiteral("SELECT FTDSIRANO FROM FTDEKONT WITH(NOLOCK) WHERE FTDSIRANO = :NO AND %1 = :YIL")
-                            .arg(c.dialect().yearOf(QStringLiteral("FTDTARIH")));
+    const QString sql = QStringLiteral("SELECT FTDSIRANO FROM FTDEKONT WITH(NOLOCK) WHERE FTDSIRANO = :NO AND %1")
+                            .arg(YilAraligiSql(c.dialect(), QStringLiteral("FTDTARIH"), tarih.year()));
     int no = sabit->sayi(kDekontSayaci);
-    while (c.query(sql, {{QStringLiteral("NO"), no}, {QStringLiteral("YIL"), tarih.year()}}).next())
+    while (c.query(sql, {{QStringLiteral("NO"), no}}).next())
         ++no;
     return no;
 }

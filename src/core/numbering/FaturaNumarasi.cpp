@@ -3,6 +3,7 @@
 
 #include "core/DM1.h"
 #include "core/helpers/MetinYardimcilari.h"
+#include "core/helpers/TarihSql.h"
 #include "core/numbering/Numaralama.h"
 #include "core/numbering/SayacSatiri.h"
 #include "core/numbering/YerelFaturaNoDosyasi.h"
@@ -36,14 +37,16 @@ std::optional<YilSatiri> yilSatiriOku(Connection& c, int yil)
     return YilSatiri{q.value(0), q.value(1)};
 }
 
+// One probe of the series-and-number index, however many invoices the table holds.
 bool faturaNoKullanilmis(Connection& c, int tur, int yil, const QString& seri, int no)
 {
     QSqlQuery q = c.query(QStringLiteral("SELECT FTFATURAID,EFATURATYPE,FTFATURASERI,FTFATURANO FROM FTFATURA WITH(NOLOCK) "
-                                         "WHERE EFATURATYPE = :TUR AND FTFATURASERI = :SERI AND FTFATURANO = :NO AND %1 = :YIL")
-                              .arg(c.dialect().yearOf(QStringLiteral("FTFATURATARIHI"))),
-                          {{QStringLiteral("TUR"), tur}, {QStringLiteral("SERI"), seri},
-                           {QStringLiteral("NO"), no}, {QStringLiteral("YIL"), yil}});
-    return q.next();
+                                         "WHERE FTFATURASERI = :SERI AND FTFATURANO = :NO AND EFATURATYPE = :TUR AND %1")
+                              .arg(YilAraligiSql(c.dialect(), QStringLiteral("FTFATURATARIHI"), yil)),
+                          {{QStringLiteral("TUR"), tur}, {QStringLiteral("SERI"), seri}, {QStringLiteral("NO"), no}});
+    const bool var = q.next();
+    q.finish();
+    return var;
 }
 
 enum class Ilerleme { Ilerledi, Degismedi };

@@ -283,6 +283,13 @@ const StepSpec kSteps[] = {
       "USERID_IDX [FTUSERID] ASC"},
     {Indeksler, "FTCARIGENEL",  // 102
       "USERID_IDX [FTCGUSERID] ASC"},
+    // Taking a number asks whether it is already used, and the look-ups find
+    // an invoice by series and number or by its e-invoice number: one probe
+    // each instead of reading the table. The next transfer number is MAX+1.
+    {Indeksler, "FTFATURA",  // 103
+      "SERINO_IDX [FTFATURASERI] ASC, [FTFATURANO] ASC; EFATURAINVOICEID_IDX [EFATURAINVOICEID] ASC"},
+    {Indeksler, "FTVIRMAN",  // 104
+      "SIRANO_IDX [FTVSIRANO] ASC"},
 };
 
 UpgradeStep buildStep(int number, const StepSpec& spec)

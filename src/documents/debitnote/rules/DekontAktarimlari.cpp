@@ -1,5 +1,6 @@
 #include "documents/debitnote/rules/DekontAktarimlari.h"
 
+#include "core/helpers/TarihSql.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
@@ -131,10 +132,8 @@ bool FaturaAc(Dataset& fatura, const QString& seri, qint64 no, int yil)
     fatura.clearParams();
     fatura.setParam(QStringLiteral("SERI"), seri);
     fatura.setParam(QStringLiteral("NO"), no);
-    if (yil > 0) {
-        sql += QStringLiteral(" AND YEAR(FTFATURATARIHI) = :YIL");
-        fatura.setParam(QStringLiteral("YIL"), yil);
-    }
+    if (yil > 0)
+        sql += QStringLiteral(" AND ") + YilAraligiSql(fatura.connection()->dialect(), QStringLiteral("FTFATURATARIHI"), yil);
     fatura.setSql(sql + QStringLiteral(" ORDER BY FTFATURATARIHI DESC"));
     fatura.open();
     return !fatura.isEmpty();
