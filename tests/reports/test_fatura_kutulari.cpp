@@ -6,6 +6,7 @@
 
 #include "DbFixture.h"
 #include "SayfaModeli.h"
+#include "TestBackEnd.h"
 
 #include "core/schema/SchemaModel.h"
 #include "platform/Connection.h"
@@ -136,6 +137,7 @@ protected:
 
     void SetUp() override
     {
+        KF_SKIP_ON_SQLSERVER("the declared widths are read from the embedded database's own description");
         DbFixture::SetUp();
         const auto s = kolonlar(QStringLiteral("FTSABIT"));
         QStringList atama;
