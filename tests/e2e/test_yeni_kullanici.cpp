@@ -160,7 +160,14 @@ struct Durum {
 Durum durum(const QString& dosya)
 {
     auto db = Connection::openSqlite(dosya, false);
-    return {test::schemaDump(*db), test::rowCounts(*db)};
+    QString sema = test::schemaDump(*db);
+    // The demo's integrator stand-in gets a new address and password at every start.
+    for (const char* k : {"EFATURATURKKEPSERVICEURL", "EFATURAPASSWORDTKEP"}) {
+        const QString v = db->scalar(QStringLiteral("SELECT %1 FROM FTSABIT").arg(QLatin1String(k))).toString();
+        if (!v.isEmpty())
+            sema.replace(v, QStringLiteral("<%1>").arg(QLatin1String(k)));
+    }
+    return {sema, test::rowCounts(*db)};
 }
 
 ino_t dugum(const QString& dosya)
@@ -225,6 +232,13 @@ TEST(YeniKullanici, RunCommandEndsAtTheLoginOnTheDemoAndASecondStartReusesIt)
     ilk = durum(db);
     ilkDugum = dugum(db);
     EXPECT_TRUE(ilk.satirlar.contains(QStringLiteral("FTSABIT=1")));
+    {
+        auto c = Connection::openSqlite(db, false);
+        EXPECT_TRUE(c->scalar(QStringLiteral("SELECT EFATURATURKKEPSERVICEURL FROM FTSABIT"))
+                        .toString()
+                        .startsWith(QStringLiteral("http://127.0.0.1:")))
+            << "the demo's integrator is the stand-in run.sh started";
+    }
 
     {
         Baslatma b(ev.path(), ekran.ad());

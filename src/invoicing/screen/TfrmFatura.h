@@ -117,8 +117,10 @@ public:
     // True when no other live invoice carries the file SecilenKelvoDosyaNo, or
     // when the user wants another one anyway.
     bool OncedenFaturaVarDevamEt();
+    bool YeniFaturayaDosyaOnayi(const QString& komut);
     // Copies the file SecilenKelvoDosyaNo into the row (left unsaved).
-    void DosyaBilgileriAktar();
+    // `oncekiSoruldu`: the earlier-invoice question was already answered yes.
+    void DosyaBilgileriAktar(bool oncekiSoruldu = false);
 
     // ---- totals, service items, calculation log (TfrmFaturaToplamlar.cpp) ------------
     // Entering and leaving an amount, rate or discount field of the layout
