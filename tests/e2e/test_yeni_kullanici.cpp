@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -52,35 +53,31 @@ QString calistir(const QString& program, const QStringList& argumanlar)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// A virtual X display of its own, on the first free display number.
+// A virtual X display of its own. Display numbers near 0 are where other
+// servers on a shared machine come and go, so it takes a random free one far
+// above them and counts as open only once a client can reach it.
 class SanalEkran {
 public:
     bool ac()
     {
-        x_.setProgram(QStringLiteral("Xvfb"));
-        x_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                         QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp")});
-        x_.start();
-        if (!x_.waitForStarted(5000))
-            return false;
-        QByteArray cikti;
-        bekle(10000, [&] {
-            cikti += x_.readAllStandardOutput();
-            return cikti.contains('\n') || x_.state() != QProcess::Running;
-        });
-        if (!cikti.contains('\n'))
-            return false;
-        ad_ = u':' + QString::fromLatin1(cikti.trimmed());
-        return true;
+        for (int deneme = 0; deneme < 8; ++deneme) {
+            const int no = 200 + QRandomGenerator::global()->bounded(600);
+            if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(no)))
+                continue;
+            ad_ = u':' + QString::number(no);
+            x_.setProgram(QStringLiteral("Xvfb"));
+            x_.setArguments({ad_, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            x_.start();
+            if (!x_.waitForStarted(5000))
+                return false;
+            if (bekle(15000, [&] { return x_.state() != QProcess::Running || ulasilir(); }) && x_.state() == QProcess::Running)
+                return true;
+            kapat();
+        }
+        return false;
     }
-    ~SanalEkran()
-    {
-        x_.terminate();
-        if (!x_.waitForFinished(3000))
-            x_.kill();
-        x_.waitForFinished(3000);
-    }
+    ~SanalEkran() { kapat(); }
     const QString& ad() const { return ad_; }
 
     // Whether a window of that title is mapped and viewable on the display.
@@ -103,6 +100,22 @@ public:
     }
 
 private:
+    bool ulasilir() const
+    {
+        QProcess p;
+        p.start(QStringLiteral("xwininfo"), {QStringLiteral("-display"), ad_, QStringLiteral("-root")});
+        return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    void kapat()
+    {
+        if (x_.state() == QProcess::NotRunning)
+            return;
+        x_.terminate();
+        if (!x_.waitForFinished(3000))
+            x_.kill();
+        x_.waitForFinished(3000);
+    }
+
     QProcess x_;
     QString ad_;
 };
