@@ -3,6 +3,7 @@
 // number texts, and the PDF and PNG a person looks at.
 #include "DbFixture.h"
 #include "PdfYazici.h"
+#include "SayfaModeli.h"
 
 #include "core/DM1.h"
 #include "platform/Dataset.h"
@@ -60,19 +61,12 @@ protected:
 
     static QString metin(const report::PageModel& m, int sayfa, const char* ad)
     {
-        const auto p = m.from(sayfa, QLatin1String(ad));
-        QStringList t;
-        for (const auto* x : p)
-            t << x->text;
-        return t.join(u'|');
+        return metinler(m, sayfa, ad).join(u'|');
     }
     // Every text of one element down a page.
     static QStringList metinler(const report::PageModel& m, int sayfa, const char* ad)
     {
-        QStringList t;
-        for (const auto* x : m.from(sayfa, QLatin1String(ad)))
-            t << x->text;
-        return t;
+        return test::ogeSatirlari(m, QLatin1String(ad), sayfa);
     }
 };
 
