@@ -80,8 +80,10 @@ protected:
 
 TEST_F(GiderDemo, BelgeEkranlariDemodanAcilir)
 {
-    for (Liste l : {Liste::GiderFaturasi, Liste::GiderPusulasi})
+    for (Liste l : {Liste::GiderFaturasi, Liste::GiderPusulasi}) {
+        w->ListeyeGec(l);
         ASSERT_GT(w->ListeDataset(l)->recordCount(), 0);
+    }
 
     pencerede("TfrmGiderFaturasi", [&] { w->BelgeAc(Liste::GiderFaturasi); }, [](QDialog* d) {
         auto* f = qobject_cast<TfrmGiderFaturasi*>(d);
