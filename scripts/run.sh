@@ -48,20 +48,53 @@ if [ -f "$CRED" ]; then
   echo "(Giriş ekranı yazılanı büyük harfe çevirir; küçük harfle yazabilirsiniz.)"
 fi
 
+# The demo's e-invoice integrator: the stand-in on loopback, started here and
+# ended with the program, for a database the demo seeding made (a real office's
+# settings name its own integrator and are never touched).
+BASLATILAN=()
+son() { for p in "${BASLATILAN[@]}"; do kill "$p" 2>/dev/null || true; done; }
+trap son EXIT
+ENTEGRATOR="$BUILD_DIR/bin/integrator-standin"
+if [ -s "$DB" ] && [ -x "$ENTEGRATOR" ] && ETIKETLER="$("$STANDIN" demo-integrator --db "$DB" 2>/dev/null)"; then
+  ENT_SIFRE="$(demo_sifresi)"
+  ENT_ADRES_DOSYASI="$(mktemp)"
+  ETIKET_SECENEKLERI=()
+  for e in $ETIKETLER; do ETIKET_SECENEKLERI+=(--etiket "$e"); done
+  KF_STANDIN_PASSWORD="$ENT_SIFRE" "$ENTEGRATOR" --port 0 --user DEMO "${ETIKET_SECENEKLERI[@]}" \
+    >"$ENT_ADRES_DOSYASI" 2>/dev/null &
+  BASLATILAN+=($!)
+  for _ in $(seq 100); do [ -s "$ENT_ADRES_DOSYASI" ] && break; sleep 0.1; done
+  ENT_ADRES="$(head -n1 "$ENT_ADRES_DOSYASI")"
+  rm -f "$ENT_ADRES_DOSYASI"
+  if [ -n "$ENT_ADRES" ] &&
+    "$STANDIN" demo-integrator --db "$DB" --url "$ENT_ADRES" --user DEMO --password "$ENT_SIFRE" >/dev/null 2>&1; then
+    echo "e-Fatura entegratörü: deneme sunucusu $ENT_ADRES (yalnızca bu bilgisayarda; gerçek entegratöre bağlanılmaz)"
+  else
+    echo "UYARI: e-Fatura deneme sunucusu başlatılamadı; e-Fatura gönderimi denenemez." >&2
+  fi
+fi
+
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" = "" ]; then
   EKRAN_NO="$(mktemp)"
   Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$EKRAN_NO" 2>/dev/null &
-  XVFB=$!
-  trap 'kill "$XVFB" 2>/dev/null || true; rm -f "$EKRAN_NO"' EXIT
+  BASLATILAN+=($!)
   for _ in $(seq 100); do [ -s "$EKRAN_NO" ] && break; sleep 0.1; done
   EKRAN=":$(head -n1 "$EKRAN_NO")"
+  rm -f "$EKRAN_NO"
   [ "$EKRAN" != ":" ] || { echo "HATA: Sanal ekran (Xvfb) açılamadı." >&2; exit 1; }
-  DISPLAY="$EKRAN" "$BUILD_DIR/bin/KelvoFatura" &
-  PROGRAM=$!
+  export DISPLAY="$EKRAN"
   echo "Ekran bulunamadı (DISPLAY yok): program sanal ekran $EKRAN üzerinde (Xvfb, 1280x1024) açıldı ve orada görünür."
-  echo "Programı bitirmek için Ctrl+C'ye basınız ya da: kill $PROGRAM"
-  trap 'kill "$PROGRAM" 2>/dev/null || true' INT TERM
-  wait "$PROGRAM" || true
-  exit 0
+  SANAL=1
 fi
-exec "$BUILD_DIR/bin/KelvoFatura"
+if [ "${#BASLATILAN[@]}" = 0 ]; then
+  exec "$BUILD_DIR/bin/KelvoFatura"
+fi
+# Run beside what was started, so that ending this script ends them all.
+"$BUILD_DIR/bin/KelvoFatura" &
+PROGRAM=$!
+[ -z "${SANAL:-}" ] || echo "Programı bitirmek için Ctrl+C'ye basınız ya da: kill $PROGRAM"
+trap 'kill "$PROGRAM" 2>/dev/null || true' INT TERM
+SONUC=0
+wait "$PROGRAM" || SONUC=$?
+wait "$PROGRAM" 2>/dev/null || true
+exit "$SONUC"

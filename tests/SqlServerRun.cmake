@@ -12,12 +12,7 @@
 # Programs kept out of the run until a difference it found is settled (each
 # with what differs); remove a name to take the program back in.
 set(KF_SQLSERVER_RUN_PENDING
-    # documents, written beside this run and not yet passed through it: each
-    # fails on the SQL Server dialect and is to be taken in with what it finds
-    # mended
-    test_dekont_belgeleri test_dekont_kurallari test_gider_ekranlari
-    # its set-up writes the picture as a SQLite blob literal, which T-SQL does not read
-    test_dekont_dokumleri)
+    )
 
 set(KF_DATABASE_SUPPORT DbFixture.h SchemaTestDb.h LookupFixture.h DemoVeritabani.h
     NumaraVeritabani.h TestBackEnd.h)

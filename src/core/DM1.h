@@ -264,6 +264,9 @@ public:
     Money DevredenBorc;
     Money DevredenAlacak;
     Money DevredenBakiye;
+    // Non-zero: the statement and balance-list layouts caption Turkish lira
+    // "TRY", else "TL"; their runs set it to RG_TL_YTL.
+    int QrpDokumLiraTuru = 0;
     int RG_TL_YTL = 1;
 
     // ---- calculated display texts (one handler per dataset) ---------------------

@@ -61,6 +61,7 @@ TEST_F(AnaPencere, AcilistaHerListeAyarliDonemleAcilir)
                 if (t.liste == Liste::Fatura)
                     continue;
                 const int ek = t.liste == Liste::Dekont ? 2 : 0;
+                w->ListeyeGec(t.liste); // its rows are read when its tab is shown
                 EXPECT_EQ(w->Panel(t.liste)->DonemKutusu->currentIndex(), acilis) << t.ad;
                 EXPECT_EQ(w->Panel(t.liste)->KayitSayisi->text(), QString::number((acilis == 0 ? 1 : 2) + ek)) << t.ad;
             }
@@ -343,6 +344,32 @@ TEST_F(AnaPencere, EkranNesneleriAyarlara)
     for (QChar c : QStringLiteral("çiğdem ılık"))
         QTest::sendKeyEvent(QTest::Click, arama, Qt::Key_unknown, QString(c), Qt::NoModifier);
     EXPECT_EQ(arama->text(), "ÇİĞDEM ILIK");
+}
+
+TEST_F(AnaPencere, YalnizcaGorunenListeAcilistaOkunur)
+{
+    auto w = db.pencere(DonemTumYil);
+    // The invoices are on screen; the other lists have their SQL, not their rows.
+    EXPECT_TRUE(db.dm->AQFaturaListe->isOpen());
+    for (Dataset* ds : {db.dm->AQDekont, db.dm->AQTahsilMakbuzu, db.dm->AQTediyeMakbuzu, db.dm->AQFTVirman,
+                        db.dm->AQGiderFaturasi, db.dm->AQOdemeMakbuzu, db.dm->AQGiderFisi})
+        EXPECT_FALSE(ds->isOpen()) << ds->objectName().toStdString();
+    EXPECT_FALSE(w->Parcalar(Liste::Dekont).WhereStr.isEmpty());
+
+    // A tab reads its list when it is first shown, a page its current tab.
+    w->CariSekmeler->setCurrentWidget(w->Panel(Liste::Dekont));
+    EXPECT_TRUE(db.dm->AQDekont->isOpen());
+    EXPECT_EQ(w->Panel(Liste::Dekont)->KayitSayisi->text(), QString::number(db.dm->AQDekont->recordCount()));
+    EXPECT_FALSE(db.dm->AQGiderFaturasi->isOpen());
+    w->SayfaKontrol->setCurrentWidget(w->SairSekmeler);
+    EXPECT_TRUE(db.dm->AQGiderFaturasi->isOpen());
+    EXPECT_FALSE(db.dm->AQGiderFisi->isOpen());
+
+    // The refresh button of a list never shown reads it with the tab's boxes.
+    w->Panel(Liste::GiderPusulasi)->TazeleDugmesi->click();
+    EXPECT_TRUE(db.dm->AQGiderFisi->isOpen());
+    EXPECT_EQ(db.dm->AQGiderFisi->sql(), SorguMetni(w->Parcalar(Liste::GiderPusulasi)));
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join('|').toStdString();
 }
 
 TEST_F(AnaPencere, KapanisSorusu)

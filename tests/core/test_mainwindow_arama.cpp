@@ -259,6 +259,7 @@ TEST_F(Arama, TarihAramasiGunBoyu)
 // A search stays through a refresh; the clear button returns to the boxes.
 TEST_F(Arama, TazeleAramayiKorurTemizleKutularaDoner)
 {
+    w->ListeyeGec(Liste::Tahsilat);
     const QList<qint64> tum = db.anahtarlar(Liste::Tahsilat);
     EXPECT_EQ(ara(Liste::Tahsilat, {}, "41"), QList<qint64>{1});
     ASSERT_TRUE(w->ListeTazele(Liste::Tahsilat)) << mesajlar.shown().join(" | ").toStdString();

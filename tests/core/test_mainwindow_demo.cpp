@@ -66,6 +66,7 @@ TEST_F(DemoAnaPencere, EveryListShowsRowsOnItsDefaultView)
 {
     for (const ListeTanimi& t : ListeTanimlari()) {
         ListePaneli* p = w->Panel(t.liste);
+        w->ListeyeGec(t.liste); // a list reads its rows when its tab is shown
         EXPECT_EQ(p->DonemKutusu->currentText(), QStringLiteral("Son 7 gün")) << t.ad;
         EXPECT_GT(p->Grid->model()->rowCount(), 0) << t.ad;
         EXPECT_EQ(p->KayitSayisi->text(), QString::number(p->Grid->model()->rowCount())) << t.ad;

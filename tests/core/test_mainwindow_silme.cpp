@@ -294,6 +294,7 @@ TEST_F(Silme, TopluDekontDokumuKayitliEkranlaVeAyarlaCalisir)
     ScreenRegistration dokum(QStringLiteral("DekontDokumleri"), [](QWidget*, QVariantMap&) { return 1; });
     EXPECT_TRUE(eylem(QStringLiteral("Toplu Dekont Dök..."))->isEnabled());
     exec(QStringLiteral("UPDATE FTSABIT SET FTTOPLUDEKONTDOKUMTIP = 1"));
+    w->ListeyeGec(Liste::Dekont);
     Dataset* ds = liste(Liste::Dekont);
     const int sayi = ds->recordCount();
     ASSERT_GT(sayi, 1);

@@ -176,7 +176,7 @@ TEST_F(YeniAc, YeniDekontBulunurDonemDisindaysaBasa)
     auto w = db.pencere(0);
     ASSERT_TRUE(w);
     Dataset* ds = liste(Liste::Dekont);
-    w->Panel(Liste::Dekont)->DonemKutusu->setCurrentIndex(0);
+    w->ListeyeGec(Liste::Dekont);
     ASSERT_GT(ds->recordCount(), 1);
 
     yeniBas(*w, Liste::Dekont);
@@ -207,6 +207,7 @@ TEST_F(YeniAc, GiderBelgeleriKaydedildiyseTazelenir)
     });
     auto w = db.pencere(0);
     ASSERT_TRUE(w);
+    w->ListeyeGec(Liste::GiderFaturasi);
     const int once = liste(Liste::GiderFaturasi)->recordCount();
     yeniBas(*w, Liste::GiderFaturasi);
     EXPECT_EQ(liste(Liste::GiderFaturasi)->recordCount(), once);

@@ -442,7 +442,7 @@ TEST_F(SqlServerPath, DebitNoteScreenSavesTotalsAndDeletesLines)
     {
         dm->YeniDekont = true;
         TfrmDekont f(*dm);
-        ASSERT_TRUE(f.Acildi());
+        ASSERT_TRUE(f.opened());
         f.show();
         f.Kaydet();
         ASSERT_TRUE(f.Kaydedildi());
@@ -466,7 +466,7 @@ TEST_F(SqlServerPath, DebitNoteScreenSavesTotalsAndDeletesLines)
         liste.open();
         dm->YeniDekont = false;
         TfrmDekont f(*dm);
-        ASSERT_TRUE(f.Acildi());
+        ASSERT_TRUE(f.opened());
         f.reject();
     }
     DM1 = oncekiDM1;

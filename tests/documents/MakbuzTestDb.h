@@ -2,6 +2,7 @@
 // A program database with a settings row whose receipt pools stand at
 // collection "T" 10 and payment "Y" 20, a logged-in user and two firms, and
 // helpers to open the receipt screens on it without their windows' waiting.
+#include "DemoVeritabani.h"
 #include "LookupFixture.h"
 
 #include "core/DM1.h"
@@ -109,6 +110,29 @@ public:
         QDir().mkpath(QStringLiteral(KF_BINARY_DIR "/screenshots"));
         w.grab().save(QStringLiteral(KF_BINARY_DIR "/screenshots/%1.png").arg(ad));
         return boyut.width() <= 1024 && boyut.height() <= 768;
+    }
+};
+
+// The demo office, its user logged on and its messages answered by script.
+class MakbuzDemo : public ::testing::Test {
+protected:
+    DemoOfisi ofis;
+    ScriptedMessages mesajlar;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(ofis.kuruldu());
+        dm().KullaniciLOGON = QStringLiteral("DEMO");
+    }
+    TDM1& dm() { return ofis.dm(); }
+
+    // Whether a row of `l` is dated within the last seven days by `tarih`.
+    static bool sonHaftadaVar(Dataset& l, const char* tarih)
+    {
+        bool var = false;
+        for (l.first(); !l.eof(); l.next())
+            var = var || l.field(tarih).asDateTime().date().daysTo(QDate::currentDate()) <= 7;
+        return var;
     }
 };
 

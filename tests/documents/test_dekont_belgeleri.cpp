@@ -90,8 +90,27 @@ TEST_F(DekontBelgeleri, DegerTuruKuraliVeKayit)
     ASSERT_FALSE(mesajlar.shown().isEmpty());
     EXPECT_TRUE(mesajlar.shown().last().startsWith("HATA: "));
     g.BitBtnKaydet->click();
-    EXPECT_EQ(deger("SELECT FTSTANDARTUCRET FROM FTDEKONTBELGE").toString(), "75");
+    EXPECT_EQ(deger("SELECT FTSTANDARTUCRET FROM FTDEKONTBELGE").toDouble(), 75.0);
     EXPECT_EQ(deger("SELECT FTDBEYANNAMEVERGIKODU FROM FTDEKONTBELGE").toString(), "20");
+}
+
+// The entry window opens as wide as its fields need, even where a window is
+// first sized to two thirds of a small screen: both value kinds side by side
+// stay whole.
+TEST_F(DekontBelgeleri, GirisPenceresiIcerigiKadarGenisAcilir)
+{
+    dm().AQDekontBelge->open();
+    TfrmDekontBelgeGir g(dm(), true);
+    g.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(g.width(), g.minimumSizeHint().width());
+    EXPECT_GE(g.width(), 480);
+    for (int n : {0, 1}) {
+        QRadioButton* r = tur(g, n);
+        ASSERT_TRUE(r);
+        EXPECT_LE(r->mapTo(&g, QPoint(r->sizeHint().width(), 0)).x(), g.width()) << n;
+    }
+    g.reject();
 }
 
 TEST_F(DekontBelgeleri, MasrafTuruAdiVeBilgi)

@@ -37,7 +37,7 @@ TEST(DekontDemo, EveryLayoutFitsTheScreenOnTheLatestNote)
         EXPECT_GE(liste.field(QStringLiteral("FTDTARIH")).asDateTime().date(), QDate::currentDate().addDays(-7));
         ofis.dm().YeniDekont = false;
         TfrmDekont f(ofis.dm());
-        ASSERT_TRUE(f.Acildi()) << tur;
+        ASSERT_TRUE(f.opened()) << tur;
         f.show();
         QCoreApplication::processEvents();
         EXPECT_LE(f.width(), 1024) << tur;

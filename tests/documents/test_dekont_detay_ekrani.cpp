@@ -6,12 +6,15 @@
 #include "documents/debitnote/expensenotes/TfrmGiderPusulasi.h"
 #include "documents/debitnote/lines/TfrmDekontDetay.h"
 #include "documents/debitnote/lines/TfrmDekontDetayKDVHesap.h"
+#include "documents/debitnotetypes/DekontBelgeEkranlariKaydi.h"
 #include "platform/ui/ScreenRegistry.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -168,6 +171,46 @@ TEST_F(DekontDetayEkrani, PickedTypeLocksTheDescriptionUntilUnlocked)
     f->reject();
 }
 
+// ">" opens the registered document-type picker; its choice fills the line
+// and locks the description.
+TEST_F(DekontDetayEkrani, PickerBehindTheButtonFillsTheLine)
+{
+    ekle("FTDEKONTBELGE", {{"FTDEKONTBELGENO", 10}, {"FTDEKONTBELGEADI", QStringLiteral("ARDİYE ÜCRETİ")},
+                           {"FTDUCRETTIPI", 0}, {"FTSTANDARTUCRET", "150.00"}, {"FTMASRAFTIPI", "ARD"}});
+    ekle("FTDEKONTBELGE", {{"FTDEKONTBELGENO", 30}, {"FTDEKONTBELGEADI", QStringLiteral("NAKLİYE ÜCRETİ")},
+                           {"FTDUCRETTIPI", 0}, {"FTSTANDARTUCRET", "75.00"}, {"FTMASRAFTIPI", "NAK"}});
+    DekontBelgeEkranlariniKaydet();
+    const auto kayitlar = qScopeGuard([] {
+        ScreenRegistry::instance().remove(QString::fromLatin1(kDekontBelgeSecEkrani));
+        ScreenRegistry::instance().remove(QStringLiteral("TfrmDekontBelge"));
+    });
+    notuAc();
+    auto f = satir(true);
+    auto* sec = f->Bilesen<QAbstractButton>(QStringLiteral("ButtonBelgeSec"));
+    ASSERT_TRUE(sec);
+    ASSERT_TRUE(sec->isEnabled());
+    f->Detay().field("FTBELGEADI").setString(QStringLiteral("NAK"));
+    QString konum;
+    QTimer::singleShot(0, [&konum] {
+        QWidget* s = QApplication::activeModalWidget();
+        if (!s || s->windowTitle() != QStringLiteral("Dekont Belge Seçimi"))
+            return;
+        auto* liste = s->findChild<QTableView*>();
+        konum = liste->model()->index(liste->currentIndex().row(), 1).data().toString();
+        for (QPushButton* b : s->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("&SEÇ"))
+                b->click();
+    });
+    sec->click();
+    EXPECT_EQ(konum, QStringLiteral("NAKLİYE ÜCRETİ"));
+    EXPECT_EQ(deger(*f, "FTBELGEADI"), QStringLiteral("NAKLİYE ÜCRETİ"));
+    EXPECT_EQ(f->Detay().field("FTTUTAR").asMoney(), para("75"));
+    EXPECT_EQ(deger(*f, "MASRAFTURU"), QStringLiteral("NAK"));
+    EXPECT_TRUE(f->Detay().field("TABLODANCEKILDI").asBoolean());
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(f->AlanWidget("FTBELGEADI"))->isReadOnly());
+    f->reject();
+}
+
 TEST_F(DekontDetayEkrani, EBirlikWritesAllThreeOrNothing)
 {
     const qint64 d = ekle("DOSYALAR", {{"DOSYAYIL", 2024}, {"DOSYANO", 3}, {"TESCILNO", "24340100IM000003"},
@@ -194,6 +237,48 @@ TEST_F(DekontDetayEkrani, EBirlikWritesAllThreeOrNothing)
     EXPECT_EQ(f->Detay().field("FTBELGETARIHI").asDateTime().date(), QDate(2024, 3, 4));
     EXPECT_EQ(f->Detay().field("FTTUTAR").asMoney(), para("1234.56"));
     f->reject();
+}
+
+TEST_F(DekontDetayEkrani, TodayButtonAsksBeforeOverwritingTheDocumentDate)
+{
+    notuAc();
+    auto f = satir(true);
+    f->Pencereler.Bugun = [] { return QDate(2024, 6, 15); };
+    auto* bugun = f->Bilesen<QAbstractButton>(QStringLiteral("SpeedButtonTarih"));
+    ASSERT_TRUE(bugun);
+    bugun->click(); // empty: no question
+    EXPECT_EQ(f->Detay().field("FTBELGETARIHI").asDateTime().date(), QDate(2024, 6, 15));
+    f->Detay().field("FTBELGETARIHI").setDateTime(QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    mesajlar.expectQuestion(QStringLiteral("Tarih bilgisi üzerine günün tarihi yeniden yazılsın mı?"), false);
+    bugun->click();
+    EXPECT_EQ(f->Detay().field("FTBELGETARIHI").asDateTime().date(), QDate(2024, 3, 5));
+    mesajlar.expectQuestion(QStringLiteral("Tarih bilgisi üzerine günün tarihi yeniden yazılsın mı?"), true);
+    bugun->click();
+    EXPECT_EQ(f->Detay().field("FTBELGETARIHI").asDateTime().date(), QDate(2024, 6, 15));
+    EXPECT_EQ(QApplication::focusWidget(), f->AlanWidget("FTBELGETARIHI"));
+    f->reject();
+}
+
+// A parsed or looked-up amount can carry more places than the columns keep:
+// both databases must store the same cents (SQL Server would round half away
+// from zero, the embedded file would keep them all).
+TEST_F(DekontDetayEkrani, AmountsAreStoredAtTheTwoPlacesTheColumnsKeep)
+{
+    notuAc();
+    auto f = satir(true);
+    f->Detay().field("FTTUTAR").setMoney(para("1234.565"));
+    f->Detay().field("FTKDV").setMoney(para("0.135"));
+    EXPECT_TRUE(f->Kaydet());
+    const auto sakli = [this](const char* sutun) {
+        return para(test::DekontEkraniTest::deger(QStringLiteral("SELECT %1 FROM FTDEKONTDETAIL WHERE FTDEKONTID = %2")
+                                                      .arg(QLatin1String(sutun))
+                                                      .arg(dekontId))
+                        .toString()
+                        .toLatin1()
+                        .constData());
+    };
+    EXPECT_EQ(sakli("FTTUTAR"), para("1234.56"));
+    EXPECT_EQ(sakli("FTKDV"), para("0.14"));
 }
 
 TEST_F(DekontDetayEkrani, SaveAsksAboutTheSameDocumentOnAnotherNote)

@@ -86,7 +86,7 @@ TEST_F(DekontEkraniTesti, EachLayoutShowsItsCustomsFields)
     for (const Durum& d : durumlar) {
         ayar("FTDEKONTTIPI", d.tur);
         auto f = kayitliAc(dekontEkle());
-        ASSERT_TRUE(f->Acildi()) << d.tur;
+        ASSERT_TRUE(f->opened()) << d.tur;
         EXPECT_EQ(f->DekontTuru(), d.tur);
         EXPECT_EQ(dm().DekontTuru, d.tur);
         for (const char* s : d.var)
@@ -117,7 +117,7 @@ TEST_F(DekontEkraniTesti, NewNoteStartsWithItsDefaultsAndCommandsWaitForTheFirst
     CommandRegistration<DekontKomutlari> ustYazi2(DekontKomutAnahtari{DekontKomutu::UstYazi2}, [](kf::DekontEkrani&) {});
 
     auto f = yeniAc();
-    ASSERT_TRUE(f->Acildi());
+    ASSERT_TRUE(f->opened());
     goster(*f);
     EXPECT_EQ(alan(*f, "FTDSIRANO"), "6");
     EXPECT_EQ(f->Dekont().field("FTDTARIH").asDateTime().date(), QDate::currentDate());
@@ -371,7 +371,7 @@ TEST_F(DekontEkraniTesti, StoredNoteOpensOnItsRowWithLinesAndSideLists)
     listeyiAc();
     dm().YeniDekont = false;
     TfrmDekont bos(dm());
-    EXPECT_FALSE(bos.Acildi());
+    EXPECT_FALSE(bos.opened());
     EXPECT_EQ(bos.exec(), QDialog::Rejected);
 }
 

@@ -52,14 +52,16 @@ protected:
 TEST_F(DekontKurallari, TotalAddsAmountAndVatOfUnpaidLinesRoundedHalfToEven)
 {
     struct Satir { const char* tutar; const char* kdv; bool odenmis; };
-    struct Durum { const char* ad; std::vector<Satir> satirlar; const char* toplam; };
+    // `duzenlenen`: the last line's amount as the edit buffer holds it, with
+    // more places than a stored line keeps (the database would round it).
+    struct Durum { const char* ad; std::vector<Satir> satirlar; const char* duzenlenen; const char* toplam; };
     const Durum durumlar[] = {
-        {"paid line left out, empty VAT is 0", {{"100.00", "18.00", false}, {"50.00", nullptr, true}}, "118.00"},
-        {"all paid", {{"100.00", "18.00", true}, {"50.00", nullptr, true}}, "0.00"},
-        {"no lines", {}, "0.00"},
-        {"empty amount is 0", {{nullptr, "5.00", false}}, "5.00"},
-        {"half down to even", {{"0.125", nullptr, false}}, "0.12"},
-        {"half up to even", {{"0.135", nullptr, false}}, "0.14"},
+        {"paid line left out, empty VAT is 0", {{"100.00", "18.00", false}, {"50.00", nullptr, true}}, nullptr, "118.00"},
+        {"all paid", {{"100.00", "18.00", true}, {"50.00", nullptr, true}}, nullptr, "0.00"},
+        {"no lines", {}, nullptr, "0.00"},
+        {"empty amount is 0", {{nullptr, "5.00", false}}, nullptr, "5.00"},
+        {"half down to even", {{"1.00", nullptr, false}}, "0.125", "0.12"},
+        {"half up to even", {{"1.00", nullptr, false}}, "0.135", "0.14"},
     };
     for (const Durum& d : durumlar) {
         const qint64 id = dekontEkle();
@@ -68,9 +70,15 @@ TEST_F(DekontKurallari, TotalAddsAmountAndVatOfUnpaidLinesRoundedHalfToEven)
                       s.kdv ? QVariant(QString::fromLatin1(s.kdv)) : QVariant(), s.odenmis);
         Dataset& detay = satirlar(id);
         detay.last();
+        if (d.duzenlenen) {
+            detay.edit();
+            detay.field(QStringLiteral("FTTUTAR")).setMoney(para(d.duzenlenen));
+        }
         EXPECT_EQ(DekontToplami(detay), para(d.toplam)) << d.ad;
         // The list keeps its place.
         EXPECT_EQ(detay.recNo(), detay.recordCount() - 1) << d.ad;
+        if (detay.isEditing())
+            detay.cancel();
     }
 }
 

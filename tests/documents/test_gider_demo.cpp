@@ -7,6 +7,8 @@
 #include "DemoVeritabani.h"
 #include "core/mainwindow/MainKomutlari.h"
 #include "core/settings/SabitleriYukle.h"
+#include "documents/debitnotetypes/DekontBelgeEkranlariKaydi.h"
+#include "documents/debitnotetypes/TfrmDekontBelge.h"
 #include "documents/expense/GiderEkranlariKaydi.h"
 #include "documents/expense/KodTablolari.h"
 #include "documents/expense/TfrmGiderFaturasi.h"
@@ -31,6 +33,7 @@ protected:
     void SetUp() override
     {
         GiderEkranlariniKaydet();
+        DekontBelgeEkranlariniKaydet();
         const QString dosya = dir.filePath(QStringLiteral("kelvofatura.db"));
         ASSERT_TRUE(DemoVeritabaniKur(dosya, QStringLiteral("DEMO"), QStringLiteral("KZ7WQ3HA")));
         dm = std::make_unique<TDM1>(Connection::openSqlite(dosya, false));
@@ -77,8 +80,10 @@ protected:
 
 TEST_F(GiderDemo, BelgeEkranlariDemodanAcilir)
 {
-    for (Liste l : {Liste::GiderFaturasi, Liste::GiderPusulasi})
+    for (Liste l : {Liste::GiderFaturasi, Liste::GiderPusulasi}) {
+        w->ListeyeGec(l);
         ASSERT_GT(w->ListeDataset(l)->recordCount(), 0);
+    }
 
     pencerede("TfrmGiderFaturasi", [&] { w->BelgeAc(Liste::GiderFaturasi); }, [](QDialog* d) {
         auto* f = qobject_cast<TfrmGiderFaturasi*>(d);
@@ -110,6 +115,29 @@ TEST_F(GiderDemo, KodTablolariDemodanAcilir)
             EXPECT_GT(l->DBGrid1->model()->rowCount(), 0) << ad.toStdString();
         });
     }
+}
+
+// The debit-note document types: the list from the main window's command,
+// its entry window on a demo type, and the picker.
+TEST_F(GiderDemo, DekontBelgeleriDemodanAcilir)
+{
+    pencerede("TfrmDekontBelge", [&] { ScreenRegistry::instance().open(QString::fromLatin1(komut::TfrmDekontBelge), w.get()); },
+              [](QDialog* d) {
+                  auto* l = qobject_cast<KodListesiEkrani*>(d);
+                  ASSERT_TRUE(l);
+                  EXPECT_GT(l->DBGrid1->model()->rowCount(), 0);
+              });
+    dm->AQDekontBelge->open();
+    pencerede("TfrmDekontBelgeGir", [&] {
+        TfrmDekontBelgeGir g(*dm, false, w.get());
+        g.exec();
+    }, [](QDialog* d) { EXPECT_FALSE(qobject_cast<QLineEdit*>(d->findChild<QLineEdit*>("EditMasrafTuruAdi"))->text().isEmpty()); });
+    dm->AQDekontBelge->close();
+    dm->SecilenBelgeAdi.clear();
+    pencerede("TfrmDekontBelgeSec", [&] {
+        TfrmDekontBelgeSec s(*dm, w.get());
+        s.exec();
+    }, [](QDialog* d) { EXPECT_GT(qobject_cast<KodSecimEkrani*>(d)->DBGrid1->model()->rowCount(), 0); });
 }
 
 } // namespace

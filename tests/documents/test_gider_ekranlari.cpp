@@ -99,7 +99,7 @@ TEST_F(GiderEkranlari, YeniFaturaOdenmisVadesizKaydedilir)
     EXPECT_TRUE(deger("SELECT SONGUNCELLEYEN FROM FTGIDERFATURASI").isNull());
     EXPECT_EQ(deger("SELECT OLUSTURAN FROM FTGIDERFATURASI").toString(), "AYSE");
     EXPECT_EQ(deger("SELECT DEMIRBAS FROM FTGIDERFATURASI").toInt(), 1);
-    EXPECT_EQ(deger("SELECT TOPLAMTUTAR FROM FTGIDERFATURASI").toString(), "100");
+    EXPECT_EQ(deger("SELECT TOPLAMTUTAR FROM FTGIDERFATURASI").toDouble(), 100.0);
 }
 
 TEST_F(GiderEkranlari, KayitliFaturaTedarikciVeSonGuncelleyen)

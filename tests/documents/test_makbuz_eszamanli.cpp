@@ -99,20 +99,9 @@ TEST(MakbuzEszamanli, IkiSurecAyniNumarayiAlmaz)
         QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
         ortam.insert(QString::fromLatin1(kVeritabani), dosya);
         ortam.insert(QString::fromLatin1(kBelge), QString::fromLatin1(b.ad));
-        std::vector<std::unique_ptr<QProcess>> surecler;
-        for (int i = 0; i < 2; ++i) {
-            auto p = std::make_unique<QProcess>();
-            p->setProcessEnvironment(ortam);
-            p->setProcessChannelMode(QProcess::MergedChannels);
-            p->start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--gtest_also_run_disabled_tests"),
-                      QStringLiteral("--gtest_filter=MakbuzEszamanli.DISABLED_Istasyon")});
-            surecler.push_back(std::move(p));
-        }
-        for (auto& p : surecler) {
-            ASSERT_TRUE(p->waitForFinished(120000));
-            EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
-        }
+        istasyonlariCalistir(ortam, "MakbuzEszamanli.DISABLED_Istasyon", 120000);
+        if (HasFatalFailure())
+            return;
         QList<int> nolar;
         QSqlQuery q = c->query(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(QString::fromLatin1(b.noSutunu),
                                                                                   QString::fromLatin1(b.tablo)));

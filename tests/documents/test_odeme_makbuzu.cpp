@@ -165,21 +165,16 @@ TEST_F(OdemeMakbuzu, ScreenAndLineWindowFitTheScreen)
     d.reject();
 }
 
-TEST(OdemeMakbuzuDemo, DemoVouchersOfEveryLineKindOpenAndSave)
+using OdemeMakbuzuDemo = MakbuzDemo;
+
+TEST_F(OdemeMakbuzuDemo, DemoVouchersOfEveryLineKindOpenAndSave)
 {
-    DemoOfisi ofis;
-    ASSERT_TRUE(ofis.kuruldu());
-    ScriptedMessages mesajlar;
-    TDM1& dm = ofis.dm();
-    dm.KullaniciLOGON = QStringLiteral("DEMO");
+    TDM1& dm = this->dm();
     EXPECT_EQ(ofis.db().scalar(QStringLiteral("SELECT COUNT(DISTINCT ODEMETURU) FROM FTODEMEMAKBUZUDETAIL")).toInt(), 3);
     Dataset& l = *dm.AQOdemeMakbuzu;
     l.open();
     ASSERT_GT(l.recordCount(), 0);
-    bool sonHafta = false;
-    for (l.first(); !l.eof(); l.next())
-        sonHafta = sonHafta || l.field("TARIHI").asDateTime().date().daysTo(QDate::currentDate()) <= 7;
-    EXPECT_TRUE(sonHafta);
+    EXPECT_TRUE(sonHaftadaVar(l, "TARIHI"));
     l.first();
     dm.YeniOdemeMakbuzu = false;
     TfrmOdemeMakbuzu f(dm);

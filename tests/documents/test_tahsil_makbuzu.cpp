@@ -484,18 +484,15 @@ TEST_F(TahsilMakbuzu, ScreenAndPickersFitTheScreen)
 }
 
 // The demo office's receipts: every kind opens, saves and lists its lines.
-TEST(TahsilMakbuzuDemo, DemoReceiptsOpenSaveAndListTheirLines)
+using TahsilMakbuzuDemo = MakbuzDemo;
+
+TEST_F(TahsilMakbuzuDemo, DemoReceiptsOpenSaveAndListTheirLines)
 {
-    DemoOfisi ofis;
-    ASSERT_TRUE(ofis.kuruldu());
-    ScriptedMessages mesajlar;
-    TDM1& dm = ofis.dm();
-    dm.KullaniciLOGON = QStringLiteral("DEMO");
+    TDM1& dm = this->dm();
     Dataset& l = *dm.AQTahsilMakbuzu;
     l.open();
     ASSERT_GT(l.recordCount(), 0);
     QSet<int> turler;
-    int sonHafta = 0;
     for (int r = 0; r < l.recordCount(); ++r) {
         l.setRecNo(r);
         const int tur = int(l.field("FTTAHSILTURU").asInteger());
@@ -511,11 +508,8 @@ TEST(TahsilMakbuzuDemo, DemoReceiptsOpenSaveAndListTheirLines)
         f.close();
         l.setRecNo(r);
     }
-    for (l.first(); !l.eof(); l.next())
-        if (l.field("FTTAHSILMAKBUZUTARIHI").asDateTime().date().daysTo(QDate::currentDate()) <= 7)
-            ++sonHafta;
     EXPECT_EQ(turler.size(), 4);
-    EXPECT_GT(sonHafta, 0);
+    EXPECT_TRUE(sonHaftadaVar(l, "FTTAHSILMAKBUZUTARIHI"));
 }
 
 } // namespace

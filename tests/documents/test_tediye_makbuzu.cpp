@@ -180,13 +180,11 @@ TEST_F(TediyeMakbuzu, ScreenAndLineWindowFitTheScreen)
     d.reject();
 }
 
-TEST(TediyeMakbuzuDemo, DemoReceiptsOpenSaveAndListTheirLines)
+using TediyeMakbuzuDemo = MakbuzDemo;
+
+TEST_F(TediyeMakbuzuDemo, DemoReceiptsOpenSaveAndListTheirLines)
 {
-    DemoOfisi ofis;
-    ASSERT_TRUE(ofis.kuruldu());
-    ScriptedMessages mesajlar;
-    TDM1& dm = ofis.dm();
-    dm.KullaniciLOGON = QStringLiteral("DEMO");
+    TDM1& dm = this->dm();
     Dataset& l = *dm.AQTediyeMakbuzu;
     l.open();
     ASSERT_GT(l.recordCount(), 0);

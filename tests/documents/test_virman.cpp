@@ -132,20 +132,15 @@ TEST_F(Virman, ScreenFitsTheScreen)
     EXPECT_TRUE(ekranGoruntusu(*f, QStringLiteral("TfrmVirman")));
 }
 
-TEST(VirmanDemo, DemoTransfersOpenAndSave)
+using VirmanDemo = MakbuzDemo;
+
+TEST_F(VirmanDemo, DemoTransfersOpenAndSave)
 {
-    DemoOfisi ofis;
-    ASSERT_TRUE(ofis.kuruldu());
-    ScriptedMessages mesajlar;
-    TDM1& dm = ofis.dm();
-    dm.KullaniciLOGON = QStringLiteral("DEMO");
+    TDM1& dm = this->dm();
     Dataset& l = *dm.AQFTVirman;
     l.open();
     ASSERT_GT(l.recordCount(), 0);
-    bool sonHafta = false;
-    for (l.first(); !l.eof(); l.next())
-        sonHafta = sonHafta || l.field("FTVTARIH").asDateTime().date().daysTo(QDate::currentDate()) <= 7;
-    EXPECT_TRUE(sonHafta);
+    EXPECT_TRUE(sonHaftadaVar(l, "FTVTARIH"));
     l.first();
     TfrmVirman f(dm, false);
     EXPECT_TRUE(f.Kaydet());

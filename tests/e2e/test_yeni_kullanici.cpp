@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -52,35 +53,31 @@ QString calistir(const QString& program, const QStringList& argumanlar)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// A virtual X display of its own, on the first free display number.
+// A virtual X display of its own. Display numbers near 0 are where other
+// servers on a shared machine come and go, so it takes a random free one far
+// above them and counts as open only once a client can reach it.
 class SanalEkran {
 public:
     bool ac()
     {
-        x_.setProgram(QStringLiteral("Xvfb"));
-        x_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                         QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp")});
-        x_.start();
-        if (!x_.waitForStarted(5000))
-            return false;
-        QByteArray cikti;
-        bekle(10000, [&] {
-            cikti += x_.readAllStandardOutput();
-            return cikti.contains('\n') || x_.state() != QProcess::Running;
-        });
-        if (!cikti.contains('\n'))
-            return false;
-        ad_ = u':' + QString::fromLatin1(cikti.trimmed());
-        return true;
+        for (int deneme = 0; deneme < 8; ++deneme) {
+            const int no = 200 + QRandomGenerator::global()->bounded(600);
+            if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(no)))
+                continue;
+            ad_ = u':' + QString::number(no);
+            x_.setProgram(QStringLiteral("Xvfb"));
+            x_.setArguments({ad_, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            x_.start();
+            if (!x_.waitForStarted(5000))
+                return false;
+            if (bekle(15000, [&] { return x_.state() != QProcess::Running || ulasilir(); }) && x_.state() == QProcess::Running)
+                return true;
+            kapat();
+        }
+        return false;
     }
-    ~SanalEkran()
-    {
-        x_.terminate();
-        if (!x_.waitForFinished(3000))
-            x_.kill();
-        x_.waitForFinished(3000);
-    }
+    ~SanalEkran() { kapat(); }
     const QString& ad() const { return ad_; }
 
     // Whether a window of that title is mapped and viewable on the display.
@@ -103,6 +100,22 @@ public:
     }
 
 private:
+    bool ulasilir() const
+    {
+        QProcess p;
+        p.start(QStringLiteral("xwininfo"), {QStringLiteral("-display"), ad_, QStringLiteral("-root")});
+        return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    void kapat()
+    {
+        if (x_.state() == QProcess::NotRunning)
+            return;
+        x_.terminate();
+        if (!x_.waitForFinished(3000))
+            x_.kill();
+        x_.waitForFinished(3000);
+    }
+
     QProcess x_;
     QString ad_;
 };
@@ -160,7 +173,14 @@ struct Durum {
 Durum durum(const QString& dosya)
 {
     auto db = Connection::openSqlite(dosya, false);
-    return {test::schemaDump(*db), test::rowCounts(*db)};
+    QString sema = test::schemaDump(*db);
+    // The demo's integrator stand-in gets a new address and password at every start.
+    for (const char* k : {"EFATURATURKKEPSERVICEURL", "EFATURAPASSWORDTKEP"}) {
+        const QString v = db->scalar(QStringLiteral("SELECT %1 FROM FTSABIT").arg(QLatin1String(k))).toString();
+        if (!v.isEmpty())
+            sema.replace(v, QStringLiteral("<%1>").arg(QLatin1String(k)));
+    }
+    return {sema, test::rowCounts(*db)};
 }
 
 ino_t dugum(const QString& dosya)
@@ -225,6 +245,13 @@ TEST(YeniKullanici, RunCommandEndsAtTheLoginOnTheDemoAndASecondStartReusesIt)
     ilk = durum(db);
     ilkDugum = dugum(db);
     EXPECT_TRUE(ilk.satirlar.contains(QStringLiteral("FTSABIT=1")));
+    {
+        auto c = Connection::openSqlite(db, false);
+        EXPECT_TRUE(c->scalar(QStringLiteral("SELECT EFATURATURKKEPSERVICEURL FROM FTSABIT"))
+                        .toString()
+                        .startsWith(QStringLiteral("http://127.0.0.1:")))
+            << "the demo's integrator is the stand-in run.sh started";
+    }
 
     {
         Baslatma b(ev.path(), ekran.ad());

@@ -1,6 +1,8 @@
 // The invoice screen's copy from a customs file, driven through the screen:
 // "No'dan Ge&tir" and "<< Dosya &Listele" save first and stop when the save
-// did not store the invoice; an unknown file, an earlier invoice and the
+// did not store the invoice (a new invoice only once the copy can go on, so
+// the stored-row commands stay off until then); an unknown file, an earlier
+// invoice and the
 // project-control message; layout 0's references replaced at once; and the
 // customs-file search with its filters and choice.
 #include "FaturaEkraniTestDb.h"
@@ -26,6 +28,27 @@ namespace {
 
 const QString kOncekiFatura = QStringLiteral("fatura no ile bu beyanname için zaten fatura kesilmiş!");
 const QString kKapanisSorusu = QStringLiteral("UYARI: Değişiklikler kaydedilsin mi?");
+
+// Passes every message on, noting whether a stored-row command was on while a
+// question was showing.
+class SoruGozcusu : public MessageSink {
+public:
+    SoruGozcusu(ScriptedMessages& m, TfrmFatura& f) : m_(m), f_(f) { setMessageSink(this); }
+    ~SoruGozcusu() override { birak(); }
+    void birak() { setMessageSink(&m_); }
+    void show(MessageKind tur, const QString& metin) override { m_.show(tur, metin); }
+    bool ask(QuestionKind tur, const QString& metin) override
+    {
+        acikti = acikti || f_.AdvGlowButton1->isEnabled() || f_.AdvGlowButton2->isEnabled() ||
+                 f_.AdvGlowButton6->isEnabled();
+        return m_.ask(tur, metin);
+    }
+    bool acikti = false;
+
+private:
+    ScriptedMessages& m_;
+    TfrmFatura& f_;
+};
 
 class DosyaKopyasiEkrani : public FaturaEkraniTest {
 protected:
@@ -232,6 +255,74 @@ TEST_F(DosyaKopyasiEkrani, EarlierInvoiceOfTheFileAsksAndNoEmptiesTheFileNumber)
     f->close();
 }
 
+// What runs on a new invoice before it is stored leaves preview, print and
+// attachments off and stores nothing; a copy the user goes on with stores the
+// invoice, after the earlier-invoice question, and turns them on.
+TEST_F(DosyaKopyasiEkrani, NewInvoiceKeepsStoredRowCommandsOffUntilStored)
+{
+    faturaEkle(0, 0, {{"FTFATURANO", 12}, {"FTDOSYAYIL", 2024}, {"FTDOSYANO", 15}});
+    const int onceki = sayi("SELECT COUNT(*) FROM FTFATURA");
+    struct Durum {
+        const char* ad;
+        std::function<void(TfrmFatura&)> yap;
+    };
+    const Durum durumlar[] = {
+        {"file number unknown", [&](TfrmFatura& f) {
+             f.Fatura().field("FTDOSYANO").setInteger(99);
+             tikla(dugme(f, "BitBtn5"));
+         }},
+        {"earlier invoice, No", [&](TfrmFatura& f) {
+             f.Fatura().field("FTDOSYANO").setInteger(15);
+             mesajlar.expectQuestion(kOncekiFatura, false);
+             tikla(dugme(f, "BitBtn5"));
+         }},
+        {"search closed", [&](TfrmFatura& f) {
+             aramaEkraninda([](TfrmKelvoDosyaArastir& a) { tikla(a.BitBtnKapat); });
+             tikla(dugme(f, "BitBtn4"));
+         }},
+        {"search chosen, earlier invoice, No", [&](TfrmFatura& f) {
+             aramaEkraninda([](TfrmKelvoDosyaArastir& a) { tikla(a.BitBtnSec); });
+             mesajlar.expectQuestion(kOncekiFatura, false);
+             tikla(dugme(f, "BitBtn4"));
+         }},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        for (int tur : {0, 1}) {
+            auto f = yeniAc(tur);
+            goster(*f);
+            f->Fatura().field("FTDOSYAYIL").setInteger(2024);
+            SoruGozcusu gozcu(mesajlar, *f);
+            d.yap(*f);
+            gozcu.birak();
+            EXPECT_FALSE(gozcu.acikti) << "on while a question was showing";
+            EXPECT_TRUE(mesajlar.unusedAnswers().isEmpty());
+            EXPECT_FALSE(f->AdvGlowButton1->isEnabled());
+            EXPECT_FALSE(f->AdvGlowButton2->isEnabled());
+            EXPECT_FALSE(f->AdvGlowButton6->isEnabled());
+            EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTFATURA"), onceki);
+            mesajlar.clear();
+            mesajlar.expectQuestion(kKapanisSorusu, false);
+            f->close();
+        }
+    }
+
+    auto f = yeniAc(0);
+    goster(*f);
+    f->Fatura().field("FTDOSYAYIL").setInteger(2024);
+    f->Fatura().field("FTDOSYANO").setInteger(15);
+    SoruGozcusu gozcu(mesajlar, *f);
+    mesajlar.expectQuestion(kOncekiFatura, true);
+    tikla(dugme(*f, "BitBtn5"));
+    gozcu.birak();
+    EXPECT_FALSE(gozcu.acikti) << "on while the question was showing";
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTFATURA"), onceki + 1);
+    EXPECT_EQ(alan(*f, "FTTESCILNO"), "24340100IM000015");
+    EXPECT_FALSE(dm().YeniFatura);
+    mesajlar.expectQuestion(kKapanisSorusu, false);
+    f->close();
+}
+
 TEST_F(DosyaKopyasiEkrani, SaveThatStopsStopsTheCopy)
 {
     auto f = yeniAc(0);
@@ -241,6 +332,7 @@ TEST_F(DosyaKopyasiEkrani, SaveThatStopsStopsTheCopy)
     f->Fatura().field("FTDOSYANO").setInteger(15);
     mesajlar.expectQuestion(QStringLiteral("SATIŞ faturalarında KDV 0 ise"), false);
     tikla(dugme(*f, "BitBtn5"));
+    aramaEkraninda([](TfrmKelvoDosyaArastir& a) { tikla(a.BitBtnSec); });
     mesajlar.expectQuestion(QStringLiteral("SATIŞ faturalarında KDV 0 ise"), false);
     tikla(dugme(*f, "BitBtn4"));
     EXPECT_TRUE(mesajlar.unusedAnswers().isEmpty());
@@ -259,10 +351,10 @@ TEST_F(DosyaKopyasiEkrani, DosyaListeleCopiesTheFileChosenInTheSearch)
     goster(*f);
     f->Fatura().field("FTDOSYAYIL").setInteger(2024);
 
-    // Closed without a choice: nothing is copied.
+    // Closed without a choice: nothing is copied, the new invoice is not stored.
     aramaEkraninda([](TfrmKelvoDosyaArastir& a) { tikla(a.BitBtnKapat); });
     tikla(dugme(*f, "BitBtn4"));
-    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTFATURA"), 1);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTFATURA"), 0);
     EXPECT_EQ(alan(*f, "FTTESCILNO"), "");
     EXPECT_FALSE(dm().AQKelvoDosya->isOpen());
 

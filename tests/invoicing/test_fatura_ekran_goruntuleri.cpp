@@ -108,7 +108,7 @@ TEST_F(FaturaEkranGoruntuleri, HerYerlesimVeTurIcinBirResim)
         for (int tur = 0; tur <= 2; ++tur) {
             SCOPED_TRACE(QStringLiteral("tip %1 tür %2").arg(tip).arg(tur).toStdString());
             auto f = kayitliAc(faturaEkle(tur, tip, ornek(tur, tip)));
-            ASSERT_TRUE(f->Acildi());
+            ASSERT_TRUE(f->opened());
             goster(*f);
             // The whole form at once: as tall as its content, beyond the screen.
             QWidget* icerik = f->ScrollBox1->widget();

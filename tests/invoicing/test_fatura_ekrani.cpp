@@ -61,7 +61,7 @@ TEST_F(FaturaEkraniT, KayitliFaturaDegistirilmedenKapanincaSormazYazmaz)
             const qint64 id = faturaEkle(tur, yerlesim, {{"EFATURASTATUS", durum}, {"FTVERGINO", ""}});
             const QString once = satir(id);
             auto f = kayitliAc(id);
-            ASSERT_TRUE(f->Acildi());
+            ASSERT_TRUE(f->opened());
             goster(*f);
             EXPECT_TRUE(f->Fatura().isEditing());
             f->close();
@@ -76,7 +76,7 @@ TEST_F(FaturaEkraniT, KayitliFaturaDegistirilmedenKapanincaSormazYazmaz)
 TEST_F(FaturaEkraniT, OlmayanFaturaHataVerirHicbirSeyAcmaz)
 {
     auto f = kayitliAc(999);
-    EXPECT_FALSE(f->Acildi());
+    EXPECT_FALSE(f->opened());
     EXPECT_EQ(mesajlar.shown(), QStringList{"HATA: 999 numaralı fatura bulunamadı!"});
     EXPECT_FALSE(dm().AQFatura->isOpen());
     EXPECT_EQ(f->exec(), QDialog::Rejected);
@@ -87,7 +87,7 @@ TEST_F(FaturaEkraniT, YeniFaturaAyarlardakiYerlesimiVeHavuzunNumarasiniAlir)
 {
     ayarYerlesimi(3);
     auto f = yeniAc(0);
-    ASSERT_TRUE(f->Acildi());
+    ASSERT_TRUE(f->opened());
     EXPECT_EQ(f->FaturaTuru(), 3);
     EXPECT_EQ(dm().FaturaTuru, 3);
     Dataset& r = f->Fatura();

@@ -63,21 +63,9 @@ TEST(FaturaKayitEszamanli, IkiSurecAyniNumarayiAlmaz)
     ortam.insert(QString::fromLatin1(kVeritabaniOrtami), dosya);
     QElapsedTimer sure;
     sure.start();
-    std::vector<std::unique_ptr<QProcess>> surecler;
-    for (int i = 0; i < 2; ++i) {
-        auto p = std::make_unique<QProcess>();
-        p->setProcessEnvironment(ortam);
-        p->setProcessChannelMode(QProcess::MergedChannels);
-        p->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_also_run_disabled_tests"),
-                  QStringLiteral("--gtest_filter=FaturaKayitEszamanli.DISABLED_Istasyon")});
-        surecler.push_back(std::move(p));
-    }
-    for (auto& p : surecler) {
-        ASSERT_TRUE(p->waitForFinished(60000));
-        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
-    }
+    istasyonlariCalistir(ortam, "FaturaKayitEszamanli.DISABLED_Istasyon", 60000);
+    if (HasFatalFailure())
+        return;
     RecordProperty("ms_for_400_invoices", int(sure.elapsed()));
 
     QList<int> numaralar;

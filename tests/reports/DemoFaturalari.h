@@ -1,9 +1,10 @@
 #pragma once
 // The demo office of the customs stand-in with one paper invoice of each
-// layout: the demo's own invoice of that layout where it has one, otherwise
-// one made from a demo customs file and its client, as the invoice screen
-// would have stored it.
+// layout of its own (whatever invoices the demo brings), made from a demo
+// customs file and its client, as the invoice screen would have stored it: its amounts typed, its totals from the layout's own
+// totals routine.
 #include "core/DM1.h"
+#include "invoicing/totals/FaturaToplamlari.h"
 #include "platform/Connection.h"
 
 #include <QDateTime>
@@ -23,7 +24,7 @@ public:
             throw std::runtime_error(ofis_.kuruldu().message());
         ofisAyarlari();
         for (int tur = 0; tur < 7; ++tur)
-            ids_[std::size_t(tur)] = faturaBulYaDaYaz(tur);
+            ids_[std::size_t(tur)] = faturaYaz(tur);
     }
     TDM1& dm() { return ofis_.dm(); }
     Connection& db() { return ofis_.db(); }
@@ -43,19 +44,6 @@ private:
             "FTIL = 'İSTANBUL', FTVERGIDAIRENO = 'KÜÇÜKÇEKMECE V.D. 5550001112', FTADRESBAS = 1, FTILBAS = 1, "
             "FTVERGIDAIRENOBAS = 1, FT1BYREFERANSNOYAZ = 1, FT1BYREFERANSNOSTRYAZ = 0"));
     }
-
-    qint64 faturaBulYaDaYaz(int tur)
-    {
-        const QVariant id = db().scalar(
-            QStringLiteral("SELECT MAX(FTFATURAID) FROM FTFATURA WHERE FTFATURATIPKODU = :T "
-                           "AND (EFATURATYPE IS NULL OR EFATURATYPE = 0) AND (FTIPTAL IS NULL OR FTIPTAL = 0)"),
-            {{QStringLiteral("T"), tur}});
-        if (!id.isNull() && id.toLongLong() > 0)
-            return id.toLongLong();
-        return faturaYaz(tur);
-    }
-
-    static QVariant para(const char* s) { return QString::fromLatin1(s); }
 
     // An invoice of layout `tur` from the demo's customs file number tur + 1
     // (the files repeat when there are fewer) and the file's declarant.
@@ -115,8 +103,6 @@ private:
             {QStringLiteral("FTMALCINSISATIR1"),
              v("PROJEADI").toString().isEmpty() ? QStringLiteral("MAKİNE VE AKSAMI") : v("PROJEADI")},
             {QStringLiteral("FTREFERANSIMIZ"), v("REFERANSNUMARASI")},
-            {QStringLiteral("FTLIRATURU"), 1},
-            {QStringLiteral("FTKDV"), 20},
             {QStringLiteral("FTKOMISYONTIPIKODU"), QStringLiteral("K2")},
         };
         // The file's row is let go before the next statement: the server
@@ -126,49 +112,46 @@ private:
             QStringLiteral("SELECT GTIP FROM KALEMLER WHERE DOSYAID = :D ORDER BY KALEMSIRANO"),
             {{QStringLiteral("D"), dosyaId}});
         f.insert(QStringLiteral("FTGTIPSATIR1"), gtip);
-        auto satir = [&](int i, const char* metin, const char* tutar) {
-            f.insert(QStringLiteral("FTSERBEST%1STR").arg(i), QString::fromUtf8(metin));
-            f.insert(QStringLiteral("FTSERBEST%1DEGER").arg(i), para(tutar));
-        };
-        auto tutarlar = [&](const char* ucret, const char* ara, const char* kdv, const char* toplam) {
-            f.insert(QStringLiteral("FTKOMISYONTUTARI"), para(ucret));
-            f.insert(QStringLiteral("FTONTOPLAMTUTAR"), para(ara));
-            f.insert(QStringLiteral("FTKDVTUTARI"), para(kdv));
-            f.insert(QStringLiteral("FTTOPLAMTUTAR"), para(toplam));
+        FaturaTutarlari t;
+        t.FTFATURATIPKODU = tur;
+        t.FTKDV = Decimal::fromInt(20);
+        t.FTFATURATARIHI = QDateTime::currentDateTime();
+        auto tutar = [](const char* s) { return *Money::parse(QString::fromLatin1(s)); };
+        auto satir = [&](int i, const char* metin, const char* deger) {
+            t.satir(i).STR = QString::fromUtf8(metin);
+            t.satir(i).DEGER = tutar(deger);
         };
         switch (tur) {
         case 0:
-            tutarlar("4250.00", "4250.00", "850.00", "5100.00");
+            t.FTKOMISYONTUTARI = tutar("4250.00");
             f.insert(QStringLiteral("FTILGI"), QStringLiteral("BEYANNAME TANZİMİ VE GÜMRÜK MÜŞAVİRLİK HİZMET BEDELİ"));
             f.insert(QStringLiteral("FTTASTIKLIFATURA"), 1);
             f.insert(QStringLiteral("FTBEYANNAMESURETI"), 1);
             f.insert(QStringLiteral("FTDIGER"), 0);
             break;
         case 1:
-            tutarlar("3000.00", "3000.00", "600.00", "3600.00");
+            t.FTKOMISYONTUTARI = tutar("3000.00");
             f.insert(QStringLiteral("FTGELENFATURANO"), 45871);
             f.insert(QStringLiteral("FTIRSALIYENO"), QStringLiteral("A-102"));
             break;
         case 2:
-            tutarlar("2500.00", "3570.50", "714.10", "4284.60");
-            f.insert(QStringLiteral("FTLIRATURU"), 3);
+            t.FTLIRATURU = 3;
+            t.FTKOMISYONTUTARI = tutar("2500.00");
             f.insert(QStringLiteral("FTILGI"), QStringLiteral("GÜMRÜK MÜŞAVİRLİK HİZMET BEDELİ"));
-            f.insert(QStringLiteral("FTSUPALANTUTAR"), para("400.00"));
-            f.insert(QStringLiteral("FTKONTROLBELGETUTAR"), para("250.00"));
-            f.insert(QStringLiteral("FTPULTUTAR"), para("120.50"));
-            f.insert(QStringLiteral("FTPULSTR"), QStringLiteral("DAMGA VERGİSİ"));
+            t.FTSUPALANTUTAR = tutar("400.00");
+            t.FTKONTROLBELGETUTAR = tutar("250.00");
+            t.FTPULTUTAR = tutar("120.50");
+            t.FTPULSTR = QStringLiteral("DAMGA VERGİSİ");
             satir(1, "ARDİYE BEDELİ", "300.00");
             f.insert(QStringLiteral("FTIRSALIYENO"), QStringLiteral("A-205"));
             f.insert(QStringLiteral("FTIRSALIYETARIHI"), f.value(QStringLiteral("FTFATURATARIHI")));
             break;
         case 3:
-            tutarlar("0", "4900.75", "882.13", "5292.80");
             satir(1, "GÜMRÜK MÜŞAVİRLİK HİZMET BEDELİ", "3500.00");
             satir(2, "BEYANNAME TANZİM ÜCRETİ", "750.00");
             satir(3, "ÖZET BEYAN İŞLEMLERİ", "400.00");
             satir(4, "KONTROL BELGESİ TAKİBİ", "250.75");
-            f.insert(QStringLiteral("FTTOPLAMISKONTO"), para("490.08"));
-            f.insert(QStringLiteral("FTTOPLAMISKONTOORAN"), para("10"));
+            t.FTTOPLAMISKONTOORAN = Decimal::fromInt(10);
             f.insert(QStringLiteral("FTDEKONTNO"), QStringLiteral("D-%1").arg(700 + tur));
             f.insert(QStringLiteral("FTISLEM"), QStringLiteral("İTHALAT"));
             f.insert(QStringLiteral("FTREFERANSINIZ"), QStringLiteral("PO-4471"));
@@ -176,24 +159,44 @@ private:
             f.insert(QStringLiteral("FTIRSALIYETARIHI"), f.value(QStringLiteral("FTFATURATARIHI")));
             break;
         case 4:
-            tutarlar("0", "8050.50", "1610.10", "9660.60");
             satir(1, "NAKLİYE BEDELİ", "6000.00");
             satir(2, "ELLEÇLEME ÜCRETİ", "850.00");
             satir(3, "ARDİYE BEDELİ", "1200.50");
             break;
         case 5:
-            tutarlar("5000.00", "6000.00", "1000.00", "5000.00");
             satir(1, "GÜMRÜK MÜŞAVİRLİK ÜCRETİ", "5000.00");
-            f.insert(QStringLiteral("FTMSFORAN"), 20);
-            f.insert(QStringLiteral("FTMSF"), para("1000.00"));
+            t.FTMSFORAN = Decimal::fromInt(20);
             break;
         case 6:
-            tutarlar("395.50", "395.50", "79.10", "474.60");
-            f.insert(QStringLiteral("FTLIRATURU"), 2);
+            t.FTLIRATURU = 2;
             satir(1, "CUSTOMS CLEARANCE SERVICE", "350.00");
             satir(3, "DOCUMENT FEE", "45.50");
             break;
         }
+        if (tur == 0)
+            Tip0KomisyonDegisti(t);
+        else
+            FaturaToplamHesapla(t);
+        auto para = [](Money m) { return QVariant(m.toString(2)); };
+        f.insert(QStringLiteral("FTLIRATURU"), t.FTLIRATURU);
+        f.insert(QStringLiteral("FTKDV"), 20);
+        for (const auto& [kolon, deger] :
+             {std::pair{"FTKOMISYONTUTARI", t.FTKOMISYONTUTARI}, {"FTONTOPLAMTUTAR", t.FTONTOPLAMTUTAR},
+              {"FTKDVTUTARI", t.FTKDVTUTARI}, {"FTTOPLAMTUTAR", t.FTTOPLAMTUTAR}, {"FTTOPLAMISKONTO", t.FTTOPLAMISKONTO},
+              {"FTMSF", t.FTMSF}, {"FTSUPALANTUTAR", t.FTSUPALANTUTAR}, {"FTKONTROLBELGETUTAR", t.FTKONTROLBELGETUTAR},
+              {"FTPULTUTAR", t.FTPULTUTAR}})
+            f.insert(QString::fromLatin1(kolon), para(deger));
+        if (!t.FTPULSTR.isEmpty())
+            f.insert(QStringLiteral("FTPULSTR"), t.FTPULSTR);
+        if (t.FTTOPLAMISKONTOORAN > Decimal())
+            f.insert(QStringLiteral("FTTOPLAMISKONTOORAN"), t.FTTOPLAMISKONTOORAN.toString());
+        if (t.FTMSFORAN > Decimal())
+            f.insert(QStringLiteral("FTMSFORAN"), t.FTMSFORAN.toString());
+        for (int i = 1; i <= SerbestSatirSayisi; ++i)
+            if (!t.satir(i).STR.isEmpty()) {
+                f.insert(QStringLiteral("FTSERBEST%1STR").arg(i), t.satir(i).STR);
+                f.insert(QStringLiteral("FTSERBEST%1DEGER").arg(i), para(t.satir(i).DEGER));
+            }
         QStringList kolonlar, yerler;
         for (auto it = f.cbegin(); it != f.cend(); ++it) {
             kolonlar << it.key();

@@ -4,13 +4,11 @@
 // declaration of customs file 2024/000123), a further debit note 15 and an
 // invoice A 13 of the same year.
 #include "../documents/DekontEkraniTestDb.h"
+#include "ModalEkran.h"
 
 #include "platform/Dataset.h"
 #include "reports/coverletter/UstYaziKomutlari.h"
 
-#include <QApplication>
-#include <QTimer>
-#include <functional>
 
 namespace kf::test {
 
@@ -51,22 +49,5 @@ protected:
 
     qint64 ustYaziSayisi() { return sayi(QStringLiteral("SELECT COUNT(*) FROM USTYAZI")); }
 };
-
-// Runs `is` on the screen of type T once the command that follows shows it modally.
-template <class T>
-void modalda(std::function<void(T&)> is)
-{
-    auto* zamanlayici = new QTimer;
-    zamanlayici->setInterval(10);
-    QObject::connect(zamanlayici, &QTimer::timeout, [zamanlayici, is] {
-        auto* a = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!a || !a->isVisible())
-            return;
-        zamanlayici->stop();
-        zamanlayici->deleteLater();
-        is(*a);
-    });
-    zamanlayici->start();
-}
 
 } // namespace kf::test

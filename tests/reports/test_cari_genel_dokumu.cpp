@@ -54,7 +54,7 @@ TEST_F(CariGenelDokumu, BalanceSplitAndGrandTotals)
          {2, "B ALACAKLI", tl("-300"), tl("10"), tl("0.5")},
          {3, "C SIFIR", tl("40"), tl("0"), tl("40")}});
     TQrpCariGenel r(dm());
-    r.QrpDokumLiraTuru = 1;
+    dm().QrpDokumLiraTuru = 1;
     const report::PageModel m = report::prepare(r);
     EXPECT_EQ(metinler(m, "LblBorcBakiye"), (QStringList{"130,00", "0", "0"}));
     EXPECT_EQ(metinler(m, "LblAlacakBakiye"), (QStringList{"0", "290,50", "0"}));

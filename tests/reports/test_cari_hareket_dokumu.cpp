@@ -3,6 +3,7 @@
 // number texts, and the PDF and PNG a person looks at.
 #include "DbFixture.h"
 #include "PdfYazici.h"
+#include "SayfaModeli.h"
 
 #include "core/DM1.h"
 #include "platform/Dataset.h"
@@ -58,19 +59,12 @@ protected:
 
     static QString metin(const report::PageModel& m, int sayfa, const char* ad)
     {
-        const auto p = m.from(sayfa, QLatin1String(ad));
-        QStringList t;
-        for (const auto* x : p)
-            t << x->text;
-        return t.join(u'|');
+        return metinler(m, sayfa, ad).join(u'|');
     }
     // Every text of one element down a page.
     static QStringList metinler(const report::PageModel& m, int sayfa, const char* ad)
     {
-        QStringList t;
-        for (const auto* x : m.from(sayfa, QLatin1String(ad)))
-            t << x->text;
-        return t;
+        return test::ogeSatirlari(m, QLatin1String(ad), sayfa);
     }
 };
 
@@ -104,7 +98,7 @@ TEST_F(CariHareketDokumuTest, RunningBalanceAndPageTotalsCarryFromPageToPage)
     yaz(h);
     dm().DevredenBakiye = tl("-250");
     TQrpCariHareket r(dm());
-    r.QrpDokumLiraTuru = 1;
+    dm().QrpDokumLiraTuru = 1;
     const report::PageModel m = report::prepare(r);
     ASSERT_GE(m.pageCount(), 3);
 
@@ -170,7 +164,7 @@ TEST_F(CariHareketDokumuTest, BothLayoutsAsPdfAndPng)
     QDir().mkpath(klasor);
     for (bool detayli : {false, true}) {
         CariHareketDokumu r(dm(), detayli);
-        r.QrpDokumLiraTuru = 1;
+        dm().QrpDokumLiraTuru = 1;
         const report::PageModel m = report::prepare(r);
         const QString pdf = klasor + u'/' + r.SinifAdi() + QStringLiteral(".pdf");
         ASSERT_TRUE(report::writePdf(m, pdf));

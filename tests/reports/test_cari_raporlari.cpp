@@ -89,7 +89,7 @@ TEST_F(CariRaporlari, StatementPreviewLeavesNoRowsBehind)
     EXPECT_EQ(dm().DevredenBakiye, tl("890"));
     // 890 + 600 + 250 + 444 + 120,50 + 80 + 45 + 15 − 600 − 80 − 600 − 10 − 20 − 25
     EXPECT_EQ(sonSayfa, QStringLiteral("1.109,50"));
-    EXPECT_EQ(kisa->QrpDokumLiraTuru, 1);
+    EXPECT_EQ(dm().QrpDokumLiraTuru, 1);
     EXPECT_EQ(satirSayisi("FTCARIHAREKET", "FTUSERID"), 0);
     EXPECT_FALSE(dm().AQCariHareket->isOpen());
 

@@ -71,7 +71,10 @@ protected:
         DbFixture::TearDown();
     }
 
-    void ayar(const QString& atama) { db().exec(QStringLiteral("UPDATE FTSABIT SET ") + atama); }
+    void ayar(const QString& atama, const QVariantMap& degerler = {})
+    {
+        db().exec(QStringLiteral("UPDATE FTSABIT SET ") + atama, degerler);
+    }
 
     // A stored note with its lines, the data module's line dataset open on them.
     qint64 dekont(QVariantMap kolonlar, const std::vector<Satir>& kalemler)
@@ -313,7 +316,8 @@ TEST_F(DekontDokumleri, EveryFormWrittenAsPdfThatReadsBack)
 {
     const qint64 id = dekont({{"FTDTOPLAMTUTAR", "1234.56"}, {"FTDCIFKIYMETI", "98765.4"}},
                              {{"GÜMRÜK VERGİSİ ŞÇĞÜÖİ", "1000", "234.56", false}});
-    ayar(QStringLiteral("FTADRESDEKONTABAS = 1, FTDEKONTNOYAZ = 1, FTDEKONTIMAGE = X'00010203'"));
+    ayar(QStringLiteral("FTADRESDEKONTABAS = 1, FTDEKONTNOYAZ = 1, FTDEKONTIMAGE = :RESIM"),
+         {{QStringLiteral("RESIM"), QByteArray::fromHex("00010203")}});
     const QString klasor = QStringLiteral(KF_BINARY_DIR "/dekont-dokumleri");
     for (int tur : {0, 1, 2, 4})
         for (Form form : {Form::Full, Form::Stationery}) {

@@ -4,6 +4,7 @@
 // PDF and PNG of each.
 #include "DbFixture.h"
 #include "PdfYazici.h"
+#include "SayfaModeli.h"
 
 #include "core/DM1.h"
 #include "platform/Dataset.h"
@@ -49,10 +50,7 @@ protected:
     }
     static QStringList metinler(const report::PageModel& m, int sayfa, const char* ad)
     {
-        QStringList t;
-        for (const auto* x : m.from(sayfa, QLatin1String(ad)))
-            t << x->text;
-        return t;
+        return test::ogeSatirlari(m, QLatin1String(ad), sayfa);
     }
 };
 

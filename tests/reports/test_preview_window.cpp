@@ -144,6 +144,21 @@ TEST_F(Preview, TheModalPreviewOpensMaximizedAndReturnsWhenClosed)
     };
     previewModal(invoice, nullptr);
     EXPECT_TRUE(seen);
+
+    // Asked to, it opens with the whole page in view, and keeps it so as it grows.
+    seen = false;
+    PreviewWindow::onOpen = [&](PreviewWindow& w) {
+        seen = true;
+        EXPECT_EQ(w.fit(), OpeningZoom::WholePage);
+        EXPECT_EQ(w.zoomBox->currentText(), QStringLiteral("Tüm Sayfa"));
+        w.resize(700, 500);
+        QCoreApplication::processEvents();
+        EXPECT_LE(w.pageView->pixmap().height(), 500);
+        EXPECT_LT(w.zoom(), 1.0);
+        w.reject();
+    };
+    previewModal(invoice, nullptr, false, OpeningZoom::WholePage);
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(Preview, AModelessPreviewLetsTheCallerGoOnAndGoesAwayWhenClosed)

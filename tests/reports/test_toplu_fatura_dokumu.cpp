@@ -1,6 +1,7 @@
 // The main window's batch printing of paper invoices through the real invoice
 // screen and the program's print commands, each print landing in a PDF file.
 #include "../core/MainWindowTestDb.h"
+#include "KisaKapanis.h"
 #include "PdfYazici.h"
 
 #include "core/mainwindow/MainKomutlari.h"
@@ -21,28 +22,6 @@ using namespace kf;
 using namespace kf::test;
 
 namespace {
-
-// Shortens each invoice screen's closing delay as it shows, and closes a
-// screen that stays open so a broken batch fails instead of hanging.
-class KisaKapanis : public QObject {
-public:
-    int acilan = 0;
-    int takilan = 0;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show) {
-            if (auto* f = qobject_cast<TfrmFatura*>(o)) {
-                ++acilan;
-                f->TimerClose->setInterval(10);
-                QTimer::singleShot(5000, f, [this, f] {
-                    ++takilan;
-                    f->reject();
-                });
-            }
-        }
-        return false;
-    }
-};
 
 class TopluFaturaDokumu : public ::testing::Test {
 protected:
@@ -78,12 +57,7 @@ protected:
     }
     void TearDown() override
     {
-        qApp->removeEventFilter(&kapanis);
-        for (FaturaKomutu k : {FaturaKomutu::KagitFaturaOngoruntu, FaturaKomutu::FaturaYaz, FaturaKomutu::MarjinAyar})
-            FaturaKomutlari::remove(k);
-        report::setPrinterFactory({});
-        ScreenRegistry::instance().remove(QLatin1String(komut::TfrmFatura));
-        EXPECT_EQ(kapanis.takilan, 0) << "an invoice screen did not close itself";
+        FaturaYazdirmaTestiniBitir(kapanis);
         EXPECT_TRUE(mesajlar.unexpected().isEmpty()) << mesajlar.unexpected().join(" | ").toStdString();
         EXPECT_TRUE(mesajlar.unusedAnswers().isEmpty()) << mesajlar.unusedAnswers().join(" | ").toStdString();
     }

@@ -1,6 +1,11 @@
 #include "NumaraVeritabani.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 #include "core/schema/TablolariOlustur.h"
 #include "TestBackEnd.h"
@@ -27,4 +32,23 @@ void faturaEkle(Connection& c, int tur, const QString& seri, int no, int yil)
             {QStringLiteral("NO"), no},
             {QStringLiteral("TARIH"), c.dialect().bindDateTime(QDateTime(QDate(yil, 6, 15), QTime(12, 0)))},
             {QStringLiteral("TUR"), tur}});
+}
+
+void istasyonlariCalistir(const QProcessEnvironment& ortam, const char* test, int beklemeMs, int adet)
+{
+    std::vector<std::unique_ptr<QProcess>> surecler;
+    for (int i = 0; i < adet; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(ortam);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_also_run_disabled_tests"),
+                  QStringLiteral("--gtest_filter=") + QString::fromLatin1(test)});
+        surecler.push_back(std::move(p));
+    }
+    for (auto& p : surecler) {
+        ASSERT_TRUE(p->waitForFinished(beklemeMs));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
+    }
 }

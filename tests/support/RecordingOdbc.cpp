@@ -128,6 +128,19 @@ public:
     sqlite3* m_db = nullptr;
     std::unique_ptr<TsqlEmulator> m_emulator;
 
+    // SQL Server keeps a row read WITH(UPDLOCK) to this transaction, so two
+    // workstations numbering at once wait for each other. The file underneath
+    // takes its write lock only at the first write and then refuses the later
+    // writer outright: take that lock at the read, waiting as the server would.
+    // The write that takes it must read nothing first (a transaction that has
+    // read is refused at once instead of waiting), so it stores a constant in
+    // a header field nothing else uses.
+    void lockForUpdate()
+    {
+        if (transaction != 0 && sqlite3_txn_state(m_db, "main") == SQLITE_TXN_NONE)
+            sqlite3_exec(m_db, "PRAGMA user_version = 0", nullptr, nullptr, nullptr);
+    }
+
     bool refuseWhileBusy(RecordedStatement& s, const RecordingResult* asker) const
     {
         if (!pending || pending == asker)
@@ -353,6 +366,8 @@ private:
             setLastError(QSqlError(QStringLiteral("Unable to execute statement"), kBusy, QSqlError::StatementError));
             return false;
         }
+        if (m_sql.contains(QLatin1String("UPDLOCK"), Qt::CaseInsensitive))
+            m_driver->lockForUpdate();
         try {
             m_batch = m_driver->m_emulator->run(m_sql, values);
         } catch (const QString& error) {

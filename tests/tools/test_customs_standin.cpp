@@ -1,3 +1,4 @@
+#include "CustomsStandinCalistir.h"
 #include "SchemaTestDb.h"
 #include "core/DM1.h"
 #include "core/login/LoginAyarlari.h"
@@ -23,18 +24,8 @@ using namespace kf;
 
 namespace {
 
-struct ToolRun {
-    int code;
-    QString out;
-};
-
-ToolRun standin(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(KF_TOOLS_DIR "/customs-standin"), args);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
-}
+using test::standin;
+using test::ToolRun;
 
 int count(Connection& db, const QString& sql) { return db.scalar(sql).toInt(); }
 

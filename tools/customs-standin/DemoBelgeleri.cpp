@@ -1,8 +1,10 @@
 #include "DemoBelgeleri.h"
 
+#include "DemoKatalogu.h"
 #include "DemoYazici.h"
 
 #include "core/numbering/Numaralama.h"
+#include "invoicing/totals/FaturaToplamlari.h"
 
 #include <QSqlQuery>
 #include <QUuid>
@@ -139,6 +141,52 @@ struct Ortak {
     QList<Dosya> dosyalar;
 };
 
+QVariant para(Yazici& y, Money m) { return y.kurus(m.raw() / 100); }
+
+// The amounts of a demo invoice of layout `duzen`: a fee on the commission
+// layouts, the catalogue's items on the free rows of the others (one row of
+// a few invoices with a text and no code), a discount on some; the totals
+// from the layout's own routine.
+FaturaTutarlari demoTutarlari(int duzen, int doviz, int z, int k)
+{
+    FaturaTutarlari t;
+    t.FTFATURATIPKODU = duzen;
+    t.FTLIRATURU = doviz;
+    t.FTKDV = Decimal::fromInt(20);
+    t.FTFATURATARIHI = QDateTime::currentDateTime();
+    const qint64 olcek = doviz == 1 ? 1 : 20; // foreign-currency invoices are smaller
+    const int satirlar = SerbestSatirAdedi(duzen);
+    if (satirlar < 5 || duzen == 2) {
+        t.FTKOMISYONTUTARI = Money::fromRaw((75000 + qint64(z % 40) * 12500) / olcek * 100);
+    }
+    if (satirlar >= 5) {
+        const QList<DemoKalemi>& kalemler = DemoKalemleri();
+        const int adet = 1 + z % std::min<int>(4, satirlar);
+        for (int i = 0; i < adet; ++i) {
+            const DemoKalemi& d = kalemler[(k + i) % kalemler.size()];
+            SerbestSatir& r = t.satir(i + 1);
+            r.STR = QString::fromUtf16(d.adi);
+            r.KODU = QString::fromLatin1(d.kodu);
+            r.DEGER = Money::fromRaw(d.kurus / olcek * 100);
+        }
+        if (k % 5 == 1 && adet < satirlar) {
+            SerbestSatir& r = t.satir(adet + 1);
+            r.STR = QStringLiteral("ARDİYE VE ELLEÇLEME GİDERİ");
+            r.DEGER = Money::fromRaw(45000 / olcek * 100);
+        }
+        if ((duzen == 3 || duzen == 4 || duzen == 6) && k % 4 == 3)
+            t.FTTOPLAMISKONTOORAN = Decimal::fromInt(5);
+    }
+    if (duzen == 5 && k % 3 == 0)
+        t.FTMSFORAN = Decimal::fromInt(20);
+    if (duzen == 0) {
+        Tip0KomisyonDegisti(t);
+        t.FTONTOPLAMTUTAR = t.FTKOMISYONTUTARI;
+    } else
+        FaturaToplamHesapla(t);
+    return t;
+}
+
 void faturalar(Ortak& o)
 {
     Connection& db = o.y.db();
@@ -158,8 +206,11 @@ void faturalar(Ortak& o)
         const Dosya* d = o.dosyalar.isEmpty() ? nullptr : &o.dosyalar[k % o.dosyalar.size()];
         const Firma& f = firmaBul(o.musteriler, d ? d->firma : 0, k);
         const int doviz = k % 10 == 9 ? 2 : k % 10 == 8 ? 3 : 1;
-        const qint64 hizmet = (doviz == 1 ? 75000 : 4000) + qint64(z % 40) * (doviz == 1 ? 12500 : 500);
-        const qint64 vergi = kdv(hizmet, 20);
+        // Paper invoices in every layout, most in the item layouts; their totals
+        // are those of the layout's totals routine.
+        static constexpr int kDuzenler[] = {0, 3, 4, 1, 5, 6, 2, 3, 4, 3};
+        const int duzen = tur == 0 ? kDuzenler[(k / 20 + k) % 10] : 0;
+        const FaturaTutarlari tt = demoTutarlari(duzen, doviz, z, k);
         const int gun = int(t[k].date().daysTo(o.bugun));
         int durum = -1;
         if (tur == 1)
@@ -179,17 +230,21 @@ void faturalar(Ortak& o)
             {QStringLiteral("FTILCE"), f.ilce},
             {QStringLiteral("FTVERGIDAIRESI"), f.vergiDairesi},
             {QStringLiteral("FTVERGINO"), f.vergiNo},
-            {QStringLiteral("FTKOMISYONTUTARI"), o.y.kurus(hizmet)},
-            {QStringLiteral("FTONTOPLAMTUTAR"), o.y.kurus(hizmet)},
+            {QStringLiteral("FTKOMISYONTUTARI"), para(o.y, tt.FTKOMISYONTUTARI)},
+            {QStringLiteral("FTONTOPLAMTUTAR"), para(o.y, tt.FTONTOPLAMTUTAR)},
             {QStringLiteral("FTKDV"), 20},
-            {QStringLiteral("FTKDVTUTARI"), o.y.kurus(vergi)},
-            {QStringLiteral("FTTOPLAMTUTAR"), o.y.kurus(hizmet + vergi)},
+            {QStringLiteral("FTKDVTUTARI"), para(o.y, tt.FTKDVTUTARI)},
+            {QStringLiteral("FTTOPLAMTUTAR"), para(o.y, tt.FTTOPLAMTUTAR)},
+            {QStringLiteral("FTTOPLAMISKONTO"), para(o.y, tt.FTTOPLAMISKONTO)},
+            {QStringLiteral("FTTOPLAMISKONTOORAN"), tt.FTTOPLAMISKONTOORAN.toString()},
+            {QStringLiteral("FTMSFORAN"), tt.FTMSFORAN.toString()},
+            {QStringLiteral("FTMSF"), para(o.y, tt.FTMSF)},
             {QStringLiteral("FTLIRATURU"), doviz},
             {QStringLiteral("FTKAPALI"), gun > 30 && k % 3 != 0 ? 1 : 0},
             {QStringLiteral("FTIPTAL"), k % 37 == 5 ? 1 : 0},
             {QStringLiteral("FTACIKLAMA"), QStringLiteral("GÜMRÜK MÜŞAVİRLİĞİ HİZMET BEDELİ")},
             {QStringLiteral("FTILGI"), QStringLiteral("BEYANNAME BEDELİ")},
-            {QStringLiteral("FTFATURATIPKODU"), 0},
+            {QStringLiteral("FTFATURATIPKODU"), duzen},
             {QStringLiteral("EFATURATYPE"), tur},
             {QStringLiteral("EFATURASERVICE"), tur > 0 ? 2 : 0},
             {QStringLiteral("EFATURATEMELTICARI"), tur == 1 ? 1 : 0},
@@ -200,6 +255,14 @@ void faturalar(Ortak& o)
             {QStringLiteral("FTGUNCELLEYEN"), o.kullanici},
             {QStringLiteral("FTGUNCELLEMEZAMANI"), o.y.tarih(t[k].date(), t[k].time())},
         };
+        for (int i = 1; i <= SerbestSatirSayisi; ++i) {
+            const SerbestSatir& r = tt.satir(i);
+            if (r.STR.isEmpty() && r.KODU.isEmpty())
+                continue;
+            v.insert(QStringLiteral("FTSERBEST%1STR").arg(i), r.STR);
+            v.insert(QStringLiteral("FTSERBEST%1KODU").arg(i), r.KODU);
+            v.insert(QStringLiteral("FTSERBEST%1DEGER").arg(i), para(o.y, r.DEGER));
+        }
         if (tur > 0) {
             const QString efNo = EFaturaNoOlustur(s, quint16(yil), n);
             v.insert(QStringLiteral("EFATURAINVOICEID"), efNo);

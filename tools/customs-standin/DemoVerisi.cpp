@@ -1,6 +1,8 @@
 #include "DemoVerisi.h"
 
 #include "DemoBelgeleri.h"
+#include "DemoEntegrator.h"
+#include "DemoKatalogu.h"
 #include "DemoDisaAktarim.h"
 #include "DemoYazici.h"
 
@@ -10,6 +12,7 @@
 #include "platform/Money.h"
 
 #include <QDateTime>
+#include <QSqlQuery>
 #include <QStringList>
 #include <stdexcept>
 
@@ -450,6 +453,17 @@ DemoSonucu DemoVerisiEkle(Connection& db, const QString& kullanici, const QStrin
     const QList<qint64> firmalar = firmalariEkle(y);
     kurlariEkle(y, bugun);
     dosyalariEkle(y, firmalar, bugun, ad);
+    if (y.bos(QStringLiteral("FTFATURA"))) {
+        // A new demo office: its own layout is an item layout (so the item
+        // report runs on it) and its integrator the loopback stand-in.
+        db.exec(QStringLiteral("UPDATE FTSABIT SET FTFATURATIPI = 3"));
+        DemoEntegratorAyarla(y);
+    }
+    QList<qint64> musteriler;
+    for (QSqlQuery q = db.query(QStringLiteral("SELECT ADRESID FROM ADRES WHERE ADRESSAHIBICINSI = 0 ORDER BY ADRESID"));
+         q.next();)
+        musteriler << q.value(0).toLongLong();
+    DemoKataloguEkle(y, musteriler.value(1), musteriler.value(0));
     DemoBelgeleriEkle(y, bugun, ad);
     DemoDisaAktarimEkle(y);
     tr.commit();

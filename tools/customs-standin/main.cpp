@@ -10,7 +10,12 @@
 //       (also prepares the program's own tables, columns and settings row
 //        exactly as its start-up does, so the demo fills every column)
 //   customs-standin ddl [--sqlserver]    (prints the creation statements)
+//   customs-standin demo-integrator --db FILE [--url URL --user U --password P]
+//       (a demo database only: without --url prints the aliases the integrator
+//        stand-in should answer, VKN=ALIAS a line; with it writes the stand-in's
+//        address and account into the settings row. Exit 3: not a demo's.)
 
+#include "DemoEntegrator.h"
 #include "DemoVerisi.h"
 
 #include "core/DM1.h"
@@ -65,14 +70,17 @@ int main(int argc, char** argv)
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("Gümrük programı veritabanı (deneme)"));
     p.addHelpOption();
-    p.addPositionalArgument(QStringLiteral("komut"), QStringLiteral("init | user-count | add-user | seed-demo | ddl"));
+    p.addPositionalArgument(QStringLiteral("komut"),
+                            QStringLiteral("init | user-count | add-user | seed-demo | ddl | demo-integrator"));
     const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("SQLite veritabanı dosyası"),
                                 QStringLiteral("FILE"));
     const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Kullanıcı adı"), QStringLiteral("U"));
     const QCommandLineOption password(QStringLiteral("password"), QStringLiteral("Şifre"), QStringLiteral("P"));
     const QCommandLineOption sqlServer(QStringLiteral("sqlserver"),
                                        QStringLiteral("ddl: SQL Server için (varsayılan SQLite)"));
-    p.addOptions({db, user, password, sqlServer});
+    const QCommandLineOption url(QStringLiteral("url"), QStringLiteral("demo-integrator: entegratör adresi"),
+                                 QStringLiteral("URL"));
+    p.addOptions({db, user, password, sqlServer, url});
     p.process(app);
 
     const QStringList args = p.positionalArguments();
@@ -86,6 +94,25 @@ int main(int argc, char** argv)
             for (const QString& sql : schema::tableStatements(t, d))
                 out << sql << (p.isSet(sqlServer) ? QStringLiteral("\nGO\n") : QStringLiteral(";\n"));
         return 0;
+    }
+    if (args.size() == 1 && komut == QLatin1String("demo-integrator")) {
+        if (p.value(db).isEmpty() || !QFileInfo::exists(p.value(db)))
+            return hata(QStringLiteral("HATA: Veritabanı dosyası bulunamadı: ") + p.value(db));
+        try {
+            auto conn = Connection::openSqlite(p.value(db), false);
+            if (!standin::DemoEntegratoru(*conn))
+                return 3;
+            if (!p.isSet(url)) {
+                for (const QString& e : standin::DemoEtiketleri(*conn))
+                    out << e << Qt::endl;
+                return 0;
+            }
+            if (p.value(user).isEmpty() || p.value(password).isEmpty())
+                return hata(QStringLiteral("HATA: Kullanıcı adı (--user) ve şifre (--password) verilmelidir."));
+            return standin::DemoEntegratorAdresiYaz(*conn, p.value(url), p.value(user), p.value(password)) ? 0 : 3;
+        } catch (const DbError& e) {
+            return hata(QStringLiteral("HATA: Veritabanı hatası: ") + e.databaseMessage());
+        }
     }
     const bool kullaniciKomutu = komut == QLatin1String("seed-demo") || komut == QLatin1String("add-user");
     const bool sayim = komut == QLatin1String("user-count");

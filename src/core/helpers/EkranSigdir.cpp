@@ -1,8 +1,11 @@
 #include "core/helpers/EkranSigdir.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QRect>
 #include <QScreen>
+#include <QStyle>
+#include <QWidget>
+#include <algorithm>
 
 namespace kf {
 namespace {
@@ -11,6 +14,24 @@ QRect calismaAlani()
 {
     const QScreen* ekran = QGuiApplication::primaryScreen();
     return ekran ? ekran->availableGeometry() : QRect();
+}
+
+// The window manager's frame of a top-level window (title bar and borders):
+// the sizes are the whole window's, so the frame comes off the client area.
+// A shown window tells its own; before any, the style's title bar and frame.
+QSize cerceve()
+{
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) {
+            const QSize fark = w->frameGeometry().size() - w->geometry().size();
+            if (fark.height() > 0)
+                return fark;
+        }
+    const QStyle* s = QApplication::style();
+    if (!s)
+        return {};
+    const int kenar = s->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return {2 * kenar, s->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * kenar};
 }
 
 } // namespace
@@ -29,13 +50,17 @@ int olcuSigdir(int olcu, int alan, int yuzde)
 int EkranYuksekligineSigdir(int yukseklik)
 {
     const QRect a = calismaAlani();
-    return a.isValid() ? olcuSigdir(yukseklik, a.height(), 99) : yukseklik;
+    if (!a.isValid())
+        return yukseklik;
+    return std::min(yukseklik, olcuSigdir(a.height(), a.height(), 99) - cerceve().height());
 }
 
 int EkranGenisligineSigdir(int genislik)
 {
     const QRect a = calismaAlani();
-    return a.isValid() ? olcuSigdir(genislik, a.width(), 98) : genislik;
+    if (!a.isValid())
+        return genislik;
+    return std::min(genislik, olcuSigdir(a.width(), a.width(), 98) - cerceve().width());
 }
 
 } // namespace kf

@@ -77,9 +77,18 @@ bool TfrmMain::FormCreate()
     FKBDosyaNo = 0;
     FKBDosyaYil = 0;
 
+    // Only the list on screen reads its rows now; every other one has its
+    // pieces ready and reads them when its tab is first shown.
     for (Liste l : {Liste::Fatura, Liste::Dekont, Liste::Tahsilat, Liste::Tediye, Liste::Virman,
-                    Liste::GiderFaturasi, Liste::OdemeMakbuzu, Liste::GiderPusulasi})
-        ListeSorguOlustur(l);
+                    Liste::GiderFaturasi, Liste::OdemeMakbuzu, Liste::GiderPusulasi}) {
+        if (l == Liste::Fatura) {
+            ListeSorguOlustur(l);
+        } else {
+            Parcalar(l) = SorguParcalariOlustur(ListeTanimiGetir(l), Panel(l)->filtre(), Bugun(),
+                                                dm_.ADOConnection1->dialect());
+            bekleyen_[std::size_t(ListeNo(l))] = true;
+        }
+    }
 
     KategorileriAyarla();
     SaatPaneliniAyarla();

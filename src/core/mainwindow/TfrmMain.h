@@ -63,6 +63,10 @@ public:
     // "Kayıtları Tazele": reread with the current SQL (a search stays in
     // force), keeping the current row unless told otherwise.
     bool ListeTazele(Liste liste, bool satirKorunsun = true);
+    // A list reads its rows the first time it is shown (or a command needs
+    // them); until then only its SQL pieces are built.
+    void ListeyiHazirla(Liste liste);
+    bool ListeBekliyor(Liste liste) const { return bekleyen_[std::size_t(ListeNo(liste))]; }
     // "&Bul": the tab's search replaces the list's where piece.
     void ListeAra(Liste liste);
 
@@ -169,6 +173,8 @@ private:
     TDM1& dm_;
     std::array<SorguParcalari, ListeSayisi> parcalar_{};
     std::array<ListePaneli*, ListeSayisi> paneller_{};
+    std::array<bool, ListeSayisi> bekleyen_{};
+    void GorunenListeyiAc();
     std::vector<KayitliEylem> eylemler_;
     std::map<QString, PencereKomutu> pencereKomutlari_;
     bool ilkGosterim_ = true;

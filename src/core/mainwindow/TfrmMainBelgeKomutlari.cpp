@@ -53,6 +53,8 @@ void TfrmMain::PencereKomutlariniKur()
 
 void TfrmMain::YeniBelge(Liste liste)
 {
+    // The document screens append to the list's dataset or edit its row.
+    ListeyiHazirla(liste);
     if (liste == Liste::Fatura) {
         YeniFatura();
         return;
@@ -105,6 +107,7 @@ void TfrmMain::YeniBelgeSonrasi(Liste liste)
 
 void TfrmMain::BelgeAc(Liste liste)
 {
+    ListeyiHazirla(liste);
     Dataset* ds = ListeDataset(liste);
     if (!satirVar(ds))
         return;

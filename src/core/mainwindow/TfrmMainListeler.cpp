@@ -46,6 +46,23 @@ void TfrmMain::ListeleriKur()
         if (l == Liste::Fatura)
             connect(panel, &ListePaneli::satirDegisti, this, &TfrmMain::EFaturaKomutDurumu);
     }
+    for (QTabWidget* w : {SayfaKontrol, CariSekmeler, SairSekmeler})
+        connect(w, &QTabWidget::currentChanged, this, &TfrmMain::GorunenListeyiAc);
+}
+
+void TfrmMain::GorunenListeyiAc()
+{
+    auto* sekmeler = qobject_cast<QTabWidget*>(SayfaKontrol->currentWidget());
+    if (!sekmeler)
+        return;
+    if (auto* p = qobject_cast<ListePaneli*>(sekmeler->currentWidget()))
+        ListeyiHazirla(p->tanim().liste);
+}
+
+void TfrmMain::ListeyiHazirla(Liste liste)
+{
+    if (ListeBekliyor(liste))
+        ListeAc(liste, Parcalar(liste));
 }
 
 void TfrmMain::FiltreDegisti(Liste liste)
@@ -75,6 +92,8 @@ bool TfrmMain::ListeAc(Liste liste, const SorguParcalari& parcalar, bool satirKo
 
 bool TfrmMain::ListeTazele(Liste liste, bool satirKorunsun)
 {
+    if (ListeBekliyor(liste))
+        return ListeAc(liste, Parcalar(liste), satirKorunsun);
     Dataset* ds = ListeDataset(liste);
     // Copies: the dataset's own are cleared before they are bound again.
     const QString sql = ds->sql();
@@ -108,6 +127,7 @@ bool TfrmMain::SorguyuCalistir(Liste liste, const QString& sql, const QVariantMa
     Dataset* ds = ListeDataset(liste);
     ListePaneli* panel = Panel(liste);
     const char* anahtar = ListeTanimiGetir(liste).anahtar;
+    bekleyen_[std::size_t(ListeNo(liste))] = false;
 
     const QString eskiSql = ds->sql();
     const QVariantMap eskiParametreler = ds->params();

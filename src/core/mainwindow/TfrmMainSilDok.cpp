@@ -71,10 +71,12 @@ void TfrmMain::ListeyeGec(Liste liste)
             sekmeler->setCurrentWidget(p);
         }
     }
+    ListeyiHazirla(liste);
 }
 
 void TfrmMain::BelgeSilKomutu(Liste liste)
 {
+    ListeyiHazirla(liste);
     Dataset* ds = ListeDataset(liste);
     if (!satirVar(ds))
         return;

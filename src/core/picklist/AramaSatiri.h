@@ -1,7 +1,8 @@
 #pragma once
 // The search row the pick lists share: the text box, "&Araştır" (search from
 // the top) and "S&onraki" (the next match). Typing upper-cases the text the
-// Turkish way, keeping the cursor where it was, and searches from the top.
+// Turkish way, keeping the cursor where it was, and searches from the top
+// (or goes to `yazarken` when a list looks up typed text its own way).
 #include <functional>
 
 class QBoxLayout;
@@ -20,6 +21,14 @@ struct AramaSatiri {
 
 // Adds the row to `ana`; `ara` receives the text and whether to start from the top.
 AramaSatiri AramaSatiriKur(QWidget* sahip, QBoxLayout* ana,
-                           std::function<void(const QString& aranan, bool bastan)> ara);
+                           std::function<void(const QString& aranan, bool bastan)> ara,
+                           std::function<void(const QString& yazilan)> yazarken = {});
+
+// The closing row of a picker: "&SEÇ" (the default button) and "&Kapat" on the right.
+struct SecimDugmeleri {
+    QPushButton* sec = nullptr;
+    QPushButton* kapat = nullptr;
+};
+SecimDugmeleri SecimDugmeleriKur(QWidget* sahip, QBoxLayout* ana);
 
 } // namespace kf

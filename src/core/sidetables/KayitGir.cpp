@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace kf {
@@ -31,7 +32,9 @@ KayitGir::KayitGir(Dataset& ds, bool yeni, KayitGirTanimi tanim, QWidget* parent
     BitBtnKaydet = dugmeler.save;
     BitBtnKapat = dugmeler.close;
     ana->addLayout(dugmeler.layout);
-    setMinimumWidth(480);
+    // At least 480 px wide, wider when the fields need it: a fixed minimum of
+    // the window itself would let it open narrower than its content.
+    ana->addStrut(480);
 
     TutarUyarisiKur(this);
     for (const form::BuiltField& b : form_->fields())
@@ -57,6 +60,20 @@ KayitGir::KayitGir(Dataset& ds, bool yeni, KayitGirTanimi tanim, QWidget* parent
         if (Kaydet())
             accept();
     });
+}
+
+void KayitGir::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (boyutlandi_)
+        return;
+    boyutlandi_ = true;
+    // Qt opens a window no wider than two thirds of the screen; an entry
+    // window opens at its content's size, as far as the screen allows.
+    QSize boy = sizeHint().expandedTo(minimumSizeHint());
+    if (const QScreen* s = screen())
+        boy = boy.boundedTo(s->availableGeometry().size());
+    resize(boy);
 }
 
 KayitGir::~KayitGir()

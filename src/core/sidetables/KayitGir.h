@@ -70,6 +70,7 @@ public:
 
 protected:
     void done(int r) override;
+    void showEvent(QShowEvent* e) override;
     // A window's own part of the save, after the check and before the post.
     virtual void kaydetmedenOnce() {}
 
@@ -78,6 +79,7 @@ private:
     KayitGirTanimi tanim_;
     form::Block blok_;
     std::unique_ptr<form::Builder> form_;
+    bool boyutlandi_ = false;
 };
 
 } // namespace kf

@@ -7,7 +7,6 @@
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,15 +34,9 @@ KodSecimEkrani::KodSecimEkrani(Dataset& ds, const KodSecimTanimi& tanim, QWidget
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     ana->addWidget(DBGrid1, 1);
 
-    BitBtnSec = new QPushButton(QStringLiteral("&SEÇ"), this);
-    BitBtnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
-    BitBtnSec->setDefault(true);
-    BitBtnKapat->setAutoDefault(false);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    dugmeler->addWidget(BitBtnSec);
-    dugmeler->addWidget(BitBtnKapat);
-    ana->addLayout(dugmeler);
+    const SecimDugmeleri dugmeler = SecimDugmeleriKur(this, ana);
+    BitBtnSec = dugmeler.sec;
+    BitBtnKapat = dugmeler.kapat;
     resize(560, 420);
     DBGrid1->resizeColumnsToContents();
 

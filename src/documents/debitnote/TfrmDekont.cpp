@@ -30,14 +30,6 @@ constexpr int kPencereYuksekligi = 720;
 
 const AuditColumns kIslemYapan{"FTDOLUSTURAN", "FTDOLUSTURMAZAMANI", "FTDGUNCELLEYEN", "FTDGUNCELLEMEZAMANI"};
 
-QPushButton* dugme(const QString& baslik, const char* ad, QWidget* ust)
-{
-    auto* d = new QPushButton(baslik, ust);
-    d->setObjectName(QString::fromLatin1(ad));
-    d->setAutoDefault(false);
-    return d;
-}
-
 } // namespace
 
 TfrmDekont::TfrmDekont(TDM1& dm, QWidget* parent) : DocumentScreen(parent), dm_(dm)
@@ -52,13 +44,6 @@ TfrmDekont::~TfrmDekont()
 {
     // Hidden first: a focused edit's leave handlers run while the form is whole.
     hide();
-}
-
-int TfrmDekont::exec()
-{
-    if (!acildi_)
-        return QDialog::Rejected;
-    return QDialog::exec();
 }
 
 Dataset& TfrmDekont::Dekont()
@@ -155,12 +140,12 @@ void TfrmDekont::AracCubugunuKur(QVBoxLayout* dikey)
     cubuk->setFrameShape(QFrame::StyledPanel);
     auto* h = new QHBoxLayout(cubuk);
     h->setContentsMargins(4, 2, 4, 2);
-    AdvGlowButtonOngoruntu = dugme(QStringLiteral("Dekont Ön&görüntü"), "AdvGlowButtonOngoruntu", cubuk);
-    AdvGlowButtonYaz = dugme(QStringLiteral("&Dekont Yaz"), "AdvGlowButtonYaz", cubuk);
+    AdvGlowButtonOngoruntu = commandButton(QStringLiteral("Dekont Ön&görüntü"), "AdvGlowButtonOngoruntu", cubuk);
+    AdvGlowButtonYaz = commandButton(QStringLiteral("&Dekont Yaz"), "AdvGlowButtonYaz", cubuk);
     CheckBoxOngoruntuYaz = new QCheckBox(QStringLiteral("Dekont yazım öngörüntülü"), cubuk);
     CheckBoxOngoruntuYaz->setObjectName(QStringLiteral("CheckBoxOngoruntuYaz"));
-    AdvGlowButtonMarjin = dugme(QStringLiteral("&Marjin Ayar"), "AdvGlowButtonMarjin", cubuk);
-    AdvGlowButtonNot = dugme(QStringLiteral("     &Not     "), "AdvGlowButtonNot", cubuk);
+    AdvGlowButtonMarjin = commandButton(QStringLiteral("&Marjin Ayar"), "AdvGlowButtonMarjin", cubuk);
+    AdvGlowButtonNot = commandButton(QStringLiteral("     &Not     "), "AdvGlowButtonNot", cubuk);
     for (QWidget* w : std::initializer_list<QWidget*>{AdvGlowButtonOngoruntu, AdvGlowButtonYaz, CheckBoxOngoruntuYaz,
                                                       AdvGlowButtonMarjin, AdvGlowButtonNot})
         h->addWidget(w);
@@ -176,8 +161,8 @@ void TfrmDekont::DugmeCubugunuKur(QVBoxLayout* dikey)
     satir.layout->setContentsMargins(4, 2, 4, 2);
     BitBtnKaydet = satir.save;
     BitBtnKapat = satir.close;
-    BitBtnUstYazi = dugme(QStringLiteral("Üs&t Yazı Dök"), "BitBtnUstYazi", cubuk);
-    BitBtnUstYazi2 = dugme(QStringLiteral("Üs&t Yazı Dök (2)"), "BitBtnUstYazi2", cubuk);
+    BitBtnUstYazi = commandButton(QStringLiteral("Üs&t Yazı Dök"), "BitBtnUstYazi", cubuk);
+    BitBtnUstYazi2 = commandButton(QStringLiteral("Üs&t Yazı Dök (2)"), "BitBtnUstYazi2", cubuk);
     CheckBoxTekrarTopla = new QCheckBox(QStringLiteral("Ödendi işaretlileri de döküm toplamına dahil et"), cubuk);
     CheckBoxTekrarTopla->setObjectName(QStringLiteral("CheckBoxTekrarTopla"));
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtnUstYazi, BitBtnUstYazi2, CheckBoxTekrarTopla})

@@ -65,9 +65,6 @@ public:
     explicit TfrmDekont(TDM1& dm, QWidget* parent = nullptr);
     ~TfrmDekont() override;
 
-    bool Acildi() const { return acildi_; }
-    int exec() override;
-
     AdresTekType Adres; // the firm last chosen
     // The customs file of the copy commands: its year starts as that of FTDTARIH.
     QString DosyaYil;
@@ -96,7 +93,6 @@ public:
     void SecimYap(const SecimDugmesi& d);
     void FirmaTemizle();                // "X"
     void KodAdlariniGoster();           // names beside customs office and country
-    void GununTarihi(const QString& sutun);
     void DosyaSec();                    // ". . ."
     void DosyaTemizle();                // "x"
     void DosyaAc();                     // double click on the path
@@ -187,7 +183,6 @@ private:
     TDM1& dm_;
     form::Builder form_;
     int dekontTuru_ = 0;
-    bool acildi_ = false;
     bool kaydedildi_ = false;
     bool gosterildi_ = false;
 };

@@ -51,18 +51,18 @@ void TfrmDekont::FormCreate()
 {
     Pencereler.Bugun = [] { return QDate::currentDate(); };
     std::optional<DekontSabitleri> yeniSabitler;
-    acildi_ = runCommand([&] {
+    setOpened(runCommand([&] {
         const Sabitler s = SabitleriOku(dm_);
         dm_.DekontTuru = s.dekontTuru;
         yeniSabitler = s.yeniDekont;
-    });
+    }));
     dekontTuru_ = dm_.DekontTuru;
     EkraniKur();
     AlanKomutlariniBagla();
     SatirKomutlariniBagla();
-    if (!acildi_)
+    if (!opened())
         return;
-    acildi_ = runCommand([&] {
+    setOpened(runCommand([&] {
         Dataset& d = Dekont();
         if (dm_.YeniDekont) {
             if (!d.isOpen()) {
@@ -86,8 +86,8 @@ void TfrmDekont::FormCreate()
             YanTablolariAc();
             kaydedildi_ = true;
         }
-    }) && Dekont().isEditing();
-    if (!acildi_)
+    }) && Dekont().isEditing());
+    if (!opened())
         return;
     ScrollBox1->verticalScrollBar()->setValue(0);
     KodAdlariniGoster();
@@ -111,7 +111,7 @@ void TfrmDekont::YanTablolariAc()
 void TfrmDekont::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (gosterildi_ || !acildi_)
+    if (gosterildi_ || !opened())
         return;
     gosterildi_ = true;
     QWidget* odak = AlanWidget(dekontTuru_ == 3 ? QStringLiteral("FTDFATURANO") : QStringLiteral("FTDADI"));

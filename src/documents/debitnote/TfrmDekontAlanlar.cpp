@@ -9,6 +9,7 @@
 #include "core/calculator/HesapMakinasiAc.h"
 #include "core/dm/SatirAtamalari.h"
 #include "core/helpers/BuyukHarfYazim.h"
+#include "core/helpers/GununTarihi.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "core/picklist/SecimYap.h"
 #include "core/sidetables/YanKaydiGir.h"
@@ -107,7 +108,9 @@ void TfrmDekont::AlanKomutlariniBagla()
     for (const form::BuiltField& k : form_.fields()) {
         const QString sutun = k.column();
         if (k.todayButton)
-            connect(k.todayButton, &QAbstractButton::clicked, this, command([this, sutun] { GununTarihi(sutun); }));
+            connect(k.todayButton, &QAbstractButton::clicked, this, command([this, sutun] {
+                        GununTarihiYaz(Dekont(), sutun, AlanWidget(sutun), Pencereler.Bugun());
+                    }));
         if (k.nameBox)
             if (auto* e = qobject_cast<QLineEdit*>(k.widget))
                 connect(e, &QLineEdit::editingFinished, this, [this] { KodAdlariniGoster(); });
@@ -225,18 +228,6 @@ void TfrmDekont::KodAdlariniGoster()
         QString ad;
         runCommand([&] { ad = KodAdiGetir(QString::fromLatin1(k.def->nameTable), kod); });
         k.nameBox->setText(ad);
-    }
-}
-
-void TfrmDekont::GununTarihi(const QString& sutun)
-{
-    if (!Dekont().field(sutun).isNull() &&
-        !askOkCancel(QStringLiteral("Tarih bilgisi üzerine günün tarihi yeniden yazılsın mı?")))
-        return;
-    yaz(sutun, QDateTime(Pencereler.Bugun(), QTime(0, 0)));
-    if (auto* e = qobject_cast<QLineEdit*>(AlanWidget(sutun))) {
-        e->setFocus();
-        e->end(false);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "documents/debitnote/TfrmDekont.h"
 
 #include "core/DM1.h"
+#include "documents/debitnote/rules/DekontToplami.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "invoicing/screen/commands/FaturaAlanKurallari.h"
 #include "platform/Dataset.h"
@@ -88,6 +89,7 @@ void TfrmDekont::GiderPusulasiSatiriEkle(const QString& aciklama, Money tutar, c
     if (tarih.isValid())
         d.field(QStringLiteral("FTBELGETARIHI")).setDateTime(tarih);
     d.field(QStringLiteral("FTBELGEKODU")).setString(makbuzNo);
+    DekontSatiriniYuvarla(d);
     d.post();
 }
 

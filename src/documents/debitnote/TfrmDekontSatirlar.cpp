@@ -53,7 +53,7 @@ void TfrmDekont::SatirKomutlariniBagla()
                             (Detay().*git)();
                     }));
     connect(&ScreenRegistry::instance(), &ScreenRegistry::changed, this, [this] {
-        if (acildi_)
+        if (opened())
             DurumuUygula();
     });
 }

@@ -13,6 +13,12 @@ void DekontBelgeEkranlariniKaydet()
         TfrmDekontBelge f(*DM1, ust);
         return f.exec();
     });
+    // The picker behind ">" of the debit-note lines' "Belge Adı"; it leaves its
+    // answer in the data module's Secilen… fields, which the line window reads.
+    ScreenRegistry::instance().add(QStringLiteral("TfrmDekontBelgeSec"), [](QWidget* ust, QVariantMap&) {
+        TfrmDekontBelgeSec f(*DM1, ust);
+        return f.exec();
+    });
 }
 
 } // namespace kf

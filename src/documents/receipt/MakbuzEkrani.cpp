@@ -4,6 +4,7 @@
 #include "core/about/TfrmBilgi.h"
 #include "core/address/FirmaKopyasi.h"
 #include "core/helpers/BuyukHarfYazim.h"
+#include "core/helpers/GununTarihi.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "documents/receipt/MakbuzDetay.h"
 #include "documents/receipt/MakbuzKomutlari.h"
@@ -326,21 +327,21 @@ void MakbuzEkrani::satirPenceresiAc(bool yeni)
 
 void MakbuzEkrani::SatirYeni()
 {
-    if (yeni_)
-        return;
-    dm_.*(t_.yeniSatirBayragi) = true;
-    Pencereler.SatirGir(true);
-    ToplamHesapla();
-    IslemYapanGoster();
+    if (!yeni_)
+        satirGir(true);
 }
 
 void MakbuzEkrani::SatirDegistir()
 {
     Dataset& satirlar = Satirlar();
-    if (yeni_ || !satirlar.isOpen() || satirlar.isEmpty())
-        return;
-    dm_.*(t_.yeniSatirBayragi) = false;
-    Pencereler.SatirGir(false);
+    if (!yeni_ && satirlar.isOpen() && !satirlar.isEmpty())
+        satirGir(false);
+}
+
+void MakbuzEkrani::satirGir(bool yeni)
+{
+    dm_.*(t_.yeniSatirBayragi) = yeni;
+    Pencereler.SatirGir(yeni);
     ToplamHesapla();
     IslemYapanGoster();
 }
@@ -379,14 +380,7 @@ void MakbuzEkrani::ToplamHesapla()
 
 void MakbuzEkrani::BugununTarihi(const QString& sutun)
 {
-    if (!Belge().field(sutun).isNull() &&
-        !askOkCancel(QStringLiteral("Tarih bilgisi üzerine günün tarihi yeniden yazılsın mı?")))
-        return;
-    yaz(sutun, QDateTime(Pencereler.Bugun(), QTime(0, 0)));
-    if (auto* e = qobject_cast<QLineEdit*>(fieldWidget(sutun))) {
-        e->setFocus();
-        e->end(false);
-    }
+    GununTarihiYaz(Belge(), sutun, fieldWidget(sutun), Pencereler.Bugun());
 }
 
 void MakbuzEkrani::NotGoster()

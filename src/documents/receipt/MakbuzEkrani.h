@@ -136,6 +136,7 @@ private:
     void liraEtiketiniGoster();
     void kaydet(bool bilgiVer);
     void satirPenceresiAc(bool yeni);
+    void satirGir(bool yeni);
 
     TDM1& dm_;
     const MakbuzTanimi& t_;

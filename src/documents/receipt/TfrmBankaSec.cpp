@@ -1,15 +1,14 @@
 #include "documents/receipt/TfrmBankaSec.h"
 
 #include "core/DM1.h"
-#include "core/helpers/BuyukHarfYazim.h"
 #include "core/helpers/GridAra.h"
-#include "documents/shared/BelgeEkranParcalari.h"
+#include "core/picklist/AramaSatiri.h"
+#include "core/sidetables/KodListesiEkrani.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/Messages.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -30,49 +29,32 @@ TfrmBankaSec::TfrmBankaSec(TDM1& dm, QWidget* parent) : QDialog(parent), banka_(
     banka_.open();
 
     auto* ana = new QVBoxLayout(this);
-    Grid = secimGridi(this);
-    model_ = new DatasetModel(&banka_, Grid);
+    model_ = new DatasetModel(&banka_, this);
     model_->setColumns({kAd, QStringLiteral("FTBANKAHESAPNO")},
                        {QStringLiteral("Banka Adı"), QStringLiteral("Banka Hesap No")});
-    Grid->setModel(model_);
-    model_->followSelection(Grid->selectionModel());
+    Grid = KodGridiKur(this, model_);
+    Grid->horizontalHeader()->setStretchLastSection(true);
     Grid->setColumnWidth(0, 260);
     ana->addWidget(Grid, 1);
 
-    auto* arama = new QHBoxLayout;
-    EditAra = new QLineEdit(this);
+    // The buttons look for the text anywhere in the name, typing by its beginning.
+    const AramaSatiri arama = AramaSatiriKur(
+        this, ana, [this](const QString& aranan, bool bastan) { runCommand([&] { ara(aranan, bastan, true); }); },
+        [this](const QString& yazilan) { runCommand([&] { ara(yazilan, true, false); }); });
+    EditAra = arama.metin;
     EditAra->setObjectName(QStringLiteral("EditAra"));
-    BuyukHarfYaz(EditAra);
-    BtnArastir = new QPushButton(QStringLiteral("&Araştır"), this);
+    BtnArastir = arama.arastir;
     BtnArastir->setObjectName(QStringLiteral("BtnArastir"));
-    BtnSonraki = new QPushButton(QStringLiteral("S&onraki"), this);
+    BtnSonraki = arama.sonraki;
     BtnSonraki->setObjectName(QStringLiteral("BtnSonraki"));
-    arama->addWidget(EditAra, 1);
-    arama->addWidget(BtnArastir);
-    arama->addWidget(BtnSonraki);
-    ana->addLayout(arama);
 
-    auto* dugmeler = new QHBoxLayout;
-    BtnSec = new QPushButton(QStringLiteral("&SEÇ"), this);
-    BtnSec->setObjectName(QStringLiteral("BtnSec"));
-    BtnSec->setDefault(true);
-    BtnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
-    BtnKapat->setObjectName(QStringLiteral("BtnKapat"));
-    BtnKapat->setAutoDefault(false);
-    for (QPushButton* b : {BtnArastir, BtnSonraki})
-        b->setAutoDefault(false);
-    dugmeler->addStretch(1);
-    dugmeler->addWidget(BtnSec);
-    dugmeler->addWidget(BtnKapat);
-    ana->addLayout(dugmeler);
+    const SecimDugmeleri dugmeler = SecimDugmeleriKur(this, ana);
+    BtnSec = dugmeler.sec;
+    BtnKapat = dugmeler.kapat;
 
-    connect(BtnArastir, &QPushButton::clicked, this, command([this] { Arastir(); }));
-    connect(BtnSonraki, &QPushButton::clicked, this, command([this] { Sonraki(); }));
     connect(BtnSec, &QPushButton::clicked, this, command([this] { Sec(); }));
     connect(BtnKapat, &QPushButton::clicked, this, command([this] { Kapat(); }));
     connect(Grid, &QAbstractItemView::doubleClicked, this, command([this] { Sec(); }));
-    connect(EditAra, &QLineEdit::textEdited, this,
-            [this](const QString& t) { runCommand([&] { ara(t, true, false); }); });
     resize(520, 380);
 }
 

@@ -4,6 +4,8 @@
 #include "core/lookup/VeritabaniAramalari.h"
 #include "documents/receipt/rules/FaturaSecimSorgusu.h"
 #include "platform/Connection.h"
+#include "core/picklist/AramaSatiri.h"
+#include "core/sidetables/KodListesiEkrani.h"
 #include "documents/shared/BelgeEkranParcalari.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
@@ -69,30 +71,22 @@ TfrmFaturaSec::TfrmFaturaSec(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(d
     tarihler->addStretch(1);
     ana->addLayout(tarihler);
 
-    Grid = secimGridi(this);
-    model_ = new DatasetModel(liste_, Grid);
+    model_ = new DatasetModel(liste_, this);
     model_->setColumns({QStringLiteral("FTFATURATARIHI"), QStringLiteral("FTFATURASERI"), QStringLiteral("FTFATURANO"),
                         QStringLiteral("FTADI"), QStringLiteral("FTTESCILNO"), QStringLiteral("FTTOPLAMTUTAR"),
                         QStringLiteral("FTKAPALISTR")},
                        {QStringLiteral("Fatura Tarih"), QStringLiteral("Seri"), QStringLiteral("Fatura No"),
                         QStringLiteral("Firma Adı"), QStringLiteral("Bey.Tescil No"), QStringLiteral("Fatura Tutarı"),
                         QStringLiteral("Açık/Kapalı")});
-    Grid->setModel(model_);
-    model_->followSelection(Grid->selectionModel());
+    Grid = KodGridiKur(this, model_);
+    Grid->horizontalHeader()->setStretchLastSection(true);
     ana->addWidget(Grid, 1);
 
-    auto* dugmeler = new QHBoxLayout;
-    BtnSec = new QPushButton(QStringLiteral("&SEÇ"), this);
-    BtnSec->setObjectName(QStringLiteral("BtnSec"));
-    BtnSec->setDefault(true);
-    BtnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
-    BtnKapat->setObjectName(QStringLiteral("BtnKapat"));
-    for (QPushButton* b : {BtnKapat, BtnFirma, BtnFirmaSil, BtnSorgu})
+    const SecimDugmeleri dugmeler = SecimDugmeleriKur(this, ana);
+    BtnSec = dugmeler.sec;
+    BtnKapat = dugmeler.kapat;
+    for (QPushButton* b : {BtnFirma, BtnFirmaSil, BtnSorgu})
         b->setAutoDefault(false);
-    dugmeler->addStretch(1);
-    dugmeler->addWidget(BtnSec);
-    dugmeler->addWidget(BtnKapat);
-    ana->addLayout(dugmeler);
 
     connect(BtnFirma, &QPushButton::clicked, this, command([this] { FirmaSec(); }));
     connect(BtnFirmaSil, &QPushButton::clicked, this, command([this] { FirmaTemizle(); }));

@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QHeaderView>
 #include <QMenu>
 #include <QTableView>
 
@@ -62,18 +61,6 @@ void SatirKomutlariniBagla(QWidget* ekran, const SatirKomutlari& k)
     QObject::connect(grid, &QWidget::customContextMenuRequested, ekran,
                      [grid, menu](const QPoint& p) { menu->popup(grid->viewport()->mapToGlobal(p)); });
     QObject::connect(grid, &QAbstractItemView::doubleClicked, ekran, command(k.degistirIs));
-}
-
-QTableView* secimGridi(QWidget* ust)
-{
-    auto* g = new QTableView(ust);
-    g->setObjectName(QStringLiteral("DBGrid1"));
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setVisible(false);
-    g->horizontalHeader()->setStretchLastSection(true);
-    return g;
 }
 
 } // namespace kf

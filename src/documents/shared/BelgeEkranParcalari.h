@@ -2,7 +2,7 @@
 // Small pieces the receipt, voucher and transfer screens share: a field with
 // its pick button, the address pick list as the screens call it, the line
 // commands of a document (buttons, F6/F2/F9, the grid's pop-up menu and
-// double click) and the read-only grid of the pickers.
+// double click).
 #include <QString>
 #include <functional>
 
@@ -39,8 +39,5 @@ struct SatirKomutlari {
     std::function<void()> silIs;
 };
 void SatirKomutlariniBagla(QWidget* ekran, const SatirKomutlari& k);
-
-// A read-only grid choosing whole rows, for the pickers.
-QTableView* secimGridi(QWidget* ust);
 
 } // namespace kf

@@ -2,6 +2,7 @@
 
 #include "core/DM1.h"
 #include "core/helpers/BuyukHarfYazim.h"
+#include "core/helpers/GununTarihi.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "documents/shared/BelgeEkranParcalari.h"
 #include "documents/voucher/TfrmOdemeMakbuzuDetail.h"
@@ -244,21 +245,21 @@ void TfrmOdemeMakbuzu::toplamHesapla()
 
 void TfrmOdemeMakbuzu::SatirYeni()
 {
-    if (!Satirlar().isOpen())
-        return;
-    satirIslemi([this] {
-        dm_.YeniOdemeMakbuzuDetail = true;
-        Pencereler.SatirGir(true);
-    });
+    if (Satirlar().isOpen())
+        satirGir(true);
 }
 
 void TfrmOdemeMakbuzu::SatirDuzenle()
 {
-    if (!Satirlar().isOpen() || Satirlar().isEmpty())
-        return;
-    satirIslemi([this] {
-        dm_.YeniOdemeMakbuzuDetail = false;
-        Pencereler.SatirGir(false);
+    if (Satirlar().isOpen() && !Satirlar().isEmpty())
+        satirGir(false);
+}
+
+void TfrmOdemeMakbuzu::satirGir(bool yeni)
+{
+    satirIslemi([this, yeni] {
+        dm_.YeniOdemeMakbuzuDetail = yeni;
+        Pencereler.SatirGir(yeni);
     });
 }
 
@@ -274,16 +275,7 @@ void TfrmOdemeMakbuzu::SatirSil()
 
 void TfrmOdemeMakbuzu::BugununTarihi()
 {
-    Field& f = document().field(QStringLiteral("TARIHI"));
-    if (!f.isNull() && !askOkCancel(QStringLiteral("Tarih bilgisi üzerine günün tarihi yeniden yazılsın mı?")))
-        return;
-    if (!document().isEditing())
-        document().edit();
-    f.setDateTime(QDateTime(Pencereler.Bugun(), QTime(0, 0)));
-    if (auto* e = qobject_cast<QLineEdit*>(fieldWidget(QStringLiteral("TARIHI")))) {
-        e->setFocus();
-        e->end(false);
-    }
+    GununTarihiYaz(document(), QStringLiteral("TARIHI"), fieldWidget(QStringLiteral("TARIHI")), Pencereler.Bugun());
 }
 
 bool TfrmOdemeMakbuzu::SecimTusu()

@@ -74,6 +74,7 @@ private:
     void firmaGoster();
     void satirlariAc();
     void satirIslemi(const std::function<void()>& islem);
+    void satirGir(bool yeni);
     void toplamHesapla();
     void guncelleyenYaz();
 

@@ -2,6 +2,7 @@
 
 #include "core/DM1.h"
 #include "core/helpers/BuyukHarfYazim.h"
+#include "core/helpers/GununTarihi.h"
 #include "documents/receipt/TfrmBankaSec.h"
 #include "documents/shared/BelgeEkranParcalari.h"
 #include "documents/voucher/rules/OdemeMakbuzuKurallari.h"
@@ -137,14 +138,8 @@ void TfrmOdemeMakbuzuDetail::BankaSec()
 
 void TfrmOdemeMakbuzuDetail::BugununTarihi()
 {
-    Field& f = dm_.AQOdemeMakbuzuDetail->field(QStringLiteral("CEKTAHSILTARIHI"));
-    if (!f.isNull() && !askOkCancel(QStringLiteral("Tarih bilgisi üzerine günün tarihi yeniden yazılsın mı?")))
-        return;
-    f.setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
-    if (auto* e = qobject_cast<QLineEdit*>(Alan(QStringLiteral("CEKTAHSILTARIHI")))) {
-        e->setFocus();
-        e->end(false);
-    }
+    GununTarihiYaz(*dm_.AQOdemeMakbuzuDetail, QStringLiteral("CEKTAHSILTARIHI"), Alan(QStringLiteral("CEKTAHSILTARIHI")),
+                   QDate::currentDate());
 }
 
 bool TfrmOdemeMakbuzuDetail::Kaydet()

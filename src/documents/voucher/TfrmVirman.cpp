@@ -1,6 +1,7 @@
 #include "documents/voucher/TfrmVirman.h"
 
 #include "core/DM1.h"
+#include "core/helpers/GununTarihi.h"
 #include "core/helpers/MetinYardimcilari.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "core/numbering/Numaralama.h"
@@ -199,16 +200,7 @@ bool TfrmVirman::Kaydet()
 
 void TfrmVirman::BugununTarihi()
 {
-    Field& f = document().field(QStringLiteral("FTVTARIH"));
-    if (!f.isNull() && !askOkCancel(QStringLiteral("Tarih bilgisi üzerine günün tarihi yeniden yazılsın mı?")))
-        return;
-    if (!document().isEditing())
-        document().edit();
-    f.setDateTime(QDateTime(Pencereler.Bugun(), QTime(0, 0)));
-    if (auto* e = qobject_cast<QLineEdit*>(fieldWidget(QStringLiteral("FTVTARIH")))) {
-        e->setFocus();
-        e->end(false);
-    }
+    GununTarihiYaz(document(), QStringLiteral("FTVTARIH"), fieldWidget(QStringLiteral("FTVTARIH")), Pencereler.Bugun());
 }
 
 bool TfrmVirman::SecimTusu()

@@ -8,6 +8,7 @@
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SaveCloseRow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,14 +44,6 @@ const Sutun kSutunlar[] = {
     {"TESCILNO", "Tescil No"},     {"KAPADEDI", "Kap Adeti"},
 };
 
-QPushButton* dugme(const QString& baslik, const char* ad, QWidget* ust)
-{
-    auto* d = new QPushButton(baslik, ust);
-    d->setObjectName(QString::fromLatin1(ad));
-    d->setAutoDefault(false);
-    return d;
-}
-
 } // namespace
 
 TfrmKelvoDosyaArastir::TfrmKelvoDosyaArastir(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
@@ -71,7 +64,7 @@ TfrmKelvoDosyaArastir::TfrmKelvoDosyaArastir(TDM1& dm, QWidget* parent) : QDialo
     CheckBoxTumFirmalar->setObjectName(QStringLiteral("CheckBoxTumFirmalar"));
     CheckBoxTumTescilNolar = new QCheckBox(QStringLiteral("Tüm Tescil Nolar"), this);
     CheckBoxTumTescilNolar->setObjectName(QStringLiteral("CheckBoxTumTescilNolar"));
-    BitBtnAra = dugme(QStringLiteral("&Araştır"), "BitBtnAra", this);
+    BitBtnAra = commandButton(QStringLiteral("&Araştır"), "BitBtnAra", this);
     for (QWidget* w : std::initializer_list<QWidget*>{LabelYil, ComboBoxYil, CheckBoxTumFirmalar, CheckBoxTumTescilNolar,
                                                       BitBtnAra})
         filtre->addWidget(w);
@@ -125,8 +118,8 @@ TfrmKelvoDosyaArastir::TfrmKelvoDosyaArastir(TDM1& dm, QWidget* parent) : QDialo
         });
     }
     alt->addStretch(1);
-    BitBtnSec = dugme(QStringLiteral("&Seç"), "BitBtnSec", this);
-    BitBtnKapat = dugme(QStringLiteral("&Kapat"), "BitBtnKapat", this);
+    BitBtnSec = commandButton(QStringLiteral("&Seç"), "BitBtnSec", this);
+    BitBtnKapat = commandButton(QStringLiteral("&Kapat"), "BitBtnKapat", this);
     alt->addWidget(BitBtnSec);
     alt->addWidget(BitBtnKapat);
     ana->addLayout(alt);

@@ -29,14 +29,6 @@ constexpr int kPencereGenisligi = 1010;
 const AuditColumns kIslemYapan{"FTOLUSTURAN", "FTOLUSTURMAZAMANI", "FTGUNCELLEYEN", "FTGUNCELLEMEZAMANI",
                                "Oluşt.: ", " Son Günc.: "};
 
-QPushButton* dugme(const QString& baslik, const char* ad, QWidget* ust)
-{
-    auto* d = new QPushButton(baslik, ust);
-    d->setObjectName(QString::fromLatin1(ad));
-    d->setAutoDefault(false);
-    return d;
-}
-
 } // namespace
 
 TfrmFatura::TfrmFatura(TDM1& dm, QWidget* parent) : DocumentScreen(parent), dm_(dm)
@@ -51,13 +43,6 @@ TfrmFatura::~TfrmFatura()
 {
     // Hidden first: a focused edit's leave handlers run while the form is whole.
     hide();
-}
-
-int TfrmFatura::exec()
-{
-    if (!acildi_)
-        return QDialog::Rejected;
-    return QDialog::exec();
 }
 
 Dataset& TfrmFatura::Fatura()
@@ -164,15 +149,15 @@ void TfrmFatura::AracCubugunuKur(QVBoxLayout* dikey)
     cubuk->setFrameShape(QFrame::StyledPanel);
     auto* h = new QHBoxLayout(cubuk);
     h->setContentsMargins(4, 2, 4, 2);
-    AdvGlowButton1 = dugme(QStringLiteral("Fatura Ön&görüntü"), "AdvGlowButton1", cubuk);
-    AdvGlowButton2 = dugme(QStringLiteral("&Fatura Yaz"), "AdvGlowButton2", cubuk);
-    AdvGlowButton3 = dugme(QStringLiteral("&Marjin Ayar"), "AdvGlowButton3", cubuk);
+    AdvGlowButton1 = commandButton(QStringLiteral("Fatura Ön&görüntü"), "AdvGlowButton1", cubuk);
+    AdvGlowButton2 = commandButton(QStringLiteral("&Fatura Yaz"), "AdvGlowButton2", cubuk);
+    AdvGlowButton3 = commandButton(QStringLiteral("&Marjin Ayar"), "AdvGlowButton3", cubuk);
     CheckBoxTazele = new QCheckBox(QStringLiteral("Tazele"), cubuk);
     CheckBoxTazele->setObjectName(QStringLiteral("CheckBoxTazele"));
     CheckBoxTazele->setToolTip(QStringLiteral("eFatura, eArsiv pdf dosyasını sunucudan yeniden getir"));
-    AdvGlowButton4 = dugme(QStringLiteral("      &Not     "), "AdvGlowButton4", cubuk);
-    AdvGlowButton5 = dugme(QStringLiteral("&Hesap Log"), "AdvGlowButton5", cubuk);
-    AdvGlowButton6 = dugme(QStringLiteral("Ek Dosyalar"), "AdvGlowButton6", cubuk);
+    AdvGlowButton4 = commandButton(QStringLiteral("      &Not     "), "AdvGlowButton4", cubuk);
+    AdvGlowButton5 = commandButton(QStringLiteral("&Hesap Log"), "AdvGlowButton5", cubuk);
+    AdvGlowButton6 = commandButton(QStringLiteral("Ek Dosyalar"), "AdvGlowButton6", cubuk);
     CheckBox1 = new QCheckBox(QStringLiteral("Fatura öngt. yaz"), cubuk);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     for (QWidget* w : std::initializer_list<QWidget*>{AdvGlowButton1, AdvGlowButton2, AdvGlowButton3, CheckBoxTazele,
@@ -191,15 +176,15 @@ void TfrmFatura::DugmeCubugunuKur(QVBoxLayout* dikey)
     satir.layout->setContentsMargins(4, 2, 4, 2);
     BitBtn2 = satir.save;
     BitBtn1 = satir.close;
-    BitBtn10 = dugme(QStringLiteral("Fatura &Gönder"), "BitBtn10", cubuk);
-    BitBtn11 = dugme(QStringLiteral("Fatura Durumu Sor"), "BitBtn11", cubuk);
-    BitBtn12 = dugme(QStringLiteral("Gön.e-Arşiv İptal Et"), "BitBtn12", cubuk);
-    BitBtn17 = dugme(QStringLiteral("Tkr.Gön."), "BitBtn17", cubuk);
+    BitBtn10 = commandButton(QStringLiteral("Fatura &Gönder"), "BitBtn10", cubuk);
+    BitBtn11 = commandButton(QStringLiteral("Fatura Durumu Sor"), "BitBtn11", cubuk);
+    BitBtn12 = commandButton(QStringLiteral("Gön.e-Arşiv İptal Et"), "BitBtn12", cubuk);
+    BitBtn17 = commandButton(QStringLiteral("Tkr.Gön."), "BitBtn17", cubuk);
     BitBtn17->setToolTip(QStringLiteral("Hatalı faturayı taslak faturalara düşür ve tekrar gönder"));
-    BitBtn13 = dugme(QStringLiteral("eFaturaUBLXML"), "BitBtn13", cubuk);
-    SpeedButton1 = dugme(QStringLiteral("▼"), "SpeedButton1", cubuk);
+    BitBtn13 = commandButton(QStringLiteral("eFaturaUBLXML"), "BitBtn13", cubuk);
+    SpeedButton1 = commandButton(QStringLiteral("▼"), "SpeedButton1", cubuk);
     SpeedButton1->setToolTip(QStringLiteral("Beyanname bilgileri sayfası sonu"));
-    SpeedButton2 = dugme(QStringLiteral("▲"), "SpeedButton2", cubuk);
+    SpeedButton2 = commandButton(QStringLiteral("▲"), "SpeedButton2", cubuk);
     SpeedButton2->setToolTip(QStringLiteral("Beyanname bilgileri sayfası başı"));
     for (QPushButton* d : {BitBtn10, BitBtn11, BitBtn12, BitBtn17, BitBtn13})
         satir.addLeft(d);

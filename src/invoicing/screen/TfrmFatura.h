@@ -72,10 +72,6 @@ public:
     explicit TfrmFatura(TDM1& dm, QWidget* parent = nullptr);
     ~TfrmFatura() override;
 
-    // False when the invoice could not be opened; exec() then returns at once.
-    bool Acildi() const { return acildi_; }
-    int exec() override;
-
     // ---- state of the screen ---------------------------------------------------
     AdresTekType Adres;      // the firm record last read
     bool DegerBulundu = false; // set by the code-to-name look-ups
@@ -121,8 +117,10 @@ public:
     // True when no other live invoice carries the file SecilenKelvoDosyaNo, or
     // when the user wants another one anyway.
     bool OncedenFaturaVarDevamEt();
+    bool YeniFaturayaDosyaOnayi(const QString& komut);
     // Copies the file SecilenKelvoDosyaNo into the row (left unsaved).
-    void DosyaBilgileriAktar();
+    // `oncekiSoruldu`: the earlier-invoice question was already answered yes.
+    void DosyaBilgileriAktar(bool oncekiSoruldu = false);
 
     // ---- totals, service items, calculation log (TfrmFaturaToplamlar.cpp) ------------
     // Entering and leaving an amount, rate or discount field of the layout
@@ -251,7 +249,6 @@ private:
     FaturaFormKurucu form_;
     int faturaTuru_ = 0;
     int efaturaTuru_ = 0;
-    bool acildi_ = false;
     bool gosterildi_ = false;
     QStringList etiketler_;
 };

@@ -36,12 +36,12 @@ void TfrmFatura::FormCreate()
 {
     SecilenDosyaYil = 0;
     SecilenDosyaNo = 0;
-    acildi_ = FaturayiAc();
+    setOpened(FaturayiAc());
     faturaTuru_ = dm_.FaturaTuru;
-    if (acildi_)
+    if (opened())
         efaturaTuru_ = int(Fatura().field(QStringLiteral("EFATURATYPE")).asInteger());
     EkraniKur();
-    if (!acildi_)
+    if (!opened())
         return;
     AlanlariBagla();
     AlanKontroluBagla();
@@ -181,7 +181,7 @@ void TfrmFatura::YerlesimiUygula()
 void TfrmFatura::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (gosterildi_ || !acildi_)
+    if (gosterildi_ || !opened())
         return;
     gosterildi_ = true;
     BelgeTuruneGoreGoster();

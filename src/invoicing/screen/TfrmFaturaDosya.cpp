@@ -1,8 +1,11 @@
 // The invoice screen's copy from a customs file: "No'dan Ge&tir" by file year
 // and number, "<< Dosya &Listele" through the customs-file search, and the
 // copy itself. Both commands save the invoice first and stop when the save
-// did not store it. What the copy writes is decided in invoicing/copy; this
-// file asks the questions, shows the messages and refreshes the widgets.
+// did not store it. A new invoice is stored only once the file is found and
+// the user still wants it after the earlier-invoice question: a copy turned
+// down or impossible leaves nothing numbered behind. What the copy writes is
+// decided in invoicing/copy; this file asks the questions, shows the messages
+// and refreshes the widgets.
 #include "invoicing/screen/TfrmFatura.h"
 
 #include "core/DM1.h"
@@ -46,7 +49,8 @@ void TfrmFatura::BitBtn5Click()
     const qint64 no = f.field(QStringLiteral("FTDOSYANO")).asInteger();
     if (yil <= 0 || no <= 0)
         return;
-    if (!BitBtn2Click(Bilesen(QStringLiteral("BitBtn5"))))
+    const bool yeni = dm_.YeniFatura;
+    if (!yeni && !BitBtn2Click(Bilesen(QStringLiteral("BitBtn5"))))
         return;
     AramaSorgusu dosya(QStringLiteral("SELECT DOSYAID,DOSYAYIL,DOSYANO FROM DOSYALAR WITH(NOLOCK) "
                                       "WHERE DOSYAYIL = :DOSYAYIL AND DOSYANO = :DOSYANO"),
@@ -59,13 +63,16 @@ void TfrmFatura::BitBtn5Click()
     }
     dm_.SecimYili = int(yil);
     dm_.SecilenKelvoDosyaNo = int(dosya.tamSayi(QStringLiteral("DOSYAID")));
-    DosyaBilgileriAktar();
+    if (yeni && !YeniFaturayaDosyaOnayi(QStringLiteral("BitBtn5")))
+        return;
+    DosyaBilgileriAktar(yeni);
     AlanKontrol();
 }
 
 void TfrmFatura::BitBtn4Click()
 {
-    if (!BitBtn2Click(Bilesen(QStringLiteral("BitBtn4"))))
+    const bool yeni = dm_.YeniFatura;
+    if (!yeni && !BitBtn2Click(Bilesen(QStringLiteral("BitBtn4"))))
         return;
     Dataset& f = Fatura();
     dm_.SecilenKelvoDosyaNo = 0;
@@ -76,10 +83,27 @@ void TfrmFatura::BitBtn4Click()
         TfrmKelvoDosyaArastir arama(dm_, this);
         arama.exec();
     }
-    if (dm_.SecilenKelvoDosyaNo != 0) {
-        DosyaBilgileriAktar();
-        AlanKontrol();
+    if (dm_.SecilenKelvoDosyaNo == 0)
+        return;
+    if (yeni && !YeniFaturayaDosyaOnayi(QStringLiteral("BitBtn4")))
+        return;
+    DosyaBilgileriAktar(yeni);
+    AlanKontrol();
+}
+
+bool TfrmFatura::YeniFaturayaDosyaOnayi(const QString& komut)
+{
+    if (!OncedenFaturaVarDevamEt()) {
+        dm_.SecilenKelvoDosyaNo = 0;
+        Fatura().field(QStringLiteral("FTDOSYANO")).clear();
+        return false;
     }
+    // The file's references are stored under the invoice's id: the copy needs the stored row.
+    if (!BitBtn2Click(Bilesen(komut))) {
+        dm_.SecilenKelvoDosyaNo = 0;
+        return false;
+    }
+    return true;
 }
 
 bool TfrmFatura::OncedenFaturaVarDevamEt()
@@ -89,13 +113,13 @@ bool TfrmFatura::OncedenFaturaVarDevamEt()
     return onceki.isEmpty() || askYesNo(OncekiFaturaSorusu(onceki));
 }
 
-void TfrmFatura::DosyaBilgileriAktar()
+void TfrmFatura::DosyaBilgileriAktar(bool oncekiSoruldu)
 {
     const qint64 dosyaId = dm_.SecilenKelvoDosyaNo;
     if (dosyaId <= 0)
         return;
     Dataset& f = Fatura();
-    if (!OncedenFaturaVarDevamEt()) {
+    if (!oncekiSoruldu && !OncedenFaturaVarDevamEt()) {
         dm_.SecilenKelvoDosyaNo = 0;
         f.field(QStringLiteral("FTDOSYANO")).clear();
         return;

@@ -200,6 +200,13 @@ void DocumentScreen::closeAfterBatchPrint()
     TimerClose->start();
 }
 
+int DocumentScreen::exec()
+{
+    if (!opened_)
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
+
 void DocumentScreen::done(int r)
 {
     // A command waiting for an answer writes into the row when it comes: the

@@ -124,7 +124,13 @@ public:
 
     bool isClosing() const { return closing_; }
 
+    // False when the screen could not open its row (the reason was shown):
+    // exec() then returns Rejected at once.
+    bool opened() const { return opened_; }
+    int exec() override;
+
 protected:
+    void setOpened(bool opened) { opened_ = opened; }
     void done(int r) override;
     // The close question's Yes; by default posts the row. False keeps the screen open.
     virtual bool saveOnClose();
@@ -153,6 +159,7 @@ private:
     AuditColumns audit_{};
     QLabel* creatorPanel_ = nullptr;
     QLabel* updaterPanel_ = nullptr;
+    bool opened_ = true;
     bool askOnClose_ = true;
     bool closing_ = false;
     bool busy_ = false;

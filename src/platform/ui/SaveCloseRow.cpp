@@ -16,6 +16,14 @@ void SaveCloseRow::addRight(QWidget* w)
     layout->insertWidget(layout->indexOf(close), w);
 }
 
+QPushButton* commandButton(const QString& caption, const char* name, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
 SaveCloseRow saveCloseRow(QWidget* parent, ButtonPlacement placement, bool saveIsDefault, const QString& saveName,
                           const QString& closeName)
 {

@@ -33,6 +33,10 @@ struct SaveCloseRow {
     int afterSave = 1; // the layout's index after "Ka&ydet" and what addLeft put there
 };
 
+// A screen's own button, named for its commands and tests; Enter does not
+// press it (only the default button answers Enter).
+QPushButton* commandButton(const QString& caption, const char* name, QWidget* parent);
+
 // "Ka&ydet" is the default button (Enter saves) unless `saveIsDefault` is false;
 // "&Kapat" rejects `parent` when it is a dialog.
 SaveCloseRow saveCloseRow(QWidget* parent, ButtonPlacement placement = ButtonPlacement::Right,

@@ -90,7 +90,7 @@ void CariGenelListesiAl(TDM1& dm, const CariGenelCalistirma& c)
         return;
     }
     TQrpCariGenel& dokum = c.dokum();
-    dokum.QrpDokumLiraTuru = dm.RG_TL_YTL;
+    dm.QrpDokumLiraTuru = dm.RG_TL_YTL;
     if (!c.excel) {
         if (c.onizle)
             c.onizle(dokum, c.ebeveyn);

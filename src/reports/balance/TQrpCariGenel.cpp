@@ -104,7 +104,7 @@ TQrpCariGenel::TQrpCariGenel(TDM1& dm) : dm_(dm)
 
     beforePrint = [this](Report&) {
         ToplamDevredenBakiye = ToplamBorc = ToplamAlacak = ToplamBorcBakiye = ToplamAlacakBakiye = Money();
-        const QString birim = CariParaBirimi(dm_.RaporDovizCinsi, QrpDokumLiraTuru);
+        const QString birim = CariParaBirimi(dm_.RaporDovizCinsi, dm_.QrpDokumLiraTuru);
         label(QStringLiteral("LblDetayPara")).text = birim;
         label(QStringLiteral("LblToplamPara")).text = birim;
     };

@@ -12,9 +12,6 @@ class TQrpCariGenel : public report::Report {
 public:
     explicit TQrpCariGenel(TDM1& dm);
 
-    // Non-zero: Turkish lira is captioned "TRY", else "TL" (the run sets RG_TL_YTL).
-    int QrpDokumLiraTuru = 0;
-
     Money ToplamDevredenBakiye;
     Money ToplamBorc;
     Money ToplamAlacak;

@@ -3,6 +3,8 @@
 #include "reports/document/BelgeDokumu.h"
 #include "reports/engine/TextMeasure.h"
 
+#include <algorithm>
+
 namespace kf {
 
 using namespace report;
@@ -11,10 +13,24 @@ BelgeCizimi::BelgeCizimi(BelgeDokumu& dokum) : BelgeCizimi(dokum, dokum.DetailBa
 
 BelgeCizimi::BelgeCizimi(BelgeDokumu& dokum, Band& band) : d(dokum), b(band) {}
 
+namespace {
+
+TextMeasure& olcu()
+{
+    static TextMeasure o;
+    return o;
+}
+
+} // namespace
+
 double BelgeCizimi::satir(const Font& f)
 {
-    static TextMeasure olcu;
-    return olcu.lineHeight(f);
+    return olcu().lineHeight(f);
+}
+
+double BelgeCizimi::genislik(const Font& f, const QString& metin)
+{
+    return olcu().width(f, metin);
 }
 
 Label& BelgeCizimi::baslik(double x, double y, const QString& metin, const Font& f, double w, Qt::Alignment a,
@@ -31,6 +47,8 @@ Label& BelgeCizimi::etiket(const QString& ad, double x, double y, double w, cons
     Label& l = b.label({x, y, w, satir(f)}, {}, f, a);
     l.name = ad;
     l.on = on;
+    // Filled from the document's values: as long as they are, it keeps to its box.
+    l.autoSize = false;
     return l;
 }
 
@@ -87,7 +105,14 @@ void BelgeCizimi::musteri(double x, double y, double w, double aralik, const Fon
 void BelgeCizimi::sirketBasligi(double x, double y, double adresY, double w, const Font& unvan, const Font& adres,
                                 double aralik, On on)
 {
-    etiket(QStringLiteral("LblUnvan"), x, y, w, unvan, Qt::AlignLeft, on);
+    // A long company name takes the lines there is room for above the address.
+    Label& ad = etiket(QStringLiteral("LblUnvan"), x, y, w, unvan, Qt::AlignLeft, on);
+    const double satirH = satir(unvan);
+    const int satirlar = std::max(1, int((adresY - y + 0.01) / satirH));
+    if (satirlar > 1) {
+        ad.wordWrap = true;
+        ad.box.h = satirlar * satirH;
+    }
     for (int i = 0; i < 4; ++i)
         etiket(QStringLiteral("LblAdres%1").arg(i + 1), x, adresY + i * aralik, w, adres, Qt::AlignLeft, on);
 }

@@ -49,6 +49,8 @@ public:
 
     // The height of one line of text in the font.
     static double satir(const report::Font& f);
+    // The width of a text in the font.
+    static double genislik(const report::Font& f, const QString& metin);
 
     BelgeDokumu& d;
     report::Band& b;

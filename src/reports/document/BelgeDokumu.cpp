@@ -30,6 +30,7 @@ BelgeDokumu::BelgeDokumu(TDM1& dm_, const BelgeKaynagi& k, const DokumSayfasi& s
     page.left = s.sol;
     page.right = s.sag;
     title = QString::fromUtf8(form == report::Form::Full ? s.tamFormBaslik : s.dokumBaslik);
+    name = QString::fromLatin1(form == report::Form::Full ? s.tamForm : s.dokum);
 }
 
 BelgeDokumu::~BelgeDokumu()

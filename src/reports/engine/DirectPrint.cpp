@@ -5,6 +5,9 @@
 #include "reports/engine/Preparer.h"
 #include "reports/engine/Render.h"
 
+#include <QPageLayout>
+#include <QPrintEngine>
+
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -64,11 +67,48 @@ std::unique_ptr<QPrinter> readyPrinter()
     return printer;
 }
 
+// The paper as a print system's job option. Qt names the job's paper by its
+// own page-size key ("AnsiA" for Letter), which a CUPS queue does not know
+// and answers with its default paper; the queue's own names are given too.
+// Print engines other than CUPS's ignore the options.
+void kagitSecenekleri(QPrinter& printer, const PageModel& model)
+{
+    // The CUPS print engine's job options: name, value, name, value …
+    const auto secenekler = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    QString ad;
+    switch (model.paper) {
+    case PaperSize::Letter:
+    case PaperSize::LetterSmall: ad = QStringLiteral("Letter"); break;
+    case PaperSize::A4: ad = QStringLiteral("A4"); break;
+    case PaperSize::A5: ad = QStringLiteral("A5"); break;
+    case PaperSize::Custom:
+        ad = QStringLiteral("Custom.%1x%2mm").arg(qRound(model.paperMm.width())).arg(qRound(model.paperMm.height()));
+        break;
+    }
+    QStringList v = printer.printEngine()->property(secenekler).toStringList();
+    for (const QString& anahtar : {QStringLiteral("media"), QStringLiteral("PageSize")}) {
+        for (qsizetype i = 0; i + 1 < v.size(); i += 2)
+            if (v[i] == anahtar) {
+                v.remove(i, 2);
+                break;
+            }
+        v << anahtar << ad;
+    }
+    printer.printEngine()->setProperty(secenekler, v);
+}
+
 bool printOn(QPrinter& printer, const PageModel& model)
 {
-    printer.setDocName(model.title);
+    printer.setDocName(model.jobName());
     printer.setCopyCount(1);
     printer.setFullPage(true);
+    // A print system's printer refuses a whole page layout whose margins are
+    // below its printable area, and the job then goes out on its default
+    // paper: the layout's paper and orientation are set on their own first.
+    const QPageLayout layout = pageLayoutOf(model);
+    printer.setPageSize(layout.pageSize());
+    printer.setPageOrientation(layout.orientation());
+    kagitSecenekleri(printer, model);
     if (!paintPages(printer, model)) {
         printFailed(QStringLiteral("HATA: Döküm yazıcıya gönderilemedi (%1).").arg(printer.printerName()));
         return false;

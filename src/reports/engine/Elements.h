@@ -66,7 +66,8 @@ class TextElement : public Element {
 public:
     Font font;
     Qt::Alignment alignment = Qt::AlignLeft;
-    // The box widens to its text (around the edge its alignment keeps).
+    // The box widens to its text (around the edge its alignment keeps);
+    // off, a text wider than its box is cut at the box's edges.
     bool autoSize = true;
     // Lines break at the box's width.
     bool wordWrap = false;
@@ -89,7 +90,9 @@ public:
 // (a number mask such as "###,###,##0.00;;#" or a date mask such as "dd/mm/yyyy").
 class DataField : public TextElement {
 public:
-    DataField() : TextElement(Kind::DataField) {}
+    // A column's value can be as long as the column allows: it keeps to its
+    // box unless the layout lets it grow.
+    DataField() : TextElement(Kind::DataField) { autoSize = false; }
     QString field;
     QString mask;
     // Another source than the report's rows (e.g. a data-module dataset).

@@ -41,6 +41,8 @@ struct Page {
 // A prepared layout: what the preview shows, the printer prints and the PDF holds.
 struct PageModel {
     QString title;
+    // The layout's own name: the print job's name where it has no title.
+    QString name;
     PaperSize paper = PaperSize::A4;
     Orientation orientation = Orientation::Portrait;
     QSizeF paperMm;
@@ -48,6 +50,7 @@ struct PageModel {
     std::vector<Page> pages;
 
     int pageCount() const { return int(pages.size()); }
+    QString jobName() const { return title.isEmpty() ? name : title; }
     // Texts of one page in drawing order (tests, golden files).
     QStringList texts(int pageIndex) const;
     // Primitives of a page that came from the named element.

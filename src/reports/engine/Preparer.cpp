@@ -133,6 +133,7 @@ void Preparer::run()
 {
     r_.setForm(r_.form());
     model_.title = r_.title;
+    model_.name = r_.name;
     model_.paper = r_.page.paper;
     model_.orientation = r_.page.orientation;
     model_.paperMm = r_.page.paperSizeMm();
@@ -585,6 +586,7 @@ PageModel prepare(Report& r)
     prepare(r, [&](Page&& page, const PageModel& header) {
         if (model.pages.empty()) {
             model.title = header.title;
+            model.name = header.name;
             model.paper = header.paper;
             model.orientation = header.orientation;
             model.paperMm = header.paperMm;
@@ -594,6 +596,7 @@ PageModel prepare(Report& r)
     });
     if (model.pages.empty()) {
         model.title = r.title;
+        model.name = r.name;
         model.paper = r.page.paper;
         model.orientation = r.page.orientation;
         model.paperMm = r.page.paperSizeMm();

@@ -28,6 +28,7 @@ public:
     Report& operator=(const Report&) = delete;
 
     QString title; // preview caption and print job name
+    QString name;  // the layout's name; names the print job of a layout without a title
     PageSetup page;
     // Without rows the header, summary and footer bands still print.
     bool printIfEmpty = true;

@@ -1,5 +1,7 @@
 #include "reports/invoice/FaturaDokumOrtak.h"
 
+#include <algorithm>
+
 #include "core/DM1.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "platform/Dataset.h"
@@ -59,11 +61,15 @@ FaturaAyarlari FaturaAyarlariOku(TDM1& dm)
 void FaturaCizimi::iskonto(double y, double oranBaslikX, double oranX, double tutarBaslikX, double tutarSag,
                            double paraX, const Font& baslikFont, const Font& veriFont)
 {
-    tutulanBaslik(oranBaslikX, y, QStringLiteral("İSK.ORAN%:"), baslikFont).name = QStringLiteral("QRLabelIskOran");
+    // Each value starts after its caption, however wide the caption's face.
+    const QString oranBaslik = QStringLiteral("İSK.ORAN%:");
+    const QString tutarBaslik = QStringLiteral("İSK.TUTARI:");
+    oranX = std::max(oranX, oranBaslikX + genislik(baslikFont, oranBaslik) + 0.5);
+    tutulanBaslik(oranBaslikX, y, oranBaslik, baslikFont).name = QStringLiteral("QRLabelIskOran");
     etiket(QStringLiteral("LblIskOran"), oranX, y, tutarBaslikX - oranX - 1, veriFont);
-    Label& tb = tutulanBaslik(tutarBaslikX, y, QStringLiteral("İSK.TUTARI:"), baslikFont);
+    Label& tb = tutulanBaslik(tutarBaslikX, y, tutarBaslik, baslikFont);
     tb.name = QStringLiteral("QRLabelIskTutar");
-    const double tutarX = tutarBaslikX + 18;
+    const double tutarX = tutarBaslikX + std::max(18.0, genislik(baslikFont, tutarBaslik) + 0.5);
     etiket(QStringLiteral("LblIskTutar"), tutarX, y, tutarSag - tutarX, veriFont, Qt::AlignRight);
     etiket(QStringLiteral("LblIskPara"), paraX, y, 8, veriFont);
 }

@@ -189,7 +189,10 @@ void FaturaTasarimi0(FaturaDokumu& d)
     c.etiket(QStringLiteral("LblKdvOrani"), 15.0, 211.0, 20, veri9);
 
     c.baslik(2.1, 238.1, QStringLiteral("Yalnız:"), bas9k);
-    c.etiket(QStringLiteral("LblTutarYazi"), 15.5, 238.1, 178, veri9);
+    // The words of a long amount take a second line rather than leave the frame.
+    Label& yazi = c.etiket(QStringLiteral("LblTutarYazi"), 15.5, 238.1, 178, veri9);
+    yazi.wordWrap = true;
+    yazi.box.h = 2 * BelgeCizimi::satir(veri9);
 
     d.DetailBand1.beforePrint = [&d](Band&, bool&) { hazirla(d); };
 }

@@ -122,8 +122,10 @@ void FaturaTasarimi2(FaturaDokumu& d)
                 c.baslik(x[k], ust + 0.6 + s * 3.6 + (k == 2 ? 3.6 : 0), QString::fromUtf8(basliklar[k][s]), bas8k,
                          x[k + 1] - x[k], orta);
 
+    // The text wraps down to the service lines, which print at their place.
     DataField& ilgi = c.alan(QStringLiteral("FTILGI"), 59.3, 121.7, 72.2, veri9);
-    ilgi.autoStretch = true;
+    ilgi.wordWrap = true;
+    ilgi.box.h = 160.9 - 121.7 - 0.5;
     c.etiket(QStringLiteral("LblKomisyon"), 150.0, 138.6, 30.7, veri9, sag);
     // "USD" and "EUR" fit the 5.3 mm left of the table's edge only in a narrow face.
     const Font paraFont = arialNarrow(8);
@@ -152,12 +154,14 @@ void FaturaTasarimi2(FaturaDokumu& d)
     c.dikey(x[0], toplamUst + 2 * h, h);
     const double ty = toplamUst + 1.8;
     c.baslik(x[3] + 1.0, ty, QStringLiteral("Toplam/TOTAL"), bas8k);
-    c.etiket(QStringLiteral("LblAraToplam"), 150.0, ty, 30.7, veri9, sag);
+    // The amounts keep to the last column, clear of the captions before it.
+    const double tutarX = x[4] + 0.5, tutarW = 180.7 - tutarX;
+    c.etiket(QStringLiteral("LblAraToplam"), tutarX, ty, tutarW, veri9, sag);
     c.baslik(x[3] + 1.0, ty + h, QStringLiteral("K.D.V. %"), bas8k);
     c.etiket(QStringLiteral("LblKdvOrani"), x[3] + 15.0, ty + h, 9, veri9);
-    c.etiket(QStringLiteral("LblKdvTutari"), 150.0, ty + h, 30.7, veri9, sag);
+    c.etiket(QStringLiteral("LblKdvTutari"), tutarX, ty + h, tutarW, veri9, sag);
     c.baslik(x[0], ty + 2 * h, QStringLiteral("GENEL TOPLAM - Gesamt Summe"), bas8k, x[4] - x[0] - 2.0, sag);
-    c.etiket(QStringLiteral("LblToplam"), 150.0, ty + 2 * h, 30.7, veri9.bold(), sag);
+    c.etiket(QStringLiteral("LblToplam"), tutarX, ty + 2 * h, tutarW, veri9.bold(), sag);
     for (int i = 0; i < 3; ++i)
         c.etiket(QStringLiteral("LblPara%1").arg(i + 2), 181.0, ty + i * h + 0.3, paraW, paraFont);
 

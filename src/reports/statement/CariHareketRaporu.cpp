@@ -108,7 +108,7 @@ void CariHareketDokumuAl(TDM1& dm, const CariHareketCalistirma& c)
         return;
     }
     CariHareketDokumu& dokum = c.dokum(c.tur);
-    dokum.QrpDokumLiraTuru = dm.RG_TL_YTL;
+    dm.QrpDokumLiraTuru = dm.RG_TL_YTL;
     if (c.excel)
         excel(dm, c);
     else if (c.onizle)

@@ -91,7 +91,7 @@ QString CariHareketDokumu::SinifAdi() const
 
 void CariHareketDokumu::ParaBirimleriniYaz()
 {
-    const QString birim = CariParaBirimi(dm_.RaporDovizCinsi, QrpDokumLiraTuru);
+    const QString birim = CariParaBirimi(dm_.RaporDovizCinsi, dm_.QrpDokumLiraTuru);
     for (const char* ad : {"LblDevredenPara", "LblDetayPara", "LblToplamPara"})
         label(QLatin1String(ad)).text = birim;
 }

@@ -18,10 +18,6 @@ public:
     QString SinifAdi() const;
     bool Detayli() const { return detayli_; }
 
-    // Non-zero: Turkish lira is captioned "TRY", else "TL". The report run
-    // sets it to the data module's RG_TL_YTL.
-    int QrpDokumLiraTuru = 0;
-
     // Running totals of the preparation (the carried-over amount on its side).
     Money BorcToplam;
     Money AlacakToplam;

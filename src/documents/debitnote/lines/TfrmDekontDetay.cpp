@@ -6,11 +6,13 @@
 #include "core/DM1.h"
 #include "core/calculator/HesapMakinasiAc.h"
 #include "core/helpers/BuyukHarfYazim.h"
+#include "core/helpers/GununTarihi.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "core/picklist/SecimYap.h"
 #include "documents/debitnote/DekontKomutlari.h"
 #include "documents/debitnote/DekontYerlesimleri.h"
 #include "documents/debitnote/rules/DekontDetayAramalari.h"
+#include "documents/debitnote/rules/DekontToplami.h"
 #include "invoicing/screen/commands/FaturaAlanKurallari.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
@@ -160,14 +162,7 @@ void TfrmDekontDetay::Bagla()
     connect(dugme("ButtonTedarikci"), &QAbstractButton::clicked, this, command([this] { TedarikciSec(); }));
     connect(dugme("SpeedButtonTarih"), &QAbstractButton::clicked, this, command([this] {
                 const QString s = QStringLiteral("FTBELGETARIHI");
-                if (!Detay().field(s).isNull() &&
-                    !askOkCancel(QStringLiteral("Tarih bilgisi üzerine günün tarihi yeniden yazılsın mı?")))
-                    return;
-                yaz(s, QDateTime(Pencereler.Bugun(), QTime(0, 0)));
-                if (auto* e = qobject_cast<QLineEdit*>(AlanWidget(s))) {
-                    e->setFocus();
-                    e->end(false);
-                }
+                GununTarihiYaz(Detay(), s, AlanWidget(s), Pencereler.Bugun());
             }));
     connect(EditBelgeKodu, &QLineEdit::editingFinished, this, [this] {
         if (!kapaniyor_ && isVisible())
@@ -464,6 +459,7 @@ bool TfrmDekontDetay::Kaydet()
         n.field(QStringLiteral("FTDGUNCELLEMEZAMANI")).setDateTime(QDateTime::currentDateTime());
         Transaction t(*dm_.ADOConnection1, true);
         n.post();
+        DekontSatiriniYuvarla(d);
         d.post();
         t.commit();
         n.edit();

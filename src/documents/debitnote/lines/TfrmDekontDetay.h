@@ -7,7 +7,8 @@
 // The rules live in rules/DekontDetayKurallari.h and rules/DekontDetayAramalari.h;
 // the windows it opens are reached through Pencereler so that tests answer them.
 // Registered as "TfrmDekontDetay" (DekontSatirEkranlariniKaydet), which
-// enables the debit-note screen's line commands.
+// enables the debit-note screen's line commands. ">" of "Belge Adı" opens the
+// registered document-type picker "TfrmDekontBelgeSec" (DekontBelgeEkranlariniKaydet).
 #include <QDialog>
 #include <functional>
 #include <optional>

@@ -37,6 +37,15 @@ Money DekontToplami(Dataset& detay)
     return toplam.rounded(Cents);
 }
 
+void DekontSatiriniYuvarla(Dataset& detay)
+{
+    for (const char* sutun : {"FTTUTAR", "FTKDV"}) {
+        Field& f = detay.field(QString::fromLatin1(sutun));
+        if (!f.isNull())
+            f.setMoney(f.asMoney().rounded(Cents));
+    }
+}
+
 bool DekontDetayVar(Dataset& detay, const QString& aciklama, Money tutar)
 {
     if (!detay.isOpen())

@@ -1,0 +1,213 @@
+// Every text of the fourteen invoice printouts keeps to its box: an invoice
+// whose every column is filled to its declared width (and code names to
+// theirs) prints, on both forms of each layout, no text over the text of
+// another field and no text beyond the paper.
+#include "QtYazdir.h"
+
+#include "DbFixture.h"
+#include "SayfaModeli.h"
+#include "TestBackEnd.h"
+
+#include "core/schema/SchemaModel.h"
+#include "platform/Connection.h"
+#include "reports/engine/Preparer.h"
+#include "reports/engine/TextMeasure.h"
+#include "reports/invoice/FaturaDokumu.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <stdexcept>
+
+using namespace kf;
+using report::Form;
+
+namespace {
+
+// A text of exactly n characters, in words, in the wide capitals of real names.
+QString doluMetin(int n)
+{
+    static const QString kelimeler = QStringLiteral("ÇAĞDAŞ DIŞ TİCARET ŞİŞECİLİK MÜŞAVİRLİK GÜMRÜK ÖZGÜR ");
+    QString s;
+    while (s.size() < n)
+        s += kelimeler;
+    s.truncate(n);
+    if (s.endsWith(u' '))
+        s[n - 1] = u'Ş';
+    return s;
+}
+
+// The largest value a column's declared type holds, in the form the database takes.
+QVariant enGenisDeger(const schema::ColumnType& t)
+{
+    switch (t.type) {
+    case ColType::Varchar:
+    case ColType::NVarchar:
+    case ColType::Char: return doluMetin(t.size);
+    case ColType::Text:
+    case ColType::NText: return doluMetin(400);
+    case ColType::Numeric: {
+        QString v(t.size - t.scale, u'9');
+        if (t.scale > 0)
+            v += u'.' + QString(t.scale, u'9');
+        return v;
+    }
+    case ColType::Float: return QStringLiteral("99999999.99");
+    case ColType::DateTime: return QStringLiteral("2024-12-31 23:59:59");
+    case ColType::Bit: return 1;
+    default: return {};
+    }
+}
+
+// Numbers and enumerations the layouts print as numbers; every other whole
+// number column is a key or a kind.
+const QVariantMap kSayilar{{"FTFATURANO", 2147483647}, {"FTKAPADETI", 2147483647},
+                           {"FTGELENFATURANO", 2147483647}, {"FTLIRATURU", 2},
+                           {"EFATURATYPE", 0}, {"FTIPTAL", 0}};
+
+class FaturaKutulari : public test::DbFixture {
+protected:
+    QMap<QString, schema::ColumnType> kolonlar(const QString& tablo)
+    {
+        QMap<QString, schema::ColumnType> v;
+        for (QSqlQuery q = db().query(QStringLiteral("PRAGMA table_info(%1)").arg(tablo)); q.next();) {
+            // The embedded database's spellings of the declared types ("decimal_blob(18,2)", "integer").
+            QString tip = q.value(2).toString().toLower();
+            tip.replace(QRegularExpression(QStringLiteral("_[a-z]+")), QString());
+            tip.replace(QStringLiteral("decimal"), QStringLiteral("numeric"));
+            if (tip == QLatin1String("integer"))
+                tip = QStringLiteral("int");
+            if (tip == QLatin1String("blob"))
+                continue; // pictures print no text
+            try {
+                v.insert(q.value(1).toString().toUpper(), schema::parseColumnType(tip));
+            } catch (const std::invalid_argument&) {
+                ADD_FAILURE() << "column type " << q.value(2).toString().toStdString();
+            }
+        }
+        return v;
+    }
+
+    // A code row whose name fills its column.
+    void kod(const QString& tablo, const QString& kodu)
+    {
+        if (db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE KODU = :K").arg(tablo), {{QStringLiteral("K"), kodu}})
+                .toInt() > 0)
+            return;
+        const auto k = kolonlar(tablo);
+        QVariantMap v{{"KODU", kodu}, {"ADI", enGenisDeger(k.value(QStringLiteral("ADI")))}};
+        if (k.contains(QStringLiteral("IPTAL")))
+            v.insert(QStringLiteral("IPTAL"), 0);
+        db().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3)")
+                      .arg(tablo, v.keys().join(u','), v.keys().join(QStringLiteral(",:"))),
+                  v);
+    }
+
+    qint64 fatura(int tur)
+    {
+        QVariantMap v;
+        for (const auto& [ad, tip] : kolonlar(QStringLiteral("FTFATURA")).asKeyValueRange()) {
+            if (ad == QStringLiteral("FTFATURAID"))
+                continue;
+            const bool tamSayi = tip.type == ColType::Int || tip.type == ColType::SmallInt ||
+                                 tip.type == ColType::BigInt || tip.type == ColType::TinyInt;
+            const QVariant d = tamSayi ? kSayilar.value(ad) : enGenisDeger(tip);
+            if (d.isValid())
+                v.insert(ad, d);
+        }
+        v.insert(QStringLiteral("FTFATURATIPKODU"), tur);
+        v.insert(QStringLiteral("FTKDV"), QStringLiteral("20"));
+        for (const auto& [kolon, tablo] : {std::pair{"FTGUMRUGU", "GUMRUKLER"}, {"FTGELDIGIGITTIGIULKE", "ULKELER"},
+                                           {"FTMIKTARBIRIMI", "OLCUBIRIMLERI"}, {"FTKOMISYONTIPIKODU", "KOMISYONTIPI"}}) {
+            const QString kodu = QString(std::min(kolonlar(QString::fromLatin1(tablo)).value(QStringLiteral("KODU")).size,
+                                                  kolonlar(QStringLiteral("FTFATURA")).value(QString::fromLatin1(kolon)).size),
+                                         u'9');
+            v.insert(QString::fromLatin1(kolon), kodu);
+            kod(QString::fromLatin1(tablo), kodu);
+        }
+        const qint64 id = db().insert(QStringLiteral("INSERT INTO FTFATURA (%1) VALUES (:%2)")
+                                          .arg(v.keys().join(u','), v.keys().join(QStringLiteral(",:"))),
+                                      v);
+        for (int i = 0; i < 3; ++i)
+            db().exec(QStringLiteral("INSERT INTO FTFIRMAREFERANS (FTFATURAID, FIRMAREFERANSNO) VALUES (:F, :R)"),
+                      {{QStringLiteral("F"), id},
+                       {QStringLiteral("R"), doluMetin(kolonlar(QStringLiteral("FTFIRMAREFERANS"))
+                                                           .value(QStringLiteral("FIRMAREFERANSNO")).size)}});
+        return id;
+    }
+
+    void SetUp() override
+    {
+        KF_SKIP_ON_SQLSERVER("the declared widths are read from the embedded database's own description");
+        DbFixture::SetUp();
+        const auto s = kolonlar(QStringLiteral("FTSABIT"));
+        QStringList atama;
+        QVariantMap v;
+        for (const char* k : {"FTUNVAN", "FTADRES1", "FTADRES2", "FTADRES3", "FTADRES4", "FTIL", "FTVERGIDAIRENO"}) {
+            atama << QStringLiteral("%1 = :%1").arg(QLatin1String(k));
+            v.insert(QString::fromLatin1(k), enGenisDeger(s.value(QString::fromLatin1(k))));
+        }
+        db().exec(QStringLiteral("UPDATE FTSABIT SET FTADRESBAS = 1, FTILBAS = 1, FTVERGIDAIRENOBAS = 1, "
+                                 "FT1BYREFERANSNOYAZ = 1, FT1BYREFERANSNOSTRYAZ = 1, ") +
+                      atama.join(QStringLiteral(", ")),
+                  v);
+    }
+};
+
+// Where a printed line's ink can be: its text's width at its alignment inside
+// its line, cut to its clip.
+QRectF murekkep(const report::PageModel& m, const report::Primitive& p, report::TextMeasure& olcu)
+{
+    const double w = olcu.width(m.fonts[p.font], p.text);
+    QRectF r = p.rect;
+    if (p.align & Qt::AlignRight)
+        r.setLeft(r.right() - w);
+    else if (p.align & Qt::AlignHCenter)
+        r = QRectF(r.center().x() - w / 2, r.top(), w, r.height());
+    else
+        r.setWidth(w);
+    // The line's leading is no ink: a line touching the next one's top does not print over it.
+    r.adjust(0, r.height() * 0.15, 0, -r.height() * 0.15);
+    return p.clipped ? r.intersected(p.clip) : r;
+}
+
+TEST_F(FaturaKutulari, NoTextPrintsOverAnotherFieldOrOffThePaper)
+{
+    report::TextMeasure olcu;
+    for (int tur = 0; tur <= 6; ++tur) {
+        const qint64 id = fatura(tur);
+        for (Form form : {Form::Full, Form::Stationery}) {
+            auto r = FaturaDokumuYap(dm(), tur, form);
+            ASSERT_TRUE(r);
+            r->FaturaAc(id);
+            const report::PageModel m = report::prepare(*r);
+            SCOPED_TRACE(r->SinifAdi().toStdString());
+            ASSERT_GE(m.pageCount(), 1);
+            const QRectF kagit(QPointF(0, 0), m.paperMm);
+            for (int s = 0; s < m.pageCount(); ++s) {
+                std::vector<std::pair<const report::Primitive*, QRectF>> metinler;
+                for (const report::Primitive& p : m.pages[std::size_t(s)].items)
+                    if (p.type == report::Primitive::Type::Text && !p.text.trimmed().isEmpty())
+                        metinler.emplace_back(&p, murekkep(m, p, olcu));
+                for (std::size_t i = 0; i < metinler.size(); ++i) {
+                    const auto& [p, r1] = metinler[i];
+                    EXPECT_TRUE(kagit.contains(r1)) << p->source.toStdString() << " leaves the paper: \""
+                                                    << p->text.toStdString() << '"';
+                    for (std::size_t j = i + 1; j < metinler.size(); ++j) {
+                        const auto& [q, r2] = metinler[j];
+                        if (q->source == p->source)
+                            continue;
+                        const QRectF k = r1.intersected(r2);
+                        EXPECT_FALSE(k.width() > 0.3 && k.height() > 0.3)
+                            << p->source.toStdString() << " \"" << p->text.toStdString() << "\" prints over "
+                            << q->source.toStdString() << " \"" << q->text.toStdString() << '"';
+                    }
+                }
+            }
+            if (HasFailure())
+                test::dokumDosyalariYaz(*r, QStringLiteral(KF_BINARY_DIR "/fatura-kutulari"),
+                                        QStringLiteral("%1-").arg(tur));
+        }
+    }
+}
+
+} // namespace

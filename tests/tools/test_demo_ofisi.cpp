@@ -1,0 +1,121 @@
+// What the demo office gives a new user to try: the service-item catalogue
+// with every pricing method, item-layout invoices whose free rows carry the
+// catalogue's codes (the item report shows rows at first start), totals as
+// the totals routines make them, and an integrator on loopback that the
+// start script may point at its stand-in, while a real office's integrator
+// is never touched.
+#include "CustomsStandinCalistir.h"
+#include "DemoVeritabani.h"
+
+#include "core/DM1.h"
+#include "core/settings/SabitleriYukle.h"
+#include "invoicing/totals/FaturaToplamlari.h"
+#include "invoicing/totals/FaturaTutarlariSatiri.h"
+#include "platform/Connection.h"
+#include "platform/Dataset.h"
+#include "reports/itemreport/rules/FaturaKalemRaporu.h"
+
+#include <QDate>
+#include <QProcess>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace kf;
+
+namespace {
+
+using test::standin;
+
+class DemoOfisiDenemesi : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ofis_ = new test::DemoOfisi(); }
+    static void TearDownTestSuite()
+    {
+        delete ofis_;
+        ofis_ = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(ofis_->kuruldu()); }
+    Connection& db() { return ofis_->db(); }
+    int sayi(const QString& sql) { return db().scalar(sql).toInt(); }
+
+    static test::DemoOfisi* ofis_;
+};
+test::DemoOfisi* DemoOfisiDenemesi::ofis_ = nullptr;
+
+TEST_F(DemoOfisiDenemesi, CatalogueHasEveryPricingMethodAndItsRules)
+{
+    EXPECT_EQ(sayi("SELECT COUNT(DISTINCT FORMULTIPI) FROM FTFATURAKALEM WHERE FTFIRMAID = 0"), 4);
+    EXPECT_EQ(sayi("SELECT COUNT(DISTINCT FTFORMULTOPLAMATIPI) FROM FTFATURAKALEM WHERE FORMULTIPI = 1"), 2);
+    EXPECT_GE(sayi("SELECT COUNT(*) FROM FTFKFORMULCIF WHERE DEGERTIPI = 0"), 1);
+    EXPECT_GE(sayi("SELECT COUNT(*) FROM FTFKFORMULCIF WHERE DEGERTIPI = 1"), 1);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTFKFORMULKSAYI"), 1);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTFKBEYANNAMEKALEM"), 1);
+    EXPECT_GE(sayi("SELECT COUNT(*) FROM FTFATURAKALEM WHERE TABANUCRETVAR = 1"), 1);
+    EXPECT_GE(sayi("SELECT COUNT(*) FROM FTFATURAKALEM WHERE TAVANUCRETVAR = 1"), 1);
+    // A volume discount that applies to a client, and a client's own card.
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FATURAKALEMINDIRIMFIRMA F JOIN ADRES A ON A.ADRESID = F.ADRESID"), 1);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTFATURAKALEM K JOIN ADRES A ON A.ADRESID = K.FTFIRMAID"), 1);
+}
+
+TEST_F(DemoOfisiDenemesi, ItemReportShowsCodedRowsOfTheLastWeekAtFirstStart)
+{
+    SabitleriYukle();
+    EXPECT_GE(ofis_->dm().FaturaTuru, 3) << "the office's layout lets the item report run";
+    const QDate bugun = QDate::currentDate();
+    const KalemRaporIstegi istek{bugun.addDays(-6), bugun, 1, 0, false};
+    ASSERT_GT(FaturaKalemSatirlariYaz(db(), 1, istek), 0);
+    const KalemPivotu p = FaturaKalemPivotuOku(db(), 1);
+    FaturaKalemSatirlariSil(db(), 1);
+    EXPECT_GE(p.satirlar.size(), 3);
+    EXPECT_GE(p.kodlar.size(), 4);
+    EXPECT_TRUE(p.kodlar.contains(QString())) << "a row with a text and no code";
+    for (const QString& k : p.kodlar)
+        if (!k.isEmpty())
+            EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FTFATURAKALEM WHERE FTFATURAKALEMKODU = '%1'").arg(k)), 1)
+                << k.toStdString();
+}
+
+// Each demo invoice holds the totals its layout's routine makes of its amounts.
+TEST_F(DemoOfisiDenemesi, InvoiceTotalsAreTheTotalsRoutines)
+{
+    Dataset d(&db(), QStringLiteral("D"));
+    d.setSql(QStringLiteral("SELECT * FROM FTFATURA WHERE EFATURATYPE = 0 AND FTFATURATIPKODU > 0"));
+    d.open();
+    int bakilan = 0;
+    for (d.first(); !d.eof(); d.next()) {
+        FaturaTutarlari f = FaturaTutarlariOku(d);
+        const FaturaTutarlari okunan = f;
+        FaturaToplamHesapla(f);
+        EXPECT_EQ(f.FTTOPLAMTUTAR, okunan.FTTOPLAMTUTAR) << d.field(QStringLiteral("FTFATURAID")).asInteger();
+        EXPECT_EQ(f.FTKDVTUTARI, okunan.FTKDVTUTARI);
+        ++bakilan;
+    }
+    EXPECT_GT(bakilan, 20);
+}
+
+TEST_F(DemoOfisiDenemesi, OnlyTheDemosLoopbackIntegratorIsPointedAtTheStandIn)
+{
+    EXPECT_EQ(sayi("SELECT EFATURASERVICE FROM FTSABIT"), 2);
+    const QString dosya = ofis_->dosya();
+    const test::ToolRun etiketler = standin({QStringLiteral("demo-integrator"), QStringLiteral("--db"), dosya});
+    ASSERT_EQ(etiketler.code, 0);
+    EXPECT_TRUE(etiketler.out.contains(QStringLiteral("=urn:mail:")));
+
+    const QStringList yaz{QStringLiteral("demo-integrator"), QStringLiteral("--db"), dosya,
+                          QStringLiteral("--user"), QStringLiteral("DEMO"), QStringLiteral("--password"),
+                          QStringLiteral("x"), QStringLiteral("--url")};
+    // Only a loopback stand-in's address is taken.
+    EXPECT_EQ(standin(yaz + QStringList{QStringLiteral("https://entegrator.example/servis")}).code, 3);
+    ASSERT_EQ(standin(yaz + QStringList{QStringLiteral("http://127.0.0.1:45678/EFaturaEntegrasyon2.asmx")}).code, 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT EFATURATURKKEPSERVICEURL FROM FTSABIT")).toString(),
+              QStringLiteral("http://127.0.0.1:45678/EFaturaEntegrasyon2.asmx"));
+
+    // An office that names its own integrator is left as it is.
+    db().exec(QStringLiteral("UPDATE FTSABIT SET EFATURATURKKEPSERVICEURL = 'https://entegrator.example/servis'"));
+    EXPECT_EQ(standin({QStringLiteral("demo-integrator"), QStringLiteral("--db"), dosya}).code, 3);
+    EXPECT_EQ(standin(yaz + QStringList{QStringLiteral("http://127.0.0.1:45679/EFaturaEntegrasyon2.asmx")}).code, 3);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT EFATURATURKKEPSERVICEURL FROM FTSABIT")).toString(),
+              QStringLiteral("https://entegrator.example/servis"));
+}
+
+} // namespace
