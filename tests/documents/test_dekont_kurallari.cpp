@@ -27,9 +27,7 @@ protected:
     Dataset& satirlar(qint64 dekont)
     {
         Dataset& d = *dm().AQDekontDetay;
-        d.close();
-        d.setParam(QStringLiteral("FTDEKONTID"), dekont);
-        d.open();
+        d.reopen(QStringLiteral("FTDEKONTID"), dekont);
         return d;
     }
 

@@ -33,9 +33,7 @@ protected:
     void yaz(const QList<CariGenelSatiri>& s)
     {
         CariGenelYaz(db(), 2, s);
-        dm().AQCariGenel->close();
-        dm().AQCariGenel->setParam(QStringLiteral("FTCGUSERID"), 2);
-        dm().AQCariGenel->open();
+        dm().AQCariGenel->reopen(QStringLiteral("FTCGUSERID"), 2);
     }
     static QStringList metinler(const report::PageModel& m, const char* ad)
     {

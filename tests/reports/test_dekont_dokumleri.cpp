@@ -104,9 +104,7 @@ protected:
                       {{"I", id}, {"A", QString::fromUtf8(s.ad)}, {"K", QStringLiteral("K%1").arg(++i)},
                        {"T", "2024-03-01 00:00:00"}, {"U", s.tutar}, {"V", s.kdv}, {"O", s.odenmis ? 1 : 0}});
         Dataset& d = *dm().AQDekontDetay;
-        d.close();
-        d.setParam(QStringLiteral("FTDEKONTID"), id);
-        d.open();
+        d.reopen(QStringLiteral("FTDEKONTID"), id);
         return id;
     }
 

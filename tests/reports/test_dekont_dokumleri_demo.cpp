@@ -52,9 +52,7 @@ TEST(DekontDokumleriDemo, EveryLayoutPrintsTheRecentNotesWithTheirWholeLetterhea
         ASSERT_FALSE(notlar.isEmpty());
         for (qint64 id : notlar) {
             Dataset& satirlar = *ofis.dm().AQDekontDetay;
-            satirlar.close();
-            satirlar.setParam(QStringLiteral("FTDEKONTID"), id);
-            satirlar.open();
+            satirlar.reopen(QStringLiteral("FTDEKONTID"), id);
             for (Form form : {Form::Full, Form::Stationery}) {
                 auto d = DekontDokumuYap(ofis.dm(), tur, form);
                 ASSERT_TRUE(d);

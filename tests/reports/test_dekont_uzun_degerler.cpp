@@ -120,9 +120,7 @@ TEST_F(DekontUzunDegerler, EveryLayoutKeepsEachTextInItsBox)
             faturaKolonlari.insert(k, fatura.value(k));
     ekle(QStringLiteral("FTFATURA"), faturaKolonlari);
     Dataset& satirlar = *dm().AQDekontDetay;
-    satirlar.close();
-    satirlar.setParam(QStringLiteral("FTDEKONTID"), id);
-    satirlar.open();
+    satirlar.reopen(QStringLiteral("FTDEKONTID"), id);
 
     for (int tur = 0; tur <= 4; ++tur)
         for (Form form : {Form::Full, Form::Stationery}) {

@@ -119,9 +119,7 @@ protected:
             ekle(k(t.satirTablosu), satir);
         }
         Dataset& d = *(dm().*(t.satirlar));
-        d.close();
-        d.setParam(k(t.anahtar), id);
-        d.open();
+        d.reopen(k(t.anahtar), id);
         return id;
     }
 

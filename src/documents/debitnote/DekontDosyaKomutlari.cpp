@@ -118,9 +118,7 @@ void TfrmDekont::DosyaReferanslariAktar()
         kodlar.close();
     });
     for (Dataset* ds : {&referanslar, &kodlar}) {
-        ds->close();
-        ds->setParam(QStringLiteral("DOSYAID"), d->dosyaId);
-        ds->open();
+        ds->reopen(QStringLiteral("DOSYAID"), d->dosyaId);
     }
     YanSatirlariDegistir(*dm_.ADOConnection1, "FTDEKONTID", Dekont().field(QStringLiteral("FTDEKONTID")).asInteger(),
                          {{dm_.AQFtdFirmaReferans, "FIRMAREFERANSNO", &referanslar, "FIRMAREFERANSNO"},
@@ -191,9 +189,7 @@ void TfrmDekont::FaturaGetir()
             kodlar.close();
         });
         for (Dataset* ds : {&referanslar, &kodlar}) {
-            ds->close();
-            ds->setParam(QStringLiteral("FTFATURAID"), faturaId);
-            ds->open();
+            ds->reopen(QStringLiteral("FTFATURAID"), faturaId);
         }
         const QList<int> yazilan =
             YanSatirlariDegistir(*dm_.ADOConnection1, "FTDEKONTID", dekontId,

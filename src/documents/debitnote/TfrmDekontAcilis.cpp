@@ -102,9 +102,7 @@ void TfrmDekont::YanTablolariAc()
 {
     const QVariant id = Dekont().field(QStringLiteral("FTDEKONTID")).value();
     for (Dataset* ds : {dm_.AQDekontDetay, dm_.AQDProjeKodu, dm_.AQFtdFirmaReferans}) {
-        ds->close();
-        ds->setParam(QStringLiteral("FTDEKONTID"), id);
-        ds->open();
+        ds->reopen(QStringLiteral("FTDEKONTID"), id);
     }
 }
 

@@ -30,9 +30,7 @@ void TfrmDekont::GiderPusulasiAktar()
     {
         Dataset& notlar = *dm_.AQGiderPusulasi;
         const auto kapat = qScopeGuard([&notlar] { notlar.close(); });
-        notlar.close();
-        notlar.setParam(QStringLiteral("DOSYAID"), dosya);
-        notlar.open();
+        notlar.reopen(QStringLiteral("DOSYAID"), dosya);
         const auto calisiyor = commandRunning();
         ScreenRegistry::instance().open(QString::fromLatin1(kGiderPusulasiEkrani), this, alanlar);
     }
@@ -58,9 +56,7 @@ void TfrmDekont::GiderPusulasiAktar()
     {
         Dataset& kalemler = *dm_.AQGiderPusulasiKalem;
         const auto kapat = qScopeGuard([&kalemler] { kalemler.close(); });
-        kalemler.close();
-        kalemler.setParam(QStringLiteral("GIDERPUSULASIID"), pusula);
-        kalemler.open();
+        kalemler.reopen(QStringLiteral("GIDERPUSULASIID"), pusula);
         for (kalemler.first(); !kalemler.eof(); kalemler.next()) {
             const QString aciklama = kalemler.field(QStringLiteral("ACIKLAMA")).asString();
             const Money tutar = kalemler.field(QStringLiteral("TUTAR")).asMoney();

@@ -145,9 +145,7 @@ void TfrmOdemeMakbuzu::closeDocument()
 void TfrmOdemeMakbuzu::satirlariAc()
 {
     Dataset& s = Satirlar();
-    s.close();
-    s.setParam(QStringLiteral("FTODEMEMAKBUZUID"), document().field(QStringLiteral("FTODEMEMAKBUZUID")).asInteger());
-    s.open();
+    s.reopen(QStringLiteral("FTODEMEMAKBUZUID"), document().field(QStringLiteral("FTODEMEMAKBUZUID")).asInteger());
     s.field(QStringLiteral("TUTAR")).setDisplayFormat(QStringLiteral("###,###,###,###,###,###.00"));
     s.field(QStringLiteral("CEKTAHSILTARIHI")).setDisplayFormat(QStringLiteral("dd.mm.yyyy"));
     for (QWidget* w : {static_cast<QWidget*>(GridSatirlar), static_cast<QWidget*>(BtnSatirYeni),

@@ -93,9 +93,7 @@ TfrmFKFormulCIF::~TfrmFKFormulCIF()
 
 void TfrmFKFormulCIF::kurallariAc()
 {
-    if (kurallar_->isOpen())
-        kurallar_->reopen(QStringLiteral("FTFTFATURAKALEMID"),
-                        kalem_->field(QStringLiteral("FTFTFATURAKALEMID")).asInteger());
+    kurallar_->reopen(QStringLiteral("FTFTFATURAKALEMID"), kalem_->field(QStringLiteral("FTFTFATURAKALEMID")).asInteger());
 }
 
 void TfrmFKFormulCIF::YeniClick()

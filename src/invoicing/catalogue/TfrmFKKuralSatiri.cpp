@@ -57,8 +57,7 @@ TfrmFKKuralSatiri::TfrmFKKuralSatiri(Dataset* ds, const QString& baslik, std::sp
     connect(BtnKapat, &QPushButton::clicked, this, &QDialog::reject);
 
     const qint64 kalemId = DM1->AQFaturaKalem->field(QStringLiteral("FTFTFATURAKALEMID")).asInteger();
-    if (ds_->isOpen())
-        ds_->reopen(QStringLiteral("FTFTFATURAKALEMID"), kalemId);
+    ds_->reopen(QStringLiteral("FTFTFATURAKALEMID"), kalemId);
     if (ds_->isEmpty()) {
         ds_->append();
         ds_->field(QStringLiteral("FTFTFATURAKALEMID")).setInteger(kalemId);

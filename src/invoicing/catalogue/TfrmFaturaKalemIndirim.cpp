@@ -87,8 +87,7 @@ TfrmFaturaKalemIndirim::TfrmFaturaKalemIndirim(QWidget* parent)
 
     // The item's discount row, or a new one with the default scales.
     const qint64 kalemId = DM1->AQFaturaKalem->field(QStringLiteral("FTFTFATURAKALEMID")).asInteger();
-    if (ds_->isOpen())
-        ds_->reopen(QStringLiteral("FTFTFATURAKALEMID"), kalemId);
+    ds_->reopen(QStringLiteral("FTFTFATURAKALEMID"), kalemId);
     if (!ds_->isEmpty()) {
         ds_->edit();
         YeniKayit = false;
@@ -111,9 +110,7 @@ QLineEdit* TfrmFaturaKalemIndirim::Alan(const QString& sutun) const
 
 void TfrmFaturaKalemIndirim::firmalariAc()
 {
-    if (firmalar_->isOpen())
-        firmalar_->reopen(QStringLiteral("FATURAKALEMINDIRIMID"),
-                        ds_->field(QStringLiteral("FATURAKALEMINDIRIMID")).asInteger());
+    firmalar_->reopen(QStringLiteral("FATURAKALEMINDIRIMID"), ds_->field(QStringLiteral("FATURAKALEMINDIRIMID")).asInteger());
 }
 
 void TfrmFaturaKalemIndirim::firmaDugmeleri()

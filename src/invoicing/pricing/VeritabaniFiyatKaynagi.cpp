@@ -16,8 +16,7 @@ public:
     KuralOkuma(Dataset* ds, qint64 kalemId)
         : m_ds(ds)
     {
-        if (m_ds->isOpen())
-            m_ds->reopen(QStringLiteral("FTFTFATURAKALEMID"), kalemId);
+        m_ds->reopen(QStringLiteral("FTFTFATURAKALEMID"), kalemId);
     }
     ~KuralOkuma() { m_ds->close(); }
     Dataset& operator*() { return *m_ds; }

@@ -78,9 +78,7 @@ void CariGenelListesiAl(TDM1& dm, const CariGenelCalistirma& c)
     dm.RaporTarihAraligi = QLocale().toString(dm.RaporBasTarihi, bicim) + QStringLiteral("  -  ")
                            + QLocale().toString(dm.RaporBitTarihi, bicim);
     Dataset& ds = *dm.AQCariGenel;
-    ds.close();
-    ds.setParam(QStringLiteral("FTCGUSERID"), dm.KullaniciId);
-    ds.open();
+    ds.reopen(QStringLiteral("FTCGUSERID"), dm.KullaniciId);
     struct Kapat {
         Dataset& ds;
         ~Kapat() { ds.close(); }

@@ -77,9 +77,7 @@ void DekontDokumu::DekontAc(qint64 dekontId)
     BelgeAc(dekontId);
     if (!kendiSatirlari_)
         return;
-    kendiSatirlari_->close();
-    kendiSatirlari_->setParam(QStringLiteral("FTDEKONTID"), dekontId);
-    kendiSatirlari_->open();
+    kendiSatirlari_->reopen(QStringLiteral("FTDEKONTID"), dekontId);
 }
 
 const DekontDokumTanimi* DekontDokumTanimiBul(int dekontTuru)

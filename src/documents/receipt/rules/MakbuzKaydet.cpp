@@ -12,9 +12,7 @@ QString s(const char* sutun) { return QString::fromLatin1(sutun); }
 
 void MakbuzSatirlariniAc(Dataset& satirlar, const MakbuzTanimi& t, qint64 id)
 {
-    satirlar.close();
-    satirlar.setParam(s(t.anahtar), id);
-    satirlar.open();
+    satirlar.reopen(s(t.anahtar), id);
 }
 
 void GuncelleyeniYaz(Dataset& belge, const MakbuzTanimi& t, const QString& kullanici, const QDateTime& simdi)

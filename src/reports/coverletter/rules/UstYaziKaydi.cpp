@@ -12,9 +12,7 @@ bool UstYaziAc(Dataset& ustYazi, qint64 dekontId, Money dekontToplami, QDate bug
     // Without a stored debit note the letter would only fail later, on the foreign key.
     if (dekontId < 1)
         throw UserError(QStringLiteral("HATA: Dekont kaydedilmeden üst yazı girilemez!"));
-    ustYazi.close();
-    ustYazi.setParam(QStringLiteral("FTDEKONTID"), dekontId);
-    ustYazi.open();
+    ustYazi.reopen(QStringLiteral("FTDEKONTID"), dekontId);
     if (!ustYazi.isEmpty()) {
         ustYazi.first();
         ustYazi.edit();
