@@ -91,9 +91,7 @@ protected:
                        {"T", QDateTime(QDate(2024, 3, 1), QTime(0, 0))}, {"U", s.tutar}, {"V", s.kdv},
                        {"O", s.odenmis ? 1 : 0}});
         Dataset& d = *dm().AQDekontDetay;
-        d.close();
-        d.setParam(QStringLiteral("FTDEKONTID"), id);
-        d.open();
+        d.reopen(QStringLiteral("FTDEKONTID"), id);
         return id;
     }
 
