@@ -253,7 +253,7 @@ qsizetype collationPlace(const QString& s, qsizetype from, qsizetype to)
         return -1;
     const auto m = direction.match(term.left(end));
     const qsizetype place = m.hasMatch() ? m.capturedStart() : end;
-    if (sortsNoText(QStringView(term).left(place)))
+    if (sortsNoText(QStringView(s).mid(from, place)))
         return -1;
     return from + place;
 }
