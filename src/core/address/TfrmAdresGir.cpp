@@ -146,10 +146,8 @@ void TfrmAdresGir::showEvent(QShowEvent* e)
     AdlariGoster();
 
     Dataset* iliski = dm_.DsAdresAdresIliskisi;
-    iliski->close();
     iliski->setConnection(dm_.ADOConnection1);
-    iliski->setParam(QStringLiteral("ADRESID"), ds_.field(QStringLiteral("ADRESID")).asInteger());
-    iliski->open();
+    iliski->reopen(QStringLiteral("ADRESID"), ds_.field(QStringLiteral("ADRESID")).asInteger());
 
     DovizGrubu->setVisible(PdTablolariVar());
     kutu(QStringLiteral("ADI"))->setFocus();

@@ -4,6 +4,7 @@
 #include "core/lookup/VeritabaniAramalari.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/RowReader.h"
 
 namespace kf {
 
@@ -72,23 +73,22 @@ std::optional<BeyannameBilgisi> BeyannameBilgisiOku(Connection& c, qint64 dosyaI
         q.open();
         if (q.isEmpty())
             return std::nullopt;
-        auto metin = [&q](const char* s) { return q.field(QString::fromLatin1(s)).asString(); };
-        auto deger = [&q](const char* s) { return q.field(QString::fromLatin1(s)).value(); };
-        b.yil = int(q.field(QStringLiteral("DOSYAYIL")).asInteger());
-        b.no = q.field(QStringLiteral("DOSYANO")).asInteger();
-        b.tescilTarihi = q.field(QStringLiteral("TESCILTARIHI")).asDateTime();
-        b.tescilNo = metin("TESCILNO");
-        b.brutAgirlik = deger("BRUTAGIRLIK");
-        b.kapAdedi = deger("KAPADEDI");
-        b.faturaTutari = deger("FATURATUTARI");
-        b.faturaDk = metin("FATURADK");
-        b.aracKimligi = metin("CIKISTAKIARACINKIMLIGI");
-        b.teslimSekli = metin("TESLIMSEKLI");
-        b.ulke = metin("TICARETYAPILANULKEKODU");
-        aracTipi = metin("CIKISTAKIARACINTIPININKODU");
-        gonderici = q.field(QStringLiteral("GONDERICIADRESID")).asInteger();
-        alici = q.field(QStringLiteral("ALICIADRESID")).asInteger();
-        beyanTuru = metin("BEYANTURU");
+        const RowReader r(q);
+        b.yil = int(r.integer("DOSYAYIL"));
+        b.no = r.integer("DOSYANO");
+        b.tescilTarihi = r.date("TESCILTARIHI");
+        b.tescilNo = r.text("TESCILNO");
+        b.brutAgirlik = r.value("BRUTAGIRLIK");
+        b.kapAdedi = r.value("KAPADEDI");
+        b.faturaTutari = r.value("FATURATUTARI");
+        b.faturaDk = r.text("FATURADK");
+        b.aracKimligi = r.text("CIKISTAKIARACINKIMLIGI");
+        b.teslimSekli = r.text("TESLIMSEKLI");
+        b.ulke = r.text("TICARETYAPILANULKEKODU");
+        aracTipi = r.text("CIKISTAKIARACINTIPININKODU");
+        gonderici = r.integer("GONDERICIADRESID");
+        alici = r.integer("ALICIADRESID");
+        beyanTuru = r.text("BEYANTURU");
     }
     // Export declarations carry their value in the statistical values of the items.
     Dataset toplam(&c);
