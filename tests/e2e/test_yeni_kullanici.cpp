@@ -240,7 +240,12 @@ TEST(YeniKullanici, RunCommandEndsAtTheLoginOnTheDemoAndASecondStartReusesIt)
         EXPECT_EQ(ayar.value(QStringLiteral("Database/Driver")).toString(), QStringLiteral("SQLITE"));
         EXPECT_EQ(ayar.value(QStringLiteral("Database/Database")).toString(), db);
     }
-    EXPECT_EQ(QDir(veri).entryList({QStringLiteral("*.db*")}, QDir::Files), QStringList{QStringLiteral("kelvofatura.db")});
+    // (The program was ended by a signal: the database's log and its index
+    // may still lie beside it, for its next start to take in.)
+    QStringList dosyalar = QDir(veri).entryList({QStringLiteral("*.db*")}, QDir::Files);
+    dosyalar.removeAll(QStringLiteral("kelvofatura.db-wal"));
+    dosyalar.removeAll(QStringLiteral("kelvofatura.db-shm"));
+    EXPECT_EQ(dosyalar, QStringList{QStringLiteral("kelvofatura.db")});
     ilk = durum(db);
     ilkDugum = dugum(db);
     EXPECT_TRUE(ilk.satirlar.contains(QStringLiteral("FTSABIT=1")));
