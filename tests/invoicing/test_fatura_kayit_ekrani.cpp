@@ -203,11 +203,15 @@ TEST_F(FaturaKayitEkraniT, TaslakDurumuGonderBasligiKilitVeTarih)
         EXPECT_FALSE(f->Bilesen("DBEditNo")->isEnabled());
         EXPECT_FALSE(f->Bilesen("DBEditSeri")->isEnabled());
         EXPECT_TRUE(f->Bilesen<QLineEdit>("DBFTCADDE")->isReadOnly());
-        // The draft approved from the screen: its date is frozen at once.
+        EXPECT_EQ(f->Bilesen<QLineEdit>("DBEditDurum")->text(), "0-Taslak");
+        // The draft approved from the screen: its date is frozen at once, and
+        // its status reads as it will when the invoice is opened again.
         f->Fatura().field("EFATURASTATUS").setInteger(4);
         f->eFaturaStatusSettings();
         EXPECT_FALSE(f->Bilesen("DBEdit3")->isEnabled());
         EXPECT_FALSE(f->Bilesen("SpeedButton8")->isEnabled());
+        EXPECT_EQ(f->Bilesen<QLineEdit>("DBEditDurum")->text(), "4-Gitti");
+        EXPECT_EQ(f->DurumPaneli0->text(), "4-Gitti");
         mesajlar.expectQuestion(kKapanisSorusu, false); // the status was set here, not read
         f->close();
     }

@@ -42,9 +42,10 @@ namespace kf {
 namespace {
 
 // Edits where letters stay as typed: the firm's province, district, tax
-// office and country, the e-mail box and the scanned file's path.
+// office and country, the e-mail box and the scanned file's path; and the
+// e-invoice status, a text of the status set shown as the list shows it.
 const char* const kKucukHarfliEditler[] = {"DBEditIl",   "DBEditIlce",  "DBFTVERGIDAIRESI",
-                                           "DBEditUlke", "DBComboBox1", "DBEdit197"};
+                                           "DBEditUlke", "DBComboBox1", "DBEdit197", "DBEditDurum"};
 
 // Entering these scrolls the form to its top …
 const char* const kUstSutunlar[] = {"FTFATURASERI", "FTFATURANO", "EFATURAINVOICEID", "EFATURAUUID",
