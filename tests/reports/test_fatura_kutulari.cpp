@@ -210,4 +210,49 @@ TEST_F(FaturaKutulari, NoTextPrintsOverAnotherFieldOrOffThePaper)
     }
 }
 
+// Lines found cramped on the printed page: a customs registration number of its
+// real length prints whole in its box (layout 2), and the commission-type line
+// keeps clear of the totals' rule under it (layout 1).
+TEST_F(FaturaKutulari, CrampedLinesPrintWholeAndClearOfRules)
+{
+    report::TextMeasure olcu;
+    const QString tescilNo = QStringLiteral("26350100IM00001274");
+    for (int tur : {0, 1}) {
+        const qint64 id = fatura(tur);
+        db().exec(QStringLiteral("UPDATE FTFATURA SET FTTESCILNO = :N WHERE FTFATURAID = :I"),
+                  {{QStringLiteral("N"), tescilNo}, {QStringLiteral("I"), id}});
+        for (Form form : {Form::Full, Form::Stationery}) {
+            auto r = FaturaDokumuYap(dm(), tur, form);
+            ASSERT_TRUE(r);
+            r->FaturaAc(id);
+            const report::PageModel m = report::prepare(*r);
+            SCOPED_TRACE(r->SinifAdi().toStdString());
+            const auto& items = m.pages.front().items;
+            bool bakildi = false;
+            for (const report::Primitive& p : items) {
+                if (p.type != report::Primitive::Type::Text)
+                    continue;
+                if (tur == 1 && p.text == tescilNo) {
+                    bakildi = true;
+                    const double w = olcu.width(m.fonts[p.font], p.text);
+                    EXPECT_LE(w, (p.clipped ? p.clip : p.rect).width()) << "the registration number is cut";
+                }
+                if (tur == 0 && p.source == QLatin1String("LblKomisyonTipi")) {
+                    bakildi = true;
+                    for (const report::Primitive& c : items)
+                        if (c.type == report::Primitive::Type::Line && qAbs(c.rect.top() - c.rect.bottom()) < 0.01 &&
+                            c.rect.left() < p.rect.left() + 10 && c.rect.right() > p.rect.left() + 10 &&
+                            c.rect.top() > p.rect.top())
+                            EXPECT_GE(c.rect.top() - p.rect.bottom(), 0.3)
+                                << "rule at " << c.rect.top() << " under the line ending at " << p.rect.bottom();
+                }
+            }
+            EXPECT_TRUE(bakildi);
+            if (HasFailure())
+                test::dokumDosyalariYaz(*r, QStringLiteral(KF_BINARY_DIR "/fatura-kutulari"),
+                                        QStringLiteral("sikisik-%1-").arg(tur));
+        }
+    }
+}
+
 } // namespace

@@ -167,11 +167,13 @@ void FaturaTasarimi0(FaturaDokumu& d)
 
     c.etiket(QStringLiteral("LblFirmaReferans"), kReferansX, 188.4, 124, veri9);
     c.etiket(QStringLiteral("LblBeyannameReferans"), kReferansX, 193.1, 124, veri9);
-    c.etiket(QStringLiteral("LblKomisyonTipi"), 2.1, 198.4, 124, veri9).text = QStringLiteral("KOMİSYON TİPİ:");
+    // At the pitch of the two lines above it: one step lower its capitals sit on the totals' first rule.
+    c.etiket(QStringLiteral("LblKomisyonTipi"), 2.1, 197.8, 124, veri9).text = QStringLiteral("KOMİSYON TİPİ:");
 
-    // Totals: fee, VAT and total, the amounts ending at 118.2 and their currency at 120.7.
+    // Totals: fee, VAT and total, the amounts ending at 118.2 and their currency at 120.7;
+    // the rules end at the frame's middle rule rather than cross it.
     for (double y : {202.1, 209.4, 216.7, 224.0})
-        c.yatay(0, y, 128.3);
+        c.yatay(0, y, 127.0);
     const struct {
         const char* baslik;
         const char* tutar;

@@ -90,7 +90,8 @@ void FaturaTasarimi1(FaturaDokumu& d)
     c.etiket(QStringLiteral("LblCifPara"), 102.0, gy + 5.5, 12, veri9, Qt::AlignLeft, On::FullOnly);
     c.etiket(QStringLiteral("LblCif"), 115.0, gy + 5.5, 56, veri9, sag);
     const double ky = gy + 11.0; // column heads: "Miktarı" over "Kap Adeti" and "Daralı Kilosu"
-    const double c1 = 35.0, c2 = 70.0, c3 = 105.0;
+    // The declaration column takes a full registration number (18 characters at 9 pt).
+    const double c1 = 35.0, c2 = 70.0, c3 = 110.0;
     c.yatay(0, ky + 4.5, c2);
     c.yatay(0, ky + 9.0, genislik);
     c.dikey(c1, ky + 4.5, 23.0 - 4.5);
@@ -106,9 +107,9 @@ void FaturaTasarimi1(FaturaDokumu& d)
     c.tutulanBaslik(23.0, vy + 2.0, QStringLiteral("KAP"), bas8);
     c.alan(QStringLiteral("FTMIKTARI"), c1 + 2.0, vy + 2.0, 22, veri9, sag);
     c.tutulanBaslik(c1 + 25.0, vy + 2.0, QStringLiteral("Kg."), bas8);
-    c.alan(QStringLiteral("FTTESCILTARIHI"), c2 + 2.0, vy, 31, veri9);
-    c.alan(QStringLiteral("FTTESCILNO"), c2 + 2.0, vy + 4.3, 31, veri9);
-    c.alan(QStringLiteral("FTMALCINSISATIR1"), c3 + 2.0, vy + 2.0, 66, veri9);
+    c.alan(QStringLiteral("FTTESCILTARIHI"), c2 + 2.0, vy, c3 - c2 - 3.0, veri9);
+    c.alan(QStringLiteral("FTTESCILNO"), c2 + 2.0, vy + 4.3, c3 - c2 - 3.0, veri9);
+    c.alan(QStringLiteral("FTMALCINSISATIR1"), c3 + 2.0, vy + 2.0, genislik - c3 - 4.0, veri9);
 
     // The service table: four dotted lines left blank, the fee's line, tariff and file number.
     const double sy = 129.1;
