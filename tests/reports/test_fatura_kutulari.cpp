@@ -102,6 +102,14 @@ protected:
                   v);
     }
 
+    // Invoice `id` in layout `tur`'s printout of form `form`, or null.
+    std::unique_ptr<FaturaDokumu> dokum(int tur, Form form, qint64 id)
+    {
+        auto r = FaturaDokumuYap(dm(), tur, form);
+        if (r)
+            r->FaturaAc(id);
+        return r;
+    }
     qint64 fatura(int tur)
     {
         QVariantMap v;
@@ -176,9 +184,8 @@ TEST_F(FaturaKutulari, NoTextPrintsOverAnotherFieldOrOffThePaper)
     for (int tur = 0; tur <= 6; ++tur) {
         const qint64 id = fatura(tur);
         for (Form form : {Form::Full, Form::Stationery}) {
-            auto r = FaturaDokumuYap(dm(), tur, form);
+            auto r = dokum(tur, form, id);
             ASSERT_TRUE(r);
-            r->FaturaAc(id);
             const report::PageModel m = report::prepare(*r);
             SCOPED_TRACE(r->SinifAdi().toStdString());
             ASSERT_GE(m.pageCount(), 1);
@@ -222,9 +229,8 @@ TEST_F(FaturaKutulari, CrampedLinesPrintWholeAndClearOfRules)
         db().exec(QStringLiteral("UPDATE FTFATURA SET FTTESCILNO = :N WHERE FTFATURAID = :I"),
                   {{QStringLiteral("N"), tescilNo}, {QStringLiteral("I"), id}});
         for (Form form : {Form::Full, Form::Stationery}) {
-            auto r = FaturaDokumuYap(dm(), tur, form);
+            auto r = dokum(tur, form, id);
             ASSERT_TRUE(r);
-            r->FaturaAc(id);
             const report::PageModel m = report::prepare(*r);
             SCOPED_TRACE(r->SinifAdi().toStdString());
             const auto& items = m.pages.front().items;
