@@ -141,6 +141,8 @@ TEST_F(FaturaToplamEkrani, AMinusOnlyInTheRowsOfTheSumAndNeverAThirdDecimal)
         SCOPED_TRACE(std::to_string(d.yerlesim) + " " + d.sutun);
         auto f = kayitliAc(faturaEkle(0, d.yerlesim));
         goster(*f);
+        f->activateWindow();
+        QApplication::setActiveWindow(f.get());
         auto* e = qobject_cast<QLineEdit*>(f->AlanWidget(QString::fromLatin1(d.sutun)));
         ASSERT_TRUE(e);
         odaklan(e);
