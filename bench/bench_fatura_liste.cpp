@@ -6,7 +6,8 @@
 // list showing its first rows with their display texts, and to the record
 // count showing in its box (the count may follow the first rows);
 // the longest stall of the event loop while the user scrolls the list; a
-// look-up by series and number; an e-Fatura saved with its number; the peak
+// look-up by series and number; an e-Fatura saved with its number (and the
+// same without the sync to disk, which leaves the sync alone); the peak
 // memory. The last line holds the list's figures in one line to compare runs.
 #include "bench_bos_ofis.h"
 #include "bench_fatura_liste_veri.h"
@@ -181,19 +182,30 @@ int main(int argc, char** argv)
     // An e-Fatura saved with its number: the number taken, the row written
     // and the counter moved on in one write transaction.
     dm.ADOConnection1->exec(QStringLiteral("UPDATE FTSABIT SET EFATURAHARFGRUBU = 'EFA'"));
-    std::vector<double> kayitlar;
-    for (int i = 0; i < 21; ++i) {
-        QElapsedTimer t;
-        t.start();
-        FaturaNoAlKaydet(*dm.ADOConnection1, 1, yil, [&](const QString& seri, int no) {
-            dm.ADOConnection1->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO, FTFATURATARIHI, "
-                                                   "EFATURATYPE, FTIPTAL, FTKAPALI) VALUES (:S, :N, :T, 1, 0, 0)"),
-                                    {{QStringLiteral("S"), seri}, {QStringLiteral("N"), no},
-                                     {QStringLiteral("T"), QDateTime(QDate(yil, 6, 1), QTime(12, 0))}});
-        });
-        kayitlar.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::printf("e-Fatura saved with its number: %.2f ms (median of 21)\n", medyan(kayitlar));
+    auto kaydet = [&] {
+        std::vector<double> kayitlar;
+        for (int i = 0; i < 21; ++i) {
+            QElapsedTimer t;
+            t.start();
+            FaturaNoAlKaydet(*dm.ADOConnection1, 1, yil, [&](const QString& seri, int no) {
+                dm.ADOConnection1->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO, FTFATURATARIHI, "
+                                                       "EFATURATYPE, FTIPTAL, FTKAPALI) VALUES (:S, :N, :T, 1, 0, 0)"),
+                                        {{QStringLiteral("S"), seri}, {QStringLiteral("N"), no},
+                                         {QStringLiteral("T"), QDateTime(QDate(yil, 6, 1), QTime(12, 0))}});
+            });
+            kayitlar.push_back(t.nsecsElapsed() / 1e6);
+        }
+        return medyan(kayitlar);
+    };
+    const double kayit = kaydet();
+    std::printf("e-Fatura saved with its number: %.2f ms (median of 21, journal %s)\n", kayit,
+                qPrintable(dm.ADOConnection1->scalar(QStringLiteral("PRAGMA journal_mode")).toString()));
+    // The same without waiting for the disk: the difference is the commit's sync.
+    dm.ADOConnection1->exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    const double senkronsuz = kaydet();
+    dm.ADOConnection1->exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    std::printf("  the same without the sync to disk: %.2f ms (the sync alone: %.2f ms)\n", senkronsuz,
+                kayit - senkronsuz);
 
     const long bellek = tepeBellekMb();
     std::printf("peak memory: %ld MB\n", bellek);

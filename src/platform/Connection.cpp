@@ -126,6 +126,14 @@ std::unique_ptr<Connection> Connection::openSqlite(const QString& file, bool cre
     std::unique_ptr<Connection> c(new Connection(std::exchange(db, QSqlDatabase()), name, std::make_unique<SqliteDialect>(true)));
     if (!registerSqliteFunctions(c->m_sqlite))
         throw DbError(QStringLiteral("SQL functions could not be registered"));
+    // With the write-ahead log a workstation that reads never waits for one
+    // that saves, and a commit syncs the disk once instead of several times;
+    // FULL syncs the log at every commit, so a save that returned survives a
+    // power cut. The mode stays with the file (the sqlite3 tool reads and
+    // writes it as it is); the log and its index lie beside it while it is
+    // open and go when the last connection closes.
+    c->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    c->exec(QStringLiteral("PRAGMA synchronous = FULL"));
     for (const QString& sql : c->dialect().sessionSetup())
         c->exec(sql);
     return c;

@@ -214,11 +214,12 @@ TEST_F(Baslangic, NewEmbeddedDatabaseIsItsOwnersAlone)
     EXPECT_EQ(kip(db), 0600);
     EXPECT_EQ(kip(configFilePath()), 0600);
     {
-        // The journal of a write in progress.
+        // The log of a write in progress and its index.
         Connection& c = *dm->ADOConnection1;
         Transaction t(c, true);
         c.exec(QStringLiteral("UPDATE FTSABIT SET FTFATURABASLANGICNO = 5"));
-        EXPECT_EQ(kip(db + QStringLiteral("-journal")), 0600);
+        EXPECT_EQ(kip(db + QStringLiteral("-wal")), 0600);
+        EXPECT_EQ(kip(db + QStringLiteral("-shm")), 0600);
     }
     dm.reset();
     QDir(klasor).removeRecursively();

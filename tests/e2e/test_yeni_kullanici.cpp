@@ -100,11 +100,10 @@ public:
     }
 
 private:
+    // xwininfo describes the root window only once it has reached the display.
     bool ulasilir() const
     {
-        QProcess p;
-        p.start(QStringLiteral("xwininfo"), {QStringLiteral("-display"), ad_, QStringLiteral("-root")});
-        return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        return !calistir(QStringLiteral("xwininfo"), {QStringLiteral("-display"), ad_, QStringLiteral("-root")}).isEmpty();
     }
     void kapat()
     {
@@ -241,7 +240,12 @@ TEST(YeniKullanici, RunCommandEndsAtTheLoginOnTheDemoAndASecondStartReusesIt)
         EXPECT_EQ(ayar.value(QStringLiteral("Database/Driver")).toString(), QStringLiteral("SQLITE"));
         EXPECT_EQ(ayar.value(QStringLiteral("Database/Database")).toString(), db);
     }
-    EXPECT_EQ(QDir(veri).entryList({QStringLiteral("*.db*")}, QDir::Files), QStringList{QStringLiteral("kelvofatura.db")});
+    // (The program was ended by a signal: the database's log and its index
+    // may still lie beside it, for its next start to take in.)
+    QStringList dosyalar = QDir(veri).entryList({QStringLiteral("*.db*")}, QDir::Files);
+    dosyalar.removeAll(QStringLiteral("kelvofatura.db-wal"));
+    dosyalar.removeAll(QStringLiteral("kelvofatura.db-shm"));
+    EXPECT_EQ(dosyalar, QStringList{QStringLiteral("kelvofatura.db")});
     ilk = durum(db);
     ilkDugum = dugum(db);
     EXPECT_TRUE(ilk.satirlar.contains(QStringLiteral("FTSABIT=1")));

@@ -229,6 +229,29 @@ TEST(SqliteConnection, WriteLockWaitsForTheOtherWriter)
     EXPECT_EQ(db.c().scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 2);
 }
 
+// A save too large for the writer's page cache spills into the file before its
+// commit; a workstation that reads meanwhile still reads at once, what was
+// committed before the save began.
+TEST(SqliteConnection, ReaderDoesNotWaitForALargeSaveInProgress)
+{
+    test::TempDb db(Db::Sqlite);
+    db.c().exec(QStringLiteral("CREATE TABLE T (A INT, B VARCHAR(600))"));
+    db.c().exec(QStringLiteral("INSERT INTO T VALUES (0, 'x')"));
+    auto other = db.another();
+    CommandTimeout okurBekler(*other, 1);
+    db.c().exec(QStringLiteral("PRAGMA cache_size = 10"));
+    Transaction t(db.c(), true);
+    for (int i = 1; i <= 500; ++i)
+        db.c().exec(QStringLiteral("INSERT INTO T VALUES (:A, :B)"),
+                    {{QStringLiteral("A"), i}, {QStringLiteral("B"), QString(500, QChar(u'a' + i % 26))}});
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 1);
+    EXPECT_LT(waited.elapsed(), 500);
+    t.commit();
+    EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 501);
+}
+
 // The time-out is how long a statement waits for another workstation's lock:
 // it fails after it (not after the connection's 15 s), and the connection's
 // own wait comes back for the statements after it.
