@@ -308,8 +308,15 @@ void ListePaneli::kayitSayisiGoster(int sayi)
         return;
     }
     KayitSayisi->setText(QString::number(sayi));
-    if (!sutunlarOlculdu_)
+    if (!sutunlarOlculdu_) {
         sutunGenislikleriniAyarla();
+        return;
+    }
+    // A reread resets the view's columns: the widths measured stay.
+    sutunlarAyarlaniyor_ = true;
+    for (int c = 0; c < Model->columnCount() && c < olculen_.size(); ++c)
+        Grid->horizontalHeader()->resizeSection(c, elleAyarlanan_.value(c, olculen_[c]));
+    sutunlarAyarlaniyor_ = false;
 }
 
 void ListePaneli::sutunGenislikleriniAyarla()
@@ -325,6 +332,9 @@ void ListePaneli::sutunGenislikleriniAyarla()
     sutunlarAyarlaniyor_ = false;
     // An empty list is sized to its captions and measured again at its first rows.
     sutunlarOlculdu_ = ds_->isOpen() && !ds_->isEmpty();
+    olculen_.clear();
+    for (int c = 0; c < Model->columnCount(); ++c)
+        olculen_ << Grid->horizontalHeader()->sectionSize(c);
 }
 
 bool ListePaneli::eventFilter(QObject* nesne, QEvent* olay)

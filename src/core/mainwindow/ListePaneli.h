@@ -102,6 +102,7 @@ private:
     bool esitleniyor_ = false;
     bool sutunlarAyarlaniyor_ = false;
     bool sutunlarOlculdu_ = false;
+    QList<int> olculen_; // the widths measured at the first rows
     bool baslikSurukleniyor_ = false;
     QMap<int, int> elleAyarlanan_; // column -> width the user dragged it to
 };
