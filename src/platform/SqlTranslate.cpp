@@ -1,5 +1,7 @@
 #include "platform/SqlTranslate.h"
+#include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace kf {
 
@@ -199,8 +201,33 @@ QString wordAt(const QString& s, qsizetype i)
     return s.mid(i, j - i);
 }
 
+QMutex plainColumnsLock;
+QSet<QString>& plainColumns()
+{
+    static QSet<QString> columns;
+    return columns;
+}
+
+// A term that sorts no text: a column holding numbers or dates, or a date
+// taken of a column ("date(X)" gives ISO text, whose order is the same
+// under either collation). Left without the collation, its order can come
+// from an index.
+bool sortsNoText(QStringView term)
+{
+    static const QRegularExpression shape(QStringLiteral(R"(^\s*(?:(date|datetime)\s*\(\s*)?\[?(?:\w+\]?\.\[?)?(\w+)\]?\s*(\))?\s*$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const auto m = shape.match(term.toString());
+    if (!m.hasMatch() || m.hasCaptured(1) != m.hasCaptured(3))
+        return false;
+    if (m.hasCaptured(1))
+        return true;
+    const QMutexLocker lock(&plainColumnsLock);
+    return plainColumns().contains(m.captured(2).toUpper());
+}
+
 // Where the collation goes in one ORDER BY term [from, to): after the
-// expression, before a closing ASC or DESC; -1 when the term names its own.
+// expression, before a closing ASC or DESC; -1 when the term names its own
+// or sorts no text.
 qsizetype collationPlace(const QString& s, qsizetype from, qsizetype to)
 {
     static const QRegularExpression collate(QStringLiteral(R"(\bCOLLATE\b)"), QRegularExpression::CaseInsensitiveOption);
@@ -225,11 +252,15 @@ qsizetype collationPlace(const QString& s, qsizetype from, qsizetype to)
     if (end == 0)
         return -1;
     const auto m = direction.match(term.left(end));
-    return from + (m.hasMatch() ? m.capturedStart() : end);
+    const qsizetype place = m.hasMatch() ? m.capturedStart() : end;
+    if (sortsNoText(QStringView(s).mid(from, place)))
+        return -1;
+    return from + place;
 }
 
-// Every ORDER BY term sorts text as the shared database's Turkish,
-// case-insensitive collation does; numbers are not text and keep their order.
+// Every ORDER BY term that sorts text sorts it as the shared database's
+// Turkish, case-insensitive collation does; numbers and dates keep their
+// plain order.
 QString collateOrderBy(const QString& s)
 {
     static const QString clauseEnds[] = {QStringLiteral("LIMIT"), QStringLiteral("OFFSET"), QStringLiteral("UNION"),
@@ -300,6 +331,13 @@ QString collateOrderBy(const QString& s)
 }
 
 } // namespace
+
+void addPlainOrderColumns(const QStringList& columns)
+{
+    const QMutexLocker lock(&plainColumnsLock);
+    for (const QString& c : columns)
+        plainColumns().insert(c.toUpper());
+}
 
 QString translateToSqlite(const QString& sql, bool turkishOrder)
 {

@@ -65,11 +65,11 @@ QStringList rows(Connection& db, const QString& sql)
 TEST(UpgradeSteps, ListParsesIntoItsSteps)
 {
     const QList<UpgradeStep>& steps = yukseltmeAdimlari();
-    ASSERT_EQ(steps.size(), 104);
+    ASSERT_EQ(steps.size(), 110);
     int indexes = 0;
     for (const UpgradeStep& s : steps)
         indexes += s.indexes.size();
-    EXPECT_EQ(indexes, 25);
+    EXPECT_EQ(indexes, 33);
 
     const ColumnChange widen = parseColumnChange(u"FTTESCILNO varchar(16) to varchar(18) +NULL");
     EXPECT_EQ(widen.op, ColumnChange::Op::VarcharDegistir);
@@ -126,10 +126,10 @@ TEST(SchemaUpgrade, FreshDatabaseGetsExactlyTheMissingColumnsIndexesAndRows)
     EXPECT_TRUE(afterSet.contains(beforeSet));
     EXPECT_EQ(afterSet - beforeSet, goldenAddedColumns());
 
-    // 25 indexes, named per table since SQLite index names are per database.
+    // 33 indexes, named per table since SQLite index names are per database.
     const QStringList idx = rows(*f.db, QStringLiteral(
         "SELECT tbl_name || '.' || name FROM sqlite_master WHERE type = 'index' AND name LIKE '%_IDX' ORDER BY 1"));
-    EXPECT_EQ(idx.size(), 25);
+    EXPECT_EQ(idx.size(), 33);
     EXPECT_TRUE(idx.contains(QStringLiteral("FTDEKONT.FTDEKONT_ADRESID_IDX")));
     EXPECT_TRUE(idx.contains(QStringLiteral("FTVIRMAN.FTVIRMAN_AKTARILANFIRMA_IDX")));
     EXPECT_TRUE(idx.contains(QStringLiteral("FTFATURA.FTFATURA_ADRESID_IDX")));

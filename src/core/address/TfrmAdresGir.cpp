@@ -11,6 +11,7 @@
 #include "platform/ui/Binder.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SaveCloseRow.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -53,7 +54,6 @@ TfrmAdresGir::TfrmAdresGir(TDM1& dm, QWidget* parent)
     setWindowTitle(AdresGirisBasligi(dm_.SecilenAdresTipi));
 
     connect(KaydetDugmesi, &QPushButton::clicked, this, &TfrmAdresGir::Kaydet);
-    connect(KapatDugmesi, &QPushButton::clicked, this, &TfrmAdresGir::reject);
     connect(IliskiEkleDugmesi, &QPushButton::clicked, this, &TfrmAdresGir::IliskiEkle);
     connect(IliskiSilDugmesi, &QPushButton::clicked, this, &TfrmAdresGir::IliskiSil);
 

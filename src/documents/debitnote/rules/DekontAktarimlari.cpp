@@ -12,7 +12,7 @@ namespace {
 
 const QString kDosyaSutunlari = QStringLiteral("SELECT DOSYAID,DOSYAYIL,DOSYANO,PROJEADI FROM DOSYALAR WITH(NOLOCK) ");
 
-std::optional<KelvoDosyasi> dosyaOku(Connection& c, const QString& kosul, const QVariantMap& p)
+std::optional<DekontDosyasi> dosyaOku(Connection& c, const QString& kosul, const QVariantMap& p)
 {
     Dataset q(&c);
     q.setSql(kDosyaSutunlari + kosul);
@@ -21,7 +21,7 @@ std::optional<KelvoDosyasi> dosyaOku(Connection& c, const QString& kosul, const 
     q.open();
     if (q.isEmpty())
         return std::nullopt;
-    return KelvoDosyasi{q.field(QStringLiteral("DOSYAID")).asInteger(), int(q.field(QStringLiteral("DOSYAYIL")).asInteger()),
+    return DekontDosyasi{q.field(QStringLiteral("DOSYAID")).asInteger(), int(q.field(QStringLiteral("DOSYAYIL")).asInteger()),
                         q.field(QStringLiteral("DOSYANO")).asInteger(), q.field(QStringLiteral("PROJEADI")).asString()};
 }
 
@@ -49,12 +49,12 @@ const std::pair<const char*, const char*> kFaturaSutunlari[] = {
 
 } // namespace
 
-std::optional<KelvoDosyasi> KelvoDosyasiOku(Connection& c, qint64 dosyaId)
+std::optional<DekontDosyasi> DekontDosyasiOku(Connection& c, qint64 dosyaId)
 {
     return dosyaOku(c, QStringLiteral("WHERE DOSYAID = :DOSYAID"), {{QStringLiteral("DOSYAID"), dosyaId}});
 }
 
-std::optional<KelvoDosyasi> KelvoDosyasiOku(Connection& c, int yil, qint64 no)
+std::optional<DekontDosyasi> DekontDosyasiOku(Connection& c, int yil, qint64 no)
 {
     return dosyaOku(c, QStringLiteral("WHERE DOSYAYIL = :DOSYAYIL AND DOSYANO = :DOSYANO"),
                     {{QStringLiteral("DOSYAYIL"), yil}, {QStringLiteral("DOSYANO"), no}});
