@@ -6,23 +6,27 @@
 #include <QThread>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kf {
 
 namespace {
 
-// The two locked bytes of the side file.
+// The locked bytes of the side file: the queue's place, the turn, and one
+// that every connection holding the file open shares (the last to close
+// removes the file).
 constexpr off_t kPlace = 0;
 constexpr off_t kTurn = 1;
+constexpr off_t kOpen = 2;
 
 // Locks held by an open file description (not by the process): two
 // connections of one program queue against each other as two programs do,
 // and closing one leaves the other's locks alone.
-bool setLock(int fd, off_t at, bool take)
+bool setLock(int fd, off_t at, short type)
 {
     struct flock l {};
-    l.l_type = take ? F_WRLCK : F_UNLCK;
+    l.l_type = type;
     l.l_whence = SEEK_SET;
     l.l_start = at;
     l.l_len = 1;
@@ -31,7 +35,7 @@ bool setLock(int fd, off_t at, bool take)
 
 bool waitFor(int fd, off_t at, const QDeadlineTimer& deadline)
 {
-    while (!setLock(fd, at, true)) {
+    while (!setLock(fd, at, F_WRLCK)) {
         if ((errno != EAGAIN && errno != EACCES && errno != EINTR) || deadline.hasExpired())
             return false;
         QThread::usleep(200);
@@ -47,19 +51,40 @@ QString sideFile(const QString& databaseFile)
     return info.exists() ? info.absoluteFilePath() + QStringLiteral("-queue") : QString();
 }
 
+bool sameFile(int fd, const QByteArray& path)
+{
+    struct stat a {}, b {};
+    return fstat(fd, &a) == 0 && stat(path.constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 } // namespace
 
-WriteQueue::WriteQueue(const QString& databaseFile)
+WriteQueue::WriteQueue(const QString& databaseFile) : m_path(QFile::encodeName(sideFile(databaseFile)))
 {
-    const QString file = sideFile(databaseFile);
-    if (!file.isEmpty())
-        m_fd = ::open(QFile::encodeName(file).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_path.isEmpty())
+        return;
+    // A file the last of its users is just removing is opened anew.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return;
+        if (setLock(fd, kOpen, F_RDLCK) && sameFile(fd, m_path)) {
+            m_fd = fd;
+            return;
+        }
+        ::close(fd);
+        QThread::usleep(500);
+    }
 }
 
 WriteQueue::~WriteQueue()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
+    if (m_fd < 0)
+        return;
+    leave();
+    if (setLock(m_fd, kOpen, F_WRLCK))
+        ::unlink(m_path.constData());
+    ::close(m_fd);
 }
 
 bool WriteQueue::enter(int ms)
@@ -70,7 +95,7 @@ bool WriteQueue::enter(int ms)
     if (!waitFor(m_fd, kPlace, deadline))
         return false;
     m_turn = waitFor(m_fd, kTurn, deadline);
-    setLock(m_fd, kPlace, false);
+    setLock(m_fd, kPlace, F_UNLCK);
     return m_turn;
 }
 
@@ -78,7 +103,7 @@ void WriteQueue::leave()
 {
     if (!m_turn)
         return;
-    setLock(m_fd, kTurn, false);
+    setLock(m_fd, kTurn, F_UNLCK);
     m_turn = false;
 }
 

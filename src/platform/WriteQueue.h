@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 namespace kf {
@@ -12,7 +13,8 @@ namespace kf {
 // queue's place meanwhile, so the one that just finished queues behind it.
 // The locks only order the writers; SQLite's lock still guards the file, and
 // a writer that finds no side file (or runs out of time in the queue) simply
-// goes on to SQLite's own wait.
+// goes on to SQLite's own wait. The last connection to close removes the
+// side file, as SQLite removes the log.
 class WriteQueue {
 public:
     explicit WriteQueue(const QString& databaseFile);
@@ -27,6 +29,7 @@ public:
     void leave();
 
 private:
+    QByteArray m_path;
     int m_fd = -1;
     bool m_turn = false;
 };

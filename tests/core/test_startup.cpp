@@ -222,6 +222,9 @@ TEST_F(Baslangic, NewEmbeddedDatabaseIsItsOwnersAlone)
             EXPECT_EQ(kip(db + QLatin1String(ek)), 0600) << ek;
     }
     dm.reset();
+    // The program closed: the file stands alone, whole.
+    for (const char* ek : {"-wal", "-shm", "-queue"})
+        EXPECT_FALSE(QFileInfo::exists(db + QLatin1String(ek))) << ek;
     QDir(klasor).removeRecursively();
 }
 
