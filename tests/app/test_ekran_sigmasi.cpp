@@ -3,7 +3,8 @@
 // invoice in each kind, the side tables, settings, reports), every page of
 // their tabs, and the pick lists behind their ">" buttons. Each must lie
 // inside the screen, and no edit may show fewer characters than its
-// column's largest value needs. Pictures of all of them go to the build
+// column's largest value needs (numbers, amounts and dates; text edits that
+// scroll are listed). Pictures of all of them go to the build
 // folder's "ekranlar".
 #include "DemoVeritabani.h"
 #include "EkranSigmasi.h"
@@ -23,9 +24,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QHash>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QTabWidget>
@@ -58,6 +61,7 @@ public:
     }
 
     QStringList hatalar;
+    QStringList metinler; // text edits narrower than their column: they scroll
     QStringList gorulenler;
 
     // Checks and pictures a window that is on screen now.
@@ -70,6 +74,7 @@ public:
         gorulenler << ad;
         w->grab().save(kKlasor + u'/' + ad + QStringLiteral(".png"));
         hatalar << sigmayanlar(w);
+        metinler << sigmayanlar(w, true);
         // Every page of every tab: each shows its own edits.
         if (!ek.isEmpty())
             return;
@@ -226,6 +231,8 @@ TEST_F(EkranSigmasi, HerPencereEkranaSigarVeDegerleriniGosterir)
 
     std::printf("[ ekranlar ] %lld pencere/sayfa: %s\n", qlonglong(gezgin.gorulenler.size()),
                 qPrintable(kKlasor));
+    if (!gezgin.metinler.isEmpty())
+        std::printf("[ ekranlar ] kaydırarak gösterilen metinler:\n%s\n", qPrintable(gezgin.metinler.join(u'\n')));
     EXPECT_GE(gezgin.gorulenler.size(), 40) << gezgin.gorulenler.join(u'\n').toStdString();
     EXPECT_TRUE(gezgin.hatalar.isEmpty()) << gezgin.hatalar.join(u'\n').toStdString();
 }

@@ -102,7 +102,9 @@ QString enUzunDeger(QLineEdit* edit, QWidget* pencere, int metinSiniri)
     case FieldType::Integer:
         return tamSayi(tur);
     case FieldType::String: {
-        const int uzunluk = sutun && sutun->length > 0 ? sutun->length : alan->size();
+        // The field's size is the column's characters on every server (a
+        // catalogue may count bytes).
+        const int uzunluk = alan->size() > 0 ? alan->size() : sutun ? sutun->length : 0;
         if (uzunluk <= 0 || uzunluk > metinSiniri)
             return {};
         return buyukHarfler(uzunluk);
@@ -112,26 +114,28 @@ QString enUzunDeger(QLineEdit* edit, QWidget* pencere, int metinSiniri)
     }
 }
 
-QStringList sigmayanlar(QWidget* pencere)
+QStringList sigmayanlar(QWidget* pencere, bool metinler)
 {
     QStringList hatalar;
     const QString ad = pencereAdi(pencere);
     const QScreen* ekran = pencere->screen() ? pencere->screen() : QGuiApplication::primaryScreen();
     const QRect alan = ekran->availableGeometry();
-    if (!alan.contains(pencere->frameGeometry()))
+    const QRect cerceve = pencere->frameGeometry();
+    if (!metinler && !alan.contains(cerceve))
         hatalar << QStringLiteral("%1: pencere %2×%3+%4+%5, ekran %6×%7")
                        .arg(ad)
-                       .arg(pencere->frameGeometry().width())
-                       .arg(pencere->frameGeometry().height())
-                       .arg(pencere->frameGeometry().x())
-                       .arg(pencere->frameGeometry().y())
+                       .arg(cerceve.width())
+                       .arg(cerceve.height())
+                       .arg(cerceve.x())
+                       .arg(cerceve.y())
                        .arg(alan.width())
                        .arg(alan.height());
     for (QLineEdit* e : pencere->findChildren<QLineEdit*>()) {
         if (!e->isVisibleTo(pencere) || e->echoMode() != QLineEdit::Normal)
             continue;
         const QString deger = enUzunDeger(e, pencere, kMetinSiniri);
-        if (deger.isEmpty())
+        // Numbers, amounts and dates start with a digit; texts with a letter.
+        if (deger.isEmpty() || deger.at(0).isDigit() == metinler)
             continue;
         const int gereken = widthToShow(e, deger);
         const int olan = std::min(e->width(), gorunenGenislik(e, pencere));

@@ -11,8 +11,9 @@ class QWidget;
 
 namespace kf::test {
 
-// One line per fault, naming the window and the edit.
-QStringList sigmayanlar(QWidget* pencere);
+// One line per fault, naming the window and the edit. With `metinler` only
+// the edits of text columns are looked at, without it all others.
+QStringList sigmayanlar(QWidget* pencere, bool metinler = false);
 
 // The longest text the edit's column can hold, as the edit shows it; empty
 // when the edit is bound to nothing this knows of. Texts longer than

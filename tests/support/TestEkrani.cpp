@@ -15,7 +15,7 @@ TestEkrani::TestEkrani(int genislik, int yukseklik)
     QSaveFile f(dosya);
     if (f.open(QIODevice::WriteOnly)) {
         f.write(QStringLiteral(R"({"windowFrameMargins": true, "screens": [{"name": "Ekran", "x": 0, "y": 0, )"
-                               R"("width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                               R"("width": %1, "height": %2}]})")
                     .arg(genislik)
                     .arg(yukseklik)
                     .toUtf8());
