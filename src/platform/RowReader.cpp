@@ -45,6 +45,11 @@ bool RowReader::isNull(const char* column) const
     return !hasRow() || ds_.field(QLatin1String(column)).isNull();
 }
 
+QVariant RowReader::value(const char* column) const
+{
+    return hasRow() ? ds_.field(QLatin1String(column)).value() : QVariant();
+}
+
 QString RowReader::display(const char* column) const
 {
     return hasRow() ? ds_.field(QLatin1String(column)).displayText() : QString();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 
 #include "platform/Decimal.h"
 #include "platform/Money.h"
@@ -24,6 +25,8 @@ public:
     QDateTime date(const char* column) const; // local wall clock; invalid when null
     Decimal decimal(const char* column) const; // a rate or other non-money number, exact
     bool isNull(const char* column) const;
+    // The cell as stored, for a value kept as it is (null: an invalid QVariant).
+    QVariant value(const char* column) const;
     // The column's display text: a number's plain value, a date with its time when it has one.
     QString display(const char* column) const;
 

@@ -6,6 +6,7 @@
 #include "documents/debitnote/expensenotes/TfrmGiderPusulasi.h"
 #include "documents/debitnote/lines/TfrmDekontDetay.h"
 #include "documents/debitnote/lines/TfrmDekontDetayKDVHesap.h"
+#include "documents/debitnote/lines/TfrmMasrafTedarikciFirmaSec.h"
 #include "documents/debitnotetypes/DekontBelgeEkranlariKaydi.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -380,6 +381,48 @@ TEST_F(GiderPusulasiAktarimi, NothingWithoutRightNumberOrFile)
         EXPECT_EQ(f->Detay().recordCount(), 0);
         kapat(*f);
     }
+}
+
+// The line window's expense-supplier picker: it starts on the supplier already
+// chosen, searches the name in Turkish capitals, and hands back the code and
+// the name, or nothing when closed.
+TEST_F(DekontDetayEkrani, ExpenseSupplierPickerSearchesPicksAndCloses)
+{
+    for (const auto& [kod, ad] : {std::pair{"T1", "ALFA LOJİSTİK"}, {"T2", "İZMİR LİMAN"}, {"T3", "BETA LİMAN"}})
+        ekle("FTMASRAFFIRMA", {{"KOD1", kod}, {"ADI", QString::fromUtf8(ad)}});
+    Dataset& ds = *dm().AQFTMasrafFirma;
+    const auto kod = [&ds] { return ds.field(QStringLiteral("KOD1")).asString(); };
+    {
+        dm().SecilenMasrafFirmaKodu = QStringLiteral("T2");
+        dm().SecilenMasrafFirmaAdi = QStringLiteral("ESKİ");
+        TfrmMasrafTedarikciFirmaSec s(dm());
+        s.show();
+        EXPECT_EQ(kod(), "T2");
+        EXPECT_EQ(dm().SecilenMasrafFirmaAdi, "");
+        ds.first();
+        QTest::keyClicks(s.EditAra, "li");
+        EXPECT_EQ(s.EditAra->text(), QStringLiteral("Lİ"));
+        EXPECT_EQ(kod(), "T2");
+        s.BitBtnSonraki->click();
+        EXPECT_EQ(kod(), "T3");
+        s.BitBtnAra->click();
+        EXPECT_EQ(kod(), "T2");
+        s.BitBtnSonraki->click();
+        s.BitBtnSec->click();
+        EXPECT_EQ(s.result(), QDialog::Accepted);
+        EXPECT_EQ(dm().SecilenMasrafFirmaKodu, "T3");
+        EXPECT_EQ(dm().SecilenMasrafFirmaAdi, QStringLiteral("BETA LİMAN"));
+    }
+    EXPECT_FALSE(ds.isOpen());
+    // An unknown code starts on the first supplier; "&Kapat" hands back nothing.
+    dm().SecilenMasrafFirmaKodu = QStringLiteral("T9");
+    TfrmMasrafTedarikciFirmaSec s(dm());
+    s.show();
+    EXPECT_EQ(kod(), "T1");
+    s.BitBtnKapat->click();
+    EXPECT_EQ(s.result(), QDialog::Rejected);
+    EXPECT_EQ(dm().SecilenMasrafFirmaKodu, "");
+    EXPECT_EQ(dm().SecilenMasrafFirmaAdi, "");
 }
 
 } // namespace

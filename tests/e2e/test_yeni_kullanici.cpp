@@ -100,11 +100,10 @@ public:
     }
 
 private:
+    // xwininfo describes the root window only once it has reached the display.
     bool ulasilir() const
     {
-        QProcess p;
-        p.start(QStringLiteral("xwininfo"), {QStringLiteral("-display"), ad_, QStringLiteral("-root")});
-        return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        return !calistir(QStringLiteral("xwininfo"), {QStringLiteral("-display"), ad_, QStringLiteral("-root")}).isEmpty();
     }
     void kapat()
     {

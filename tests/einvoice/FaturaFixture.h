@@ -90,10 +90,8 @@ protected:
             satir.insert(it.key(), it.value());
         faturaId = ekle(QStringLiteral("FTFATURA"), satir);
         kf::Dataset& ds = *dm().AQFatura;
-        ds.close();
         ds.setSql(QStringLiteral("SELECT * FROM FTFATURA WITH(NOLOCK) WHERE FTFATURAID = :FTFATURAID"));
-        ds.setParam(QStringLiteral("FTFATURAID"), faturaId);
-        ds.open();
+        ds.reopen(QStringLiteral("FTFATURAID"), faturaId);
         ds.edit();
         for (auto it = degisiklikler.cbegin(); it != degisiklikler.cend(); ++it)
             ds.field(it.key()).setValue(it.value());

@@ -45,10 +45,8 @@ protected:
     // A new row as the screen leaves it: kind, date, the proposed number (typed over here).
     void yeniSatir(int tur, const QVariantMap& ek = {})
     {
-        f().close();
         f().setSql("SELECT * FROM FTFATURA WITH(NOLOCK) WHERE FTFATURAID = :FTFATURAID");
-        f().setParam("FTFATURAID", 0);
-        f().open();
+        f().reopen("FTFATURAID", 0);
         f().append();
         f().field("EFATURATYPE").setInteger(tur);
         f().field("FTFATURATARIHI").setDateTime(QDateTime(QDate(2024, 3, 5), QTime(14, 30)));

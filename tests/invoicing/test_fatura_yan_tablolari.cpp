@@ -55,10 +55,8 @@ protected:
     void faturayiAc(qint64 id)
     {
         Dataset& f = *dm().AQFatura;
-        f.close();
         f.setSql(QStringLiteral("SELECT * FROM FTFATURA WITH(NOLOCK) WHERE FTFATURAID = :FTFATURAID"));
-        f.setParam(QStringLiteral("FTFATURAID"), id);
-        f.open();
+        f.reopen(QStringLiteral("FTFATURAID"), id);
     }
 
     QString dosyaYaz(const QString& yol, const QByteArray& veri)

@@ -103,10 +103,8 @@ protected:
     void kalemdeDur(qint64 kalemId)
     {
         Dataset& ds = *dm().AQFaturaKalem;
-        ds.close();
         ds.setSql(QStringLiteral("SELECT * FROM FTFATURAKALEM WHERE FTFTFATURAKALEMID = :K"));
-        ds.setParam("K", kalemId);
-        ds.open();
+        ds.reopen("K", kalemId);
     }
 
     // Runs `islem` on the next modal window once it shows.

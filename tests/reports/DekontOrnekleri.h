@@ -4,6 +4,7 @@
 // registered, and the debit-note screen as the print commands see it.
 #include "DbFixture.h"
 #include "QtYazdir.h"
+#include "SayfaModeli.h"
 
 #include "documents/debitnote/DekontKomutlari.h"
 #include "platform/Connection.h"
@@ -25,18 +26,10 @@ struct DekontKalemi {
     bool odenmis = false;
 };
 
-inline QStringList dekontSatirlari(const report::PageModel& m, const QString& ad, int sayfa = 0)
-{
-    QStringList s;
-    for (const report::Primitive* p : m.from(sayfa, ad))
-        if (p->type == report::Primitive::Type::Text)
-            s << p->text;
-    return s;
-}
-
+// An element's printed lines as one text.
 inline QString dekontYazisi(const report::PageModel& m, const char* ad, int sayfa = 0)
 {
-    return dekontSatirlari(m, QLatin1String(ad), sayfa).join(u'\n');
+    return ogeSatirlari(m, QLatin1String(ad), sayfa).join(u'\n');
 }
 
 class DekontOrnekleri : public DbFixture {
@@ -91,9 +84,7 @@ protected:
                        {"T", QDateTime(QDate(2024, 3, 1), QTime(0, 0))}, {"U", s.tutar}, {"V", s.kdv},
                        {"O", s.odenmis ? 1 : 0}});
         Dataset& d = *dm().AQDekontDetay;
-        d.close();
-        d.setParam(QStringLiteral("FTDEKONTID"), id);
-        d.open();
+        d.reopen(QStringLiteral("FTDEKONTID"), id);
         return id;
     }
 

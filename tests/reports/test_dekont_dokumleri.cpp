@@ -4,7 +4,7 @@
 // of an over-full list, and every form written as PDF and PNG.
 #include "QtYazdir.h"
 
-#include "DbFixture.h"
+#include "DekontOrnekleri.h"
 #include "PdfYazici.h"
 #include "SayfaModeli.h"
 
@@ -23,129 +23,24 @@
 using namespace kf;
 using report::Form;
 using report::PageModel;
-using report::Primitive;
 
 namespace {
 
-QStringList satirlar(const PageModel& m, const QString& ad, int sayfa = 0)
-{
-    QStringList s;
-    for (const Primitive* p : m.from(sayfa, ad))
-        if (p->type == Primitive::Type::Text)
-            s << p->text;
-    return s;
-}
+using test::DekontEkraniVekili;
+using test::DekontKalemi;
+using test::ogeSatirlari;
+using test::dekontYazisi;
 
-QString yazi(const PageModel& m, const char* ad)
-{
-    return satirlar(m, QLatin1String(ad)).join(u'\n');
-}
-
-struct Satir {
-    const char* ad;
-    const char* tutar;
-    const char* kdv;
-    bool odenmis;
-};
-
-class DekontDokumleri : public test::DbFixture {
+class DekontDokumleri : public test::DekontOrnekleri {
 protected:
-    ScriptedMessages mesajlar;
-
     void SetUp() override
     {
-        DbFixture::SetUp();
-        DekontDokumleriniKaydet();
-        db().exec(QStringLiteral("DELETE FROM FTSABIT"));
-        db().exec(QStringLiteral("INSERT INTO FTSABIT (FTUNVAN, FTADRES1, FTADRES2, FTADRES3, FTADRES4) VALUES "
-                                 "('KELVO GÜMRÜK', 'ADRES 1', 'ADRES 2', 'ADRES 3', 'ADRES 4')"));
-        db().exec(QStringLiteral("INSERT INTO GUMRUKLER (KODU, ADI) VALUES ('340100', 'HALKALI GÜMRÜK')"));
-        db().exec(QStringLiteral("INSERT INTO ULKELER (KODU, ADI) VALUES ('004', 'ALMANYA')"));
-    }
-    void TearDown() override
-    {
-        EXPECT_TRUE(mesajlar.unexpected().isEmpty()) << mesajlar.unexpected().join(" | ").toStdString();
-        for (int tur : {0, 1, 2, 4})
-            for (Form form : {Form::Full, Form::Stationery})
-                DekontDokumuKaydet(tur, form, {}, {});
-        DbFixture::TearDown();
-    }
-
-    void ayar(const QString& atama, const QVariantMap& degerler = {})
-    {
-        db().exec(QStringLiteral("UPDATE FTSABIT SET ") + atama, degerler);
-    }
-
-    // A stored note with its lines, the data module's line dataset open on them.
-    qint64 dekont(QVariantMap kolonlar, const std::vector<Satir>& kalemler)
-    {
-        const QVariantMap temel{{"FTDSIRANO", 42},
-                                {"FTDTARIH", "2024-03-05 00:00:00"},
-                                {"FTDADI", "ÖZGÜR DIŞ TİCARET A.Ş."},
-                                {"FTDLIRATURU", 0},
-                                {"FTDTOPLAMTUTAR", "59"},
-                                {"FTDGUMRUGU", "340100"},
-                                {"FTDGELDIGIGITTIGIULKE", "004"},
-                                {"FTDMIKTARI", "1234.5"}};
-        for (auto it = temel.cbegin(); it != temel.cend(); ++it)
-            if (!kolonlar.contains(it.key()))
-                kolonlar.insert(it.key(), it.value());
-        QStringList k, p;
-        for (auto it = kolonlar.cbegin(); it != kolonlar.cend(); ++it) {
-            k << it.key();
-            p << u':' + it.key();
-        }
-        const qint64 id = db().insert(
-            QStringLiteral("INSERT INTO FTDEKONT (%1) VALUES (%2)").arg(k.join(u','), p.join(u',')), kolonlar);
-        int i = 0;
-        for (const Satir& s : kalemler)
-            db().exec(QStringLiteral("INSERT INTO FTDEKONTDETAIL (FTDEKONTID, FTBELGEADI, FTBELGEKODU, FTBELGETARIHI, "
-                                     "FTTUTAR, FTKDV, MASRAFTURU, ODENMIS) VALUES (:I, :A, :K, :T, :U, :V, 'M1', :O)"),
-                      {{"I", id}, {"A", QString::fromUtf8(s.ad)}, {"K", QStringLiteral("K%1").arg(++i)},
-                       {"T", "2024-03-01 00:00:00"}, {"U", s.tutar}, {"V", s.kdv}, {"O", s.odenmis ? 1 : 0}});
-        Dataset& d = *dm().AQDekontDetay;
-        d.reopen(QStringLiteral("FTDEKONTID"), id);
-        return id;
-    }
-
-    std::unique_ptr<DekontDokumu> dokum(int tur, Form form, qint64 id, bool tekrarTopla = false)
-    {
-        auto d = DekontDokumuYap(dm(), tur, form);
-        d->clock = [] { return QDateTime(QDate(2024, 3, 5), QTime(9, 0)); };
-        d->TekrarTopla = tekrarTopla;
-        d->BelgeAc(id);
-        return d;
-    }
-    PageModel sayfa(int tur, Form form, qint64 id, bool tekrarTopla = false)
-    {
-        return report::prepare(*dokum(tur, form, id, tekrarTopla));
+        DekontOrnekleri::SetUp();
+        ayar(QStringLiteral("FTADRES3 = 'ADRES 3'"));
     }
 };
 
-// The debit-note screen as the print commands see it, on a stored note.
-class SahteDekontEkrani : public DekontEkrani {
-public:
-    SahteDekontEkrani(TDM1& dm, qint64 id, int tur) : dm_(dm), dekont_(dm.ADOConnection1), tur_(tur)
-    {
-        dekont_.setSql(QStringLiteral("SELECT * FROM FTDEKONT WHERE FTDEKONTID = :ID"));
-        dekont_.setParam(QStringLiteral("ID"), id);
-        dekont_.open();
-    }
-    QWidget* Pencere() override { return nullptr; }
-    TDM1& Dm() override { return dm_; }
-    Dataset& Dekont() override { return dekont_; }
-    Dataset& Detay() override { return *dm_.AQDekontDetay; }
-    int DekontTuru() const override { return tur_; }
-    bool TekrarTopla() const override { return false; }
-    bool OngoruntuYaz() const override { return false; }
-
-private:
-    TDM1& dm_;
-    Dataset dekont_;
-    int tur_;
-};
-
-const std::vector<Satir> kIkiSatir{{"GÜMRÜK VERGİSİ", "100", "18", false}, {"ARDİYE", "50", "9", true}};
+const std::vector<DekontKalemi> kIkiSatir{{"GÜMRÜK VERGİSİ", "100", "18", false}, {"ARDİYE", "50", "9", true}};
 
 TEST_F(DekontDokumleri, LinesTotalAndWordsByCurrencyAndResumming)
 {
@@ -168,20 +63,20 @@ TEST_F(DekontDokumleri, LinesTotalAndWordsByCurrencyAndResumming)
             const qint64 id = dekont({{"FTDLIRATURU", d.liraTuru}}, kIkiSatir);
             const PageModel m = sayfa(tur, Form::Full, id, d.tekrarTopla);
             const QString p = QString::fromLatin1(d.para);
-            EXPECT_EQ(satirlar(m, QStringLiteral("MemoTutarlar")),
+            EXPECT_EQ(ogeSatirlari(m, QStringLiteral("MemoTutarlar")),
                       (QStringList{("118,00 " + p).trimmed(), ("59,00 " + p).trimmed()}));
-            EXPECT_EQ(yazi(m, "LblPara"), p);
-            EXPECT_EQ(yazi(m, "LblToplam"), QLatin1String(d.toplam));
-            EXPECT_TRUE(yazi(m, "LblTutarYazi").contains(QString::fromUtf8(d.yaziSonu))) << yazi(m, "LblTutarYazi").toStdString();
-            EXPECT_EQ(satirlar(m, QStringLiteral("MemoKodlar")).value(0), QStringLiteral("K1 - 01.03.2024"));
-            const QString ad = satirlar(m, QStringLiteral("MemoAdlar")).value(1);
+            EXPECT_EQ(dekontYazisi(m, "LblPara"), p);
+            EXPECT_EQ(dekontYazisi(m, "LblToplam"), QLatin1String(d.toplam));
+            EXPECT_TRUE(dekontYazisi(m, "LblTutarYazi").contains(QString::fromUtf8(d.yaziSonu))) << dekontYazisi(m, "LblTutarYazi").toStdString();
+            EXPECT_EQ(ogeSatirlari(m, QStringLiteral("MemoKodlar")).value(0), QStringLiteral("K1 - 01.03.2024"));
+            const QString ad = ogeSatirlari(m, QStringLiteral("MemoAdlar")).value(1);
             EXPECT_EQ(ad, tur >= 2 ? QStringLiteral("ARDİYE  M1    Ödendi") : QStringLiteral("ARDİYE"));
         }
     // Without lines: the stored total and its words.
     const qint64 bos = dekont({{"FTDTOPLAMTUTAR", "12.5"}}, {});
     const PageModel m = sayfa(0, Form::Full, bos, false);
-    EXPECT_TRUE(satirlar(m, QStringLiteral("MemoTutarlar")).isEmpty());
-    EXPECT_EQ(yazi(m, "LblToplam"), QStringLiteral("12,50"));
+    EXPECT_TRUE(ogeSatirlari(m, QStringLiteral("MemoTutarlar")).isEmpty());
+    EXPECT_EQ(dekontYazisi(m, "LblToplam"), QStringLiteral("12,50"));
     EXPECT_EQ(sayfa(0, Form::Full, bos, true).texts(0).contains(QStringLiteral("0,00")), true);
 }
 
@@ -197,22 +92,22 @@ TEST_F(DekontDokumleri, InvoiceNumberTextAndHeaderNames)
     for (int tur : {1, 2, 4}) {
         SCOPED_TRACE(tur);
         const PageModel m = sayfa(tur, Form::Stationery, id);
-        EXPECT_EQ(yazi(m, "LblFaturaNo"), QStringLiteral("ABC2024000000012"));
-        EXPECT_EQ(yazi(m, "LblGumruk"), QStringLiteral("HALKALI GÜMRÜK"));
-        EXPECT_EQ(yazi(m, "LblMiktar"), QStringLiteral("1234,5 Kg."));
+        EXPECT_EQ(dekontYazisi(m, "LblFaturaNo"), QStringLiteral("ABC2024000000012"));
+        EXPECT_EQ(dekontYazisi(m, "LblGumruk"), QStringLiteral("HALKALI GÜMRÜK"));
+        EXPECT_EQ(dekontYazisi(m, "LblMiktar"), QStringLiteral("1234,5 Kg."));
     }
-    EXPECT_EQ(yazi(sayfa(1, Form::Full, id), "LblDovizKiymeti"), QStringLiteral("1.234,50 EUR"));
-    EXPECT_EQ(yazi(sayfa(2, Form::Full, id), "LblUlke"), QStringLiteral("ALMANYA"));
+    EXPECT_EQ(dekontYazisi(sayfa(1, Form::Full, id), "LblDovizKiymeti"), QStringLiteral("1.234,50 EUR"));
+    EXPECT_EQ(dekontYazisi(sayfa(2, Form::Full, id), "LblUlke"), QStringLiteral("ALMANYA"));
 }
 
 TEST_F(DekontDokumleri, FirmReferencesOfLayoutZero)
 {
     const qint64 id = dekont({}, kIkiSatir);
-    EXPECT_EQ(yazi(sayfa(0, Form::Full, id), "LblFirmaReferans"), QStringLiteral("FİRMA REFERANS: "));
+    EXPECT_EQ(dekontYazisi(sayfa(0, Form::Full, id), "LblFirmaReferans"), QStringLiteral("FİRMA REFERANS: "));
     for (const char* r : {"R1", "R2"})
         db().exec(QStringLiteral("INSERT INTO FTDFIRMAREFERANS (FTDEKONTID, FIRMAREFERANSNO) VALUES (:I, :R)"),
                   {{"I", id}, {"R", QString::fromLatin1(r)}});
-    EXPECT_EQ(yazi(sayfa(0, Form::Stationery, id), "LblFirmaReferans"), QStringLiteral("FİRMA REFERANS: R1,R2"));
+    EXPECT_EQ(dekontYazisi(sayfa(0, Form::Stationery, id), "LblFirmaReferans"), QStringLiteral("FİRMA REFERANS: R1,R2"));
     EXPECT_FALSE(dm().QryGenel->isOpen());
 }
 
@@ -265,7 +160,7 @@ TEST_F(DekontDokumleri, LayoutFourFooterNoteAndGrowingList)
 
     ayar(QStringLiteral("FTDEKONTONGORUNTUALTYAZI = '\r\n\r\nA\r\n\r\nB '"));
     m = sayfa(4, Form::Full, id);
-    EXPECT_EQ(satirlar(m, QStringLiteral("LblDipYazi")), (QStringList{"A", "B"}));
+    EXPECT_EQ(ogeSatirlari(m, QStringLiteral("LblDipYazi")), (QStringList{"A", "B"}));
     const auto not_ = m.from(0, QStringLiteral("LblDipYazi"));
     ASSERT_EQ(not_.size(), 2u);
     EXPECT_NEAR(not_[1]->rect.top() - not_[0]->rect.top(), 2 * not_[0]->rect.height(), 0.01); // an empty line between
@@ -274,26 +169,26 @@ TEST_F(DekontDokumleri, LayoutFourFooterNoteAndGrowingList)
 
     // Twenty-five lines grow layout 4's band; layout 2's fixed boxes cut forty.
     ayar(QStringLiteral("FTDEKONTONGORUNTUALTYAZI = NULL"));
-    const qint64 uzun = dekont({}, std::vector<Satir>(25, Satir{"KALEM", "10", "0", false}));
+    const qint64 uzun = dekont({}, std::vector<DekontKalemi>(25, DekontKalemi{"KALEM", "10", "0", false}));
     m = sayfa(4, Form::Full, uzun);
-    EXPECT_EQ(satirlar(m, QStringLiteral("MemoTutarlar")).size(), 25);
+    EXPECT_EQ(ogeSatirlari(m, QStringLiteral("MemoTutarlar")).size(), 25);
     EXPECT_EQ(m.pageCount(), 1);
-    const qint64 kirk = dekont({}, std::vector<Satir>(40, Satir{"KALEM", "10", "0", false}));
+    const qint64 kirk = dekont({}, std::vector<DekontKalemi>(40, DekontKalemi{"KALEM", "10", "0", false}));
     m = sayfa(2, Form::Full, kirk);
-    EXPECT_LT(satirlar(m, QStringLiteral("MemoTutarlar")).size(), 40);
+    EXPECT_LT(ogeSatirlari(m, QStringLiteral("MemoTutarlar")).size(), 40);
     EXPECT_EQ(m.pageCount(), 1);
 }
 
 TEST_F(DekontDokumleri, OverfullListWarnsBeforePrintingOnePage)
 {
-    std::vector<Satir> cok(40, Satir{"KALEM", "10", "0", false});
+    std::vector<DekontKalemi> cok(40, DekontKalemi{"KALEM", "10", "0", false});
     const qint64 id = dekont({}, cok);
     int sayfalar = 0;
     report::PreviewWindow::onOpen = [&](report::PreviewWindow& w) {
         sayfalar = w.model().pageCount();
         w.reject();
     };
-    SahteDekontEkrani ekran(dm(), id, 0);
+    DekontEkraniVekili ekran(dm(), id, 0);
     mesajlar.expectQuestion(QString::fromUtf8(kDekontSigmiyorSorusu), false);
     DekontOngoruntu(ekran);
     EXPECT_EQ(sayfalar, 0);

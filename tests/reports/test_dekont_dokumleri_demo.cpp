@@ -23,11 +23,7 @@ namespace {
 
 QString yazi(const PageModel& m, const char* ad)
 {
-    QStringList s;
-    for (const report::Primitive* p : m.from(0, QLatin1String(ad)))
-        if (p->type == report::Primitive::Type::Text)
-            s << p->text;
-    return s.join(u'\n');
+    return test::ogeSatirlari(m, QLatin1String(ad)).join(u'\n');
 }
 
 TEST(DekontDokumleriDemo, EveryLayoutPrintsTheRecentNotesWithTheirWholeLetterhead)

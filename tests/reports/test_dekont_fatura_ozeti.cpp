@@ -15,7 +15,7 @@
 using namespace kf;
 using report::Form;
 using report::PageModel;
-using test::dekontSatirlari;
+using test::ogeSatirlari;
 using test::dekontYazisi;
 using test::DekontKalemi;
 
@@ -127,9 +127,9 @@ TEST_F(DekontFaturaOzeti, FeeRowsLinesCifAndResumming)
                              kIkiSatir);
     PageModel m = sayfa(3, Form::Full, id);
     // An empty row leaves no line; a named row of 0 prints 0,00; an amount without a name prints.
-    EXPECT_EQ(dekontSatirlari(m, QStringLiteral("LblUcretAdlari")),
+    EXPECT_EQ(ogeSatirlari(m, QStringLiteral("LblUcretAdlari")),
               (QStringList{"DOSYA MASRAFI", "TERCÜME"}));
-    EXPECT_EQ(dekontSatirlari(m, QStringLiteral("LblUcretTutarlari")),
+    EXPECT_EQ(ogeSatirlari(m, QStringLiteral("LblUcretTutarlari")),
               (QStringList{"25,00 TL", "0,00 TL", "7,00 TL"}));
     const auto adlar = m.from(0, QStringLiteral("LblUcretAdlari"));
     const auto tutarlar = m.from(0, QStringLiteral("LblUcretTutarlari"));
@@ -140,9 +140,9 @@ TEST_F(DekontFaturaOzeti, FeeRowsLinesCifAndResumming)
     EXPECT_EQ(dekontYazisi(m, "LblFaturaNo"), QStringLiteral("ABC2024000000012"));
     EXPECT_EQ(dekontYazisi(m, "FTDTARIH"), QStringLiteral("05.03.2024"));
     // One band per line.
-    EXPECT_EQ(dekontSatirlari(m, QStringLiteral("LblTutar")), (QStringList{"118,00 TL", "59,00 TL"}));
-    EXPECT_EQ(dekontSatirlari(m, QStringLiteral("FTBELGEADI")), (QStringList{"GÜMRÜK VERGİSİ", "ARDİYE"}));
-    EXPECT_EQ(dekontSatirlari(m, QStringLiteral("FTBELGETARIHI")), (QStringList{"01.03.2024", "01.03.2024"}));
+    EXPECT_EQ(ogeSatirlari(m, QStringLiteral("LblTutar")), (QStringList{"118,00 TL", "59,00 TL"}));
+    EXPECT_EQ(ogeSatirlari(m, QStringLiteral("FTBELGEADI")), (QStringList{"GÜMRÜK VERGİSİ", "ARDİYE"}));
+    EXPECT_EQ(ogeSatirlari(m, QStringLiteral("FTBELGETARIHI")), (QStringList{"01.03.2024", "01.03.2024"}));
     EXPECT_EQ(dekontYazisi(m, "LblDekontToplami"), QStringLiteral("59,00 TL"));
     m = sayfa(3, Form::Full, id, true);
     EXPECT_EQ(dekontYazisi(m, "LblDekontToplami"), QStringLiteral("177,00 TL"));
@@ -214,8 +214,8 @@ TEST_F(DekontFaturaOzeti, SevenLinesRunOnToASecondPageThroughThePrintCommands)
         EXPECT_FALSE(onizleme.from(p, QStringLiteral("ShpUstSerit")).empty());
         EXPECT_TRUE(onizleme.texts(p).contains(QStringLiteral("H A R C A M A L A R")));
     }
-    EXPECT_EQ(dekontSatirlari(onizleme, QStringLiteral("LblTutar"), 0).size()
-                  + dekontSatirlari(onizleme, QStringLiteral("LblTutar"), 1).size(),
+    EXPECT_EQ(ogeSatirlari(onizleme, QStringLiteral("LblTutar"), 0).size()
+                  + ogeSatirlari(onizleme, QStringLiteral("LblTutar"), 1).size(),
               7);
     EXPECT_EQ(dekontYazisi(onizleme, "LblDekontToplami", 1), QStringLiteral("77,00 TL"));
     EXPECT_TRUE(dekontYazisi(onizleme, "LblYazi1", 1).contains(QStringLiteral("YETMİŞYEDİ")));

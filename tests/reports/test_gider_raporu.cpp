@@ -172,10 +172,8 @@ TEST_F(GiderRaporu, TheThreeLayoutsGroupAndAddUp)
     const char* adlar[] = {"QuickRepToplamli", "QuickRepDetayliToplamli", "QuickRepTarihSirali"};
     for (int tur = 0; tur < 3; ++tur) {
         SCOPED_TRACE(adlar[tur]);
-        ds.close();
         ds.setSql(GiderRaporuSorgusu(tur));
-        ds.setParam(QStringLiteral("KULLANICIID"), 5);
-        ds.open();
+        ds.reopen(QStringLiteral("KULLANICIID"), 5);
         GiderRaporlari r(ds, tur);
         r.RaporTuru = GiderZamani::TumYil;
         r.RaporYili = QStringLiteral("2024");

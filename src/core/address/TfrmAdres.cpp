@@ -198,11 +198,9 @@ void TfrmAdres::ListeyiOku()
 {
     Dataset* ds = dm_.DsAdres;
     runCommand([&] {
-        ds->close();
         ds->setConnection(dm_.ADOConnection1);
         ds->setSql(QStringLiteral("SELECT * FROM ADRES WHERE ADRESSAHIBICINSI = :CINS ORDER BY ADI"));
-        ds->setParam(QStringLiteral("CINS"), AdresTuruKutusu->currentIndex());
-        ds->open();
+        ds->reopen(QStringLiteral("CINS"), AdresTuruKutusu->currentIndex());
     });
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Binder.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SaveCloseRow.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -53,7 +54,6 @@ TfrmAdresGir::TfrmAdresGir(TDM1& dm, QWidget* parent)
     setWindowTitle(AdresGirisBasligi(dm_.SecilenAdresTipi));
 
     connect(KaydetDugmesi, &QPushButton::clicked, this, &TfrmAdresGir::Kaydet);
-    connect(KapatDugmesi, &QPushButton::clicked, this, &TfrmAdresGir::reject);
     connect(IliskiEkleDugmesi, &QPushButton::clicked, this, &TfrmAdresGir::IliskiEkle);
     connect(IliskiSilDugmesi, &QPushButton::clicked, this, &TfrmAdresGir::IliskiSil);
 
@@ -146,10 +146,8 @@ void TfrmAdresGir::showEvent(QShowEvent* e)
     AdlariGoster();
 
     Dataset* iliski = dm_.DsAdresAdresIliskisi;
-    iliski->close();
     iliski->setConnection(dm_.ADOConnection1);
-    iliski->setParam(QStringLiteral("ADRESID"), ds_.field(QStringLiteral("ADRESID")).asInteger());
-    iliski->open();
+    iliski->reopen(QStringLiteral("ADRESID"), ds_.field(QStringLiteral("ADRESID")).asInteger());
 
     DovizGrubu->setVisible(PdTablolariVar());
     kutu(QStringLiteral("ADI"))->setFocus();

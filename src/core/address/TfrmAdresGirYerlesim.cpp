@@ -9,6 +9,7 @@
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SaveCloseRow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -307,15 +308,11 @@ void TfrmAdresGir::Yerlesim()
     iliskiDuzen->addLayout(iliskiDugmeleri);
     Sayfalar->addTab(iliski, QStringLiteral("Alıcı Satıcı İlişkisi"));
 
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    KaydetDugmesi = new QPushButton(QStringLiteral("Ka&ydet"), this);
-    KaydetDugmesi->setDefault(true);
-    KapatDugmesi = new QPushButton(QStringLiteral("&Kapat"), this);
-    KapatDugmesi->setAutoDefault(false);
-    dugmeler->addWidget(KaydetDugmesi);
-    dugmeler->addWidget(KapatDugmesi);
-    ana->addLayout(dugmeler);
+    const SaveCloseRow dugmeler = saveCloseRow(this, ButtonPlacement::Right, true, QStringLiteral("KaydetDugmesi"),
+                                               QStringLiteral("KapatDugmesi"));
+    KaydetDugmesi = dugmeler.save;
+    KapatDugmesi = dugmeler.close;
+    ana->addLayout(dugmeler.layout);
 }
 
 } // namespace kf

@@ -14,6 +14,7 @@ AramaSatiri AramaSatiriKur(QWidget* sahip, QBoxLayout* ana,
 {
     AramaSatiri s;
     auto* satir = new QHBoxLayout;
+    s.satir = satir;
     s.metin = new QLineEdit(sahip);
     s.arastir = new QPushButton(QStringLiteral("&Araştır"), sahip);
     s.sonraki = new QPushButton(QStringLiteral("S&onraki"), sahip);

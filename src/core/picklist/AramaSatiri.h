@@ -6,6 +6,7 @@
 #include <functional>
 
 class QBoxLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QString;
@@ -14,6 +15,7 @@ class QWidget;
 namespace kf {
 
 struct AramaSatiri {
+    QHBoxLayout* satir = nullptr; // for a caption before the text box
     QLineEdit* metin = nullptr;
     QPushButton* arastir = nullptr;
     QPushButton* sonraki = nullptr;

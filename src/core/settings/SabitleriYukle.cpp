@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "core/DM1.h"
+#include "platform/RowReader.h"
 
 namespace kf {
 namespace {
@@ -102,7 +103,8 @@ QString kolon(const char* ad) { return QString::fromLatin1(ad); }
 
 void onar(Dataset& ds)
 {
-    auto bosMetin = [&](const char* ad) { return ds.field(kolon(ad)).asString().trimmed().isEmpty(); };
+    const RowReader r(ds);
+    auto bosMetin = [&r](const char* ad) { return r.text(ad).trimmed().isEmpty(); };
     if (ds.field(QStringLiteral("FTLIRATURU")).isNull())
         ds.field(QStringLiteral("FTLIRATURU")).setInteger(0);
     if (bosMetin("FTPULSTRSABITI"))

@@ -5,10 +5,10 @@
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SaveCloseRow.h"
 
 #include <QDate>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -29,21 +29,18 @@ TfrmSabitEFaturaYil::TfrmSabitEFaturaYil(TDM1& dm, QWidget* parent)
     form->addRow(QStringLiteral("E-Fatura Başlangıç No"), EFaturaNoKutusu);
     form->addRow(QStringLiteral("E-Arşiv Başlangıç No"), EArsivNoKutusu);
     ana->addLayout(form);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    KaydetDugmesi = new QPushButton(QStringLiteral("Ka&ydet"), this);
-    KaydetDugmesi->setDefault(true);
-    KapatDugmesi = new QPushButton(QStringLiteral("&Kapat"), this);
-    dugmeler->addWidget(KaydetDugmesi);
-    dugmeler->addWidget(KapatDugmesi);
-    ana->addLayout(dugmeler);
+    const SaveCloseRow dugmeler = saveCloseRow(this, ButtonPlacement::Right, true, QStringLiteral("KaydetDugmesi"),
+                                               QStringLiteral("KapatDugmesi"));
+    KaydetDugmesi = dugmeler.save;
+    KapatDugmesi = dugmeler.close;
+    KapatDugmesi->setAutoDefault(true); // Enter on a focused "&Kapat" closes this small window
+    ana->addLayout(dugmeler.layout);
 
     auto* b = new Binder(*dm_.AQEFaturaSira, this);
     b->bind(YilKutusu, QStringLiteral("EFATURASIRAYIL"));
     b->bind(EFaturaNoKutusu, QStringLiteral("EFATURASIRANO"));
     b->bind(EArsivNoKutusu, QStringLiteral("EARSIVSIRANO"));
     connect(KaydetDugmesi, &QPushButton::clicked, this, &TfrmSabitEFaturaYil::Kaydet);
-    connect(KapatDugmesi, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmSabitEFaturaYil::showEvent(QShowEvent* e)

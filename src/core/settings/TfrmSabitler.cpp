@@ -18,6 +18,7 @@
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MoneyEdit.h"
+#include "platform/ui/SaveCloseRow.h"
 #include "platform/ui/ScreenRegistry.h"
 
 #include <QButtonGroup>
@@ -129,17 +130,12 @@ void TfrmSabitler::Yerlesim()
     for (int s = 0; s < 5; ++s)
         kaydirmaliEkle(sekmeler_[s], QString::fromUtf8(kSekmeAdlari[s]));
 
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    KaydetDugmesi = new QPushButton(QStringLiteral("Ka&ydet"), this);
-    KaydetDugmesi->setDefault(true);
-    KapatDugmesi = new QPushButton(QStringLiteral("&Kapat"), this);
-    KapatDugmesi->setAutoDefault(false);
-    dugmeler->addWidget(KaydetDugmesi);
-    dugmeler->addWidget(KapatDugmesi);
-    ana->addLayout(dugmeler);
+    const SaveCloseRow dugmeler = saveCloseRow(this, ButtonPlacement::Right, true, QStringLiteral("KaydetDugmesi"),
+                                               QStringLiteral("KapatDugmesi"));
+    KaydetDugmesi = dugmeler.save;
+    KapatDugmesi = dugmeler.close;
+    ana->addLayout(dugmeler.layout);
     connect(KaydetDugmesi, &QPushButton::clicked, this, &TfrmSabitler::Kaydet);
-    connect(KapatDugmesi, &QPushButton::clicked, this, &QDialog::reject);
     resize(EkranGenisligineSigdir(820), EkranYuksekligineSigdir(640));
 }
 

@@ -85,7 +85,7 @@ void TfrmDekont::DosyaReferanslariniAktar(qint64 dosya)
 {
     if (dosya <= 0)
         return;
-    if (const auto d = KelvoDosyasiOku(*dm_.ADOConnection1, dosya)) {
+    if (const auto d = DekontDosyasiOku(*dm_.ADOConnection1, dosya)) {
         DosyaYil = QString::number(d->yil);
         DosyaNo = QString::number(d->no);
         DosyaReferanslariAktar();
@@ -99,7 +99,7 @@ void TfrmDekont::DosyaReferanslariAktar()
     if (!yil || !no)
         return;
     const QString dosyaNo = DosyaNoStrOlustur(int(*yil), *no);
-    const std::optional<KelvoDosyasi> d = KelvoDosyasiOku(*dm_.ADOConnection1, int(*yil), *no);
+    const std::optional<DekontDosyasi> d = DekontDosyasiOku(*dm_.ADOConnection1, int(*yil), *no);
     if (!d) {
         showErrorMessage(QStringLiteral("HATA: ") + dosyaNo + QStringLiteral(" numaralı Kelvo dosyası bulunamadı!"));
         return;

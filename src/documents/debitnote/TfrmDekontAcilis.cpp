@@ -8,6 +8,7 @@
 #include "core/numbering/Numaralama.h"
 #include "documents/debitnote/rules/YeniDekont.h"
 #include "platform/Dataset.h"
+#include "platform/RowReader.h"
 #include "platform/ui/Command.h"
 
 #include <QCheckBox>
@@ -34,10 +35,10 @@ Sabitler SabitleriOku(TDM1& dm)
     sabit.close();
     sabit.open();
     if (!sabit.isEmpty()) {
-        auto metin = [&sabit](const char* sutun) { return sabit.field(QString::fromLatin1(sutun)).asString(); };
-        s.dekontTuru = int(sabit.field(QStringLiteral("FTDEKONTTIPI")).asInteger());
-        s.yeniDekont = DekontSabitleri{int(sabit.field(QStringLiteral("FTDEFAULTFATURA")).asInteger()),
-                                       metin("FTFATURASERINO"), metin("EFATURAHARFGRUBU"), metin("EARSIVHARFGRUBU")};
+        const RowReader r(sabit);
+        s.dekontTuru = int(r.integer("FTDEKONTTIPI"));
+        s.yeniDekont = DekontSabitleri{int(r.integer("FTDEFAULTFATURA")), r.text("FTFATURASERINO"),
+                                       r.text("EFATURAHARFGRUBU"), r.text("EARSIVHARFGRUBU")};
     }
     sabit.close();
     if (s.dekontTuru < 0 || s.dekontTuru > 4)

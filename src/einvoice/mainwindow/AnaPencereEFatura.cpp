@@ -81,11 +81,9 @@ void bildir(QString& sonuc, TekliCoklu tc, const QString& m)
 Dataset& faturayiAc(TDM1& dm, qint64 id)
 {
     Dataset& f = *dm.AQFatura;
-    f.close();
     f.setSql(QStringLiteral("SELECT * FROM FTFATURA WITH(NOLOCK) WHERE FTFATURAID = :FTFATURAID"));
     f.clearParams();
-    f.setParam(QStringLiteral("FTFATURAID"), id);
-    f.open();
+    f.reopen(QStringLiteral("FTFATURAID"), id);
     QCoreApplication::processEvents();
     f.edit();
     return f;

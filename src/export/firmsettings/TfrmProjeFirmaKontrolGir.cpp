@@ -10,6 +10,7 @@
 #include "platform/ui/Binder.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SaveCloseRow.h"
 #include "platform/ui/ScreenRegistry.h"
 
 #include <QAction>
@@ -98,14 +99,11 @@ TfrmProjeFirmaKontrolGir::TfrmProjeFirmaKontrolGir(TDM1& dm, QWidget* parent)
     of->addRow(QString(), BitBtn4);
     ana->addWidget(ozel);
 
-    auto* dugmeler = new QHBoxLayout;
-    BitBtn1 = dugme(QStringLiteral("Ka&ydet"), "BitBtn1", this);
-    BitBtn1->setDefault(true);
-    BitBtn2 = dugme(QStringLiteral("&Kapat"), "BitBtn2", this);
-    dugmeler->addStretch(1);
-    dugmeler->addWidget(BitBtn1);
-    dugmeler->addWidget(BitBtn2);
-    ana->addLayout(dugmeler);
+    const SaveCloseRow dugmeler =
+        saveCloseRow(this, ButtonPlacement::Right, true, QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2"));
+    BitBtn1 = dugmeler.save;
+    BitBtn2 = dugmeler.close;
+    ana->addLayout(dugmeler.layout);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
@@ -148,7 +146,6 @@ TfrmProjeFirmaKontrolGir::TfrmProjeFirmaKontrolGir(TDM1& dm, QWidget* parent)
         if (BitBtn1Click())
             accept();
     });
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Action2, &QAction::triggered, this, command([this] { Action2Execute(); }));
     setMinimumWidth(640);
 }

@@ -2,6 +2,7 @@
 
 #include "core/DM1.h"
 #include "invoicing/catalogue/KatalogArayuzu.h"
+#include "platform/ui/SaveCloseRow.h"
 #include "invoicing/catalogue/KomisyonKarti.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
@@ -50,18 +51,18 @@ TfrmFKFormulCIF::TfrmFKFormulCIF(QWidget* parent)
                            panel);
     pv->addWidget(Grid);
     ana->addWidget(panel, 1);
-    auto* dugmeler = new QHBoxLayout;
     BtnYeni = KatalogDugmesi(QStringLiteral("Y&eni (F6)"), this, Qt::Key_F6);
     BtnGuncelle = KatalogDugmesi(QStringLiteral("&Güncelle (F2)"), this, Qt::Key_F2);
     BtnSil = KatalogDugmesi(QStringLiteral("&Sil (F9)"), this, Qt::Key_F9);
-    BtnKaydet = KatalogDugmesi(QStringLiteral("Ka&ydet"), this);
-    BtnKapat = KatalogDugmesi(QStringLiteral("&Kapat"), this);
+    const SaveCloseRow dugmeler = saveCloseRow(this, ButtonPlacement::Right, false, QStringLiteral("BtnKaydet"),
+                                               QStringLiteral("BtnKapat"));
+    BtnKaydet = dugmeler.save;
+    BtnKapat = dugmeler.close;
+    // The rule commands stand on the left, before the stretch.
+    int sira = 0;
     for (QPushButton* d : {BtnYeni, BtnGuncelle, BtnSil})
-        dugmeler->addWidget(d);
-    dugmeler->addStretch(1);
-    dugmeler->addWidget(BtnKaydet);
-    dugmeler->addWidget(BtnKapat);
-    ana->addLayout(dugmeler);
+        dugmeler.layout->insertWidget(sira++, d);
+    ana->addLayout(dugmeler.layout);
 
     Grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     const std::pair<const char*, void (TfrmFKFormulCIF::*)()> menu[] = {
@@ -78,7 +79,6 @@ TfrmFKFormulCIF::TfrmFKFormulCIF(QWidget* parent)
     connect(Grid, &QTableView::doubleClicked, this, &TfrmFKFormulCIF::GuncelleClick);
     connect(BtnSil, &QPushButton::clicked, this, &TfrmFKFormulCIF::SilClick);
     connect(BtnKaydet, &QPushButton::clicked, this, &TfrmFKFormulCIF::KaydetClick);
-    connect(BtnKapat, &QPushButton::clicked, this, &QDialog::reject);
 
     kurallariAc();
     RadioToplama->goster();
@@ -189,13 +189,11 @@ TfrmFKFormulCIFKalem::TfrmFKFormulCIFKalem(QWidget* parent) : QDialog(parent), d
     LabelYuzde = satir(QStringLiteral("CIF$ %"), EditYuzde);
     satir(QStringLiteral("Alt Kod"), EditAltKod);
     ana->addLayout(izgara);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    BtnKaydet = KatalogDugmesi(QStringLiteral("Ka&ydet"), this);
-    BtnKapat = KatalogDugmesi(QStringLiteral("&Kapat"), this);
-    dugmeler->addWidget(BtnKaydet);
-    dugmeler->addWidget(BtnKapat);
-    ana->addLayout(dugmeler);
+    const SaveCloseRow dugmeler = saveCloseRow(this, ButtonPlacement::Right, false, QStringLiteral("BtnKaydet"),
+                                               QStringLiteral("BtnKapat"));
+    BtnKaydet = dugmeler.save;
+    BtnKapat = dugmeler.close;
+    ana->addLayout(dugmeler.layout);
 
     binder_->bind(EditKuralSira, QStringLiteral("KURALSIRANO"));
     binder_->bind(EditBaslangic, QStringLiteral("BASLANGICCIF"));
@@ -205,7 +203,6 @@ TfrmFKFormulCIFKalem::TfrmFKFormulCIFKalem(QWidget* parent) : QDialog(parent), d
     binder_->bind(EditAltKod, QStringLiteral("ALTKOD"));
     connect(RadioDegerTuru, &RadyoGrubu::degisti, this, &TfrmFKFormulCIFKalem::DegerTuruneGoreDuzenle);
     connect(BtnKaydet, &QPushButton::clicked, this, &TfrmFKFormulCIFKalem::KaydetClick);
-    connect(BtnKapat, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmFKFormulCIFKalem::showEvent(QShowEvent* e)

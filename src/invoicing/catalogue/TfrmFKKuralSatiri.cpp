@@ -2,6 +2,7 @@
 
 #include "core/DM1.h"
 #include "invoicing/catalogue/KatalogArayuzu.h"
+#include "platform/ui/SaveCloseRow.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
@@ -46,15 +47,12 @@ TfrmFKKuralSatiri::TfrmFKKuralSatiri(Dataset* ds, const QString& baslik, std::sp
         form->addRow(QString::fromUtf8(a.etiket), e);
     }
     ana->addLayout(form);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    BtnKaydet = KatalogDugmesi(QStringLiteral("Ka&ydet"), this);
-    BtnKapat = KatalogDugmesi(QStringLiteral("&Kapat"), this);
-    dugmeler->addWidget(BtnKaydet);
-    dugmeler->addWidget(BtnKapat);
-    ana->addLayout(dugmeler);
+    const SaveCloseRow dugmeler = saveCloseRow(this, ButtonPlacement::Right, false, QStringLiteral("BtnKaydet"),
+                                               QStringLiteral("BtnKapat"));
+    BtnKaydet = dugmeler.save;
+    BtnKapat = dugmeler.close;
+    ana->addLayout(dugmeler.layout);
     connect(BtnKaydet, &QPushButton::clicked, this, &TfrmFKKuralSatiri::KaydetClick);
-    connect(BtnKapat, &QPushButton::clicked, this, &QDialog::reject);
 
     const qint64 kalemId = DM1->AQFaturaKalem->field(QStringLiteral("FTFTFATURAKALEMID")).asInteger();
     ds_->reopen(QStringLiteral("FTFTFATURAKALEMID"), kalemId);

@@ -3,6 +3,7 @@
 #include "core/DM1.h"
 #include "core/helpers/BuyukHarfYazim.h"
 #include "invoicing/catalogue/KatalogArayuzu.h"
+#include "platform/ui/SaveCloseRow.h"
 #include "invoicing/catalogue/KomisyonKarti.h"
 #include "invoicing/catalogue/TfrmFKFormulCIF.h"
 #include "invoicing/catalogue/TfrmFaturaKalemIndirim.h"
@@ -108,13 +109,11 @@ TfrmFaturaKalemGir::TfrmFaturaKalemGir(QWidget* parent) : QDialog(parent), ds_(D
                                              "durumuna göre toplanarak CIF Kıymeti elde edilir."),
                               this));
 
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    BtnKaydet = KatalogDugmesi(QStringLiteral("Ka&ydet"), this);
-    BtnKapat = KatalogDugmesi(QStringLiteral("&Kapat"), this);
-    dugmeler->addWidget(BtnKaydet);
-    dugmeler->addWidget(BtnKapat);
-    ana->addLayout(dugmeler);
+    const SaveCloseRow dugmeler = saveCloseRow(this, ButtonPlacement::Right, false, QStringLiteral("BtnKaydet"),
+                                               QStringLiteral("BtnKapat"));
+    BtnKaydet = dugmeler.save;
+    BtnKapat = dugmeler.close;
+    ana->addLayout(dugmeler.layout);
 
     binder_->bind(EditAdi, QStringLiteral("FTFATURAKALEMADI"));
     binder_->bind(EditKodu, QStringLiteral("FTFATURAKALEMKODU"));
@@ -128,7 +127,6 @@ TfrmFaturaKalemGir::TfrmFaturaKalemGir(QWidget* parent) : QDialog(parent), ds_(D
 
     connect(RadioYontem, &RadyoGrubu::degisti, this, &TfrmFaturaKalemGir::YontemeGoreDuzenle);
     connect(BtnKaydet, &QPushButton::clicked, this, &TfrmFaturaKalemGir::KaydetClick);
-    connect(BtnKapat, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtnCif, &QPushButton::clicked, this, [this] { kuralEditoru<TfrmFKFormulCIF>(); });
     connect(BtnIndirim, &QPushButton::clicked, this, [this] { kuralEditoru<TfrmFaturaKalemIndirim>(); });
     connect(BtnKamyon, &QPushButton::clicked, this, [this] { kuralEditoru<TfrmFKFormulKSayi>(); });

@@ -2,6 +2,7 @@
 
 #include "core/DM1.h"
 #include "invoicing/catalogue/KatalogArayuzu.h"
+#include "platform/ui/SaveCloseRow.h"
 #include "invoicing/catalogue/KomisyonKarti.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
@@ -72,16 +73,13 @@ TfrmFaturaKalemIndirim::TfrmFaturaKalemIndirim(QWidget* parent)
     fv->addLayout(fd);
     ana->addWidget(firmaGrubu, 1);
 
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    BtnKaydet = KatalogDugmesi(QStringLiteral("Ka&ydet"), this);
-    BtnKapat = KatalogDugmesi(QStringLiteral("&Kapat"), this);
-    dugmeler->addWidget(BtnKaydet);
-    dugmeler->addWidget(BtnKapat);
-    ana->addLayout(dugmeler);
+    const SaveCloseRow dugmeler = saveCloseRow(this, ButtonPlacement::Right, false, QStringLiteral("BtnKaydet"),
+                                               QStringLiteral("BtnKapat"));
+    BtnKaydet = dugmeler.save;
+    BtnKapat = dugmeler.close;
+    ana->addLayout(dugmeler.layout);
 
     connect(BtnKaydet, &QPushButton::clicked, this, &TfrmFaturaKalemIndirim::KaydetClick);
-    connect(BtnKapat, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtnFirmaEkle, &QPushButton::clicked, this, &TfrmFaturaKalemIndirim::FirmaEkleClick);
     connect(BtnFirmaSil, &QPushButton::clicked, this, &TfrmFaturaKalemIndirim::FirmaSilClick);
 

@@ -151,12 +151,9 @@ void TfrmFaturaKalemleri::showEvent(QShowEvent* e)
 
 void TfrmFaturaKalemleri::Listele()
 {
-    if (ds_->isOpen())
-        ds_->close();
     ds_->clearParams();
     ds_->setSql(QStringLiteral("SELECT * FROM FTFATURAKALEM WITH(NOLOCK) WHERE FTFIRMAID = :FIRMA"));
-    ds_->setParam(QStringLiteral("FIRMA"), FirmaID.toLongLong());
-    ds_->open();
+    ds_->reopen(QStringLiteral("FIRMA"), FirmaID.toLongLong());
     Grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 

@@ -37,12 +37,10 @@ std::optional<int> aracSayisiOku(qint64 dosyaId)
 std::optional<DosyaAktarimGirdisi> DosyaAktarimGirdisiOku(TDM1& dm, qint64 dosyaId, int faturaTuru)
 {
     Dataset& dosya = *dm.AQKelvoDosya;
-    dosya.close();
     const auto kapat = qScopeGuard([&dosya] { dosya.close(); });
     dosya.setSql(QStringLiteral("SELECT * FROM DOSYALAR WITH(NOLOCK) WHERE DOSYAID = :DOSYAID"));
     dosya.clearParams();
-    dosya.setParam(QStringLiteral("DOSYAID"), dosyaId);
-    dosya.open();
+    dosya.reopen(QStringLiteral("DOSYAID"), dosyaId);
     if (dosya.isEmpty())
         return std::nullopt;
 

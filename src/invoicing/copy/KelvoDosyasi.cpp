@@ -1,41 +1,37 @@
 #include "invoicing/copy/KelvoDosyasi.h"
 
-#include "platform/Dataset.h"
+#include "platform/RowReader.h"
 
 namespace kf {
 
 KelvoDosyasi KelvoDosyasiOku(Dataset& ds)
 {
-    auto f = [&ds](const char* sutun) -> Field& { return ds.field(QString::fromLatin1(sutun)); };
-    auto metin = [&f](const char* sutun) { return f(sutun).asString(); };
-    auto para = [&f](const char* sutun) { return f(sutun).asMoney(); };
-    auto deger = [&f](const char* sutun) { return f(sutun).value(); };
-
+    const RowReader r(ds);
     KelvoDosyasi d;
-    d.DosyaId = f("DOSYAID").asInteger();
-    d.DosyaYil = int(f("DOSYAYIL").asInteger());
-    d.DosyaNo = f("DOSYANO").asInteger();
-    d.BeyanTuru = metin("BEYANTURU");
-    d.GondericiAdresId = f("GONDERICIADRESID").asInteger();
-    d.AliciAdresId = f("ALICIADRESID").asInteger();
-    d.TescilNo = metin("TESCILNO");
-    d.TescilTarihi = f("TESCILTARIHI").asDateTime();
-    d.GonderilenGumrukKodu = metin("GONDERILENGUMRUKKODU");
-    d.ReferansNumarasi = metin("REFERANSNUMARASI");
-    d.FaturaTlKarsiligi = para("FATURATLKARSILIGI");
-    d.NavlunTlKarsiligi = para("NAVLUNTLKARSILIGI");
-    d.SigortaTlKarsiligi = para("SIGORTATLKARSILIGI");
-    d.YurtDisiHarcamalarTlKarsiligi = para("YURTDISIHARCAMALARTLKARSILIGI");
-    d.FaturaTutari = deger("FATURATUTARI");
-    d.FaturaDk = metin("FATURADK");
-    d.CikistakiAracinTipininKodu = metin("CIKISTAKIARACINTIPININKODU");
-    d.BrutAgirlik = deger("BRUTAGIRLIK");
-    d.KapAdedi = deger("KAPADEDI");
-    d.EsyaninBulunduguYer = metin("ESYANINBULUNDUGUYER");
-    d.ProjeAdi = metin("PROJEADI");
-    d.GidecegiUlkeKodu = metin("GIDECEGIULKEKODU");
-    d.CikisUlkeKodu = metin("CIKISULKEKODU");
-    d.TeslimSekli = metin("TESLIMSEKLI");
+    d.DosyaId = r.integer("DOSYAID");
+    d.DosyaYil = int(r.integer("DOSYAYIL"));
+    d.DosyaNo = r.integer("DOSYANO");
+    d.BeyanTuru = r.text("BEYANTURU");
+    d.GondericiAdresId = r.integer("GONDERICIADRESID");
+    d.AliciAdresId = r.integer("ALICIADRESID");
+    d.TescilNo = r.text("TESCILNO");
+    d.TescilTarihi = r.date("TESCILTARIHI");
+    d.GonderilenGumrukKodu = r.text("GONDERILENGUMRUKKODU");
+    d.ReferansNumarasi = r.text("REFERANSNUMARASI");
+    d.FaturaTlKarsiligi = r.money("FATURATLKARSILIGI");
+    d.NavlunTlKarsiligi = r.money("NAVLUNTLKARSILIGI");
+    d.SigortaTlKarsiligi = r.money("SIGORTATLKARSILIGI");
+    d.YurtDisiHarcamalarTlKarsiligi = r.money("YURTDISIHARCAMALARTLKARSILIGI");
+    d.FaturaTutari = r.value("FATURATUTARI");
+    d.FaturaDk = r.text("FATURADK");
+    d.CikistakiAracinTipininKodu = r.text("CIKISTAKIARACINTIPININKODU");
+    d.BrutAgirlik = r.value("BRUTAGIRLIK");
+    d.KapAdedi = r.value("KAPADEDI");
+    d.EsyaninBulunduguYer = r.text("ESYANINBULUNDUGUYER");
+    d.ProjeAdi = r.text("PROJEADI");
+    d.GidecegiUlkeKodu = r.text("GIDECEGIULKEKODU");
+    d.CikisUlkeKodu = r.text("CIKISULKEKODU");
+    d.TeslimSekli = r.text("TESLIMSEKLI");
     return d;
 }
 

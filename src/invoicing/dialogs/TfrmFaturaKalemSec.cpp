@@ -9,7 +9,6 @@
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/Messages.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -50,15 +49,9 @@ TfrmFaturaKalemSec::TfrmFaturaKalemSec(QWidget* parent)
     arastir_ = arama.arastir;
     sonraki_ = arama.sonraki;
 
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    sec_ = new QPushButton(QStringLiteral("&SEÇ"), this);
-    kapat_ = new QPushButton(QStringLiteral("&Kapat"), this);
-    sec_->setDefault(true);
-    kapat_->setAutoDefault(false);
-    dugmeler->addWidget(sec_);
-    dugmeler->addWidget(kapat_);
-    ana->addLayout(dugmeler);
+    const SecimDugmeleri dugmeler = SecimDugmeleriKur(this, ana);
+    sec_ = dugmeler.sec;
+    kapat_ = dugmeler.kapat;
 
     connect(sec_, &QPushButton::clicked, this, &TfrmFaturaKalemSec::Sec);
     connect(grid_, &QTableView::doubleClicked, this, &TfrmFaturaKalemSec::Sec);

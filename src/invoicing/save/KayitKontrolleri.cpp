@@ -1,7 +1,7 @@
 #include "invoicing/save/KayitKontrolleri.h"
 
 #include "platform/Dataset.h"
-#include "platform/FieldDecimal.h"
+#include "platform/RowReader.h"
 
 namespace kf {
 
@@ -81,24 +81,23 @@ const std::vector<KayitKontrolu> kKontroller = {
 
 KayitDegerleri KayitDegerleriOku(Dataset& f)
 {
-    auto metin = [&f](const char* s) { return f.field(QString::fromLatin1(s)).asString(); };
-    auto sayi = [&f](const char* s) { return int(f.field(QString::fromLatin1(s)).asInteger()); };
+    const RowReader r(f);
     KayitDegerleri d;
-    d.kdvOrani = decimalOf(f.field(QStringLiteral("FTKDV")));
-    d.islemTipi = sayi("EFFATURAISLEMTIPI");
-    d.istisnaKodu = metin("EFKDVISTISNAKODU");
-    d.efaturaTuru = sayi("EFATURATYPE");
-    d.faturaTuru = sayi("FTFATURATIPKODU");
-    d.irsaliyeNo = metin("FTIRSALIYENO");
-    d.irsaliyeTarihiVar = !f.field(QStringLiteral("FTIRSALIYETARIHI")).isNull();
-    d.senaryo = sayi("EFATURATEMELTICARI");
-    d.iban = metin("EFIBAN");
-    d.hesapDoviz = sayi("EFHESAPDOVIZ");
-    d.odemeSekliKodu = metin("EFODEMESEKLIKODU");
-    d.odemeAracisiAdi = metin("EFODEMEARACISIADI");
-    d.digerAciklama = metin("EFODEMESEKLIDIGERACIKLAMA");
-    d.harcamaBirimiVkn = metin("EFAKVERGINO");
-    d.harcamaBirimiUlke = metin("EFAKULKEKODU");
+    d.kdvOrani = r.decimal("FTKDV");
+    d.islemTipi = int(r.integer("EFFATURAISLEMTIPI"));
+    d.istisnaKodu = r.text("EFKDVISTISNAKODU");
+    d.efaturaTuru = int(r.integer("EFATURATYPE"));
+    d.faturaTuru = int(r.integer("FTFATURATIPKODU"));
+    d.irsaliyeNo = r.text("FTIRSALIYENO");
+    d.irsaliyeTarihiVar = !r.isNull("FTIRSALIYETARIHI");
+    d.senaryo = int(r.integer("EFATURATEMELTICARI"));
+    d.iban = r.text("EFIBAN");
+    d.hesapDoviz = int(r.integer("EFHESAPDOVIZ"));
+    d.odemeSekliKodu = r.text("EFODEMESEKLIKODU");
+    d.odemeAracisiAdi = r.text("EFODEMEARACISIADI");
+    d.digerAciklama = r.text("EFODEMESEKLIDIGERACIKLAMA");
+    d.harcamaBirimiVkn = r.text("EFAKVERGINO");
+    d.harcamaBirimiUlke = r.text("EFAKULKEKODU");
     return d;
 }
 

@@ -83,10 +83,8 @@ bool TfrmFatura::FaturayiAc()
     sabit.close();
 
     Dataset& f = *dm_.AQFatura;
-    f.close();
     f.setSql(QStringLiteral("SELECT * FROM FTFATURA WITH(NOLOCK) WHERE FTFATURAID = :FTFATURAID"));
-    f.setParam(QStringLiteral("FTFATURAID"), dm_.YeniFatura ? 0 : dm_.CalisilanFaturaID);
-    f.open();
+    f.reopen(QStringLiteral("FTFATURAID"), dm_.YeniFatura ? 0 : dm_.CalisilanFaturaID);
 
     if (dm_.YeniFatura) {
         YeniFaturaGirdisi g;

@@ -7,6 +7,7 @@
 #include "platform/ui/Binder.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SaveCloseRow.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -38,17 +39,12 @@ TfrmIBANListeGir::TfrmIBANListeGir(TDM1& dm, QWidget* parent) : QDialog(parent),
     form->addRow(RadioGroupDoviz);
     form->addRow(QStringLiteral("Ödeme Not"), EditOdemeNot);
 
-    BitBtnKaydet = new QPushButton(QStringLiteral("Ka&ydet"), this);
-    BitBtnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
-    BitBtnKaydet->setDefault(true);
-    BitBtnKapat->setAutoDefault(false);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    dugmeler->addWidget(BitBtnKaydet);
-    dugmeler->addWidget(BitBtnKapat);
+    const SaveCloseRow dugmeler = saveCloseRow(this);
+    BitBtnKaydet = dugmeler.save;
+    BitBtnKapat = dugmeler.close;
     auto* ana = new QVBoxLayout(this);
     ana->addWidget(grup);
-    ana->addLayout(dugmeler);
+    ana->addLayout(dugmeler.layout);
     setMinimumWidth(520);
 
     auto* b = new Binder(ds_, this);
@@ -67,7 +63,6 @@ TfrmIBANListeGir::TfrmIBANListeGir(TDM1& dm, QWidget* parent) : QDialog(parent),
         if (Kaydet())
             accept();
     });
-    connect(BitBtnKapat, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmIBANListeGir::showEvent(QShowEvent* e)

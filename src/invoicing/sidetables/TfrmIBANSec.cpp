@@ -1,11 +1,11 @@
 #include "invoicing/sidetables/TfrmIBANSec.h"
 
 #include "core/DM1.h"
+#include "core/picklist/AramaSatiri.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -37,22 +37,16 @@ TfrmIBANSec::TfrmIBANSec(TDM1& dm, QWidget* parent) : QDialog(parent), ds_(*dm.A
     if (!ds_.isEmpty())
         DBGrid1->selectRow(0);
 
-    BitBtnSec = new QPushButton(QStringLiteral("&SEÇ"), this);
-    BitBtnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
-    BitBtnSec->setDefault(true);
-    BitBtnKapat->setAutoDefault(false);
     auto* baslik = new QLabel(QStringLiteral("IBAN Listesi"), this);
     QFont f = baslik->font();
     f.setBold(true);
     baslik->setFont(f);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    dugmeler->addWidget(BitBtnSec);
-    dugmeler->addWidget(BitBtnKapat);
     auto* ana = new QVBoxLayout(this);
     ana->addWidget(baslik);
     ana->addWidget(DBGrid1, 1);
-    ana->addLayout(dugmeler);
+    const SecimDugmeleri dugmeler = SecimDugmeleriKur(this, ana);
+    BitBtnSec = dugmeler.sec;
+    BitBtnKapat = dugmeler.kapat;
     resize(720, 320);
 
     connect(BitBtnSec, &QPushButton::clicked, this, command([this] { Sec(); }));

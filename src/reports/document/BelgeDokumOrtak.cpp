@@ -60,12 +60,10 @@ QStringList FirmaReferanslari(TDM1& dm, const QString& tablo, const QString& idK
                               qint64 id)
 {
     Dataset& q = *dm.QryGenel;
-    q.close();
     q.setSql(QStringLiteral("SELECT %1,FIRMAREFERANSNO FROM %2 WITH(NOLOCK) WHERE %3 = :%3")
                  .arg(idKolonu, tablo, anahtar));
     q.clearParams();
-    q.setParam(anahtar, id);
-    q.open();
+    q.reopen(anahtar, id);
     QStringList referanslar;
     for (q.first(); !q.eof(); q.next())
         referanslar << q.field(QStringLiteral("FIRMAREFERANSNO")).asString();

@@ -241,11 +241,9 @@ void GiderSekmesi::BitBtn3Click()
     GiderRaporuSatirlariYaz(*dm.ADOConnection1, dm.KullaniciId, i);
 
     Dataset& ds = *dm.AQFTGiderRaporTemp;
-    ds.close();
     ds.clearParams();
     ds.setSql(GiderRaporuSorgusu(i.raporTuru));
-    ds.setParam(QStringLiteral("KULLANICIID"), dm.KullaniciId);
-    ds.open();
+    ds.reopen(QStringLiteral("KULLANICIID"), dm.KullaniciId);
     if (ChkExcelGider->isChecked()) {
         const QString yol = ekran->DosyaAdiAl(8 + i.raporTuru);
         if (!yol.isEmpty())

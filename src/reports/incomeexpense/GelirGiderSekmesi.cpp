@@ -122,11 +122,9 @@ void GelirGiderSekmesi::BitBtn4Click()
                                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                            });
     ProgressBar2->setValue(7);
-    ds.close();
     ds.setSql(QStringLiteral("SELECT * FROM FTGELIRGIDERRAPORTEMP WITH(NOLOCK)\nWHERE KULLANICIID = :KULLANICIID\n"
                              "ORDER BY BELGETARIHI,TEMPID"));
-    ds.setParam(QStringLiteral("KULLANICIID"), dm.KullaniciId);
-    ds.open();
+    ds.reopen(QStringLiteral("KULLANICIID"), dm.KullaniciId);
     try {
         goster();
     } catch (const std::exception& e) {

@@ -23,10 +23,8 @@ double mm(Dataset& ds, const char* alan)
 void MarjinUygula(TDM1& dm, int marjinNo, report::PageSetup& sayfa)
 {
     Dataset& q = *dm.AQFtMarjin;
-    q.close();
-    q.setParam(QStringLiteral("FTMARJINNO"), marjinNo);
     KapanirKalir kapat{q};
-    q.open();
+    q.reopen(QStringLiteral("FTMARJINNO"), marjinNo);
     if (q.isEmpty())
         return;
     q.first();

@@ -4,6 +4,7 @@
 #include "core/dm/DegerKumeleri.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SaveCloseRow.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -92,21 +93,14 @@ TfrmMarjin::TfrmMarjin(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm), q_
     pl->addWidget(boyut);
     pl->addWidget(kenar);
 
-    BitBtnKaydet = new QPushButton(QStringLiteral("Ka&ydet"), this);
-    BitBtnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
-    BitBtnKaydet->setDefault(true);
-    BitBtnKaydet->setAutoDefault(true);
-    BitBtnKapat->setAutoDefault(false);
+    const SaveCloseRow dugmeler = saveCloseRow(this);
+    BitBtnKaydet = dugmeler.save;
+    BitBtnKapat = dugmeler.close;
     connect(BitBtnKaydet, &QPushButton::clicked, this, &TfrmMarjin::Kaydet);
-    connect(BitBtnKapat, &QPushButton::clicked, this, &QDialog::reject);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    dugmeler->addWidget(BitBtnKaydet);
-    dugmeler->addWidget(BitBtnKapat);
 
     auto* l = new QVBoxLayout(this);
     l->addWidget(panel);
-    l->addLayout(dugmeler);
+    l->addLayout(dugmeler.layout);
 
     QWidget* onceki = nullptr;
     for (const Kenar& k : kKenarlar) {

@@ -1,6 +1,7 @@
 #include "documents/debitnote/expensenotes/TfrmGiderPusulasi.h"
 
 #include "core/DM1.h"
+#include "core/sidetables/KodListesiEkrani.h"
 #include "documents/debitnote/rules/DekontToplami.h"
 #include "invoicing/screen/commands/FaturaAlanKurallari.h"
 #include "platform/Dataset.h"
@@ -39,14 +40,6 @@ TfrmGiderPusulasi::TfrmGiderPusulasi(TDM1& dm, QWidget* parent) : QDialog(parent
     ust->addRow(QStringLiteral("Gideri Yapan Personel"), EditPersonel);
     ust->addRow(QStringLiteral("Açıklama"), MemoAciklama);
     dikey->addLayout(ust);
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->setVisible(false);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    dikey->addWidget(DBGrid1, 1);
     LabelToplam = new QLabel(this);
     LabelToplam->setObjectName(QStringLiteral("LabelToplam"));
     LabelToplam->setAlignment(Qt::AlignRight);
@@ -85,13 +78,17 @@ TfrmGiderPusulasi::TfrmGiderPusulasi(TDM1& dm, QWidget* parent) : QDialog(parent
             kalemler.first();
         });
     }
-    auto* model = new DatasetModel(&kalemler, DBGrid1);
+    // The grid is made once the lines are open, so it starts with no row marked;
+    // it keeps its place under the description, in the layout and the tab order.
+    auto* model = new DatasetModel(&kalemler, this);
     model->setColumns({QStringLiteral("TARIH"), QStringLiteral("KODU"), QStringLiteral("ACIKLAMA"),
                        QStringLiteral("MAKBUZNO"), QStringLiteral("TUTAR")},
                       {QStringLiteral("Tarih"), QStringLiteral("Kodu"), QStringLiteral("Açıklama"),
                        QStringLiteral("Makbuz No"), QStringLiteral("Tutar")});
-    DBGrid1->setModel(model);
-    model->followSelection(DBGrid1->selectionModel());
+    DBGrid1 = KodGridiKur(this, model);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    dikey->insertWidget(1, DBGrid1, 1);
+    QWidget::setTabOrder(MemoAciklama, DBGrid1);
     LabelToplam->setText(QStringLiteral("Toplam: ") + dm::TutarMetni(toplam_).rightJustified(20));
 }
 

@@ -1,9 +1,11 @@
 #include "documents/debitnote/lines/TfrmMasrafTedarikciFirmaSec.h"
 
 #include "core/DM1.h"
-#include "core/helpers/BuyukHarfYazim.h"
 #include "core/helpers/GridAra.h"
+#include "core/picklist/AramaSatiri.h"
+#include "core/sidetables/KodListesiEkrani.h"
 #include "platform/Dataset.h"
+#include "platform/RowReader.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 
@@ -24,54 +26,34 @@ TfrmMasrafTedarikciFirmaSec::TfrmMasrafTedarikciFirmaSec(TDM1& dm, QWidget* pare
     setModal(true);
     resize(820, 460);
     auto* dikey = new QVBoxLayout(this);
-    auto* arama = new QHBoxLayout;
-    EditAra = new QLineEdit(this);
+    const AramaSatiri arama =
+        AramaSatiriKur(this, dikey, [this](const QString&, bool bastan) { Ara(bastan); });
+    arama.satir->insertWidget(0, new QLabel(QStringLiteral("Adı:"), this));
+    EditAra = arama.metin;
     EditAra->setObjectName(QStringLiteral("EditAra"));
-    BuyukHarfYaz(EditAra);
-    BitBtnAra = new QPushButton(QStringLiteral("&Araştır"), this);
-    BitBtnSonraki = new QPushButton(QStringLiteral("S&onraki"), this);
-    arama->addWidget(new QLabel(QStringLiteral("Adı:"), this));
-    arama->addWidget(EditAra, 1);
-    arama->addWidget(BitBtnAra);
-    arama->addWidget(BitBtnSonraki);
-    dikey->addLayout(arama);
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->setVisible(false);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    dikey->addWidget(DBGrid1, 1);
-    auto* dugmeler = new QHBoxLayout;
-    BitBtnSec = new QPushButton(QStringLiteral("&SEÇ"), this);
-    BitBtnSec->setDefault(true);
-    BitBtnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
-    BitBtnKapat->setAutoDefault(false);
-    dugmeler->addStretch(1);
-    dugmeler->addWidget(BitBtnSec);
-    dugmeler->addWidget(BitBtnKapat);
-    dikey->addLayout(dugmeler);
+    BitBtnAra = arama.arastir;
+    BitBtnSonraki = arama.sonraki;
 
     Dataset& ds = *dm_.AQFTMasrafFirma;
     ds.close();
     runCommand([&ds] { ds.open(); });
-    auto* model = new DatasetModel(&ds, DBGrid1);
+    auto* model = new DatasetModel(&ds, this);
     model->setColumns({QStringLiteral("KOD1"), QStringLiteral("KOD2"), QStringLiteral("ADI"), QStringLiteral("TURU"),
                        QStringLiteral("CADDE"), QStringLiteral("IL"), QStringLiteral("ILCE")},
                       {QStringLiteral("KOD1"), QStringLiteral("KOD2"), QStringLiteral("ADI"), QStringLiteral("TÜRÜ"),
                        QStringLiteral("ADRES"), QStringLiteral("IL"), QStringLiteral("ILCE")});
-    DBGrid1->setModel(model);
-    model->followSelection(DBGrid1->selectionModel());
+    DBGrid1 = KodGridiKur(this, model);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    dikey->addWidget(DBGrid1, 1);
+    const SecimDugmeleri dugmeler = SecimDugmeleriKur(this, dikey);
+    BitBtnSec = dugmeler.sec;
+    BitBtnKapat = dugmeler.kapat;
 
     const QString kod = dm_.SecilenMasrafFirmaKodu;
     dm_.SecilenMasrafFirmaAdi.clear();
     if (ds.isOpen() && !ds.isEmpty() && !kod.isEmpty() && !ds.locate(QStringLiteral("KOD1"), kod))
         ds.first();
 
-    connect(EditAra, &QLineEdit::textEdited, this, [this] { Ara(true); });
-    connect(BitBtnAra, &QPushButton::clicked, this, [this] { Ara(true); });
-    connect(BitBtnSonraki, &QPushButton::clicked, this, [this] { Ara(false); });
     connect(BitBtnSec, &QPushButton::clicked, this, [this] { Sec(); });
     connect(DBGrid1, &QTableView::doubleClicked, this, [this] { Sec(); });
     connect(BitBtnKapat, &QPushButton::clicked, this, [this] {
@@ -101,8 +83,9 @@ void TfrmMasrafTedarikciFirmaSec::Sec()
     Dataset& ds = *dm_.AQFTMasrafFirma;
     if (!ds.isOpen() || ds.isEmpty())
         return;
-    dm_.SecilenMasrafFirmaAdi = ds.field(QStringLiteral("ADI")).asString();
-    dm_.SecilenMasrafFirmaKodu = ds.field(QStringLiteral("KOD1")).asString();
+    const RowReader r(ds);
+    dm_.SecilenMasrafFirmaAdi = r.text("ADI");
+    dm_.SecilenMasrafFirmaKodu = r.text("KOD1");
     accept();
 }
 

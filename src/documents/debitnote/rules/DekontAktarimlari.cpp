@@ -4,6 +4,7 @@
 #include "core/lookup/VeritabaniAramalari.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/RowReader.h"
 
 namespace kf {
 
@@ -11,7 +12,7 @@ namespace {
 
 const QString kDosyaSutunlari = QStringLiteral("SELECT DOSYAID,DOSYAYIL,DOSYANO,PROJEADI FROM DOSYALAR WITH(NOLOCK) ");
 
-std::optional<KelvoDosyasi> dosyaOku(Connection& c, const QString& kosul, const QVariantMap& p)
+std::optional<DekontDosyasi> dosyaOku(Connection& c, const QString& kosul, const QVariantMap& p)
 {
     Dataset q(&c);
     q.setSql(kDosyaSutunlari + kosul);
@@ -20,7 +21,7 @@ std::optional<KelvoDosyasi> dosyaOku(Connection& c, const QString& kosul, const 
     q.open();
     if (q.isEmpty())
         return std::nullopt;
-    return KelvoDosyasi{q.field(QStringLiteral("DOSYAID")).asInteger(), int(q.field(QStringLiteral("DOSYAYIL")).asInteger()),
+    return DekontDosyasi{q.field(QStringLiteral("DOSYAID")).asInteger(), int(q.field(QStringLiteral("DOSYAYIL")).asInteger()),
                         q.field(QStringLiteral("DOSYANO")).asInteger(), q.field(QStringLiteral("PROJEADI")).asString()};
 }
 
@@ -48,12 +49,12 @@ const std::pair<const char*, const char*> kFaturaSutunlari[] = {
 
 } // namespace
 
-std::optional<KelvoDosyasi> KelvoDosyasiOku(Connection& c, qint64 dosyaId)
+std::optional<DekontDosyasi> DekontDosyasiOku(Connection& c, qint64 dosyaId)
 {
     return dosyaOku(c, QStringLiteral("WHERE DOSYAID = :DOSYAID"), {{QStringLiteral("DOSYAID"), dosyaId}});
 }
 
-std::optional<KelvoDosyasi> KelvoDosyasiOku(Connection& c, int yil, qint64 no)
+std::optional<DekontDosyasi> DekontDosyasiOku(Connection& c, int yil, qint64 no)
 {
     return dosyaOku(c, QStringLiteral("WHERE DOSYAYIL = :DOSYAYIL AND DOSYANO = :DOSYANO"),
                     {{QStringLiteral("DOSYAYIL"), yil}, {QStringLiteral("DOSYANO"), no}});
@@ -72,23 +73,22 @@ std::optional<BeyannameBilgisi> BeyannameBilgisiOku(Connection& c, qint64 dosyaI
         q.open();
         if (q.isEmpty())
             return std::nullopt;
-        auto metin = [&q](const char* s) { return q.field(QString::fromLatin1(s)).asString(); };
-        auto deger = [&q](const char* s) { return q.field(QString::fromLatin1(s)).value(); };
-        b.yil = int(q.field(QStringLiteral("DOSYAYIL")).asInteger());
-        b.no = q.field(QStringLiteral("DOSYANO")).asInteger();
-        b.tescilTarihi = q.field(QStringLiteral("TESCILTARIHI")).asDateTime();
-        b.tescilNo = metin("TESCILNO");
-        b.brutAgirlik = deger("BRUTAGIRLIK");
-        b.kapAdedi = deger("KAPADEDI");
-        b.faturaTutari = deger("FATURATUTARI");
-        b.faturaDk = metin("FATURADK");
-        b.aracKimligi = metin("CIKISTAKIARACINKIMLIGI");
-        b.teslimSekli = metin("TESLIMSEKLI");
-        b.ulke = metin("TICARETYAPILANULKEKODU");
-        aracTipi = metin("CIKISTAKIARACINTIPININKODU");
-        gonderici = q.field(QStringLiteral("GONDERICIADRESID")).asInteger();
-        alici = q.field(QStringLiteral("ALICIADRESID")).asInteger();
-        beyanTuru = metin("BEYANTURU");
+        const RowReader r(q);
+        b.yil = int(r.integer("DOSYAYIL"));
+        b.no = r.integer("DOSYANO");
+        b.tescilTarihi = r.date("TESCILTARIHI");
+        b.tescilNo = r.text("TESCILNO");
+        b.brutAgirlik = r.value("BRUTAGIRLIK");
+        b.kapAdedi = r.value("KAPADEDI");
+        b.faturaTutari = r.value("FATURATUTARI");
+        b.faturaDk = r.text("FATURADK");
+        b.aracKimligi = r.text("CIKISTAKIARACINKIMLIGI");
+        b.teslimSekli = r.text("TESLIMSEKLI");
+        b.ulke = r.text("TICARETYAPILANULKEKODU");
+        aracTipi = r.text("CIKISTAKIARACINTIPININKODU");
+        gonderici = r.integer("GONDERICIADRESID");
+        alici = r.integer("ALICIADRESID");
+        beyanTuru = r.text("BEYANTURU");
     }
     // Export declarations carry their value in the statistical values of the items.
     Dataset toplam(&c);

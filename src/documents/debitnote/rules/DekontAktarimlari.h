@@ -13,15 +13,16 @@ namespace kf {
 class Connection;
 class Dataset;
 
-// A customs file's number and project name.
-struct KelvoDosyasi {
+// A customs file's number and project name, as a debit note takes them (the
+// invoice's copy reads the whole row into its own KelvoDosyasi).
+struct DekontDosyasi {
     qint64 dosyaId = 0;
     int yil = 0;
     qint64 no = 0;
     QString projeAdi;
 };
-std::optional<KelvoDosyasi> KelvoDosyasiOku(Connection& c, qint64 dosyaId);
-std::optional<KelvoDosyasi> KelvoDosyasiOku(Connection& c, int yil, qint64 no);
+std::optional<DekontDosyasi> DekontDosyasiOku(Connection& c, qint64 dosyaId);
+std::optional<DekontDosyasi> DekontDosyasiOku(Connection& c, int yil, qint64 no);
 
 // The declaration data of a customs file, with the names its codes stand for.
 struct BeyannameBilgisi {

@@ -36,7 +36,7 @@ const char* const kF4Dugmeleri[] = {"Button1", "Button34", "Button35"};
 
 } // namespace
 
-std::span<const SecimDugmesi> SecimDugmeleri()
+std::span<const SecimDugmesi> FaturaSecimDugmeleri()
 {
     return kSecimDugmeleri;
 }

@@ -20,7 +20,7 @@ struct SecimDugmesi {
     bool mevcutDegerle;       // starts at the field's current value
     int adresTuru;            // ADRES: the kind preselected; 9: no kind filter
 };
-std::span<const SecimDugmesi> SecimDugmeleri();
+std::span<const SecimDugmesi> FaturaSecimDugmeleri();
 const SecimDugmesi* SecimDugmesiBul(const QString& dugme);
 
 // Fields whose own pick button the pick key (F4) runs when they have the focus.

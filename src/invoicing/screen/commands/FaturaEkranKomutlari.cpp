@@ -133,7 +133,7 @@ void FaturaEkranKomutlari::yaz(const QString& sutun, const QVariant& deger)
 
 void FaturaEkranKomutlari::baglaSecimDugmeleri()
 {
-    for (const SecimDugmesi& d : SecimDugmeleri())
+    for (const SecimDugmesi& d : FaturaSecimDugmeleri())
         if (QAbstractButton* b = dugme(d.dugme)) {
             const SecimDugmesi* tanim = &d;
             connect(b, &QAbstractButton::clicked, this, command([this, tanim] { SecimYap(*tanim); }));
