@@ -179,7 +179,7 @@ protected:
     std::unique_ptr<TfrmMain> w;
 };
 
-TEST_F(EkranSigmasi, DISABLED_HerPencereEkranaSigarVeDegerleriniGosterir)
+TEST_F(EkranSigmasi, HerPencereEkranaSigarVeDegerleriniGosterir)
 {
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1024, 768));
     EkranGezgini gezgin;
