@@ -24,6 +24,13 @@
 
 namespace kf {
 
+namespace {
+
+// "Firma Adı" among the grid's columns.
+constexpr int kFirmaAdiSutunu = 3;
+
+} // namespace
+
 TfrmFaturaSec::TfrmFaturaSec(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
 {
     setWindowTitle(QStringLiteral("Fatura Seçimi"));
@@ -79,7 +86,11 @@ TfrmFaturaSec::TfrmFaturaSec(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(d
                         QStringLiteral("Firma Adı"), QStringLiteral("Bey.Tescil No"), QStringLiteral("Fatura Tutarı"),
                         QStringLiteral("Açık/Kapalı")});
     Grid = KodGridiKur(this, model_);
-    Grid->horizontalHeader()->setStretchLastSection(true);
+    // Every column as wide as its texts; the firm's name takes the rest.
+    QHeaderView* baslik = Grid->horizontalHeader();
+    baslik->setStretchLastSection(false);
+    baslik->setSectionResizeMode(QHeaderView::ResizeToContents);
+    baslik->setSectionResizeMode(kFirmaAdiSutunu, QHeaderView::Stretch);
     ana->addWidget(Grid, 1);
 
     const SecimDugmeleri dugmeler = SecimDugmeleriKur(this, ana);
