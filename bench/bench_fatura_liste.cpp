@@ -3,9 +3,11 @@
 //   bench_fatura_liste [N]
 // start to the main window with its lists; (a) the list's SELECT executed and
 // stepped through with a bare QSqlQuery; (b) from choosing "Tüm yıl" to the
-// list showing its first rows with their display texts and the record count;
+// list showing its first rows with their display texts, and to the record
+// count showing in its box (the count may follow the first rows);
 // the longest stall of the event loop while the user scrolls the list; a
-// look-up by series and number; an e-Fatura saved with its number; the peak
+// look-up by series and number; an e-Fatura saved with its number (and the
+// same without the sync to disk, which leaves the sync alone); the peak
 // memory. The last line holds the list's figures in one line to compare runs.
 #include "bench_bos_ofis.h"
 #include "bench_fatura_liste_veri.h"
@@ -118,19 +120,25 @@ int main(int argc, char** argv)
 
     // The first "Tüm yıl" of the run finds a fresh heap; a later one reuses
     // the memory of the list it replaces. Both are shown.
-    auto tumYil = [&] {
+    auto tumYil = [&](double* sayiMs) {
         QElapsedTimer t;
         t.start();
         panel->DonemKutusu->setCurrentIndex(DonemTumYil);
         panel->Grid->viewport()->repaint();
-        return t.nsecsElapsed() / 1e6;
+        const double ilk = t.nsecsElapsed() / 1e6;
+        while (panel->KayitSayisi->text().isEmpty() && t.elapsed() < 600000)
+            app.processEvents();
+        *sayiMs = t.nsecsElapsed() / 1e6;
+        return ilk;
     };
-    const double b = tumYil();
-    std::printf("(b) \"Tüm yıl\" to first rows and count: %.1f ms, count %s, ratio %.2f (goal <= 1.5)\n", b,
-                qPrintable(panel->KayitSayisi->text()), b / a);
+    double sayiMs = 0;
+    const double b = tumYil(&sayiMs);
+    std::printf("(b) \"Tüm yıl\" to first rows: %.1f ms, to the count %.1f ms, count %s, ratio %.2f (goal <= 1.5)\n", b,
+                sayiMs, qPrintable(panel->KayitSayisi->text()), b / a);
     panel->DonemKutusu->setCurrentIndex(0);
-    const double b2 = tumYil();
-    std::printf("(b) again, after \"Son 7 gün\": %.1f ms, ratio %.2f\n", b2, b2 / a);
+    double sayiMs2 = 0;
+    const double b2 = tumYil(&sayiMs2);
+    std::printf("(b) again, after \"Son 7 gün\": %.1f ms, to the count %.1f ms, ratio %.2f\n", b2, sayiMs2, b2 / a);
 
     // The user pages through the list; the event loop must never stall long.
     double enUzun = 0;
@@ -174,23 +182,34 @@ int main(int argc, char** argv)
     // An e-Fatura saved with its number: the number taken, the row written
     // and the counter moved on in one write transaction.
     dm.ADOConnection1->exec(QStringLiteral("UPDATE FTSABIT SET EFATURAHARFGRUBU = 'EFA'"));
-    std::vector<double> kayitlar;
-    for (int i = 0; i < 21; ++i) {
-        QElapsedTimer t;
-        t.start();
-        FaturaNoAlKaydet(*dm.ADOConnection1, 1, yil, [&](const QString& seri, int no) {
-            dm.ADOConnection1->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO, FTFATURATARIHI, "
-                                                   "EFATURATYPE, FTIPTAL, FTKAPALI) VALUES (:S, :N, :T, 1, 0, 0)"),
-                                    {{QStringLiteral("S"), seri}, {QStringLiteral("N"), no},
-                                     {QStringLiteral("T"), QDateTime(QDate(yil, 6, 1), QTime(12, 0))}});
-        });
-        kayitlar.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::printf("e-Fatura saved with its number: %.2f ms (median of 21)\n", medyan(kayitlar));
+    auto kaydet = [&] {
+        std::vector<double> kayitlar;
+        for (int i = 0; i < 21; ++i) {
+            QElapsedTimer t;
+            t.start();
+            FaturaNoAlKaydet(*dm.ADOConnection1, 1, yil, [&](const QString& seri, int no) {
+                dm.ADOConnection1->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO, FTFATURATARIHI, "
+                                                       "EFATURATYPE, FTIPTAL, FTKAPALI) VALUES (:S, :N, :T, 1, 0, 0)"),
+                                        {{QStringLiteral("S"), seri}, {QStringLiteral("N"), no},
+                                         {QStringLiteral("T"), QDateTime(QDate(yil, 6, 1), QTime(12, 0))}});
+            });
+            kayitlar.push_back(t.nsecsElapsed() / 1e6);
+        }
+        return medyan(kayitlar);
+    };
+    const double kayit = kaydet();
+    std::printf("e-Fatura saved with its number: %.2f ms (median of 21, journal %s)\n", kayit,
+                qPrintable(dm.ADOConnection1->scalar(QStringLiteral("PRAGMA journal_mode")).toString()));
+    // The same without waiting for the disk: the difference is the commit's sync.
+    dm.ADOConnection1->exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    const double senkronsuz = kaydet();
+    dm.ADOConnection1->exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    std::printf("  the same without the sync to disk: %.2f ms (the sync alone: %.2f ms)\n", senkronsuz,
+                kayit - senkronsuz);
 
     const long bellek = tepeBellekMb();
     std::printf("peak memory: %ld MB\n", bellek);
-    std::printf("first-rows-ms=%.1f count-ms=%.1f peak-mb=%ld scroll-stall-ms=%.1f\n", b, b, bellek, enUzun);
+    std::printf("first-rows-ms=%.1f count-ms=%.1f peak-mb=%ld scroll-stall-ms=%.1f\n", b, sayiMs, bellek, enUzun);
 
     w.GirisEkrani = nullptr;
     return 0;

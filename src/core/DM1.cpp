@@ -1,4 +1,5 @@
 #include "core/DM1.h"
+#include "core/schema/SchemaUpgrade.h"
 
 #include "core/helpers/YerelAyarlar.h"
 
@@ -23,6 +24,7 @@ int TKVCommand::Execute(const QString& sql, const QVariantMap& params)
 TDM1::TDM1(QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("DM1"));
+    schema::duzSiralamaSutunlariniBildir();
     if (!DM1)
         DM1 = this;
 }

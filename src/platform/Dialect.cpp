@@ -157,8 +157,14 @@ QString widthGuard(const QString& column, int tableId, const QString& test)
 
 QString createIndexPart(const QString& table, const QString& index, const QString& columns)
 {
+    // The server indexes no expression: a day of a date is served by the
+    // stored date.
+    static const QRegularExpression day(QStringLiteral(R"(\bcast\s*\(\s*\[?(\w+)\]?\s+as\s+date\s*\))"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QString stored = columns;
+    stored.replace(day, QStringLiteral("[\\1]"));
     return QStringLiteral(" CREATE NONCLUSTERED INDEX [") + index + QStringLiteral("] ON [dbo].[") + table
-        + QStringLiteral("] (") + columns + u')';
+        + QStringLiteral("] (") + stored + u')';
 }
 
 } // namespace
@@ -479,7 +485,9 @@ QString SqliteDialect::addColumnWithDefaultSql(const QString& table, int, const 
 
 QStringList SqliteDialect::createIndexSql(const QString& table, const QString& index, const QString& columns) const
 {
-    return {QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(index, table, columns)};
+    // A day of a date becomes SQLite's own date(), which the sqlite3 tool
+    // knows as well.
+    return {translateToSqlite(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(index, table, columns), false)};
 }
 
 QString SqliteDialect::nullRepairIndexSql(const QString& table, const QString& column) const

@@ -1,5 +1,7 @@
 #include "platform/SqlTranslate.h"
+#include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace kf {
 
@@ -159,23 +161,36 @@ QString rewriteCasts(const QString& s)
     return out;
 }
 
-// "SELECT [DISTINCT] TOP n …" of a simple statement → "SELECT [DISTINCT] … LIMIT n".
+// "SELECT [DISTINCT] TOP n …" of one statement (sub-queries in brackets
+// allowed) → "SELECT [DISTINCT] … LIMIT n".
 void rewriteTop(QList<Piece>& pieces)
 {
     static const QRegularExpression top(QStringLiteral(R"(^(\s*SELECT\s+(?:DISTINCT\s+)?)TOP\s*(?:\(\s*(\d+)\s*\)|(\d+))\s+)"),
                                         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression select(QStringLiteral(R"(\bSELECT\b)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression word(QStringLiteral(R"(\b(?:SELECT|UNION|EXCEPT|INTERSECT)\b|[()])"),
+                                         QRegularExpression::CaseInsensitiveOption);
     if (pieces.isEmpty() || pieces[0].quoted)
         return;
     const auto m = top.match(pieces[0].text);
     if (!m.hasMatch())
         return;
     int selects = 0;
-    for (const Piece& p : pieces)
-        if (!p.quoted)
-            selects += int(p.text.count(select));
+    int depth = 0;
+    for (const Piece& p : pieces) {
+        if (p.quoted)
+            continue;
+        for (auto it = word.globalMatch(p.text); it.hasNext();) {
+            const QString w = it.next().captured(0);
+            if (w == QLatin1String("("))
+                ++depth;
+            else if (w == QLatin1String(")"))
+                --depth;
+            else if (depth == 0)
+                selects += w.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0 ? 1 : 2;
+        }
+    }
     if (selects != 1)
-        return; // sub-queries: leave the statement as it is
+        return; // a compound statement: leave it as it is
     const QString n = m.captured(2).isEmpty() ? m.captured(3) : m.captured(2);
     pieces[0].text.replace(0, m.capturedLength(), m.captured(1));
     // Put LIMIT before a trailing semicolon and blanks.
@@ -199,8 +214,33 @@ QString wordAt(const QString& s, qsizetype i)
     return s.mid(i, j - i);
 }
 
+QMutex plainColumnsLock;
+QSet<QString>& plainColumns()
+{
+    static QSet<QString> columns;
+    return columns;
+}
+
+// A term that sorts no text: a column holding numbers or dates, or a date
+// taken of a column ("date(X)" gives ISO text, whose order is the same
+// under either collation). Left without the collation, its order can come
+// from an index.
+bool sortsNoText(QStringView term)
+{
+    static const QRegularExpression shape(QStringLiteral(R"(^\s*(?:(date|datetime)\s*\(\s*)?\[?(?:\w+\]?\.\[?)?(\w+)\]?\s*(\))?\s*$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const auto m = shape.match(term.toString());
+    if (!m.hasMatch() || m.hasCaptured(1) != m.hasCaptured(3))
+        return false;
+    if (m.hasCaptured(1))
+        return true;
+    const QMutexLocker lock(&plainColumnsLock);
+    return plainColumns().contains(m.captured(2).toUpper());
+}
+
 // Where the collation goes in one ORDER BY term [from, to): after the
-// expression, before a closing ASC or DESC; -1 when the term names its own.
+// expression, before a closing ASC or DESC; -1 when the term names its own
+// or sorts no text.
 qsizetype collationPlace(const QString& s, qsizetype from, qsizetype to)
 {
     static const QRegularExpression collate(QStringLiteral(R"(\bCOLLATE\b)"), QRegularExpression::CaseInsensitiveOption);
@@ -225,11 +265,15 @@ qsizetype collationPlace(const QString& s, qsizetype from, qsizetype to)
     if (end == 0)
         return -1;
     const auto m = direction.match(term.left(end));
-    return from + (m.hasMatch() ? m.capturedStart() : end);
+    const qsizetype place = m.hasMatch() ? m.capturedStart() : end;
+    if (sortsNoText(QStringView(s).mid(from, place)))
+        return -1;
+    return from + place;
 }
 
-// Every ORDER BY term sorts text as the shared database's Turkish,
-// case-insensitive collation does; numbers are not text and keep their order.
+// Every ORDER BY term that sorts text sorts it as the shared database's
+// Turkish, case-insensitive collation does; numbers and dates keep their
+// plain order.
 QString collateOrderBy(const QString& s)
 {
     static const QString clauseEnds[] = {QStringLiteral("LIMIT"), QStringLiteral("OFFSET"), QStringLiteral("UNION"),
@@ -300,6 +344,13 @@ QString collateOrderBy(const QString& s)
 }
 
 } // namespace
+
+void addPlainOrderColumns(const QStringList& columns)
+{
+    const QMutexLocker lock(&plainColumnsLock);
+    for (const QString& c : columns)
+        plainColumns().insert(c.toUpper());
+}
 
 QString translateToSqlite(const QString& sql, bool turkishOrder)
 {

@@ -1,6 +1,7 @@
 #include "platform/TurkishText.h"
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace kf {
 
@@ -160,6 +161,30 @@ QString turkishUpper(const QString& text)
             out += QChar(u'I');
         else
             out += ch.toUpper();
+    }
+    return out;
+}
+
+QStringList turkishCaseSpellings(const QString& text, qsizetype limit)
+{
+    QStringList out{QString()};
+    for (const QChar ch : text) {
+        QString forms(ch);
+        if (ch.isLetter()) {
+            const QChar lower(char16_t(turkishLower(ch.unicode())));
+            const QString upper = turkishUpper(QString(lower));
+            for (const QChar other : {lower, upper.size() == 1 ? upper.at(0) : ch})
+                if (!forms.contains(other) && compareTurkish(QString(other), QString(ch)) == 0)
+                    forms += other;
+        }
+        if (out.size() * forms.size() > limit)
+            return {};
+        QStringList next;
+        next.reserve(out.size() * forms.size());
+        for (const QString& start : std::as_const(out))
+            for (const QChar f : forms)
+                next << start + f;
+        out = std::move(next);
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 namespace kf {
 
@@ -17,5 +18,11 @@ int compareTurkish(const QString& a, const QString& b);
 
 // Turkish capitals: i → İ, ı → I, every other letter as usual.
 QString turkishUpper(const QString& text);
+
+// Every spelling of `text` that differs from it only in letter case, the
+// Turkish way ("ıi" gives ıi, ıİ, Ii, Iİ), so that a search equal under the
+// collation can ask a plain index for each; empty when there would be more
+// than `limit`.
+QStringList turkishCaseSpellings(const QString& text, qsizetype limit);
 
 } // namespace kf

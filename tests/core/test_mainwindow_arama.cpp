@@ -8,6 +8,7 @@
 #include "core/mainwindow/ListePaneli.h"
 #include "core/mainwindow/TfrmMain.h"
 #include "platform/Connection.h"
+#include "TestBackEnd.h"
 #include "platform/ui/Messages.h"
 
 #include <QComboBox>
@@ -154,6 +155,41 @@ TEST_F(Arama, MetinAramalariParametreyleVeTurkceHarfDuyarsiz)
     }
     EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();
     EXPECT_EQ(id("SELECT COUNT(*) FROM FTFATURA"), 13);
+}
+
+// The e-invoice number is found by its index, as the collation compares: in
+// any letter case, with I and ı one letter and İ and i another.
+TEST_F(Arama, EFaturaNoHarfBuyuklugundenBagimsizIndeksleBulunur)
+{
+    const qint64 f5 = db.gonderilmemisEFatura;
+    c->exec(QStringLiteral("UPDATE FTFATURA SET EFATURAINVOICEID = 'EFI2024000000005' WHERE FTFATURAID = :ID"),
+            {{"ID", f5}});
+    const struct {
+        const char* yazilan;
+        bool bulunur;
+    } vakalar[] = {
+        {"EFI2024000000005", true}, {"efı2024000000005", true}, {"eFI2024000000005", true},
+        {"efi2024000000005", false}, {"EFİ2024000000005", false}, {"EFI202400000000", false},
+    };
+    for (const auto& v : vakalar) {
+        SCOPED_TRACE(v.yazilan);
+        EXPECT_EQ(ara(Liste::Fatura, QStringLiteral("e-Fatura No"), QString::fromUtf8(v.yazilan)),
+                  v.bulunur ? QList<qint64>{f5} : QList<qint64>{});
+    }
+}
+
+TEST_F(Arama, EFaturaNoAramasiTabloyuOkumaz)
+{
+    KF_SKIP_ON_SQLSERVER("reads the embedded file's query plan");
+    ara(Liste::Fatura, QStringLiteral("e-Fatura No"), QStringLiteral("efa2024000000005"));
+    const QString sql = db.dm->AQFaturaListe->sql();
+    QStringList plan;
+    QSqlQuery q = c->query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+    while (q.next())
+        plan << q.value(3).toString();
+    const QString metin = plan.join(u'|');
+    EXPECT_TRUE(metin.contains(QLatin1String("EFATURAINVOICEID_IDX")) && !metin.contains(QLatin1String("SCAN FTFATURA")))
+        << sql.toStdString() << "\n" << metin.toStdString();
 }
 
 // Number searches: found, not found, and anything but digits refused with a

@@ -240,7 +240,12 @@ TEST(YeniKullanici, RunCommandEndsAtTheLoginOnTheDemoAndASecondStartReusesIt)
         EXPECT_EQ(ayar.value(QStringLiteral("Database/Driver")).toString(), QStringLiteral("SQLITE"));
         EXPECT_EQ(ayar.value(QStringLiteral("Database/Database")).toString(), db);
     }
-    EXPECT_EQ(QDir(veri).entryList({QStringLiteral("*.db*")}, QDir::Files), QStringList{QStringLiteral("kelvofatura.db")});
+    // (Beside it its writers' queue; and, the program being ended by a signal,
+    // its log and the log's index may remain for its next start to take in.)
+    QStringList dosyalar = QDir(veri).entryList({QStringLiteral("*.db*")}, QDir::Files);
+    for (const char* ek : {"-wal", "-shm", "-queue"})
+        dosyalar.removeAll(QStringLiteral("kelvofatura.db") + QLatin1String(ek));
+    EXPECT_EQ(dosyalar, QStringList{QStringLiteral("kelvofatura.db")});
     ilk = durum(db);
     ilkDugum = dugum(db);
     EXPECT_TRUE(ilk.satirlar.contains(QStringLiteral("FTSABIT=1")));

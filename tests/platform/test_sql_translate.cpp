@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "platform/Dialect.h"
+#include "platform/SqlTranslate.h"
 
 namespace {
 
@@ -23,11 +24,13 @@ TEST(SqliteTranslate, RewritesSqlServerPieces)
          "WHERE D BETWEEN '2024-03-01 00:00:00' AND '2024-03-31 23:59:59'"},
         {"SELECT TOP 1 X FROM T WITH(NOLOCK) ORDER BY X DESC", "SELECT X FROM T ORDER BY X COLLATE TURKISH DESC LIMIT 1"},
         {"select distinct top (5) X from T;", "select distinct X from T LIMIT 5;"},
-        {"SELECT TOP 1 X FROM T WHERE Y IN (SELECT Y FROM U)", "SELECT TOP 1 X FROM T WHERE Y IN (SELECT Y FROM U)"},
+        {"SELECT TOP 1 X FROM T WHERE Y IN (SELECT Y FROM U) ORDER BY X", "SELECT X FROM T WHERE Y IN (SELECT Y FROM U) ORDER BY X COLLATE TURKISH LIMIT 1"},
+        {"SELECT TOP 1 X FROM T UNION SELECT Y FROM U", "SELECT TOP 1 X FROM T UNION SELECT Y FROM U"},
         {"ORDER BY cast(FTFATURATARIHI as date) DESC,EFATURATYPE ASC",
-         "ORDER BY date(FTFATURATARIHI) COLLATE TURKISH DESC,EFATURATYPE COLLATE TURKISH ASC"},
+         "ORDER BY date(FTFATURATARIHI) DESC,EFATURATYPE COLLATE TURKISH ASC"},
         // Every sort term takes the Turkish collation, inside sub-queries too,
-        // unless it names one of its own.
+        // unless it names one of its own or is a day (ISO text, the same order
+        // either way).
         {"SELECT A FROM T ORDER BY (SELECT ADRES.ADI FROM ADRES WITH(NOLOCK) WHERE ADRES.ADRESID = T.ADRESID) ",
          "SELECT A FROM T ORDER BY (SELECT ADRES.ADI FROM ADRES WHERE ADRES.ADRESID = T.ADRESID) COLLATE TURKISH "},
         {"SELECT * FROM (SELECT A FROM T ORDER BY A) X ORDER BY ADI,SUBE;",
@@ -41,6 +44,23 @@ TEST(SqliteTranslate, RewritesSqlServerPieces)
         {"SELECT 'WITH(NOLOCK) {ts ''x''} ISNULL(' FROM T WITH(NOLOCK)", "SELECT 'WITH(NOLOCK) {ts ''x''} ISNULL(' FROM T"},
         {"SELECT [cast(a as date)] FROM T", "SELECT [cast(a as date)] FROM T"},
         {"WITH X AS (SELECT 1 AS A) SELECT A FROM X", "WITH X AS (SELECT 1 AS A) SELECT A FROM X"},
+    };
+    kf::SqliteDialect d;
+    for (const Case& c : cases)
+        EXPECT_EQ(d.translate(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
+TEST(SqliteTranslate, SortTermsOnNumberColumnsKeepTheirPlainOrder)
+{
+    kf::addPlainOrderColumns({QStringLiteral("ftfaturano"), QStringLiteral("FTFATURAID")});
+    const Case cases[] = {
+        {"SELECT * FROM FTFATURA ORDER BY FTFATURANO DESC, F.FTFATURAID, [FTFATURANO] ASC, FTADI",
+         "SELECT * FROM FTFATURA ORDER BY FTFATURANO DESC, F.FTFATURAID, [FTFATURANO] ASC, FTADI COLLATE TURKISH"},
+        // An expression of a number column may give text: it keeps the collation.
+        {"SELECT * FROM T ORDER BY FTFATURANO + 1, ISNULL(FTFATURANO, 0) DESC",
+         "SELECT * FROM T ORDER BY FTFATURANO + 1 COLLATE TURKISH, IFNULL(FTFATURANO, 0) COLLATE TURKISH DESC"},
+        {"SELECT * FROM T ORDER BY cast(D as date), datetime(D) DESC",
+         "SELECT * FROM T ORDER BY date(D), datetime(D) DESC"},
     };
     kf::SqliteDialect d;
     for (const Case& c : cases)

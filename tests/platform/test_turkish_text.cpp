@@ -32,6 +32,33 @@ TEST(TurkishText, Order)
     EXPECT_EQ(turkishUpper(QStringLiteral("istanbul ılık ßç")), QStringLiteral("İSTANBUL ILIK ßÇ"));
 }
 
+// Every spelling the collation holds equal, and only those.
+TEST(TurkishText, CaseSpellings)
+{
+    const auto sorted = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    const struct {
+        const char* text;
+        QStringList spellings;
+    } cases[] = {
+        {"ıi", {"Ii", "Iİ", "ıi", "ıİ"}},
+        {"Ab1-", {"AB1-", "Ab1-", "aB1-", "ab1-"}},
+        {"çé", {"ÇÉ", "Çé", "çÉ", "çé"}},
+        {"2024 ß", {"2024 ß"}},
+        {"", {""}},
+    };
+    for (const auto& c : cases) {
+        const QStringList got = turkishCaseSpellings(QString::fromUtf8(c.text), 64);
+        EXPECT_EQ(sorted(got), sorted(c.spellings)) << c.text;
+        for (const QString& s : got)
+            EXPECT_EQ(compareTurkish(s, QString::fromUtf8(c.text)), 0) << s.toStdString();
+    }
+    EXPECT_EQ(turkishCaseSpellings(QStringLiteral("EFA2024000000001"), 8).size(), 8);
+    EXPECT_TRUE(turkishCaseSpellings(QStringLiteral("EFAT2024000000001"), 8).isEmpty());
+}
+
 // Lists sort and search boxes find as on the shared database.
 TEST(TurkishText, EmbeddedDatabaseSortsAndSearchesTheTurkishWay)
 {

@@ -2,6 +2,7 @@
 
 #include "core/helpers/YerelAyarlar.h"
 #include "platform/Dialect.h"
+#include "platform/TurkishText.h"
 
 #include <QRegularExpression>
 
@@ -50,6 +51,23 @@ public:
         p_.insert(ad, deger);
         return QStringLiteral("%1 = :%2 COLLATE Turkish_CI_AS").arg(sutun, ad);
     }
+    // The same comparison as a probe of the column's plain index: the value
+    // in every letter case it may be stored in. The embedded file's
+    // collation is the program's own, and no index there may depend on it.
+    // (A value with too many letters to spell out is compared as above.)
+    QString kodEsit(const QString& sutun, const QString& ad, const QString& deger)
+    {
+        const QStringList yazimlar = turkishCaseSpellings(deger, kEnCokYazim);
+        if (yazimlar.isEmpty())
+            return metinEsit(sutun, ad, deger);
+        QStringList yerler;
+        for (qsizetype i = 0; i < yazimlar.size(); ++i) {
+            const QString yer = ad + QString::number(i);
+            p_.insert(yer, yazimlar[i]);
+            yerler << u':' + yer;
+        }
+        return QStringLiteral("%1 IN (%2)").arg(sutun, yerler.join(QStringLiteral(", ")));
+    }
     QString esit(const QString& sutun, const QString& ad, const QVariant& deger)
     {
         p_.insert(ad, deger);
@@ -76,6 +94,7 @@ public:
     }
 
 private:
+    static constexpr qsizetype kEnCokYazim = 64;
     const Dialect& d_;
     QVariantMap& p_;
 };
@@ -190,6 +209,12 @@ AramaSonucu AramaOlustur(const ListeTanimi& t, const AramaKutulari& k, const Lis
             kosul = QStringLiteral("%1 IN (SELECT %1 FROM %2 WITH(NOLOCK) WHERE %3)")
                         .arg(anahtar, QString::fromLatin1(a->yanTablo), kosul);
         }
+        break;
+
+    case AramaDegeri::Kod:
+        if (t1.isEmpty())
+            return {};
+        kosul = yaz.kodEsit(sutun, QStringLiteral("ARA"), t1);
         break;
 
     case AramaDegeri::Tarih: {

@@ -50,7 +50,7 @@ std::vector<ListeTanimi> tanimlar()
                       {"Fatura Durum", "EFATURASTATUSSTR"},
                       {"PDF", "EFATURAPDFVAR"}},
          .aramalar = {{"Fatura Seri/No", "Fatura Seri", D::SeriNo, "FTFATURASERI"},
-                      {"e-Fatura No", "e-Fatura No", D::Metin, "EFATURAINVOICEID"},
+                      {"e-Fatura No", "e-Fatura No", D::Kod, "EFATURAINVOICEID"},
                       {"Beyanname Dosya Yıl/No", "Dosya Yıl", D::DosyaYilNo, "FTDOSYAYIL"},
                       {"Beyanname Tescil No", "Tescil No", D::Metin, "FTTESCILNO"},
                       {"Firma Referans", "Firma Referans", D::Metin, "FIRMAREFERANSNO", "FTFIRMAREFERANS", true},

@@ -31,6 +31,7 @@ struct SutunTanimi {
 enum class AramaDegeri {
     Sayi,       // a whole number: the column equals it
     Metin,      // a text: the column equals it, letter case aside
+    Kod,        // the same, for a short code whose column has an index that must serve it
     Tarih,      // a date: the column falls on that day
     SeriNo,     // invoices: series and number, or series and a number range within the tab's year
     DosyaYilNo, // invoices: customs file year and/or number

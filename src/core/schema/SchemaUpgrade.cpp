@@ -2,10 +2,14 @@
 
 #include "core/schema/UpgradeSteps.h"
 #include "core/schema/VarsayilanSatirlar.h"
+#include "core/schema/SchemaTables.h"
 #include "platform/Connection.h"
+#include "platform/SqlTranslate.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QSet>
+#include <mutex>
 #include <optional>
 
 namespace kf::schema {
@@ -152,8 +156,30 @@ void SchemaUpgrader::IndexOlustur(const QString& table, const QString& index, co
     m_snapshot.noteIndex(table, name);
 }
 
+void duzSiralamaSutunlariniBildir()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        QSet<QString> metin, duz;
+        const auto not_ = [&](const QString& ad, ColType tur) {
+            const bool yazi = tur == ColType::Varchar || tur == ColType::NVarchar || tur == ColType::Char ||
+                              tur == ColType::Text || tur == ColType::NText;
+            (yazi ? metin : duz).insert(ad.toUpper());
+        };
+        for (const TableDef& t : programTablolari())
+            for (const ColumnDef& c : t.columns)
+                not_(c.name, c.type.type);
+        for (const UpgradeStep& s : yukseltmeAdimlari())
+            for (const ColumnChange& c : s.columns)
+                not_(c.column, c.type.type);
+        duz -= metin;
+        addPlainOrderColumns(QStringList(duz.begin(), duz.end()));
+    });
+}
+
 void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options)
 {
+    duzSiralamaSutunlariniBildir();
     // The embedded database runs the whole list as one write transaction: one
     // disk sync instead of one per statement, and a second program starting on
     // the same file waits instead of racing. On the shared server every

@@ -31,6 +31,11 @@ struct SchemaUpgradeOptions {
 // the list. A table that does not exist turns its steps into no-ops.
 void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options = {});
 
+// Tells the embedded database's translator which columns hold numbers or
+// dates in every table (and upgrade step) that has them: its sort terms on
+// those keep their plain order, which an index can serve. Once per process.
+void duzSiralamaSutunlariniBildir();
+
 // The column and index routines of the list, usable one by one. They work on
 // the snapshot given at construction and keep it up to date. Statements go to
 // the connection, or to `execute` when one is given (to see what would run).

@@ -1,4 +1,5 @@
 #include "core/schema/TablolariOlustur.h"
+#include "core/schema/SchemaUpgrade.h"
 
 #include "core/schema/SchemaDdl.h"
 #include "core/schema/SchemaSnapshot.h"
@@ -57,6 +58,7 @@ QStringList tablolariOlustur(Connection& db, const QList<TableDef>& tables)
 
 QStringList TablolariOlustur(Connection& db)
 {
+    duzSiralamaSutunlariniBildir();
     return tablolariOlustur(db, programTablolari());
 }
 

@@ -290,6 +290,25 @@ const StepSpec kSteps[] = {
       "SERINO_IDX [FTFATURASERI] ASC, [FTFATURANO] ASC; EFATURAINVOICEID_IDX [EFATURAINVOICEID] ASC"},
     {Indeksler, "FTVIRMAN",  // 104
       "SIRANO_IDX [FTVSIRANO] ASC"},
+    // The lists read their rows page by page in the order of their sort box;
+    // each order on numbers and dates has an index that gives it without a
+    // sort. The invoices' first order (day, kind ascending, number) runs
+    // both ways with the kind ascending, hence two indexes. The day is an
+    // expression on the embedded file; the server indexes the stored date.
+    {Indeksler, "FTFATURA",  // 105
+      "GUN_IDX cast(FTFATURATARIHI as date) ASC, [EFATURATYPE] ASC, [FTFATURANO] ASC; "
+      "GUNTERS_IDX cast(FTFATURATARIHI as date) ASC, [EFATURATYPE] DESC, [FTFATURANO] ASC; "
+      "FATURANO_IDX [FTFATURANO] ASC"},
+    {Indeksler, "FTTAHSILMAKBUZU",  // 106
+      "SIRANO_IDX [FTTAHSILMAKBUZUSIRANO] ASC"},
+    {Indeksler, "FTTEDIYEMAKBUZU",  // 107
+      "SIRANO_IDX [FTTEDIYEMAKBUZUSIRANO] ASC"},
+    {Indeksler, "FTGIDERFATURASI",  // 108
+      "TARIH_IDX [FATURATARIHI] ASC"},
+    {Indeksler, "FTODEMEMAKBUZU",  // 109
+      "TARIH_IDX [TARIHI] ASC"},
+    {Indeksler, "FTGIDERFISI",  // 110
+      "TARIH_IDX [FISTARIHI] ASC"},
 };
 
 UpgradeStep buildStep(int number, const StepSpec& spec)

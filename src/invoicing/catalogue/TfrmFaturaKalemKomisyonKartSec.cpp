@@ -2,11 +2,10 @@
 
 #include "core/DM1.h"
 #include "core/helpers/GridAra.h"
-#include "core/helpers/BuyukHarfYazim.h"
+#include "core/picklist/AramaSatiri.h"
 #include "invoicing/catalogue/KatalogArayuzu.h"
 #include "platform/Dataset.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,29 +26,13 @@ TfrmFaturaKalemKomisyonKartSec::TfrmFaturaKalemKomisyonKartSec(QWidget* parent)
     Grid = KatalogIzgarasi(qry_, {QStringLiteral("ADI"), QStringLiteral("VERGINO")},
                            {QStringLiteral("Firma Adı"), QStringLiteral("Vergi No")}, this);
     ana->addWidget(Grid, 1);
-    auto* arama = new QHBoxLayout;
-    EditAra = new QLineEdit(this);
-    BuyukHarfYaz(EditAra);
-    arama->addWidget(EditAra, 1);
-    auto* arastir = KatalogDugmesi(QStringLiteral("&Araştır"), this);
-    auto* sonraki = KatalogDugmesi(QStringLiteral("S&onraki"), this);
-    arama->addWidget(arastir);
-    arama->addWidget(sonraki);
-    ana->addLayout(arama);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    BtnSec = KatalogDugmesi(QStringLiteral("&SEÇ"), this);
-    BtnSec->setDefault(true);
-    BtnKapat = KatalogDugmesi(QStringLiteral("&Kapat"), this);
-    dugmeler->addWidget(BtnSec);
-    dugmeler->addWidget(BtnKapat);
-    ana->addLayout(dugmeler);
+    EditAra = AramaSatiriKur(this, ana, [this](const QString&, bool bastan) { ara(bastan); }).metin;
+    const SecimDugmeleri dugmeler = SecimDugmeleriKur(this, ana);
+    BtnSec = dugmeler.sec;
+    BtnKapat = dugmeler.kapat;
     connect(BtnSec, &QPushButton::clicked, this, &TfrmFaturaKalemKomisyonKartSec::SecClick);
     connect(Grid, &QTableView::doubleClicked, this, &TfrmFaturaKalemKomisyonKartSec::SecClick);
     connect(BtnKapat, &QPushButton::clicked, this, &QDialog::reject);
-    connect(EditAra, &QLineEdit::textEdited, this, [this] { ara(true); });
-    connect(arastir, &QPushButton::clicked, this, [this] { ara(true); });
-    connect(sonraki, &QPushButton::clicked, this, [this] { ara(false); });
     resize(560, 420);
 }
 

@@ -3,7 +3,7 @@
 #include "core/DM1.h"
 #include "core/helpers/GridAra.h"
 #include "core/lookup/VeritabaniAramalari.h"
-#include "core/helpers/BuyukHarfYazim.h"
+#include "core/picklist/AramaSatiri.h"
 #include "core/mainwindow/MainKomutlari.h"
 #include "invoicing/catalogue/KatalogArayuzu.h"
 #include "invoicing/catalogue/KomisyonKarti.h"
@@ -79,15 +79,7 @@ TfrmFaturaKalemleri::TfrmFaturaKalemleri(QWidget* parent)
                            this);
     ana->addWidget(Grid, 1);
 
-    auto* arama = new QHBoxLayout;
-    EditAra = new QLineEdit(this);
-    BuyukHarfYaz(EditAra);
-    auto* arastir = KatalogDugmesi(QStringLiteral("&Araştır"), this);
-    auto* sonraki = KatalogDugmesi(QStringLiteral("S&onraki"), this);
-    arama->addWidget(EditAra, 1);
-    arama->addWidget(arastir);
-    arama->addWidget(sonraki);
-    ana->addLayout(arama);
+    EditAra = AramaSatiriKur(this, ana, [this](const QString&, bool bastan) { ara(bastan); }).metin;
 
     auto* dugmeler = new QHBoxLayout;
     BtnYeni = KatalogDugmesi(QStringLiteral("&Yeni (F6)"), this, Qt::Key_F6);
@@ -125,9 +117,6 @@ TfrmFaturaKalemleri::TfrmFaturaKalemleri(QWidget* parent)
     connect(Grid, &QTableView::doubleClicked, this, &TfrmFaturaKalemleri::GuncelleClick);
     connect(BtnSil, &QPushButton::clicked, this, &TfrmFaturaKalemleri::SilClick);
     connect(BtnKapat, &QPushButton::clicked, this, &QDialog::accept);
-    connect(EditAra, &QLineEdit::textEdited, this, [this] { ara(true); });
-    connect(arastir, &QPushButton::clicked, this, [this] { ara(true); });
-    connect(sonraki, &QPushButton::clicked, this, [this] { ara(false); });
 
     RadioGenel->setChecked(true);
     firmaDugmeleri(false);

@@ -20,9 +20,15 @@ class MoneyEdit : public QLineEdit {
 public:
     explicit MoneyEdit(QWidget* parent = nullptr);
 
-    // Digits after the decimal separator, 0..4 (the field's column).
+    // Digits after the decimal separator, 0..4 (the field's column). A digit
+    // beyond them is refused as it is typed or pasted, never rounded away.
     void setDecimals(int decimals);
     int decimals() const { return m_decimals; }
+
+    // Whether a minus can be typed; off by default, since most amounts can
+    // never be below zero. A negative amount already stored still shows.
+    void setNegativeAllowed(bool allowed) { m_negativeAllowed = allowed; }
+    bool negativeAllowed() const { return m_negativeAllowed; }
 
     // The largest amount the edit must show whole (its column's; Money's
     // largest until told): the edit is never narrower than that amount's
@@ -61,6 +67,7 @@ private:
     void takeTyped(const QString& text);
 
     int m_decimals = 2;
+    bool m_negativeAllowed = false;
     std::optional<Money> m_value;
     std::optional<Money> m_largest;
     // The width limits the screen asked for, and those the edit gave itself.
