@@ -24,13 +24,6 @@
 
 namespace kf {
 
-namespace {
-
-// "Firma Adı" among the grid's columns.
-constexpr int kFirmaAdiSutunu = 3;
-
-} // namespace
-
 TfrmFaturaSec::TfrmFaturaSec(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
 {
     setWindowTitle(QStringLiteral("Fatura Seçimi"));
@@ -86,11 +79,7 @@ TfrmFaturaSec::TfrmFaturaSec(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(d
                         QStringLiteral("Firma Adı"), QStringLiteral("Bey.Tescil No"), QStringLiteral("Fatura Tutarı"),
                         QStringLiteral("Açık/Kapalı")});
     Grid = KodGridiKur(this, model_);
-    // Every column as wide as its texts; the firm's name takes the rest.
-    QHeaderView* baslik = Grid->horizontalHeader();
-    baslik->setStretchLastSection(false);
-    baslik->setSectionResizeMode(QHeaderView::ResizeToContents);
-    baslik->setSectionResizeMode(kFirmaAdiSutunu, QHeaderView::Stretch);
+    Grid->horizontalHeader()->setStretchLastSection(true);
     ana->addWidget(Grid, 1);
 
     const SecimDugmeleri dugmeler = SecimDugmeleriKur(this, ana);
