@@ -1,5 +1,7 @@
 #include "platform/MoneyText.h"
 
+#include <limits>
+
 namespace kf {
 
 QString moneyToLocaleText(Money amount, int decimals, const QLocale& locale)
@@ -58,6 +60,21 @@ std::optional<Money> moneyFromLocaleText(QStringView text, const QLocale& locale
     if (!digits)
         return std::nullopt;
     return Money::parse(plain);
+}
+
+Money largestMoney(int precision, int scale)
+{
+    scale = std::clamp(scale, 0, 4);
+    qint64 step = 1; // one unit of the last decimal, in Money's raw units
+    for (int i = scale; i < 4; ++i)
+        step *= 10;
+    const int whole = precision - scale;
+    if (precision <= 0 || whole >= 15)
+        return Money::fromRaw(std::numeric_limits<qint64>::max() / step * step);
+    qint64 units = 1; // 10^(whole + scale) steps
+    for (int i = 0; i < whole + scale; ++i)
+        units *= 10;
+    return Money::fromRaw((units - 1) * step);
 }
 
 } // namespace kf

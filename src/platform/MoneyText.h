@@ -20,4 +20,9 @@ QString moneyToLocaleText(Money amount, int decimals, const QLocale& locale = QL
 // nullopt for empty text, anything else, or an amount too large to hold.
 std::optional<Money> moneyFromLocaleText(QStringView text, const QLocale& locale = QLocale());
 
+// The largest amount a numeric(precision, scale) column holds, as far as Money
+// holds it: (6,2) → 9999.99; (18,2) → 922337203685477.58, Money's largest at
+// two decimals. A precision of 0 stands for any column.
+Money largestMoney(int precision, int scale);
+
 } // namespace kf

@@ -14,6 +14,7 @@
 #include "platform/Connection.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/EditRoom.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MoneyEdit.h"
 #include "platform/ui/SlotRowModel.h"
@@ -218,4 +219,34 @@ TEST_F(BinderEkraniTest, FreeLineSlotsAreOneTableOfSuffixes)
               QStringLiteral("Ardiye"));
     ds().next();
     EXPECT_TRUE(satirlar.data(satirlar.index(2, 0)).toString().isEmpty());
+}
+
+// An amount edit that a screen made narrow (a rate's seven characters) still
+// shows the largest amount of the column it is bound to whole, and no more
+// room than that column needs.
+TEST_F(BinderEkraniTest, AnAmountEditIsAsWideAsItsColumnsLargestAmount)
+{
+    QWidget ekran;
+    auto* l = new QVBoxLayout(&ekran);
+    MoneyEdit* tutar = new MoneyEdit;
+    MoneyEdit* oran = new MoneyEdit;
+    for (MoneyEdit* e : {tutar, oran}) {
+        e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('N')) * 7 + 14);
+        l->addWidget(e);
+    }
+    Binder b(ds(), &ekran);
+    b.bind(tutar, QStringLiteral("FTFATURATUTARI"));
+    b.bind(oran, QStringLiteral("FTSTOPAJORAN"));
+    goster(ekran);
+
+    const QString enBuyuk = QStringLiteral("922.337.203.685.477,58");
+    EXPECT_EQ(tutar->largestText(), enBuyuk);
+    EXPECT_EQ(oran->largestText(), QStringLiteral("9.999,99"));
+    EXPECT_GE(tutar->width(), widthToShow(tutar, enBuyuk));
+    EXPECT_GE(oran->width(), widthToShow(oran, QStringLiteral("9.999,99")));
+    EXPECT_LT(oran->width(), widthToShow(oran, enBuyuk));
+    // Typed, a fourteen-digit amount shows from its first digit.
+    tutar->setValue(Money::parse(u"12345678901234.56"));
+    EXPECT_EQ(tutar->text(), QStringLiteral("12.345.678.901.234,56"));
+    EXPECT_GE(textRoom(tutar), tutar->fontMetrics().horizontalAdvance(tutar->text()) + 1);
 }

@@ -40,3 +40,16 @@ TEST(MoneyText, TypedTextIsReadExactlyOrRefused)
         }
     }
 }
+
+TEST(MoneyText, LargestAmountOfAColumnStopsAtWhatMoneyHolds)
+{
+    struct Case { int precision, scale; const char* text; };
+    const Case cases[] = {
+        {6, 2, "9.999,99"},          {5, 0, "99.999"},   {16, 2, "99.999.999.999.999,99"},
+        {17, 2, "922.337.203.685.477,58"}, {18, 2, "922.337.203.685.477,58"}, {0, 2, "922.337.203.685.477,58"},
+        {18, 4, "99.999.999.999.999,9999"}, {19, 4, "922.337.203.685.477,5807"}, {18, 0, "922.337.203.685.477"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(moneyToLocaleText(largestMoney(c.precision, c.scale), c.scale, tr), QString::fromLatin1(c.text))
+            << c.precision << ',' << c.scale;
+}

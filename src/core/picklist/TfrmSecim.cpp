@@ -78,7 +78,6 @@ TfrmSecim::TfrmSecim(QWidget* parent)
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->setStretchLastSection(true);
     model_->followSelection(grid_->selectionModel());
     ana->addWidget(grid_, 1);
 
@@ -216,8 +215,21 @@ void TfrmSecim::sutunlariDuzenle()
         basliklar << baslik;
     }
     model_->setColumns(adlar, basliklar);
+    // Every column as wide as its texts; the name takes the rest of the
+    // width (the last column when there is no name).
+    QHeaderView* baslik = grid_->horizontalHeader();
+    int genis = int(adlar.size()) - 1;
     for (int i = 0; i < adlar.size(); ++i)
+        if (adlar.at(i).compare(QLatin1String("ADI"), Qt::CaseInsensitive) == 0)
+            genis = i;
+    baslik->setStretchLastSection(false);
+    for (int i = 0; i < adlar.size(); ++i) {
         grid_->setColumnHidden(i, adlar.at(i).compare(QLatin1String("ADRESID"), Qt::CaseInsensitive) == 0);
+        baslik->setSectionResizeMode(i, QHeaderView::Interactive);
+        grid_->resizeColumnToContents(i);
+    }
+    if (genis >= 0)
+        baslik->setSectionResizeMode(genis, QHeaderView::Stretch);
 }
 
 void TfrmSecim::konumlan()

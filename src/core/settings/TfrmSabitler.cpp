@@ -2,6 +2,7 @@
 
 #include "core/DM1.h"
 #include "core/helpers/BuyukHarfYazim.h"
+#include "core/helpers/EkranSigdir.h"
 #include "core/helpers/KlasorSecimi.h"
 #include "core/helpers/Sorgu.h"
 #include "core/lookup/VeritabaniAramalari.h"
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -44,6 +46,9 @@
 namespace kf {
 
 namespace {
+
+// Radio buttons on one line of an option group.
+constexpr int kSecenekSutunu = 4;
 
 const char* const kSekmeAdlari[] = {"Genel Değerler", "Belge Tipleri", "Firma Bilgileri", "Veri Çıkar Ayarlar",
                                     "e-Fatura && e-Arşiv"};
@@ -131,7 +136,7 @@ void TfrmSabitler::Yerlesim()
     KapatDugmesi = dugmeler.close;
     ana->addLayout(dugmeler.layout);
     connect(KaydetDugmesi, &QPushButton::clicked, this, &TfrmSabitler::Kaydet);
-    resize(820, 640);
+    resize(EkranGenisligineSigdir(820), EkranYuksekligineSigdir(640));
 }
 
 void TfrmSabitler::kaydirmaliEkle(QWidget* sayfa, const QString& baslik)
@@ -195,14 +200,18 @@ QWidget* TfrmSabitler::sekmeKur(int sekme)
         }
         case SabitKontrolu::Secenek: {
             auto* g = new QGroupBox(etiket, sayfa);
-            auto* h = new QHBoxLayout(g);
+            auto* h = new QGridLayout(g);
             auto* grup = new QButtonGroup(g);
+            // Long option lists wrap, so that the page (and the values beside
+            // the captions) stays within a small screen's width.
+            int i = 0;
             for (const SabitSecenegi& s : a.secenekler) {
                 auto* r = new QRadioButton(QString::fromUtf8(s.metin), g);
                 grup->addButton(r, s.kod);
-                h->addWidget(r);
+                h->addWidget(r, i / kSecenekSutunu, i % kSecenekSutunu);
+                ++i;
             }
-            h->addStretch(1);
+            h->setColumnStretch(kSecenekSutunu, 1);
             form->addRow(g);
             secenekler_.insert(sutun, grup);
             kontroller_.insert(sutun, g);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/MoneyText.h"
 #include "platform/ui/MoneyEdit.h"
 
 namespace kf {
@@ -59,6 +60,9 @@ void FaturaFormKurucu::buildLeadingRows(const form::Group& grup, QWidget* kutu, 
             tutar->setAlignment(Qt::AlignRight);
             // A free row below zero is a discount line of the invoice.
             tutar->setNegativeAllowed(true);
+            // As wide now as its column (numeric(18,2)) will make it when bound:
+            // the column titles take the widths of the edits as they are built.
+            tutar->setLargestValue(largestMoney(18, 2));
             s.tutar = tutar;
             hat->addWidget(tutar);
             if (g.bicim != SerbestSatirBicimi::Tam)

@@ -212,7 +212,8 @@ std::vector<Block> ortakBloklariKur()
                     button("SpeedButton34", "", SameLine),
                     text("EFATURAINVOICEID", "e-Fatura No (Reference)", ReadOnly, "DBEditEFaturaNo", 16),
                     text("EFATURAUUID", "e-Fatura ETTN (UUID)", ReadOnly | SameLine, "DBEditUUID", 36),
-                    integer("EFATURAPROVIDERID", "e-Fatura P.ID", ReadOnly, "DBEditProviderId"),
+                    // A bigint: nineteen digits.
+                    widened(integer("EFATURAPROVIDERID", "e-Fatura P.ID", ReadOnly, "DBEditProviderId"), 19),
                     text("EFATURASTATUSSTR", "e-Fatura Durum", ReadOnly | SameLine, "DBEditDurum", 30),
                     check("EARSIVELEKTRONIK", "ePosta", SameLine, "DBCheckBoxEPosta")}}}});
     b.push_back({"PanelDosya", "file row",

@@ -1,6 +1,7 @@
 #include "platform/ui/Binder.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/MoneyText.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MoneyEdit.h"
@@ -14,20 +15,28 @@ namespace kf {
 
 int moneyDecimalsOf(Dataset& ds, const Field& f)
 {
+    return moneyColumnOf(ds, f).decimals;
+}
+
+MoneyColumn moneyColumnOf(Dataset& ds, const Field& f)
+{
     if (ds.connection() && !ds.updateTable().isEmpty()) {
         for (const CatalogueColumn& c : ds.connection()->catalogueColumns(ds.updateTable()))
-            if (c.name.compare(f.name(), Qt::CaseInsensitive) == 0 && c.declaredType.contains(u','))
-                return std::clamp(c.scale, 0, 4);
+            if (c.name.compare(f.name(), Qt::CaseInsensitive) == 0 && c.declaredType.contains(u',')) {
+                const int decimals = std::clamp(c.scale, 0, 4);
+                return {decimals, largestMoney(c.precision, decimals)};
+            }
     }
+    int decimals = 2;
     const QString mask = f.displayFormat().section(u';', 0, 0);
     const qsizetype point = mask.indexOf(u'.');
     if (point >= 0) {
         int n = 0;
         for (qsizetype i = point + 1; i < mask.size() && (mask[i] == u'0' || mask[i] == u'#'); ++i)
             ++n;
-        return std::min(n, 4);
+        decimals = std::min(n, 4);
     }
-    return 2;
+    return {decimals, largestMoney(0, decimals)};
 }
 
 namespace {
@@ -173,8 +182,11 @@ void Binder::show(Binding& b)
     const bool hasRow = f && m_ds->isOpen() && (m_ds->isEditing() || m_ds->recNo() >= 0);
     applyReadOnly(b);
     if (auto* money = qobject_cast<MoneyEdit*>(w)) {
-        if (f)
-            money->setDecimals(moneyDecimalsOf(*m_ds, *f));
+        if (f) {
+            const MoneyColumn c = moneyColumnOf(*m_ds, *f);
+            money->setDecimals(c.decimals);
+            money->setLargestValue(c.largest);
+        }
         money->setValue(hasRow && !f->isNull() ? std::optional<Money>(f->asMoney()) : std::nullopt);
     } else if (auto* date = qobject_cast<DateEdit*>(w)) {
         if (f)

@@ -27,6 +27,7 @@
 #include <QString>
 #include <QVariant>
 #include <deque>
+#include "platform/Money.h"
 
 class QCheckBox;
 class QComboBox;
@@ -44,6 +45,13 @@ class MoneyEdit;
 // The digits a money field keeps: its column's scale, else what its display
 // format shows, else two.
 int moneyDecimalsOf(Dataset& ds, const Field& f);
+// Those digits and the largest amount the field's column holds (Money's
+// largest at those digits when the column is not known).
+struct MoneyColumn {
+    int decimals = 2;
+    Money largest;
+};
+MoneyColumn moneyColumnOf(Dataset& ds, const Field& f);
 
 // The codes of a coded column and their texts, in the order a combo box lists them.
 using ValueChoices = QList<QPair<QVariant, QString>>;

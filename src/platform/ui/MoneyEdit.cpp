@@ -1,5 +1,7 @@
 #include "platform/ui/MoneyEdit.h"
 #include "platform/MoneyText.h"
+#include "platform/ui/EditRoom.h"
+#include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
@@ -64,7 +66,69 @@ void MoneyEdit::setCalculator(Calculator c) { calculator() = std::move(c); }
 void MoneyEdit::setDecimals(int decimals)
 {
     m_decimals = std::clamp(decimals, 0, 4);
+    keepRoom();
     showValue();
+}
+
+void MoneyEdit::setLargestValue(Money amount)
+{
+    m_largest = amount;
+    keepRoom();
+}
+
+QString MoneyEdit::largestText() const
+{
+    return moneyToLocaleText(m_largest.value_or(largestMoney(0, m_decimals)), m_decimals);
+}
+
+QSize MoneyEdit::sizeHint() const
+{
+    QSize s = QLineEdit::sizeHint();
+    s.setWidth(std::max(s.width(), widthToShow(this, largestText())));
+    return s;
+}
+
+QSize MoneyEdit::minimumSizeHint() const
+{
+    QSize s = QLineEdit::minimumSizeHint();
+    s.setWidth(std::max(s.width(), widthToShow(this, largestText())));
+    return s;
+}
+
+// A width the screen fixed (or capped) below the largest amount's is widened
+// to it; limits the screen set since the last time are taken as its new ones.
+void MoneyEdit::keepRoom()
+{
+    if (minimumWidth() != m_givenMin)
+        m_askedMin = minimumWidth();
+    if (maximumWidth() != m_givenMax)
+        m_askedMax = maximumWidth();
+    const int needed = widthToShow(this, largestText());
+    const int givenMin = m_askedMin > 0 ? std::max(m_askedMin, needed) : 0;
+    const int givenMax = std::max(m_askedMax, needed);
+    if (needed == m_needed && givenMin == minimumWidth() && givenMax == maximumWidth())
+        return;
+    m_needed = needed;
+    m_givenMin = givenMin;
+    m_givenMax = givenMax;
+    setMinimumWidth(givenMin);
+    setMaximumWidth(givenMax);
+    updateGeometry();
+}
+
+void MoneyEdit::changeEvent(QEvent* e)
+{
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        keepRoom();
+}
+
+bool MoneyEdit::event(QEvent* e)
+{
+    // Polished before it first shows: a width the screen fixed by then counts.
+    if (e->type() == QEvent::Polish)
+        keepRoom();
+    return QLineEdit::event(e);
 }
 
 void MoneyEdit::setValue(std::optional<Money> amount)

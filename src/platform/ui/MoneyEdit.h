@@ -30,6 +30,15 @@ public:
     void setNegativeAllowed(bool allowed) { m_negativeAllowed = allowed; }
     bool negativeAllowed() const { return m_negativeAllowed; }
 
+    // The largest amount the edit must show whole (its column's; Money's
+    // largest until told): the edit is never narrower than that amount's
+    // text at its decimals, even where the screen fixed a smaller width.
+    void setLargestValue(Money amount);
+    QString largestText() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // nullopt: empty. Shown at the edit's decimals with grouping.
     std::optional<Money> value() const { return m_value; }
     void setValue(std::optional<Money> amount);
@@ -49,14 +58,24 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
+    void keepRoom();
     void showValue();
     void takeTyped(const QString& text);
 
     int m_decimals = 2;
     bool m_negativeAllowed = false;
     std::optional<Money> m_value;
+    std::optional<Money> m_largest;
+    // The width limits the screen asked for, and those the edit gave itself.
+    int m_askedMin = 0;
+    int m_askedMax = QWIDGETSIZE_MAX;
+    int m_givenMin = 0;
+    int m_givenMax = QWIDGETSIZE_MAX;
+    int m_needed = 0;
 };
 
 } // namespace kf

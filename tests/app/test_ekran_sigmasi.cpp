@@ -1,0 +1,240 @@
+// Every window the program opens, on a 1024 × 768 screen: the main window,
+// each screen its commands show (the document screens new and stored, the
+// invoice in each kind, the side tables, settings, reports), every page of
+// their tabs, and the pick lists behind their ">" buttons. Each must lie
+// inside the screen, and no edit may show fewer characters than its
+// column's largest value needs (numbers, amounts and dates; text edits that
+// scroll are listed). Pictures of all of them go to the build
+// folder's "ekranlar".
+#include "DemoVeritabani.h"
+#include "EkranSigmasi.h"
+#include "TestEkrani.h"
+
+#include "app/kayit/ProgramEkranlari.h"
+#include "core/DM1.h"
+#include "core/login/TfrmLogon.h"
+#include "core/mainwindow/ListePaneli.h"
+#include "core/mainwindow/TfrmMain.h"
+#include "core/settings/SabitleriYukle.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ScreenRegistry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QHash>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <deque>
+#include <gtest/gtest.h>
+
+KF_TEST_EKRANI(1024, 768);
+
+using namespace kf;
+using namespace kf::test;
+
+namespace {
+
+const QString kKlasor = QStringLiteral(KF_BINARY_DIR "/ekranlar");
+
+// Watches for the windows a command shows. Each new one is checked and
+// pictured, page by page; its ">" buttons are pressed one after another
+// (each pick list that opens is a new window in turn), then it is closed.
+class EkranGezgini : public QObject {
+public:
+    EkranGezgini()
+    {
+        QDir(kKlasor).removeRecursively();
+        QDir().mkpath(kKlasor);
+        connect(&zamanlayici_, &QTimer::timeout, this, &EkranGezgini::bak);
+        zamanlayici_.start(15);
+    }
+
+    QStringList hatalar;
+    QStringList metinler; // text edits narrower than their column: they scroll
+    QStringList gorulenler;
+
+    // Checks and pictures a window that is on screen now.
+    void incele(QWidget* w, const QString& ek = {})
+    {
+        QCoreApplication::processEvents();
+        const QString ad = QStringLiteral("%1-%2%3")
+                               .arg(++sayac_, 3, 10, QLatin1Char('0'))
+                               .arg(QString::fromLatin1(w->metaObject()->className()), ek);
+        gorulenler << ad;
+        w->grab().save(kKlasor + u'/' + ad + QStringLiteral(".png"));
+        hatalar << sigmayanlar(w);
+        metinler << sigmayanlar(w, true);
+        // Every page of every tab: each shows its own edits.
+        if (!ek.isEmpty())
+            return;
+        for (QTabWidget* t : w->findChildren<QTabWidget*>()) {
+            if (!t->isVisibleTo(w))
+                continue;
+            const int once = t->currentIndex();
+            for (int i = 0; i < t->count(); ++i) {
+                if (i == once || !t->isTabEnabled(i))
+                    continue;
+                t->setCurrentIndex(i);
+                incele(w, u'-' + t->tabText(i).remove(u'&').replace(u' ', u'_').replace(u'/', u'_'));
+            }
+            t->setCurrentIndex(once);
+        }
+    }
+
+private:
+    struct Adim {
+        QPointer<QWidget> pencere;
+        std::deque<QPointer<QAbstractButton>> secimler;
+        bool yolda = false; // a step was posted and has not come back
+    };
+
+    void bak()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        auto it = adimlar_.find(w);
+        // A window made where a closed one lay is a new one.
+        if (it == adimlar_.end() || !it->pencere) {
+            incele(w);
+            Adim a{w, {}, false};
+            // A pick list's own buttons open nothing new.
+            if (QString::fromLatin1(w->metaObject()->className()) != QLatin1String("kf::TfrmSecim"))
+                for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                    if (b->text() == QLatin1String(">") && b->isVisibleTo(w) && b->isEnabled())
+                        a.secimler.push_back(b);
+            it = adimlar_.insert(w, a);
+        }
+        Adim& a = *it;
+        if (a.yolda)
+            return;
+        a.yolda = true;
+        QPointer<QWidget> p = w;
+        // Outside this tick: a pick list runs its own loop until it closes.
+        QTimer::singleShot(0, this, [this, p] {
+            if (!p)
+                return;
+            Adim& a = adimlar_[p];
+            while (!a.secimler.empty() && !a.secimler.front())
+                a.secimler.pop_front();
+            if (!a.secimler.empty()) {
+                QPointer<QAbstractButton> b = a.secimler.front();
+                a.secimler.pop_front();
+                b->click();
+            } else if (auto* d = qobject_cast<QDialog*>(p.data())) {
+                d->reject();
+            } else {
+                p->close();
+            }
+            if (p)
+                adimlar_[p].yolda = false;
+        });
+    }
+
+    QTimer zamanlayici_;
+    QHash<QWidget*, Adim> adimlar_;
+    int sayac_ = 0;
+};
+
+class EkranSigmasi : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ProgramEkranlariniKaydet(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(ofis.kuruldu());
+        SabitleriYukle();
+        w = std::make_unique<TfrmMain>(ofis.dm());
+        auto* giris = new QTimer;
+        giris->setInterval(10);
+        QObject::connect(giris, &QTimer::timeout, [giris] {
+            auto* g = qobject_cast<TfrmLogon*>(QApplication::activeModalWidget());
+            if (!g)
+                return;
+            giris->stop();
+            giris->deleteLater();
+            QTest::keyClicks(g->kullaniciEdit(), QStringLiteral("demo"));
+            QTest::keyClicks(g->sifreEdit(), QStringLiteral("x"));
+            g->tamamDugmesi()->click();
+        });
+        giris->start();
+        ASSERT_TRUE(w->FormCreate()) << mesajlar.shown().join('|').toStdString();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+
+    DemoOfisi ofis;
+    ScriptedMessages mesajlar;
+    std::unique_ptr<TfrmMain> w;
+};
+
+TEST_F(EkranSigmasi, HerPencereEkranaSigarVeDegerleriniGosterir)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1024, 768));
+    EkranGezgini gezgin;
+    gezgin.incele(w.get());
+
+    // The lists' own commands: new, open (the list's first row) and search.
+    for (const ListeTanimi& t : ListeTanimlari()) {
+        w->ListeyeGec(t.liste);
+        if (t.liste == Liste::Fatura) {
+            // The kind is asked first; then a new invoice of each kind.
+            w->YeniBelge(t.liste);
+            for (int tur = 0; tur <= 2; ++tur) {
+                ofis.dm().SecilenYeniFaturaTipi = tur;
+                ofis.dm().SecilenYeniFaturaTemelTicari = 0;
+                ofis.dm().YeniFatura = true;
+                QVariantMap alanlar;
+                ScreenRegistry::instance().open(QStringLiteral("TfrmFatura"), w.get(), alanlar);
+            }
+        } else {
+            w->YeniBelge(t.liste);
+        }
+        w->BelgeAc(t.liste);
+        w->ListeAra(t.liste);
+    }
+    w->FaturaKesilmemisBeyannameler();
+    w->ListeyeGec(Liste::Fatura);
+    w->FaturaTipiDegistir();
+
+    // The side tables' page and the menus' screens, each once.
+    QSet<QString> acilan;
+    auto calistir = [&](QAction* a) {
+        QString ad = a->text().remove(u'&').remove(QStringLiteral("...")).trimmed();
+        if (ad.isEmpty() || !a->isEnabled() || a->menu() || acilan.contains(ad))
+            return;
+        acilan.insert(ad);
+        a->trigger();
+    };
+    w->SayfaKontrol->setCurrentWidget(w->findChild<QWidget*>(QStringLiteral("TablolarSayfasi")));
+    for (QToolButton* b : w->findChild<QWidget*>(QStringLiteral("TablolarSayfasi"))->findChildren<QToolButton*>())
+        if (b->defaultAction())
+            calistir(b->defaultAction());
+    emit w->DigerMenusu->aboutToShow();
+    for (QAction* a : w->DigerMenusu->actions())
+        calistir(a);
+    for (QAction* a : w->menuBar()->actions())
+        if (a->menu() && a->menu() != w->DigerMenusu && a->text().contains(QStringLiteral("Bilgi")))
+            for (QAction* b : a->menu()->actions())
+                calistir(b);
+
+    std::printf("[ ekranlar ] %lld pencere/sayfa: %s\n", qlonglong(gezgin.gorulenler.size()),
+                qPrintable(kKlasor));
+    if (!gezgin.metinler.isEmpty())
+        std::printf("[ ekranlar ] kaydırarak gösterilen metinler:\n%s\n", qPrintable(gezgin.metinler.join(u'\n')));
+    EXPECT_GE(gezgin.gorulenler.size(), 40) << gezgin.gorulenler.join(u'\n').toStdString();
+    EXPECT_TRUE(gezgin.hatalar.isEmpty()) << gezgin.hatalar.join(u'\n').toStdString();
+}
+
+} // namespace
