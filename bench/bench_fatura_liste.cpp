@@ -3,7 +3,8 @@
 //   bench_fatura_liste [N]
 // start to the main window with its lists; (a) the list's SELECT executed and
 // stepped through with a bare QSqlQuery; (b) from choosing "Tüm yıl" to the
-// list showing its first rows with their display texts and the record count;
+// list showing its first rows with their display texts, and to the record
+// count showing in its box (the count may follow the first rows);
 // the longest stall of the event loop while the user scrolls the list; a
 // look-up by series and number; an e-Fatura saved with its number (and the
 // same without the sync to disk, which leaves the sync alone); the peak
@@ -119,19 +120,25 @@ int main(int argc, char** argv)
 
     // The first "Tüm yıl" of the run finds a fresh heap; a later one reuses
     // the memory of the list it replaces. Both are shown.
-    auto tumYil = [&] {
+    auto tumYil = [&](double* sayiMs) {
         QElapsedTimer t;
         t.start();
         panel->DonemKutusu->setCurrentIndex(DonemTumYil);
         panel->Grid->viewport()->repaint();
-        return t.nsecsElapsed() / 1e6;
+        const double ilk = t.nsecsElapsed() / 1e6;
+        while (panel->KayitSayisi->text().isEmpty() && t.elapsed() < 600000)
+            app.processEvents();
+        *sayiMs = t.nsecsElapsed() / 1e6;
+        return ilk;
     };
-    const double b = tumYil();
-    std::printf("(b) \"Tüm yıl\" to first rows and count: %.1f ms, count %s, ratio %.2f (goal <= 1.5)\n", b,
-                qPrintable(panel->KayitSayisi->text()), b / a);
+    double sayiMs = 0;
+    const double b = tumYil(&sayiMs);
+    std::printf("(b) \"Tüm yıl\" to first rows: %.1f ms, to the count %.1f ms, count %s, ratio %.2f (goal <= 1.5)\n", b,
+                sayiMs, qPrintable(panel->KayitSayisi->text()), b / a);
     panel->DonemKutusu->setCurrentIndex(0);
-    const double b2 = tumYil();
-    std::printf("(b) again, after \"Son 7 gün\": %.1f ms, ratio %.2f\n", b2, b2 / a);
+    double sayiMs2 = 0;
+    const double b2 = tumYil(&sayiMs2);
+    std::printf("(b) again, after \"Son 7 gün\": %.1f ms, to the count %.1f ms, ratio %.2f\n", b2, sayiMs2, b2 / a);
 
     // The user pages through the list; the event loop must never stall long.
     double enUzun = 0;
@@ -202,7 +209,7 @@ int main(int argc, char** argv)
 
     const long bellek = tepeBellekMb();
     std::printf("peak memory: %ld MB\n", bellek);
-    std::printf("first-rows-ms=%.1f count-ms=%.1f peak-mb=%ld scroll-stall-ms=%.1f\n", b, b, bellek, enUzun);
+    std::printf("first-rows-ms=%.1f count-ms=%.1f peak-mb=%ld scroll-stall-ms=%.1f\n", b, sayiMs, bellek, enUzun);
 
     w.GirisEkrani = nullptr;
     return 0;

@@ -1,6 +1,8 @@
 #include "platform/Connection.h"
 #include "platform/SqliteFunctions.h"
+#include "platform/WriteQueue.h"
 #include <QAtomicInt>
+#include <QElapsedTimer>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -8,6 +10,7 @@
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlite3.h>
+#include <algorithm>
 #include <utility>
 
 namespace kf {
@@ -134,6 +137,7 @@ std::unique_ptr<Connection> Connection::openSqlite(const QString& file, bool cre
     // open and go when the last connection closes.
     c->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     c->exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    c->m_writeQueue = std::make_unique<WriteQueue>(file);
     for (const QString& sql : c->dialect().sessionSetup())
         c->exec(sql);
     return c;
@@ -242,6 +246,35 @@ const Connection::TableShape& Connection::shapeOf(const QString& table)
 const QList<CatalogueColumn>& Connection::catalogueColumns(const QString& table) { return shapeOf(table).columns; }
 
 const QList<QPair<QString, QString>>& Connection::tableColumns(const QString& table) { return shapeOf(table).declared; }
+
+int Connection::lockWaitMs() const { return m_commandTimeout > 0 ? m_commandTimeout * 1000 : kSqliteBusyMs; }
+
+void Connection::beginWriting(const QString& begin)
+{
+    if (!m_writeQueue || !m_sqlite) {
+        exec(begin);
+        return;
+    }
+    QElapsedTimer queued;
+    queued.start();
+    m_writeQueue->enter(lockWaitMs());
+    // The time in the queue counts against the wait for the lock.
+    sqlite3_busy_timeout(m_sqlite, int(std::max<qint64>(1, lockWaitMs() - queued.elapsed())));
+    try {
+        exec(begin);
+    } catch (...) {
+        sqlite3_busy_timeout(m_sqlite, lockWaitMs());
+        m_writeQueue->leave();
+        throw;
+    }
+    sqlite3_busy_timeout(m_sqlite, lockWaitMs());
+}
+
+void Connection::endWriting()
+{
+    if (m_writeQueue)
+        m_writeQueue->leave();
+}
 
 void Connection::setCommandTimeout(int seconds)
 {

@@ -17,6 +17,8 @@ class QSqlError;
 
 namespace kf {
 
+class WriteQueue;
+
 // A failed database call: the database's own message and the statement that
 // failed (never the parameter values, which may hold secrets).
 class DbError : public std::runtime_error {
@@ -99,6 +101,13 @@ private:
     const TableShape& shapeOf(const QString& table);
     QHash<QString, TableShape> m_tableColumns;
     int m_commandTimeout = 0;
+    // How long a statement waits for another workstation's lock, in ms.
+    int lockWaitMs() const;
+    // The write transaction's BEGIN, in turn with the other workstations on
+    // the embedded file, and the turn given on after its COMMIT or ROLLBACK.
+    void beginWriting(const QString& begin);
+    void endWriting();
+    std::unique_ptr<WriteQueue> m_writeQueue; // embedded file only
     friend class Transaction;
     friend class CommandTimeout;
     TransactionState m_transaction;

@@ -1,5 +1,6 @@
 #include "platform/Dataset.h"
 #include "platform/Connection.h"
+#include "platform/DatasetWindow.h"
 
 // The dataset's work is split by concern: DatasetFetch.cpp (open, close,
 // typing), DatasetFields.cpp (fields, cells, calculated fields),

@@ -21,6 +21,7 @@ namespace kf {
 class Connection;
 class DbError;
 class Dataset;
+class DatasetWindow;
 
 enum class FieldType { Integer, String, Money, Decimal, DateTime, Boolean, Blob, Memo, WideMemo };
 
@@ -143,7 +144,11 @@ public:
     // (a value typed and then put back is no change).
     bool isModified() const;
 
-    int recordCount() const { return int(m_rows.size()); }
+    // Every row of the result; a windowed list counts them first (see setWindow).
+    int recordCount() const;
+    // The rows placed so far, without counting: all of them, or a windowed
+    // list's first page until its count comes (rowsAppended).
+    int knownRecordCount() const { return int(m_rows.size()); }
     int recNo() const { return m_cur; }
     void setRecNo(int row);
     void first();
@@ -220,6 +225,16 @@ public:
     // Exact match (case-sensitive for text) from the first row; moves there.
     bool locate(const QString& column, const QVariant& value);
 
+    // A list that keeps only the rows around those in use (platform/
+    // DatasetWindow.h): while the dataset's SQL is the one the window was made
+    // for, open() reads the first page only and the other rows are read page
+    // by page when a cell of theirs is first asked for. nullptr (or another
+    // SQL) reads every row at open().
+    void setWindow(std::unique_ptr<DatasetWindow> window);
+    DatasetWindow* window() const { return m_window.get(); }
+    // The window pages the rows now open.
+    bool isWindowed() const { return m_windowed; }
+
     // Cells by row for views, in the canonical form (see Field; date-times as
     // wall-clock values with a UTC spec); calculated cells are computed on
     // first use. The current row shows the edit buffer while editing.
@@ -246,9 +261,13 @@ signals:
     void rowInserted(int row);
     void rowAboutToBeRemoved(int row);
     void rowRemoved(int row);
+    // A windowed list's count placed the rows after its first page.
+    void rowsAboutToBeAppended(int first, int last);
+    void rowsAppended();
 
 private:
     friend class Field;
+    friend class DatasetWindow;
     using Row = std::vector<QVariant>;
     // A fetched row stays packed; it is unpacked into cells (with room for the
     // calculated fields) while it is read as the current or a calculated row.
@@ -276,8 +295,14 @@ private:
     void requireOpen(const char* what) const;
     void moveTo(int row, bool eof, bool bof);
     void buildFields(const std::vector<ColumnInfo>& columns, std::vector<int>& columnOfField);
-    std::vector<Slot> fetchWithQuery();
-    std::vector<Slot> fetchFromSqlite();
+    void mapFields(const std::vector<ColumnInfo>& columns, std::vector<int>& columnOfField, bool typeFields);
+    // Rows of `sql`; `typeFields` (re)builds the fields from its columns,
+    // otherwise the rows are read into the fields there are.
+    std::vector<Slot> fetchWithQuery(const QString& sql, const QVariantMap& params, bool typeFields);
+    std::vector<Slot> fetchFromSqlite(const QString& sql, const QVariantMap& params, bool typeFields);
+    std::vector<Slot> fetch(const QString& sql, const QVariantMap& params, bool typeFields);
+    // The slot of a row, read by the window first when it is not in memory.
+    Slot& slotAt(int row);
     // Whose column declarations type the fields the driver tells nothing about.
     QString columnTypeTable() const;
     QVariant bindValue(const Field& f, const QVariant& cell) const;
@@ -319,6 +344,8 @@ private:
     int m_commandTimeout = 0;
     QString m_keyColumn;
     bool m_identityKey = true;
+    std::unique_ptr<DatasetWindow> m_window;
+    bool m_windowed = false;
 };
 
 } // namespace kf

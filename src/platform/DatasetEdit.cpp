@@ -3,6 +3,7 @@
 #include "platform/Dataset.h"
 #include "platform/Connection.h"
 #include "platform/DatasetCells.h"
+#include "platform/DatasetWindow.h"
 #include "platform/DateText.h"
 #include <QPointer>
 #include <QSet>
@@ -282,6 +283,8 @@ void Dataset::eraseRow(int at)
             --r;
     if (m_cur >= recordCount())
         m_cur = recordCount() - 1;
+    if (m_windowed)
+        m_window->rowsMoved(*this);
     emit rowRemoved(at);
 }
 
@@ -342,6 +345,8 @@ void Dataset::undoRemove(const Row& row, int at)
     m_calcValid.insert(m_calcValid.begin() + at, 0);
     m_unpacked.push_back(at);
     forgetUnpackedRows(at);
+    if (m_windowed)
+        m_window->rowsMoved(*this);
     emit rowInserted(at);
     m_cur = at;
     m_eof = m_bof = false;

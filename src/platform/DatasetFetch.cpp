@@ -3,6 +3,7 @@
 #include "platform/Dataset.h"
 #include "platform/Connection.h"
 #include "platform/DatasetCells.h"
+#include "platform/DatasetWindow.h"
 #include "platform/DateText.h"
 #include "platform/FieldTypes.h"
 #include "platform/SqliteCursor.h"
@@ -205,21 +206,44 @@ void Dataset::buildFields(const std::vector<ColumnInfo>& columns, std::vector<in
     }
 }
 
-std::vector<Dataset::Slot> Dataset::fetchWithQuery()
+void Dataset::mapFields(const std::vector<ColumnInfo>& columns, std::vector<int>& columnOfField, bool typeFields)
+{
+    if (typeFields)
+        return buildFields(columns, columnOfField);
+    // Another page of the same list: the same columns into the fields there are.
+    columnOfField.clear();
+    for (int i = 0; i < m_dataCount; ++i) {
+        const Field* f = m_fields[std::size_t(i)];
+        const auto it = std::find_if(columns.begin(), columns.end(), [f](const ColumnInfo& c) {
+            return c.name.compare(f->name(), Qt::CaseInsensitive) == 0;
+        });
+        if (it == columns.end())
+            throw DbError(QStringLiteral("HATA: %1: '%2' alanı sorguda yok.").arg(objectName(), f->name()), m_sql);
+        columnOfField.push_back(int(it - columns.begin()));
+    }
+}
+
+std::vector<Dataset::Slot> Dataset::fetch(const QString& sql, const QVariantMap& params, bool typeFields)
+{
+    CommandTimeout timeout(*m_conn, m_commandTimeout);
+    return m_conn->sqliteHandle() ? fetchFromSqlite(sql, params, typeFields) : fetchWithQuery(sql, params, typeFields);
+}
+
+std::vector<Dataset::Slot> Dataset::fetchWithQuery(const QString& sql, const QVariantMap& params, bool typeFields)
 {
     // What the fields need of the catalogue is read before the SELECT runs:
     // a server connection without multiple active result sets refuses any
     // statement while rows are still pending.
-    if (const QString table = columnTypeTable(); !table.isEmpty())
+    if (const QString table = columnTypeTable(); typeFields && !table.isEmpty())
         m_conn->catalogueColumns(table);
-    QSqlQuery q = m_conn->query(m_sql, m_params);
+    QSqlQuery q = m_conn->query(sql, params);
     const QSqlRecord rec = q.record();
     const QString driver = m_conn->db().driverName();
     std::vector<ColumnInfo> columns;
     for (int col = 0; col < rec.count(); ++col)
         columns.push_back({rec.fieldName(col), QString(), fieldSpecFromDriver(driver, rec.field(col)).type});
     std::vector<int> columnOf;
-    buildFields(columns, columnOf);
+    mapFields(columns, columnOf, typeFields);
 
     const Dialect& dialect = m_conn->dialect();
     std::vector<Slot> rows;
@@ -233,9 +257,9 @@ std::vector<Dataset::Slot> Dataset::fetchWithQuery()
     return rows;
 }
 
-std::vector<Dataset::Slot> Dataset::fetchFromSqlite()
+std::vector<Dataset::Slot> Dataset::fetchFromSqlite(const QString& sql, const QVariantMap& params, bool typeFields)
 {
-    SqliteCursor cursor(*m_conn, m_sql, m_params);
+    SqliteCursor cursor(*m_conn, sql, params);
     bool more = cursor.next();
     sqlite3_stmt* st = cursor.statement();
     // An expression column has no declared type; like the Qt driver, take the
@@ -252,7 +276,7 @@ std::vector<Dataset::Slot> Dataset::fetchFromSqlite()
         columns.push_back({cursor.columnName(col), cursor.declaredType(col), driverType});
     }
     std::vector<int> columnOf;
-    buildFields(columns, columnOf);
+    mapFields(columns, columnOf, typeFields);
 
     const Dialect& dialect = m_conn->dialect();
     std::vector<FieldType> types;
@@ -275,10 +299,15 @@ void Dataset::open()
         return;
     if (!m_conn)
         throw DbError(QStringLiteral("HATA: %1 bir veritabanı bağlantısına bağlı değil.").arg(objectName()));
+    m_windowed = m_window && m_window->serves(m_sql);
     std::vector<Slot> rows;
-    {
-        CommandTimeout timeout(*m_conn, m_commandTimeout);
-        rows = m_conn->sqliteHandle() ? fetchFromSqlite() : fetchWithQuery();
+    if (m_windowed) {
+        rows = fetch(m_window->firstPageSql(), m_params, true);
+        m_windowed = m_window->opened(*this, rows);
+        if (!m_windowed) // a list the window cannot page on: every row
+            rows = fetch(m_sql, m_params, true);
+    } else {
+        rows = fetch(m_sql, m_params, true);
     }
 
     emit rowsAboutToReset();
@@ -311,8 +340,30 @@ void Dataset::close()
     ++m_generation;
     m_cur = -1;
     m_bof = m_eof = true;
+    m_windowed = false;
     emit rowsReset();
     emit afterClose();
+}
+
+void Dataset::setWindow(std::unique_ptr<DatasetWindow> window)
+{
+    // Takes effect at the next open.
+    m_window = std::move(window);
+}
+
+int Dataset::recordCount() const
+{
+    if (m_windowed && m_window->countPending())
+        m_window->count(*const_cast<Dataset*>(this));
+    return int(m_rows.size());
+}
+
+Dataset::Slot& Dataset::slotAt(int row)
+{
+    Slot& slot = m_rows[std::size_t(row)];
+    if (m_windowed && slot.packed.isEmpty() && !slot.full)
+        m_window->load(*this, row);
+    return slot;
 }
 
 void Dataset::refresh()

@@ -65,7 +65,7 @@ Dataset::Row& Dataset::rowFor(int row)
 {
     if (row == BufferRow)
         return m_buffer;
-    Slot& slot = m_rows[std::size_t(row)];
+    Slot& slot = slotAt(row);
     if (!slot.full) {
         auto full = std::make_unique<Row>(m_fields.size());
         for (int i = 0; i < m_dataCount; ++i)
@@ -90,7 +90,7 @@ void Dataset::forgetUnpackedRows(int keep)
             return;
         const int row = *it;
         m_unpacked.erase(it);
-        if (row < recordCount()) {
+        if (row < knownRecordCount()) {
             m_rows[std::size_t(row)].full.reset();
             m_calcValid[std::size_t(row)] = 0;
         }
@@ -164,7 +164,7 @@ void Dataset::writeCell(int column, QVariant value)
 
 QVariant Dataset::cell(int row, int column)
 {
-    if (row < 0 || row >= recordCount() || column < 0 || column >= fieldCount())
+    if (row < 0 || row >= knownRecordCount() || column < 0 || column >= fieldCount())
         return {};
     if (m_state == State::Edit && row == m_cur) {
         if (column >= m_dataCount)
@@ -177,7 +177,7 @@ QVariant Dataset::cell(int row, int column)
     }
     // Reading a stored cell needs no unpacked row: searches and exports go
     // through every row without keeping them all.
-    const Slot& slot = m_rows[std::size_t(row)];
+    const Slot& slot = slotAt(row);
     return slot.full ? (*slot.full)[std::size_t(column)] : slot.packed.cell(column);
 }
 

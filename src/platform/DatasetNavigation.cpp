@@ -2,6 +2,7 @@
 #include "platform/Dataset.h"
 #include "platform/Connection.h"
 #include "platform/DatasetCells.h"
+#include "platform/DatasetWindow.h"
 
 namespace kf {
 
@@ -69,6 +70,15 @@ bool Dataset::locate(const QString& column, const QVariant& value)
         wanted = f.toCanonical(value);
     } catch (const DbError&) {
         return false;
+    }
+    if (m_windowed && m_window->isKey(f.name())) {
+        // The row's place from the rows before it in the list's order, not
+        // by reading the list up to it.
+        const int r = m_window->placeOf(*this, wanted);
+        if (r < 0)
+            return false;
+        moveTo(r, false, false);
+        return true;
     }
     for (int r = 0; r < recordCount(); ++r) {
         if (sameCell(cell(r, f.index()), wanted)) {

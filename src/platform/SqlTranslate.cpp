@@ -161,23 +161,36 @@ QString rewriteCasts(const QString& s)
     return out;
 }
 
-// "SELECT [DISTINCT] TOP n …" of a simple statement → "SELECT [DISTINCT] … LIMIT n".
+// "SELECT [DISTINCT] TOP n …" of one statement (sub-queries in brackets
+// allowed) → "SELECT [DISTINCT] … LIMIT n".
 void rewriteTop(QList<Piece>& pieces)
 {
     static const QRegularExpression top(QStringLiteral(R"(^(\s*SELECT\s+(?:DISTINCT\s+)?)TOP\s*(?:\(\s*(\d+)\s*\)|(\d+))\s+)"),
                                         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression select(QStringLiteral(R"(\bSELECT\b)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression word(QStringLiteral(R"(\b(?:SELECT|UNION|EXCEPT|INTERSECT)\b|[()])"),
+                                         QRegularExpression::CaseInsensitiveOption);
     if (pieces.isEmpty() || pieces[0].quoted)
         return;
     const auto m = top.match(pieces[0].text);
     if (!m.hasMatch())
         return;
     int selects = 0;
-    for (const Piece& p : pieces)
-        if (!p.quoted)
-            selects += int(p.text.count(select));
+    int depth = 0;
+    for (const Piece& p : pieces) {
+        if (p.quoted)
+            continue;
+        for (auto it = word.globalMatch(p.text); it.hasNext();) {
+            const QString w = it.next().captured(0);
+            if (w == QLatin1String("("))
+                ++depth;
+            else if (w == QLatin1String(")"))
+                --depth;
+            else if (depth == 0)
+                selects += w.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0 ? 1 : 2;
+        }
+    }
     if (selects != 1)
-        return; // sub-queries: leave the statement as it is
+        return; // a compound statement: leave it as it is
     const QString n = m.captured(2).isEmpty() ? m.captured(3) : m.captured(2);
     pieces[0].text.replace(0, m.capturedLength(), m.captured(1));
     // Put LIMIT before a trailing semicolon and blanks.

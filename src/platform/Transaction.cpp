@@ -19,8 +19,8 @@ Transaction::Transaction(Connection& c, bool writeLock) : m_c(c), m_exceptionsAt
     if (!begin.isEmpty()) {
         // A plain BEGIN on the embedded database takes the write lock only at
         // the first write and then fails with "database is locked"; take it
-        // now, waiting if need be.
-        m_c.exec(begin);
+        // now, waiting if need be, in turn with the other workstations.
+        m_c.beginWriting(begin);
         m_manual = true;
     } else if (!m_c.db().transaction()) {
         throw DbError(sqlErrorText(m_c.db().lastError()), QStringLiteral("BEGIN"));
@@ -102,8 +102,10 @@ void Transaction::end(bool commit)
     if (m_manual) {
         QSqlQuery q(m_c.db());
         const QString sql = commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK");
+        // A failed commit is rolled back next, which gives the turn up.
         if (!q.exec(sql) && commit)
             throw DbError(sqlErrorText(q.lastError()), sql);
+        m_c.endWriting();
         return;
     }
     if (commit ? !m_c.db().commit() : !m_c.db().rollback()) {

@@ -168,7 +168,8 @@ TEST_F(Adres, KayitKontrolleri)
 }
 
 // Names are kept in Turkish upper case: "Araştır", "Sonraki" and the search
-// as one types find them however the key is typed.
+// as one types find them however the key is typed, and the box shows the
+// capitals it searches for.
 TEST_F(Adres, AramaKucukHarfleYazilaniBulur)
 {
     for (const char* ad : {"ÖZ KIRTASİYE", "İSTANBUL TİC", "ANKARA İSTANBUL NAKLİYE"})
@@ -181,11 +182,15 @@ TEST_F(Adres, AramaKucukHarfleYazilaniBulur)
     const struct {
         const char* yazilan;
         const char* bulunan;
-    } durumlar[] = {{"istanbul", "İSTANBUL"}, {"öz", "ÖZ KIRTASİYE"}, {"Kırtasiye", "ÖZ KIRTASİYE"}};
+        const char* kutuda;
+    } durumlar[] = {{"istanbul", "İSTANBUL", "İSTANBUL"},
+                    {"öz", "ÖZ KIRTASİYE", "ÖZ"},
+                    {"Kırtasiye", "ÖZ KIRTASİYE", "KIRTASİYE"}};
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.yazilan);
         dm->DsAdres->first();
         yaz(liste.AramaKutusu, QString::fromUtf8(d.yazilan));
+        EXPECT_EQ(liste.AramaKutusu->text(), QString::fromUtf8(d.kutuda));
         liste.ArastirDugmesi->click();
         EXPECT_TRUE(bulunan().contains(QString::fromUtf8(d.bulunan))) << bulunan().toStdString();
     }

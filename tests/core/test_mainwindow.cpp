@@ -8,6 +8,7 @@
 #include "core/mainwindow/ListePaneli.h"
 #include "core/mainwindow/TfrmMain.h"
 #include "core/mainwindow/KategoriPaneli.h"
+#include "platform/DatasetWindow.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -220,6 +222,57 @@ TEST_F(AnaPencere, TazeleGecerliSatiriKorur)
     EXPECT_EQ(p->KayitSayisi->text(), "11");
     EXPECT_EQ(ds->field("FTFATURAID").asInteger(), secili);
     EXPECT_EQ(ds->recNo(), 5);
+    EXPECT_EQ(p->Grid->currentIndex().row(), 5);
+}
+
+TEST_F(AnaPencere, UzunListeSayfaSayfaOkunurSayiArdindanGelir)
+{
+    struct SayfaBoyu {
+        int onceki = DatasetWindow::defaultPageRows();
+        SayfaBoyu() { DatasetWindow::setDefaultPageRows(3); }
+        ~SayfaBoyu() { DatasetWindow::setDefaultPageRows(onceki); }
+    } sayfa;
+    auto w = db.pencere(DonemTumYil);
+    w->show();
+    ListePaneli* p = w->Panel(Liste::Fatura);
+    Dataset* ds = db.dm->AQFaturaListe;
+    ASSERT_TRUE(ds->isWindowed());
+    const QList<qint64> beklenen = [&] {
+        QList<qint64> v;
+        QSqlQuery q = db.dm->ADOConnection1->query(QStringLiteral(
+            "SELECT FTFATURAID FROM FTFATURA WHERE FTFATURATARIHI >= {ts '2024-01-01 00:00:00'} AND "
+            "FTFATURATARIHI < {ts '2025-01-01 00:00:00'} "
+            "ORDER BY cast(FTFATURATARIHI as date) DESC, EFATURATYPE ASC, FTFATURANO DESC, FTFATURAID DESC"));
+        while (q.next())
+            v << q.value(0).toLongLong();
+        return v;
+    }();
+    ASSERT_GT(beklenen.size(), 6);
+
+    // The first page is on screen before the count, which follows without
+    // a command.
+    p->TazeleDugmesi->click();
+    EXPECT_EQ(p->Grid->model()->rowCount(), 3);
+    EXPECT_TRUE(p->KayitSayisi->text().isEmpty());
+    QTRY_COMPARE(p->KayitSayisi->text(), QString::number(beklenen.size()));
+    EXPECT_EQ(p->Grid->model()->rowCount(), beklenen.size());
+
+    // The last row, the rows in the list's order, a row's colour.
+    p->SonDugmesi->click();
+    EXPECT_EQ(ds->recNo(), beklenen.size() - 1);
+    EXPECT_EQ(p->Grid->currentIndex().row(), beklenen.size() - 1);
+    EXPECT_EQ(ds->field("FTFATURAID").asInteger(), beklenen.last());
+    EXPECT_EQ(db.anahtarlar(Liste::Fatura), beklenen);
+    const int iptal = int(beklenen.indexOf(db.iptalKagit));
+    EXPECT_EQ(p->Grid->model()->index(iptal, 3).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+
+    // A reread stays on the row (found by its key in its page).
+    p->Grid->selectRow(5);
+    const qint64 secili = ds->field("FTFATURAID").asInteger();
+    EXPECT_EQ(secili, beklenen[5]);
+    p->TazeleDugmesi->click();
+    EXPECT_EQ(ds->recNo(), 5);
+    EXPECT_EQ(ds->field("FTFATURAID").asInteger(), secili);
     EXPECT_EQ(p->Grid->currentIndex().row(), 5);
 }
 
@@ -431,39 +484,36 @@ TEST_F(AnaPencere, VeritabaniGidinceTazeleHataVerir)
     EXPECT_GE(mesajlar.shown().size(), 2);
 }
 
-TEST_F(AnaPencere, SutunGenislikleriHerOkumadaSatirlaraUyar)
+TEST_F(AnaPencere, SutunGenislikleriIlkSatirlaraGoreBirKezOlculur)
 {
     auto w = db.pencere(0);
     w->show();
     ListePaneli* p = w->Panel(Liste::Fatura);
     QHeaderView* baslik = p->Grid->horizontalHeader();
-    auto hepsiSigar = [&] {
-        for (int c = 0; c < p->Grid->model()->columnCount(); ++c)
-            if (baslik->sectionSize(c) < static_cast<QAbstractItemView*>(p->Grid)->sizeHintForColumn(c) || baslik->sectionSize(c) < baslik->sectionSizeHint(c))
-                return false;
-        return true;
-    };
-    EXPECT_TRUE(hepsiSigar());
+    // The first rows size every column to them and its caption.
+    for (int c = 0; c < p->Grid->model()->columnCount(); ++c)
+        EXPECT_GE(baslik->sectionSize(c), std::max(static_cast<QAbstractItemView*>(p->Grid)->sizeHintForColumn(c),
+                                                   baslik->sectionSizeHint(c)))
+            << c;
+    QList<int> ilk;
+    for (int c = 0; c < p->Grid->model()->columnCount(); ++c)
+        ilk << baslik->sectionSize(c);
 
-    // The user drags the firm's column wider; period, year and kind change.
+    // The user drags the firm's column wider; rereads (period, year, kind,
+    // a wider amount) keep every width.
     const int firma = 6;
     QTest::mousePress(baslik->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
     baslik->resizeSection(firma, 333);
     QTest::mouseRelease(baslik->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+    ilk[firma] = 333;
     db.fatura(AnaPencereDb::Bugun, 0, {}, false, 99);
     db.dm->ADOConnection1->exec(QStringLiteral("UPDATE FTFATURA SET FTTOPLAMTUTAR = 999999999.99 WHERE FTFATURANO = 99"));
     p->DonemKutusu->setCurrentIndex(DonemTumYil);
-    EXPECT_TRUE(hepsiSigar() || baslik->sectionSize(firma) == 333);
     p->YilKutusu->setCurrentText("2023");
     p->YilKutusu->setCurrentText("2024");
     p->FaturaTuruGrubu->button(1)->click();
-    EXPECT_EQ(baslik->sectionSize(firma), 333);
     for (int c = 0; c < p->Grid->model()->columnCount(); ++c)
-        if (c != firma)
-            EXPECT_GE(baslik->sectionSize(c), std::max(static_cast<QAbstractItemView*>(p->Grid)->sizeHintForColumn(c), baslik->sectionSizeHint(c))) << c;
-    const int tutar = 9;
-    EXPECT_GE(baslik->sectionSize(tutar),
-              p->Grid->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999,99 TRY")));
+        EXPECT_EQ(baslik->sectionSize(c), ilk[c]) << c;
 }
 
 } // namespace

@@ -77,7 +77,6 @@ void ikiIstasyon(const QString& dosyaA, const QString& dosyaB, const QList<int>&
 
 TEST(NumaraEszamanli, IkiIstasyonAyniNumarayiAlmaz)
 {
-    KF_SKIP_ON_SQLSERVER("two processes locking one embedded file; the stand-in does not lock as the server does");
     QTemporaryDir dir;
     const QString dosya = dir.filePath(u"ortak.db"_qs);
     auto c = numaraVeritabaniAc(dosya);

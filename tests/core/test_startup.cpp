@@ -214,14 +214,17 @@ TEST_F(Baslangic, NewEmbeddedDatabaseIsItsOwnersAlone)
     EXPECT_EQ(kip(db), 0600);
     EXPECT_EQ(kip(configFilePath()), 0600);
     {
-        // The log of a write in progress and its index.
+        // The log of a write in progress, its index and the writers' queue.
         Connection& c = *dm->ADOConnection1;
         Transaction t(c, true);
         c.exec(QStringLiteral("UPDATE FTSABIT SET FTFATURABASLANGICNO = 5"));
-        EXPECT_EQ(kip(db + QStringLiteral("-wal")), 0600);
-        EXPECT_EQ(kip(db + QStringLiteral("-shm")), 0600);
+        for (const char* ek : {"-wal", "-shm", "-queue"})
+            EXPECT_EQ(kip(db + QLatin1String(ek)), 0600) << ek;
     }
     dm.reset();
+    // The program closed: the file stands alone, whole.
+    for (const char* ek : {"-wal", "-shm", "-queue"})
+        EXPECT_FALSE(QFileInfo::exists(db + QLatin1String(ek))) << ek;
     QDir(klasor).removeRecursively();
 }
 

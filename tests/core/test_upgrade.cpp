@@ -4,8 +4,11 @@
 #include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TablolariOlustur.h"
 #include "core/schema/UpgradeSteps.h"
+#include "core/mainwindow/ListeSorgusu.h"
+#include "platform/DatasetWindow.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -110,6 +113,49 @@ TEST(SchemaUpgrade, NumberAndLookUpStatementsProbeAnIndex)
         EXPECT_TRUE(plan.contains(QLatin1String(d.index)) && !plan.contains(QLatin1String("SCAN FTFATURA,")))
             << d.sql << "\n" << plan.toStdString();
     }
+}
+
+TEST(SchemaUpgrade, ListPagesOnNumbersAndDatesComeFromAnIndex)
+{
+    KF_SKIP_ON_SQLSERVER("reads the embedded file's query plans");
+    FreshDb f;
+    upgradeSchema(*f.db, on(2031, 5, 1));
+    // Orders on text take the Turkish collation, which no index of the file
+    // may use: those lists sort.
+    const QSet<QString> metinSiralari{QStringLiteral("Firma"), QStringLiteral("Fatura No/FTGIDERFATURASI"),
+                                      QStringLiteral("Pusula/Fiş No"), QStringLiteral("Fiş Türü")};
+    int bakilan = 0;
+    for (const kf::ListeTanimi& t : kf::ListeTanimlari())
+        for (int s = 0; s < int(t.siralamalar.size()); ++s) {
+            const QString baslik = QString::fromUtf8(t.siralamalar[std::size_t(s)].baslik);
+            if (metinSiralari.contains(baslik) || metinSiralari.contains(baslik + u'/' + QString::fromLatin1(t.tablo)))
+                continue;
+            for (const bool artan : {false, true}) {
+                const kf::ListeFiltresi filtre{.yil = 2031, .siralama = s, .kucuktenBuyuge = artan, .donem = kf::DonemTumYil};
+                const QString sql = kf::SorguMetni(kf::SorguParcalariOlustur(t, filtre, QDate(2031, 5, 1), f.db->dialect()));
+                const auto w = kf::DatasetWindow::forSql(sql, QString::fromLatin1(t.anahtar));
+                ASSERT_TRUE(w) << sql.toStdString();
+                w->readInOrder(); // as the main window reads a list of its boxes
+                // The first page, and the pages after a row both ways.
+                QStringList sayfalar{w->firstPageSql()};
+                const QVariantList satir(w->order().size(), QVariant(5));
+                for (const bool ileri : {true, false})
+                    for (const auto& st : w->pageStatements(400, ileri, satir, false))
+                        sayfalar << st.sql;
+                for (const QString& sayfa : sayfalar) {
+                    // The rest of the rows with the first sort value of a row (one
+                    // day's, one number's) and the rows without one are few: those
+                    // statements may sort them.
+                    static const QRegularExpression grup(QStringLiteral(R"(= (cast\()?:KFSIRA1\b| IS NULL ORDER BY)"));
+                    if (grup.match(sayfa).hasMatch())
+                        continue;
+                    const QString plan = rows(*f.db, QStringLiteral("EXPLAIN QUERY PLAN ") + f.db->dialect().translate(sayfa)).join(u'|');
+                    EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << sayfa.toStdString() << "\n" << plan.toStdString();
+                }
+                ++bakilan;
+            }
+        }
+    EXPECT_GT(bakilan, 20);
 }
 
 TEST(SchemaUpgrade, FreshDatabaseGetsExactlyTheMissingColumnsIndexesAndRows)

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace kf;
@@ -274,6 +275,36 @@ TEST_F(TahsilMakbuzu, TotalFollowsTheLineOperationsOnly)
     f->SatirDegistir();
     f->SatirSil();
     EXPECT_TRUE(mesajlar.unusedAnswers().isEmpty());
+}
+
+// A receipt line's amount is never below zero and has two decimals: a minus
+// or a third decimal is refused as it is typed, a pasted text holding either
+// is refused whole.
+TEST_F(TahsilMakbuzu, ALineAmountTakesNoMinusAndNoThirdDecimal)
+{
+    auto f = yeni();
+    ASSERT_TRUE(f->Kaydet());
+    const qint64 id = m().field("FTTAHSILMAKBUZUID").asInteger();
+    QString yapistirilan, yazilan;
+    f->Pencereler.SatirGir = [&](bool yeniSatir) {
+        MakbuzDetay d(dm(), f->Tanim(), f->EkranTanimi(), yeniSatir, f.get());
+        d.show();
+        yazdir(d.Alan("FTTMSIRANO"), QStringLiteral("2"));
+        auto* tutar = qobject_cast<QLineEdit*>(d.Alan("FTTMTUTAR"));
+        ASSERT_TRUE(tutar);
+        yazdir(tutar, QStringLiteral("-12,34"));
+        yapistirilan = tutar->text();
+        tutar->setFocus();
+        QTest::keyClicks(tutar, QStringLiteral("-12,345"));
+        yazilan = tutar->text();
+        ASSERT_TRUE(d.Kaydet());
+    };
+    f->SatirYeni();
+    EXPECT_EQ(yapistirilan, QString());
+    EXPECT_EQ(yazilan, QStringLiteral("12,34"));
+    EXPECT_EQ(tutarDegeri(QStringLiteral("SELECT FTTMTUTAR FROM FTTAHSILMAKBUZUDETAIL WHERE FTTMSIRANO = 2")), "12.34");
+    EXPECT_EQ(tutarDegeri(QStringLiteral("SELECT FTTMTOPLAMTUTAR FROM FTTAHSILMAKBUZU WHERE FTTAHSILMAKBUZUID = %1").arg(id)),
+              "12.34");
 }
 
 TEST_F(TahsilMakbuzu, DeclinedLineDeleteKeepsTheLine)

@@ -242,11 +242,11 @@ TEST(YeniKullanici, RunCommandEndsAtTheLoginOnTheDemoAndASecondStartReusesIt)
         EXPECT_EQ(ayar.value(QStringLiteral("Database/Driver")).toString(), QStringLiteral("SQLITE"));
         EXPECT_EQ(ayar.value(QStringLiteral("Database/Database")).toString(), db);
     }
-    // (The program was ended by a signal: the database's log and its index
-    // may still lie beside it, for its next start to take in.)
+    // (Beside it its writers' queue; and, the program being ended by a signal,
+    // its log and the log's index may remain for its next start to take in.)
     QStringList dosyalar = QDir(veri).entryList({QStringLiteral("*.db*")}, QDir::Files);
-    dosyalar.removeAll(QStringLiteral("kelvofatura.db-wal"));
-    dosyalar.removeAll(QStringLiteral("kelvofatura.db-shm"));
+    for (const char* ek : {"-wal", "-shm", "-queue"})
+        dosyalar.removeAll(QStringLiteral("kelvofatura.db") + QLatin1String(ek));
     EXPECT_EQ(dosyalar, QStringList{QStringLiteral("kelvofatura.db")});
     ilk = durum(db);
     ilkDugum = dugum(db);

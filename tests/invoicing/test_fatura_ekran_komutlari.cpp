@@ -113,6 +113,38 @@ TEST_F(FaturaEkranKomutlariTest, PickButtonsWriteTheChoiceAndKeepTheValueWithout
     EXPECT_EQ(istekler.size(), 3u);
 }
 
+TEST_F(FaturaEkranKomutlariTest, TypedCodesShowTheirNamesOnLeaving)
+{
+    ekle("GUMRUKLER", {{"KODU", "350100"}, {"ADI", QStringLiteral("İZMİR GÜMRÜĞÜ")}});
+    ekle("KDVISTISNALARI", {{"KODU", "301"}, {"ADI", QStringLiteral("MAL İHRACATI")}});
+    struct Durum {
+        int tur, yerlesim;
+        const char* sutun;
+        const char* kod;
+        const char* adKutusu;
+        const char* ad;
+    };
+    const Durum durumlar[] = {
+        {0, 0, "FTGUMRUGU", "350100", "EditGumrukAdi", "İZMİR GÜMRÜĞÜ"},
+        {0, 0, "FTGUMRUGU", "999999", "EditGumrukAdi", ""}, // the stored office's name goes
+        {0, 0, "FTKOMISYONTIPIKODU", "K2", "EditKomisyonTipiAdi", "İTHALAT"}, // a seeded type
+        {0, 3, "FTGELDIGIGITTIGIULKE", "052", "Edit8", "TÜRKİYE"},
+        {1, 3, "EFKDVISTISNAKODU", "301", "Edit4", "MAL İHRACATI"},
+    };
+    for (const Durum& d : durumlar) {
+        auto f = ac(d.yerlesim, {{"EFFATURAISLEMTIPI", 3}}, d.tur);
+        auto* e = qobject_cast<QLineEdit*>(f->AlanWidget(QString::fromLatin1(d.sutun)));
+        ASSERT_NE(e, nullptr) << d.sutun;
+        ASSERT_TRUE(e->isEnabled() && !e->isReadOnly()) << d.sutun;
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromLatin1(d.kod));
+        QTest::keyClick(e, Qt::Key_Return); // leaving the edit finishes it the same way
+        EXPECT_EQ(alan(*f, d.sutun), QString::fromLatin1(d.kod));
+        EXPECT_EQ(f->Bilesen<QLineEdit>(QString::fromLatin1(d.adKutusu))->text(), QString::fromUtf8(d.ad))
+            << d.sutun << " " << d.kod;
+    }
+}
+
 TEST_F(FaturaEkranKomutlariTest, VehiclePickStoresTheNameAndStartsEmpty)
 {
     auto f = ac(1, {{"FTGETIRENVASITA", QStringLiteral("GEMİ")}});

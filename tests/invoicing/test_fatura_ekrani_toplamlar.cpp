@@ -125,3 +125,49 @@ TEST_F(FaturaToplamEkrani, HesapLogShowsTheInvoicesLog)
     QTest::mouseClick(f->AdvGlowButton5, Qt::LeftButton);
     EXPECT_EQ(gorulen, QStringLiteral("------ o ------\nKural 1\n"));
 }
+
+// The rows that add up to a layout's sum take a minus (a row below zero is a
+// discount line); the other amounts, rates and the invoice discount do not.
+// No amount takes a third decimal.
+TEST_F(FaturaToplamEkrani, AMinusOnlyInTheRowsOfTheSumAndNeverAThirdDecimal)
+{
+    struct Durum { int yerlesim; const char* sutun; bool eksiOlur; };
+    const Durum durumlar[] = {
+        {0, "FTKOMISYONTUTARI", false}, {2, "FTKOMISYONTUTARI", true}, {2, "FTPULTUTAR", true},
+        {2, "FTSERBEST4DEGER", true},   {3, "FTSERBEST1DEGER", true},  {3, "FTTOPLAMISKONTO", false},
+        {3, "FTKDV", false}, {5, "FTMSFORAN", false},    {6, "FTSERBEST5DEGER", true},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(std::to_string(d.yerlesim) + " " + d.sutun);
+        auto f = kayitliAc(faturaEkle(0, d.yerlesim));
+        goster(*f);
+        f->activateWindow();
+        QApplication::setActiveWindow(f.get());
+        auto* e = qobject_cast<QLineEdit*>(f->AlanWidget(QString::fromLatin1(d.sutun)));
+        ASSERT_TRUE(e);
+        odaklan(e);
+        e->clear();
+        QTest::keyClicks(e, QStringLiteral("-12,345"));
+        EXPECT_EQ(para(*f, d.sutun), d.eksiOlur ? m("-12.34") : m("12.34"));
+    }
+}
+
+// An amount stored below zero where none can be typed shows as it is, and
+// entering and leaving it changes nothing.
+TEST_F(FaturaToplamEkrani, AStoredNegativeCommissionShowsAndStays)
+{
+    auto f = kayitliAc(faturaEkle(0, 0, {{"FTKOMISYONTUTARI", "-50.00"}}));
+    goster(*f);
+    f->activateWindow();
+    QApplication::setActiveWindow(f.get());
+    auto* komisyon = qobject_cast<QLineEdit*>(f->AlanWidget(QStringLiteral("FTKOMISYONTUTARI")));
+    ASSERT_TRUE(komisyon);
+    EXPECT_EQ(komisyon->text(), QStringLiteral("-50,00"));
+    odaklan(komisyon);
+    QTest::keyClick(komisyon, Qt::Key_End);
+    QTest::keyClicks(komisyon, QStringLiteral("5"));
+    odaklan(f->AlanWidget(QStringLiteral("FTKDV")));
+    EXPECT_EQ(komisyon->text(), QStringLiteral("-50,00"));
+    EXPECT_EQ(para(*f, "FTKOMISYONTUTARI"), m("-50"));
+    EXPECT_EQ(para(*f, "FTTOPLAMTUTAR"), m("1200")) << "the commission did not change: nothing recomputed";
+}

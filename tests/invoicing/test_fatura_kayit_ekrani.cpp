@@ -199,9 +199,16 @@ TEST_F(FaturaKayitEkraniT, TaslakDurumuGonderBasligiKilitVeTarih)
         EXPECT_TRUE(f->BitBtn10->isEnabled());
         EXPECT_FALSE(f->BitBtn12->isEnabled());
         EXPECT_EQ(f->Bilesen("DBEdit3")->isEnabled(), super == 1);
+        EXPECT_EQ(f->Bilesen("SpeedButton8")->isEnabled(), super == 1);
         EXPECT_FALSE(f->Bilesen("DBEditNo")->isEnabled());
         EXPECT_FALSE(f->Bilesen("DBEditSeri")->isEnabled());
         EXPECT_TRUE(f->Bilesen<QLineEdit>("DBFTCADDE")->isReadOnly());
+        // The draft approved from the screen: its date is frozen at once.
+        f->Fatura().field("EFATURASTATUS").setInteger(4);
+        f->eFaturaStatusSettings();
+        EXPECT_FALSE(f->Bilesen("DBEdit3")->isEnabled());
+        EXPECT_FALSE(f->Bilesen("SpeedButton8")->isEnabled());
+        mesajlar.expectQuestion(kKapanisSorusu, false); // the status was set here, not read
         f->close();
     }
     dm().SuperKullanici = 0;
@@ -239,6 +246,7 @@ TEST_F(FaturaKayitEkraniT, KilitliAlanlarDenetimSinifinaGore)
         {"RadioHesapDoviz", true, -1, false},       // another radio group: left as it is
         {"BitBtn8", true, -1, false},               // project block: not switched
         {"DBEditSeri", false, 0, false},            // header: frozen by number and date only
+        {"SpeedButton8", false, -1, false},         // the date's today button goes with the date
     };
     for (const Beklenen& b : tablo) {
         SCOPED_TRACE(b.ad);

@@ -1,4 +1,7 @@
 #include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QThread>
+#include <latch>
 #include <gtest/gtest.h>
 #include "TestDb.h"
 #include "platform/Connection.h"
@@ -250,6 +253,42 @@ TEST(SqliteConnection, ReaderDoesNotWaitForALargeSaveInProgress)
     EXPECT_LT(waited.elapsed(), 500);
     t.commit();
     EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 501);
+}
+
+// Two workstations saving one after another without a pause take the write
+// lock in turn: neither waits for all of the other's saves.
+TEST(SqliteConnection, WritersTakeTurns)
+{
+    test::TempDb db(Db::Sqlite);
+    db.c().exec(QStringLiteral("CREATE TABLE T (ID INTEGER PRIMARY KEY AUTOINCREMENT, ISTASYON INT)"));
+    std::latch hazir(2);
+    const auto istasyon = [&](int no) {
+        auto c = db.another();
+        hazir.arrive_and_wait();
+        for (int i = 0; i < 150; ++i) {
+            Transaction t(*c, true);
+            c->exec(QStringLiteral("INSERT INTO T (ISTASYON) VALUES (:N)"), {{QStringLiteral("N"), no}});
+            t.commit();
+        }
+    };
+    std::unique_ptr<QThread> a(QThread::create(istasyon, 1)), b(QThread::create(istasyon, 2));
+    a->start();
+    b->start();
+    a->wait();
+    b->wait();
+    QSqlQuery q = db.c().query(QStringLiteral("SELECT ISTASYON FROM T ORDER BY ID"));
+    int sira = 0, onceki = 0, adet = 0;
+    while (q.next()) {
+        const int no = q.value(0).toInt();
+        sira += onceki != 0 && no != onceki;
+        onceki = no;
+        ++adet;
+    }
+    EXPECT_EQ(adet, 300);
+    // Handed over after nearly every save (a workstation the machine keeps
+    // waiting a moment lets the other save again meanwhile); without the
+    // turns one of them saves all its rows while the other waits.
+    EXPECT_GE(sira, 100);
 }
 
 // The time-out is how long a statement waits for another workstation's lock:

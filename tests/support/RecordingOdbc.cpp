@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include "TsqlEmulator.h"
+#include "platform/WriteQueue.h"
 
 namespace kf::test {
 
@@ -98,6 +99,7 @@ public:
             return false;
         }
         sqlite3_busy_timeout(m_db, 5000);
+        m_queue = std::make_unique<kf::WriteQueue>(db);
         // A throw-away file: no waiting for the disk after every statement.
         sqlite3_exec(m_db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
         m_emulator = std::make_unique<TsqlEmulator>(m_db);
@@ -109,6 +111,7 @@ public:
 
     void close() override
     {
+        m_queue.reset();
         m_emulator.reset();
         if (m_db)
             sqlite3_close_v2(m_db);
@@ -127,6 +130,7 @@ public:
     int transaction = 0;
     sqlite3* m_db = nullptr;
     std::unique_ptr<TsqlEmulator> m_emulator;
+    std::unique_ptr<kf::WriteQueue> m_queue;
 
     // SQL Server keeps a row read WITH(UPDLOCK) to this transaction, so two
     // workstations numbering at once wait for each other. The file underneath
@@ -134,11 +138,18 @@ public:
     // writer outright: take that lock at the read, waiting as the server would.
     // The write that takes it must read nothing first (a transaction that has
     // read is refused at once instead of waiting), so it stores a constant in
-    // a header field nothing else uses.
+    // a header field nothing else uses. The server grants a waited-for lock
+    // to the waiting transactions in turn; the file's own wait polls, and a
+    // workstation that commits and locks again at once would take the lock
+    // back before the waiting one wakes: the waiters queue as the program's
+    // embedded writers do.
     void lockForUpdate()
     {
-        if (transaction != 0 && sqlite3_txn_state(m_db, "main") == SQLITE_TXN_NONE)
+        if (transaction != 0 && sqlite3_txn_state(m_db, "main") == SQLITE_TXN_NONE) {
+            if (m_queue)
+                m_queue->enter(5000);
             sqlite3_exec(m_db, "PRAGMA user_version = 0", nullptr, nullptr, nullptr);
+        }
     }
 
     bool refuseWhileBusy(RecordedStatement& s, const RecordingResult* asker) const
@@ -170,8 +181,11 @@ private:
             setLastError(QSqlError(QString::fromUtf8(sqlite3_errmsg(m_db)), {}, QSqlError::TransactionError));
             return false;
         }
-        if (kind != RecordedStatement::Begin)
+        if (kind != RecordedStatement::Begin) {
             transaction = 0;
+            if (m_queue)
+                m_queue->leave();
+        }
         return true;
     }
 };

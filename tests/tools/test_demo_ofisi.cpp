@@ -17,6 +17,7 @@
 
 #include <QDate>
 #include <QProcess>
+#include <QSet>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
@@ -116,6 +117,58 @@ TEST_F(DemoOfisiDenemesi, OnlyTheDemosLoopbackIntegratorIsPointedAtTheStandIn)
     EXPECT_EQ(standin(yaz + QStringList{QStringLiteral("http://127.0.0.1:45679/EFaturaEntegrasyon2.asmx")}).code, 3);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT EFATURATURKKEPSERVICEURL FROM FTSABIT")).toString(),
               QStringLiteral("https://entegrator.example/servis"));
+}
+
+// A new user's e-Arşiv invoice needs a client that is not on e-Fatura; the
+// demo's own invoices of each kind go to clients the integrator answers for
+// that kind, so reopening one meets no kind warning.
+TEST_F(DemoOfisiDenemesi, EArsivInvoicesGoToADomesticClientNotOnEFatura)
+{
+    // Another case of the suite may have named an office's own integrator.
+    db().exec(QStringLiteral("UPDATE FTSABIT SET EFATURATURKKEPSERVICEURL = 'http://127.0.0.1/EFaturaEntegrasyon2.asmx'"));
+    const test::ToolRun etiketler = standin({QStringLiteral("demo-integrator"), QStringLiteral("--db"), ofis_->dosya()});
+    ASSERT_EQ(etiketler.code, 0);
+    QSet<QString> efaturali;
+    for (const QString& satir : etiketler.out.split(u'\n', Qt::SkipEmptyParts))
+        efaturali << satir.section(u'=', 0, 0).trimmed();
+    EXPECT_FALSE(efaturali.isEmpty());
+
+    Dataset d(&db(), QStringLiteral("D"));
+    d.setSql(QStringLiteral("SELECT EFATURATYPE, FTVERGINO FROM FTFATURA WHERE EFATURATYPE IN (1, 2)"));
+    d.open();
+    int sayilar[3] = {};
+    for (d.first(); !d.eof(); d.next()) {
+        const int tur = int(d.field(QStringLiteral("EFATURATYPE")).asInteger());
+        const QString vkn = d.field(QStringLiteral("FTVERGINO")).asString();
+        EXPECT_EQ(efaturali.contains(vkn), tur == 1) << "kind " << tur << " to " << vkn.toStdString();
+        ++sayilar[tur];
+    }
+    EXPECT_GT(sayilar[1], 10);
+    EXPECT_GT(sayilar[2], 10);
+    EXPECT_GE(sayi("SELECT COUNT(DISTINCT FTDOSYANO) FROM FTFATURA WHERE EFATURATYPE = 2"), 1)
+        << "e-Arşiv invoices are on the client's customs files";
+}
+
+// The main window lists the newest first: the demo's documents of today are
+// older than the seeding, so the user's first invoice heads the list.
+TEST_F(DemoOfisiDenemesi, NoDocumentIsLaterThanTheSeeding)
+{
+    const QDateTime simdi = QDateTime::currentDateTime();
+    const struct { const char* tablo; const char* kolon; } zamanlar[] = {
+        {"FTFATURA", "FTFATURATARIHI"},       {"FTFATURA", "FTOLUSTURMAZAMANI"},
+        {"FTTAHSILMAKBUZU", "FTTOLUSTURMAZAMANI"}};
+    for (const auto& z : zamanlar) {
+        Dataset d(&db(), QStringLiteral("D"));
+        d.setSql(QStringLiteral("SELECT %1 AS ZAMAN FROM %2").arg(QLatin1String(z.kolon), QLatin1String(z.tablo)));
+        d.open();
+        int bugun = 0;
+        for (d.first(); !d.eof(); d.next()) {
+            const QDateTime t = d.field(QStringLiteral("ZAMAN")).asDateTime();
+            ASSERT_LE(t, simdi) << z.tablo << "." << z.kolon << " " << t.toString(Qt::ISODate).toStdString();
+            bugun += t.date() == simdi.date();
+        }
+        EXPECT_GT(bugun, 0) << z.tablo << ": today has documents";
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "DemoBelgeleri.h"
 
+#include "DemoEntegrator.h"
 #include "DemoKatalogu.h"
 #include "DemoYazici.h"
 
@@ -29,9 +30,13 @@ constexpr int kGiderFisiSayisi = 50;
 int zar(int k, int tur) { return int((qint64(k + 1) * 7919 + qint64(tur) * 104729) % 1000); }
 
 // The times of n documents, oldest first: a quarter in the last seven days
-// before `bugun` (today included), the others spread over the year before them.
-QList<QDateTime> tarihler(QDate bugun, int n, int tur)
+// before `simdi` (today included), the others spread over the year before them.
+// Today's documents fall in the part of the day already gone, so that a
+// document the user makes next is the newest.
+QList<QDateTime> tarihler(const QDateTime& simdi, int n, int tur)
 {
+    const QDate bugun = simdi.date();
+    const qint64 gecenSaniye = QTime(0, 0).secsTo(simdi.time());
     const int gecmis = bugun.dayOfYear() - 1; // days since the first of January
     const int son = n / 4;
     QList<int> gunler;
@@ -43,8 +48,13 @@ QList<QDateTime> tarihler(QDate bugun, int n, int tur)
     }
     std::sort(gunler.begin(), gunler.end(), std::greater<>());
     QList<QDateTime> t;
-    for (int k = 0; k < n; ++k)
-        t << QDateTime(bugun.addDays(-qMin(gunler[k], gecmis)), QTime(8, 30).addSecs(60 * ((k * 47 + tur * 13) % 540)));
+    for (int k = 0; k < n; ++k) {
+        const QDate gun = bugun.addDays(-qMin(gunler[k], gecmis));
+        qint64 saniye = QTime(0, 0).secsTo(QTime(8, 30)) + 60 * ((k * 47 + tur * 13) % 540);
+        if (gun == bugun)
+            saniye = saniye * gecenSaniye / (24 * 3600);
+        t << QDateTime(gun, QTime(0, 0).addSecs(int(saniye)));
+    }
     return t;
 }
 
@@ -134,6 +144,7 @@ QString seri(Connection& db, const char* kolon, const char* yedek)
 
 struct Ortak {
     Yazici& y;
+    QDateTime simdi;
     QDate bugun;
     QString kullanici;
     QList<Firma> musteriler;  // firms in Turkey the office invoices
@@ -197,14 +208,33 @@ void faturalar(Ortak& o)
     const QString eaSeri = seri(db, "EARSIVHARFGRUBU", "KLA");
     const int yil = o.bugun.year();
     int no[3] = {0, 0, 0};
-    const QList<QDateTime> t = tarihler(o.bugun, kFaturaSayisi, 1);
+    const QList<QDateTime> t = tarihler(o.simdi, kFaturaSayisi, 1);
+    // e-Fatura invoices go to the clients on e-Fatura, e-Arşiv invoices to the
+    // others, as the kind check of a new invoice wants them.
+    QList<const Dosya*> turDosyalari[3];
+    QList<Firma> turFirmalari[3];
+    for (const Dosya& d : o.dosyalar) {
+        turDosyalari[0] << &d;
+        turDosyalari[DemoEFaturaKullanicisi(firmaBul(o.musteriler, d.firma, 0).vergiNo) ? 1 : 2] << &d;
+    }
+    for (const Firma& f : o.musteriler) {
+        turFirmalari[0] << f;
+        turFirmalari[DemoEFaturaKullanicisi(f.vergiNo) ? 1 : 2] << f;
+    }
+    for (int i : {1, 2}) {
+        if (turDosyalari[i].isEmpty())
+            turDosyalari[i] = turDosyalari[0];
+        if (turFirmalari[i].isEmpty())
+            turFirmalari[i] = turFirmalari[0];
+    }
     for (int k = 0; k < kFaturaSayisi; ++k) {
         const int z = zar(k, 1);
         const int tur = k % 20 < 12 ? 0 : k % 20 < 17 ? 1 : 2; // paper, e-Fatura, e-Arşiv
         const int n = ++no[tur];
         const QString s = tur == 0 ? kagitSeri : tur == 1 ? efSeri : eaSeri;
-        const Dosya* d = o.dosyalar.isEmpty() ? nullptr : &o.dosyalar[k % o.dosyalar.size()];
-        const Firma& f = firmaBul(o.musteriler, d ? d->firma : 0, k);
+        const QList<const Dosya*>& secenek = turDosyalari[tur];
+        const Dosya* d = secenek.isEmpty() ? nullptr : secenek[k % secenek.size()];
+        const Firma& f = firmaBul(turFirmalari[tur], d ? d->firma : 0, k);
         const int doviz = k % 10 == 9 ? 2 : k % 10 == 8 ? 3 : 1;
         // Paper invoices in every layout, most in the item layouts; their totals
         // are those of the layout's totals routine.
@@ -296,7 +326,7 @@ void tahsilatlar(Ortak& o)
         return;
     const QString s = seri(db, "FTTAHSILMAKBUZUSERINO", "T");
     const char16_t* bankalar[] = {u"İŞ BANKASI", u"GARANTİ BBVA", u"ZİRAAT BANKASI"};
-    const QList<QDateTime> t = tarihler(o.bugun, kTahsilatSayisi, 2);
+    const QList<QDateTime> t = tarihler(o.simdi, kTahsilatSayisi, 2);
     for (int k = 0; k < kTahsilatSayisi; ++k) {
         const Firma& f = o.musteriler[k % o.musteriler.size()];
         const int tur = k % 4;
@@ -427,7 +457,7 @@ void dekontlar(Ortak& o)
     // Every layout (FTDTIPKODU) has notes all through the year and in the
     // last seven days; layout 3's accompany an invoice in their own currency,
     // one in another currency, or none.
-    const QList<QDateTime> t = tarihler(o.bugun, kDekontSayisi, 3);
+    const QList<QDateTime> t = tarihler(o.simdi, kDekontSayisi, 3);
     for (int k = 0; k < kDekontSayisi; ++k) {
         const int tasarim = k % 5;
         const auto& esya = esyalar[k % 3];
@@ -623,7 +653,7 @@ void tediyeler(Ortak& o)
     if (!o.y.bos(QStringLiteral("FTTEDIYEMAKBUZU")) || o.tedarikciler.isEmpty())
         return;
     const QString s = seri(db, "FTTEDIYEMAKBUZUSERINO", "Y");
-    const QList<QDateTime> t = tarihler(o.bugun, kTediyeSayisi, 4);
+    const QList<QDateTime> t = tarihler(o.simdi, kTediyeSayisi, 4);
     for (int k = 0; k < kTediyeSayisi; ++k) {
         const Firma& f = o.tedarikciler[k % o.tedarikciler.size()];
         const qint64 tutar = 50000 + qint64(zar(k, 4) % 50) * 10000;
@@ -655,7 +685,7 @@ void virmanlar(Ortak& o)
 {
     if (!o.y.bos(QStringLiteral("FTVIRMAN")) || o.musteriler.size() < 2)
         return;
-    const QList<QDateTime> t = tarihler(o.bugun, kVirmanSayisi, 5);
+    const QList<QDateTime> t = tarihler(o.simdi, kVirmanSayisi, 5);
     for (int k = 0; k < kVirmanSayisi; ++k)
         o.y.ekle(QStringLiteral("FTVIRMAN"),
                  {{QStringLiteral("FTVSIRANO"), k + 1},
@@ -690,7 +720,7 @@ void giderFaturalari(Ortak& o)
 {
     if (!o.y.bos(QStringLiteral("FTGIDERFATURASI")) || o.tedarikciler.isEmpty())
         return;
-    const QList<QDateTime> t = tarihler(o.bugun, kGiderFaturasiSayisi, 6);
+    const QList<QDateTime> t = tarihler(o.simdi, kGiderFaturasiSayisi, 6);
     for (int k = 0; k < kGiderFaturasiSayisi; ++k) {
         const GiderTuru& g = kGiderTurleri[k % std::size(kGiderTurleri)];
         const qint64 tutar = 15000 + qint64(zar(k, 6) % 80) * 4000;
@@ -719,7 +749,7 @@ void odemeMakbuzlari(Ortak& o)
 {
     if (!o.y.bos(QStringLiteral("FTODEMEMAKBUZU")) || o.tedarikciler.isEmpty())
         return;
-    const QList<QDateTime> t = tarihler(o.bugun, kOdemeMakbuzuSayisi, 7);
+    const QList<QDateTime> t = tarihler(o.simdi, kOdemeMakbuzuSayisi, 7);
     for (int k = 0; k < kOdemeMakbuzuSayisi; ++k) {
         const qint64 tutar = 25000 + qint64(zar(k, 7) % 60) * 5000;
         const qint64 id = o.y.ekle(QStringLiteral("FTODEMEMAKBUZU"),
@@ -748,7 +778,7 @@ void giderFisleri(Ortak& o)
 {
     if (!o.y.bos(QStringLiteral("FTGIDERFISI")))
         return;
-    const QList<QDateTime> t = tarihler(o.bugun, kGiderFisiSayisi, 8);
+    const QList<QDateTime> t = tarihler(o.simdi, kGiderFisiSayisi, 8);
     for (int k = 0; k < kGiderFisiSayisi; ++k) {
         const GiderTuru& g = kGiderTurleri[(k * 5) % std::size(kGiderTurleri)];
         const int oran = QLatin1String(g.kodu) == QLatin1String("YMK") ? 10 : 20;
@@ -860,10 +890,10 @@ void ofisAyarlari(Connection& db)
         ayarYaz(db, a.kolon, a.deger);
 }
 
-void DemoBelgeleriEkle(Yazici& y, QDate bugun, const QString& kullanici)
+void DemoBelgeleriEkle(Yazici& y, const QDateTime& simdi, const QString& kullanici)
 {
     ofisAyarlari(y.db());
-    Ortak o{y, bugun, kullanici, firmalar(y.db(), QStringLiteral("0")), firmalar(y.db(), QStringLiteral("6,7")),
+    Ortak o{y, simdi, simdi.date(), kullanici, firmalar(y.db(), QStringLiteral("0")), firmalar(y.db(), QStringLiteral("6,7")),
             dosyalar(y.db())};
     faturalar(o);
     tahsilatlar(o);

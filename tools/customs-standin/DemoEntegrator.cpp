@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kTurkkepServisi = 2; // EFATURASERVICE
 
+// KARADENİZ MAKİNE: a client with customs files that takes e-Arşiv invoices.
+constexpr const char* kEArsivMusterileri[] = {"6090054321"};
+
 bool geriDonusAdresi(const QString& adres)
 {
     const QUrl u(adres.trimmed());
@@ -47,6 +50,14 @@ bool DemoEntegratorAdresiYaz(Connection& db, const QString& adres, const QString
     return true;
 }
 
+bool DemoEFaturaKullanicisi(const QString& vergiNo)
+{
+    for (const char* v : kEArsivMusterileri)
+        if (vergiNo.trimmed() == QLatin1String(v))
+            return false;
+    return true;
+}
+
 QStringList DemoEtiketleri(Connection& db)
 {
     QStringList v;
@@ -54,7 +65,7 @@ QStringList DemoEtiketleri(Connection& db)
                                           "ORDER BY ADRESID"));
     while (q.next()) {
         const QString vkn = q.value(0).toString().trimmed();
-        if (!vkn.isEmpty())
+        if (!vkn.isEmpty() && DemoEFaturaKullanicisi(vkn))
             v << QStringLiteral("%1=urn:mail:defaultpk@%1.example").arg(vkn);
     }
     return v;

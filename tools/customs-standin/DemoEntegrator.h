@@ -26,8 +26,13 @@ bool DemoEntegratoru(Connection& db);
 // (and nothing written) for any other row.
 bool DemoEntegratorAdresiYaz(Connection& db, const QString& adres, const QString& kullanici, const QString& sifre);
 
+// False for the demo clients that are not on e-Fatura (a new user's e-Arşiv
+// invoice goes to one of them without the kind warning), true for any other
+// tax number.
+bool DemoEFaturaKullanicisi(const QString& vergiNo);
+
 // The aliases the stand-in answers for the demo's clients: "VKN=ALIAS", one
-// per client with a tax number.
+// per client on e-Fatura with a tax number.
 QStringList DemoEtiketleri(Connection& db);
 
 } // namespace kf::standin

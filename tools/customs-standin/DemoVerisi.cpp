@@ -438,8 +438,9 @@ DemoSonucu KullaniciEkle(Connection& db, const QString& kullanici, const QString
     return sonuc;
 }
 
-DemoSonucu DemoVerisiEkle(Connection& db, const QString& kullanici, const QString& sifre, QDate bugun)
+DemoSonucu DemoVerisiEkle(Connection& db, const QString& kullanici, const QString& sifre, const QDateTime& simdi)
 {
+    const QDate bugun = simdi.date();
     Transaction tr(db, true);
     Yazici y(db);
     const DemoSonucu sonuc = kullaniciYaz(y, kullanici, sifre);
@@ -464,7 +465,7 @@ DemoSonucu DemoVerisiEkle(Connection& db, const QString& kullanici, const QStrin
          q.next();)
         musteriler << q.value(0).toLongLong();
     DemoKataloguEkle(y, musteriler.value(1), musteriler.value(0));
-    DemoBelgeleriEkle(y, bugun, ad);
+    DemoBelgeleriEkle(y, simdi, ad);
     DemoDisaAktarimEkle(y);
     tr.commit();
     return sonuc;

@@ -2,7 +2,7 @@
 // Sample content of the customs application's database, so that a new office
 // can log in and work with the program at once.
 
-#include <QDate>
+#include <QDateTime>
 #include <QString>
 
 namespace kf {
@@ -20,12 +20,12 @@ struct DemoSonucu {
 // and when their tables are still empty: the settings row, code tables, firms
 // of every address kind, countries, customs files with items, references,
 // project codes, taxes and activity rows, and the office's documents of the
-// year up to `bugun` (DemoBelgeleriEkle) with a controlled firm for the data
+// year up to `simdi` (DemoBelgeleriEkle) with a controlled firm for the data
 // export (DemoDisaAktarimEkle). Exchange rates are added for every
-// day of the 30 days up to `bugun` that has none. Everything in one transaction.
+// day of the 30 days up to `simdi` that has none. Everything in one transaction.
 // Throws std::invalid_argument for an unusable user name or password.
 DemoSonucu DemoVerisiEkle(Connection& db, const QString& kullanici, const QString& sifre,
-                          QDate bugun = QDate::currentDate());
+                          const QDateTime& simdi = QDateTime::currentDateTime());
 
 // Only the user of DemoVerisiEkle: for a database that has everything but a user.
 DemoSonucu KullaniciEkle(Connection& db, const QString& kullanici, const QString& sifre);

@@ -7,6 +7,7 @@
 #include "core/address/TFrmAdresSilUyari.h"
 #include "core/address/TfrmAdresGir.h"
 #include "core/helpers/BeklemeImleci.h"
+#include "core/helpers/BuyukHarfYazim.h"
 #include "core/helpers/GridAra.h"
 #include "core/helpers/GridSatirRenklendir.h"
 #include "core/helpers/MetinYardimcilari.h"
@@ -108,6 +109,7 @@ TfrmAdres::TfrmAdres(TDM1& dm, QWidget* parent)
 
     auto* arama = new QHBoxLayout;
     AramaKutusu = new QLineEdit(this);
+    BuyukHarfYaz(AramaKutusu); // names are kept in capitals: the box shows what it looks for
     ArastirDugmesi = new QPushButton(QStringLiteral("&Araştır"), this);
     SonrakiDugmesi = new QPushButton(QStringLiteral("S&onraki"), this);
     arama->addWidget(AramaKutusu, 1);

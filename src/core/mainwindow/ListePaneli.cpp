@@ -65,8 +65,8 @@ ListePaneli::ListePaneli(const ListeTanimi& tanim, Dataset* ds, int buYil, QWidg
             elleAyarlanan_[sutun] = yeni;
     });
     Grid->horizontalHeader()->viewport()->installEventFilter(this);
-    // Column widths come from the rows in view and a sample of 250 others:
-    // a year of invoices is sized at every reread without a wait.
+    // Column widths come from the rows in view and up to 250 next to them,
+    // all in the list's first page.
     Grid->horizontalHeader()->setResizeContentsPrecision(250);
     if (tanim.liste == Liste::Fatura)
         Grid->setItemDelegate(new FaturaSatirRenklendirici(Grid));
@@ -303,20 +303,38 @@ void ListePaneli::gorunumuEsitle()
 
 void ListePaneli::kayitSayisiGoster(int sayi)
 {
+    if (sayi < 0) {
+        KayitSayisi->clear();
+        return;
+    }
     KayitSayisi->setText(QString::number(sayi));
-    sutunGenislikleriniAyarla();
+    if (!sutunlarOlculdu_) {
+        sutunGenislikleriniAyarla();
+        return;
+    }
+    // A reread resets the view's columns: the widths measured stay.
+    sutunlarAyarlaniyor_ = true;
+    for (int c = 0; c < Model->columnCount() && c < olculen_.size(); ++c)
+        Grid->horizontalHeader()->resizeSection(c, elleAyarlanan_.value(c, olculen_[c]));
+    sutunlarAyarlaniyor_ = false;
 }
 
 void ListePaneli::sutunGenislikleriniAyarla()
 {
-    // A reread resets the view's columns: widths follow the new rows and the
-    // captions, and a width the user dragged stays for the session.
+    // The first rows read size the columns to them and the captions; later
+    // reads keep those widths (a list of a year is not measured again at
+    // every reread), and a width the user dragged stays for the session.
     sutunlarAyarlaniyor_ = true;
     Grid->resizeColumnsToContents();
     for (auto it = elleAyarlanan_.cbegin(); it != elleAyarlanan_.cend(); ++it)
         if (it.key() < Model->columnCount())
             Grid->horizontalHeader()->resizeSection(it.key(), it.value());
     sutunlarAyarlaniyor_ = false;
+    // An empty list is sized to its captions and measured again at its first rows.
+    sutunlarOlculdu_ = ds_->isOpen() && !ds_->isEmpty();
+    olculen_.clear();
+    for (int c = 0; c < Model->columnCount(); ++c)
+        olculen_ << Grid->horizontalHeader()->sectionSize(c);
 }
 
 bool ListePaneli::eventFilter(QObject* nesne, QEvent* olay)

@@ -38,7 +38,7 @@ public:
 
     // Puts the view on the dataset's current record.
     void gorunumuEsitle();
-    // Shows the count and sizes the columns to the rows just read.
+    // Shows the count (-1: none yet) and, at the list's first rows, sizes the columns to them.
     void kayitSayisiGoster(int sayi);
     void sutunGenislikleriniAyarla();
     // Empties the search boxes and returns the search kind to its first item.
@@ -101,6 +101,8 @@ private:
     Dataset* ds_;
     bool esitleniyor_ = false;
     bool sutunlarAyarlaniyor_ = false;
+    bool sutunlarOlculdu_ = false;
+    QList<int> olculen_; // the widths measured at the first rows
     bool baslikSurukleniyor_ = false;
     QMap<int, int> elleAyarlanan_; // column -> width the user dragged it to
 };

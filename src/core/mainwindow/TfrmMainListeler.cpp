@@ -10,6 +10,7 @@
 #include "platform/Connection.h"
 #include "platform/Dialect.h"
 #include "platform/Dataset.h"
+#include "platform/DatasetWindow.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -18,10 +19,30 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 namespace kf {
+
+namespace {
+
+// A list reads the rows on screen and some around them, page by page; a
+// statement the window cannot page on reads every row.
+void PencereKur(Dataset* ds, const QString& sql, const QVariantMap& parametreler, const char* anahtar)
+{
+    if (ds->window() && ds->window()->serves(sql))
+        return;
+    auto pencere = DatasetWindow::forSql(sql, QString::fromLatin1(anahtar));
+    // A list built from its boxes (a search binds its values) holds most
+    // rows of its period.
+    if (pencere && parametreler.isEmpty())
+        pencere->readInOrder();
+    ds->setWindow(std::move(pencere));
+}
+
+} // namespace
 
 Dataset* TfrmMain::ListeDataset(Liste liste) const
 {
@@ -152,6 +173,7 @@ bool TfrmMain::SorguyuCalistir(Liste liste, const QString& sql, const QVariantMa
         BeklemeImleci kumSaati;
         try {
             ds->close();
+            PencereKur(ds, sql, parametreler, anahtar);
             ds->setSql(sql);
             ds->clearParams();
             for (auto it = parametreler.cbegin(); it != parametreler.cend(); ++it)
@@ -164,6 +186,7 @@ bool TfrmMain::SorguyuCalistir(Liste liste, const QString& sql, const QVariantMa
             // Show what went wrong and put the rows shown before back; when
             // even that fails (the database went away) the list stays empty.
             showError(e);
+            PencereKur(ds, eskiSql, eskiParametreler, anahtar);
             ds->setSql(eskiSql);
             ds->clearParams();
             for (auto it = eskiParametreler.cbegin(); it != eskiParametreler.cend(); ++it)
@@ -179,7 +202,17 @@ bool TfrmMain::SorguyuCalistir(Liste liste, const QString& sql, const QVariantMa
             }
         }
     }
-    panel->kayitSayisiGoster(ds->isOpen() ? ds->recordCount() : 0);
+    if (ds->isOpen() && ds->isWindowed() && ds->window()->countPending()) {
+        // The first rows are on screen at once; the count follows, counted
+        // by the database, when the window has drawn them.
+        panel->kayitSayisiGoster(-1);
+        QTimer::singleShot(0, panel, [panel, ds = QPointer<Dataset>(ds), sql] {
+            if (ds && ds->isOpen() && ds->sql() == sql)
+                panel->kayitSayisiGoster(ds->recordCount());
+        });
+    } else {
+        panel->kayitSayisiGoster(ds->isOpen() ? ds->recordCount() : 0);
+    }
     panel->gorunumuEsitle();
     if (liste == Liste::Fatura)
         EFaturaKomutDurumu();

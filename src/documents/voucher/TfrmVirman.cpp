@@ -55,7 +55,7 @@ const form::Block kVirman{
                 "FTVAKTARILANFIRMAPOSTAKODUSTR", "FTVAKTARILANFIRMAILILCESTR", "FTVAKTARILANFIRMAULKESTR",
                 "FTVAKTARILANFIRMAVDAIRESISTR", "FTVAKTARILANFIRMAVERGINOSTR"),
      {"GroupTutar", nullptr,
-      {form::amount("FTVTUTAR", "Virman TUTAR"), form::label("(TRY = 2009 yılı TL)", form::SameLine),
+      {form::amount("FTVTUTAR", "Virman TUTAR", form::Signed), form::label("(TRY = 2009 yılı TL)", form::SameLine),
        form::text("FTVACIKLAMA", "Açıklama", form::ReadOnly), form::memo("FTVNOT", "Not")}}}};
 
 const char* kBorcluId = "FTVAKTARANFIRMAID";

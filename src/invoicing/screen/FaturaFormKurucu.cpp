@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/ui/MoneyEdit.h"
+
 namespace kf {
 
 QWidget* FaturaFormKurucu::YerlesimBlokuKur(const YerlesimTanimi& y, QWidget* ust)
@@ -52,9 +54,11 @@ void FaturaFormKurucu::buildLeadingRows(const form::Group& grup, QWidget* kutu, 
                 s.aciklama = form::lineEdit(QStringLiteral("DB") + SerbestSutun(n, "STR"), kutu, 40);
                 hat->addWidget(s.aciklama);
             }
-            auto* tutar =
-                form::lineEdit(QStringLiteral("DB") + SerbestSutun(n, "DEGER"), kutu, 14, form::Kind::Amount);
+            auto* tutar = static_cast<MoneyEdit*>(
+                form::lineEdit(QStringLiteral("DB") + SerbestSutun(n, "DEGER"), kutu, 14, form::Kind::Amount));
             tutar->setAlignment(Qt::AlignRight);
+            // A free row below zero is a discount line of the invoice.
+            tutar->setNegativeAllowed(true);
             s.tutar = tutar;
             hat->addWidget(tutar);
             if (g.bicim != SerbestSatirBicimi::Tam)

@@ -9,6 +9,7 @@
 #include "invoicing/screen/SatirKilitleri.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 
 #include <QAbstractButton>
@@ -143,6 +144,14 @@ void TfrmFatura::AlanKontroluBagla()
             continue;
         if (k.group->parentWidget() == LayoutAlani || k.group->parentWidget()->objectName() == QLatin1String("Panel7"))
             connect(e, &QLineEdit::editingFinished, this, &TfrmFatura::AlanKontrol);
+    }
+    // A typed code shows its name once the edit is left, as a pick does.
+    for (const form::BuiltField& k : form_.fields()) {
+        auto* e = qobject_cast<QLineEdit*>(k.widget);
+        if (!e || !k.def->nameTable || !k.nameBox)
+            continue;
+        const QString sutun = k.column();
+        connect(e, &QLineEdit::editingFinished, this, [this, sutun] { runCommand([&] { KodAdiniGoster(sutun); }); });
     }
 }
 

@@ -97,8 +97,10 @@ void TfrmFatura::TarihSayiKapat()
     for (const char* ad : {"DBEditSeri", "DBEditNo", "DBEditYil"})
         if (QWidget* w = Bilesen(QString::fromLatin1(ad)))
             w->setEnabled(k.numaraAcik);
-    if (QWidget* w = Bilesen(QStringLiteral("DBEdit3")))
-        w->setEnabled(k.tarihAcik);
+    // The today button writes the date too: it goes with the date edit.
+    for (const char* ad : {"DBEdit3", "SpeedButton8"})
+        if (QWidget* w = Bilesen(QString::fromLatin1(ad)))
+            w->setEnabled(k.tarihAcik);
 }
 
 void TfrmFatura::eFaturaStatusSettings()
@@ -117,6 +119,8 @@ void TfrmFatura::eFaturaStatusSettings()
     }
     BitBtn13->setVisible(f.field(QStringLiteral("EFATURAUBLXML")).asBytes().size() > 6);
     DurumPaneli0->setText(f.field(QStringLiteral("EFATURASTATUSSTR")).asString());
+    // A draft approved or a status read here freezes the date at once, not at the next opening.
+    TarihSayiKapat();
 }
 
 void TfrmFatura::KontrolleriAcKapa(bool kapali)

@@ -18,6 +18,8 @@ DatasetModel::DatasetModel(Dataset* ds, QObject* parent) : QAbstractTableModel(p
     connect(ds, &Dataset::rowInserted, this, [this](int) { endInsertRows(); });
     connect(ds, &Dataset::rowAboutToBeRemoved, this, [this](int row) { beginRemoveRows({}, row, row); });
     connect(ds, &Dataset::rowRemoved, this, [this](int) { endRemoveRows(); });
+    connect(ds, &Dataset::rowsAboutToBeAppended, this, [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(ds, &Dataset::rowsAppended, this, [this] { endInsertRows(); });
     connect(ds, &Dataset::dataChanged, this, [this](int row) {
         if (row >= 0 && row < rowCount() && columnCount() > 0)
             emit QAbstractTableModel::dataChanged(index(row, 0), index(row, columnCount() - 1));
@@ -60,7 +62,8 @@ int DatasetModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid() || !m_ds || !m_ds->isOpen())
         return 0;
-    return m_ds->recordCount();
+    // A windowed list shows its first page until its count comes.
+    return m_ds->knownRecordCount();
 }
 
 int DatasetModel::columnCount(const QModelIndex& parent) const

@@ -231,6 +231,8 @@ BuiltField Builder::buildField(const Field& f, QWidget* box)
         QLineEdit* e = lineEdit(name, box, defaultWidth(f), f.kind);
         if (f.kind == Kind::Amount || f.kind == Kind::Integer)
             e->setAlignment(Qt::AlignRight);
+        if (auto* money = qobject_cast<MoneyEdit*>(e))
+            money->setNegativeAllowed(f.flags & Signed);
         e->setReadOnly(f.flags & ReadOnly);
         if (defaultWidth(f) == 0)
             e->setMinimumWidth(characterWidth(e, 20));

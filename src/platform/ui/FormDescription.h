@@ -41,6 +41,7 @@ enum Flag : unsigned {
     Disabled = 1u << 2, // shown disabled
     Hidden = 1u << 3,   // hidden until a layout or kind rule shows it
     Wide = 1u << 4,     // takes the rest of the line
+    Signed = 1u << 5,   // an amount that may be below zero: its edit takes a minus
 };
 
 struct ChoiceItem {

@@ -16,7 +16,9 @@ MoneyEdit::Calculator& calculator()
     return c;
 }
 
-// Lets through what can still become an amount with at most `decimals` digits.
+// Lets through what can still become an amount the edit may hold: at most
+// `decimals` digits after the separator, a sign only where a negative amount
+// is allowed. Everything else is refused whole, a paste included.
 class MoneyValidator : public QValidator {
 public:
     MoneyValidator(const MoneyEdit* edit) : QValidator(const_cast<MoneyEdit*>(edit)), m_edit(edit) {}
@@ -24,10 +26,19 @@ public:
     {
         const QString t = input.trimmed();
         const QLocale loc;
+        const bool minus = t.startsWith(loc.negativeSign()) || t.startsWith(u'-');
+        if (minus && !m_edit->negativeAllowed()) {
+            // A negative amount stored before shows as it is, and stays
+            // acceptable until it is changed, so that the edit goes on
+            // checking every key (an edit whose text is not acceptable lets
+            // any change in) and still reports leaving.
+            const std::optional<Money> stored = m_edit->value();
+            return stored && t == moneyToLocaleText(*stored, m_edit->decimals(), loc) ? Acceptable : Invalid;
+        }
         if (t.isEmpty() || t == loc.negativeSign() || t == u"-" || t == u"+")
             return Intermediate;
         const qsizetype point = t.indexOf(loc.decimalPoint());
-        if (point >= 0 && t.size() - point - loc.decimalPoint().size() > m_edit->decimals())
+        if (point >= 0 && (m_edit->decimals() == 0 || t.size() - point - loc.decimalPoint().size() > m_edit->decimals()))
             return Invalid;
         QString probe = t;
         if (probe.endsWith(loc.decimalPoint()))
@@ -92,7 +103,7 @@ bool MoneyEdit::runCalculator()
         return false;
     const std::optional<QString> result = calculator()(this);
     const std::optional<Money> amount = result ? moneyFromLocaleText(*result) : std::nullopt;
-    if (!amount)
+    if (!amount || (*amount < Money() && !m_negativeAllowed))
         return false;
     m_value = amount->rounded(m_decimals);
     showValue();

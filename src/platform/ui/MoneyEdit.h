@@ -20,9 +20,15 @@ class MoneyEdit : public QLineEdit {
 public:
     explicit MoneyEdit(QWidget* parent = nullptr);
 
-    // Digits after the decimal separator, 0..4 (the field's column).
+    // Digits after the decimal separator, 0..4 (the field's column). A digit
+    // beyond them is refused as it is typed or pasted, never rounded away.
     void setDecimals(int decimals);
     int decimals() const { return m_decimals; }
+
+    // Whether a minus can be typed; off by default, since most amounts can
+    // never be below zero. A negative amount already stored still shows.
+    void setNegativeAllowed(bool allowed) { m_negativeAllowed = allowed; }
+    bool negativeAllowed() const { return m_negativeAllowed; }
 
     // nullopt: empty. Shown at the edit's decimals with grouping.
     std::optional<Money> value() const { return m_value; }
@@ -49,6 +55,7 @@ private:
     void takeTyped(const QString& text);
 
     int m_decimals = 2;
+    bool m_negativeAllowed = false;
     std::optional<Money> m_value;
 };
 

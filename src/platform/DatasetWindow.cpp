@@ -1,0 +1,627 @@
+#include "platform/DatasetWindow.h"
+#include "platform/Connection.h"
+#include "platform/Dataset.h"
+#include "platform/PackedRow.h"
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+#include <functional>
+
+namespace kf {
+
+namespace {
+
+// Pages kept in memory besides the one in use.
+constexpr int KeptPages = 6;
+// Sort values read by one statement while walking to a far row.
+constexpr int WalkRows = 20000;
+
+struct Word {
+    QString upper;
+    qsizetype pos;
+};
+
+// The words of the statement outside brackets and quotes.
+QList<Word> topLevelWords(const QString& s)
+{
+    QList<Word> out;
+    int depth = 0;
+    for (qsizetype i = 0; i < s.size();) {
+        const QChar c = s[i];
+        if (c == u'\'' || c == u'"' || c == u'[') {
+            const QChar close = c == u'[' ? QChar(u']') : c;
+            ++i;
+            while (i < s.size()) {
+                if (s[i] == close) {
+                    if (close != u']' && i + 1 < s.size() && s[i + 1] == close) {
+                        i += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++i;
+            }
+            ++i;
+            continue;
+        }
+        if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            --depth;
+        } else if ((c.isLetter() || c == u'_') && (i == 0 || !(s[i - 1].isLetterOrNumber() || s[i - 1] == u'_'))) {
+            qsizetype j = i;
+            while (j < s.size() && (s[j].isLetterOrNumber() || s[j] == u'_'))
+                ++j;
+            if (depth == 0)
+                out.append({s.mid(i, j - i).toUpper(), i});
+            i = j;
+            continue;
+        }
+        ++i;
+    }
+    return out;
+}
+
+// The order's terms at depth 0, split at their commas.
+QStringList splitTerms(const QString& s)
+{
+    QStringList out;
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] == u'(')
+            ++depth;
+        else if (s[i] == u')')
+            --depth;
+        else if (s[i] == u',' && depth == 0) {
+            out << s.mid(start, i - start).trimmed();
+            start = i + 1;
+        }
+    }
+    out << s.mid(start).trimmed();
+    return out;
+}
+
+QString param(int term) { return QStringLiteral("KFSIRA%1").arg(term + 1); }
+
+} // namespace
+
+namespace {
+int g_pageRows = 400;
+}
+
+int DatasetWindow::defaultPageRows() { return g_pageRows; }
+
+void DatasetWindow::setDefaultPageRows(int rows) { g_pageRows = std::max(2, rows); }
+
+std::unique_ptr<DatasetWindow> DatasetWindow::forSql(const QString& sql, const QString& keyColumn, int pageRows)
+{
+    const QList<Word> words = topLevelWords(sql);
+    if (words.size() < 2 || words[0].upper != QLatin1String("SELECT") || words[1].upper == QLatin1String("TOP") ||
+        words[1].upper == QLatin1String("DISTINCT"))
+        return nullptr;
+    qsizetype from = -1, where = -1, order = -1, by = -1;
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const QString& w = words[i].upper;
+        static const QStringList refused{QStringLiteral("GROUP"), QStringLiteral("HAVING"), QStringLiteral("UNION"),
+                                         QStringLiteral("EXCEPT"), QStringLiteral("INTERSECT"),
+                                         QStringLiteral("LIMIT"), QStringLiteral("OFFSET"), QStringLiteral("FOR")};
+        if (refused.contains(w))
+            return nullptr;
+        if (w == QLatin1String("FROM") && from < 0)
+            from = words[i].pos;
+        else if (w == QLatin1String("WHERE") && from >= 0 && where < 0)
+            where = words[i].pos;
+        else if (w == QLatin1String("ORDER") && i + 1 < words.size() && words[i + 1].upper == QLatin1String("BY")) {
+            if (order >= 0)
+                return nullptr;
+            order = words[i].pos;
+            by = words[i + 1].pos + 2;
+        }
+    }
+    if (from < 0 || order < 0 || (where >= 0 && where > order))
+        return nullptr;
+
+    std::unique_ptr<DatasetWindow> w(new DatasetWindow);
+    w->m_sql = sql;
+    w->m_key = keyColumn;
+    w->m_pageRows = pageRows > 0 ? std::max(2, pageRows) : g_pageRows;
+    const qsizetype columnsAt = words[0].pos + 6;
+    w->m_columns = sql.mid(columnsAt, from - columnsAt).trimmed();
+    w->m_from = sql.mid(from, (where >= 0 ? where : order) - from).trimmed();
+    if (where >= 0)
+        w->m_where = sql.mid(where + 5, order - where - 5).trimmed();
+
+    static const QRegularExpression direction(QStringLiteral(R"(^(.*\S)\s+(ASC|DESC)$)"),
+                                              QRegularExpression::CaseInsensitiveOption |
+                                                  QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression column(QStringLiteral(R"(^\[?(?:\w+\]?\.\[?)?(\w+)\]?$)"));
+    static const QRegularExpression day(QStringLiteral(R"(^cast\s*\(\s*\[?(\w+)\]?\s+as\s+date\s*\)$)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    bool keyInOrder = false;
+    for (QString t : splitTerms(sql.mid(by))) {
+        Term term;
+        if (const auto m = direction.match(t); m.hasMatch()) {
+            term.descending = m.captured(2).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+            t = m.captured(1).trimmed();
+        }
+        term.expression = t;
+        if (const auto c = column.match(t); c.hasMatch()) {
+            term.column = c.captured(1);
+        } else if (const auto d = day.match(t); d.hasMatch()) {
+            term.column = d.captured(1);
+            term.day = true;
+        } else {
+            return nullptr;
+        }
+        keyInOrder = keyInOrder || (!term.day && term.column.compare(keyColumn, Qt::CaseInsensitive) == 0);
+        w->m_terms << term;
+    }
+    if (w->m_terms.isEmpty() || keyColumn.isEmpty())
+        return nullptr;
+    if (!keyInOrder)
+        w->m_terms << Term{keyColumn, keyColumn, false, w->m_terms.last().descending};
+    w->findDayRange();
+    return w;
+}
+
+void DatasetWindow::findDayRange()
+{
+    // A list ordered by the day of the column its period limits: the period
+    // as a range of days too, so that the embedded database reads the rows
+    // in order from the index of days instead of sorting the whole period
+    // (it cannot tell how many rows the period holds). Only where every
+    // comparison of the condition must hold (no OR, no NOT).
+    const Term& first = m_terms.first();
+    static const QRegularExpression either(QStringLiteral(R"(\b(OR|NOT)\b)"), QRegularExpression::CaseInsensitiveOption);
+    if (!first.day || m_where.isEmpty() || either.match(m_where).hasMatch())
+        return;
+    const QString c = QRegularExpression::escape(first.column);
+    const QString literal = QStringLiteral(R"((\{ts\s*'[^']*'\}|'[^']*'))");
+    const QRegularExpression low(QStringLiteral(R"(\b%1\s*>=?\s*)").arg(c) + literal, QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression below(QStringLiteral(R"(\b%1\s*<\s*)").arg(c) + literal, QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression upTo(QStringLiteral(R"(\b%1\s*<=\s*)").arg(c) + literal, QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression between(QStringLiteral(R"(\b%1\s+BETWEEN\s+)").arg(c) + literal + QStringLiteral(R"(\s+AND\s+)") + literal,
+                                     QRegularExpression::CaseInsensitiveOption);
+    auto day = [&](const QString& lit) { return QStringLiteral("cast(%1 as date)").arg(lit); };
+    if (const auto m = between.match(m_where); m.hasMatch()) {
+        m_dayFrom = first.expression + QStringLiteral(" >= ") + day(m.captured(1));
+        m_dayTo = first.expression + QStringLiteral(" <= ") + day(m.captured(2));
+        return;
+    }
+    if (const auto m = low.match(m_where); m.hasMatch())
+        m_dayFrom = first.expression + QStringLiteral(" >= ") + day(m.captured(1));
+    if (const auto m = upTo.match(m_where); m.hasMatch()) {
+        m_dayTo = first.expression + QStringLiteral(" <= ") + day(m.captured(1));
+    } else if (const auto b = below.match(m_where); b.hasMatch()) {
+        // Before midnight of a day: the days before it; before another
+        // moment: up to its day.
+        static const QRegularExpression midnight(QStringLiteral(R"(00:00:00(\.0*)?'\}?$)"));
+        const bool wholeDays = midnight.match(b.captured(1)).hasMatch();
+        m_dayTo = first.expression + (wholeDays ? QStringLiteral(" < ") : QStringLiteral(" <= ")) + day(b.captured(1));
+    }
+}
+
+// ---- statements ---------------------------------------------------------------
+
+QString DatasetWindow::orderBy(bool forward) const
+{
+    QStringList out;
+    for (const Term& t : m_terms)
+        out << t.expression + ((t.descending == forward) ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    return out.join(QStringLiteral(", "));
+}
+
+QString DatasetWindow::keyColumns() const
+{
+    QStringList out;
+    for (const Term& t : m_terms)
+        out << t.expression;
+    return out.join(QStringLiteral(", "));
+}
+
+void DatasetWindow::readInOrder()
+{
+    if (m_where.isEmpty() || !m_dayFrom.isEmpty() || !m_dayTo.isEmpty())
+        return;
+    const QRegularExpression ranged(QStringLiteral(R"(\b%1\s*(?:[<>]|\bBETWEEN\b))").arg(QRegularExpression::escape(m_terms.first().column)),
+                                    QRegularExpression::CaseInsensitiveOption);
+    if (m_terms.first().day || ranged.match(m_where).hasMatch())
+        return;
+    m_hideWhere = true;
+}
+
+QString DatasetWindow::rowsSql(int limit, const QString& columns, const QString& condition, bool forward) const
+{
+    QStringList where;
+    // A condition the order's index cannot serve is kept from the planner,
+    // which would otherwise read the whole period by another index and sort
+    // it for every page.
+    if (!m_where.isEmpty())
+        where << (m_hideWhere ? QStringLiteral("(CASE WHEN (") + m_where + QStringLiteral(") THEN 1 ELSE 0 END) = 1")
+                              : u'(' + m_where + u')');
+    if (!condition.isEmpty())
+        where << condition;
+    QString sql = QStringLiteral("SELECT TOP %1 %2 %3").arg(limit).arg(columns, m_from);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    return sql + QStringLiteral(" ORDER BY ") + orderBy(forward);
+}
+
+QString DatasetWindow::firstPageSql() const
+{
+    return rowsSql(m_pageRows, m_columns, conditions(true, {}, false).first().sql, true);
+}
+
+QString DatasetWindow::countSql() const
+{
+    QString sql = QStringLiteral("SELECT COUNT(*) ") + m_from;
+    if (!m_where.isEmpty())
+        sql += QStringLiteral(" WHERE (") + m_where + u')';
+    return sql;
+}
+
+QList<DatasetWindow::Statement> DatasetWindow::conditions(bool forward, const QVariantList& after, bool inclusive) const
+{
+    // The period's days on the side the sort values leave open.
+    auto within = [&](const QString& condition, bool from, bool to) {
+        QStringList all;
+        if (from && !m_dayFrom.isEmpty())
+            all << m_dayFrom;
+        if (to && !m_dayTo.isEmpty())
+            all << m_dayTo;
+        if (!condition.isEmpty())
+            all << condition;
+        return all.join(QStringLiteral(" AND "));
+    };
+    if (after.isEmpty())
+        return {Statement{within({}, true, true), {}}};
+    const int n = int(m_terms.size());
+    QVariantMap params;
+    auto value = [&](int i) -> QString {
+        params.insert(param(i), after[i]);
+        return m_terms[i].day ? QStringLiteral("cast(:%1 as date)").arg(param(i)) : u':' + param(i);
+    };
+    auto lhs = [&](int i) {
+        return m_terms[i].text ? m_terms[i].expression + QStringLiteral(" COLLATE Turkish_CI_AS") : m_terms[i].expression;
+    };
+    // In the reading order: rows after the value, and rows with the same value.
+    // Nulls come first in an ascending order and last in a descending one.
+    auto later = [&](int i) -> QString {
+        const bool ascending = m_terms[i].descending != forward;
+        if (after[i].isNull())
+            return ascending ? m_terms[i].expression + QStringLiteral(" IS NOT NULL") : QString();
+        if (ascending)
+            return lhs(i) + QStringLiteral(" > ") + value(i);
+        return u'(' + lhs(i) + QStringLiteral(" < ") + value(i) + QStringLiteral(" OR ") + m_terms[i].expression +
+               QStringLiteral(" IS NULL)");
+    };
+    auto same = [&](int i) -> QString {
+        if (after[i].isNull())
+            return m_terms[i].expression + QStringLiteral(" IS NULL");
+        return lhs(i) + QStringLiteral(" = ") + value(i);
+    };
+    // Rows after the given one among those with its first i values.
+    std::function<QString(int)> rest = [&](int i) -> QString {
+        const QString l = later(i);
+        if (i == n - 1) {
+            if (!inclusive)
+                return l.isEmpty() ? QStringLiteral("1 = 0") : l;
+            return l.isEmpty() ? same(i) : u'(' + l + QStringLiteral(" OR ") + same(i) + u')';
+        }
+        const QString s = same(i) + QStringLiteral(" AND ") + rest(i + 1);
+        return l.isEmpty() ? u'(' + s + u')' : u'(' + l + QStringLiteral(" OR (") + s + QStringLiteral("))");
+    };
+
+    // The rows still to come with the first value, then the rows beyond it
+    // (each statement seeks on the first sort value; the nulls apart).
+    QList<Statement> out;
+    const QString group = n == 1 ? (inclusive ? same(0) : QString()) : same(0) + QStringLiteral(" AND ") + rest(1);
+    if (!group.isEmpty())
+        out << Statement{group, params};
+    const bool ascending = m_terms[0].descending != forward;
+    if (after[0].isNull()) {
+        if (ascending)
+            out << Statement{within(m_terms[0].expression + QStringLiteral(" IS NOT NULL"), true, true), params};
+    } else if (ascending) {
+        const QString c = lhs(0) + QStringLiteral(" > ") + value(0);
+        out << Statement{within(c, false, true), params};
+    } else {
+        const QString c = lhs(0) + QStringLiteral(" < ") + value(0);
+        out << Statement{within(c, true, false), params};
+        out << Statement{m_terms[0].expression + QStringLiteral(" IS NULL"), params};
+    }
+    return out;
+}
+
+QList<DatasetWindow::Statement> DatasetWindow::pageStatements(int limit, bool forward, const QVariantList& after,
+                                                              bool keysOnly, bool inclusive) const
+{
+    QList<Statement> out = conditions(forward, after, inclusive);
+    for (Statement& s : out)
+        s.sql = rowsSql(limit, keysOnly ? keyColumns() : m_columns, s.sql, forward);
+    return out;
+}
+
+// ---- the dataset's rows ---------------------------------------------------------
+
+bool DatasetWindow::openedWith(Dataset& ds, int rows)
+{
+    m_termFields.clear();
+    for (Term& t : m_terms) {
+        const Field* f = ds.findField(t.column);
+        if (!f || f->isCalculated())
+            return false;
+        t.text = !t.day && (f->type() == FieldType::String || f->type() == FieldType::Memo ||
+                            f->type() == FieldType::WideMemo);
+        m_termFields.push_back(f->index());
+    }
+    m_known.clear();
+    m_pages.clear();
+    if (rows > 0)
+        m_pages.emplace_back(0, rows);
+    m_countPending = rows >= m_pageRows;
+    return true;
+}
+
+bool DatasetWindow::inMemory(Dataset& ds, int row) const
+{
+    const auto& slot = ds.m_rows[std::size_t(row)];
+    return slot.full || !slot.packed.isEmpty();
+}
+
+QVariantList DatasetWindow::keyOfRow(Dataset& ds, int row)
+{
+    QVariantList out;
+    for (int i = 0; i < int(m_terms.size()); ++i) {
+        const Field& f = ds.fieldAt(m_termFields[std::size_t(i)]);
+        const QVariant cell = ds.cell(row, f.index());
+        if (cell.isNull() || !cell.isValid())
+            out << QVariant();
+        else if (m_terms[i].day)
+            out << QVariant(cell.toDateTime().date());
+        else
+            out << ds.bindValue(f, cell);
+    }
+    return out;
+}
+
+void DatasetWindow::note(int row, const QVariantList& key)
+{
+    if (!key.isEmpty())
+        m_known[row] = key;
+}
+
+void DatasetWindow::count(Dataset& ds)
+{
+    QSqlQuery q = ds.m_conn->query(countSql(), ds.m_params);
+    const int n = q.next() ? q.value(0).toInt() : 0;
+    q.finish();
+    m_countPending = false;
+    const int had = int(ds.m_rows.size());
+    if (n <= had)
+        return;
+    emit ds.rowsAboutToBeAppended(had, n - 1);
+    ds.m_rows.resize(std::size_t(n));
+    ds.m_calcValid.resize(std::size_t(n), 0);
+    if (ds.m_cur >= 0)
+        ds.m_eof = false;
+    emit ds.rowsAppended();
+}
+
+void DatasetWindow::readRows(Dataset& ds, int from, const QVariantList& fromKey, bool forward, int limit, bool inclusive)
+{
+    const int n = int(ds.m_rows.size());
+    const int step = forward ? 1 : -1;
+    int pos = inclusive ? from : from + step;
+    const int first = pos;
+    int remaining = limit;
+    for (const Statement& c : conditions(forward, fromKey, inclusive)) {
+        if (remaining <= 0)
+            break;
+        QVariantMap params = ds.m_params;
+        params.insert(c.params);
+        auto rows = ds.fetch(rowsSql(remaining, m_columns, c.sql, forward), params, false);
+        for (auto& r : rows) {
+            if (pos < 0 || pos >= n)
+                break;
+            if (!inMemory(ds, pos)) {
+                ds.m_rows[std::size_t(pos)].packed = std::move(r.packed);
+                ds.m_calcValid[std::size_t(pos)] = 0;
+            }
+            pos += step;
+        }
+        remaining -= int(rows.size());
+    }
+    // Rows another workstation deleted since the count leave empty rows, not
+    // places read again and again.
+    RowPacker empty;
+    for (; remaining > 0 && pos >= 0 && pos < n; --remaining, pos += step) {
+        if (inMemory(ds, pos))
+            continue;
+        empty.start(ds.m_dataCount);
+        for (int i = 0; i < ds.m_dataCount; ++i)
+            empty.addNull();
+        ds.m_rows[std::size_t(pos)].packed = empty.finish();
+        ds.m_calcValid[std::size_t(pos)] = 0;
+    }
+    const int last = pos - step;
+    if ((last - first) * step >= 0)
+        m_pages.emplace_back(std::min(first, last), std::max(first, last) + 1);
+}
+
+QVariantList DatasetWindow::walkKeys(Dataset& ds, int from, const QVariantList& fromKey, int to)
+{
+    const bool forward = to > from;
+    QVariantList key = fromKey;
+    int pos = from;
+    while (pos != to) {
+        const int limit = std::min(WalkRows, std::abs(to - pos));
+        int got = 0;
+        for (const Statement& c : conditions(forward, key, false)) {
+            if (got >= limit)
+                break;
+            QVariantMap params = ds.m_params;
+            params.insert(c.params);
+            QSqlQuery q = ds.m_conn->query(rowsSql(limit - got, keyColumns(), c.sql, forward), params);
+            while (q.next()) {
+                key.clear();
+                for (int i = 0; i < int(m_terms.size()); ++i)
+                    key << q.value(i);
+                pos += forward ? 1 : -1;
+                ++got;
+                if (pos % m_pageRows == 0)
+                    note(pos, key);
+            }
+        }
+        if (got < limit) // fewer rows than counted: stop where they end
+            return key;
+    }
+    return key;
+}
+
+void DatasetWindow::load(Dataset& ds, int row)
+{
+    const int n = int(ds.m_rows.size());
+    // A known row at most a page before or after: one page read from it.
+    for (int d = 1; d <= m_pageRows; ++d) {
+        const int before = row - d;
+        if (before >= -1 && (before == -1 || inMemory(ds, before) || m_known.count(before))) {
+            if (before == -1 || inMemory(ds, before)) {
+                const QVariantList key = before == -1 ? QVariantList() : keyOfRow(ds, before);
+                readRows(ds, before, key, true, std::min(m_pageRows, n - before - 1));
+            } else {
+                readRows(ds, before, m_known[before], true, std::min(m_pageRows, n - before - 1));
+            }
+            return trim(ds, row);
+        }
+        const int after = row + d;
+        if (after <= n && (after == n ? !m_countPending : (inMemory(ds, after) || m_known.count(after)))) {
+            const QVariantList key = after == n ? QVariantList() : inMemory(ds, after) ? keyOfRow(ds, after) : m_known[after];
+            readRows(ds, after, key, false, std::min(m_pageRows, after));
+            return trim(ds, row);
+        }
+    }
+    if (const auto it = m_known.find(row); it != m_known.end()) {
+        readRows(ds, row, it->second, true, std::min(m_pageRows, n - row), true);
+        return trim(ds, row);
+    }
+    // Far from every row read: walk the sort values from the nearest known
+    // place (the start, the end, a row noted before) up to the row.
+    int from = -1;
+    QVariantList fromKey;
+    auto consider = [&](int place, const QVariantList& key) {
+        if (std::abs(place - row) < std::abs(from - row)) {
+            from = place;
+            fromKey = key;
+        }
+    };
+    if (!m_countPending)
+        consider(n, {});
+    if (auto it = m_known.lower_bound(row); it != m_known.end())
+        consider(it->first, it->second);
+    if (auto it = m_known.lower_bound(row); it != m_known.begin())
+        consider(std::prev(it)->first, std::prev(it)->second);
+    for (const auto& [first, last] : m_pages) {
+        if (last - 1 < row && inMemory(ds, last - 1))
+            consider(last - 1, {});
+        if (first > row && inMemory(ds, first))
+            consider(first, {});
+    }
+    if (fromKey.isEmpty() && from >= 0 && from < n)
+        fromKey = keyOfRow(ds, from);
+    const bool forward = from < row;
+    const int next = forward ? row - 1 : row + 1;
+    const QVariantList key = walkKeys(ds, from, fromKey, next);
+    if (forward)
+        readRows(ds, next, key, true, std::min(m_pageRows, n - row));
+    else
+        readRows(ds, next, key, false, std::min(m_pageRows, row + 1));
+    trim(ds, row);
+}
+
+void DatasetWindow::trim(Dataset& ds, int keep)
+{
+    std::size_t held = 0;
+    for (const auto& [first, last] : m_pages)
+        held += std::size_t(last - first);
+    for (std::size_t turns = m_pages.size();
+         turns > 0 && held > std::size_t(KeptPages + 1) * std::size_t(m_pageRows) && m_pages.size() > 1; --turns) {
+        const auto [first, last] = m_pages.front();
+        m_pages.pop_front();
+        held -= std::size_t(last - first);
+        if (keep >= first && keep < last) {
+            m_pages.emplace_back(first, last);
+            held += std::size_t(last - first);
+            continue;
+        }
+        // The first and last rows' sort values stay, so that coming back
+        // reads from them.
+        if (inMemory(ds, first))
+            note(first, keyOfRow(ds, first));
+        if (inMemory(ds, last - 1))
+            note(last - 1, keyOfRow(ds, last - 1));
+        for (int r = first; r < last && r < int(ds.m_rows.size()); ++r) {
+            if (r == ds.m_cur || r == ds.m_calcRow)
+                continue;
+            auto& slot = ds.m_rows[std::size_t(r)];
+            slot.packed = PackedRow();
+            slot.full.reset();
+            ds.m_calcValid[std::size_t(r)] = 0;
+        }
+    }
+}
+
+int DatasetWindow::placeOf(Dataset& ds, const QVariant& key)
+{
+    const int keyTerm = int(m_terms.size()) - 1;
+    QVariantMap params = ds.m_params;
+    params.insert(QStringLiteral("KFANAHTAR"), ds.bindValue(ds.fieldAt(m_termFields[std::size_t(keyTerm)]), key));
+    QVariantList values;
+    {
+        QString sql = QStringLiteral("SELECT TOP 1 %1 %2 WHERE ").arg(keyColumns(), m_from);
+        if (!m_where.isEmpty())
+            sql += u'(' + m_where + QStringLiteral(") AND ");
+        QSqlQuery q = ds.m_conn->query(sql + m_terms[keyTerm].expression + QStringLiteral(" = :KFANAHTAR"), params);
+        if (!q.next())
+            return -1;
+        for (int i = 0; i < int(m_terms.size()); ++i)
+            values << q.value(i);
+    }
+    // The rows before it in the list's order.
+    int place = 0;
+    for (const Statement& c : conditions(false, values, false)) {
+        QVariantMap p = ds.m_params;
+        p.insert(c.params);
+        QSqlQuery q = ds.m_conn->query(countSql() + (m_where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + c.sql, p);
+        if (q.next())
+            place += q.value(0).toInt();
+    }
+    if (place >= int(ds.m_rows.size()) && m_countPending)
+        count(ds);
+    if (place >= int(ds.m_rows.size()))
+        return -1;
+    if (!inMemory(ds, place))
+        note(place, values);
+    return place;
+}
+
+void DatasetWindow::rowsMoved(Dataset& ds)
+{
+    m_known.clear();
+    m_pages.clear();
+    const int n = int(ds.m_rows.size());
+    for (int r = 0; r < n;) {
+        if (!inMemory(ds, r)) {
+            ++r;
+            continue;
+        }
+        const int first = r;
+        while (r < n && inMemory(ds, r))
+            ++r;
+        m_pages.emplace_back(first, r);
+    }
+}
+
+} // namespace kf

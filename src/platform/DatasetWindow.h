@@ -1,0 +1,126 @@
+#pragma once
+// A long list read page by page. The statement of the list is cut into its
+// select, where and order; each page is a statement of its own, read to its
+// end, that starts after a row whose sort values it knows (the order plus
+// the key, so that no two rows tie):
+//
+//     SELECT TOP 400 <columns> FROM <from> WHERE (<where>) AND (<after the row>) ORDER BY <order>, <key>
+//
+// No result set stays open between pages and no page skips rows by
+// counting (the server has no OFFSET). The count is a COUNT(*) of its own,
+// run when the list first needs it; until then the dataset holds the first
+// page. Only some pages stay in memory; the sort values of the first row of
+// every page read are kept, so that going back reads one page again.
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+#include <deque>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace kf {
+
+class Dataset;
+
+class DatasetWindow {
+public:
+    struct Term {
+        QString expression; // as the list writes it
+        QString column;     // the column it sorts by
+        bool day = false;   // "cast(column as date)"
+        bool descending = false;
+        bool text = false;  // compared under the Turkish collation, as it sorts
+    };
+
+    // nullptr when the statement has no order made of columns (or days of
+    // date columns) or is not one plain SELECT: such a list reads every row.
+    // `pageRows` 0 takes the default page.
+    static std::unique_ptr<DatasetWindow> forSql(const QString& sql, const QString& keyColumn, int pageRows = 0);
+    // Rows of a page (400); tests make it small to page through a few rows.
+    static int defaultPageRows();
+    static void setDefaultPageRows(int rows);
+
+    // The list's condition is one most rows meet (a period, a kind of
+    // document), not a search: its pages follow the index of the order, not
+    // that of the condition (a page then stops after its rows instead of
+    // sorting all rows of the condition).
+    void readInOrder();
+
+    const QString& sql() const { return m_sql; }
+    bool serves(const QString& sql) const { return sql == m_sql; }
+    bool isKey(const QString& column) const { return column.compare(m_key, Qt::CaseInsensitive) == 0; }
+    const QList<Term>& order() const { return m_terms; }
+    bool countPending() const { return m_countPending; }
+
+    // The statements, written for the server (the embedded database
+    // translates them): a page of `limit` rows in the list's order
+    // (`forward`) or against it, after the row with the sort values in
+    // `after` (none: from the start or the end); `keysOnly` reads only the
+    // sort values. One reading may take two statements (the rows with the
+    // first sort value still to come, then the rest): see pageStatements.
+    struct Statement {
+        QString sql;
+        QVariantMap params;
+    };
+    QList<Statement> pageStatements(int limit, bool forward, const QVariantList& after, bool keysOnly,
+                                    bool inclusive = false) const;
+    QString firstPageSql() const;
+    QString countSql() const;
+
+    // ---- what the dataset asks of its window ---------------------------------
+    // The first page was read: false when the dataset lacks a column the
+    // order needs (it then reads every row).
+    template <class Rows>
+    bool opened(Dataset& ds, const Rows& rows)
+    {
+        return openedWith(ds, int(rows.size()));
+    }
+    // Reads the page around `row`, which is not in memory.
+    void load(Dataset& ds, int row);
+    // Counts the rows and places them after the first page.
+    void count(Dataset& ds);
+    // Where the row with this key stands in the list; -1 when it is not in it.
+    int placeOf(Dataset& ds, const QVariant& key);
+    // Rows were inserted or removed: the places noted no longer hold.
+    void rowsMoved(Dataset& ds);
+
+private:
+    DatasetWindow() = default;
+    bool openedWith(Dataset& ds, int rows);
+    void findDayRange();
+    QVariantList keyOfRow(Dataset& ds, int row);
+    bool inMemory(Dataset& ds, int row) const;
+    // Reads `limit` rows next to the known row `from` (-1: before the first,
+    // count: after the last) into their places.
+    // With `inclusive` the rows start at `from` itself.
+    void readRows(Dataset& ds, int from, const QVariantList& fromKey, bool forward, int limit, bool inclusive = false);
+    // The conditions of one reading after `after`, in the order they are read.
+    QList<Statement> conditions(bool forward, const QVariantList& after, bool inclusive) const;
+    // Walks the sort values from the known row `from` to `to`; returns the sort values at `to`.
+    QVariantList walkKeys(Dataset& ds, int from, const QVariantList& fromKey, int to);
+    void note(int row, const QVariantList& key);
+    void trim(Dataset& ds, int keep);
+    QString orderBy(bool forward) const;
+    QString keyColumns() const;
+    QString rowsSql(int limit, const QString& columns, const QString& condition, bool forward) const;
+
+    QString m_sql;
+    QString m_key;
+    int m_pageRows = 0;
+    QString m_columns; // the select list
+    QString m_from;    // "FROM …" up to the where
+    QString m_where;   // the condition, without WHERE; empty for none
+    QList<Term> m_terms; // the order, the key last
+    QString m_dayFrom, m_dayTo; // the period's days, when the order starts with them
+    bool m_hideWhere = false;
+    std::vector<int> m_termFields;
+    bool m_countPending = false;
+    std::map<int, QVariantList> m_known; // sort values of rows not (or no longer) in memory
+    std::deque<std::pair<int, int>> m_pages; // rows in memory [first, last), oldest first
+};
+
+} // namespace kf

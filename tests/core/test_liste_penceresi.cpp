@@ -1,0 +1,183 @@
+// The main window's lists read page by page: every list, sort, direction and
+// period gives the rows of the whole statement, in its order, whichever way
+// the rows are reached (forward, backward, jumps, a key looked up).
+#include "DbFixture.h"
+#include "core/helpers/GridAra.h"
+#include "core/lookup/ExceleCikart.h"
+#include "core/mainwindow/ListeSorgusu.h"
+#include "core/mainwindow/ListeTanimlari.h"
+#include "platform/Connection.h"
+#include "platform/Dataset.h"
+#include "platform/DatasetWindow.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace kf {
+namespace {
+
+const QDate Bugun(2031, 6, 30);
+
+class ListePenceresi : public test::DbFixture {
+protected:
+    // Rows of the list's table: dates over the year (several on one day, a
+    // few in the year before), numbers and texts with ties and nulls, texts
+    // that differ in letter case and Turkish letters only.
+    void satirlariEkle(const ListeTanimi& t)
+    {
+        static const char* const adlar[] = {"ışık", "IŞIK", "Çelik", "çelik ", "Zafer", "ahmet", "İnci", "inci"};
+        const QString tablo = QString::fromLatin1(t.tablo);
+        const QString tarih = QString::fromLatin1(t.tarihAlani);
+        QStringList sutunlar{tarih};
+        for (const SiralamaTanimi& s : t.siralamalar) {
+            const auto w = DatasetWindow::forSql(QStringLiteral("SELECT * FROM %1 %2").arg(tablo, QString::fromUtf8(s.order).replace(QStringLiteral("{D}"), QString())),
+                                                 QString::fromLatin1(t.anahtar));
+            if (!w)
+                continue;
+            for (const DatasetWindow::Term& term : w->order())
+                if (!sutunlar.contains(term.column, Qt::CaseInsensitive) &&
+                    term.column.compare(QString::fromLatin1(t.anahtar), Qt::CaseInsensitive) != 0)
+                    sutunlar << term.column;
+        }
+        QHash<QString, QString> turler;
+        for (const auto& [ad, tur] : db().tableColumns(tablo))
+            turler.insert(ad.toUpper(), tur.toLower());
+        QStringList yerler;
+        for (int i = 0; i < sutunlar.size(); ++i)
+            yerler << QStringLiteral(":P%1").arg(i);
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tablo, sutunlar.join(u','), yerler.join(u','));
+        for (int i = 0; i < 45; ++i) {
+            QVariantMap p;
+            const QDate gun = i < 4 ? QDate(2030, 12, 20 + i) : Bugun.addDays(-((i * 7) % 170));
+            p.insert(QStringLiteral("P0"), QDateTime(gun, QTime(i % 3 * 5, 0)));
+            for (int k = 1; k < sutunlar.size(); ++k) {
+                const QString tur = turler.value(sutunlar[k].toUpper());
+                QVariant v;
+                if (i % 11 == 5)
+                    v = QVariant();
+                else if (tur.contains(u"char") || tur.contains(u"text"))
+                    v = QString::fromUtf8(adlar[(i * 3 + k) % 8]);
+                else if (tur.contains(u"date"))
+                    v = QDateTime(Bugun.addDays(-(i % 9)), QTime(9, 0));
+                else
+                    v = (i * 13 + k) % 7;
+                p.insert(QStringLiteral("P%1").arg(k), v);
+            }
+            db().exec(sql, p);
+        }
+    }
+
+    QList<qint64> anahtarlar(const QString& sql, const QString& anahtar)
+    {
+        QList<qint64> out;
+        QSqlQuery q = db().query(sql);
+        while (q.next())
+            out << q.value(anahtar).toLongLong();
+        return out;
+    }
+};
+
+TEST_F(ListePenceresi, HerListeSiralamaVeDonemdeTumSatirlarSirasiyla)
+{
+    int bakilan = 0;
+    for (const ListeTanimi& t : ListeTanimlari()) {
+        satirlariEkle(t);
+        const QString anahtar = QString::fromLatin1(t.anahtar);
+        for (int s = 0; s < int(t.siralamalar.size()); ++s)
+            for (const bool artan : {false, true})
+                for (const int donem : {DonemTumYil, 3}) {
+                    const ListeFiltresi f{.yil = 2031, .siralama = s, .kucuktenBuyuge = artan, .donem = donem};
+                    const QString sql = SorguMetni(SorguParcalariOlustur(t, f, Bugun, db().dialect()));
+                    auto pencere = DatasetWindow::forSql(sql, anahtar, 4);
+                    if (!pencere) // ordered by another table's firm name: read whole
+                        continue;
+                    const bool anahtarSirada = pencere->order().size() == 1 ||
+                                               sql.section(QStringLiteral("ORDER BY"), -1).contains(anahtar);
+                    const QString tamSql = anahtarSirada ? sql
+                                                         : sql + QStringLiteral(", ") + anahtar +
+                                                               (pencere->order().last().descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+                    const QList<qint64> beklenen = anahtarlar(tamSql, anahtar);
+                    const std::string ne = (QString::fromLatin1(t.ad) + u'/' + QString::number(s) +
+                                            (artan ? QStringLiteral("/artan/") : QStringLiteral("/azalan/")) +
+                                            QString::number(donem)).toStdString();
+                    ASSERT_GT(beklenen.size(), donem == DonemTumYil ? 30 : 5) << ne;
+
+                    Dataset ds(&db(), QStringLiteral("Liste"));
+                    auto ac = [&] {
+                        ds.close();
+                        ds.setSql(sql);
+                        auto w = DatasetWindow::forSql(sql, anahtar, 4);
+                        w->readInOrder();
+                        ds.setWindow(std::move(w));
+                        ds.open();
+                        ASSERT_TRUE(ds.isWindowed()) << ne;
+                    };
+                    auto satirda = [&](int r) { return ds.cell(r, ds.field(anahtar).index()).toLongLong(); };
+
+                    ac();
+                    EXPECT_EQ(ds.knownRecordCount(), 4) << ne;
+                    ASSERT_EQ(ds.recordCount(), beklenen.size()) << ne;
+                    QList<qint64> ileri;
+                    for (int r = 0; r < ds.recordCount(); ++r)
+                        ileri << satirda(r);
+                    EXPECT_EQ(ileri, beklenen) << ne;
+
+                    ac();
+                    ds.last();
+                    QList<qint64> geri;
+                    for (int r = ds.recNo(); r >= 0; --r)
+                        geri.prepend(satirda(r));
+                    EXPECT_EQ(geri, beklenen) << ne;
+
+                    ac();
+                    const int n = ds.recordCount();
+                    for (const int r : {n / 2, n - 1, 1, n / 3, n / 2 + 5, 0})
+                        EXPECT_EQ(satirda(r), beklenen[r]) << ne << " row " << r;
+
+                    ac();
+                    for (const int r : {n - 2, n / 2, 3}) {
+                        ASSERT_TRUE(ds.locate(anahtar, beklenen[r])) << ne;
+                        EXPECT_EQ(ds.recNo(), r) << ne;
+                        EXPECT_EQ(ds.field(anahtar).asInteger(), beklenen[r]) << ne;
+                    }
+                    EXPECT_FALSE(ds.locate(anahtar, 999999)) << ne;
+                    ++bakilan;
+                }
+    }
+    EXPECT_GT(bakilan, 70);
+}
+
+TEST_F(ListePenceresi, AramaVeDisaAktarmaSayfalarArasindaTumSatirlariGezer)
+{
+    const ListeTanimi& t = ListeTanimiGetir(Liste::Fatura);
+    satirlariEkle(t);
+    const ListeFiltresi f{.yil = 2031, .siralama = 0, .kucuktenBuyuge = false, .donem = DonemTumYil};
+    const QString sql = SorguMetni(SorguParcalariOlustur(t, f, Bugun, db().dialect()));
+    Dataset tam(&db(), QStringLiteral("Tam"));
+    tam.setSql(sql + QStringLiteral(", FTFATURAID DESC"));
+    tam.open();
+    Dataset ds(&db(), QStringLiteral("Liste"));
+    ds.setSql(sql);
+    ds.setWindow(DatasetWindow::forSql(sql, QStringLiteral("FTFATURAID"), 4));
+    ds.open();
+    ASSERT_TRUE(ds.isWindowed());
+
+    // The forward search goes on past the first page, and from a match to the next.
+    QList<int> zaferler;
+    for (int r = 0; r < tam.recordCount(); ++r)
+        if (tam.cellText(r, tam.field(QStringLiteral("FTADI")).index()) == QStringLiteral("Zafer"))
+            zaferler << r;
+    ASSERT_GE(zaferler.size(), 2);
+    ASSERT_GT(zaferler[0], 4);
+    GridAra(ds, QStringLiteral("FTADI"), QStringLiteral("ZAFER"), QChar(), QString(), QString(), QChar(), true, false);
+    EXPECT_EQ(ds.recNo(), zaferler[0]);
+    GridAra(ds, QStringLiteral("FTADI"), QStringLiteral("ZAFER"), QChar(), QString(), QString(), QChar(), false, false);
+    EXPECT_EQ(ds.recNo(), zaferler[1]);
+
+    // The export writes every row, as a list read whole does.
+    EXPECT_EQ(ExceleCikartSatirlari(ds, QStringLiteral("Faturalar"), QString()),
+              ExceleCikartSatirlari(tam, QStringLiteral("Faturalar"), QString()));
+}
+
+} // namespace
+} // namespace kf
