@@ -66,8 +66,10 @@ public:
                 continue;
             ad_ = u':' + QString::number(no);
             x_.setProgram(QStringLiteral("Xvfb"));
+            // -noreset: without it the server resets each time its last client leaves (every xwininfo
+            // probe), and a program connecting during that reset is refused under load.
             x_.setArguments({ad_, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                             QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
             x_.start();
             if (!x_.waitForStarted(5000))
                 return false;
