@@ -20,7 +20,9 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -201,6 +203,28 @@ TEST_F(Adres, AramaKucukHarfleYazilaniBulur)
     liste.SonrakiDugmesi->click();
     EXPECT_NE(bulunan(), ilk);
     EXPECT_TRUE(bulunan().contains(QStringLiteral("İSTANBUL"))) << bulunan().toStdString();
+}
+
+// The name column takes what the others leave; the short columns keep to
+// their texts instead of the last one taking most of the width.
+TEST_F(Adres, ListeSutunlariIcerigeGore)
+{
+    c->exec(QStringLiteral("INSERT INTO ADRES (ADRESSAHIBICINSI, ADI, VERGINO) VALUES (0, :A, '9876543210')"),
+            {{"A", QStringLiteral("ÇUKUROVA ULUSLARARASI TAŞIMACILIK VE GÜMRÜK MÜŞAVİRLİĞİ LTD. ŞTİ.")}});
+    dm->SecilenAdresTipi = 0;
+    TfrmAdres liste(*dm);
+    liste.resize(1000, 600);
+    liste.show();
+    QCoreApplication::processEvents();
+    QTableView* g = liste.Grid;
+    const int ad = g->columnWidth(0);
+    for (int i = 1; i < g->model()->columnCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(ad, g->columnWidth(i));
+        EXPECT_GE(g->columnWidth(i), g->horizontalHeader()->sectionSizeHint(i)) << "header cut";
+    }
+    const int vergiNo = 3;
+    EXPECT_LT(g->columnWidth(vergiNo), g->viewport()->width() / 4);
 }
 
 TEST_F(Adres, SilmeYetkiVeOnay)

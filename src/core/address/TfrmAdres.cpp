@@ -10,6 +10,7 @@
 #include "core/helpers/BuyukHarfYazim.h"
 #include "core/helpers/GridAra.h"
 #include "core/helpers/GridSatirRenklendir.h"
+#include "core/helpers/GridSutunlari.h"
 #include "core/helpers/MetinYardimcilari.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
@@ -25,7 +26,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,7 +103,6 @@ TfrmAdres::TfrmAdres(TDM1& dm, QWidget* parent)
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid->verticalHeader()->hide();
-    Grid->horizontalHeader()->setStretchLastSection(true);
     model->followSelection(Grid->selectionModel());
     ana->addWidget(Grid, 1);
 
@@ -204,6 +203,8 @@ void TfrmAdres::ListeyiOku()
         ds->setSql(QStringLiteral("SELECT * FROM ADRES WHERE ADRESSAHIBICINSI = :CINS ORDER BY ADI"));
         ds->reopen(QStringLiteral("CINS"), AdresTuruKutusu->currentIndex());
     });
+    // The firm's name (the first column) takes what the other columns leave.
+    SutunlariSigdir(Grid, 0);
 }
 
 void TfrmAdres::Ara(const QString& metin, QChar tus, bool bastan)

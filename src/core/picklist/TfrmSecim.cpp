@@ -3,6 +3,7 @@
 #include "core/DM1.h"
 #include "core/dm/DegerKumeleri.h"
 #include "core/helpers/GridAra.h"
+#include "core/helpers/GridSutunlari.h"
 #include "core/picklist/AramaSatiri.h"
 #include "core/picklist/SecimSorgusu.h"
 #include "platform/ui/DatasetModel.h"
@@ -12,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -215,21 +215,14 @@ void TfrmSecim::sutunlariDuzenle()
         basliklar << baslik;
     }
     model_->setColumns(adlar, basliklar);
-    // Every column as wide as its texts; the name takes the rest of the
-    // width (the last column when there is no name).
-    QHeaderView* baslik = grid_->horizontalHeader();
+    // The name takes the rest of the width (the last column when there is no name).
     int genis = int(adlar.size()) - 1;
-    for (int i = 0; i < adlar.size(); ++i)
-        if (adlar.at(i).compare(QLatin1String("ADI"), Qt::CaseInsensitive) == 0)
-            genis = i;
-    baslik->setStretchLastSection(false);
     for (int i = 0; i < adlar.size(); ++i) {
         grid_->setColumnHidden(i, adlar.at(i).compare(QLatin1String("ADRESID"), Qt::CaseInsensitive) == 0);
-        baslik->setSectionResizeMode(i, QHeaderView::Interactive);
-        grid_->resizeColumnToContents(i);
+        if (adlar.at(i).compare(QLatin1String("ADI"), Qt::CaseInsensitive) == 0)
+            genis = i;
     }
-    if (genis >= 0)
-        baslik->setSectionResizeMode(genis, QHeaderView::Stretch);
+    SutunlariSigdir(grid_, genis);
 }
 
 void TfrmSecim::konumlan()
