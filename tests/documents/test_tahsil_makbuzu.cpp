@@ -469,6 +469,10 @@ TEST_F(TahsilMakbuzu, InvoicePickerListsLiveInvoicesOfThePeriod)
         nolar << int(l.field("FTFATURANO").asInteger());
     EXPECT_EQ(nolar, (QList<int>{1, 5})) << "newest first, void and out-of-period invoices absent";
     EXPECT_EQ(p.EditFirma->text(), QStringLiteral("ÇAĞDAŞ DIŞ TİCARET A.Ş."));
+    // The firm's name takes what the other columns leave them beside their texts.
+    for (int i = 0; i < p.Grid->model()->columnCount(); ++i)
+        if (i != 3)
+            EXPECT_GT(p.Grid->columnWidth(3), p.Grid->columnWidth(i)) << i;
     p.Liste().first();
     EXPECT_EQ(p.Liste().field("FTKAPALISTR").asString(), QStringLiteral("Kapalı"));
 

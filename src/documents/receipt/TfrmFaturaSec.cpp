@@ -5,6 +5,7 @@
 #include "documents/receipt/rules/FaturaSecimSorgusu.h"
 #include "platform/Connection.h"
 #include "core/picklist/AramaSatiri.h"
+#include "core/helpers/GridSutunlari.h"
 #include "core/sidetables/KodListesiEkrani.h"
 #include "documents/shared/BelgeEkranParcalari.h"
 #include "platform/Dataset.h"
@@ -15,7 +16,6 @@
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +23,13 @@
 #include <QVBoxLayout>
 
 namespace kf {
+
+namespace {
+
+// "Firma Adı" among the grid's columns: it takes what the others leave.
+constexpr int kFirmaAdiSutunu = 3;
+
+} // namespace
 
 TfrmFaturaSec::TfrmFaturaSec(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
 {
@@ -79,7 +86,6 @@ TfrmFaturaSec::TfrmFaturaSec(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(d
                         QStringLiteral("Firma Adı"), QStringLiteral("Bey.Tescil No"), QStringLiteral("Fatura Tutarı"),
                         QStringLiteral("Açık/Kapalı")});
     Grid = KodGridiKur(this, model_);
-    Grid->horizontalHeader()->setStretchLastSection(true);
     ana->addWidget(Grid, 1);
 
     const SecimDugmeleri dugmeler = SecimDugmeleriKur(this, ana);
@@ -129,6 +135,7 @@ void TfrmFaturaSec::Sorgu()
     liste_->open();
     liste_->field(QStringLiteral("FTFATURATARIHI")).setDisplayFormat(QStringLiteral("dd.mm.yyyy"));
     liste_->field(QStringLiteral("FTTOPLAMTUTAR")).setDisplayFormat(QStringLiteral("###,###,###,###,###,###.##"));
+    SutunlariSigdir(Grid, kFirmaAdiSutunu);
     if (!liste_->isEmpty())
         Grid->selectRow(0);
 }
