@@ -99,6 +99,13 @@ private:
         bool yolda = false; // a step was posted and has not come back
     };
 
+    static bool acarMi(const QAbstractButton* b)
+    {
+        const QString metin = b->text().remove(u'&').trimmed();
+        return metin == QLatin1String(">") || metin == QLatin1String("Yeni") || metin.startsWith(QLatin1String("Yeni ("))
+               || metin == QLatin1String("Ekle");
+    }
+
     void bak()
     {
         QWidget* w = QApplication::activeModalWidget();
@@ -109,10 +116,11 @@ private:
         if (it == adimlar_.end() || !it->pencere) {
             incele(w);
             Adim a{w, {}, false};
-            // A pick list's own buttons open nothing new.
+            // A pick list's own buttons open nothing new; elsewhere the pick
+            // buttons and the buttons that open an entry window for a new row.
             if (QString::fromLatin1(w->metaObject()->className()) != QLatin1String("kf::TfrmSecim"))
                 for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
-                    if (b->text() == QLatin1String(">") && b->isVisibleTo(w) && b->isEnabled())
+                    if (acarMi(b) && b->isVisibleTo(w) && b->isEnabled())
                         a.secimler.push_back(b);
             it = adimlar_.insert(w, a);
         }
