@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
@@ -313,6 +314,9 @@ void TfrmAdresGir::Yerlesim()
     KaydetDugmesi = dugmeler.save;
     KapatDugmesi = dugmeler.close;
     ana->addLayout(dugmeler.layout);
+    // The general page scrolls down only: wide enough for its boxes, so no value is cut at the right.
+    genelKaydirma->setMinimumWidth(genel->minimumSizeHint().width() + genelKaydirma->verticalScrollBar()->sizeHint().width()
+                                   + 2 * genelKaydirma->frameWidth());
 }
 
 } // namespace kf
