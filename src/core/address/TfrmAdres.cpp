@@ -9,9 +9,9 @@
 #include "core/helpers/BeklemeImleci.h"
 #include "core/helpers/BuyukHarfYazim.h"
 #include "core/helpers/GridAra.h"
-#include "core/helpers/GridSatirRenklendir.h"
 #include "core/helpers/GridSutunlari.h"
 #include "core/helpers/MetinYardimcilari.h"
+#include "core/sidetables/KodListesiEkrani.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/UserError.h"
@@ -26,7 +26,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,20 +90,13 @@ TfrmAdres::TfrmAdres(TDM1& dm, QWidget* parent)
     ust->addWidget(AdresTuruKutusu, 1);
     ana->addLayout(ust);
 
-    Grid = new QTableView(this);
     auto* model = new DatasetModel(dm_.DsAdres, this);
     model->setColumns({QStringLiteral("ADI"), QStringLiteral("CADDE"), QStringLiteral("ILILCE"),
                        QStringLiteral("VERGINO"), QStringLiteral("FIRMAREFERANS"), QStringLiteral("IPTALSTR")},
                       {QStringLiteral("İsim"), QStringLiteral("Adres"), QStringLiteral("İl İlçe"),
                        QStringLiteral("Vergi No"), QStringLiteral("Firma Ref.Kodu"), QStringLiteral("Geçerlilik")});
     model->setReadOnly(true);
-    Grid->setModel(model);
-    Grid->setItemDelegate(new GridSatirRenklendirici(Grid));
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->verticalHeader()->hide();
-    model->followSelection(Grid->selectionModel());
+    Grid = KodGridiKur(this, model);
     ana->addWidget(Grid, 1);
 
     auto* arama = new QHBoxLayout;
