@@ -1,6 +1,9 @@
 // Invoice list of the main window over N invoices of one year (default
 // 100 000):
-//   bench_fatura_liste [N]
+//   bench_fatura_liste [N] [folder]
+// With a folder the generated database is kept there and used again by the
+// next run with the same N (and year), so that a large list is generated
+// once; the rows a run saves are taken out again at its end.
 // start to the main window with its lists; (a) the list's SELECT executed and
 // stepped through with a bare QSqlQuery; (b) from choosing "Tüm yıl" to the
 // list showing its first rows with their display texts, and to the record
@@ -23,6 +26,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -79,14 +85,32 @@ int main(int argc, char** argv)
     const int yil = QDate::currentDate().year();
 
     QTemporaryDir dir;
-    auto baglanti = bench::bosOfis(dir);
-    QStringList listeSutunlari;
-    for (const char* s : dm::FaturaListeSutunlari())
-        listeSutunlari << QString::fromLatin1(s);
-    QElapsedTimer uretim;
-    uretim.start();
-    bench::faturalariUret(*baglanti, listeSutunlari, yil, adet);
-    std::printf("generated %d invoices of %d in %.1f s\n", adet, yil, uretim.elapsed() / 1000.0);
+    const QString saklanan = argc > 2 ? QDir(QString::fromLocal8Bit(argv[2])).absoluteFilePath(
+                                            QStringLiteral("fatura-liste-%1-%2.db").arg(adet).arg(yil))
+                                      : QString();
+    std::unique_ptr<Connection> baglanti;
+    if (!saklanan.isEmpty() && QFileInfo::exists(saklanan)) {
+        baglanti = Connection::openSqlite(saklanan);
+        schema::upgradeSchema(*baglanti);
+        if (baglanti->scalar(QStringLiteral("SELECT COUNT(*) FROM FTFATURA")).toInt() == adet) {
+            std::printf("using the %d invoices of %d kept in %s\n", adet, yil, qPrintable(saklanan));
+        } else {
+            baglanti.reset();
+            QFile::remove(saklanan);
+        }
+    }
+    if (!baglanti) {
+        if (!saklanan.isEmpty())
+            QDir().mkpath(QFileInfo(saklanan).absolutePath());
+        baglanti = saklanan.isEmpty() ? bench::bosOfis(dir) : bench::bosOfis(saklanan);
+        QStringList listeSutunlari;
+        for (const char* s : dm::FaturaListeSutunlari())
+            listeSutunlari << QString::fromLatin1(s);
+        QElapsedTimer uretim;
+        uretim.start();
+        bench::faturalariUret(*baglanti, listeSutunlari, yil, adet);
+        std::printf("generated %d invoices of %d in %.1f s\n", adet, yil, uretim.elapsed() / 1000.0);
+    }
 
     TDM1 dm(std::move(baglanti));
     SabitleriYukle();
@@ -181,6 +205,7 @@ int main(int argc, char** argv)
 
     // An e-Fatura saved with its number: the number taken, the row written
     // and the counter moved on in one write transaction.
+    const qint64 sonKayit = dm.ADOConnection1->scalar(QStringLiteral("SELECT MAX(FTFATURAID) FROM FTFATURA")).toLongLong();
     dm.ADOConnection1->exec(QStringLiteral("UPDATE FTSABIT SET EFATURAHARFGRUBU = 'EFA'"));
     auto kaydet = [&] {
         std::vector<double> kayitlar;
@@ -206,6 +231,9 @@ int main(int argc, char** argv)
     dm.ADOConnection1->exec(QStringLiteral("PRAGMA synchronous = FULL"));
     std::printf("  the same without the sync to disk: %.2f ms (the sync alone: %.2f ms)\n", senkronsuz,
                 kayit - senkronsuz);
+
+    // A kept database holds the generated invoices only, for the next run.
+    dm.ADOConnection1->exec(QStringLiteral("DELETE FROM FTFATURA WHERE FTFATURAID > :ID"), {{QStringLiteral("ID"), sonKayit}});
 
     const long bellek = tepeBellekMb();
     std::printf("peak memory: %ld MB\n", bellek);
