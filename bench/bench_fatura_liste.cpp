@@ -8,7 +8,8 @@
 // stepped through with a bare QSqlQuery; (b) from choosing "Tüm yıl" to the
 // list showing its first rows with their display texts, and to the record
 // count showing in its box (the count may follow the first rows);
-// the longest stall of the event loop while the user scrolls the list; a
+// the longest stall of the event loop while the user selects rows and drags
+// the scroll bar through the list; a
 // look-up by series and number; an e-Fatura saved with its number (and the
 // same without the sync to disk, which leaves the sync alone); the peak
 // memory. The last line holds the list's figures in one line to compare runs.
@@ -165,6 +166,10 @@ int main(int argc, char** argv)
     std::printf("(b) again, after \"Son 7 gün\": %.1f ms, to the count %.1f ms, ratio %.2f\n", b2, sayiMs2, b2 / a);
 
     // The user pages through the list; the event loop must never stall long.
+    // First rows are selected ~1 000 apart (the scroll bar's place is taken
+    // back by each selection before the list is painted), then the scroll
+    // bar alone is dragged to 20 places from the top to the bottom, each
+    // 5 % of the list from the one before.
     double enUzun = 0;
     QElapsedTimer aralik;
     aralik.start();
@@ -175,19 +180,29 @@ int main(int argc, char** argv)
     });
     nabiz.start(5);
     QScrollBar* kaydirma = panel->Grid->verticalScrollBar();
-    int adim = 0;
-    QTimer kullanici;
-    QObject::connect(&kullanici, &QTimer::timeout, [&] {
-        kaydirma->setValue(kaydirma->maximum() * (adim % 20) / 19);
-        panel->Grid->selectRow(std::min(adim * 997, satir - 1));
-        ++adim;
-    });
-    kullanici.start(50);
-    // exit() leaves the window open (quit() would ask the closing question).
-    QTimer::singleShot(2000, &app, [&app] { app.exit(0); });
-    aralik.restart();
-    app.exec();
-    std::printf("longest event-loop stall while scrolling: %.1f ms (goal <= 100)\n", enUzun);
+    auto kaydir = [&](bool secerek) {
+        enUzun = 0;
+        int adim = 0;
+        QTimer kullanici;
+        QObject::connect(&kullanici, &QTimer::timeout, [&] {
+            kaydirma->setValue(kaydirma->maximum() * (adim % 20) / 19);
+            if (secerek)
+                panel->Grid->selectRow(std::min(adim * 997, satir - 1));
+            ++adim;
+        });
+        kullanici.start(50);
+        // exit() leaves the window open (quit() would ask the closing question).
+        QTimer::singleShot(secerek ? 2000 : 1100, &app, [&app] { app.exit(0); });
+        aralik.restart();
+        app.exec();
+        return enUzun;
+    };
+    const double secerekMs = kaydir(true);
+    std::printf("longest event-loop stall while selecting rows: %.1f ms (goal <= 100)\n", secerekMs);
+    const double suruklerekMs = kaydir(false);
+    std::printf("longest event-loop stall while dragging the scroll bar: %.1f ms (goal <= 100)\n", suruklerekMs);
+    enUzun = std::max(secerekMs, suruklerekMs);
+    nabiz.stop();
 
     // A look-up by series and number, as the debit-note and statement screens
     // make one (the generator numbers the invoices 1..N, each with its series).
