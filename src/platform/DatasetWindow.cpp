@@ -6,7 +6,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
-#include <functional>
 
 namespace kf {
 
@@ -205,10 +204,10 @@ void DatasetWindow::findDayRange()
 
 // ---- statements ---------------------------------------------------------------
 
-QString DatasetWindow::orderBy(bool forward) const
+QString DatasetWindow::orderBy(bool forward, int from) const
 {
     QStringList out;
-    for (const Term& t : m_terms)
+    for (const Term& t : m_terms.mid(from))
         out << t.expression + ((t.descending == forward) ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
     return out.join(QStringLiteral(", "));
 }
@@ -232,7 +231,7 @@ void DatasetWindow::readInOrder()
     m_hideWhere = true;
 }
 
-QString DatasetWindow::rowsSql(int limit, const QString& columns, const QString& condition, bool forward) const
+QString DatasetWindow::rowsSql(int limit, const QString& columns, const QString& condition, bool forward, int fixed) const
 {
     QStringList where;
     // A condition the order's index cannot serve is kept from the planner,
@@ -246,7 +245,10 @@ QString DatasetWindow::rowsSql(int limit, const QString& columns, const QString&
     QString sql = QStringLiteral("SELECT TOP %1 %2 %3").arg(limit).arg(columns, m_from);
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    return sql + QStringLiteral(" ORDER BY ") + orderBy(forward);
+    // Terms held to one value are left out of the order: the embedded
+    // database then finds the rest of it in the index (it cannot tell that
+    // a day held to one value sorts as nothing).
+    return sql + QStringLiteral(" ORDER BY ") + orderBy(forward, std::min(fixed, int(m_terms.size()) - 1));
 }
 
 QString DatasetWindow::firstPageSql() const
@@ -279,58 +281,72 @@ QList<DatasetWindow::Statement> DatasetWindow::conditions(bool forward, const QV
         return {Statement{within({}, true, true), {}}};
     const int n = int(m_terms.size());
     QVariantMap params;
+    for (int i = 0; i < n; ++i)
+        if (!after[i].isNull())
+            params.insert(param(i), after[i]);
     auto value = [&](int i) -> QString {
-        params.insert(param(i), after[i]);
         return m_terms[i].day ? QStringLiteral("cast(:%1 as date)").arg(param(i)) : u':' + param(i);
     };
     auto lhs = [&](int i) {
         return m_terms[i].text ? m_terms[i].expression + QStringLiteral(" COLLATE Turkish_CI_AS") : m_terms[i].expression;
-    };
-    // In the reading order: rows after the value, and rows with the same value.
-    // Nulls come first in an ascending order and last in a descending one.
-    auto later = [&](int i) -> QString {
-        const bool ascending = m_terms[i].descending != forward;
-        if (after[i].isNull())
-            return ascending ? m_terms[i].expression + QStringLiteral(" IS NOT NULL") : QString();
-        if (ascending)
-            return lhs(i) + QStringLiteral(" > ") + value(i);
-        return u'(' + lhs(i) + QStringLiteral(" < ") + value(i) + QStringLiteral(" OR ") + m_terms[i].expression +
-               QStringLiteral(" IS NULL)");
     };
     auto same = [&](int i) -> QString {
         if (after[i].isNull())
             return m_terms[i].expression + QStringLiteral(" IS NULL");
         return lhs(i) + QStringLiteral(" = ") + value(i);
     };
-    // Rows after the given one among those with its first i values.
-    std::function<QString(int)> rest = [&](int i) -> QString {
-        const QString l = later(i);
-        if (i == n - 1) {
-            if (!inclusive)
-                return l.isEmpty() ? QStringLiteral("1 = 0") : l;
-            return l.isEmpty() ? same(i) : u'(' + l + QStringLiteral(" OR ") + same(i) + u')';
-        }
-        const QString s = same(i) + QStringLiteral(" AND ") + rest(i + 1);
-        return l.isEmpty() ? u'(' + s + u')' : u'(' + l + QStringLiteral(" OR (") + s + QStringLiteral("))");
-    };
 
-    // The rows still to come with the first value, then the rows beyond it
-    // (each statement seeks on the first sort value; the nulls apart).
+    // The rows after the given one, in the reading order: those with its
+    // first n-1 sort values and a later last one, then those with its first
+    // n-2 values and a later value of the one after, and so on up to those
+    // with a later first value. Each statement is equalities and one range,
+    // without OR (nulls have statements of their own): the index of the
+    // order seeks to its first row and reads on in order, so that no
+    // statement sorts (one day of a long list holds thousands of rows).
+    // Nulls come first in an ascending order and last in a descending one.
     QList<Statement> out;
-    const QString group = n == 1 ? (inclusive ? same(0) : QString()) : same(0) + QStringLiteral(" AND ") + rest(1);
-    if (!group.isEmpty())
-        out << Statement{group, params};
-    const bool ascending = m_terms[0].descending != forward;
-    if (after[0].isNull()) {
-        if (ascending)
-            out << Statement{within(m_terms[0].expression + QStringLiteral(" IS NOT NULL"), true, true), params};
-    } else if (ascending) {
-        const QString c = lhs(0) + QStringLiteral(" > ") + value(0);
-        out << Statement{within(c, false, true), params};
-    } else {
-        const QString c = lhs(0) + QStringLiteral(" < ") + value(0);
-        out << Statement{within(c, true, false), params};
-        out << Statement{m_terms[0].expression + QStringLiteral(" IS NULL"), params};
+    QStringList equal;
+    for (int i = 0; i < n; ++i)
+        equal << same(i);
+    auto add = [&](int i, const QString& condition) {
+        QStringList all = equal.mid(0, i);
+        if (!condition.isEmpty())
+            all << condition;
+        const bool nulls = condition.endsWith(QLatin1String(" IS NULL"));
+        out << Statement{all.join(QStringLiteral(" AND ")), params, nulls ? i + 1 : i};
+    };
+    if (inclusive)
+        add(n, {});
+    for (int i = n - 1; i >= 0; --i) {
+        const Term& t = m_terms[i];
+        const bool ascending = t.descending != forward;
+        // The key has a value in every row.
+        const bool mayBeNull = t.day || !isKey(t.column);
+        QStringList later;
+        if (after[i].isNull()) {
+            if (ascending)
+                later << t.expression + QStringLiteral(" IS NOT NULL");
+        } else if (ascending) {
+            later << lhs(i) + QStringLiteral(" > ") + value(i);
+        } else {
+            later << lhs(i) + QStringLiteral(" < ") + value(i);
+            if (mayBeNull)
+                later << t.expression + QStringLiteral(" IS NULL");
+        }
+        if (i > 0) {
+            for (const QString& c : later)
+                add(i, c);
+            continue;
+        }
+        // Past the first value the period's days bound the range.
+        for (const QString& c : later) {
+            if (c.endsWith(QLatin1String(" IS NULL")))
+                out << Statement{c, params, 1};
+            else if (after[0].isNull())
+                out << Statement{within(c, true, true), params};
+            else
+                out << Statement{within(c, !ascending, ascending), params};
+        }
     }
     return out;
 }
@@ -340,7 +356,7 @@ QList<DatasetWindow::Statement> DatasetWindow::pageStatements(int limit, bool fo
 {
     QList<Statement> out = conditions(forward, after, inclusive);
     for (Statement& s : out)
-        s.sql = rowsSql(limit, keysOnly ? keyColumns() : m_columns, s.sql, forward);
+        s.sql = rowsSql(limit, keysOnly ? keyColumns() : m_columns, s.sql, forward, s.fixed);
     return out;
 }
 
@@ -422,7 +438,7 @@ void DatasetWindow::readRows(Dataset& ds, int from, const QVariantList& fromKey,
             break;
         QVariantMap params = ds.m_params;
         params.insert(c.params);
-        auto rows = ds.fetch(rowsSql(remaining, m_columns, c.sql, forward), params, false);
+        auto rows = ds.fetch(rowsSql(remaining, m_columns, c.sql, forward, c.fixed), params, false);
         for (auto& r : rows) {
             if (pos < 0 || pos >= n)
                 break;
@@ -464,7 +480,7 @@ QVariantList DatasetWindow::walkKeys(Dataset& ds, int from, const QVariantList& 
                 break;
             QVariantMap params = ds.m_params;
             params.insert(c.params);
-            QSqlQuery q = ds.m_conn->query(rowsSql(limit - got, keyColumns(), c.sql, forward), params);
+            QSqlQuery q = ds.m_conn->query(rowsSql(limit - got, keyColumns(), c.sql, forward, c.fixed), params);
             while (q.next()) {
                 key.clear();
                 for (int i = 0; i < int(m_terms.size()); ++i)

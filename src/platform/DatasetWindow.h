@@ -65,6 +65,7 @@ public:
     struct Statement {
         QString sql;
         QVariantMap params;
+        int fixed = 0; // leading sort terms the condition holds to one value: left out of its order
     };
     QList<Statement> pageStatements(int limit, bool forward, const QVariantList& after, bool keysOnly,
                                     bool inclusive = false) const;
@@ -104,9 +105,9 @@ private:
     QVariantList walkKeys(Dataset& ds, int from, const QVariantList& fromKey, int to);
     void note(int row, const QVariantList& key);
     void trim(Dataset& ds, int keep);
-    QString orderBy(bool forward) const;
+    QString orderBy(bool forward, int from = 0) const;
     QString keyColumns() const;
-    QString rowsSql(int limit, const QString& columns, const QString& condition, bool forward) const;
+    QString rowsSql(int limit, const QString& columns, const QString& condition, bool forward, int fixed = 0) const;
 
     QString m_sql;
     QString m_key;

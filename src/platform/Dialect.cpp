@@ -163,6 +163,19 @@ QString createIndexPart(const QString& table, const QString& index, const QStrin
                                         QRegularExpression::CaseInsensitiveOption);
     QString stored = columns;
     stored.replace(day, QStringLiteral("[\\1]"));
+    // A column the index holds already (the stored date after its day)
+    // would be named twice, which the server refuses.
+    static const QRegularExpression named(QStringLiteral(R"(^\[?(\w+)\]?)"));
+    QStringList kept, names;
+    for (const QString& part : stored.split(u',')) {
+        const QString name = named.match(part.trimmed()).captured(1).toUpper();
+        if (!name.isEmpty() && names.contains(name))
+            continue;
+        names << name;
+        kept << part.trimmed();
+    }
+    if (kept.size() != stored.count(u',') + 1)
+        stored = kept.join(QStringLiteral(", "));
     return QStringLiteral(" CREATE NONCLUSTERED INDEX [") + index + QStringLiteral("] ON [dbo].[") + table
         + QStringLiteral("] (") + stored + u')';
 }
@@ -226,6 +239,14 @@ QStringList Dialect::createIndexSql(const QString& table, const QString& index, 
             QStringLiteral("if not exists (select name from sysindexes where name = '") + index
                 + QStringLiteral("' and object_name(id) = '") + table + QStringLiteral("')")
                 + createIndexPart(table, index, columns) + QStringLiteral(" ON [PRIMARY]")};
+}
+
+QString Dialect::dropIndexSql(const QString& table, const QString& index) const
+{
+    // The older form of DROP INDEX: every server version takes it.
+    return QStringLiteral("if exists (select name from sysindexes where name = '") + index
+        + QStringLiteral("' and id = object_id('") + table + QStringLiteral("')) DROP INDEX [") + table
+        + QStringLiteral("].[") + index + u']';
 }
 
 QList<CatalogueTable> Dialect::tables(Connection& c) const
@@ -488,6 +509,11 @@ QStringList SqliteDialect::createIndexSql(const QString& table, const QString& i
     // A day of a date becomes SQLite's own date(), which the sqlite3 tool
     // knows as well.
     return {translateToSqlite(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(index, table, columns), false)};
+}
+
+QString SqliteDialect::dropIndexSql(const QString&, const QString& index) const
+{
+    return QStringLiteral("DROP INDEX IF EXISTS ") + index;
 }
 
 QString SqliteDialect::nullRepairIndexSql(const QString& table, const QString& column) const

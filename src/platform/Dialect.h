@@ -128,6 +128,8 @@ public:
                                         const QString& extra) const;
     // Alternatives tried in order until one succeeds.
     virtual QStringList createIndexSql(const QString& table, const QString& index, const QString& columns) const;
+    // Drops the index when it is there.
+    virtual QString dropIndexSql(const QString& table, const QString& index) const;
     // An index that lets a null repair ("UPDATE … WHERE C IS NULL") find its
     // rows without reading the table; empty where none is needed.
     virtual QString nullRepairIndexSql(const QString&, const QString&) const { return {}; }
@@ -202,6 +204,7 @@ public:
     QString alterIntToBigintSql(const QString&, int, const QString&, const QString&) const override { return {}; }
     bool holdsInt64(const QString& declaredType) const override;
     QStringList createIndexSql(const QString& table, const QString& index, const QString& columns) const override;
+    QString dropIndexSql(const QString& table, const QString& index) const override;
     QString nullRepairIndexSql(const QString& table, const QString& column) const override;
     QList<CatalogueTable> tables(Connection& c) const override;
     QList<CatalogueColumn> columns(Connection& c, const QString& table = {}) const override;

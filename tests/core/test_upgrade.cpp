@@ -69,10 +69,12 @@ TEST(UpgradeSteps, ListParsesIntoItsSteps)
 {
     const QList<UpgradeStep>& steps = yukseltmeAdimlari();
     ASSERT_EQ(steps.size(), 110);
-    int indexes = 0;
+    int indexes = 0, drops = 0;
     for (const UpgradeStep& s : steps)
-        indexes += s.indexes.size();
+        for (const IndexChange& i : s.indexes)
+            ++(i.drop ? drops : indexes);
     EXPECT_EQ(indexes, 33);
+    EXPECT_EQ(drops, 3);
 
     const ColumnChange widen = parseColumnChange(u"FTTESCILNO varchar(16) to varchar(18) +NULL");
     EXPECT_EQ(widen.op, ColumnChange::Op::VarcharDegistir);
@@ -136,26 +138,55 @@ TEST(SchemaUpgrade, ListPagesOnNumbersAndDatesComeFromAnIndex)
                 const auto w = kf::DatasetWindow::forSql(sql, QString::fromLatin1(t.anahtar));
                 ASSERT_TRUE(w) << sql.toStdString();
                 w->readInOrder(); // as the main window reads a list of its boxes
-                // The first page, and the pages after a row both ways.
-                QStringList sayfalar{w->firstPageSql()};
+                // The first page, and the pages after a row both ways; a jump
+                // reads only the sort values of the rows it passes, and on the
+                // invoices (the longest list) those come from the index alone,
+                // no row of the table visited.
+                QStringList sayfalar{w->firstPageSql()}, siralar;
                 const QVariantList satir(w->order().size(), QVariant(5));
-                for (const bool ileri : {true, false})
+                for (const bool ileri : {true, false}) {
                     for (const auto& st : w->pageStatements(400, ileri, satir, false))
                         sayfalar << st.sql;
-                for (const QString& sayfa : sayfalar) {
-                    // The rest of the rows with the first sort value of a row (one
-                    // day's, one number's) and the rows without one are few: those
-                    // statements may sort them.
-                    static const QRegularExpression grup(QStringLiteral(R"(= (cast\()?:KFSIRA1\b| IS NULL ORDER BY)"));
-                    if (grup.match(sayfa).hasMatch())
-                        continue;
+                    for (const auto& st : w->pageStatements(20000, ileri, satir, true))
+                        siralar << st.sql;
+                }
+                for (const QString& sayfa : sayfalar + siralar) {
                     const QString plan = rows(*f.db, QStringLiteral("EXPLAIN QUERY PLAN ") + f.db->dialect().translate(sayfa)).join(u'|');
                     EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << sayfa.toStdString() << "\n" << plan.toStdString();
+                    if (t.liste == kf::Liste::Fatura && siralar.contains(sayfa))
+                        EXPECT_TRUE(plan.contains(QLatin1String("COVERING INDEX"))) << sayfa.toStdString() << "\n" << plan.toStdString();
                 }
                 ++bakilan;
             }
         }
     EXPECT_GT(bakilan, 20);
+}
+
+// A database upgraded while the invoice list's indexes were narrower: the
+// wider ones take their place, the old ones go.
+TEST(SchemaUpgrade, ReplacedListIndexesGiveWay)
+{
+    FreshDb f;
+    upgradeSchema(*f.db, on(2031, 5, 1));
+    const Dialect& d = f.db->dialect();
+    const QString tablo = QStringLiteral("FTFATURA");
+    const QStringList yeniler{QStringLiteral("GUNLISTE_IDX"), QStringLiteral("GUNLISTETERS_IDX"), QStringLiteral("NOLISTE_IDX")};
+    const QList<std::pair<QString, QString>> eskiler{
+        {QStringLiteral("GUN_IDX"), QStringLiteral("cast(FTFATURATARIHI as date) ASC, [EFATURATYPE] ASC, [FTFATURANO] ASC")},
+        {QStringLiteral("GUNTERS_IDX"), QStringLiteral("cast(FTFATURATARIHI as date) ASC, [EFATURATYPE] DESC, [FTFATURANO] ASC")},
+        {QStringLiteral("FATURANO_IDX"), QStringLiteral("[FTFATURANO] ASC")}};
+    for (const QString& ad : yeniler)
+        f.db->exec(d.dropIndexSql(tablo, d.indexName(tablo, ad)));
+    for (const auto& [ad, sutunlar] : eskiler)
+        f.db->exec(d.createIndexSql(tablo, d.indexName(tablo, ad), sutunlar).first());
+    ASSERT_TRUE(d.indexExists(*f.db, tablo, QStringLiteral("GUN_IDX")));
+    ASSERT_FALSE(d.indexExists(*f.db, tablo, QStringLiteral("GUNLISTE_IDX")));
+
+    upgradeSchema(*f.db, on(2031, 5, 1));
+    for (const QString& ad : yeniler)
+        EXPECT_TRUE(d.indexExists(*f.db, tablo, ad)) << ad.toStdString();
+    for (const auto& [ad, sutunlar] : eskiler)
+        EXPECT_FALSE(d.indexExists(*f.db, tablo, ad)) << ad.toStdString();
 }
 
 TEST(SchemaUpgrade, FreshDatabaseGetsExactlyTheMissingColumnsIndexesAndRows)
@@ -325,6 +356,15 @@ TEST(SqlServerUpgrade, StatementTexts)
          QStringLiteral("if not exists (select name from sysindexes where name = 'TARIH_IDX' and "
                         "object_name(id) = 'FTDEKONT') CREATE NONCLUSTERED INDEX [TARIH_IDX] ON [dbo].[FTDEKONT] "
                         "([FTDTARIH] ASC) ON [PRIMARY]")},
+        // The day of a date is the stored date on the server: named once.
+        {d.createIndexSql(QStringLiteral("FTFATURA"), QStringLiteral("GUNLISTE_IDX"),
+                          QStringLiteral("cast(FTFATURATARIHI as date) ASC, [EFATURATYPE] ASC, [FTFATURATARIHI] ASC"))[1],
+         QStringLiteral("if not exists (select name from sysindexes where name = 'GUNLISTE_IDX' and "
+                        "object_name(id) = 'FTFATURA') CREATE NONCLUSTERED INDEX [GUNLISTE_IDX] ON [dbo].[FTFATURA] "
+                        "([FTFATURATARIHI] ASC, [EFATURATYPE] ASC) ON [PRIMARY]")},
+        {d.dropIndexSql(QStringLiteral("FTFATURA"), QStringLiteral("GUN_IDX")),
+         QStringLiteral("if exists (select name from sysindexes where name = 'GUN_IDX' and id = object_id('FTFATURA')) "
+                        "DROP INDEX [FTFATURA].[GUN_IDX]")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.actual, c.expected);

@@ -402,6 +402,9 @@ void TsqlEmulator::runOne(const QString& statement, const QVariantList& values, 
     static const RE alterColumn(QStringLiteral(R"(^ALTER\s+TABLE\s+(\S+)\s+ALTER\s+COLUMN\s+(\w+)\s+(\w+(?:\s*\([^)]*\))?))"), CI);
     static const RE addColumn(QStringLiteral(R"(^(ALTER\s+TABLE\s+\S+\s+ADD)\s+(?!COLUMN\b))"), CI);
     static const RE withValues(QStringLiteral(R"(\s+WITH\s+VALUES\s*$)"), CI);
+    // DROP INDEX [table].[index], or DROP INDEX [index] ON [table].
+    static const RE dropIndex(QStringLiteral(
+        R"(^DROP\s+INDEX\s+(?:\[?(\w+)\]?\.\[?(\w+)\]?|\[?(\w+)\]?\s+ON\s+(\S+))\s*$)"), CI);
     static const RE createIndex(QStringLiteral(
         R"(^CREATE\s+(?:UNIQUE\s+)?(?:NONCLUSTERED\s+|CLUSTERED\s+)?INDEX\s+\[?(\w+)\]?\s+ON\s+(\S+)\s*\(([^)]*)\))"), CI);
 
@@ -432,6 +435,12 @@ void TsqlEmulator::runOne(const QString& statement, const QVariantList& values, 
     if (const auto m = createIndex.match(statement); m.hasMatch()) {
         const QString table = bareName(m.captured(2));
         query(QStringLiteral("CREATE INDEX [%1__%2] ON %1 (%3)").arg(table, m.captured(1), m.captured(3)), {});
+        return;
+    }
+    if (const auto m = dropIndex.match(statement); m.hasMatch()) {
+        const QString table = bareName(m.captured(1).isEmpty() ? m.captured(4) : m.captured(1));
+        const QString index = m.captured(1).isEmpty() ? m.captured(3) : m.captured(2);
+        query(QStringLiteral("DROP INDEX [%1__%2]").arg(table, index), {});
         return;
     }
     // Text columns compare as the database's Turkish_CI_AS does: letter case

@@ -124,4 +124,9 @@ void SchemaSnapshot::noteIndex(const QString& table, const QString& indexName)
     m_indexes.insert(indexKey(table, indexName));
 }
 
+void SchemaSnapshot::forgetIndex(const QString& table, const QString& indexName)
+{
+    m_indexes.remove(indexKey(table, indexName));
+}
+
 }  // namespace kf::schema

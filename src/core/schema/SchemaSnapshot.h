@@ -39,6 +39,7 @@ public:
     void noteTable(const QString& table, int id = 0);
     void noteColumn(const QString& table, const ColumnInfo& column);
     void noteIndex(const QString& table, const QString& indexName);
+    void forgetIndex(const QString& table, const QString& indexName);
 
 private:
     struct Table {

@@ -156,6 +156,15 @@ void SchemaUpgrader::IndexOlustur(const QString& table, const QString& index, co
     m_snapshot.noteIndex(table, name);
 }
 
+void SchemaUpgrader::IndexKaldir(const QString& table, const QString& index)
+{
+    const QString name = m_db.dialect().indexName(table, index);
+    if (!m_snapshot.hasTable(table) || !m_snapshot.hasIndex(table, name))
+        return;
+    run(m_db.dialect().dropIndexSql(table, name));
+    m_snapshot.forgetIndex(table, name);
+}
+
 void duzSiralamaSutunlariniBildir()
 {
     static std::once_flag once;
@@ -224,6 +233,10 @@ void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options)
             break;
         case StepKind::Indeksler:
             for (const IndexChange& i : step.indexes) {
+                if (i.drop) {
+                    u.IndexKaldir(step.table, i.name);
+                    continue;
+                }
                 u.IndexOlustur(step.table, i.name, i.columns);
                 // Index builds on large tables take time; keep the window alive.
                 if (QCoreApplication::instance())

@@ -55,6 +55,7 @@ public:
     void TamSayiKolonGenislet(const QString& table, const QString& column,
                               const QString& extra = QStringLiteral("null"));
     void IndexOlustur(const QString& table, const QString& index, const QString& columns);
+    void IndexKaldir(const QString& table, const QString& index);
 
     const SchemaSnapshot& snapshot() const { return m_snapshot; }
 

@@ -295,10 +295,17 @@ const StepSpec kSteps[] = {
     // sort. The invoices' first order (day, kind ascending, number) runs
     // both ways with the kind ascending, hence two indexes. The day is an
     // expression on the embedded file; the server indexes the stored date.
+    // The id and the stored date follow, so that a jump through the list,
+    // which reads only the sort values of the rows it passes, finds them and
+    // the period's condition in the index alone instead of in every row of
+    // the table; the first indexes of these orders had neither and give way.
     {Indeksler, "FTFATURA",  // 105
-      "GUN_IDX cast(FTFATURATARIHI as date) ASC, [EFATURATYPE] ASC, [FTFATURANO] ASC; "
-      "GUNTERS_IDX cast(FTFATURATARIHI as date) ASC, [EFATURATYPE] DESC, [FTFATURANO] ASC; "
-      "FATURANO_IDX [FTFATURANO] ASC"},
+      "GUNLISTE_IDX cast(FTFATURATARIHI as date) ASC, [EFATURATYPE] ASC, [FTFATURANO] ASC, [FTFATURAID] ASC, "
+      "[FTFATURATARIHI] ASC; "
+      "GUNLISTETERS_IDX cast(FTFATURATARIHI as date) ASC, [EFATURATYPE] DESC, [FTFATURANO] ASC, [FTFATURAID] ASC, "
+      "[FTFATURATARIHI] ASC; "
+      "NOLISTE_IDX [FTFATURANO] ASC, [FTFATURAID] ASC, [FTFATURATARIHI] ASC, [EFATURATYPE] ASC; "
+      "-GUN_IDX; -GUNTERS_IDX; -FATURANO_IDX"},
     {Indeksler, "FTTAHSILMAKBUZU",  // 106
       "SIRANO_IDX [FTTAHSILMAKBUZUSIRANO] ASC"},
     {Indeksler, "FTTEDIYEMAKBUZU",  // 107
@@ -327,6 +334,10 @@ UpgradeStep buildStep(int number, const StepSpec& spec)
     case Indeksler:
         for (const QString& e : entries) {
             const QString t = e.trimmed();
+            if (t.startsWith(u'-')) {
+                step.indexes << IndexChange{t.mid(1).trimmed(), {}, true};
+                continue;
+            }
             const qsizetype sp = t.indexOf(u' ');
             step.indexes << IndexChange{t.left(sp), t.mid(sp + 1)};
         }

@@ -30,9 +30,12 @@ struct ColumnChange {
     QString extra = QStringLiteral("null");
 };
 
+// An index entry of the list is "NAME columns"; "-NAME" drops an index that
+// an entry before it replaces.
 struct IndexChange {
     QString name;
     QString columns;  // "[FTADRESID] ASC"
+    bool drop = false;
 };
 
 struct UpgradeStep {
