@@ -2,6 +2,8 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/PackedRow.h"
+#include "platform/SortKeys.h"
+#include "platform/TurkishText.h"
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -84,6 +86,19 @@ QStringList splitTerms(const QString& s)
 }
 
 QString param(int term) { return QStringLiteral("KFSIRA%1").arg(term + 1); }
+
+// What a term sorts and compares by: its stored key, or its text under the
+// Turkish collation (the server's order then agrees with its comparisons
+// whatever the column's own collation), or its value.
+QString sortedBy(const DatasetWindow::Term& t)
+{
+    if (!t.key.isEmpty())
+        return t.key;
+    return t.text ? t.expression + QStringLiteral(" COLLATE Turkish_CI_AS") : t.expression;
+}
+
+// What a term's IS NULL asks (a text has a key exactly when it is not null).
+QString nullable(const DatasetWindow::Term& t) { return t.key.isEmpty() ? t.expression : t.key; }
 
 } // namespace
 
@@ -203,13 +218,45 @@ void DatasetWindow::findDayRange()
     }
 }
 
+void DatasetWindow::prepare(Connection& c)
+{
+    static const QRegularExpression oneTable(QStringLiteral(R"(^FROM\s+(?:\[?dbo\]?\.)?\[?(\w+)\]?(?:\s+WITH\s*\([^()]*\))?$)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const auto m = oneTable.match(m_from);
+    if (!m.hasMatch())
+        return;
+    const QString table = m.captured(1);
+    QHash<QString, QString> types;
+    for (const CatalogueColumn& col : c.catalogueColumns(table))
+        types.insert(col.name.toUpper(), col.declaredType.toLower());
+    const QList<SortKeyColumn> keys = sortKeyColumns(table);
+    for (Term& t : m_terms) {
+        t.key.clear();
+        const QString type = types.value(t.column.toUpper());
+        if (t.day || type.isEmpty())
+            continue;
+        t.text = type.contains(QLatin1String("char")) || type.contains(QLatin1String("text"));
+        for (const SortKeyColumn& k : keys) {
+            if (!t.text || k.text.compare(t.column, Qt::CaseInsensitive) != 0 || !types.contains(k.key.toUpper()))
+                continue;
+            // A row without its key would sort with the nulls: keys missing
+            // are written first. Where they cannot be, the text sorts itself.
+            try {
+                fillMissingSortKeys(c, k);
+                t.key = k.key;
+            } catch (const DbError&) {
+            }
+        }
+    }
+}
+
 // ---- statements ---------------------------------------------------------------
 
 QString DatasetWindow::orderBy(bool forward) const
 {
     QStringList out;
     for (const Term& t : m_terms)
-        out << t.expression + ((t.descending == forward) ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+        out << sortedBy(t) + ((t.descending == forward) ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
     return out.join(QStringLiteral(", "));
 }
 
@@ -280,26 +327,24 @@ QList<DatasetWindow::Statement> DatasetWindow::conditions(bool forward, const QV
     const int n = int(m_terms.size());
     QVariantMap params;
     auto value = [&](int i) -> QString {
-        params.insert(param(i), after[i]);
+        params.insert(param(i), m_terms[i].key.isEmpty() ? after[i] : QVariant(turkishSortKey(after[i].toString())));
         return m_terms[i].day ? QStringLiteral("cast(:%1 as date)").arg(param(i)) : u':' + param(i);
     };
-    auto lhs = [&](int i) {
-        return m_terms[i].text ? m_terms[i].expression + QStringLiteral(" COLLATE Turkish_CI_AS") : m_terms[i].expression;
-    };
+    auto lhs = [&](int i) { return sortedBy(m_terms[i]); };
     // In the reading order: rows after the value, and rows with the same value.
     // Nulls come first in an ascending order and last in a descending one.
     auto later = [&](int i) -> QString {
         const bool ascending = m_terms[i].descending != forward;
         if (after[i].isNull())
-            return ascending ? m_terms[i].expression + QStringLiteral(" IS NOT NULL") : QString();
+            return ascending ? nullable(m_terms[i]) + QStringLiteral(" IS NOT NULL") : QString();
         if (ascending)
             return lhs(i) + QStringLiteral(" > ") + value(i);
-        return u'(' + lhs(i) + QStringLiteral(" < ") + value(i) + QStringLiteral(" OR ") + m_terms[i].expression +
+        return u'(' + lhs(i) + QStringLiteral(" < ") + value(i) + QStringLiteral(" OR ") + nullable(m_terms[i]) +
                QStringLiteral(" IS NULL)");
     };
     auto same = [&](int i) -> QString {
         if (after[i].isNull())
-            return m_terms[i].expression + QStringLiteral(" IS NULL");
+            return nullable(m_terms[i]) + QStringLiteral(" IS NULL");
         return lhs(i) + QStringLiteral(" = ") + value(i);
     };
     // Rows after the given one among those with its first i values.
@@ -323,14 +368,14 @@ QList<DatasetWindow::Statement> DatasetWindow::conditions(bool forward, const QV
     const bool ascending = m_terms[0].descending != forward;
     if (after[0].isNull()) {
         if (ascending)
-            out << Statement{within(m_terms[0].expression + QStringLiteral(" IS NOT NULL"), true, true), params};
+            out << Statement{within(nullable(m_terms[0]) + QStringLiteral(" IS NOT NULL"), true, true), params};
     } else if (ascending) {
         const QString c = lhs(0) + QStringLiteral(" > ") + value(0);
         out << Statement{within(c, false, true), params};
     } else {
         const QString c = lhs(0) + QStringLiteral(" < ") + value(0);
         out << Statement{within(c, true, false), params};
-        out << Statement{m_terms[0].expression + QStringLiteral(" IS NULL"), params};
+        out << Statement{nullable(m_terms[0]) + QStringLiteral(" IS NULL"), params};
     }
     return out;
 }

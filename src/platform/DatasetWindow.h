@@ -24,6 +24,7 @@
 
 namespace kf {
 
+class Connection;
 class Dataset;
 
 class DatasetWindow {
@@ -34,6 +35,7 @@ public:
         bool day = false;   // "cast(column as date)"
         bool descending = false;
         bool text = false;  // compared under the Turkish collation, as it sorts
+        QString key;        // the stored sort key the file orders this text by (empty: none)
     };
 
     // nullptr when the statement has no order made of columns (or days of
@@ -49,6 +51,13 @@ public:
     // that of the condition (a page then stops after its rows instead of
     // sorting all rows of the condition).
     void readInOrder();
+
+    // What the database holds of the order's columns, before the first page:
+    // which terms are text (sorted and compared under the Turkish collation,
+    // the server's order and comparisons alike) and which of those the file
+    // orders by a stored key (see SortKeys.h), whose missing keys it fills
+    // first. The dataset calls it when it opens.
+    void prepare(Connection& c);
 
     const QString& sql() const { return m_sql; }
     bool serves(const QString& sql) const { return sql == m_sql; }
