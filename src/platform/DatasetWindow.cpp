@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 
@@ -348,6 +349,7 @@ QList<DatasetWindow::Statement> DatasetWindow::pageStatements(int limit, bool fo
 
 bool DatasetWindow::openedWith(Dataset& ds, int rows)
 {
+    dropBackgroundCount();
     m_termFields.clear();
     for (Term& t : m_terms) {
         const Field* f = ds.findField(t.column);
@@ -393,11 +395,70 @@ void DatasetWindow::note(int row, const QVariantList& key)
         m_known[row] = key;
 }
 
+DatasetWindow::~DatasetWindow() { dropBackgroundCount(); }
+
+void DatasetWindow::dropBackgroundCount()
+{
+    if (m_countRequest)
+        m_countRequest->cancel();
+    m_countRequest.reset();
+    m_counted = nullptr;
+    m_countedContext.clear();
+}
+
 void DatasetWindow::count(Dataset& ds)
 {
+    if (m_countRequest)
+        m_countRequest->cancel();
     QSqlQuery q = ds.m_conn->query(countSql(), ds.m_params);
     const int n = q.next() ? q.value(0).toInt() : 0;
     q.finish();
+    placeCount(ds, n);
+}
+
+void DatasetWindow::countInBackground(Dataset& ds, QObject* context, std::function<void()> counted)
+{
+    dropBackgroundCount();
+    m_counted = std::move(counted);
+    m_countedContext = context;
+    BackgroundQuery* background = ds.m_conn ? ds.m_conn->background() : nullptr;
+    QPointer<Dataset> owner(&ds);
+    // The request goes with this window (reopened or let go), so its answer
+    // never finds the window gone.
+    auto place = [this, owner](const QVariant& rows, const QString& error) {
+        if (!owner || !owner->isOpen() || owner->window() != this || !owner->isWindowed())
+            return;
+        try {
+            if (!m_countPending)
+                placeCount(*owner, int(owner->m_rows.size()));
+            else if (error.isEmpty())
+                placeCount(*owner, rows.toInt());
+            else
+                count(*owner); // the second connection failed: this one says why, when it is asked again
+        } catch (const std::exception&) {
+            // The count box stays empty; the list reads on as before.
+        }
+    };
+    if (!background) {
+        QTimer::singleShot(0, context, [place] { place({}, QStringLiteral("no second connection")); });
+        return;
+    }
+    m_countRequest = background->scalar(countSql(), ds.m_params, context, place);
+}
+
+void DatasetWindow::placeCount(Dataset& ds, int n)
+{
+    m_countRequest.reset();
+    if (m_counted) {
+        // Told at the next turn of the event loop: the count may have been
+        // asked for in the middle of painting.
+        if (m_countedContext)
+            QTimer::singleShot(0, m_countedContext.data(), std::move(m_counted));
+        m_counted = nullptr;
+        m_countedContext.clear();
+    }
+    if (!m_countPending)
+        return;
     m_countPending = false;
     const int had = int(ds.m_rows.size());
     if (n <= had)

@@ -8,16 +8,20 @@
 //
 // No result set stays open between pages and no page skips rows by
 // counting (the server has no OFFSET). The count is a COUNT(*) of its own,
-// run when the list first needs it; until then the dataset holds the first
-// page. Only some pages stay in memory; the sort values of the first row of
+// run when the list first needs it or on a second connection while the
+// window takes input (countInBackground); until then the dataset holds the
+// first page. Only some pages stay in memory; the sort values of the first row of
 // every page read are kept, so that going back reads one page again.
 
+#include "platform/BackgroundQuery.h"
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -83,6 +87,13 @@ public:
     void load(Dataset& ds, int row);
     // Counts the rows and places them after the first page.
     void count(Dataset& ds);
+    // Counts the rows on the database's second connection, on a thread of its
+    // own, and places them when the count comes; `counted` then runs on the
+    // thread of `context`, also when something needed the count first and
+    // counted here. Without a second connection the count runs at the next
+    // turn of the event loop. A window reopened or let go drops its count.
+    void countInBackground(Dataset& ds, QObject* context, std::function<void()> counted);
+    ~DatasetWindow();
     // Where the row with this key stands in the list; -1 when it is not in it.
     int placeOf(Dataset& ds, const QVariant& key);
     // Rows were inserted or removed: the places noted no longer hold.
@@ -91,6 +102,8 @@ public:
 private:
     DatasetWindow() = default;
     bool openedWith(Dataset& ds, int rows);
+    void placeCount(Dataset& ds, int rows);
+    void dropBackgroundCount();
     void findDayRange();
     QVariantList keyOfRow(Dataset& ds, int row);
     bool inMemory(Dataset& ds, int row) const;
@@ -119,6 +132,9 @@ private:
     bool m_hideWhere = false;
     std::vector<int> m_termFields;
     bool m_countPending = false;
+    std::shared_ptr<BackgroundQuery::Request> m_countRequest;
+    QPointer<QObject> m_countedContext;
+    std::function<void()> m_counted;
     std::map<int, QVariantList> m_known; // sort values of rows not (or no longer) in memory
     std::deque<std::pair<int, int>> m_pages; // rows in memory [first, last), oldest first
 };
