@@ -414,6 +414,12 @@ void DatasetWindow::count(Dataset& ds)
     const int n = q.next() ? q.value(0).toInt() : 0;
     q.finish();
     placeCount(ds, n);
+    // A screen waiting for the background count hears at the next turn of
+    // the event loop: this count may have been asked for in the middle of
+    // painting.
+    if (auto counted = std::exchange(m_counted, nullptr); counted && m_countedContext)
+        QTimer::singleShot(0, m_countedContext.data(), std::move(counted));
+    m_countedContext.clear();
 }
 
 void DatasetWindow::countInBackground(Dataset& ds, QObject* context, std::function<void()> counted)
@@ -429,15 +435,17 @@ void DatasetWindow::countInBackground(Dataset& ds, QObject* context, std::functi
         if (!owner || !owner->isOpen() || owner->window() != this || !owner->isWindowed())
             return;
         try {
-            if (!m_countPending)
-                placeCount(*owner, int(owner->m_rows.size()));
-            else if (error.isEmpty())
+            if (error.isEmpty())
                 placeCount(*owner, rows.toInt());
             else
-                count(*owner); // the second connection failed: this one says why, when it is asked again
+                count(*owner); // no second connection: this one counts, and says why when it fails
         } catch (const std::exception&) {
-            // The count box stays empty; the list reads on as before.
+            return; // the count box stays empty; the list reads on as before
         }
+        // Here between two turns of the event loop: the screen hears at once.
+        if (auto told = std::exchange(m_counted, nullptr); told && m_countedContext)
+            told();
+        m_countedContext.clear();
     };
     if (!background) {
         QTimer::singleShot(0, context, [place] { place({}, QStringLiteral("no second connection")); });
@@ -449,14 +457,6 @@ void DatasetWindow::countInBackground(Dataset& ds, QObject* context, std::functi
 void DatasetWindow::placeCount(Dataset& ds, int n)
 {
     m_countRequest.reset();
-    if (m_counted) {
-        // Told at the next turn of the event loop: the count may have been
-        // asked for in the middle of painting.
-        if (m_countedContext)
-            QTimer::singleShot(0, m_countedContext.data(), std::move(m_counted));
-        m_counted = nullptr;
-        m_countedContext.clear();
-    }
     if (!m_countPending)
         return;
     m_countPending = false;
