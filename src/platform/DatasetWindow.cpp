@@ -15,6 +15,9 @@ namespace {
 
 // Pages kept in memory besides the one in use.
 constexpr int KeptPages = 6;
+// A condition that holds fewer rows than this many pages is served by its
+// own index and its rows sorted, rather than by the order's index.
+constexpr int FewRowsPages = 10;
 // Sort values read by one statement while walking to a far row.
 constexpr int WalkRows = 20000;
 
@@ -230,8 +233,29 @@ void DatasetWindow::readInOrder()
                                     QRegularExpression::CaseInsensitiveOption);
     if (m_terms.first().day || ranged.match(m_where).hasMatch())
         return;
-    m_hideWhere = true;
+    m_mayHideWhere = true;
 }
+
+void DatasetWindow::choosePlan(Dataset& ds)
+{
+    // Following the order's index pays when the condition holds many rows;
+    // a few (a week's receipts in a file of years) are found faster by the
+    // condition's own index and sorted, than by reading the order's index
+    // from its start up to them. A look at up to some pages' worth of keys
+    // tells which.
+    if (!m_mayHideWhere)
+        return;
+    const int enough = m_pageRows * FewRowsPages;
+    QSqlQuery q = ds.m_conn->query(QStringLiteral("SELECT TOP %1 %2 %3 WHERE %4").arg(enough).arg(m_key, m_from, m_where),
+                                   ds.m_params);
+    int rows = 0;
+    while (rows < enough && q.next())
+        ++rows;
+    q.finish();
+    followOrderIndex(rows >= enough);
+}
+
+void DatasetWindow::followOrderIndex(bool manyRows) { m_hideWhere = manyRows && m_mayHideWhere; }
 
 QString DatasetWindow::rowsSql(int limit, const QString& columns, const QString& condition, bool forward) const
 {

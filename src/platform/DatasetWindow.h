@@ -53,6 +53,11 @@ public:
     // that of the condition (a page then stops after its rows instead of
     // sorting all rows of the condition).
     void readInOrder();
+    // At every opening, before the first page: whether the pages follow the
+    // order's index (many rows meet the condition) or the condition's.
+    void choosePlan(Dataset& ds);
+    // What choosePlan decides, given whether the condition holds many rows.
+    void followOrderIndex(bool manyRows);
 
     const QString& sql() const { return m_sql; }
     bool serves(const QString& sql) const { return sql == m_sql; }
@@ -129,7 +134,8 @@ private:
     QString m_where;   // the condition, without WHERE; empty for none
     QList<Term> m_terms; // the order, the key last
     QString m_dayFrom, m_dayTo; // the period's days, when the order starts with them
-    bool m_hideWhere = false;
+    bool m_mayHideWhere = false; // readInOrder: the pages may follow the order's index
+    bool m_hideWhere = false;    // choosePlan: they do, for the rows now open
     std::vector<int> m_termFields;
     bool m_countPending = false;
     std::shared_ptr<BackgroundQuery::Request> m_countRequest;

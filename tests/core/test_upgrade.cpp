@@ -136,6 +136,7 @@ TEST(SchemaUpgrade, ListPagesOnNumbersAndDatesComeFromAnIndex)
                 const auto w = kf::DatasetWindow::forSql(sql, QString::fromLatin1(t.anahtar));
                 ASSERT_TRUE(w) << sql.toStdString();
                 w->readInOrder(); // as the main window reads a list of its boxes
+                w->followOrderIndex(true); // whose period holds many rows
                 // The first page, and the pages after a row both ways.
                 QStringList sayfalar{w->firstPageSql()};
                 const QVariantList satir(w->order().size(), QVariant(5));
