@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 
@@ -16,6 +17,9 @@ namespace {
 
 // Pages kept in memory besides the one in use.
 constexpr int KeptPages = 6;
+// A condition that holds fewer rows than this many pages is served by its
+// own index and its rows sorted, rather than by the order's index.
+constexpr int FewRowsPages = 10;
 // Sort values read by one statement while walking to a far row.
 constexpr int WalkRows = 20000;
 
@@ -276,8 +280,29 @@ void DatasetWindow::readInOrder()
                                     QRegularExpression::CaseInsensitiveOption);
     if (m_terms.first().day || ranged.match(m_where).hasMatch())
         return;
-    m_hideWhere = true;
+    m_mayHideWhere = true;
 }
+
+void DatasetWindow::choosePlan(Dataset& ds)
+{
+    // Following the order's index pays when the condition holds many rows;
+    // a few (a week's receipts in a file of years) are found faster by the
+    // condition's own index and sorted, than by reading the order's index
+    // from its start up to them. A look at up to some pages' worth of keys
+    // tells which.
+    if (!m_mayHideWhere)
+        return;
+    const int enough = m_pageRows * FewRowsPages;
+    QSqlQuery q = ds.m_conn->query(QStringLiteral("SELECT TOP %1 %2 %3 WHERE %4").arg(enough).arg(m_key, m_from, m_where),
+                                   ds.m_params);
+    int rows = 0;
+    while (rows < enough && q.next())
+        ++rows;
+    q.finish();
+    followOrderIndex(rows >= enough);
+}
+
+void DatasetWindow::followOrderIndex(bool manyRows) { m_hideWhere = manyRows && m_mayHideWhere; }
 
 QString DatasetWindow::rowsSql(int limit, const QString& columns, const QString& condition, bool forward) const
 {
@@ -393,6 +418,7 @@ QList<DatasetWindow::Statement> DatasetWindow::pageStatements(int limit, bool fo
 
 bool DatasetWindow::openedWith(Dataset& ds, int rows)
 {
+    dropBackgroundCount();
     m_termFields.clear();
     for (Term& t : m_terms) {
         const Field* f = ds.findField(t.column);
@@ -438,11 +464,70 @@ void DatasetWindow::note(int row, const QVariantList& key)
         m_known[row] = key;
 }
 
+DatasetWindow::~DatasetWindow() { dropBackgroundCount(); }
+
+void DatasetWindow::dropBackgroundCount()
+{
+    if (m_countRequest)
+        m_countRequest->cancel();
+    m_countRequest.reset();
+    m_counted = nullptr;
+    m_countedContext.clear();
+}
+
 void DatasetWindow::count(Dataset& ds)
 {
+    if (m_countRequest)
+        m_countRequest->cancel();
     QSqlQuery q = ds.m_conn->query(countSql(), ds.m_params);
     const int n = q.next() ? q.value(0).toInt() : 0;
     q.finish();
+    placeCount(ds, n);
+    // A screen waiting for the background count hears at the next turn of
+    // the event loop: this count may have been asked for in the middle of
+    // painting.
+    if (auto counted = std::exchange(m_counted, nullptr); counted && m_countedContext)
+        QTimer::singleShot(0, m_countedContext.data(), std::move(counted));
+    m_countedContext.clear();
+}
+
+void DatasetWindow::countInBackground(Dataset& ds, QObject* context, std::function<void()> counted)
+{
+    dropBackgroundCount();
+    m_counted = std::move(counted);
+    m_countedContext = context;
+    BackgroundQuery* background = ds.m_conn ? ds.m_conn->background() : nullptr;
+    QPointer<Dataset> owner(&ds);
+    // The request goes with this window (reopened or let go), so its answer
+    // never finds the window gone.
+    auto place = [this, owner](const QVariant& rows, const QString& error) {
+        if (!owner || !owner->isOpen() || owner->window() != this || !owner->isWindowed())
+            return;
+        try {
+            if (error.isEmpty())
+                placeCount(*owner, rows.toInt());
+            else
+                count(*owner); // no second connection: this one counts, and says why when it fails
+        } catch (const std::exception&) {
+            return; // the count box stays empty; the list reads on as before
+        }
+        // Here between two turns of the event loop: the screen hears at once.
+        if (auto told = std::exchange(m_counted, nullptr); told && m_countedContext)
+            told();
+        m_countedContext.clear();
+    };
+    if (!background) {
+        QTimer::singleShot(0, context, [place] { place({}, QStringLiteral("no second connection")); });
+        return;
+    }
+    m_countRequest = background->scalar(countSql(), ds.m_params, context, place);
+}
+
+void DatasetWindow::placeCount(Dataset& ds, int n)
+{
+    m_countRequest.reset();
+    if (!m_countPending)
+        return;
     m_countPending = false;
     const int had = int(ds.m_rows.size());
     if (n <= had)

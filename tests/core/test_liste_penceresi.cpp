@@ -153,6 +153,31 @@ TEST_F(ListePenceresi, HerListeSiralamaVeDonemdeTumSatirlarSirasiyla)
     EXPECT_GT(bakilan, 70);
 }
 
+// A number order follows the number index only when the period holds many
+// rows; a few are found by the date index and sorted (reading the number
+// index from its start up to a week's receipts would read the whole file).
+TEST_F(ListePenceresi, SayiSirasiYalnizcaKalabalikDonemdeSiraIndeksiniIzler)
+{
+    const ListeTanimi& t = ListeTanimiGetir(Liste::Fatura);
+    satirlariEkle(t);
+    for (const int donem : {DonemTumYil, 3}) {
+        const ListeFiltresi f{.yil = 2031, .siralama = 1, .kucuktenBuyuge = true, .donem = donem};
+        const QString sql = SorguMetni(SorguParcalariOlustur(t, f, Bugun, db().dialect()));
+        ASSERT_TRUE(sql.contains(QStringLiteral("ORDER BY FTFATURANO")));
+        const int satir = db().scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) AS L").arg(sql.section(QStringLiteral(" ORDER BY"), 0, 0))).toInt();
+        Dataset ds(&db(), QStringLiteral("Liste"));
+        ds.setSql(sql);
+        auto w = DatasetWindow::forSql(sql, QStringLiteral("FTFATURAID"), 4);
+        w->readInOrder();
+        ds.setWindow(std::move(w));
+        ds.open();
+        ASSERT_TRUE(ds.isWindowed());
+        const bool izler = ds.window()->firstPageSql().contains(QStringLiteral("CASE WHEN"));
+        EXPECT_EQ(izler, satir >= 40) << donem << ": " << satir << " rows";
+        EXPECT_EQ(izler, donem == DonemTumYil) << satir << " rows";
+    }
+}
+
 TEST_F(ListePenceresi, AramaVeDisaAktarmaSayfalarArasindaTumSatirlariGezer)
 {
     const ListeTanimi& t = ListeTanimiGetir(Liste::Fatura);

@@ -133,6 +133,7 @@ TEST(SchemaUpgrade, ListPagesComeFromAnIndex)
                     continue;
                 ASSERT_TRUE(w) << sql.toStdString();
                 w->readInOrder(); // as the main window reads a list of its boxes
+                w->followOrderIndex(true); // whose period holds many rows
                 w->prepare(*f.db);
                 const bool anahtarli = !w->order().first().key.isEmpty();
                 metin += anahtarli;
