@@ -1,4 +1,5 @@
 #include "platform/Connection.h"
+#include "platform/BackgroundQuery.h"
 #include "platform/SqliteFunctions.h"
 #include "platform/WriteQueue.h"
 #include <QAtomicInt>
@@ -108,6 +109,8 @@ Connection::Connection(QSqlDatabase db, QString name, std::unique_ptr<Dialect> d
 
 Connection::~Connection()
 {
+    // The second connection first: the last one to close tidies the file.
+    m_background.reset();
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_name);
@@ -138,6 +141,8 @@ std::unique_ptr<Connection> Connection::openSqlite(const QString& file, bool cre
     c->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     c->exec(QStringLiteral("PRAGMA synchronous = FULL"));
     c->m_writeQueue = std::make_unique<WriteQueue>(file);
+    if (!file.isEmpty() && file != QLatin1String(":memory:") && !file.startsWith(QLatin1String("file:")))
+        c->m_openAnother = [file] { return openSqlite(file, false); };
     for (const QString& sql : c->dialect().sessionSetup())
         c->exec(sql);
     return c;
@@ -158,6 +163,9 @@ std::unique_ptr<Connection> Connection::openOdbc(const QString& odbcConnString, 
     std::unique_ptr<Connection> c(new Connection(std::exchange(db, QSqlDatabase()), name, Dialect::create(dialectKind)));
     for (const QString& sql : c->dialect().sessionSetup())
         c->exec(sql);
+    c->m_openAnother = [odbcConnString, dialectKind, timeoutSeconds, driver] {
+        return openOdbc(odbcConnString, dialectKind, timeoutSeconds, driver);
+    };
     return c;
 }
 
@@ -246,6 +254,19 @@ const Connection::TableShape& Connection::shapeOf(const QString& table)
 const QList<CatalogueColumn>& Connection::catalogueColumns(const QString& table) { return shapeOf(table).columns; }
 
 const QList<QPair<QString, QString>>& Connection::tableColumns(const QString& table) { return shapeOf(table).declared; }
+
+void Connection::interrupt()
+{
+    if (m_sqlite)
+        sqlite3_interrupt(m_sqlite);
+}
+
+BackgroundQuery* Connection::background()
+{
+    if (!m_background && m_openAnother)
+        m_background = std::make_unique<BackgroundQuery>(m_openAnother);
+    return m_background.get();
+}
 
 int Connection::lockWaitMs() const { return m_commandTimeout > 0 ? m_commandTimeout * 1000 : kSqliteBusyMs; }
 

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include "platform/Dialect.h"
@@ -18,6 +19,7 @@ class QSqlError;
 namespace kf {
 
 class WriteQueue;
+class BackgroundQuery;
 
 // A failed database call: the database's own message and the statement that
 // failed (never the parameter values, which may hold secrets).
@@ -78,6 +80,13 @@ public:
     QVariant bindable(const QVariant& value) const;
     // The embedded database's own handle; null on any other driver.
     sqlite3* sqliteHandle() const { return m_sqlite; }
+    // Stops the statement running on this connection, from any thread (the
+    // embedded database only; elsewhere the statement runs to its end).
+    void interrupt();
+    // Statements answered on a second connection to the same database, on a
+    // thread of its own; null where no second connection can be opened (a
+    // database in memory).
+    BackgroundQuery* background();
     // Seconds a statement may wait for the database (a lock another
     // workstation holds, the server's answer) before it fails; 0 is the
     // connection's own default. Set for a stretch of work by CommandTimeout.
@@ -108,6 +117,9 @@ private:
     void beginWriting(const QString& begin);
     void endWriting();
     std::unique_ptr<WriteQueue> m_writeQueue; // embedded file only
+    // Opens another connection like this one; empty where there is none.
+    std::function<std::unique_ptr<Connection>()> m_openAnother;
+    std::unique_ptr<BackgroundQuery> m_background;
     friend class Transaction;
     friend class CommandTimeout;
     TransactionState m_transaction;

@@ -5,6 +5,8 @@
 #include "platform/DatasetCells.h"
 #include "platform/DatasetWindow.h"
 #include "platform/DateText.h"
+#include "platform/SortKeys.h"
+#include "platform/TurkishText.h"
 #include <QPointer>
 #include <QSet>
 #include <QSqlQuery>
@@ -138,13 +140,22 @@ void Dataset::writeRow(Row& row, bool inserting)
         if (c.declaredType.contains(u',') && m_conn->dialect().isMoneyType(c.declaredType))
             moneyScale.insert(c.name.toUpper(), c.scale);
     }
+    // Text columns the file orders by a stored key: the key is written with
+    // its text, whatever the row holds of it.
+    QHash<QString, SortKeyColumn> sortKeys;
+    QSet<QString> keyColumns;
+    for (const SortKeyColumn& k : sortKeyColumns(m_updateTable))
+        if (columns.contains(k.key.toUpper()) && columns.contains(k.text.toUpper())) {
+            sortKeys.insert(k.text.toUpper(), k);
+            keyColumns.insert(k.key.toUpper());
+        }
     const QString keyUpper = m_keyColumn.toUpper();
     QStringList names, holders;
     QVariantMap params;
     for (int i = 0; i < m_dataCount; ++i) {
         const Field* f = m_fields[std::size_t(i)];
         const QString upper = f->name().toUpper();
-        if (!columns.contains(upper))
+        if (!columns.contains(upper) || keyColumns.contains(upper))
             continue;
         QVariant& v = row[std::size_t(i)];
         if (f->type() == FieldType::Money && v.isValid() && moneyScale.contains(upper))
@@ -159,6 +170,16 @@ void Dataset::writeRow(Row& row, bool inserting)
         names << f->name();
         holders << u':' + p;
         params.insert(p, bindValue(*f, v));
+        if (const auto k = sortKeys.constFind(upper); k != sortKeys.cend()) {
+            const bool text = v.isValid() && !v.isNull();
+            const QByteArray key = text ? turkishSortKey(v.toString()) : QByteArray();
+            const QString kp = QStringLiteral("P%1").arg(params.size());
+            names << k->key;
+            holders << u':' + kp;
+            params.insert(kp, text ? QVariant(key) : QVariant(QMetaType::fromType<QByteArray>()));
+            if (const int at = m_byName.value(k->key.toUpper(), -1); at >= 0 && at < m_dataCount)
+                row[std::size_t(at)] = text ? QVariant(key) : QVariant();
+        }
     }
     if (inserting) {
         const QString sql = names.isEmpty()

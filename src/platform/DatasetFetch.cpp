@@ -302,6 +302,8 @@ void Dataset::open()
     m_windowed = m_window && m_window->serves(m_sql);
     std::vector<Slot> rows;
     if (m_windowed) {
+        m_window->prepare(*m_conn);
+        m_window->choosePlan(*this);
         rows = fetch(m_window->firstPageSql(), m_params, true);
         m_windowed = m_window->opened(*this, rows);
         if (!m_windowed) // a list the window cannot page on: every row

@@ -2,10 +2,14 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/PackedRow.h"
+#include "platform/SortKeys.h"
+#include "platform/TurkishText.h"
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTimer>
 #include <algorithm>
+#include <functional>
 
 namespace kf {
 
@@ -13,6 +17,9 @@ namespace {
 
 // Pages kept in memory besides the one in use.
 constexpr int KeptPages = 6;
+// A condition that holds fewer rows than this many pages is served by its
+// own index and its rows sorted, rather than by the order's index.
+constexpr int FewRowsPages = 10;
 // Sort values read by one statement while walking to a far row.
 constexpr int WalkRows = 20000;
 
@@ -83,6 +90,19 @@ QStringList splitTerms(const QString& s)
 }
 
 QString param(int term) { return QStringLiteral("KFSIRA%1").arg(term + 1); }
+
+// What a term sorts and compares by: its stored key, or its text under the
+// Turkish collation (the server's order then agrees with its comparisons
+// whatever the column's own collation), or its value.
+QString sortedBy(const DatasetWindow::Term& t)
+{
+    if (!t.key.isEmpty())
+        return t.key;
+    return t.text ? t.expression + QStringLiteral(" COLLATE Turkish_CI_AS") : t.expression;
+}
+
+// What a term's IS NULL asks (a text has a key exactly when it is not null).
+QString nullable(const DatasetWindow::Term& t) { return t.key.isEmpty() ? t.expression : t.key; }
 
 } // namespace
 
@@ -202,13 +222,45 @@ void DatasetWindow::findDayRange()
     }
 }
 
+void DatasetWindow::prepare(Connection& c)
+{
+    static const QRegularExpression oneTable(QStringLiteral(R"(^FROM\s+(?:\[?dbo\]?\.)?\[?(\w+)\]?(?:\s+WITH\s*\([^()]*\))?$)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const auto m = oneTable.match(m_from);
+    if (!m.hasMatch())
+        return;
+    const QString table = m.captured(1);
+    QHash<QString, QString> types;
+    for (const CatalogueColumn& col : c.catalogueColumns(table))
+        types.insert(col.name.toUpper(), col.declaredType.toLower());
+    const QList<SortKeyColumn> keys = sortKeyColumns(table);
+    for (Term& t : m_terms) {
+        t.key.clear();
+        const QString type = types.value(t.column.toUpper());
+        if (t.day || type.isEmpty())
+            continue;
+        t.text = type.contains(QLatin1String("char")) || type.contains(QLatin1String("text"));
+        for (const SortKeyColumn& k : keys) {
+            if (!t.text || k.text.compare(t.column, Qt::CaseInsensitive) != 0 || !types.contains(k.key.toUpper()))
+                continue;
+            // A row without its key would sort with the nulls: keys missing
+            // are written first. Where they cannot be, the text sorts itself.
+            try {
+                fillMissingSortKeys(c, k);
+                t.key = k.key;
+            } catch (const DbError&) {
+            }
+        }
+    }
+}
+
 // ---- statements ---------------------------------------------------------------
 
 QString DatasetWindow::orderBy(bool forward, int from) const
 {
     QStringList out;
     for (const Term& t : m_terms.mid(from))
-        out << t.expression + ((t.descending == forward) ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+        out << sortedBy(t) + ((t.descending == forward) ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
     return out.join(QStringLiteral(", "));
 }
 
@@ -228,8 +280,29 @@ void DatasetWindow::readInOrder()
                                     QRegularExpression::CaseInsensitiveOption);
     if (m_terms.first().day || ranged.match(m_where).hasMatch())
         return;
-    m_hideWhere = true;
+    m_mayHideWhere = true;
 }
+
+void DatasetWindow::choosePlan(Dataset& ds)
+{
+    // Following the order's index pays when the condition holds many rows;
+    // a few (a week's receipts in a file of years) are found faster by the
+    // condition's own index and sorted, than by reading the order's index
+    // from its start up to them. A look at up to some pages' worth of keys
+    // tells which.
+    if (!m_mayHideWhere)
+        return;
+    const int enough = m_pageRows * FewRowsPages;
+    QSqlQuery q = ds.m_conn->query(QStringLiteral("SELECT TOP %1 %2 %3 WHERE %4").arg(enough).arg(m_key, m_from, m_where),
+                                   ds.m_params);
+    int rows = 0;
+    while (rows < enough && q.next())
+        ++rows;
+    q.finish();
+    followOrderIndex(rows >= enough);
+}
+
+void DatasetWindow::followOrderIndex(bool manyRows) { m_hideWhere = manyRows && m_mayHideWhere; }
 
 QString DatasetWindow::rowsSql(int limit, const QString& columns, const QString& condition, bool forward, int fixed) const
 {
@@ -283,16 +356,14 @@ QList<DatasetWindow::Statement> DatasetWindow::conditions(bool forward, const QV
     QVariantMap params;
     for (int i = 0; i < n; ++i)
         if (!after[i].isNull())
-            params.insert(param(i), after[i]);
+            params.insert(param(i), m_terms[i].key.isEmpty() ? after[i] : QVariant(turkishSortKey(after[i].toString())));
     auto value = [&](int i) -> QString {
         return m_terms[i].day ? QStringLiteral("cast(:%1 as date)").arg(param(i)) : u':' + param(i);
     };
-    auto lhs = [&](int i) {
-        return m_terms[i].text ? m_terms[i].expression + QStringLiteral(" COLLATE Turkish_CI_AS") : m_terms[i].expression;
-    };
+    auto lhs = [&](int i) { return sortedBy(m_terms[i]); };
     auto same = [&](int i) -> QString {
         if (after[i].isNull())
-            return m_terms[i].expression + QStringLiteral(" IS NULL");
+            return nullable(m_terms[i]) + QStringLiteral(" IS NULL");
         return lhs(i) + QStringLiteral(" = ") + value(i);
     };
 
@@ -325,13 +396,13 @@ QList<DatasetWindow::Statement> DatasetWindow::conditions(bool forward, const QV
         QStringList later;
         if (after[i].isNull()) {
             if (ascending)
-                later << t.expression + QStringLiteral(" IS NOT NULL");
+                later << nullable(t) + QStringLiteral(" IS NOT NULL");
         } else if (ascending) {
             later << lhs(i) + QStringLiteral(" > ") + value(i);
         } else {
             later << lhs(i) + QStringLiteral(" < ") + value(i);
             if (mayBeNull)
-                later << t.expression + QStringLiteral(" IS NULL");
+                later << nullable(t) + QStringLiteral(" IS NULL");
         }
         if (i > 0) {
             for (const QString& c : later)
@@ -364,6 +435,7 @@ QList<DatasetWindow::Statement> DatasetWindow::pageStatements(int limit, bool fo
 
 bool DatasetWindow::openedWith(Dataset& ds, int rows)
 {
+    dropBackgroundCount();
     m_termFields.clear();
     for (Term& t : m_terms) {
         const Field* f = ds.findField(t.column);
@@ -409,11 +481,70 @@ void DatasetWindow::note(int row, const QVariantList& key)
         m_known[row] = key;
 }
 
+DatasetWindow::~DatasetWindow() { dropBackgroundCount(); }
+
+void DatasetWindow::dropBackgroundCount()
+{
+    if (m_countRequest)
+        m_countRequest->cancel();
+    m_countRequest.reset();
+    m_counted = nullptr;
+    m_countedContext.clear();
+}
+
 void DatasetWindow::count(Dataset& ds)
 {
+    if (m_countRequest)
+        m_countRequest->cancel();
     QSqlQuery q = ds.m_conn->query(countSql(), ds.m_params);
     const int n = q.next() ? q.value(0).toInt() : 0;
     q.finish();
+    placeCount(ds, n);
+    // A screen waiting for the background count hears at the next turn of
+    // the event loop: this count may have been asked for in the middle of
+    // painting.
+    if (auto counted = std::exchange(m_counted, nullptr); counted && m_countedContext)
+        QTimer::singleShot(0, m_countedContext.data(), std::move(counted));
+    m_countedContext.clear();
+}
+
+void DatasetWindow::countInBackground(Dataset& ds, QObject* context, std::function<void()> counted)
+{
+    dropBackgroundCount();
+    m_counted = std::move(counted);
+    m_countedContext = context;
+    BackgroundQuery* background = ds.m_conn ? ds.m_conn->background() : nullptr;
+    QPointer<Dataset> owner(&ds);
+    // The request goes with this window (reopened or let go), so its answer
+    // never finds the window gone.
+    auto place = [this, owner](const QVariant& rows, const QString& error) {
+        if (!owner || !owner->isOpen() || owner->window() != this || !owner->isWindowed())
+            return;
+        try {
+            if (error.isEmpty())
+                placeCount(*owner, rows.toInt());
+            else
+                count(*owner); // no second connection: this one counts, and says why when it fails
+        } catch (const std::exception&) {
+            return; // the count box stays empty; the list reads on as before
+        }
+        // Here between two turns of the event loop: the screen hears at once.
+        if (auto told = std::exchange(m_counted, nullptr); told && m_countedContext)
+            told();
+        m_countedContext.clear();
+    };
+    if (!background) {
+        QTimer::singleShot(0, context, [place] { place({}, QStringLiteral("no second connection")); });
+        return;
+    }
+    m_countRequest = background->scalar(countSql(), ds.m_params, context, place);
+}
+
+void DatasetWindow::placeCount(Dataset& ds, int n)
+{
+    m_countRequest.reset();
+    if (!m_countPending)
+        return;
     m_countPending = false;
     const int had = int(ds.m_rows.size());
     if (n <= had)

@@ -8,22 +8,27 @@
 //
 // No result set stays open between pages and no page skips rows by
 // counting (the server has no OFFSET). The count is a COUNT(*) of its own,
-// run when the list first needs it; until then the dataset holds the first
-// page. Only some pages stay in memory; the sort values of the first row of
+// run when the list first needs it or on a second connection while the
+// window takes input (countInBackground); until then the dataset holds the
+// first page. Only some pages stay in memory; the sort values of the first row of
 // every page read are kept, so that going back reads one page again.
 
+#include "platform/BackgroundQuery.h"
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 namespace kf {
 
+class Connection;
 class Dataset;
 
 class DatasetWindow {
@@ -34,6 +39,7 @@ public:
         bool day = false;   // "cast(column as date)"
         bool descending = false;
         bool text = false;  // compared under the Turkish collation, as it sorts
+        QString key;        // the stored sort key the file orders this text by (empty: none)
     };
 
     // nullptr when the statement has no order made of columns (or days of
@@ -49,6 +55,18 @@ public:
     // that of the condition (a page then stops after its rows instead of
     // sorting all rows of the condition).
     void readInOrder();
+    // At every opening, before the first page: whether the pages follow the
+    // order's index (many rows meet the condition) or the condition's.
+    void choosePlan(Dataset& ds);
+    // What choosePlan decides, given whether the condition holds many rows.
+    void followOrderIndex(bool manyRows);
+
+    // What the database holds of the order's columns, before the first page:
+    // which terms are text (sorted and compared under the Turkish collation,
+    // the server's order and comparisons alike) and which of those the file
+    // orders by a stored key (see SortKeys.h), whose missing keys it fills
+    // first. The dataset calls it when it opens.
+    void prepare(Connection& c);
 
     const QString& sql() const { return m_sql; }
     bool serves(const QString& sql) const { return sql == m_sql; }
@@ -84,6 +102,13 @@ public:
     void load(Dataset& ds, int row);
     // Counts the rows and places them after the first page.
     void count(Dataset& ds);
+    // Counts the rows on the database's second connection, on a thread of its
+    // own, and places them when the count comes; `counted` then runs on the
+    // thread of `context`, also when something needed the count first and
+    // counted here. Without a second connection the count runs at the next
+    // turn of the event loop. A window reopened or let go drops its count.
+    void countInBackground(Dataset& ds, QObject* context, std::function<void()> counted);
+    ~DatasetWindow();
     // Where the row with this key stands in the list; -1 when it is not in it.
     int placeOf(Dataset& ds, const QVariant& key);
     // Rows were inserted or removed: the places noted no longer hold.
@@ -92,6 +117,8 @@ public:
 private:
     DatasetWindow() = default;
     bool openedWith(Dataset& ds, int rows);
+    void placeCount(Dataset& ds, int rows);
+    void dropBackgroundCount();
     void findDayRange();
     QVariantList keyOfRow(Dataset& ds, int row);
     bool inMemory(Dataset& ds, int row) const;
@@ -117,9 +144,13 @@ private:
     QString m_where;   // the condition, without WHERE; empty for none
     QList<Term> m_terms; // the order, the key last
     QString m_dayFrom, m_dayTo; // the period's days, when the order starts with them
-    bool m_hideWhere = false;
+    bool m_mayHideWhere = false; // readInOrder: the pages may follow the order's index
+    bool m_hideWhere = false;    // choosePlan: they do, for the rows now open
     std::vector<int> m_termFields;
     bool m_countPending = false;
+    std::shared_ptr<BackgroundQuery::Request> m_countRequest;
+    QPointer<QObject> m_countedContext;
+    std::function<void()> m_counted;
     std::map<int, QVariantList> m_known; // sort values of rows not (or no longer) in memory
     std::deque<std::pair<int, int>> m_pages; // rows in memory [first, last), oldest first
 };

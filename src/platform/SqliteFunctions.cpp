@@ -95,6 +95,18 @@ void fnTurkishUpper(sqlite3_context* c, int, sqlite3_value** v)
     resultText(c, turkishUpper(textOf(v[0])));
 }
 
+// The stored sort key of a text (see turkishSortKey); a blob.
+void fnSortKey(sqlite3_context* c, int, sqlite3_value** v)
+{
+    if (sqlite3_value_type(v[0]) == SQLITE_NULL) {
+        sqlite3_result_null(c);
+        return;
+    }
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v[0]));
+    const QByteArray key = turkishSortKey(QByteArrayView(p, sqlite3_value_bytes(v[0])));
+    sqlite3_result_blob(c, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+}
+
 // CONCAT as SQL Server has it: every argument as text, a NULL as nothing.
 void fnConcat(sqlite3_context* c, int n, sqlite3_value** v)
 {
@@ -127,6 +139,7 @@ bool registerSqliteFunctions(sqlite3* h)
         {"YEAR", 1, det, fnYear},   {"MONTH", 1, det, fnMonth}, {"DAY", 1, det, fnDay},
         {"GETDATE", 0, SQLITE_UTF8, fnGetDate}, {"LEN", 1, det, fnLen},
         {"LEFTSTR", 2, det, fnLeft}, {"RIGHTSTR", 2, det, fnRight}, {"TR_UPPER", 1, det, fnTurkishUpper},
+        {"TR_SORTKEY", 1, det, fnSortKey},
         {"CONCAT", -1, det, fnConcat},
     };
     for (const Fn& f : fns) {

@@ -16,7 +16,10 @@ struct Weight {
     quint32 secondary; // the accent: 0 for a bare letter
 };
 
-constexpr quint32 kDigits = 0x110000;   // above every code point
+// Blanks and punctuation weigh their code point plus one (a blank nothing):
+// a blank weighs least, so that a text padded with blanks compares as the
+// text without them. Digits, then letters, come after every code point.
+constexpr quint32 kDigits = 0x110001;
 constexpr quint32 kLetters = 0x120000;
 constexpr quint32 kOtherLetters = 0x130000;
 
@@ -42,7 +45,7 @@ Weight weightOf(char32_t c)
     if (c >= U'0' && c <= U'9')
         return {kDigits + (c - U'0'), 0};
     if (!QChar::isLetter(c))
-        return {c, 0};
+        return {c == U' ' ? 0 : c + 1, 0};
     const char32_t lower = turkishLower(c);
     if (const int i = alphabetIndex(lower); i >= 0)
         return {kLetters + quint32(i), 0};
@@ -148,6 +151,68 @@ int compareTurkish(const QString& a, const QString& b)
     const QByteArray x = a.toUtf8();
     const QByteArray y = b.toUtf8();
     return compareTurkish(QByteArrayView(x), QByteArrayView(y));
+}
+
+namespace {
+
+// Order-preserving bytes of one weight, none of them 0 (the level
+// separator), the first byte telling the length: the keys of two texts then
+// compare as their weights do, weight by weight.
+void appendCode(QByteArray& out, char lead, quint32 value)
+{
+    out += lead;
+    out += char(0x01 + ((value >> 14) & 0x7F));
+    out += char(0x01 + ((value >> 7) & 0x7F));
+    out += char(0x01 + (value & 0x7F));
+}
+
+void appendPrimary(QByteArray& out, quint32 w)
+{
+    if (w < 0x80)
+        out += char(0x01 + w);                 // blanks, ASCII punctuation: 01..80
+    else if (w < kDigits)
+        appendCode(out, char(0x81), w);        // other characters that are no letters
+    else if (w < kLetters)
+        out += char(0x82 + (w - kDigits));     // digits: 82..8B
+    else if (w < kOtherLetters)
+        out += char(0x8C + (w - kLetters));    // the Turkish alphabet: 8C..AB
+    else
+        appendCode(out, char(0xAC), w - kOtherLetters);
+}
+
+} // namespace
+
+QByteArray turkishSortKey(QByteArrayView utf8)
+{
+    qsizetype n = utf8.size();
+    while (n > 0 && utf8[n - 1] == ' ')
+        --n;
+    const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
+    QByteArray key;
+    key.reserve(n + 1);
+    QList<quint32> accents;
+    for (qsizetype i = 0; i < n;) {
+        const Weight w = weightAt(s, n, i);
+        appendPrimary(key, w.primary);
+        accents << w.secondary;
+    }
+    // Trailing bare letters weigh nothing on the second level.
+    while (!accents.isEmpty() && accents.last() == 0)
+        accents.removeLast();
+    key += char(0);
+    for (const quint32 a : std::as_const(accents)) {
+        if (a == 0)
+            key += char(0x01);
+        else
+            appendCode(key, char(0x02), a);
+    }
+    return key;
+}
+
+QByteArray turkishSortKey(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return turkishSortKey(QByteArrayView(utf8));
 }
 
 QString turkishUpper(const QString& text)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,14 @@ namespace kf {
 // <0, 0 or >0. Works on UTF-8 as the embedded database hands it over.
 int compareTurkish(QByteArrayView a, QByteArrayView b);
 int compareTurkish(const QString& a, const QString& b);
+
+// Bytes whose plain order (byte by byte, the shorter first) is the order of
+// compareTurkish, equal exactly when the texts are equal under it: a column
+// of these orders and seeks text by a plain index, which any SQLite reads.
+// The letters' weights, a 0 byte, then the accents; trailing blanks left out.
+// Never empty, so that no key reads as a missing one.
+QByteArray turkishSortKey(QByteArrayView utf8);
+QByteArray turkishSortKey(const QString& text);
 
 // Turkish capitals: i → İ, ı → I, every other letter as usual.
 QString turkishUpper(const QString& text);

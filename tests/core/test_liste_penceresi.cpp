@@ -2,6 +2,7 @@
 // period gives the rows of the whole statement, in its order, whichever way
 // the rows are reached (forward, backward, jumps, a key looked up).
 #include "DbFixture.h"
+#include "TestBackEnd.h"
 #include "core/helpers/GridAra.h"
 #include "core/lookup/ExceleCikart.h"
 #include "core/mainwindow/ListeSorgusu.h"
@@ -9,6 +10,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/DatasetWindow.h"
+#include "platform/TurkishText.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -22,10 +24,14 @@ class ListePenceresi : public test::DbFixture {
 protected:
     // Rows of the list's table: dates over the year (several on one day, a
     // few in the year before), numbers and texts with ties and nulls, texts
-    // that differ in letter case and Turkish letters only.
+    // that differ in letter case, accents, Turkish letters or trailing blanks
+    // only, marks and digits, an empty text. Written as another program would:
+    // no stored sort key.
     void satirlariEkle(const ListeTanimi& t)
     {
-        static const char* const adlar[] = {"ışık", "IŞIK", "Çelik", "çelik ", "Zafer", "ahmet", "İnci", "inci"};
+        static const char* const adlar[] = {"ışık", "IŞIK", "Çelik", "çelik ", "Zafer", "ahmet", "İnci", "inci", "Ömer",
+                                            "omer", "Élif", "elif", "A.Ş.", "3M", "", "  ", "Uğur"};
+        constexpr int adSayisi = int(std::size(adlar));
         const QString tablo = QString::fromLatin1(t.tablo);
         const QString tarih = QString::fromLatin1(t.tarihAlani);
         QStringList sutunlar{tarih};
@@ -56,7 +62,7 @@ protected:
                 if (i % 11 == 5)
                     v = QVariant();
                 else if (tur.contains(u"char") || tur.contains(u"text"))
-                    v = QString::fromUtf8(adlar[(i * 3 + k) % 8]);
+                    v = QString::fromUtf8(adlar[(i * 3 + k) % adSayisi]);
                 else if (tur.contains(u"date"))
                     v = QDateTime(Bugun.addDays(-(i % 9)), QTime(9, 0));
                 else
@@ -147,6 +153,31 @@ TEST_F(ListePenceresi, HerListeSiralamaVeDonemdeTumSatirlarSirasiyla)
     EXPECT_GT(bakilan, 70);
 }
 
+// A number order follows the number index only when the period holds many
+// rows; a few are found by the date index and sorted (reading the number
+// index from its start up to a week's receipts would read the whole file).
+TEST_F(ListePenceresi, SayiSirasiYalnizcaKalabalikDonemdeSiraIndeksiniIzler)
+{
+    const ListeTanimi& t = ListeTanimiGetir(Liste::Fatura);
+    satirlariEkle(t);
+    for (const int donem : {DonemTumYil, 3}) {
+        const ListeFiltresi f{.yil = 2031, .siralama = 1, .kucuktenBuyuge = true, .donem = donem};
+        const QString sql = SorguMetni(SorguParcalariOlustur(t, f, Bugun, db().dialect()));
+        ASSERT_TRUE(sql.contains(QStringLiteral("ORDER BY FTFATURANO")));
+        const int satir = db().scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) AS L").arg(sql.section(QStringLiteral(" ORDER BY"), 0, 0))).toInt();
+        Dataset ds(&db(), QStringLiteral("Liste"));
+        ds.setSql(sql);
+        auto w = DatasetWindow::forSql(sql, QStringLiteral("FTFATURAID"), 4);
+        w->readInOrder();
+        ds.setWindow(std::move(w));
+        ds.open();
+        ASSERT_TRUE(ds.isWindowed());
+        const bool izler = ds.window()->firstPageSql().contains(QStringLiteral("CASE WHEN"));
+        EXPECT_EQ(izler, satir >= 40) << donem << ": " << satir << " rows";
+        EXPECT_EQ(izler, donem == DonemTumYil) << satir << " rows";
+    }
+}
+
 TEST_F(ListePenceresi, AramaVeDisaAktarmaSayfalarArasindaTumSatirlariGezer)
 {
     const ListeTanimi& t = ListeTanimiGetir(Liste::Fatura);
@@ -177,6 +208,63 @@ TEST_F(ListePenceresi, AramaVeDisaAktarmaSayfalarArasindaTumSatirlariGezer)
     // The export writes every row, as a list read whole does.
     EXPECT_EQ(ExceleCikartSatirlari(ds, QStringLiteral("Faturalar"), QString()),
               ExceleCikartSatirlari(tam, QStringLiteral("Faturalar"), QString()));
+}
+
+// The embedded file sorts a firm's name by a key stored beside it: every save
+// keeps the key, and a row written without one (by another program) still
+// takes its place in the list.
+TEST_F(ListePenceresi, SiralamaAnahtariHerKayittaYazilirEksigiListedenOnceTamamlanir)
+{
+    KF_SKIP_ON_SQLSERVER("the stored sort keys are the embedded file's; the server orders the column itself");
+    const QString anahtarSql = QStringLiteral("SELECT FTTMADI_SIRA FROM FTTAHSILMAKBUZU WHERE FTTAHSILMAKBUZUID = :I");
+    auto anahtari = [&](const QVariant& id) { return db().scalar(anahtarSql, {{QStringLiteral("I"), id}}); };
+    const QDateTime tarih(Bugun, QTime(10, 0));
+
+    Dataset ds(&db(), QStringLiteral("Makbuz"));
+    ds.setSql(QStringLiteral("SELECT * FROM FTTAHSILMAKBUZU"));
+    ds.setUpdateTable(QStringLiteral("FTTAHSILMAKBUZU"), QStringLiteral("FTTAHSILMAKBUZUID"), true);
+    ds.open();
+    ds.append();
+    ds.field(QStringLiteral("FTTAHSILMAKBUZUTARIHI")).setDateTime(tarih);
+    ds.field(QStringLiteral("FTTMADI")).setString(QStringLiteral("İnci"));
+    // A stale key the row brought along (a copied row) is not what is written.
+    ds.field(QStringLiteral("FTTMADI_SIRA")).setBytes(turkishSortKey(QStringLiteral("Zafer")));
+    ds.post();
+    const QVariant id = ds.field(QStringLiteral("FTTAHSILMAKBUZUID")).value();
+    EXPECT_EQ(anahtari(id).toByteArray(), turkishSortKey(QStringLiteral("inci")));
+    ds.edit();
+    ds.field(QStringLiteral("FTTMADI")).setString(QStringLiteral("ışık"));
+    ds.post();
+    EXPECT_EQ(anahtari(id).toByteArray(), turkishSortKey(QStringLiteral("IŞIK")));
+    ds.edit();
+    ds.field(QStringLiteral("FTTMADI")).clear();
+    ds.post();
+    EXPECT_TRUE(anahtari(id).isNull());
+    ds.edit();
+    ds.field(QStringLiteral("FTTMADI")).setString(QStringLiteral("Çelik"));
+    ds.post();
+
+    // Rows of another program: no key.
+    for (const char* ad : {"ahmet", "Zafer", "çelik ", "Ömer"})
+        db().exec(QStringLiteral("INSERT INTO FTTAHSILMAKBUZU (FTTAHSILMAKBUZUTARIHI, FTTMADI) VALUES (:T, :A)"),
+                  {{QStringLiteral("T"), tarih}, {QStringLiteral("A"), QString::fromUtf8(ad)}});
+    const ListeTanimi& t = ListeTanimiGetir(Liste::Tahsilat);
+    const ListeFiltresi f{.yil = 2031, .siralama = 2, .kucuktenBuyuge = true, .donem = DonemTumYil};
+    ASSERT_EQ(QString::fromUtf8(t.siralamalar[2].baslik), QStringLiteral("Firma"));
+    const QString sql = SorguMetni(SorguParcalariOlustur(t, f, Bugun, db().dialect()));
+    Dataset liste(&db(), QStringLiteral("Liste"));
+    liste.setSql(sql);
+    liste.setWindow(DatasetWindow::forSql(sql, QStringLiteral("FTTAHSILMAKBUZUID"), 2));
+    liste.open();
+    ASSERT_TRUE(liste.isWindowed());
+    QStringList adlar;
+    for (int r = 0; r < liste.recordCount(); ++r)
+        adlar << liste.cellText(r, liste.field(QStringLiteral("FTTMADI")).index()).trimmed();
+    EXPECT_EQ(adlar.size(), 5);
+    EXPECT_EQ(adlar[0], QStringLiteral("ahmet"));
+    EXPECT_EQ(adlar.mid(1, 2), (QStringList{QStringLiteral("Çelik"), QStringLiteral("çelik")})); // tied: by key
+    EXPECT_EQ(adlar.mid(3), (QStringList{QStringLiteral("Ömer"), QStringLiteral("Zafer")}));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM FTTAHSILMAKBUZU WHERE FTTMADI_SIRA IS NULL AND FTTMADI IS NOT NULL")).toInt(), 0);
 }
 
 } // namespace

@@ -68,12 +68,12 @@ QStringList rows(Connection& db, const QString& sql)
 TEST(UpgradeSteps, ListParsesIntoItsSteps)
 {
     const QList<UpgradeStep>& steps = yukseltmeAdimlari();
-    ASSERT_EQ(steps.size(), 110);
+    ASSERT_EQ(steps.size(), 111);
     int indexes = 0, drops = 0;
     for (const UpgradeStep& s : steps)
         for (const IndexChange& i : s.indexes)
             ++(i.drop ? drops : indexes);
-    EXPECT_EQ(indexes, 33);
+    EXPECT_EQ(indexes, 33); // the text orders' indexes come with their sort keys
     EXPECT_EQ(drops, 3);
 
     const ColumnChange widen = parseColumnChange(u"FTTESCILNO varchar(16) to varchar(18) +NULL");
@@ -117,31 +117,32 @@ TEST(SchemaUpgrade, NumberAndLookUpStatementsProbeAnIndex)
     }
 }
 
-TEST(SchemaUpgrade, ListPagesOnNumbersAndDatesComeFromAnIndex)
+TEST(SchemaUpgrade, ListPagesComeFromAnIndex)
 {
     KF_SKIP_ON_SQLSERVER("reads the embedded file's query plans");
     FreshDb f;
     upgradeSchema(*f.db, on(2031, 5, 1));
-    // Orders on text take the Turkish collation, which no index of the file
-    // may use: those lists sort.
-    const QSet<QString> metinSiralari{QStringLiteral("Firma"), QStringLiteral("Fatura No/FTGIDERFATURASI"),
-                                      QStringLiteral("Pusula/Fiş No"), QStringLiteral("Fiş Türü")};
-    int bakilan = 0;
+    // Orders on text sort by their stored keys. Only the expense lists'
+    // order by the firm's name (a sub-query on another table) reads every row.
+    int bakilan = 0, metin = 0;
     for (const kf::ListeTanimi& t : kf::ListeTanimlari())
         for (int s = 0; s < int(t.siralamalar.size()); ++s) {
-            const QString baslik = QString::fromUtf8(t.siralamalar[std::size_t(s)].baslik);
-            if (metinSiralari.contains(baslik) || metinSiralari.contains(baslik + u'/' + QString::fromLatin1(t.tablo)))
-                continue;
             for (const bool artan : {false, true}) {
                 const kf::ListeFiltresi filtre{.yil = 2031, .siralama = s, .kucuktenBuyuge = artan, .donem = kf::DonemTumYil};
                 const QString sql = kf::SorguMetni(kf::SorguParcalariOlustur(t, filtre, QDate(2031, 5, 1), f.db->dialect()));
                 const auto w = kf::DatasetWindow::forSql(sql, QString::fromLatin1(t.anahtar));
+                if (!w && sql.contains(QLatin1String("SELECT ADRES.ADI")))
+                    continue;
                 ASSERT_TRUE(w) << sql.toStdString();
                 w->readInOrder(); // as the main window reads a list of its boxes
+                w->followOrderIndex(true); // whose period holds many rows
+                w->prepare(*f.db);
+                const bool anahtarli = !w->order().first().key.isEmpty();
+                metin += anahtarli;
                 // The first page, and the pages after a row both ways; a jump
                 // reads only the sort values of the rows it passes, and on the
-                // invoices (the longest list) those come from the index alone,
-                // no row of the table visited.
+                // invoices (the longest list) those of numbers and dates come
+                // from the index alone, no row of the table visited.
                 QStringList sayfalar{w->firstPageSql()}, siralar;
                 const QVariantList satir(w->order().size(), QVariant(5));
                 for (const bool ileri : {true, false}) {
@@ -153,13 +154,14 @@ TEST(SchemaUpgrade, ListPagesOnNumbersAndDatesComeFromAnIndex)
                 for (const QString& sayfa : sayfalar + siralar) {
                     const QString plan = rows(*f.db, QStringLiteral("EXPLAIN QUERY PLAN ") + f.db->dialect().translate(sayfa)).join(u'|');
                     EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << sayfa.toStdString() << "\n" << plan.toStdString();
-                    if (t.liste == kf::Liste::Fatura && siralar.contains(sayfa))
+                    if (t.liste == kf::Liste::Fatura && !anahtarli && siralar.contains(sayfa))
                         EXPECT_TRUE(plan.contains(QLatin1String("COVERING INDEX"))) << sayfa.toStdString() << "\n" << plan.toStdString();
                 }
                 ++bakilan;
             }
         }
     EXPECT_GT(bakilan, 20);
+    EXPECT_EQ(metin, 2 * 7); // each text order, both ways
 }
 
 // A database upgraded while the invoice list's indexes were narrower: the
@@ -203,10 +205,11 @@ TEST(SchemaUpgrade, FreshDatabaseGetsExactlyTheMissingColumnsIndexesAndRows)
     EXPECT_TRUE(afterSet.contains(beforeSet));
     EXPECT_EQ(afterSet - beforeSet, goldenAddedColumns());
 
-    // 33 indexes, named per table since SQLite index names are per database.
+    // 40 indexes (7 of them on the lists' sort keys), named per table since
+    // SQLite index names are per database.
     const QStringList idx = rows(*f.db, QStringLiteral(
         "SELECT tbl_name || '.' || name FROM sqlite_master WHERE type = 'index' AND name LIKE '%_IDX' ORDER BY 1"));
-    EXPECT_EQ(idx.size(), 33);
+    EXPECT_EQ(idx.size(), 40);
     EXPECT_TRUE(idx.contains(QStringLiteral("FTDEKONT.FTDEKONT_ADRESID_IDX")));
     EXPECT_TRUE(idx.contains(QStringLiteral("FTVIRMAN.FTVIRMAN_AKTARILANFIRMA_IDX")));
     EXPECT_TRUE(idx.contains(QStringLiteral("FTFATURA.FTFATURA_ADRESID_IDX")));

@@ -4,6 +4,9 @@
 #include "platform/Connection.h"
 #include "platform/TurkishText.h"
 
+#include <QRandomGenerator>
+#include <cstring>
+
 using namespace kf;
 
 TEST(TurkishText, Order)
@@ -59,6 +62,63 @@ TEST(TurkishText, CaseSpellings)
     EXPECT_TRUE(turkishCaseSpellings(QStringLiteral("EFAT2024000000001"), 8).isEmpty());
 }
 
+namespace {
+
+// The order SQLite gives two blobs: bytes as unsigned, then the shorter first.
+int blobOrder(const QByteArray& a, const QByteArray& b)
+{
+    const int r = std::memcmp(a.constData(), b.constData(), std::size_t(std::min(a.size(), b.size())));
+    if (r != 0)
+        return r < 0 ? -1 : 1;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+int sign(int r) { return (r > 0) - (r < 0); }
+
+} // namespace
+
+// The stored key orders as the collation does, and is equal exactly when the
+// collation says equal.
+TEST(TurkishText, SortKeyOrdersAsTheCollation)
+{
+    const char* const texts[] = {
+        "", " ", "   ", "I", "ı", "İ", "i", "IŞIK", "ışık", "işik", "Işık ", "ıI", "İi",
+        "c", "ç", "Ç", "d", "g", "ğ", "Ğ", "h", "o", "ö", "Ö", "p", "s", "ş", "Ş", "t", "u", "ü", "Ü", "v",
+        "e", "é", "É", "ê", "eb", "éa", "ea", "f", "â", "a", "b",
+        "0", "9", "10", "1 0", "1-0", "A1", "A 1", "A-1", "A.Ş.", "A Ş", "AŞ", "-", ".", "!", "~",
+        "AB", "ABC", "AB ", "AB  C", "AB\tC", "AB\t", "ab", "Zeytin", "zeytin  ", "Ωmega", "ωmega", "ß", "Ä", "ä", "ae",
+        "Çelik", "çelik ", "ÇELİK", "CELIK",
+    };
+    QStringList all;
+    for (const char* t : texts)
+        all << QString::fromUtf8(t);
+    for (const QString& a : all)
+        for (const QString& b : all) {
+            const QByteArray ka = turkishSortKey(a), kb = turkishSortKey(b);
+            EXPECT_EQ(blobOrder(ka, kb), sign(compareTurkish(a, b))) << a.toStdString() << " / " << b.toStdString();
+            EXPECT_FALSE(ka.isEmpty());
+        }
+
+    // Random texts over the letters that matter, blanks and marks included.
+    const QString pool = QStringLiteral("aAbcçÇdeéÉgğĞhıIiİoöÖsşŞuüÜzZ019 -.,'ωßâ");
+    QRandomGenerator rnd(42);
+    auto randomText = [&] {
+        QString t;
+        for (int n = int(rnd.bounded(7)); n > 0; --n)
+            t += pool.at(int(rnd.bounded(int(pool.size()))));
+        return t;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const QString a = randomText();
+        // Often a near relative of a, so that the texts part late.
+        QString b = rnd.bounded(2) ? a + randomText() : randomText();
+        if (rnd.bounded(3) == 0 && !b.isEmpty())
+            b[int(rnd.bounded(int(b.size())))] = pool.at(int(rnd.bounded(int(pool.size()))));
+        ASSERT_EQ(blobOrder(turkishSortKey(a), turkishSortKey(b)), sign(compareTurkish(a, b)))
+            << a.toStdString() << " / " << b.toStdString();
+    }
+}
+
 // Lists sort and search boxes find as on the shared database.
 TEST(TurkishText, EmbeddedDatabaseSortsAndSearchesTheTurkishWay)
 {
@@ -80,6 +140,12 @@ TEST(TurkishText, EmbeddedDatabaseSortsAndSearchesTheTurkishWay)
               (QStringList{QStringLiteral("CAN"), QStringLiteral("ÇAĞ"), QStringLiteral("DAL")}));
     EXPECT_EQ(list(QStringLiteral("SELECT TOP 2 ADI FROM F ORDER BY ADI DESC")),
               (QStringList{QStringLiteral("Zeytin"), QStringLiteral("ŞİRKET A.Ş.")}));
+    // The stored key the embedded file sorts text by: the collation's order.
+    EXPECT_EQ(list(QStringLiteral("SELECT ADI FROM F ORDER BY TR_SORTKEY(ADI) DESC, NO")),
+              list(QStringLiteral("SELECT ADI FROM F ORDER BY ADI DESC, NO")));
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT TR_SORTKEY(ADI) FROM F WHERE NO = 3")).toByteArray(),
+              turkishSortKey(QStringLiteral("ÇAĞ")));
+    EXPECT_TRUE(c.scalar(QStringLiteral("SELECT TR_SORTKEY(NULL)")).isNull());
     // Numbers stay numbers.
     EXPECT_EQ(list(QStringLiteral("SELECT NO FROM F ORDER BY NO DESC")).first(), QStringLiteral("8"));
 

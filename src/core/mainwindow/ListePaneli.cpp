@@ -303,11 +303,12 @@ void ListePaneli::gorunumuEsitle()
 
 void ListePaneli::kayitSayisiGoster(int sayi)
 {
-    if (sayi < 0) {
+    // Called with -1 right after a reread, before the count: the columns get
+    // their widths with the first rows, while the view holds only those.
+    if (sayi < 0)
         KayitSayisi->clear();
-        return;
-    }
-    KayitSayisi->setText(QString::number(sayi));
+    else
+        KayitSayisi->setText(QString::number(sayi));
     if (!sutunlarOlculdu_) {
         sutunGenislikleriniAyarla();
         return;

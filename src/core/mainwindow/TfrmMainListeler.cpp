@@ -204,9 +204,9 @@ bool TfrmMain::SorguyuCalistir(Liste liste, const QString& sql, const QVariantMa
     }
     if (ds->isOpen() && ds->isWindowed() && ds->window()->countPending()) {
         // The first rows are on screen at once; the count follows, counted
-        // by the database, when the window has drawn them.
+        // by the database on a second connection while the window takes input.
         panel->kayitSayisiGoster(-1);
-        QTimer::singleShot(0, panel, [panel, ds = QPointer<Dataset>(ds), sql] {
+        ds->window()->countInBackground(*ds, panel, [panel, ds = QPointer<Dataset>(ds), sql] {
             if (ds && ds->isOpen() && ds->sql() == sql)
                 panel->kayitSayisiGoster(ds->recordCount());
         });

@@ -1,5 +1,6 @@
 #include "core/schema/SchemaUpgrade.h"
 
+#include "core/schema/SiralamaAnahtarlari.h"
 #include "core/schema/UpgradeSteps.h"
 #include "core/schema/VarsayilanSatirlar.h"
 #include "core/schema/SchemaTables.h"
@@ -182,7 +183,11 @@ void duzSiralamaSutunlariniBildir()
             for (const ColumnChange& c : s.columns)
                 not_(c.column, c.type.type);
         duz -= metin;
+        // The stored sort keys are blobs: their plain order is the one wanted.
+        for (const SortKeyColumn& k : siralamaAnahtarlari())
+            duz.insert(k.key.toUpper());
         addPlainOrderColumns(QStringList(duz.begin(), duz.end()));
+        addSortKeyColumns(siralamaAnahtarlari());
     });
 }
 
@@ -266,6 +271,22 @@ void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options)
         case StepKind::YilSayaci:
             if (u.snapshot().hasTable(step.table))
                 YilSayacSatiriOlustur(db, today.year(), kip);
+            break;
+        case StepKind::SiralamaAnahtarlari:
+            for (const SortKeyColumn& k : siralamaAnahtarlari()) {
+                if (!u.snapshot().hasTable(k.table) || !u.snapshot().column(k.table, k.text))
+                    continue;
+                const QString index = k.text + QStringLiteral("_IDX");
+                if (!keepsSortKeys(db)) {
+                    u.IndexOlustur(k.table, index, u'[' + k.text + QStringLiteral("] ASC"));
+                    continue;
+                }
+                // Rows written before (or by another program) get their
+                // keys before the index is built over them.
+                u.KolonEkle(k.table, k.key, ColumnType{ColType::Image, 0, 0}, QStringLiteral("null"));
+                fillMissingSortKeys(db, k);
+                u.IndexOlustur(k.table, index, u'[' + k.key + QStringLiteral("] ASC"));
+            }
             break;
         }
     }

@@ -316,6 +316,9 @@ const StepSpec kSteps[] = {
       "TARIH_IDX [TARIHI] ASC"},
     {Indeksler, "FTGIDERFISI",  // 110
       "TARIH_IDX [FISTARIHI] ASC"},
+    // The lists' orders on text: the embedded file sorts by a stored key
+    // with an index of its own, the server by the text column's index.
+    {SiralamaAnahtarlari, "", ""},  // 111
 };
 
 UpgradeStep buildStep(int number, const StepSpec& spec)
@@ -351,6 +354,7 @@ UpgradeStep buildStep(int number, const StepSpec& spec)
         break;
     case KomisyonTipleri:
     case YilSayaci:
+    case SiralamaAnahtarlari:
         break;
     }
     return step;

@@ -12,6 +12,7 @@ enum class StepKind {
     MarjinSatirlari,  // default page-margin rows of the listed margin sets
     Guncelleme,       // one UPDATE that repairs nulls
     YilSayaci,        // this year's e-invoice counter row
+    SiralamaAnahtarlari, // the lists' text orders: key columns and their indexes (see SiralamaAnahtarlari.h)
 };
 
 struct ColumnChange {

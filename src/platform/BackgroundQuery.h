@@ -1,0 +1,81 @@
+#pragma once
+// A statement answered on a connection of its own, on a thread of its own,
+// while the window goes on taking input: a list shows its first rows at once
+// and the count of all its rows, which can take a while on a large table,
+// follows when the database has it. The connection is opened the first time
+// it is needed and kept for the next statement; requests run one after the
+// other, and one that was let go before its turn is never run.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace kf {
+
+class Connection;
+struct BackgroundQueryState;
+
+class BackgroundQuery {
+public:
+    using Opener = std::function<std::unique_ptr<Connection>()>;
+    // The value of the statement, or an invalid one and the database's words.
+    using Answer = std::function<void(const QVariant& value, const QString& error)>;
+
+    // What a caller holds while its statement is waiting or running; `cancel`
+    // drops the answer (and stops the statement where the database can).
+    class Request {
+    public:
+        void cancel();
+        bool cancelled() const { return m_cancelled.load(); }
+        const QString& sql() const { return m_sql; }
+        const QVariantMap& params() const { return m_params; }
+        // On the caller's thread: hands the answer on unless let go.
+        void answer(const QVariant& value, const QString& error);
+
+    private:
+        friend class BackgroundQuery;
+        std::atomic<bool> m_cancelled{false};
+        std::weak_ptr<BackgroundQueryState> m_state;
+        QString m_sql;
+        QVariantMap m_params;
+        QPointer<QObject> m_context;
+        Answer m_answer;
+    };
+
+    explicit BackgroundQuery(Opener opener);
+    // Drops what waits, stops what runs and waits for the thread.
+    ~BackgroundQuery();
+    BackgroundQuery(const BackgroundQuery&) = delete;
+    BackgroundQuery& operator=(const BackgroundQuery&) = delete;
+
+    // The first column of the first row of `sql`; `answer` runs on the
+    // thread of `context` unless the request was cancelled or the context
+    // is gone by then.
+    std::shared_ptr<Request> scalar(const QString& sql, const QVariantMap& params, QObject* context, Answer answer);
+
+private:
+    std::unique_ptr<QObject> m_receiver; // lives on the caller's thread; answers are posted to it
+    std::shared_ptr<BackgroundQueryState> m_state;
+    std::thread m_thread;
+};
+
+// What the thread, its owner and the requests share (a request may outlive both).
+struct BackgroundQueryState {
+    BackgroundQuery::Opener opener;
+    std::mutex lock;
+    std::condition_variable wake;
+    std::deque<std::shared_ptr<BackgroundQuery::Request>> waiting;
+    BackgroundQuery::Request* running = nullptr;
+    Connection* connection = nullptr; // the thread's own, while it lives
+    bool stopping = false;
+};
+
+} // namespace kf
