@@ -25,6 +25,7 @@ TEST(TurkishText, Order)
         {"A 1", "A1", -1}, {"9", "A", -1}, {"10", "9", -1}, // blanks, digits, letters
         {"2024-03-01 10:00:00", "2024-03-01 09:59:59", 1},  // stored dates keep their order
         {"AB", "ABC", -1}, {"", "A", -1},
+        {"AB ", "AB", 0}, {"AB ", "AB\t", -1}, // a blank weighs least: padding changes no order
     };
     for (const auto& c : cases) {
         const int r = compareTurkish(QString::fromUtf8(c.a), QString::fromUtf8(c.b));
