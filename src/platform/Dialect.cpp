@@ -243,10 +243,9 @@ QStringList Dialect::createIndexSql(const QString& table, const QString& index, 
 
 QString Dialect::dropIndexSql(const QString& table, const QString& index) const
 {
-    // The older form of DROP INDEX: every server version takes it.
     return QStringLiteral("if exists (select name from sysindexes where name = '") + index
-        + QStringLiteral("' and id = object_id('") + table + QStringLiteral("')) DROP INDEX [") + table
-        + QStringLiteral("].[") + index + u']';
+        + QStringLiteral("' and id = object_id('") + table + QStringLiteral("')) DROP INDEX [") + index
+        + QStringLiteral("] ON [dbo].[") + table + u']';
 }
 
 QList<CatalogueTable> Dialect::tables(Connection& c) const

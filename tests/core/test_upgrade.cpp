@@ -367,7 +367,7 @@ TEST(SqlServerUpgrade, StatementTexts)
                         "([FTFATURATARIHI] ASC, [EFATURATYPE] ASC) ON [PRIMARY]")},
         {d.dropIndexSql(QStringLiteral("FTFATURA"), QStringLiteral("GUN_IDX")),
          QStringLiteral("if exists (select name from sysindexes where name = 'GUN_IDX' and id = object_id('FTFATURA')) "
-                        "DROP INDEX [FTFATURA].[GUN_IDX]")},
+                        "DROP INDEX [GUN_IDX] ON [dbo].[FTFATURA]")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.actual, c.expected);
