@@ -22,6 +22,8 @@ constexpr int KeptPages = 6;
 constexpr int FewRowsPages = 10;
 // Sort values read by one statement while walking to a far row.
 constexpr int WalkRows = 20000;
+// The widest window of days read at a time after a row (see conditions).
+constexpr int DayWindowsUpTo = 64;
 
 struct Word {
     QString upper;
@@ -411,12 +413,38 @@ QList<DatasetWindow::Statement> DatasetWindow::conditions(bool forward, const QV
         }
         // Past the first value the period's days bound the range.
         for (const QString& c : later) {
-            if (c.endsWith(QLatin1String(" IS NULL")))
+            if (c.endsWith(QLatin1String(" IS NULL"))) {
                 out << Statement{c, params, 1};
-            else if (after[0].isNull())
+            } else if (after[0].isNull()) {
                 out << Statement{within(c, true, true), params};
-            else
+            } else {
+                // Where no index holds the days, each statement sorts the
+                // rows it reads in full: the days after the row are read
+                // 1, 2, 4, … at a time (a seek on the stored date), so that
+                // one page sorts about its own rows, not the period's rest.
+                // Every window holds whole days in the reading order, and
+                // the last statement reads the rest.
+                const QDate day = after[0].toDate();
+                if (m_dayWindows && day.isValid()) {
+                    static const std::unique_ptr<Dialect> server = Dialect::create(BackEnd::SqlServer);
+                    auto midnight = [&](int days) {
+                        return server->dateLiteral(QDateTime(day.addDays(ascending ? days : -days), QTime(0, 0)));
+                    };
+                    const QString& stored = m_terms[0].column;
+                    int near = 1;
+                    for (int width = 1; width <= DayWindowsUpTo; near += width, width *= 2) {
+                        const QString range = ascending
+                            ? QStringLiteral("%1 >= %2 AND %1 < %3").arg(stored, midnight(near), midnight(near + width))
+                            : QStringLiteral("%1 >= %2 AND %1 < %3").arg(stored, midnight(near + width - 1), midnight(near - 1));
+                        out << Statement{within(c + QStringLiteral(" AND ") + range, !ascending, ascending), params};
+                    }
+                    const QString rest = ascending ? QStringLiteral("%1 >= %2").arg(stored, midnight(near))
+                                                   : QStringLiteral("%1 < %2").arg(stored, midnight(near - 1));
+                    out << Statement{within(c + QStringLiteral(" AND ") + rest, !ascending, ascending), params};
+                    continue;
+                }
                 out << Statement{within(c, !ascending, ascending), params};
+            }
         }
     }
     return out;
@@ -436,6 +464,7 @@ QList<DatasetWindow::Statement> DatasetWindow::pageStatements(int limit, bool fo
 bool DatasetWindow::openedWith(Dataset& ds, int rows)
 {
     dropBackgroundCount();
+    m_dayWindows = m_terms.first().day && !ds.m_conn->dialect().indexesDays();
     m_termFields.clear();
     for (Term& t : m_terms) {
         const Field* f = ds.findField(t.column);

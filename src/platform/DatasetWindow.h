@@ -144,6 +144,7 @@ private:
     QString m_where;   // the condition, without WHERE; empty for none
     QList<Term> m_terms; // the order, the key last
     QString m_dayFrom, m_dayTo; // the period's days, when the order starts with them
+    bool m_dayWindows = false;  // read the days after a row a few at a time (no index of days)
     bool m_mayHideWhere = false; // readInOrder: the pages may follow the order's index
     bool m_hideWhere = false;    // choosePlan: they do, for the rows now open
     std::vector<int> m_termFields;

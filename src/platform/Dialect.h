@@ -72,6 +72,9 @@ public:
     virtual QString lockForUpdate() const;
     virtual QString yearOf(const QString& column) const;
     virtual QString dateLiteral(const QDateTime& value) const;
+    // True where an index can hold the day of a date ("cast(X as date)"):
+    // an order by days is then read from it; elsewhere each read sorts.
+    virtual bool indexesDays() const { return false; }
 
     // The condition of a text search that ignores letter case the Turkish way
     // ("şirket" finds "ŞİRKET", "istanbul" finds "İSTANBUL") on both back
@@ -178,6 +181,7 @@ public:
     QString lockForUpdate() const override { return {}; }
     QString yearOf(const QString& column) const override;
     QString dateLiteral(const QDateTime& value) const override;
+    bool indexesDays() const override { return true; }
     QString likeIgnoringCase(const QString& column, const QString& placeholder) const override;
     QString insertReturningIdentity(const QString& insertSql) const override { return insertSql; }
     QString identityQuery() const override { return QStringLiteral("SELECT last_insert_rowid()"); }
