@@ -304,7 +304,17 @@ void Dataset::open()
     if (m_windowed) {
         m_window->prepare(*m_conn);
         m_window->choosePlan(*this);
-        rows = fetch(m_window->firstPageSql(), m_params, true);
+        const std::size_t room = std::size_t(m_window->pageRows());
+        for (const DatasetWindow::Statement& st : m_window->firstPageStatements()) {
+            QVariantMap params = m_params;
+            params.insert(st.params);
+            auto more = fetch(st.sql, params, true);
+            for (auto& r : more)
+                if (rows.size() < room)
+                    rows.push_back(std::move(r));
+            if (rows.size() >= room)
+                break;
+        }
         m_windowed = m_window->opened(*this, rows);
         if (!m_windowed) // a list the window cannot page on: every row
             rows = fetch(m_sql, m_params, true);

@@ -206,21 +206,32 @@ void DatasetWindow::findDayRange()
     const QRegularExpression between(QStringLiteral(R"(\b%1\s+BETWEEN\s+)").arg(c) + literal + QStringLiteral(R"(\s+AND\s+)") + literal,
                                      QRegularExpression::CaseInsensitiveOption);
     auto day = [&](const QString& lit) { return QStringLiteral("cast(%1 as date)").arg(lit); };
+    auto dateOf = [](const QString& lit) {
+        static const QRegularExpression ymd(QStringLiteral(R"((\d{4}-\d{2}-\d{2}))"));
+        const auto m = ymd.match(lit);
+        return m.hasMatch() ? QDate::fromString(m.captured(1), Qt::ISODate) : QDate();
+    };
     if (const auto m = between.match(m_where); m.hasMatch()) {
         m_dayFrom = first.expression + QStringLiteral(" >= ") + day(m.captured(1));
         m_dayTo = first.expression + QStringLiteral(" <= ") + day(m.captured(2));
+        m_firstDay = dateOf(m.captured(1));
+        m_lastDay = dateOf(m.captured(2));
         return;
     }
-    if (const auto m = low.match(m_where); m.hasMatch())
+    if (const auto m = low.match(m_where); m.hasMatch()) {
         m_dayFrom = first.expression + QStringLiteral(" >= ") + day(m.captured(1));
+        m_firstDay = dateOf(m.captured(1));
+    }
     if (const auto m = upTo.match(m_where); m.hasMatch()) {
         m_dayTo = first.expression + QStringLiteral(" <= ") + day(m.captured(1));
+        m_lastDay = dateOf(m.captured(1));
     } else if (const auto b = below.match(m_where); b.hasMatch()) {
         // Before midnight of a day: the days before it; before another
         // moment: up to its day.
         static const QRegularExpression midnight(QStringLiteral(R"(00:00:00(\.0*)?'\}?$)"));
         const bool wholeDays = midnight.match(b.captured(1)).hasMatch();
         m_dayTo = first.expression + (wholeDays ? QStringLiteral(" < ") : QStringLiteral(" <= ")) + day(b.captured(1));
+        m_lastDay = dateOf(b.captured(1)).addDays(wholeDays ? -1 : 0);
     }
 }
 
@@ -292,6 +303,7 @@ void DatasetWindow::choosePlan(Dataset& ds)
     // condition's own index and sorted, than by reading the order's index
     // from its start up to them. A look at up to some pages' worth of keys
     // tells which.
+    m_dayWindows = m_terms.first().day && !ds.m_conn->dialect().indexesDays();
     if (!m_mayHideWhere)
         return;
     const int enough = m_pageRows * FewRowsPages;
@@ -352,8 +364,15 @@ QList<DatasetWindow::Statement> DatasetWindow::conditions(bool forward, const QV
             all << condition;
         return all.join(QStringLiteral(" AND "));
     };
-    if (after.isEmpty())
+    if (after.isEmpty()) {
+        // From an end of the list where no index holds the days: the
+        // period's days from that end, a few at a time, as after a row.
+        const bool ascending = m_terms[0].descending != forward;
+        const QDate edge = ascending ? m_firstDay.addDays(-1) : m_lastDay.addDays(1);
+        if (m_dayWindows && edge.isValid())
+            return dayWindows(edge, ascending, {}, {}, within);
         return {Statement{within({}, true, true), {}}};
+    }
     const int n = int(m_terms.size());
     QVariantMap params;
     for (int i = 0; i < n; ++i)
@@ -426,27 +445,49 @@ QList<DatasetWindow::Statement> DatasetWindow::conditions(bool forward, const QV
                 // the last statement reads the rest.
                 const QDate day = after[0].toDate();
                 if (m_dayWindows && day.isValid()) {
-                    static const std::unique_ptr<Dialect> server = Dialect::create(BackEnd::SqlServer);
-                    auto midnight = [&](int days) {
-                        return server->dateLiteral(QDateTime(day.addDays(ascending ? days : -days), QTime(0, 0)));
-                    };
-                    const QString& stored = m_terms[0].column;
-                    int near = 1;
-                    for (int width = 1; width <= DayWindowsUpTo; near += width, width *= 2) {
-                        const QString range = ascending
-                            ? QStringLiteral("%1 >= %2 AND %1 < %3").arg(stored, midnight(near), midnight(near + width))
-                            : QStringLiteral("%1 >= %2 AND %1 < %3").arg(stored, midnight(near + width - 1), midnight(near - 1));
-                        out << Statement{within(c + QStringLiteral(" AND ") + range, !ascending, ascending), params};
-                    }
-                    const QString rest = ascending ? QStringLiteral("%1 >= %2").arg(stored, midnight(near))
-                                                   : QStringLiteral("%1 < %2").arg(stored, midnight(near - 1));
-                    out << Statement{within(c + QStringLiteral(" AND ") + rest, !ascending, ascending), params};
+                    out << dayWindows(day, ascending, c, params, within);
                     continue;
                 }
                 out << Statement{within(c, !ascending, ascending), params};
             }
         }
     }
+    return out;
+}
+
+QList<DatasetWindow::Statement> DatasetWindow::dayWindows(const QDate& day, bool ascending, const QString& condition,
+                                                           const QVariantMap& params,
+                                                           const std::function<QString(const QString&, bool, bool)>& within) const
+{
+    // The days after `day` in the reading order, 1, 2, 4, … at a time (a
+    // seek on the stored date), then the rest: every window holds whole days
+    // in the reading order, so the statements read the rows of the one
+    // statement they stand for, in its order.
+    static const std::unique_ptr<Dialect> server = Dialect::create(BackEnd::SqlServer);
+    auto midnight = [&](int days) {
+        return server->dateLiteral(QDateTime(day.addDays(ascending ? days : -days), QTime(0, 0)));
+    };
+    const QString& stored = m_terms[0].column;
+    const QString first = condition.isEmpty() ? QString() : condition + QStringLiteral(" AND ");
+    QList<Statement> out;
+    int near = 1;
+    for (int width = 1; width <= DayWindowsUpTo; near += width, width *= 2) {
+        const QString range = ascending
+            ? QStringLiteral("%1 >= %2 AND %1 < %3").arg(stored, midnight(near), midnight(near + width))
+            : QStringLiteral("%1 >= %2 AND %1 < %3").arg(stored, midnight(near + width - 1), midnight(near - 1));
+        out << Statement{within(first + range, !ascending, ascending), params};
+    }
+    const QString rest = ascending ? QStringLiteral("%1 >= %2").arg(stored, midnight(near))
+                                   : QStringLiteral("%1 < %2").arg(stored, midnight(near - 1));
+    out << Statement{within(first + rest, !ascending, ascending), params};
+    return out;
+}
+
+QList<DatasetWindow::Statement> DatasetWindow::firstPageStatements() const
+{
+    QList<Statement> out = conditions(true, {}, false);
+    for (Statement& s : out)
+        s.sql = rowsSql(m_pageRows, m_columns, s.sql, true, s.fixed);
     return out;
 }
 

@@ -14,6 +14,7 @@
 // every page read are kept, so that going back reads one page again.
 
 #include "platform/BackgroundQuery.h"
+#include <QDate>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -69,6 +70,7 @@ public:
     void prepare(Connection& c);
 
     const QString& sql() const { return m_sql; }
+    int pageRows() const { return m_pageRows; }
     bool serves(const QString& sql) const { return sql == m_sql; }
     bool isKey(const QString& column) const { return column.compare(m_key, Qt::CaseInsensitive) == 0; }
     const QList<Term>& order() const { return m_terms; }
@@ -88,6 +90,10 @@ public:
     QList<Statement> pageStatements(int limit, bool forward, const QVariantList& after, bool keysOnly,
                                     bool inclusive = false) const;
     QString firstPageSql() const;
+    // The first page: one statement, or where no index holds the days of a
+    // day order, the period's days from its end a few at a time; read in
+    // turn until the page is full. Known once the dataset opened.
+    QList<Statement> firstPageStatements() const;
     QString countSql() const;
 
     // ---- what the dataset asks of its window ---------------------------------
@@ -120,6 +126,8 @@ private:
     void placeCount(Dataset& ds, int rows);
     void dropBackgroundCount();
     void findDayRange();
+    QList<Statement> dayWindows(const QDate& day, bool ascending, const QString& condition, const QVariantMap& params,
+                                const std::function<QString(const QString&, bool, bool)>& within) const;
     QVariantList keyOfRow(Dataset& ds, int row);
     bool inMemory(Dataset& ds, int row) const;
     // Reads `limit` rows next to the known row `from` (-1: before the first,
@@ -144,6 +152,7 @@ private:
     QString m_where;   // the condition, without WHERE; empty for none
     QList<Term> m_terms; // the order, the key last
     QString m_dayFrom, m_dayTo; // the period's days, when the order starts with them
+    QDate m_firstDay, m_lastDay; // the same as dates, where the condition names them
     bool m_dayWindows = false;  // read the days after a row a few at a time (no index of days)
     bool m_mayHideWhere = false; // readInOrder: the pages may follow the order's index
     bool m_hideWhere = false;    // choosePlan: they do, for the rows now open

@@ -178,6 +178,35 @@ TEST_F(ListePenceresi, SayiSirasiYalnizcaKalabalikDonemdeSiraIndeksiniIzler)
     }
 }
 
+// Where no index holds the days (the server), the first page of the day
+// order reads the period's days from its end a few at a time, so that it
+// sorts about a page of rows, not the whole period; the rows are the same.
+TEST_F(ListePenceresi, GunSirasininIlkSayfasiGunIndeksiYoksaGunGunOkunur)
+{
+    const ListeTanimi& t = ListeTanimiGetir(Liste::Fatura);
+    satirlariEkle(t);
+    for (const bool artan : {false, true}) {
+        const ListeFiltresi f{.yil = 2031, .siralama = 0, .kucuktenBuyuge = artan, .donem = DonemTumYil};
+        const QString sql = SorguMetni(SorguParcalariOlustur(t, f, Bugun, db().dialect()));
+        Dataset tam(&db(), QStringLiteral("Tam"));
+        tam.setSql(sql + (artan ? QStringLiteral(", FTFATURAID ASC") : QStringLiteral(", FTFATURAID DESC")));
+        tam.open();
+        Dataset ds(&db(), QStringLiteral("Liste"));
+        ds.setSql(sql);
+        auto w = DatasetWindow::forSql(sql, QStringLiteral("FTFATURAID"), 4);
+        w->readInOrder();
+        ds.setWindow(std::move(w));
+        ds.open();
+        ASSERT_TRUE(ds.isWindowed());
+        const auto ilk = ds.window()->firstPageStatements();
+        EXPECT_EQ(ilk.size() > 1, !db().dialect().indexesDays()) << ilk.first().sql.toStdString();
+        ASSERT_EQ(ds.knownRecordCount(), 4);
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(ds.cell(r, ds.field(QStringLiteral("FTFATURAID")).index()),
+                      tam.cell(r, tam.field(QStringLiteral("FTFATURAID")).index())) << artan << " row " << r;
+    }
+}
+
 TEST_F(ListePenceresi, AramaVeDisaAktarmaSayfalarArasindaTumSatirlariGezer)
 {
     const ListeTanimi& t = ListeTanimiGetir(Liste::Fatura);
