@@ -88,10 +88,7 @@ int veritabaniHazirla(const QString& dosya, int faturaAdedi, int firmaAdedi)
                 {QStringLiteral("T"), ilk.addDays(i % ilk.daysInYear()).toString(Qt::ISODate) + QStringLiteral(" 09:00:00")}});
     tr.commit();
 
-    QStringList listeSutunlari;
-    for (const char* s : dm::FaturaListeSutunlari())
-        listeSutunlari << QString::fromLatin1(s);
-    bench::faturalariUret(c, listeSutunlari, yil, faturaAdedi);
+    bench::faturalariUret(c, yil, faturaAdedi);
     c.exec(QStringLiteral("ANALYZE"));
     return 0;
 }

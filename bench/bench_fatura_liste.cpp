@@ -104,12 +104,9 @@ int main(int argc, char** argv)
         if (!saklanan.isEmpty())
             QDir().mkpath(QFileInfo(saklanan).absolutePath());
         baglanti = saklanan.isEmpty() ? bench::bosOfis(dir) : bench::bosOfis(saklanan);
-        QStringList listeSutunlari;
-        for (const char* s : dm::FaturaListeSutunlari())
-            listeSutunlari << QString::fromLatin1(s);
         QElapsedTimer uretim;
         uretim.start();
-        bench::faturalariUret(*baglanti, listeSutunlari, yil, adet);
+        bench::faturalariUret(*baglanti, yil, adet);
         std::printf("generated %d invoices of %d in %.1f s\n", adet, yil, uretim.elapsed() / 1000.0);
     }
 

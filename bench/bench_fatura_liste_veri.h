@@ -3,6 +3,7 @@
 // every column that the main window's invoice list reads filled with a value
 // of the column's declared type.
 
+#include "core/dm/DatasetTanimlari.h"
 #include "platform/Connection.h"
 
 #include <QDate>
@@ -120,6 +121,15 @@ inline void faturalariUret(Connection& baglanti, const QStringList& listeSutunla
             throw std::runtime_error(q.lastError().text().toStdString());
     }
     db.commit();
+}
+
+// The same with the columns of the main window's invoice list.
+inline void faturalariUret(Connection& baglanti, int yil, int adet)
+{
+    QStringList listeSutunlari;
+    for (const char* s : dm::FaturaListeSutunlari())
+        listeSutunlari << QString::fromLatin1(s);
+    faturalariUret(baglanti, listeSutunlari, yil, adet);
 }
 
 } // namespace kf::bench

@@ -118,12 +118,9 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     auto c = bench::bosOfis(dir);
-    QStringList listeSutunlari;
-    for (const char* s : dm::FaturaListeSutunlari())
-        listeSutunlari << QString::fromLatin1(s);
     QElapsedTimer z;
     z.start();
-    bench::faturalariUret(*c, listeSutunlari, yil, adet);
+    bench::faturalariUret(*c, yil, adet);
     std::printf("generated %d invoices of %d in %.1f s\n", adet, yil, z.elapsed() / 1000.0);
 
     z.restart();
