@@ -73,6 +73,17 @@ protected:
         }
     }
 
+    // The list as the main window opens one built from its boxes, in pages of 4.
+    static void pencereyleAc(Dataset& ds, const QString& sql, const QString& anahtar)
+    {
+        ds.close();
+        ds.setSql(sql);
+        auto w = DatasetWindow::forSql(sql, anahtar, 4);
+        w->readInOrder();
+        ds.setWindow(std::move(w));
+        ds.open();
+    }
+
     QList<qint64> anahtarlar(const QString& sql, const QString& anahtar)
     {
         QList<qint64> out;
@@ -110,12 +121,7 @@ TEST_F(ListePenceresi, HerListeSiralamaVeDonemdeTumSatirlarSirasiyla)
 
                     Dataset ds(&db(), QStringLiteral("Liste"));
                     auto ac = [&] {
-                        ds.close();
-                        ds.setSql(sql);
-                        auto w = DatasetWindow::forSql(sql, anahtar, 4);
-                        w->readInOrder();
-                        ds.setWindow(std::move(w));
-                        ds.open();
+                        pencereyleAc(ds, sql, anahtar);
                         ASSERT_TRUE(ds.isWindowed()) << ne;
                     };
                     auto satirda = [&](int r) { return ds.cell(r, ds.field(anahtar).index()).toLongLong(); };
@@ -166,11 +172,7 @@ TEST_F(ListePenceresi, SayiSirasiYalnizcaKalabalikDonemdeSiraIndeksiniIzler)
         ASSERT_TRUE(sql.contains(QStringLiteral("ORDER BY FTFATURANO")));
         const int satir = db().scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) AS L").arg(sql.section(QStringLiteral(" ORDER BY"), 0, 0))).toInt();
         Dataset ds(&db(), QStringLiteral("Liste"));
-        ds.setSql(sql);
-        auto w = DatasetWindow::forSql(sql, QStringLiteral("FTFATURAID"), 4);
-        w->readInOrder();
-        ds.setWindow(std::move(w));
-        ds.open();
+        pencereyleAc(ds, sql, QStringLiteral("FTFATURAID"));
         ASSERT_TRUE(ds.isWindowed());
         const bool izler = ds.window()->firstPageSql().contains(QStringLiteral("CASE WHEN"));
         EXPECT_EQ(izler, satir >= 40) << donem << ": " << satir << " rows";
@@ -192,11 +194,7 @@ TEST_F(ListePenceresi, GunSirasininIlkSayfasiGunIndeksiYoksaGunGunOkunur)
         tam.setSql(sql + (artan ? QStringLiteral(", FTFATURAID ASC") : QStringLiteral(", FTFATURAID DESC")));
         tam.open();
         Dataset ds(&db(), QStringLiteral("Liste"));
-        ds.setSql(sql);
-        auto w = DatasetWindow::forSql(sql, QStringLiteral("FTFATURAID"), 4);
-        w->readInOrder();
-        ds.setWindow(std::move(w));
-        ds.open();
+        pencereyleAc(ds, sql, QStringLiteral("FTFATURAID"));
         ASSERT_TRUE(ds.isWindowed());
         const auto ilk = ds.window()->firstPageStatements();
         EXPECT_EQ(ilk.size() > 1, !db().dialect().indexesDays()) << ilk.first().sql.toStdString();
