@@ -57,8 +57,8 @@ public:
     BackgroundQuery& operator=(const BackgroundQuery&) = delete;
 
     // The first column of the first row of `sql`; `answer` runs on the
-    // thread of `context` unless the request was cancelled or the context
-    // is gone by then.
+    // thread that made this object (the window's, as `context` must live
+    // there too) unless the request was cancelled or `context` is gone by then.
     std::shared_ptr<Request> scalar(const QString& sql, const QVariantMap& params, QObject* context, Answer answer);
 
 private:

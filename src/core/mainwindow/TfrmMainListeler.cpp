@@ -22,7 +22,6 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
 
 namespace kf {
 
