@@ -338,10 +338,7 @@ QString DatasetWindow::rowsSql(int limit, const QString& columns, const QString&
     return sql + QStringLiteral(" ORDER BY ") + orderBy(forward, std::min(fixed, int(m_terms.size()) - 1));
 }
 
-QString DatasetWindow::firstPageSql() const
-{
-    return rowsSql(m_pageRows, m_columns, conditions(true, {}, false).first().sql, true);
-}
+QString DatasetWindow::firstPageSql() const { return firstPageStatements().first().sql; }
 
 QString DatasetWindow::countSql() const
 {
@@ -485,10 +482,7 @@ QList<DatasetWindow::Statement> DatasetWindow::dayWindows(const QDate& day, bool
 
 QList<DatasetWindow::Statement> DatasetWindow::firstPageStatements() const
 {
-    QList<Statement> out = conditions(true, {}, false);
-    for (Statement& s : out)
-        s.sql = rowsSql(m_pageRows, m_columns, s.sql, true, s.fixed);
-    return out;
+    return pageStatements(m_pageRows, true, {}, false);
 }
 
 QList<DatasetWindow::Statement> DatasetWindow::pageStatements(int limit, bool forward, const QVariantList& after,
