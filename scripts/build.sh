@@ -4,7 +4,8 @@
 # developer has it; neither changes what is built. A new build folder gets the
 # cheap build: no debug information unless KF_BUILD_TYPE=RelWithDebInfo asks
 # for it, precompiled Qt and standard headers, and the test programs' own
-# files unoptimised (the program under test keeps -O2).
+# files unoptimised (the program under test keeps -O2). Every build folder,
+# old or new, fails on a warning in the program's own code (src/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -17,6 +18,8 @@ if [ ! -f "$BUILD_DIR/build.ninja" ]; then
     extra+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   fi
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${KF_BUILD_TYPE:-Release}" \
-    -DKF_PRECOMPILED_HEADERS=ON -DKF_UNOPTIMISED_TESTS=ON "${extra[@]}"
+    -DKF_PRECOMPILED_HEADERS=ON -DKF_UNOPTIMISED_TESTS=ON -DKF_WARNINGS_AS_ERRORS=ON "${extra[@]}"
+elif ! grep -qx 'KF_WARNINGS_AS_ERRORS:BOOL=ON' "$BUILD_DIR/CMakeCache.txt"; then
+  cmake -S . -B "$BUILD_DIR" -DKF_WARNINGS_AS_ERRORS=ON
 fi
 cmake --build "$BUILD_DIR" -j "${KF_JOBS:-$(nproc)}"

@@ -182,7 +182,7 @@ std::unique_ptr<DatasetWindow> DatasetWindow::forSql(const QString& sql, const Q
     if (w->m_terms.isEmpty() || keyColumn.isEmpty())
         return nullptr;
     if (!keyInOrder)
-        w->m_terms << Term{keyColumn, keyColumn, false, w->m_terms.last().descending};
+        w->m_terms << Term{keyColumn, keyColumn, false, w->m_terms.last().descending, false, QString()};
     w->findDayRange();
     return w;
 }

@@ -20,8 +20,9 @@ TEST(Kripto, RoundTripWithRandomPrefix)
         const QString b = MetinSifrele(sifre, kAnahtar, true);
         EXPECT_EQ(a.size(), sifre.size() + 9);
         EXPECT_NE(a, b) << "the random prefix must make two encipherings differ";
-        if (!sifre.isEmpty())
+        if (!sifre.isEmpty()) {
             EXPECT_FALSE(a.endsWith(sifre)) << "text must not stay in clear";
+        }
         EXPECT_EQ(MetinSifrele(a, kAnahtar, false), sifre);
         EXPECT_EQ(MetinSifrele(b, kAnahtar, false), sifre);
     }

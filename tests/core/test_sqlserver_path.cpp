@@ -539,8 +539,9 @@ TEST_F(SqlServerPath, ReceiptsVouchersAndTransfers)
         s.close();
     }
     for (const RecordedStatement& st : statements())
-        if (st.text.startsWith(QLatin1String("INSERT INTO FTT")))
+        if (st.text.startsWith(QLatin1String("INSERT INTO FTT"))) {
             EXPECT_NE(st.transaction, 0) << st.text.toStdString();
+        }
 
     const FaturaSecimSorgusu q = FaturaSecimSorgusuOlustur(c().dialect(), 1, kBugun.addDays(-90), kBugun);
     Dataset liste(&c(), QStringLiteral("QryFaturaSec"));

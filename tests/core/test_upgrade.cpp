@@ -154,8 +154,9 @@ TEST(SchemaUpgrade, ListPagesComeFromAnIndex)
                 for (const QString& sayfa : sayfalar + siralar) {
                     const QString plan = rows(*f.db, QStringLiteral("EXPLAIN QUERY PLAN ") + f.db->dialect().translate(sayfa)).join(u'|');
                     EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << sayfa.toStdString() << "\n" << plan.toStdString();
-                    if (t.liste == kf::Liste::Fatura && !anahtarli && siralar.contains(sayfa))
+                    if (t.liste == kf::Liste::Fatura && !anahtarli && siralar.contains(sayfa)) {
                         EXPECT_TRUE(plan.contains(QLatin1String("COVERING INDEX"))) << sayfa.toStdString() << "\n" << plan.toStdString();
+                    }
                 }
                 ++bakilan;
             }

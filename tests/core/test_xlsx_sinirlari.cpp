@@ -246,8 +246,9 @@ TEST(XlsxSinirlari, PaketDisinaCikanYolReddedilir)
                          {"xl/../../xl/worksheets/sheet1.xml", kSayfa}});
         const auto s = XlsxOku(dosya);
         EXPECT_EQ(s.has_value(), d.okunur);
-        if (s)
+        if (s) {
             EXPECT_EQ(s->hucre(1, 1), QStringLiteral("REF-1"));
+        }
     }
 }
 

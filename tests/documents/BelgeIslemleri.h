@@ -494,7 +494,7 @@ public:
         DM1 = nullptr; // the data module takes the global only when it is free
         dm_ = std::make_unique<TDM1>(openTestConnection(dosya, false));
         SabitleriYukle();
-        o_ = std::make_unique<IslemOrtami>(IslemOrtami{*dm_, mesajlar_});
+        o_ = std::make_unique<IslemOrtami>(IslemOrtami{*dm_, mesajlar_, {}, {}, {}});
         islem.hazirla(*o_);
     }
     ~OfisKopyasi()

@@ -241,8 +241,9 @@ TEST_F(DekontFaturadan, BadSeriesNumberOrUnknownInvoiceAreReported)
         mesajlar.clear();
         f->FaturaGetir();
         EXPECT_EQ(mesajlar.shown(), QStringList{QString::fromUtf8(d.mesaj)}) << d.seri;
-        if (d.odak)
+        if (d.odak) {
             EXPECT_EQ(QApplication::focusWidget(), f->AlanWidget(QString::fromLatin1(d.odak))) << d.seri;
+        }
         EXPECT_FALSE(f->Dekont().isModified()) << d.seri;
         kapat(*f);
     }
@@ -270,8 +271,9 @@ TEST_F(DekontFaturadan, StoredNoteTakesReferencesAndCodesAndControlledFirmIsWarn
                   d.referansli ? QStringList{QStringLiteral("SİP-7")} : QStringList{});
         EXPECT_EQ(liste("FTDPROJEKODU", "KODU", id), QStringList{"K-1"});
         EXPECT_EQ(mesajlar.shown().size(), d.mesaj ? 1 : 0) << d.kontrollu << d.referansli;
-        if (d.mesaj)
+        if (d.mesaj) {
             EXPECT_TRUE(mesajlar.shown().front().startsWith(QStringLiteral("HATA: Bu firma proje ilişkilendirmede")));
+        }
         EXPECT_EQ(f->Bilesen<QLineEdit>("EditUlkeAdi") ? f->Bilesen<QLineEdit>("EditUlkeAdi")->text() : QString(),
                   QString());
         kapat(*f);

@@ -96,14 +96,16 @@ TEST_F(DekontEkraniTesti, EachLayoutShowsItsCustomsFields)
             EXPECT_TRUE(f->fieldWidget(QString::fromLatin1(s))) << d.tur << " lacks " << s;
         for (const char* s : d.yok)
             EXPECT_FALSE(f->fieldWidget(QString::fromLatin1(s))) << d.tur << " shows " << s;
-        if (d.tasimaBasligi)
+        if (d.tasimaBasligi) {
             EXPECT_EQ(f->Bilesen<QLabel>("LabelDBFTDGETIRENVASITA")->text(), QString::fromUtf8(d.tasimaBasligi));
+        }
         // Every layout: header, lines, names of the codes it shows.
         for (const char* s : {"FTDSIRANO", "FTDTARIH", "FTDADI", "FTDCADDE", "FTDDEKONTPATH", "FTDTOPLAMTUTAR"})
             EXPECT_TRUE(f->fieldWidget(QString::fromLatin1(s))) << d.tur << " lacks " << s;
         EXPECT_EQ(f->Bilesen<QLineEdit>("EditGumrukAdi")->text(), QStringLiteral("İSTANBUL GÜMRÜĞÜ"));
-        if (auto* ulke = f->Bilesen<QLineEdit>("EditUlkeAdi"))
+        if (auto* ulke = f->Bilesen<QLineEdit>("EditUlkeAdi")) {
             EXPECT_EQ(ulke->text(), QStringLiteral("ALMANYA"));
+        }
         kapat(*f);
     }
 }

@@ -119,8 +119,9 @@ TEST_F(DekontKurallari, NewNoteProposesTheServiceInvoiceSeriesOfTheDefaultKind)
         bool var = false;
         const QVariant seri = AtananDeger(a, QStringLiteral("FTDFATURASERI"), &var);
         EXPECT_EQ(var, d.seri != nullptr) << d.tur;
-        if (d.seri)
+        if (d.seri) {
             EXPECT_EQ(seri.toString(), QLatin1String(d.seri));
+        }
         EXPECT_EQ(AtananDeger(a, QStringLiteral("FTDFATURAYIL")), d.yil) << d.tur;
         EXPECT_EQ(AtananDeger(a, QStringLiteral("FTDTARIH")).toDateTime(), QDateTime(simdi.date(), QTime(0, 0)));
         EXPECT_EQ(AtananDeger(a, QStringLiteral("FTDSIRANO")).toInt(), 12);
@@ -130,7 +131,7 @@ TEST_F(DekontKurallari, NewNoteProposesTheServiceInvoiceSeriesOfTheDefaultKind)
     }
     // Without a settings row no series is proposed.
     bool var = true;
-    AtananDeger(YeniDekontDegerleri({.simdi = simdi}), QStringLiteral("FTDFATURASERI"), &var);
+    AtananDeger(YeniDekontDegerleri({.simdi = simdi, .kullanici = {}, .sabitler = {}}), QStringLiteral("FTDFATURASERI"), &var);
     EXPECT_FALSE(var);
 }
 

@@ -5,6 +5,7 @@
 #include "../core/MainWindowTestDb.h"
 
 #include "DemoVeritabani.h"
+#include "TestBackEnd.h"
 #include "core/mainwindow/MainKomutlari.h"
 #include "core/settings/SabitleriYukle.h"
 #include "documents/debitnotetypes/DekontBelgeEkranlariKaydi.h"
@@ -36,7 +37,7 @@ protected:
         DekontBelgeEkranlariniKaydet();
         const QString dosya = dir.filePath(QStringLiteral("kelvofatura.db"));
         ASSERT_TRUE(DemoVeritabaniKur(dosya, QStringLiteral("DEMO"), QStringLiteral("KZ7WQ3HA")));
-        dm = std::make_unique<TDM1>(Connection::openSqlite(dosya, false));
+        dm = std::make_unique<TDM1>(openTestConnection(dosya, false));
         SabitleriYukle();
         w = std::make_unique<TfrmMain>(*dm);
         AnaPencereDb::girisiYaz(QStringLiteral("demo"), QStringLiteral("kz7wq3ha"));

@@ -110,14 +110,16 @@ TEST(MakbuzEszamanli, IkiSurecAyniNumarayiAlmaz)
         ASSERT_EQ(nolar.size(), 2 * kAdet);
         for (int i = 0; i < nolar.size(); ++i)
             ASSERT_EQ(nolar[i], nolar.first() + i) << "duplicate or gap at position " << i;
-        if (b.havuz)
+        if (b.havuz) {
             EXPECT_EQ(c->scalar(QStringLiteral("SELECT %1 FROM FTSABIT").arg(QString::fromLatin1(b.havuz))).toInt(),
                       nolar.last() + 1);
-        if (b.makbuz)
+        }
+        if (b.makbuz) {
             EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(b.makbuz->satirTablosu)))
                           .toInt(),
                       2 * kAdet)
                 << "one first line each";
+        }
     }
 }
 

@@ -474,8 +474,9 @@ TEST_F(TahsilMakbuzu, InvoicePickerListsLiveInvoicesOfThePeriod)
     EXPECT_EQ(p.EditFirma->text(), QStringLiteral("ÇAĞDAŞ DIŞ TİCARET A.Ş."));
     // The firm's name takes what the other columns leave them beside their texts.
     for (int i = 0; i < p.Grid->model()->columnCount(); ++i)
-        if (i != 3)
+        if (i != 3) {
             EXPECT_GT(p.Grid->columnWidth(3), p.Grid->columnWidth(i)) << i;
+        }
     p.Liste().first();
     EXPECT_EQ(p.Liste().field("FTKAPALISTR").asString(), QStringLiteral("Kapalı"));
 

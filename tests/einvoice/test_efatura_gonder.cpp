@@ -574,8 +574,9 @@ TEST_F(EFaturaGonder, RegisteredUserQueryAnswersFromTheAliases)
         dugme(*f, "ButtonEFaturaMukellef")->click();
         EXPECT_EQ(mesajlar.shown(), QStringList{d.mesaj});
         EXPECT_EQ(islemler(), (d.etiketler ? QStringList{"OturumAc", "EtiketGetir"} : QStringList{}));
-        if (d.etiketler)
+        if (d.etiketler) {
             EXPECT_TRUE(entegrator.sonIstek()->govde.contains("kimlikNo>" + d.vergiNo.toUtf8() + "</"));
+        }
         f->Fatura().cancel();
     }
     entegrator.arizaEkle("EtiketGetir", {standin::StandinAriza::SoapHatasi, "Servis hatası"});

@@ -239,7 +239,7 @@ TEST_F(EFaturaOngoruntu, FailuresLeaveTheButtonUsableAndStoreNothing)
          },
          {"ERemotableException hatası oluştu. Hata Mesajı : Belge hazır değil"}},
         {"empty document",
-         [this] { entegrator.arizaEkle(QStringLiteral("GidenFaturaPdfAl"), {standin::StandinAriza::SonucMetni, {}}); },
+         [this] { entegrator.arizaEkle(QStringLiteral("GidenFaturaPdfAl"), {standin::StandinAriza::SonucMetni}); },
          {"HATA: TURKKEP fatura belgesini boş gönderdi"}},
     };
     for (const auto& d : durumlar) {

@@ -113,8 +113,9 @@ TEST_F(TekGonderim, NoBrokenMomentPutsASecondInvoiceAtTheIntegrator)
             EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), 4);
             // A send found by the look-up keeps the copy a send keeps.
             EXPECT_TRUE(sutun(id, "FTEFGIDENXML").toString().contains(QStringLiteral(">%1</").arg(pid)));
-            if (a.asama == Asama::Arama)
+            if (a.asama == Asama::Arama) {
                 EXPECT_EQ(pid, oncekiId);
+            }
         }
     }
 }

@@ -47,12 +47,14 @@ TEST(UblBelgeleri, FixtureInvoicesLoadAndConformAsRecorded)
         EXPECT_EQ(kok.node(u"cbc:ID").ownText(), QString::fromUtf8(d.no));
         EXPECT_EQ(kok.textList(u"cbc:Note").count(), d.notlar);
         Node alici = kok.node(u"cac:AccountingCustomerParty").node(u"cac:Party");
-        if (*d.alici)
+        if (*d.alici) {
             EXPECT_EQ(alici.node(u"cac:PartyName").text(u"cbc:Name"), QString::fromUtf8(d.alici));
-        if (d.referanslar)
+        }
+        if (d.referanslar) {
             EXPECT_EQ(kok.node(u"ext:UBLExtensions").node(u"ext:UBLExtension").node(u"ext:ExtensionContent")
                           .node(u"ds:Signature").node(u"ds:SignedInfo").list(u"ds:Reference").count(),
                       d.referanslar);
+        }
         Node odenecek = kok.node(u"cac:LegalMonetaryTotal").node(u"cbc:PayableAmount");
         EXPECT_EQ(odenecek.ownText() + u' ' + odenecek.attribute(u"currencyID"), QString::fromUtf8(d.odenecek));
     }

@@ -269,8 +269,9 @@ TEST(IntegratorReading, XmlThatIsNotWellFormedIsAParseError)
             EXPECT_EQ(e.kind(), SoapParseError::Kind::NotWellFormed) << xml;
             EXPECT_TRUE(e.message().contains(QStringLiteral("satır"))) << e.message().toStdString();
             EXPECT_FALSE(e.message().contains(QStringLiteral("Parola9"))) << e.message().toStdString();
-            if (QByteArray(xml).startsWith("<!DOCTYPE"))
+            if (QByteArray(xml).startsWith("<!DOCTYPE")) {
                 EXPECT_TRUE(e.message().contains(QStringLiteral("DOCTYPE"))) << e.message().toStdString();
+            }
         }
     }
 }

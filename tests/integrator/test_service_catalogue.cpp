@@ -132,8 +132,9 @@ TEST(EFaturaEntegrasyon2Catalogue, WireNamesOfParametersAndResults)
     EXPECT_EQ(makbuz->parametreler[1].adAlani, kUblCreditNoteNamespace);
     for (const auto& i : tk().islemler)
         for (const auto& p : i.parametreler)
-            if (!(i.ad == u"MakbuzGonder" && p.ad == u"CreditNote"))
+            if (!(i.ad == u"MakbuzGonder" && p.ad == u"CreditNote")) {
                 EXPECT_TRUE(p.adAlani.isEmpty()) << i.ad.toStdString();
+            }
 
     const SoapIslem* yanit = tk().islem(u"GelenIrsaliyeManuelYanitla");
     EXPECT_EQ(yanit->parametreler[1].kalemAdi, QStringLiteral("IncomingDispatchResponseLine"));
@@ -178,11 +179,13 @@ TEST(IntegrationServiceCatalogue, RegisteredAndNeverBound)
     EXPECT_EQ(dosya->members.size(), 9);
     // Every type a parameter or result names resolves.
     for (const auto& i : a.islemler) {
-        if (i.sonucTuru == SoapDegerTuru::Tip)
+        if (i.sonucTuru == SoapDegerTuru::Tip) {
             EXPECT_TRUE(r.find(i.sonucTipAdi).isValid()) << i.sonucTipAdi.toStdString();
+        }
         for (const auto& p : i.parametreler)
-            if (p.tur == SoapDegerTuru::Tip)
+            if (p.tur == SoapDegerTuru::Tip) {
                 EXPECT_TRUE(r.find(p.tipAdi).isValid()) << p.tipAdi.toStdString();
+            }
     }
 }
 

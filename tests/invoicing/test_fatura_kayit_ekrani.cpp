@@ -257,10 +257,12 @@ TEST_F(FaturaKayitEkraniT, KilitliAlanlarDenetimSinifinaGore)
         QWidget* w = f->Bilesen(QString::fromLatin1(b.ad));
         ASSERT_TRUE(w);
         EXPECT_EQ(w->isEnabled(), b.etkin);
-        if (b.saltOkunur >= 0)
+        if (b.saltOkunur >= 0) {
             EXPECT_EQ(qobject_cast<QLineEdit*>(w)->isReadOnly(), bool(b.saltOkunur));
-        if (b.kilitRengi)
+        }
+        if (b.kilitRengi) {
             EXPECT_EQ(w->palette().color(QPalette::Base), lockColour(true));
+        }
     }
     EXPECT_EQ(lockClassOf(f->Bilesen("DBFTCADDE")), LockClass::DataEdit);
     EXPECT_EQ(lockClassOf(f->Bilesen("RadioHesapDoviz")), LockClass::Other);
@@ -322,9 +324,10 @@ TEST_F(FaturaKayitEkraniT, KilitBloklariVeHaricDenetimlerHerYerlesimdeVar)
                 EXPECT_TRUE(blok->findChild<QWidget*>(ad, Qt::FindDirectChildrenOnly)) << b.name << " " << ad.toStdString();
             // Unlocking never makes a display writable: every read-only field of the block is left alone.
             for (const form::BuiltField& k : f->Form().fields())
-                if (k.group == blok && (k.def->flags & form::ReadOnly))
+                if (k.group == blok && (k.def->flags & form::ReadOnly)) {
                     EXPECT_TRUE(isListed(QString::fromLatin1(b.except), k.widget->objectName()))
                         << b.name << " " << k.widget->objectName().toStdString();
+                }
         }
         f->close();
     }

@@ -117,8 +117,9 @@ TEST(KayitKontrolleri, TabloMesajOdakVeUlkeSorgusu)
     for (std::size_t i = 0; i < t.size(); ++i) {
         EXPECT_EQ(t[i].no, int(i) + 1);
         EXPECT_EQ(t[i].tur == KontrolTuru::Soru, i == 0);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_TRUE(t[i].mesaj.startsWith("HATA: ")) << t[i].no;
+        }
     }
     EXPECT_STREQ(t[0].odakSutunu, "EFFATURAISLEMTIPI");
     EXPECT_STREQ(t[3].odakSutunu, "FTIRSALIYETARIHI");

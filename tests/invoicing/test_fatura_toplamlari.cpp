@@ -24,7 +24,8 @@ FaturaTutarlari fatura(int tur, int efatura, const char* kdv, std::initializer_l
     f.FTFATURATARIHI = QDateTime(QDate(2024, 5, 2), QTime(10, 0));
     int n = 0;
     for (const char* s : satirlar) {
-        f.satir(++n).STR = QStringLiteral("Satır ") + QString::number(n);
+        ++n;
+        f.satir(n).STR = QStringLiteral("Satır ") + QString::number(n);
         f.satir(n).DEGER = m(s);
     }
     return f;

@@ -68,13 +68,16 @@ TEST(DekontDokumleriDemo, EveryLayoutPrintsTheRecentNotesWithTheirWholeLetterhea
                 // The letterhead a new user sees at first start.
                 EXPECT_FALSE(m.from(0, QStringLiteral("ImgLogo")).empty());
                 EXPECT_FALSE(yazi(m, "LblUnvan").isEmpty() && tur != 4);
-                if (tur == 0)
+                if (tur == 0) {
                     EXPECT_TRUE(yazi(m, "LblFirmaReferans").size() > QStringLiteral("FİRMA REFERANS: ").size());
-                if (tur == 2 || tur == 4)
+                }
+                if (tur == 2 || tur == 4) {
                     EXPECT_TRUE(yazi(m, "MemoAdlar").contains(QStringLiteral("Ödendi"))
                                 || yazi(m, "MemoAdlar").contains(QStringLiteral("LIM03")));
-                if (tur == 4)
+                }
+                if (tur == 4) {
                     EXPECT_TRUE(yazi(m, "LblDipYazi").contains(QStringLiteral("IBAN")));
+                }
             }
         }
     }

@@ -221,8 +221,9 @@ TEST_F(FaturaDokumleri, LayoutZeroReferencesFollowTheirSwitches)
                   d.firma ? QStringList{QString::fromUtf8(d.firma)} : QStringList());
         EXPECT_EQ(yazi(m, QStringLiteral("LblBeyannameReferans")), QString::fromUtf8(d.beyanname));
         EXPECT_NEAR(solu(m, QStringLiteral("LblBeyannameReferans")), 10 + d.x, kTol);
-        if (d.firma)
+        if (d.firma) {
             EXPECT_NEAR(solu(m, QStringLiteral("LblFirmaReferans")), 10 + d.x, kTol);
+        }
         EXPECT_NEAR(r->dataField(QStringLiteral("FTILGI")).box.h, d.ilgiYuksekligi, kTol);
     }
 }
@@ -356,8 +357,9 @@ TEST_F(FaturaDokumleri, StationeryFormsKeepOnlyTheirCaptionsAndNeverTheNumber)
         EXPECT_GT(std::count_if(tam.pages.front().items.begin(), tam.pages.front().items.end(),
                                 [](const Primitive& p) { return p.type != Primitive::Type::Text; }),
                   3);
-        if (d.tur != 3)
+        if (d.tur != 3) {
             EXPECT_EQ(yazi(tam, QStringLiteral("FTFATURASERI")), QStringLiteral("ABC"));
+        }
     }
 }
 

@@ -248,9 +248,10 @@ TEST_F(FaturaKutulari, CrampedLinesPrintWholeAndClearOfRules)
                     for (const report::Primitive& c : items)
                         if (c.type == report::Primitive::Type::Line && qAbs(c.rect.top() - c.rect.bottom()) < 0.01 &&
                             c.rect.left() < p.rect.left() + 10 && c.rect.right() > p.rect.left() + 10 &&
-                            c.rect.top() > p.rect.top())
+                            c.rect.top() > p.rect.top()) {
                             EXPECT_GE(c.rect.top() - p.rect.bottom(), 0.3)
                                 << "rule at " << c.rect.top() << " under the line ending at " << p.rect.bottom();
+                        }
                 }
             }
             EXPECT_TRUE(bakildi);

@@ -465,8 +465,9 @@ TEST(ListeRaporlariDemo, EveryListOfTheDemoOfficeAsPdfAndPng)
             // Nothing printed runs out of its box unnoticed: a cut text is marked clipped.
             for (int p = 0; p < m.pageCount(); ++p)
                 for (const report::Primitive& x : m.pages[std::size_t(p)].items)
-                    if (x.type == report::Primitive::Type::Text && !x.clipped)
+                    if (x.type == report::Primitive::Type::Text && !x.clipped) {
                         EXPECT_LE(x.rect.right(), m.paperMm.width() - 10 + 0.5) << t.sinif << " " << x.text.toStdString();
+                    }
         }
     }
     EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();

@@ -381,9 +381,10 @@ TEST_F(MakbuzDokumleri, LongestValuesStayInTheirBoxes)
             const QRectF gorunen = p.clipped ? p.clip.intersected(p.rect) : p.rect;
             // Amounts up to ten thousand million fit whole, in every currency.
             if (p.source == QLatin1String("MemoTutar") || p.source == QLatin1String("DBToplam")
-                || p.source == QLatin1String("LblPara"))
+                || p.source == QLatin1String("LblPara")) {
                 EXPECT_LE(olcu.width(m.fonts[p.font], p.text), p.rect.width() + 0.01)
                     << p.source.toStdString() << ": " << p.text.toStdString();
+            }
             const double genislik = olcu.width(m.fonts[p.font], p.text);
             double sol = p.rect.left();
             if (p.align & Qt::AlignRight)
@@ -396,8 +397,9 @@ TEST_F(MakbuzDokumleri, LongestValuesStayInTheirBoxes)
             EXPECT_GE(kalan.left(), gorunen.left() - 0.01) << p.source.toStdString() << ": " << p.text.toStdString();
             const auto* e = dynamic_cast<const report::TextElement*>(r->find(p.source));
             ASSERT_TRUE(e);
-            if (!e->autoSize)
+            if (!e->autoSize) {
                 EXPECT_LE(gorunen.width(), e->box.w + 0.01) << p.source.toStdString() << " grew";
+            }
             QRectF& b = kutular[p.source];
             b = b.isNull() ? gorunen : b.united(gorunen);
         }

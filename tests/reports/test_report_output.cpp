@@ -63,9 +63,10 @@ TEST(ReportOutput, SamplePdfReadsBackAsTheExpectedTextWithEmbeddedFonts)
     // Every font embedded ("emb" yes), with a Unicode map; only the glyphs used
     // go in, which keeps a page of six fonts small.
     for (const QString& line : fonts.split(u'\n').mid(2))
-        if (!line.trimmed().isEmpty())
+        if (!line.trimmed().isEmpty()) {
             EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("Identity-H\\s+yes\\s+\\w+\\s+yes\\b"))))
                 << line.toStdString();
+        }
     EXPECT_LT(QFileInfo(pdf).size(), 100 * 1024);
     const QString info = test::calistir(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)")))

@@ -291,8 +291,9 @@ TEST_F(UstYaziEkranlari, ScreensFitTheScreen)
         EXPECT_LE(boy.width(), 1024) << dosya;
         EXPECT_LE(boy.height(), 768 - 40) << dosya;
         EXPECT_TRUE(e.grab().save(klasor + u'/' + QLatin1String(dosya)));
-        if (QScreen* s = e.screen(); s && s->size() == QSize(1024, 768))
+        if (QScreen* s = e.screen(); s && s->size() == QSize(1024, 768)) {
             EXPECT_TRUE(s->availableGeometry().contains(e.frameGeometry())) << dosya;
+        }
     };
     ac<TfrmUstYazi>([&](TfrmUstYazi& e) { bak(e, "TfrmUstYazi.png"); });
     ac<TfrmUstYazi2>([&](TfrmUstYazi2& e) { bak(e, "TfrmUstYazi2.png"); });

@@ -71,9 +71,10 @@ TEST_F(DemoOfisiDenemesi, ItemReportShowsCodedRowsOfTheLastWeekAtFirstStart)
     EXPECT_GE(p.kodlar.size(), 4);
     EXPECT_TRUE(p.kodlar.contains(QString())) << "a row with a text and no code";
     for (const QString& k : p.kodlar)
-        if (!k.isEmpty())
+        if (!k.isEmpty()) {
             EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FTFATURAKALEM WHERE FTFATURAKALEMKODU = '%1'").arg(k)), 1)
                 << k.toStdString();
+        }
 }
 
 // Each demo invoice holds the totals its layout's routine makes of its amounts.

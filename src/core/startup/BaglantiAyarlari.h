@@ -15,7 +15,7 @@ struct BaglantiAyarlari {
     int ZamanAsimi = 15;
     // Set when the configuration could not be read or written: the "HATA: "
     // message naming the file and the system's reason.
-    QString Hata;
+    QString Hata{};
 };
 
 // Reads the connection settings. A missing file is written first (mode 0600)

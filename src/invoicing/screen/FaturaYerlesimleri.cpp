@@ -67,7 +67,8 @@ std::vector<YerlesimTanimi> yerlesimleriKur()
                      grid("AQFtProjeKodu", "Proje Kodları ", "DBGrid1", kProjeKoduSutunlari),
                      button("BitBtn6", "< + K&od Ekle"), button("BitBtn7", "< - Kod S&il", SameLine)}}}},
                  {"DBEditBeyannameKdv", "DBEditReferansNo"},
-                 {"DBEsyaYeri30", "LabelBilgiAmacli", "DBAciklama", "LabelAciklamaNotu"}});
+                 {"DBEsyaYeri30", "LabelBilgiAmacli", "DBAciklama", "LabelAciklamaNotu"},
+                 {}});
 
     // ---- 1: vehicle and withholding ------------------------------------------
     y.push_back({1, 2, 830, false,
@@ -90,6 +91,7 @@ std::vector<YerlesimTanimi> yerlesimleriKur()
                      amount("FTMSF", "Milli Savunma Fonu", SameLine | Disabled),
                      amount("FTTOPLAMTUTAR", "NET ÖDENEN (TOPLAM)", ReadOnly),
                      label("01.Nisan.2003 den önceki"), label("faturalar eski usule göre"), label("hesaplanmaktadır.")}}}},
+                 {},
                  {},
                  {}});
 

@@ -58,7 +58,7 @@ enum class StandinAriza {
 
 struct StandinArizaTanimi {
     StandinAriza tur = StandinAriza::SoapHatasi;
-    QString metin;
+    QString metin{};
     int gecikmeMs = 0;
     qint64 boyut = 0;          // BuyukSonuc: bytes of result text
     bool uzunlukBildir = true; // BuyukSonuc: send Content-Length (otherwise the close ends the body)
