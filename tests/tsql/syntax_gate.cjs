@@ -153,8 +153,8 @@ function main(parserDir, recordsDir) {
     }
   }
   console.log(`${sent} statements recorded, ${statements.size} distinct texts from ${programs.size} programs; ` +
-              `${probes.length} refused forms tried and refused; ${statements.size - failed} of ${statements.size} ` +
-              'texts are SQL Server 2008 T-SQL');
+              `${refusedForms.length} refused forms and ${probes.length - refusedForms.length} syntax errors tried ` +
+              `and refused; ${statements.size - failed} of ${statements.size} texts are SQL Server 2008 T-SQL`);
   process.exit(failed ? 1 : 0);
 }
 
