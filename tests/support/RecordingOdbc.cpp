@@ -191,6 +191,14 @@ private:
             setLastError(QSqlError(kBusy, kBusy, QSqlError::TransactionError));
             return false;
         }
+        if (server.intercept) {
+            s.error = server.intercept(s);
+            if (!s.error.isEmpty()) {
+                server.record(s);
+                setLastError(QSqlError(s.error, s.error, QSqlError::TransactionError));
+                return false;
+            }
+        }
         server.record(s);
         if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
             setLastError(QSqlError(QString::fromUtf8(sqlite3_errmsg(m_db)), {}, QSqlError::TransactionError));
@@ -362,6 +370,8 @@ protected:
         s.transaction = m_driver->transaction;
         s.connection = m_driver->connection;
         m_driver->refuseWhileBusy(s, this);
+        if (RecordingServer::instance().intercept)
+            RecordingServer::instance().intercept(s); // asked, though this read cannot fail
         RecordingServer::instance().record(s);
         return qlonglong(sqlite3_last_insert_rowid(m_driver->m_db));
     }
@@ -396,6 +406,14 @@ private:
             RecordingServer::instance().record(s);
             setLastError(QSqlError(QStringLiteral("Unable to execute statement"), kBusy, QSqlError::StatementError));
             return false;
+        }
+        if (RecordingServer::instance().intercept) {
+            s.error = RecordingServer::instance().intercept(s);
+            if (!s.error.isEmpty()) {
+                RecordingServer::instance().record(s);
+                setLastError(QSqlError(QStringLiteral("Unable to execute statement"), s.error, QSqlError::StatementError));
+                return false;
+            }
         }
         if (m_sql.contains(QLatin1String("UPDLOCK"), Qt::CaseInsensitive))
             m_driver->lockForUpdate();

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 #include "platform/Connection.h"
@@ -69,6 +70,10 @@ public:
     void record(RecordedStatement s);
     // The texts of the statements (not the transaction commands) recorded so far.
     QStringList texts() const;
+    // Asked before the server runs a statement or a transaction command (once
+    // it is not refused as busy): a text makes the statement fail with it, as
+    // a lock time-out would; empty lets it run. Tests break statements with it.
+    std::function<QString(const RecordedStatement&)> intercept;
 
 private:
     QSet<int> m_started; // connections that sent their first statement
