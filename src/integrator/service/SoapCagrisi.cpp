@@ -5,6 +5,7 @@
 #include "platform/soap/SoapLargeText.h"
 #include "platform/soap/SoapReader.h"
 #include "platform/soap/SoapWriter.h"
+#include "platform/soap/XmlAttributeLimit.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -55,11 +56,14 @@ bool faultMu(const QXmlStreamReader& r)
     throw ERemotableException(f.metin, f.kod, f.aktor, f.ayrinti);
 }
 
-// The parse error of a body that is not well formed or declares a document
-// type; empty when it can be read. Read to the end once before anything else
-// looks at it, so that no entity of a declaration is ever expanded.
-QString okunamazsa(soap::LargeTextBody& govde)
+// The parse error of a body that is not well formed, declares a document
+// type or holds an element of more attributes than any answer has; empty when
+// it can be read. Read to the end once before anything else looks at it, so
+// that no entity of a declaration is ever expanded.
+QString okunamazsa(const QByteArray& ham, soap::LargeTextBody& govde)
 {
+    if (const std::optional<QString> hata = soap::attributeCountFault(ham))
+        return *hata;
     govde.device()->seek(0);
     QXmlStreamReader r(govde.device());
     try {
@@ -157,7 +161,7 @@ soap::Value soapYanitiOku(const SoapArayuzu& arayuz, const soap::TypeRegistry& t
     // Read through placeholders for long base64 runs: a large document in
     // the answer costs its decoded bytes, not a UTF-16 copy of its text.
     soap::LargeTextBody govde(yanit.body);
-    const QString bozuk = okunamazsa(govde);
+    const QString bozuk = okunamazsa(yanit.body, govde);
     const bool basarili = yanit.status / 100 == 2;
     if (!basarili) {
         // A fault usually comes with status 500; anything else is an HTTP error.
