@@ -275,3 +275,17 @@ TEST_F(DusmancaGirdiler, TheStandInRefusesHostileRequests)
     }
     EXPECT_FALSE(servis()->OturumAc(kKullanici, kSifre).isEmpty()) << "the stand-in is unharmed";
 }
+
+// A fault whose text is long enough to be read from the answer's bytes is
+// reported with its text, not with the reader's placeholder.
+TEST_F(DusmancaGirdiler, ALongFaultTextIsReportedAsWritten)
+{
+    const QString metin = QStringLiteral("Sunucu hatası & ayrıntısı ").repeated(3000);
+    standin.arizaEkle(QStringLiteral("OturumAc"), {StandinAriza::SoapHatasi, metin});
+    try {
+        servis()->OturumAc(kKullanici, kSifre);
+        ADD_FAILURE() << "accepted";
+    } catch (const ERemotableException& e) {
+        EXPECT_EQ(e.Message(), metin.trimmed());
+    }
+}
