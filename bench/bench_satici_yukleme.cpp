@@ -1,33 +1,18 @@
 // The expense-seller import of a long file: time per line and the process's
 // peak memory, on an embedded database file as the program runs it.
 //   bench_satici_yukleme [lines]      (default 50 000; 1 400 000 make about 100 MB)
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "TepeBellek.h"
 #include "bench_bos_ofis.h"
 #include "documents/expense/rules/MasrafFirmaAktarimi.h"
 #include "platform/Dataset.h"
 
 using namespace kf;
-
-namespace {
-
-long tepeBellekKB()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& satir : f.readAll().split('\n'))
-        if (satir.startsWith("VmHWM:"))
-            return satir.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -52,7 +37,7 @@ int main(int argc, char** argv)
 
     QFile f(yol);
     f.open(QIODevice::ReadOnly);
-    const long once = tepeBellekKB();
+    const qint64 once = test::tepeBellek();
     QElapsedTimer t;
     t.start();
     int adim = 0;
@@ -61,6 +46,6 @@ int main(int argc, char** argv)
     const double sn = double(t.nsecsElapsed()) / 1e9;
     std::printf("%d lines (%.1f MB): %.2f s, %.1f us a line; peak memory %.1f MB (%.1f MB before the import)\n",
                 s.yuklenen, double(f.size()) / 1048576.0, sn, sn * 1e6 / std::max(1, s.yuklenen),
-                double(tepeBellekKB()) / 1024.0, double(once) / 1024.0);
+                double(test::tepeBellek()) / 1048576.0, double(once) / 1048576.0);
     return 0;
 }
