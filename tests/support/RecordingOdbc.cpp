@@ -176,6 +176,14 @@ private:
             setLastError(QSqlError(kBusy, kBusy, QSqlError::TransactionError));
             return false;
         }
+        if (server.intercept) {
+            s.error = server.intercept(s);
+            if (!s.error.isEmpty()) {
+                server.record(s);
+                setLastError(QSqlError(s.error, s.error, QSqlError::TransactionError));
+                return false;
+            }
+        }
         server.record(s);
         if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
             setLastError(QSqlError(QString::fromUtf8(sqlite3_errmsg(m_db)), {}, QSqlError::TransactionError));
@@ -346,6 +354,8 @@ protected:
         s.text = QStringLiteral("SELECT @@IDENTITY");
         s.transaction = m_driver->transaction;
         m_driver->refuseWhileBusy(s, this);
+        if (RecordingServer::instance().intercept)
+            RecordingServer::instance().intercept(s); // asked, though this read cannot fail
         RecordingServer::instance().record(s);
         return qlonglong(sqlite3_last_insert_rowid(m_driver->m_db));
     }
@@ -379,6 +389,14 @@ private:
             RecordingServer::instance().record(s);
             setLastError(QSqlError(QStringLiteral("Unable to execute statement"), kBusy, QSqlError::StatementError));
             return false;
+        }
+        if (RecordingServer::instance().intercept) {
+            s.error = RecordingServer::instance().intercept(s);
+            if (!s.error.isEmpty()) {
+                RecordingServer::instance().record(s);
+                setLastError(QSqlError(QStringLiteral("Unable to execute statement"), s.error, QSqlError::StatementError));
+                return false;
+            }
         }
         if (m_sql.contains(QLatin1String("UPDLOCK"), Qt::CaseInsensitive))
             m_driver->lockForUpdate();
