@@ -11,6 +11,7 @@
 // with KF_SAYFA_MODELI_YAZ=1, review their diff and commit it with the change.
 #include "DbFixture.h"
 #include "DokumVerisi.h"
+#include "GiderDokumleri.h"
 #include "QtYazdir.h"
 #include "SayfaModeli.h"
 
@@ -22,9 +23,6 @@
 #include "reports/docsearch/BelgeArastirDokumu.h"
 #include "reports/docsearch/rules/DekontBelgeArama.h"
 #include "reports/engine/Preparer.h"
-#include "reports/expense/GiderRaporlari.h"
-#include "reports/expense/rules/GiderRaporu.h"
-#include "reports/incomeexpense/TfrmGelirGiderRaporlari.h"
 #include "reports/lists/ListeRaporu.h"
 #include "reports/lists/rules/BelgeListeleri.h"
 #include "reports/statement/TQrpCariHareket.h"
@@ -122,30 +120,7 @@ TEST_F(DokumSayfaModelleri, ListsStatementsAndBalanceList)
 
 TEST_F(DokumSayfaModelleri, ExpenseIncomeExpenseAndDocumentSearch)
 {
-    Dataset& gider = *dm().AQFTGiderRaporTemp;
-    for (int tur = 0; tur < 3; ++tur) {
-        gider.setSql(GiderRaporuSorgusu(tur));
-        gider.reopen(QStringLiteral("KULLANICIID"), kKullanici);
-        GiderRaporlari r(gider, tur);
-        r.RaporTuru = GiderZamani::YilAy;
-        r.RaporYili = QStringLiteral("2024");
-        r.RaporAyi = QStringLiteral("Aralık");
-        kaydet(r.rapor, QStringLiteral("gider-%1").arg(tur));
-    }
-
-    Dataset& gg = *dm().AQFTGelirGiderRaporTemp;
-    gg.close();
-    gg.setSql(QStringLiteral("SELECT * FROM FTGELIRGIDERRAPORTEMP WITH(NOLOCK) WHERE KULLANICIID = %1 "
-                             "ORDER BY BELGETARIHI,TEMPID")
-                  .arg(kKullanici));
-    gg.open();
-    TfrmGelirGiderRaporlari f(dm());
-    f.RaporTuru = 0;
-    f.RaporYili = QStringLiteral("2024");
-    f.RaporAyi = QStringLiteral("Aralık");
-    kaydet(f.QuickRepDetayli, QStringLiteral("gelirgider-detayli"));
-    f.OzetBantlariniGizle();
-    kaydet(f.QuickRepOzet, QStringLiteral("gelirgider-ozet"));
+    test::giderDokumleri(dm(), kKullanici, [&](report::Report& r, const QString& ad) { kaydet(r, ad); });
 
     Dataset& arama = *dm().AQBelgeArastir;
     DekontBelgeAra(arama, QString(), QDate(2024, 12, 2));

@@ -7,6 +7,7 @@
 // and the document search.
 #include "DbFixture.h"
 #include "DokumDenetimi.h"
+#include "GiderDokumleri.h"
 #include "QtYazdir.h"
 
 #include "core/DM1.h"
@@ -19,9 +20,6 @@
 #include "reports/docsearch/BelgeArastirDokumu.h"
 #include "reports/docsearch/rules/DekontBelgeArama.h"
 #include "reports/engine/Preparer.h"
-#include "reports/expense/GiderRaporlari.h"
-#include "reports/expense/rules/GiderRaporu.h"
-#include "reports/incomeexpense/TfrmGelirGiderRaporlari.h"
 #include "reports/lists/ListeRaporu.h"
 #include "reports/lists/rules/BelgeListeleri.h"
 #include "reports/receipt/MakbuzDokumu.h"
@@ -209,17 +207,6 @@ TEST_F(DokumUzunDegerler, ExpenseAndIncomeExpenseReports)
          {{"KULLANICIID", kKullanici}, {"BELGETURU", 0}, {"GIDERTURU", "99999"}, {"GIDERTARIHI", kGun},
           {"ADRESID", firma}, {"KDVORAN", "99.99"}, {"TUTAR", yarisi}, {"KDVTUTAR", yarisi},
           {"TOPLAMTUTAR", test::enBuyukTutar()}});
-    Dataset& gider = *dm().AQFTGiderRaporTemp;
-    for (int tur = 0; tur < 3; ++tur) {
-        gider.setSql(GiderRaporuSorgusu(tur));
-        gider.reopen(QStringLiteral("KULLANICIID"), kKullanici);
-        GiderRaporlari r(gider, tur);
-        r.RaporTuru = GiderZamani::YilAy;
-        r.RaporYili = QStringLiteral("2024");
-        r.RaporAyi = QStringLiteral("Aralık");
-        denetle(report::prepare(r.rapor), QStringLiteral("GiderRaporlari%1").arg(tur));
-    }
-
     // An income and an expense line; the VAT difference is the largest negative amount.
     for (int gg : {0, 1})
         ekle(QStringLiteral("FTGELIRGIDERRAPORTEMP"),
@@ -228,19 +215,8 @@ TEST_F(DokumUzunDegerler, ExpenseAndIncomeExpenseReports)
               {"BELGENO", QStringLiteral("ÇĞŞ2024999999999")}, {"ADRESID", firma}, {"DOVIZCINSI", 1},
               {"KDVORAN", "99.99"}, {"KAPALI", 1}, {"TUTAR", yarisi}, {"KDVTUTAR", gg == 0 ? QStringLiteral("0") : yarisi},
               {"TOPLAMTUTAR", yarisi}});
-    Dataset& gg = *dm().AQFTGelirGiderRaporTemp;
-    gg.close();
-    gg.setSql(QStringLiteral("SELECT * FROM FTGELIRGIDERRAPORTEMP WITH(NOLOCK) WHERE KULLANICIID = %1 "
-                             "ORDER BY BELGETARIHI,TEMPID")
-                  .arg(kKullanici));
-    gg.open();
-    TfrmGelirGiderRaporlari f(dm());
-    f.RaporTuru = 0;
-    f.RaporYili = QStringLiteral("2024");
-    f.RaporAyi = QStringLiteral("Aralık");
-    denetle(report::prepare(f.QuickRepDetayli), QStringLiteral("GelirGiderDetayli"));
-    f.OzetBantlariniGizle();
-    denetle(report::prepare(f.QuickRepOzet), QStringLiteral("GelirGiderOzet"));
+    test::giderDokumleri(dm(), kKullanici,
+                         [&](report::Report& r, const QString& ad) { denetle(report::prepare(r), ad); });
 }
 
 TEST_F(DokumUzunDegerler, DocumentSearch)

@@ -27,19 +27,6 @@ using report::Form;
 
 namespace {
 
-// A text of exactly n characters, in words, in the wide capitals of real names.
-QString doluMetin(int n)
-{
-    static const QString kelimeler = QStringLiteral("ÇAĞDAŞ DIŞ TİCARET ŞİŞECİLİK MÜŞAVİRLİK GÜMRÜK ÖZGÜR ");
-    QString s;
-    while (s.size() < n)
-        s += kelimeler;
-    s.truncate(n);
-    if (s.endsWith(u' '))
-        s[n - 1] = u'Ş';
-    return s;
-}
-
 // The largest value a column's declared type holds (an amount: the largest
 // an edit on it takes), in the form the database takes.
 QVariant enGenisDeger(const schema::ColumnType& t)
@@ -47,9 +34,9 @@ QVariant enGenisDeger(const schema::ColumnType& t)
     switch (t.type) {
     case ColType::Varchar:
     case ColType::NVarchar:
-    case ColType::Char: return doluMetin(t.size);
+    case ColType::Char: return test::genisMetin(t.size);
     case ColType::Text:
-    case ColType::NText: return doluMetin(400);
+    case ColType::NText: return test::genisMetin(400);
     case ColType::Numeric: // the largest an amount edit takes, as the program keeps it
         return largestMoney(t.size, t.scale).toString(std::clamp(t.scale, 0, 4));
     case ColType::Float: return QStringLiteral("99999999.99");
@@ -139,7 +126,7 @@ protected:
         for (int i = 0; i < 3; ++i)
             db().exec(QStringLiteral("INSERT INTO FTFIRMAREFERANS (FTFATURAID, FIRMAREFERANSNO) VALUES (:F, :R)"),
                       {{QStringLiteral("F"), id},
-                       {QStringLiteral("R"), doluMetin(kolonlar(QStringLiteral("FTFIRMAREFERANS"))
+                       {QStringLiteral("R"), test::genisMetin(kolonlar(QStringLiteral("FTFIRMAREFERANS"))
                                                            .value(QStringLiteral("FIRMAREFERANSNO")).size)}});
         return id;
     }

@@ -16,9 +16,6 @@ namespace kf::test {
 using report::PageModel;
 using report::Primitive;
 
-namespace {
-
-// A text of n characters in the wide capitals of real names.
 QString genisMetin(int n)
 {
     static const QString kelimeler = QStringLiteral("ÇAĞDAŞ DIŞ TİCARET ŞİŞECİLİK MÜŞAVİRLİK GÜMRÜK ÖZGÜR ");
@@ -30,6 +27,8 @@ QString genisMetin(int n)
         s[n - 1] = u'Ş';
     return s;
 }
+
+namespace {
 
 bool kodKolonu(const QString& ad)
 {

@@ -14,6 +14,9 @@ class Connection;
 
 namespace kf::test {
 
+// A text of n characters in the wide capitals of real names.
+QString genisMetin(int n);
+
 // The largest amount an amount edit takes (what the program's money keeps),
 // and a share of it (a little less) for amounts that are added up on one printout.
 QString enBuyukTutar();
