@@ -174,6 +174,27 @@ TEST_P(DocumentWriteTest, AFailureAnywhereLeavesTheDocumentAsStored)
     }
 }
 
+// A commit the database refuses (a deferred rule broken) rolls the datasets
+// back as well: the screen shows the rows stored, not those of the action.
+TEST_P(DocumentWriteTest, ACommitRefusedLeavesTheDatasetsAsStored)
+{
+    const Dialect& d = c().dialect();
+    c().exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    c().exec(QStringLiteral("CREATE TABLE BAGLI (%1, BELGEID %2 REFERENCES BELGE (BELGEID) DEFERRABLE INITIALLY DEFERRED)")
+                 .arg(d.identityColumn(QStringLiteral("BAGLIID")), d.columnType(ColType::Int)));
+    const QString once = saklanan();
+    satir->first();
+    EXPECT_ANY_THROW(yazim(LastUpdate::Always).run([&] {
+        satir->remove();
+        c().exec(QStringLiteral("INSERT INTO BAGLI (BELGEID) VALUES (99)"));
+    }));
+    EXPECT_EQ(saklanan(), once);
+    EXPECT_FALSE(Transaction::active(c()));
+    EXPECT_EQ(satir->recordCount(), 2);
+    EXPECT_EQ(belge->field(QStringLiteral("TOPLAM")).asMoney(), para("118.00"));
+    EXPECT_EQ(belge->field(QStringLiteral("GUNCELLEYEN")).asString(), "MEHMET");
+}
+
 // Whether the action writes the last updater: always, never, or only when a
 // line came or went or the total moved.
 TEST_P(DocumentWriteTest, TheUpdaterFollowsTheActionsRule)

@@ -10,7 +10,9 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sqlite3.h>
+#include <vector>
 
 #include "TsqlEmulator.h"
 #include "platform/WriteQueue.h"
@@ -367,6 +369,7 @@ protected:
             return false;
         }
         ++m_set;
+        m_types.clear();
         setAt(QSql::BeforeFirstRow);
         return true;
     }
@@ -379,6 +382,7 @@ private:
         release();
         m_batch = {};
         m_set = 0;
+        m_types.clear();
         setActive(false);
         setAt(QSql::BeforeFirstRow);
         RecordedStatement s;
@@ -431,7 +435,19 @@ private:
         return m_batch.results[m_set].rows[at()].value(i);
     }
 
+    // Once per column of the current result set: every cell asks.
     OdbcType type(int i) const
+    {
+        if (m_types.empty())
+            m_types.resize(m_batch.results[m_set].columns.size());
+        if (i < 0 || i >= int(m_types.size()))
+            return columnType(i);
+        if (!m_types[i])
+            m_types[i] = columnType(i);
+        return *m_types[i];
+    }
+
+    OdbcType columnType(int i) const
     {
         const EmulatedResult& r = m_batch.results[m_set];
         // The server gives an expression one type for the whole column: a
@@ -454,6 +470,7 @@ private:
     QString m_sql;
     EmulatedBatch m_batch;
     int m_set = 0;
+    mutable std::vector<std::optional<OdbcType>> m_types; // of the current result set
 };
 
 QSqlResult* RecordingDriver::createResult() const { return new RecordingResult(this); }
