@@ -74,6 +74,8 @@ public:
     const QString& displayFormat() const { return m_displayFormat; }
     QString displayText() const;
     void setDisplayLabel(const QString& label) { m_label = label; }
+    // The message of a value a field of this caption does not take ("abc" for a number).
+    static QString refusedValueMessage(const QString& value, const QString& caption);
     QString displayLabel() const { return m_label.isEmpty() ? m_name : m_label; }
     void setDisplayWidth(int chars) { m_displayWidth = chars; }
     int displayWidth() const { return m_displayWidth; }

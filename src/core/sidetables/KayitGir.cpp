@@ -1,7 +1,6 @@
 #include "core/sidetables/KayitGir.h"
 
 #include "core/helpers/BuyukHarfYazim.h"
-#include "core/helpers/TutarUyarisi.h"
 #include "platform/Dataset.h"
 #include "platform/UserError.h"
 #include "platform/ui/Binder.h"
@@ -36,7 +35,6 @@ KayitGir::KayitGir(Dataset& ds, bool yeni, KayitGirTanimi tanim, QWidget* parent
     // the window itself would let it open narrower than its content.
     ana->addStrut(480);
 
-    TutarUyarisiKur(this);
     for (const form::BuiltField& b : form_->fields())
         if (b.def->kind == form::Kind::Text && tanim_.buyukHarf)
             if (auto* e = qobject_cast<QLineEdit*>(b.widget))

@@ -63,7 +63,7 @@ Binder::Binding* Binder::add(QWidget* widget, const QString& field, Access acces
 {
     if (m_ds->isOpen() && !m_ds->hasField(field))
         throw DbError(QStringLiteral("HATA: %1: '%2' alanı bulunamadı.").arg(m_ds->objectName(), field));
-    m_bindings.push_back({widget, field, access, {}, {}});
+    m_bindings.push_back({widget, field, access, {}, {}, {}});
     widget->installEventFilter(this);
     return &m_bindings.back();
 }
@@ -146,6 +146,12 @@ void Binder::setReadOnly(QWidget* widget, bool readOnly)
         b->access = readOnly ? ReadOnly : Editable;
         applyReadOnly(*b);
     }
+}
+
+void Binder::setCaption(QWidget* widget, const QString& caption)
+{
+    if (Binding* b = find(widget))
+        b->caption = caption;
 }
 
 void Binder::refresh()
@@ -244,7 +250,7 @@ void Binder::write(Binding& b, const QVariant& value)
         f->setValue(value);
         b.refused.clear();
     } catch (const DbError& e) {
-        b.refused = e.databaseMessage();
+        b.refused = b.caption.isEmpty() ? e.databaseMessage() : Field::refusedValueMessage(value.toString(), b.caption);
     }
     m_writing = previous;
 }
