@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -181,6 +182,11 @@ public:
     void setCalcHandler(std::function<void(Dataset&)> handler);
     bool isCalculating() const { return m_calcRow != NoRow; }
 
+    // A check post() runs before it writes: it throws to stop the post (a
+    // screen's edit holding text that is no value of its field). Dropped
+    // with `owner`.
+    void addPostCheck(QObject* owner, std::function<void()> check);
+
     // Seconds its statements (open, post, remove) may wait for the database
     // before they fail; 0 keeps the connection's default.
     void setCommandTimeout(int seconds) { m_commandTimeout = seconds; }
@@ -340,6 +346,7 @@ private:
     bool m_eof = true;
     bool m_bof = true;
     std::function<void(Dataset&)> m_calcHandler;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_postChecks;
     QString m_updateTable;
     QString m_sourceTable;
     QStringList m_omitted;

@@ -99,10 +99,13 @@ private:
     void applyReadOnly(Binding& b);
     void write(Binding& b, const QVariant& value);
     void reportRefused(Binding& b);
+    // Stops a post while an edit holds text that is no value of its field.
+    void refuseUntakenText();
 
     QPointer<Dataset> m_ds;
     std::deque<Binding> m_bindings;
     QWidget* m_writing = nullptr;
+    bool m_keepTyped = true;
 };
 
 } // namespace kf
