@@ -12,7 +12,11 @@
 
 namespace kf {
 
-const BelgeKaynagi kDekontKaynagi{"FTDEKONT", "FTDEKONTID", "AQDekont", true};
+namespace {
+QString dekontNo(Dataset& d) { return d.field(QStringLiteral("FTDSIRANO")).asString(); }
+} // namespace
+
+const BelgeKaynagi kDekontKaynagi{"FTDEKONT", "FTDEKONTID", "AQDekont", true, "Dekont", dekontNo};
 
 namespace {
 

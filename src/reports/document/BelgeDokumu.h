@@ -23,6 +23,9 @@ struct BelgeKaynagi {
     // dataset of the same name, as the kind's screens show them (debit notes:
     // "dd.mm.yyyy", the time of day left out).
     bool ekranTarihleri = false;
+    // The document's name and number as a save suggests them ("Dekont 2026-000123").
+    const char* belgeAdi = nullptr;
+    QString (*belgeNo)(Dataset& sorgu) = nullptr;
 };
 
 // One layout as a row of its kind's table: the class names of its full form
