@@ -45,7 +45,8 @@ TEST_F(GiderKodTablolari, BankaAdiBosOlamaz)
 TEST_F(GiderKodTablolari, TurKoduBosVeyaTekrarReddedilir)
 {
     dm().AQGiderFisiTuru->open();
-    for (const char* kod : {"", "KRT"}) {
+    // A code with blanks around it is the code without them: "KRT " is KRT again.
+    for (const char* kod : {"", "KRT", "KRT ", " KRT"}) {
         SCOPED_TRACE(kod);
         mesajlar.clear();
         TfrmGiderFisiTuruGir g(dm(), true);
@@ -62,6 +63,15 @@ TEST_F(GiderKodTablolari, TurKoduBosVeyaTekrarReddedilir)
         EXPECT_FALSE(dm().AQGiderFisiTuru->isEditing());
     }
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTGIDERFISITURU"), 3);
+
+    mesajlar.clear();
+    TfrmGiderFisiTuruGir g(dm(), true);
+    g.show();
+    yaz(g.Edit("KODU"), " YOL ");
+    yaz(g.Edit("ADI"), "YOL GİDERİ");
+    g.BitBtnKaydet->click();
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTGIDERFISITURU WHERE KODU = 'YOL'"), 1);
 }
 
 // Each list's own question before a delete; Cancel deletes nothing, OK the current row.

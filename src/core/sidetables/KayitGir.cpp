@@ -106,9 +106,14 @@ bool KayitGir::Kaydet()
             }
         }
         if (tanim_.kodSutunu) {
+            // A code is stored without blanks around it: "KRT " would be
+            // another code on the embedded database, the same on the server.
             Field& kod = ds_.field(QString::fromLatin1(tanim_.kodSutunu));
-            if (!kod.isNull() && kod.asString().trimmed().isEmpty())
+            const QString metin = kod.asString().trimmed();
+            if (!kod.isNull() && metin.isEmpty())
                 kod.clear();
+            else if (!kod.isNull() && metin != kod.asString())
+                kod.setString(metin);
         }
         kaydetmedenOnce();
         ds_.post();

@@ -42,8 +42,8 @@ struct KayitGirTanimi {
         const char* sutun = nullptr;
         const char* mesaj = nullptr;
     } zorunlu;
-    // The code column: left empty it goes to the database as no value, which
-    // the database refuses for a code.
+    // The code column: stored trimmed; left empty it goes to the database as
+    // no value, which the database refuses for a code.
     const char* kodSutunu = nullptr;
     bool buyukHarf = true; // text typed in Turkish capitals
     // Captions made at run time, kept here while fields point at them.
