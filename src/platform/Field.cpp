@@ -103,8 +103,9 @@ QVariant Field::toCanonical(const QVariant& v) const
     case FieldType::Memo:
     case FieldType::WideMemo: {
         QString s = isMoney ? v.value<Money>().toString(4) : v.toString();
+        // The cut falls between whole characters: never inside a surrogate pair.
         if (m_type == FieldType::String && m_size > 0 && s.size() > m_size)
-            s.truncate(m_size);
+            s.truncate(s.at(m_size).isLowSurrogate() && s.at(m_size - 1).isHighSurrogate() ? m_size - 1 : m_size);
         return QVariant(s);
     }
     case FieldType::Money:

@@ -98,6 +98,25 @@ TEST_F(CalismaKitabi, TurkceMetinDuzMetinTarihTarihHucresi)
     EXPECT_EQ(s.satirlar[2][1], QStringLiteral("İZMİR ŞUBESİ"));
 }
 
+// A character the file cannot carry is replaced; the text goes on after it.
+// A text over a cell's 32 767 characters is cut between whole characters.
+TEST_F(CalismaKitabi, TasinamayanKarakterHucreyiBitirmez)
+{
+    const QString uzun = QString(32766, u'x') + QStringLiteral("😀son");
+    db.c().exec(QStringLiteral("UPDATE LISTE SET NOTU = :N WHERE DOSYANO = 15"),
+                {{QStringLiteral("N"), QStringLiteral("ön") + QChar(0) + QStringLiteral("son") + QChar(0xFFFF) + u'!'}});
+    db.c().exec(QStringLiteral("UPDATE LISTE SET ADI = :A WHERE DOSYANO = 9"), {{QStringLiteral("A"), uzun}});
+    ds.close();
+    ds.setSql(QStringLiteral("SELECT ADI, NOTU FROM LISTE ORDER BY ID"));
+    ds.open();
+    TExcel e;
+    e.Folder = yol("nul.xlsx");
+    e.ExcExportDs(ds);
+    const XlsxSayfasi s = oku(e.Folder);
+    EXPECT_EQ(s.hucre(2, 2), QStringLiteral("ön\uFFFDson\uFFFD!"));
+    EXPECT_EQ(s.hucre(3, 1), QString(32766, u'x'));
+}
+
 TEST_F(CalismaKitabi, KalinAralikVeSutunSigdirma)
 {
     TExcel e;

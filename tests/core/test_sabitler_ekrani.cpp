@@ -364,8 +364,46 @@ TEST_F(Sabitler, FtpBaglantiTesti)
     // A closed port fails; a port that is no number is refused before any try.
     const QString kapaliPort = QString::number(FtpSunucusu::kapaliPort());
     EXPECT_EQ(dene(kapaliPort, "dogru", "gelen"), basarisiz);
-    EXPECT_EQ(FtpBaglantiTesti({QStringLiteral("127.0.0.1"), QStringLiteral("21a"), {}, {}, {}}),
-              FtpTestSonucu::PortHatali);
+    EXPECT_EQ(FtpBaglantiTesti({QStringLiteral("127.0.0.1"), QStringLiteral("21a"), {}, {}, {}}).alan, FtpAlani::Port);
+
+    // A line break or NUL is refused before any try, naming the field and
+    // putting the focus there: a stored password holding a command, and a
+    // password pasted with its line end.
+    QFile kurban(dir.filePath(QStringLiteral("ftp/gelen/kurban.txt")));
+    ASSERT_TRUE(kurban.open(QIODevice::WriteOnly));
+    kurban.write("kalsin");
+    kurban.close();
+    const QString sifreHatasi = QStringLiteral(
+        "HATA: \"FTP Kullanıcı Şifre:\" alanında satır sonu ya da NUL karakteri olamaz! Lütfen alanı yeniden yazın.");
+    EXPECT_EQ(dene(p, "dogru\r\nDELE gelen/kurban.txt", "gelen"), sifreHatasi);
+    EXPECT_EQ(f.focusWidget(), kutu(f, "FTFTPPASSWORD"));
+    EXPECT_TRUE(kurban.exists());
+    kutu(f, "FTFTPPASSWORD")->clear();
+    kutu(f, "FTFTPPASSWORD")->insert(QStringLiteral("dogru\n"));
+    ASSERT_EQ(kutu(f, "FTFTPPASSWORD")->text(), QStringLiteral("dogru\n"));
+    mesajlar.clear();
+    f.FtpTestDugmesi->click();
+    EXPECT_EQ(mesajlar.shown(), QStringList{sifreHatasi});
+    EXPECT_EQ(dene(p, "dogru", "gelen\r\nDELE kurban.txt"),
+              QStringLiteral("HATA: \"FTP Klasör:\" alanında satır sonu ya da NUL karakteri olamaz! Lütfen alanı yeniden "
+                             "yazın."));
+    EXPECT_EQ(f.focusWidget(), kutu(f, "FTFTPDIR"));
+
+    // Nor are such settings saved.
+    yaz(kutu(f, "EFATURAHARFGRUBU"), QStringLiteral("EFT"));
+    yaz(kutu(f, "EARSIVHARFGRUBU"), QStringLiteral("EAR"));
+    kutu(f, "FTFTPDIR")->setText(QStringLiteral("gelen"));
+    kutu(f, "FTFTPUSER")->setText(QStringLiteral("ftpci\r\nDELE gelen/kurban.txt"));
+    f.Sayfalar->setCurrentIndex(0);
+    mesajlar.clear();
+    f.KaydetDugmesi->click();
+    EXPECT_EQ(mesajlar.shown(),
+              QStringList{QStringLiteral("HATA: \"FTP Kullanıcı Adı:\" alanında satır sonu ya da NUL karakteri olamaz! "
+                                         "Lütfen alanı yeniden yazın.")});
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.focusWidget(), kutu(f, "FTFTPUSER"));
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM FTSABIT WHERE FTFTPUSER LIKE 'ftpci%'")).toInt(), 0);
+    EXPECT_TRUE(kurban.exists());
 }
 
 } // namespace

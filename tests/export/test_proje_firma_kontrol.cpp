@@ -164,6 +164,21 @@ TEST_F(ProjeFirmaKontrolTest, ConnectionTest)
     EXPECT_EQ(dene(p, "yanlis", "gelen"), basarisiz);
     EXPECT_EQ(dene(p, "dogru", "olmayan"), basarisiz);
     EXPECT_EQ(satirSayisi(), 0); // the test saves nothing
+
+    // A password pasted with its line end is named before any try, and the
+    // row is not saved with it.
+    const QString sifreHatasi = QStringLiteral(
+        "HATA: \"FTP Kullanıcı Şifre:\" alanında satır sonu ya da NUL karakteri olamaz! Lütfen alanı yeniden yazın.");
+    g->BitBtn4->setFocus();
+    EXPECT_EQ(dene(p, "dogru\n", "gelen"), sifreHatasi);
+    EXPECT_EQ(g->focusWidget(), g->DBEdit25);
+    g->Button1->click();
+    g->BitBtn1->setFocus();
+    mesajlar.clear();
+    EXPECT_FALSE(g->BitBtn1Click());
+    EXPECT_EQ(mesajlar.shown(), QStringList{sifreHatasi});
+    EXPECT_EQ(g->focusWidget(), g->DBEdit25);
+    EXPECT_EQ(satirSayisi(), 0);
 }
 
 TEST_F(ProjeFirmaKontrolTest, ScreenFitsAndShows)

@@ -143,6 +143,21 @@ TEST_F(VeriCikarTest, ChecksStopWithMessageAndFocus)
              f.EditFTPPort->setText(QStringLiteral("21a"));
          },
          "HATA: \"FTP Sunucu PORT:\" alanına 1 ile 65535 arasında bir sayı giriniz!", "EditFTPPort"},
+        // A line break would end the command it rides in and start one of its own.
+        {"password with a line end",
+         [](TfrmVeriCikar& f) {
+             f.ChkOtomatikFTP->setChecked(true);
+             f.EditFTPPassword->setText(QStringLiteral("dogru\r\nDELE gelen/FT_A.xml"));
+         },
+         "HATA: \"FTP Kullanıcı Şifre:\" alanında satır sonu ya da NUL karakteri olamaz! Lütfen alanı yeniden yazın.",
+         "EditFTPPassword"},
+        {"NUL in the server",
+         [](TfrmVeriCikar& f) {
+             f.ChkOtomatikFTP->setChecked(true);
+             f.EditFTPHostName->setText(QStringLiteral("127.0.0.1") + QChar(0));
+         },
+         "HATA: \"FTP Sunucu Adı/IP:\" alanında satır sonu ya da NUL karakteri olamaz! Lütfen alanı yeniden yazın.",
+         "EditFTPHostName"},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);

@@ -216,6 +216,12 @@ TEST_P(DatasetTest, EditingRules)
     // Over-long text is cut to the column's size.
     ds->field(QStringLiteral("METIN")).setString(QString(25, u'x'));
     EXPECT_EQ(ds->field(QStringLiteral("METIN")).asString().size(), 20);
+    // The cut falls between characters: a character of two UTF-16 units at
+    // the limit goes whole, and no half of it is stored.
+    ds->field(QStringLiteral("METIN")).setString(QString(19, u'x') + QStringLiteral("😀ab"));
+    EXPECT_EQ(ds->field(QStringLiteral("METIN")).asString(), QString(19, u'x'));
+    ds->field(QStringLiteral("METIN")).setString(QString(18, u'x') + QStringLiteral("😀ab"));
+    EXPECT_EQ(ds->field(QStringLiteral("METIN")).asString(), QString(18, u'x') + QStringLiteral("😀"));
     ds->field(QStringLiteral("TUTAR")).setValue(QStringLiteral("12,5"));
     ds->cancel();
     EXPECT_EQ(ds->field(QStringLiteral("TUTAR")).asMoney(), Money::fromInt(1));

@@ -120,6 +120,56 @@ TEST_F(FtpIstemcisi, FailuresAreFailures)
     EXPECT_FALSE(QFile::exists(kok() + QStringLiteral("/yok.xml")));
 }
 
+// A CR, LF or NUL in any field would end the command that carries it and let
+// the rest run as a command of its own (here a DELE after the login). Such a
+// value is refused before any connection, and the field is named.
+TEST_F(FtpIstemcisi, LineBreaksAndNulNeverReachTheServer)
+{
+    FtpSunucusu sunucu(kok());
+    ASSERT_TRUE(sunucu.hazir());
+    yaz(yerel("FT_A.xml"), "<a/>");
+    const QString kurban = kok() + QStringLiteral("/gelen/kurban.txt");
+    const QString komut = QStringLiteral("\r\nDELE gelen/kurban.txt");
+    const QString p = QStringLiteral("127.0.0.1");
+    const struct {
+        const char* ad;
+        ftp::Server sunucu;
+        QString klasor;
+        ftp::UnsafeField alan;
+    } durumlar[] = {
+        {"password", {p, sunucu.port(), QStringLiteral("ftpci"), QStringLiteral("dogru") + komut}, QStringLiteral("gelen"),
+         ftp::UnsafeField::Password},
+        {"password with a pasted line end", {p, sunucu.port(), QStringLiteral("ftpci"), QStringLiteral("dogru\n")},
+         QStringLiteral("gelen"), ftp::UnsafeField::Password},
+        {"user", {p, sunucu.port(), QStringLiteral("ftpci") + komut, QStringLiteral("dogru")}, QStringLiteral("gelen"),
+         ftp::UnsafeField::User},
+        {"host", {p + komut, sunucu.port(), QStringLiteral("ftpci"), QStringLiteral("dogru")}, QStringLiteral("gelen"),
+         ftp::UnsafeField::Host},
+        {"folder", {p, sunucu.port(), QStringLiteral("ftpci"), QStringLiteral("dogru")}, QStringLiteral("gelen") + komut,
+         ftp::UnsafeField::Folder},
+        {"NUL in the password", {p, sunucu.port(), QStringLiteral("ftpci"), QStringLiteral("dogru") + QChar(0) + u'x'},
+         QStringLiteral("gelen"), ftp::UnsafeField::Password},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yaz(kurban, "kalsin");
+        EXPECT_EQ(ftp::unsafeField(d.sunucu, d.klasor), d.alan);
+        EXPECT_FALSE(ftp::testConnection(d.sunucu, d.klasor));
+        EXPECT_FALSE(ftp::upload(d.sunucu, {{yerel("FT_A.xml"), ftp::remotePath(d.klasor, QStringLiteral("FT_A.xml"))}}));
+        EXPECT_EQ(oku(kurban), QByteArray("kalsin"));
+        EXPECT_FALSE(QFile::exists(kok() + QStringLiteral("/gelen/FT_A.xml")));
+    }
+    // A remote path made elsewhere is held to the same rule.
+    const ftp::Server dogru{p, sunucu.port(), QStringLiteral("ftpci"), QStringLiteral("dogru")};
+    EXPECT_EQ(ftp::unsafeField(dogru, QStringLiteral("gelen")), ftp::UnsafeField::None);
+    EXPECT_FALSE(ftp::upload(dogru, {{yerel("FT_A.xml"), QStringLiteral("gelen/FT_A.xml") + komut}}));
+    EXPECT_EQ(oku(kurban), QByteArray("kalsin"));
+    // Tabs and other characters are no threat and go as they are.
+    EXPECT_EQ(ftp::unsafeField({p, 21, QStringLiteral("a\tb"), QStringLiteral("ş i ğ\t")}, QStringLiteral("ç/ö")),
+              ftp::UnsafeField::None);
+    EXPECT_TRUE(ftp::upload(dogru, {{yerel("FT_A.xml"), QStringLiteral("gelen/FT_A.xml")}}));
+}
+
 QMutex g_kilit;
 QStringList g_satirlar;
 void topla(QtMsgType, const QMessageLogContext&, const QString& m)

@@ -2,16 +2,16 @@
 
 #include "core/workbook/CalismaSayfasiOkuyucu.h"
 
-#include <QFileInfo>
 #include "platform/UserError.h"
 
 namespace kf {
 
 QList<QStringList> AdresDosyasiOku(const QString& dosya)
 {
-    const auto sayfa = CalismaSayfasiOku(dosya);
+    SayfaOkumaHatasi hata = SayfaOkumaHatasi::Okunamadi;
+    const auto sayfa = CalismaSayfasiOku(dosya, &hata);
     if (!sayfa)
-        throw UserError(QStringLiteral("HATA: ") + QFileInfo(dosya).fileName() + QStringLiteral(" okunamadı!"));
+        throw UserError(CalismaSayfasiHatasi(dosya, hata));
     return sayfa->satirlar;
 }
 

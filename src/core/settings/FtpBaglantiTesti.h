@@ -1,8 +1,9 @@
 #pragma once
-// The settings screen's FTP test: log in and change to the folder, then
-// disconnect, without a window.
+// The FTP settings as a screen holds them, their check, and the connection
+// test (log in and change to the folder, then disconnect), without a window.
 #include <QString>
 #include <chrono>
+#include <optional>
 
 namespace kf {
 
@@ -14,15 +15,31 @@ struct FtpAyarlari {
     QString klasor;
 };
 
-enum class FtpTestSonucu { Basarili, Basarisiz, PortHatali };
+enum class FtpAlani { Sunucu, Port, Kullanici, Sifre, Klasor };
 
-// Runs the test on a worker thread while the caller's events go on, so the
-// screen stays responsive. A port that is no whole number from 1 to 65535 is
-// refused before anything is tried.
-FtpTestSonucu FtpBaglantiTesti(const FtpAyarlari& a,
-                               std::chrono::milliseconds zamanAsimi = std::chrono::seconds(15));
+struct FtpAyarHatasi {
+    FtpAlani alan;
+    QString mesaj; // "HATA: …" naming the field by its caption
+};
 
-// The message the screen shows for a result.
-QString FtpTestMesaji(FtpTestSonucu s);
+// The first field the FTP dialogue cannot take, in the screens' order: a
+// server, user, password or folder holding a line break or NUL (it would end
+// the command that carries it and send the rest as a command of its own; a
+// password pasted with its line end is the common case), or a port that is
+// no whole number from 1 to 65535.
+std::optional<FtpAyarHatasi> FtpAyarlariniDenetle(const FtpAyarlari& a);
+// The same without the port, for saving settings that need not be complete.
+std::optional<FtpAyarHatasi> FtpSatirSonuDenetimi(const FtpAyarlari& a);
+
+struct FtpTestSonucu {
+    bool basarili = false;
+    QString mesaj;                  // "BİLGİ: …" or "HATA: …", as the screen shows it
+    std::optional<FtpAlani> alan; // the field to correct, for settings refused before any try
+};
+
+// Checks the settings, then runs the test on a worker thread while the
+// caller's events go on, so the screen stays responsive. Settings the check
+// refuses are not tried.
+FtpTestSonucu FtpBaglantiTesti(const FtpAyarlari& a, std::chrono::milliseconds zamanAsimi = std::chrono::seconds(15));
 
 } // namespace kf

@@ -493,6 +493,14 @@ void TfrmSabitler::Kaydet()
             return;
         }
     }
+    // What the upload would send as it stands is refused here already (where
+    // the export settings are shown at all).
+    const bool veriCikar = Sayfalar->indexOf(sekmeler_[int(SabitSekmesi::VeriCikar)]) >= 0;
+    if (const std::optional<FtpAyarHatasi> h = veriCikar ? FtpSatirSonuDenetimi(ftpAyarlari()) : std::nullopt) {
+        showErrorMessage(h->mesaj);
+        ftpAlaninaGit(h->alan);
+        return;
+    }
     dm_.AQSabit->post();
     try {
         YerelHavuzYaz(YerelSeriKutusu->text(), YerelNoKutusu->text());
@@ -503,16 +511,31 @@ void TfrmSabitler::Kaydet()
     accept();
 }
 
+FtpAyarlari TfrmSabitler::ftpAyarlari() const
+{
+    auto metin = [this](FtpAlani a) { return static_cast<QLineEdit*>(ftpKutusu(a))->text(); };
+    return {metin(FtpAlani::Sunucu), metin(FtpAlani::Port), metin(FtpAlani::Kullanici), metin(FtpAlani::Sifre),
+            metin(FtpAlani::Klasor)};
+}
+
+QWidget* TfrmSabitler::ftpKutusu(FtpAlani a) const
+{
+    static const char* const sutunlar[] = {"FTFTPHOSTNAME", "FTFTPPORT", "FTFTPUSER", "FTFTPPASSWORD", "FTFTPDIR"};
+    return kontrol(QString::fromLatin1(sutunlar[int(a)]));
+}
+
+void TfrmSabitler::ftpAlaninaGit(FtpAlani a)
+{
+    Sayfalar->setCurrentWidget(sekmeler_[int(SabitSekmesi::VeriCikar)]);
+    ftpKutusu(a)->setFocus();
+}
+
 void TfrmSabitler::FtpTest()
 {
-    auto metin = [this](const char* s) { return static_cast<QLineEdit*>(kontrol(QString::fromLatin1(s)))->text(); };
-    FtpAyarlari a{metin("FTFTPHOSTNAME"), metin("FTFTPPORT"), metin("FTFTPUSER"), metin("FTFTPPASSWORD"),
-                                metin("FTFTPDIR")};
-    const FtpTestSonucu s = FtpBaglantiTesti(a);
-    if (s == FtpTestSonucu::Basarili)
-        showInfoMessage(FtpTestMesaji(s));
-    else
-        showErrorMessage(FtpTestMesaji(s));
+    const FtpTestSonucu s = FtpBaglantiTesti(ftpAyarlari());
+    showMessage(s.basarili ? MessageKind::Information : MessageKind::Error, s.mesaj);
+    if (s.alan)
+        ftpAlaninaGit(*s.alan);
 }
 
 void TfrmSabitler::KontorSorgula()

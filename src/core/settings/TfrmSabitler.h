@@ -4,6 +4,7 @@
 // numbers, the bank accounts and the per-firm export settings; tests the FTP
 // settings and asks the integrator for the remaining credits.
 #include "core/lookup/AdresTekType.h"
+#include "core/settings/FtpBaglantiTesti.h"
 
 #include <QDialog>
 #include <QMap>
@@ -76,6 +77,9 @@ private:
     void digerKontroller();
     void logoGoster();
     QString alan(const char* sutun) const;
+    FtpAyarlari ftpAyarlari() const;
+    QWidget* ftpKutusu(FtpAlani a) const;
+    void ftpAlaninaGit(FtpAlani a);
 
     TDM1& dm_;
     Binder* binder_ = nullptr;

@@ -3,11 +3,14 @@
 #include "core/workbook/XlsOkuyucu.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace kf {
 
-std::optional<CalismaSayfasi> CalismaSayfasiOku(const QString& dosya)
+std::optional<CalismaSayfasi> CalismaSayfasiOku(const QString& dosya, SayfaOkumaHatasi* hata)
 {
+    if (hata)
+        *hata = SayfaOkumaHatasi::Okunamadi;
     QFile f(dosya);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -15,10 +18,20 @@ std::optional<CalismaSayfasi> CalismaSayfasiOku(const QString& dosya)
     f.close();
     // .xlsx is a zip package; .xls lives in an OLE compound file.
     if (bas.startsWith("PK\x03\x04"))
-        return XlsxOku(dosya);
+        return XlsxOku(dosya, hata);
     if (bas == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))
-        return XlsOku(dosya);
+        return XlsOku(dosya, hata);
     return std::nullopt;
+}
+
+QString CalismaSayfasiHatasi(const QString& dosya, SayfaOkumaHatasi hata)
+{
+    const QString ad = QFileInfo(dosya).fileName();
+    if (hata == SayfaOkumaHatasi::SinirAsildi)
+        return QStringLiteral("HATA: %1 okunamadı! Dosyanın içeriği açıldığında okunabilecek boyutu aşıyor "
+                              "(bozuk ya da zararlı bir dosya olabilir).")
+            .arg(ad);
+    return QStringLiteral("HATA: %1 okunamadı!").arg(ad);
 }
 
 } // namespace kf

@@ -25,8 +25,7 @@ namespace kf {
 
 namespace {
 
-// Excel's own limits: a cell holds at most this much text, a sheet this many rows.
-constexpr int kHucreMetniSiniri = 32767;
+// Excel's own limits: a sheet holds this many rows and columns.
 constexpr int kEnFazlaSatir = 1048576;
 constexpr int kEnFazlaSutun = 16384;
 
@@ -199,15 +198,12 @@ QString TExcel::CalismaKitabiYaz(Dataset& Data) const
     auto bicim = [&](int satir, int sutun) {
         return kalin && kalin->icerir(satir, sutun) ? kalinBicim : nullptr;
     };
-    auto metinYaz = [&](int satir, int sutun, QString metin) {
-        if (metin.size() > kHucreMetniSiniri)
-            metin.truncate(kHucreMetniSiniri);
+    auto metinYaz = [&](int satir, int sutun, const QString& ham) {
+        const QString metin = HucreMetni(ham);
         lxw_format* b = bicim(satir, sutun);
         genislik.olc(sutun, metin, b != nullptr);
-        const lxw_error h = metin.isEmpty() ? (b ? worksheet_write_blank(sayfa, lxw_row_t(satir), lxw_col_t(sutun), b)
-                                                 : LXW_NO_ERROR)
-                                            : worksheet_write_string(sayfa, lxw_row_t(satir), lxw_col_t(sutun),
-                                                                     metin.toUtf8().constData(), b);
+        const lxw_error h = metin.isEmpty() && b ? worksheet_write_blank(sayfa, lxw_row_t(satir), lxw_col_t(sutun), b)
+                                                 : MetinHucresiYaz(sayfa, lxw_row_t(satir), lxw_col_t(sutun), metin, b);
         if (h != LXW_NO_ERROR)
             yazmaHatasi(dosya, h);
     };

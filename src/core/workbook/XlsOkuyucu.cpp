@@ -55,8 +55,10 @@ std::optional<double> tarihSeriNo(unsigned char tur, const QString& metin, bool 
 
 } // namespace
 
-std::optional<XlsxSayfasi> XlsOku(const QString& dosya)
+std::optional<XlsxSayfasi> XlsOku(const QString& dosya, SayfaOkumaHatasi* hata)
 {
+    if (hata)
+        *hata = SayfaOkumaHatasi::Okunamadi;
     const void* ham = nullptr;
     const int sonuc = freexl_open(QFile::encodeName(dosya).constData(), &ham);
     Kitap kitap(ham);
@@ -118,12 +120,11 @@ std::optional<XlsxSayfasi> XlsOku(const QString& dosya)
             }
             if (deger.isEmpty())
                 continue;
-            while (s.satirlar.size() <= int(r))
-                s.satirlar << QStringList();
-            QStringList& hucreler = s.satirlar[int(r)];
-            while (hucreler.size() <= c)
-                hucreler << QString();
-            hucreler[c] = deger;
+            if (!s.hucreKoy(int(r) + 1, c + 1, deger)) {
+                if (hata)
+                    *hata = SayfaOkumaHatasi::SinirAsildi;
+                return std::nullopt;
+            }
             if (sayi) {
                 QString harfler;
                 for (int n = c + 1; n > 0; n = (n - 1) / 26)

@@ -9,7 +9,9 @@
 
 namespace kf {
 
-// nullopt when the file is no readable workbook (also a password-protected one).
-std::optional<XlsxSayfasi> XlsOku(const QString& dosya);
+// nullopt when the file is no readable workbook (also a password-protected
+// one); `hata` (when given) says why. A sheet spread too wide is SinirAsildi,
+// as with .xlsx.
+std::optional<XlsxSayfasi> XlsOku(const QString& dosya, SayfaOkumaHatasi* hata = nullptr);
 
 } // namespace kf

@@ -191,17 +191,24 @@ void TfrmProjeFirmaKontrolGir::Action2Execute()
     veri_cikar::F4(focusWidget(), {{Button1, Button1}, {DBEdit21, BitBtn3}, {DBEdit27, BitBtn7}});
 }
 
+QLineEdit* TfrmProjeFirmaKontrolGir::ftpKutusu(FtpAlani a) const
+{
+    QLineEdit* const kutular[] = {DBEdit22, DBEdit23, DBEdit24, DBEdit25, DBEdit1};
+    return kutular[int(a)];
+}
+
+FtpAyarlari TfrmProjeFirmaKontrolGir::ftpAyarlari() const
+{
+    return {DBEdit22->text(), DBEdit23->text(), DBEdit24->text(), DBEdit25->text(), DBEdit1->text()};
+}
+
 void TfrmProjeFirmaKontrolGir::BitBtn4Click()
 {
     // What the fields show, saved or not, whether or not the own-FTP box is ticked.
-    const FtpTestSonucu s =
-        FtpBaglantiTesti({DBEdit22->text(), DBEdit23->text(), DBEdit24->text(), DBEdit25->text(), DBEdit1->text()});
-    if (s == FtpTestSonucu::Basarili)
-        showInfoMessage(FtpTestMesaji(s));
-    else
-        showErrorMessage(FtpTestMesaji(s));
-    if (s == FtpTestSonucu::PortHatali)
-        DBEdit23->setFocus();
+    const FtpTestSonucu s = FtpBaglantiTesti(ftpAyarlari());
+    showMessage(s.basarili ? MessageKind::Information : MessageKind::Error, s.mesaj);
+    if (s.alan)
+        ftpKutusu(*s.alan)->setFocus();
 }
 
 bool TfrmProjeFirmaKontrolGir::BitBtn1Click()
@@ -209,6 +216,11 @@ bool TfrmProjeFirmaKontrolGir::BitBtn1Click()
     if (ds_.field(QStringLiteral("FIRMAID")).asInteger() <= 0) {
         showErrorMessage(QStringLiteral("HATA: Firma seçimi yapılmamış! Lütfen firma seçimi yapınız."));
         Button1->setFocus();
+        return false;
+    }
+    if (const std::optional<FtpAyarHatasi> h = FtpSatirSonuDenetimi(ftpAyarlari())) {
+        showErrorMessage(h->mesaj);
+        ftpKutusu(h->alan)->setFocus();
         return false;
     }
     return runCommand([this] { ds_.post(); });

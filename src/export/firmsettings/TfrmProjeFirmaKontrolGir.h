@@ -3,8 +3,8 @@
 // controlled firm's export settings (PROJEFIRMAKONTROL through the data
 // module's AQProjeFirmaKontrol, which the settings screen keeps open). With
 // the data module's YeniProjeFirmaKontrol set it appends a row with both
-// flags false, otherwise it edits the current row. "Ka&ydet" wants a firm;
-// "&Kapat" drops what was not saved. The FTP password is kept as typed: the
+// flags false, otherwise it edits the current row. "Ka&ydet" wants a firm
+// and FTP fields without line breaks; "&Kapat" drops what was not saved. The FTP password is kept as typed: the
 // other workstations read it from the shared table.
 //
 //     dm.YeniProjeFirmaKontrol = true;
@@ -12,6 +12,8 @@
 //     g.exec();
 #include <QDialog>
 #include <functional>
+
+#include "core/settings/FtpBaglantiTesti.h"
 
 class QAction;
 class QCheckBox;
@@ -70,6 +72,8 @@ protected:
 private:
     void firmaGoster();
     void klasorSec(QLineEdit* alan);
+    FtpAyarlari ftpAyarlari() const;
+    QLineEdit* ftpKutusu(FtpAlani a) const;
 
     TDM1& dm_;
     Dataset& ds_;

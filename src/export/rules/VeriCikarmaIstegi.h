@@ -4,15 +4,11 @@
 #include <QDate>
 #include <QString>
 
+#include "core/settings/FtpBaglantiTesti.h"
+
 namespace kf {
 
-struct VeriCikarmaFtp {
-    QString sunucu;
-    QString port; // as typed
-    QString kullanici;
-    QString sifre;
-    QString klasor;
-};
+using VeriCikarmaFtp = FtpAyarlari;
 
 struct VeriCikarmaIstegi {
     QDate ilkGun;

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 
 #include "core/settings/FtpBaglantiTesti.h"
-#include "platform/ftp/FtpClient.h"
 
 namespace kf {
 
@@ -26,8 +25,12 @@ std::optional<VeriCikarmaHatasi> VeriCikarmaKontrolu(const VeriCikarmaIstegi& i)
     if (i.yedeklensin && !klasorVar(i.yedekDizin))
         return hata("HATA: Veri çıkarılacak yedek dizin hatalı! Lütfen kontrol edin.", "Edit3");
     // Before anything is written, not after the files are on disk.
-    if (i.ftpGonder && !ftp::portNumber(i.ftp.port))
-        return VeriCikarmaHatasi{FtpTestMesaji(FtpTestSonucu::PortHatali), QStringLiteral("EditFTPPort")};
+    if (i.ftpGonder)
+        if (const std::optional<FtpAyarHatasi> h = FtpAyarlariniDenetle(i.ftp)) {
+            static const char* const kutular[] = {"EditFTPHostName", "EditFTPPort", "EditFTPUser", "EditFTPPassword",
+                                                  "EditFTPFolder"};
+            return VeriCikarmaHatasi{h->mesaj, QString::fromLatin1(kutular[int(h->alan)])};
+        }
     return std::nullopt;
 }
 

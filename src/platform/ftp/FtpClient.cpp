@@ -155,6 +155,22 @@ size_t readFile(char* buffer, size_t size, size_t count, void* user)
 
 } // namespace
 
+namespace {
+
+// The last line of defence: the screens name the field before this is reached.
+bool refused(const Server& server, const QString& path)
+{
+    const UnsafeField f = unsafeField(server, path);
+    if (f == UnsafeField::None)
+        return false;
+    static const char* const names[] = {"", "host", "user", "password", "folder"};
+    qCWarning(kfFtp).noquote() << QStringLiteral("FTP: the %1 holds a line break or NUL; not connected")
+                                      .arg(QLatin1String(names[int(f)]));
+    return true;
+}
+
+} // namespace
+
 std::optional<int> portNumber(const QString& typed)
 {
     bool number = false;
@@ -162,6 +178,24 @@ std::optional<int> portNumber(const QString& typed)
     if (!number || port < 1 || port > 65535)
         return std::nullopt;
     return port;
+}
+
+bool safeValue(const QString& value)
+{
+    return std::none_of(value.cbegin(), value.cend(), [](QChar c) { return c == u'\r' || c == u'\n' || c == u'\0'; });
+}
+
+UnsafeField unsafeField(const Server& server, const QString& folder)
+{
+    if (!safeValue(server.host))
+        return UnsafeField::Host;
+    if (!safeValue(server.user))
+        return UnsafeField::User;
+    if (!safeValue(server.password))
+        return UnsafeField::Password;
+    if (!safeValue(folder))
+        return UnsafeField::Folder;
+    return UnsafeField::None;
 }
 
 QString remotePath(const QString& folder, const QString& name)
@@ -175,6 +209,8 @@ QString remotePath(const QString& folder, const QString& name)
 
 bool testConnection(const Server& server, const QString& folder, const Timeouts& timeouts)
 {
+    if (refused(server, folder))
+        return false;
     bool ok = false;
     offThread([&] {
         Session s(server, timeouts);
@@ -194,6 +230,8 @@ bool testConnection(const Server& server, const QString& folder, const Timeouts&
 bool upload(const Server& server, const std::vector<Upload>& files,
             const std::function<void(int file, qint64 bytes)>& progress, const Timeouts& timeouts)
 {
+    if (std::any_of(files.cbegin(), files.cend(), [&](const Upload& u) { return refused(server, u.remotePath); }))
+        return false;
     // The worker's progress reaches the caller's thread through this object's queue.
     QObject receiver;
     struct Progress {

@@ -45,6 +45,16 @@ std::optional<int> portNumber(const QString& typed);
 // slashes and a folder's trailing slash is not doubled.
 QString remotePath(const QString& folder, const QString& name);
 
+// The first field holding a character the FTP dialogue cannot carry: a CR
+// or LF would end its command early and send the rest of the value as a
+// command of its own, a NUL would cut it. upload() and testConnection()
+// refuse such values before they connect (a remote path counts as Folder);
+// screens name the field from the answer.
+enum class UnsafeField { None, Host, User, Password, Folder };
+UnsafeField unsafeField(const Server& server, const QString& folder = {});
+// True when the value holds no CR, LF or NUL.
+bool safeValue(const QString& value);
+
 // Logs in and changes to `folder` (the login folder when empty), then
 // disconnects. True when all of it worked.
 bool testConnection(const Server& server, const QString& folder, const Timeouts& timeouts = {});

@@ -172,7 +172,7 @@ bool writeXlsx(Report& report, const PageModel& model, const QString& path)
     lxw_row_t satir = 0;
     if (rows && !alanlar.empty()) {
         for (std::size_t s = 0; s < alanlar.size(); ++s)
-            worksheet_write_string(sayfa, 0, lxw_col_t(s), baslikBul(report, *alanlar[s]).toUtf8().constData(), kalin);
+            MetinHucresiYaz(sayfa, 0, lxw_col_t(s), baslikBul(report, *alanlar[s]), kalin);
         const int n = rows->rowCount();
         for (int r = 0; r < n; ++r) {
             rows->seek(r);
@@ -189,7 +189,7 @@ bool writeXlsx(Report& report, const PageModel& model, const QString& path)
                            v.userType() == QMetaType::Double) {
                     worksheet_write_number(sayfa, satir, c, v.toDouble(), nullptr);
                 } else {
-                    worksheet_write_string(sayfa, satir, c, rows->text(alanlar[s]->field).toUtf8().constData(), nullptr);
+                    MetinHucresiYaz(sayfa, satir, c, rows->text(alanlar[s]->field));
                 }
             }
         }
@@ -198,7 +198,7 @@ bool writeXlsx(Report& report, const PageModel& model, const QString& path)
             for (const QString& l : pageLines(model, p)) {
                 const QStringList hucreler = l.split(u'\t');
                 for (int c = 0; c < hucreler.size(); ++c)
-                    worksheet_write_string(sayfa, satir, lxw_col_t(c), hucreler[c].toUtf8().constData(), nullptr);
+                    MetinHucresiYaz(sayfa, satir, lxw_col_t(c), hucreler[c]);
                 ++satir;
             }
     }

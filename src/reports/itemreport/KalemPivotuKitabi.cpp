@@ -15,8 +15,6 @@ struct KitapSilici {
     void operator()(lxw_workbook* k) const { lxw_workbook_free(k); }
 };
 
-QByteArray u8(const QString& s) { return s.toUtf8(); }
-
 } // namespace
 
 void KalemPivotuKitabiYaz(const KalemPivotu& p, const QString& dosya)
@@ -31,7 +29,7 @@ void KalemPivotuKitabiYaz(const KalemPivotu& p, const QString& dosya)
 
     const QStringList basliklar = p.basliklar();
     for (int s = 0; s < basliklar.size(); ++s)
-        worksheet_write_string(sayfa, 0, lxw_col_t(s), u8(basliklar[s]).constData(), kalin);
+        MetinHucresiYaz(sayfa, 0, lxw_col_t(s), basliklar[s], kalin);
     worksheet_set_column(sayfa, 0, 0, 12, nullptr);
     worksheet_set_column(sayfa, 3, 4, 22, nullptr);
     worksheet_set_column(sayfa, 5, 5, 40, nullptr);
@@ -44,8 +42,8 @@ void KalemPivotuKitabiYaz(const KalemPivotu& p, const QString& dosya)
         if (s.tarih.isValid()) TarihHucresiYaz(sayfa, r, 0, s.tarih, bicimler);
         const QString metinler[] = {s.seri, {}, s.eFaturaNo, s.uuid, s.firma, s.vergiNo, s.statu};
         for (int c = 0; c < 7; ++c)
-            if (c != 1 && !metinler[c].isEmpty())
-                worksheet_write_string(sayfa, r, lxw_col_t(c + 1), u8(metinler[c]).constData(), nullptr);
+            if (c != 1)
+                MetinHucresiYaz(sayfa, r, lxw_col_t(c + 1), metinler[c]);
         if (s.no) worksheet_write_number(sayfa, r, 2, double(*s.no), nullptr);
         for (int k = 0; k < p.kodlar.size(); ++k) {
             const auto it = s.tutarlar.constFind(p.kodlar[k]);

@@ -1,0 +1,254 @@
+// Hostile workbooks: parts that inflate to gigabytes (stated honestly or not),
+// a sheet whose few cells spread over millions, and relationships that point
+// out of the package. Each is refused with a message naming the file, and the
+// memory the refusals took is printed and bounded. A large honest book still
+// reads.
+#include "core/address/AdresDosyasi.h"
+#include "core/workbook/CalismaSayfasiOkuyucu.h"
+#include "core/workbook/XlsxOkuyucu.h"
+#include "platform/UserError.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <xlsxwriter.h>
+#include <zip.h>
+
+using namespace kf;
+
+namespace {
+
+constexpr qint64 kMB = 1 << 20;
+
+// A raw deflate stream of `bas`, `bosluk` blanks and `son` in fixed Huffman
+// codes: the blanks go as copies of 258 (13 bits each), so a gigabyte packs
+// into about 6 MB and is made in a moment.
+QByteArray bosluklaSisir(const QByteArray& bas, qint64 bosluk, const QByteArray& son)
+{
+    QByteArray cikti;
+    quint64 biriken = 0;
+    int bit = 0;
+    auto yaz = [&](quint32 deger, int uzunluk) { // bits low first
+        biriken |= quint64(deger) << bit;
+        bit += uzunluk;
+        while (bit >= 8) {
+            cikti.append(char(biriken & 0xFF));
+            biriken >>= 8;
+            bit -= 8;
+        }
+    };
+    auto kod = [&](quint32 deger, int uzunluk) { // Huffman codes high bit first
+        quint32 ters = 0;
+        for (int i = 0; i < uzunluk; ++i)
+            ters |= ((deger >> i) & 1U) << (uzunluk - 1 - i);
+        yaz(ters, uzunluk);
+    };
+    auto harf = [&](char c) { kod(0x30 + quint8(c), 8); }; // ASCII only
+    cikti.reserve(int(bosluk / 150) + 1024);
+    yaz(1, 1); // the last block
+    yaz(1, 2); // fixed codes
+    for (char c : bas)
+        harf(c);
+    if (bosluk > 0) {
+        harf(' ');
+        qint64 kalan = bosluk - 1;
+        for (; kalan >= 258; kalan -= 258) {
+            kod(0xC5, 8); // length 258
+            kod(0, 5);    // distance 1
+        }
+        for (; kalan > 0; --kalan)
+            harf(' ');
+    }
+    for (char c : son)
+        harf(c);
+    kod(0, 7); // end of block
+    if (bit > 0)
+        yaz(0, 8 - bit);
+    return cikti;
+}
+
+struct Parca {
+    const char* ad;
+    QByteArray xml;
+};
+
+// A part packed as the archive stores it, with the size it states.
+struct PaketliParca {
+    const char* ad;
+    QByteArray paket;
+    qint64 beyanEdilen;
+};
+
+void kitapYaz(const QString& dosya, const std::vector<Parca>& parcalar, const std::vector<PaketliParca>& paketliler = {})
+{
+    zipFile zip = zipOpen64(QFile::encodeName(dosya).constData(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    for (const Parca& p : parcalar) {
+        zipOpenNewFileInZip(zip, p.ad, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION);
+        zipWriteInFileInZip(zip, p.xml.constData(), unsigned(p.xml.size()));
+        zipCloseFileInZip(zip);
+    }
+    for (const PaketliParca& p : paketliler) {
+        ASSERT_EQ(zipOpenNewFileInZip2_64(zip, p.ad, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                          Z_DEFAULT_COMPRESSION, 1, 1),
+                  ZIP_OK);
+        zipWriteInFileInZip(zip, p.paket.constData(), unsigned(p.paket.size()));
+        zipCloseFileInZipRaw64(zip, ZPOS64_T(p.beyanEdilen), 0);
+    }
+    zipClose(zip, nullptr);
+}
+
+const QByteArray kKitap = R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )"
+                          R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
+                          R"(<sheets><sheet name="Liste" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+
+QByteArray iliskiler(const QString& sayfaHedefi)
+{
+    return (QStringLiteral(R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+                           R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target=")")
+            + sayfaHedefi + QStringLiteral(R"("/></Relationships>)"))
+        .toUtf8();
+}
+
+const QByteArray kSayfa = R"(<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>REF-1</t></is></c></row>)"
+                          R"(</sheetData></worksheet>)";
+
+// The process's resident memory now and its peak since the last reset, in MB
+// (the peak is reset where the kernel allows it).
+qint64 bellek(const char* alan)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& satir : f.readAll().split('\n'))
+        if (satir.startsWith(alan))
+            return satir.mid(qsizetype(qstrlen(alan))).trimmed().split(' ').first().toLongLong() / 1024;
+    return -1;
+}
+void tepeyiSifirla()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+TEST(XlsxSinirlari, SisenParcalarReddedilirBellekSinirliKalir)
+{
+    QTemporaryDir klasor;
+    const QByteArray bas = "<worksheet><sheetData>";
+    const QByteArray son = "</sheetData></worksheet>";
+    const qint64 gigabayt = 1024 * kMB;
+    const QByteArray sisen = bosluklaSisir(bas, gigabayt, son);
+    const QByteArray sisenMetinler =
+        bosluklaSisir("<sst><si><t>", gigabayt, "</t></si></sst>");
+    const QString ilk = iliskiler(QStringLiteral("worksheets/sheet1.xml"));
+    const struct {
+        const char* ad;
+        std::vector<Parca> parcalar;
+        std::vector<PaketliParca> paketliler;
+    } bombalar[] = {
+        {"sheet.xlsx", {{"xl/workbook.xml", kKitap}}, {{"xl/worksheets/sheet1.xml", sisen, bas.size() + gigabayt + son.size()}}},
+        {"strings.xlsx", {{"xl/workbook.xml", kKitap}, {"xl/worksheets/sheet1.xml", kSayfa}},
+         {{"xl/sharedStrings.xml", sisenMetinler, gigabayt + 27}}},
+        // The stated size passes; what the part really inflates to is caught while it is read.
+        {"lying.xlsx", {{"xl/workbook.xml", kKitap}}, {{"xl/worksheets/sheet1.xml", sisen, 40 * kMB}}},
+    };
+    for (const auto& b : bombalar)
+        kitapYaz(klasor.filePath(QString::fromLatin1(b.ad)), b.parcalar, b.paketliler);
+    EXPECT_LT(QFile(klasor.filePath(QStringLiteral("sheet.xlsx"))).size(), 8 * kMB);
+
+    const qint64 once = bellek("VmRSS:");
+    tepeyiSifirla();
+    for (const auto& b : bombalar) {
+        SCOPED_TRACE(b.ad);
+        const QString dosya = klasor.filePath(QString::fromLatin1(b.ad));
+        SayfaOkumaHatasi hata = SayfaOkumaHatasi::Okunamadi;
+        EXPECT_FALSE(XlsxOku(dosya, &hata).has_value());
+        try {
+            AdresDosyasiOku(dosya);
+            ADD_FAILURE() << "read";
+        } catch (const UserError& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("HATA: ") + QString::fromLatin1(b.ad) + u' '))
+                << e.message().toStdString();
+        }
+        EXPECT_EQ(hata, SayfaOkumaHatasi::SinirAsildi);
+    }
+    const qint64 tepe = bellek("VmHWM:");
+    std::cout << "Peak memory while refusing the 1 GB parts: " << tepe << " MB (" << once << " MB before, "
+              << tepe - once << " MB more)" << std::endl;
+    EXPECT_LT(tepe - once, 40);
+}
+
+// A handful of cells far to the right and far down would make millions of
+// empty ones before them.
+TEST(XlsxSinirlari, YayilanSayfaReddedilir)
+{
+    QTemporaryDir klasor;
+    QByteArray sayfa = "<worksheet><sheetData>";
+    for (int r = 1; r <= 200; ++r)
+        sayfa += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"XFD" + QByteArray::number(r)
+               + "\" t=\"inlineStr\"><is><t>x</t></is></c></row>";
+    sayfa += "</sheetData></worksheet>";
+    const QString genis = klasor.filePath(QStringLiteral("genis.xlsx"));
+    kitapYaz(genis, {{"xl/workbook.xml", kKitap}, {"xl/worksheets/sheet1.xml", sayfa}});
+    SayfaOkumaHatasi hata = SayfaOkumaHatasi::Okunamadi;
+    EXPECT_FALSE(CalismaSayfasiOku(genis, &hata).has_value());
+    EXPECT_EQ(hata, SayfaOkumaHatasi::SinirAsildi);
+    EXPECT_EQ(CalismaSayfasiHatasi(genis, hata).left(20), QStringLiteral("HATA: genis.xlsx oku"));
+
+    // A large honest book still reads: 40 000 addresses, 13 columns each.
+    const QString buyuk = klasor.filePath(QStringLiteral("buyuk.xlsx"));
+    lxw_workbook* k = workbook_new(buyuk.toUtf8().constData());
+    lxw_worksheet* s = workbook_add_worksheet(k, "Adresler");
+    for (int r = 0; r < 40000; ++r)
+        for (int c = 0; c < 13; ++c)
+            worksheet_write_string(s, lxw_row_t(r), lxw_col_t(c), c == 0 ? QByteArray("REF-" + QByteArray::number(r)).constData()
+                                                                          : "ÇAĞDAŞ DIŞ TİCARET A.Ş.",
+                                   nullptr);
+    workbook_close(k);
+    const auto okunan = CalismaSayfasiOku(buyuk);
+    ASSERT_TRUE(okunan.has_value());
+    EXPECT_EQ(okunan->satirSayisi(), 40000);
+    EXPECT_EQ(okunan->hucre(40000, 1), QStringLiteral("REF-39999"));
+    EXPECT_EQ(okunan->hucre(40000, 13), QStringLiteral("ÇAĞDAŞ DIŞ TİCARET A.Ş."));
+}
+
+// Parts are looked up in the archive only; a relationship that climbs out of
+// the package refuses the book, even when a sheet lies at that place on disk.
+TEST(XlsxSinirlari, PaketDisinaCikanYolReddedilir)
+{
+    QTemporaryDir klasor;
+    QFile disari(klasor.filePath(QStringLiteral("disari.xml")));
+    ASSERT_TRUE(disari.open(QIODevice::WriteOnly));
+    disari.write(kSayfa);
+    disari.close();
+    const QString kok = QStringLiteral("../../../../../../../../../../..") + klasor.path();
+    const struct {
+        const char* ad;
+        QString hedef;
+        bool okunur;
+    } durumlar[] = {
+        {"icerde.xlsx", QStringLiteral("worksheets/sheet1.xml"), true},
+        // Up from xl/ and down again stays in the package.
+        {"donen.xlsx", QStringLiteral("../xl/worksheets/sheet1.xml"), true},
+        {"disari.xlsx", kok + QStringLiteral("/disari.xml"), false},
+        {"kokten.xlsx", QStringLiteral("/../disari.xml"), false},
+        {"ust.xlsx", QStringLiteral("../../xl/worksheets/sheet1.xml"), false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString dosya = klasor.filePath(QString::fromLatin1(d.ad));
+        kitapYaz(dosya, {{"xl/workbook.xml", kKitap},
+                         {"xl/_rels/workbook.xml.rels", iliskiler(d.hedef)},
+                         {"xl/worksheets/sheet1.xml", kSayfa},
+                         // Where a reader that does not clean paths would look.
+                         {"xl/../../xl/worksheets/sheet1.xml", kSayfa}});
+        const auto s = XlsxOku(dosya);
+        EXPECT_EQ(s.has_value(), d.okunur);
+        if (s)
+            EXPECT_EQ(s->hucre(1, 1), QStringLiteral("REF-1"));
+    }
+}
+
+} // namespace
