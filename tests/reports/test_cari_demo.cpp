@@ -72,9 +72,11 @@ Money KapanisBakiyesi(Connection& c, const CariDonem& d)
 {
     Money bakiye = CariDevirHesapla(c, d).bakiye();
     CariHareketYaz(c, 1, d);
-    QSqlQuery q = c.query(QStringLiteral("SELECT FTBORC, FTALACAK FROM FTCARIHAREKET WHERE FTUSERID = 1"));
-    while (q.next())
-        bakiye += c.dialect().readMoney(q.value(0)).value_or(Money()) - c.dialect().readMoney(q.value(1)).value_or(Money());
+    {
+        QSqlQuery q = c.query(QStringLiteral("SELECT FTBORC, FTALACAK FROM FTCARIHAREKET WHERE FTUSERID = 1"));
+        while (q.next())
+            bakiye += c.dialect().readMoney(q.value(0)).value_or(Money()) - c.dialect().readMoney(q.value(1)).value_or(Money());
+    }
     CariHareketSil(c, 1);
     return bakiye;
 }
