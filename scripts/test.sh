@@ -1,9 +1,45 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through ctest.
+# Installs what is missing, builds, and runs every test through ctest. Ends
+# with the test cases that did not run and their reasons, and fails when one
+# of them is not in tests/skips.txt (a skip is never read as a pass).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
+allowed=$(grep -v -e '^#' -e '^[[:space:]]*$' tests/skips.txt || true)
 cd "$BUILD_DIR"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+# Each program that skipped a case leaves its lines here (tests/support/SkipReport.h).
+rm -rf test-skips
+set +e
+ctest --output-on-failure -j "$(nproc)" --timeout 600 2>&1 | tee ctest-output.txt
+status=${PIPESTATUS[0]}
+set -e
+
+echo
+echo "Test cases that did not run (test entry, case: reason):"
+skipped=$(cat test-skips/* 2>/dev/null | sort -u || true)
+[ -n "$skipped" ] || echo "  none"
+unlisted=0
+while IFS= read -r line; do
+  [ -n "$line" ] || continue
+  if grep -qxF -e "$line" <<<"$allowed"; then
+    echo "  $line"
+  else
+    echo "  $line    <-- NOT LISTED in tests/skips.txt"
+    unlisted=$((unlisted + 1))
+  fi
+done <<<"$skipped"
+# An entry ctest saw skip must have said which case and why.
+for entry in $(sed -nE 's/^[[:space:]]*[0-9]+ - ([^ ]+) \(Skipped\)$/\1/p' ctest-output.txt); do
+  if [ ! -s "test-skips/$entry" ]; then
+    echo "  $entry: skipped without naming its case    <-- NOT LISTED in tests/skips.txt"
+    unlisted=$((unlisted + 1))
+  fi
+done
+if ((unlisted)); then
+  echo "FAILED: $unlisted skip(s) not listed in tests/skips.txt. A case that skips because something" \
+       "scripts/install-deps.sh installs is missing is a failure: install it." >&2
+  status=1
+fi
+exit "$status"

@@ -98,20 +98,23 @@ void Transaction::end(bool commit)
     TransactionState& s = m_c.m_transaction;
     if (!commit)
         runUndo();
-    s.undo.clear();
+    // A failed commit is rolled back next: its undo is kept for that until
+    // the commit has worked.
     if (m_manual) {
         QSqlQuery q(m_c.db());
         const QString sql = commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK");
-        // A failed commit is rolled back next, which gives the turn up.
+        // The rollback that follows a failed commit gives the turn up.
         if (!q.exec(sql) && commit)
             throw DbError(sqlErrorText(q.lastError()), sql);
         m_c.endWriting();
+        s.undo.clear();
         return;
     }
     if (commit ? !m_c.db().commit() : !m_c.db().rollback()) {
         if (commit)
             throw DbError(sqlErrorText(m_c.db().lastError()), QStringLiteral("COMMIT"));
     }
+    s.undo.clear();
 }
 
 void Transaction::runUndo()

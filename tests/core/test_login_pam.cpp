@@ -1,3 +1,4 @@
+#include "GeciciHesap.h"
 #include "SchemaTestDb.h"
 #include "core/DM1.h"
 #include "core/helpers/MetinYardimcilari.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -25,34 +25,21 @@ using namespace kf;
 
 namespace {
 
-bool calistir(const QString& program, const QStringList& args, const QByteArray& girdi = {})
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted())
-        return false;
-    p.write(girdi);
-    p.closeWriteChannel();
-    return p.waitForFinished() && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
 // A throw-away local account and a PAM service of its own that checks it with
 // pam_unix (without the failure delay). Needs root.
 class PamLogonTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (geteuid() != 0)
+        if (!test::rootOlarak())
             GTEST_SKIP() << "a real PAM check needs root to create an account and a PAM service";
-        const QString pid = QString::number(getpid());
         // An "i" in the name: the login turns it into "İ" as it is typed.
-        hesap_ = QStringLiteral("kfi") + pid;
-        servis_ = QStringLiteral("kelvofatura-test-") + pid;
+        hesap = std::make_unique<test::GeciciHesap>(QStringLiteral("kfi"));
+        ASSERT_TRUE(hesap->hata.isEmpty()) << hesap->hata.toStdString();
+        hesap_ = hesap->ad;
+        ASSERT_TRUE(hesap->sifreVer(QStringLiteral("Dogru.Sifre1")));
+        servis_ = QStringLiteral("kelvofatura-test-") + QString::number(getpid());
         servisDosyasi_ = QStringLiteral("/etc/pam.d/") + servis_;
-        ASSERT_TRUE(calistir(QStringLiteral("useradd"), {QStringLiteral("-M"), QStringLiteral("-s"),
-                                                         QStringLiteral("/usr/sbin/nologin"), hesap_}));
-        kullaniciVar_ = true;
-        ASSERT_TRUE(calistir(QStringLiteral("chpasswd"), {}, (hesap_ + QStringLiteral(":Dogru.Sifre1\n")).toUtf8()));
         QFile f(servisDosyasi_);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("auth    required pam_unix.so nodelay\n"
@@ -63,13 +50,11 @@ protected:
     {
         if (!servisDosyasi_.isEmpty())
             QFile::remove(servisDosyasi_);
-        if (kullaniciVar_)
-            calistir(QStringLiteral("userdel"), {hesap_});
         QFile::remove(LoginAyarlari::ayarDosyasi());
     }
 
+    std::unique_ptr<test::GeciciHesap> hesap;
     QString hesap_, servis_, servisDosyasi_;
-    bool kullaniciVar_ = false;
 };
 
 } // namespace

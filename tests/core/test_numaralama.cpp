@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
+#include <functional>
+#include <optional>
 #include <QTemporaryDir>
 
 #include "core/numbering/Numaralama.h"
@@ -329,6 +332,84 @@ TEST_F(Numaralama, MakbuzNumaralari)
     EXPECT_TRUE(TahsilMakbuzuNoAlKaydet(*c, [](const QString&, int n) { EXPECT_EQ(n, 10); }));
     EXPECT_EQ(sayi(u"SELECT FTTEDIYEMAKBUZUBASLANGICNO FROM FTSABIT"_qs), 10);
     EXPECT_EQ(sayi(u"SELECT FTTAHSILMAKBUZUBASLANGICNO FROM FTSABIT"_qs), 11);
+}
+
+// A counter set back in the settings over stored documents (a new year begun
+// with the same series, a typing slip) goes on after them: no pool hands out a
+// number a stored document holds, and the save moves the counter past it.
+TEST_F(Numaralama, GeriAlinanSayacSaklananNumaralariAtlar)
+{
+    auto ekle = [&](const QString& sql, int n, int yil) {
+        c->exec(sql, {{u"N"_qs, n}, {u"T"_qs, c->dialect().bindDateTime(QDateTime(QDate(yil, 3, 1), QTime(0, 0)))}});
+    };
+    const QString dekont = u"INSERT INTO FTDEKONT (FTDSIRANO, FTDTARIH) VALUES (:N, :T)"_qs;
+    const QString tahsil = u"INSERT INTO FTTAHSILMAKBUZU (FTTAHSILMAKBUZUSERINO, FTTAHSILMAKBUZUSIRANO, "
+                           "FTTAHSILMAKBUZUTARIHI) VALUES ('T', :N, :T)"_qs;
+    const QString tediye = u"INSERT INTO FTTEDIYEMAKBUZU (FTTEDIYEMAKBUZUSERINO, FTTEDIYEMAKBUZUSIRANO, "
+                           "FTTEDIYEMAKBUZUTARIHI) VALUES ('Y', :N, :T)"_qs;
+    for (int n = 1; n <= 8; ++n) {
+        ekle(dekont, n, 2024);
+        ekle(tahsil, n, 2024);
+        ekle(tediye, n, 2024);
+        faturaEkle(*c, 0, u"A"_qs, n, 2024);
+    }
+    // A gap at 10, and stored numbers that hold nothing of the pool's.
+    for (int n : {9, 11}) {
+        ekle(dekont, n, 2024);
+        faturaEkle(*c, 0, u"A"_qs, n, 2024);
+    }
+    ekle(tahsil, 9, 2023); // another year: the receipt's number is still taken
+    ekle(tediye, 9, 2023);
+    ekle(dekont, 10, 2023);              // another year: free for 2024
+    faturaEkle(*c, 0, u"A"_qs, 10, 2023);
+    faturaEkle(*c, 1, u"A"_qs, 10, 2024); // an e-Fatura of the same series and number
+    c->exec(u"INSERT INTO FTTAHSILMAKBUZU (FTTAHSILMAKBUZUSERINO, FTTAHSILMAKBUZUSIRANO) VALUES ('U', 10)"_qs);
+    c->exec(u"INSERT INTO FTTAHSILMAKBUZU (FTTAHSILTURU) VALUES (1)"_qs); // a bank transfer has no number
+    sabit(u"FTTAHSILMAKBUZUSERINO"_qs, u"T"_qs);
+    sabit(u"FTTEDIYEMAKBUZUSERINO"_qs, u"Y"_qs);
+
+    struct Havuz {
+        const char* ad;
+        const char* sayac;
+        std::function<int()> oner;                           // the number proposed
+        std::function<std::optional<AlinanNo>()> kaydet;     // the save's number
+        int beklenen;
+    };
+    const Havuz havuzlar[] = {
+        {"dekont", "FTDEKONTBASLANGICNO", [&] { return DekontSiraNoGetir(*c, QDate(2024, 12, 1)); },
+         [&] { return DekontNoAlKaydet(*c, QDate(2024, 12, 1), [](const QString&, int) {}); }, 10},
+        {"tahsil makbuzu", "FTTAHSILMAKBUZUBASLANGICNO",
+         [&] { QString s; int n = 0; TahsilMakbuzuSeriNoGetir(*c, s, n); return n; },
+         [&] { return TahsilMakbuzuNoAlKaydet(*c, [](const QString&, int) {}); }, 10},
+        {"tediye makbuzu", "FTTEDIYEMAKBUZUBASLANGICNO",
+         [&] { QString s; int n = 0; TediyeMakbuzuSeriNoGetir(*c, s, n); return n; },
+         [&] { return TediyeMakbuzuNoAlKaydet(*c, [](const QString&, int) {}); }, 10},
+        {"kağıt fatura", "FTFATURABASLANGICNO",
+         [&] { QString s; int n = 0; SiradakiFaturaNo(*c, 0, 2024, s, n); return n; },
+         [&] { return FaturaNoAlKaydet(*c, 0, 2024, [](const QString&, int) {}); }, 10},
+    };
+    for (const Havuz& h : havuzlar) {
+        SCOPED_TRACE(h.ad);
+        for (int geri : {5, 1}) {
+            sabit(QString::fromLatin1(h.sayac), geri);
+            EXPECT_EQ(h.oner(), h.beklenen) << geri;
+        }
+        const auto alinan = h.kaydet();
+        ASSERT_TRUE(alinan);
+        EXPECT_EQ(alinan->no, h.beklenen);
+        EXPECT_EQ(sayi(u"SELECT %1 FROM FTSABIT"_qs.arg(QString::fromLatin1(h.sayac))), h.beklenen + 1);
+        // A counter ahead of every stored number is taken as it stands.
+        sabit(QString::fromLatin1(h.sayac), 40);
+        EXPECT_EQ(h.oner(), 40);
+    }
+
+    // The local pool file of a workstation is set back the same way.
+    sabit(u"FTFATURANOTIPI"_qs, 1);
+    yerelDosya("A\r\n3\r\n");
+    QString seri;
+    int no = 0;
+    ASSERT_TRUE(SiradakiFaturaNo(*c, 0, 2024, seri, no));
+    EXPECT_EQ(no, 10);
 }
 
 TEST_F(Numaralama, VirmanNumaralari)

@@ -529,7 +529,7 @@ TEST_F(SqlServerPath, ReceiptsVouchersAndTransfers)
         s.edit();
         s.field(QString::fromLatin1(t->satirTutar)).setMoney(Money::fromRaw(12345600));
         s.post();
-        b.field(QString::fromLatin1(t->toplam)).setMoney(SatirToplami(s, QString::fromLatin1(t->satirTutar)));
+        b.field(QString::fromLatin1(t->toplam)).setMoney(s.field(QString::fromLatin1(t->satirTutar)).asMoney());
         b.post();
         EXPECT_EQ(c().scalar(QStringLiteral("SELECT %1 FROM %2").arg(QString::fromLatin1(t->toplam),
                                                                     QString::fromLatin1(t->tablo)))

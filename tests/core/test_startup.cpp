@@ -6,8 +6,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QStandardPaths>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "GeciciHesap.h"
 #include "SchemaTestDb.h"
 #include "core/DM1.h"
 #include "core/schema/KelvoTablolari.h"
@@ -61,6 +63,38 @@ protected:
         dm = std::make_unique<TDM1>();
         DM1 = dm.get();
         return DataModuleCreate(*dm, ortam);
+    }
+
+    // The start-up as an office user runs it. Root writes read-only files:
+    // under root, a throw-away account runs it, owning the scratch world and
+    // reading its configuration and data folders from there.
+    std::optional<BaslangicSonucu> siradanKullaniciOlarak()
+    {
+        if (!test::rootOlarak())
+            return calistir();
+        test::GeciciHesap hesap(QStringLiteral("kfro"));
+        if (!hesap.hata.isEmpty()) {
+            ADD_FAILURE() << hesap.hata.toStdString();
+            return std::nullopt;
+        }
+        const QByteArray eskiAyar = qgetenv("XDG_CONFIG_HOME"), eskiVeri = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("ayar")).toUtf8());
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("veri")).toUtf8());
+        ayarYaz(QStringLiteral("SQLITE"), QString(), dbYolu);
+        std::optional<BaslangicSonucu> sonuc;
+        if (!hesap.sahiplen(dir.path())) {
+            ADD_FAILURE() << "could not give " << dir.path().toStdString() << " to " << hesap.ad.toStdString();
+        } else {
+            test::HesapKimligi olarak(hesap);
+            if (olarak.gecti)
+                sonuc = calistir();
+            else
+                ADD_FAILURE() << "could not take the rights of " << hesap.ad.toStdString();
+        }
+        dm.reset(); // its connection was opened with the account's rights
+        qputenv("XDG_CONFIG_HOME", eskiAyar);
+        qputenv("XDG_DATA_HOME", eskiVeri);
+        return sonuc;
     }
 
     QString hatalar() const { return mesajlar.shown().filter(QStringLiteral("HATA")).join(u'\n'); }
@@ -261,14 +295,13 @@ TEST_F(Baslangic, CorruptOrReadOnlyDatabaseIsNotWritten)
     EXPECT_EQ(f.readAll(), cop);
     f.close();
 
-    if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
     QFile::remove(dbYolu);
     {
         auto c = test::openTempSqlite(dir, QStringLiteral("kf.db"));
     }
     QFile::setPermissions(dbYolu, QFileDevice::ReadOwner);
     mesajlar.clear();
-    EXPECT_EQ(calistir(), BaslangicSonucu::ProgramBitsin);
+    EXPECT_EQ(siradanKullaniciOlarak(), BaslangicSonucu::ProgramBitsin);
     EXPECT_TRUE(hatalar().contains(QStringLiteral("salt okunur"))) << hatalar().toStdString();
 }
 

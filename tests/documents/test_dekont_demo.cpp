@@ -6,9 +6,10 @@
 
 #include "core/DM1.h"
 #include "documents/debitnote/TfrmDekont.h"
-#include "documents/debitnote/rules/DekontToplami.h"
+#include "documents/debitnote/rules/DekontKaydet.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/DocumentWrite.h"
 #include "platform/ui/Messages.h"
 
 #include <QApplication>
@@ -43,7 +44,9 @@ TEST(DekontDemo, EveryLayoutFitsTheScreenOnTheLatestNote)
         EXPECT_LE(f.width(), 1024) << tur;
         EXPECT_LE(f.frameGeometry().height(), 768) << tur;
         // The stored total is the screen's: unpaid amounts and VAT.
-        EXPECT_EQ(liste.field(QStringLiteral("FTDTOPLAMTUTAR")).asMoney(), DekontToplami(f.Detay())) << tur;
+        EXPECT_EQ(liste.field(QStringLiteral("FTDTOPLAMTUTAR")).asMoney(),
+                  DocumentWrite(ofis.db(), kDekontBelgesi, liste).storedLines().total)
+            << tur;
         EXPECT_GT(f.Detay().recordCount(), 0);
         EXPECT_TRUE(f.grab().save(klasor + QStringLiteral("/TfrmDekont-%1.png").arg(tur))) << tur;
         f.reject();

@@ -305,6 +305,37 @@ TEST_F(DekontDetayEkrani, SaveAsksAboutTheSameDocumentOnAnotherNote)
     EXPECT_TRUE(f->Dekont().isEditing());
 }
 
+// A line whose amount would take the note's total past what an amount holds
+// is refused with the overflow message; neither the line nor anything else
+// is stored, and the window keeps the amount for correction.
+TEST_F(DekontDetayEkrani, ALineThatOverflowsTheTotalIsRefusedWhole)
+{
+    notuAc({{"FTDTOPLAMTUTAR", "840000000000000.00"}});
+    for (int i = 0; i < 7; ++i)
+        satirEkle(dekontId, QStringLiteral("KALEM %1").arg(i), QStringLiteral("120000000000000.00"));
+    dm().AQDekontDetay->refresh();
+    auto f = satir(true);
+    f->Detay().field("FTBELGEADI").setString(QStringLiteral("KALEM 8"));
+    f->Detay().field("FTTUTAR").setMoney(para("120000000000000.00"));
+    EXPECT_FALSE(f->Kaydet());
+    EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("HATA: Hesaplanan değer tutar alanlarının sınırını aşıyor!"));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FTDEKONTDETAIL WHERE FTDEKONTID = %1").arg(dekontId)), 7);
+    EXPECT_EQ(para(test::DekontEkraniTest::deger(
+                       QStringLiteral("SELECT FTDTOPLAMTUTAR FROM FTDEKONT WHERE FTDEKONTID = %1").arg(dekontId))
+                       .toString()
+                       .toLatin1()
+                       .constData()),
+              para("840000000000000.00"));
+    EXPECT_TRUE(test::DekontEkraniTest::deger(
+                    QStringLiteral("SELECT FTDGUNCELLEYEN FROM FTDEKONT WHERE FTDEKONTID = %1").arg(dekontId))
+                    .isNull());
+    EXPECT_EQ(f->Detay().state(), Dataset::State::Insert);
+    EXPECT_EQ(f->Detay().field("FTTUTAR").asMoney(), para("120000000000000.00"));
+    EXPECT_EQ(f->Dekont().field("FTDTOPLAMTUTAR").asMoney(), para("840000000000000.00"));
+    f->reject();
+    EXPECT_EQ(f->Detay().recordCount(), 7);
+}
+
 class GiderPusulasiAktarimi : public test::DekontEkraniTest {
 protected:
     qint64 dosyaId = 0;

@@ -4,6 +4,8 @@
 #include "DekontEkraniTestDb.h"
 
 #include "documents/debitnote/DekontKomutlari.h"
+#include "documents/debitnote/rules/DekontKaydet.h"
+#include "documents/shared/BelgeYazimi.h"
 #include "platform/ui/CommandTable.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -41,7 +43,8 @@ protected:
     }
 };
 
-// A line window that appends or edits the current line with the values it is given.
+// A line window that appends or edits the current line with the values it is
+// given and stores it as the line window does, with the note's total.
 struct SatirPenceresi {
     TDM1& dm;
     QString ad = QStringLiteral("ARDİYE");
@@ -59,7 +62,7 @@ struct SatirPenceresi {
                                  }
                                  d.field(QStringLiteral("FTBELGEADI")).setString(ad);
                                  d.field(QStringLiteral("FTTUTAR")).setValue(tutar);
-                                 d.post();
+                                 BelgeYazimi(dm, kDekontBelgesi, *dm.AQDekont, LastUpdate::Always).run([&] { d.post(); });
                                  return 1;
                              }};
 };

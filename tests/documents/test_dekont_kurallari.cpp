@@ -8,6 +8,7 @@
 #include "documents/debitnote/rules/DekontKaydet.h"
 #include "documents/debitnote/rules/DekontToplami.h"
 #include "documents/debitnote/rules/YeniDekont.h"
+#include "platform/DocumentWrite.h"
 #include "platform/UserError.h"
 
 #include <QSet>
@@ -47,11 +48,13 @@ protected:
     int havuz() { return deger(QStringLiteral("SELECT FTDEKONTBASLANGICNO FROM FTSABIT")).toInt(); }
 };
 
+// The stored total as every action of the screen writes it: amount and VAT
+// of the unpaid lines as stored, to the cent.
 TEST_F(DekontKurallari, TotalAddsAmountAndVatOfUnpaidLinesRoundedHalfToEven)
 {
     struct Satir { const char* tutar; const char* kdv; bool odenmis; };
     // `duzenlenen`: the last line's amount as the edit buffer holds it, with
-    // more places than a stored line keeps (the database would round it).
+    // more places than a stored line keeps; the action stores it rounded.
     struct Durum { const char* ad; std::vector<Satir> satirlar; const char* duzenlenen; const char* toplam; };
     const Durum durumlar[] = {
         {"paid line left out, empty VAT is 0", {{"100.00", "18.00", false}, {"50.00", nullptr, true}}, nullptr, "118.00"},
@@ -62,21 +65,28 @@ TEST_F(DekontKurallari, TotalAddsAmountAndVatOfUnpaidLinesRoundedHalfToEven)
         {"half up to even", {{"1.00", nullptr, false}}, "0.135", "0.14"},
     };
     for (const Durum& d : durumlar) {
-        const qint64 id = dekontEkle();
+        const qint64 id = dekontEkle({{"FTDTOPLAMTUTAR", "999.00"}});
         for (const Satir& s : d.satirlar)
             satirEkle(id, QStringLiteral("X"), s.tutar ? QVariant(QString::fromLatin1(s.tutar)) : QVariant(),
                       s.kdv ? QVariant(QString::fromLatin1(s.kdv)) : QVariant(), s.odenmis);
         Dataset& detay = satirlar(id);
-        detay.last();
-        if (d.duzenlenen) {
+        listeyiAc(id);
+        DocumentWrite(db(), kDekontBelgesi, *dm().AQDekont).run([&] {
+            if (!d.duzenlenen)
+                return;
+            detay.last();
             detay.edit();
             detay.field(QStringLiteral("FTTUTAR")).setMoney(para(d.duzenlenen));
-        }
-        EXPECT_EQ(DekontToplami(detay), para(d.toplam)) << d.ad;
-        // The list keeps its place.
-        EXPECT_EQ(detay.recNo(), detay.recordCount() - 1) << d.ad;
-        if (detay.isEditing())
-            detay.cancel();
+            DekontSatiriniYuvarla(detay);
+            detay.post();
+        });
+        EXPECT_EQ(para(deger(QStringLiteral("SELECT FTDTOPLAMTUTAR FROM FTDEKONT WHERE FTDEKONTID = %1").arg(id))
+                           .toString()
+                           .toLatin1()
+                           .constData()),
+                  para(d.toplam))
+            << d.ad;
+        dm().AQDekont->cancel();
     }
 }
 

@@ -195,6 +195,9 @@ TEST_F(TahsilMakbuzu, FirstSaveTakesThePoolNumberAndAddsOneLine)
     const Durum durumlar[] = {{0, 10, 10, 11}, {3, 10, 10, 11}, {1, 10, QVariant(), 10}, {2, 10, QVariant(), 10}};
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.tur);
+        // Each case on its own: the pool skips numbers already stored.
+        db().exec(QStringLiteral("DELETE FROM FTTAHSILMAKBUZUDETAIL"));
+        db().exec(QStringLiteral("DELETE FROM FTTAHSILMAKBUZU"));
         db().exec(QStringLiteral("UPDATE FTSABIT SET FTTAHSILMAKBUZUBASLANGICNO = %1").arg(d.havuzOnce));
         auto f = yeni();
         tikla(*f, "RadioGroupTurGrubu", d.tur);

@@ -59,6 +59,9 @@ TEST_F(TediyeMakbuzu, FirstSaveNumbersFromThePoolWithAnEmptyFirstLine)
                               {"pool moved on since opening", 20, nullptr, 35}};
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
+        // Each case on its own: the pool skips numbers already stored.
+        db().exec(QStringLiteral("DELETE FROM FTTEDIYEMAKBUZUDETAIL"));
+        db().exec(QStringLiteral("DELETE FROM FTTEDIYEMAKBUZU"));
         db().exec(QStringLiteral("UPDATE FTSABIT SET FTTEDIYEMAKBUZUBASLANGICNO = %1").arg(d.havuz));
         auto f = ac(true);
         EXPECT_EQ(m().field("FTTEDIYEMAKBUZUSIRANO").asInteger(), d.havuz);

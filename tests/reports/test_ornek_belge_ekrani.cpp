@@ -11,6 +11,7 @@
 #include "reports/engine/PreviewWindow.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -127,6 +128,38 @@ TEST_F(OrnekBelgeEkraniTest, SideRowsAddedThroughTheirEditorAndDeletedAfterTheQu
     mesajlar.expectQuestion(QStringLiteral("Proje kodu silinecek mi?"), true);
     tikla(e, "BtnProjeSil");
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM FTDPROJEKODU")).toInt(), 0);
+}
+
+// A new document takes its number as it is stored, with the pool's advance;
+// a line and the total it makes go together, and a line the database refuses
+// leaves both as they were.
+TEST_F(OrnekBelgeEkraniTest, NumberedSaveAndALineAreEachOneAction)
+{
+    if (deger(QStringLiteral("SELECT COUNT(*) FROM FTSABIT")).toInt() == 0)
+        db().exec(QStringLiteral("INSERT INTO FTSABIT (FTDEKONTBASLANGICNO) VALUES (1)"));
+    db().exec(QStringLiteral("UPDATE FTSABIT SET FTDEKONTBASLANGICNO = 7"));
+    db().exec(QStringLiteral("UPDATE FTDEKONT SET FTDTARIH = :T"),
+              {{QStringLiteral("T"), QDateTime(QDate::currentDate(), QTime(0, 0))}});
+    test::OrnekBelgeEkrani e(dm(), 0);
+    e.show();
+    yaz(alan(e, "FTDADI"), QStringLiteral("YENI"));
+    tikla(e, "BitBtnKaydet");
+    EXPECT_EQ(deger(QStringLiteral("SELECT FTDSIRANO FROM FTDEKONT WHERE FTDADI = 'YENI'")).toInt(), 8);
+    EXPECT_EQ(deger(QStringLiteral("SELECT FTDEKONTBASLANGICNO FROM FTSABIT")).toInt(), 9);
+    EXPECT_EQ(alan(e, "FTDSIRANO")->text(), QStringLiteral("8"));
+
+    ASSERT_TRUE(e.SatirKaydet(QStringLiteral("ARDİYE"), *Money::parse(u"12.50")));
+    const QString toplam = QStringLiteral("SELECT FTDTOPLAMTUTAR FROM FTDEKONT WHERE FTDADI = 'YENI'");
+    EXPECT_EQ(db().dialect().readMoney(deger(toplam)), Money::parse(u"12.50"));
+    EXPECT_EQ(alan(e, "FTDTOPLAMTUTAR")->text(), QStringLiteral("12,50"));
+
+    db().exec(QStringLiteral("CREATE TRIGGER KILIT BEFORE UPDATE ON FTDEKONT BEGIN SELECT RAISE(ABORT, 'kilitli'); END"));
+    EXPECT_FALSE(e.SatirKaydet(QStringLiteral("NAVLUN"), *Money::parse(u"5.00")));
+    db().exec(QStringLiteral("DROP TRIGGER KILIT"));
+    EXPECT_TRUE(mesajlar.shown().last().startsWith(QLatin1String("HATA: ")));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM FTDEKONTDETAIL")).toInt(), 1);
+    EXPECT_EQ(db().dialect().readMoney(deger(toplam)), Money::parse(u"12.50"));
+    EXPECT_EQ(alan(e, "FTDTOPLAMTUTAR")->text(), QStringLiteral("12,50"));
 }
 
 TEST_F(OrnekBelgeEkraniTest, PreviewSavesFirstAndPrintsTheStoredDocument)

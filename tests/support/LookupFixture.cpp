@@ -23,14 +23,7 @@ void LookupFixture::TearDown()
 
 qint64 LookupFixture::ekle(const QString& tablo, const QVariantMap& degerler)
 {
-    QStringList kolonlar, yerler;
-    for (auto it = degerler.cbegin(); it != degerler.cend(); ++it) {
-        kolonlar << it.key();
-        yerler << u':' + it.key();
-    }
-    return db().insert(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(tablo, kolonlar.join(u','), yerler.join(u',')),
-                       degerler);
+    return kayitEkle(db(), tablo, degerler);
 }
 
 qint64 LookupFixture::sayi(const QString& sql, const QVariantMap& params)

@@ -10,7 +10,9 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sqlite3.h>
+#include <vector>
 
 #include "TsqlEmulator.h"
 #include "platform/WriteQueue.h"
@@ -175,6 +177,14 @@ private:
             server.record(s);
             setLastError(QSqlError(kBusy, kBusy, QSqlError::TransactionError));
             return false;
+        }
+        if (server.intercept) {
+            s.error = server.intercept(s);
+            if (!s.error.isEmpty()) {
+                server.record(s);
+                setLastError(QSqlError(s.error, s.error, QSqlError::TransactionError));
+                return false;
+            }
         }
         server.record(s);
         if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -346,6 +356,8 @@ protected:
         s.text = QStringLiteral("SELECT @@IDENTITY");
         s.transaction = m_driver->transaction;
         m_driver->refuseWhileBusy(s, this);
+        if (RecordingServer::instance().intercept)
+            RecordingServer::instance().intercept(s); // asked, though this read cannot fail
         RecordingServer::instance().record(s);
         return qlonglong(sqlite3_last_insert_rowid(m_driver->m_db));
     }
@@ -357,6 +369,7 @@ protected:
             return false;
         }
         ++m_set;
+        m_types.clear();
         setAt(QSql::BeforeFirstRow);
         return true;
     }
@@ -369,6 +382,7 @@ private:
         release();
         m_batch = {};
         m_set = 0;
+        m_types.clear();
         setActive(false);
         setAt(QSql::BeforeFirstRow);
         RecordedStatement s;
@@ -379,6 +393,14 @@ private:
             RecordingServer::instance().record(s);
             setLastError(QSqlError(QStringLiteral("Unable to execute statement"), kBusy, QSqlError::StatementError));
             return false;
+        }
+        if (RecordingServer::instance().intercept) {
+            s.error = RecordingServer::instance().intercept(s);
+            if (!s.error.isEmpty()) {
+                RecordingServer::instance().record(s);
+                setLastError(QSqlError(QStringLiteral("Unable to execute statement"), s.error, QSqlError::StatementError));
+                return false;
+            }
         }
         if (m_sql.contains(QLatin1String("UPDLOCK"), Qt::CaseInsensitive))
             m_driver->lockForUpdate();
@@ -413,7 +435,19 @@ private:
         return m_batch.results[m_set].rows[at()].value(i);
     }
 
+    // Once per column of the current result set: every cell asks.
     OdbcType type(int i) const
+    {
+        if (m_types.empty())
+            m_types.resize(m_batch.results[m_set].columns.size());
+        if (i < 0 || i >= int(m_types.size()))
+            return columnType(i);
+        if (!m_types[i])
+            m_types[i] = columnType(i);
+        return *m_types[i];
+    }
+
+    OdbcType columnType(int i) const
     {
         const EmulatedResult& r = m_batch.results[m_set];
         // The server gives an expression one type for the whole column: a
@@ -436,6 +470,7 @@ private:
     QString m_sql;
     EmulatedBatch m_batch;
     int m_set = 0;
+    mutable std::vector<std::optional<OdbcType>> m_types; // of the current result set
 };
 
 QSqlResult* RecordingDriver::createResult() const { return new RecordingResult(this); }

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 #include "platform/Connection.h"
@@ -54,6 +55,10 @@ public:
     void record(RecordedStatement s);
     // The texts of the statements (not the transaction commands) recorded so far.
     QStringList texts() const;
+    // Asked before the server runs a statement or a transaction command (once
+    // it is not refused as busy): a text makes the statement fail with it, as
+    // a lock time-out would; empty lets it run. Tests break statements with it.
+    std::function<QString(const RecordedStatement&)> intercept;
 };
 
 // Registers the driver (once) and opens a connection through it on the SQL

@@ -24,6 +24,17 @@ std::unique_ptr<Connection> openProgramDb(const QTemporaryDir& dir, const QStrin
     return db;
 }
 
+qint64 kayitEkle(Connection& c, const QString& tablo, const QVariantMap& degerler)
+{
+    QStringList kolonlar, yerler;
+    for (auto it = degerler.cbegin(); it != degerler.cend(); ++it) {
+        kolonlar << it.key();
+        yerler << u':' + it.key();
+    }
+    return c.insert(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tablo, kolonlar.join(u','), yerler.join(u',')),
+                    degerler);
+}
+
 QStringList columnList(Connection& db)
 {
     QStringList out;

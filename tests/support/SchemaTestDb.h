@@ -4,6 +4,7 @@
 #include "platform/Connection.h"
 
 #include <QStringList>
+#include <QVariantMap>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -16,6 +17,9 @@ std::unique_ptr<Connection> openTempSqlite(const QTemporaryDir& dir, const QStri
 // customs application's tables, the program's tables, the upgrade list's
 // columns, default rows and indexes. About a tenth of a second.
 std::unique_ptr<Connection> openProgramDb(const QTemporaryDir& dir, const QString& name = QStringLiteral("kf.db"));
+
+// One row through a bound INSERT; the new identity key (0 for tables keyed by a code).
+qint64 kayitEkle(Connection& c, const QString& tablo, const QVariantMap& degerler);
 
 // "TABLE.COLUMN" of every column of every table, sorted.
 QStringList columnList(Connection& db);

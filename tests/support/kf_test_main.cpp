@@ -10,6 +10,7 @@
 #include "platform/ui/Command.h"
 #include "core/helpers/YerelAyarlar.h"
 #include "RecordingOdbc.h"
+#include "SkipReport.h"
 #include "TestBackEnd.h"
 
 namespace {
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new StatementLogPerTest);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new kf::test::SkipReport);
     const int result = RUN_ALL_TESTS();
     kf::test::writeStatementRecord(program);
     return result;

@@ -15,22 +15,31 @@ const QString kDekontSayaci = QStringLiteral("FTDEKONTBASLANGICNO");
 const QString kDekont = QStringLiteral("Dekont");
 
 struct Makbuz {
-    QString seriKolonu;
+    QString seriKolonu; // the pool's, in FTSABIT
     QString sayacKolonu;
     QString belgeAdi;
+    QString tablo; // the stored receipts
+    QString belgeSeriKolonu;
+    QString noKolonu;
 };
 const Makbuz kTahsil{QStringLiteral("FTTAHSILMAKBUZUSERINO"), QStringLiteral("FTTAHSILMAKBUZUBASLANGICNO"),
-                     QStringLiteral("Tahsil makbuzu")};
+                     QStringLiteral("Tahsil makbuzu"),        QStringLiteral("FTTAHSILMAKBUZU"),
+                     QStringLiteral("FTTAHSILMAKBUZUSERINO"), QStringLiteral("FTTAHSILMAKBUZUSIRANO")};
 const Makbuz kTediye{QStringLiteral("FTTEDIYEMAKBUZUSERINO"), QStringLiteral("FTTEDIYEMAKBUZUBASLANGICNO"),
-                     QStringLiteral("Tediye makbuzu")};
+                     QStringLiteral("Tediye makbuzu"),        QStringLiteral("FTTEDIYEMAKBUZU"),
+                     QStringLiteral("FTTEDIYEMAKBUZUSERINO"), QStringLiteral("FTTEDIYEMAKBUZUSIRANO")};
 
+// The pool's series and the first number of that series from the counter on
+// that no stored receipt holds, whatever its year: a counter set back (a new
+// year begun with the same series) never hands a stored number out again.
 bool makbuzSeriNoGetir(Connection& c, const Makbuz& m, QString& seri, int& no)
 {
     const auto sabit = numara::sabitOku(c, {m.seriKolonu, m.sayacKolonu});
     if (!sabit)
         throw UserError(numara::sabitSatiriYokMesaji(m.belgeAdi, false));
     seri = sabit->metin(m.seriKolonu);
-    no = sabit->sayi(m.sayacKolonu);
+    no = numara::ilkBosNumara(c, m.tablo, m.noKolonu, m.belgeSeriKolonu + QStringLiteral(" = :SERI"),
+                              {{QStringLiteral("SERI"), seri}}, sabit->sayi(m.sayacKolonu));
     return true;
 }
 
@@ -64,12 +73,9 @@ int dekontSiraNo(Connection& c, const QDate& tarih)
     const auto sabit = numara::sabitOku(c, {kDekontSayaci});
     if (!sabit)
         throw UserError(numara::sabitSatiriYokMesaji(kDekont, false));
-    const QString sql = QStringLiteral("SELECT FTDSIRANO FROM FTDEKONT WITH(NOLOCK) WHERE FTDSIRANO = :NO AND %1")
-                            .arg(YilAraligiSql(c.dialect(), QStringLiteral("FTDTARIH"), tarih.year()));
-    int no = sabit->sayi(kDekontSayaci);
-    while (c.query(sql, {{QStringLiteral("NO"), no}}).next())
-        ++no;
-    return no;
+    return numara::ilkBosNumara(c, QStringLiteral("FTDEKONT"), QStringLiteral("FTDSIRANO"),
+                                YilAraligiSql(c.dialect(), QStringLiteral("FTDTARIH"), tarih.year()), {},
+                                sabit->sayi(kDekontSayaci));
 }
 
 } // namespace
@@ -88,7 +94,7 @@ std::optional<AlinanNo> DekontNoAlKaydet(Connection& c, const QDate& tarih, cons
     kaydet(QString(), no);
     DekontNoIlerlet(c, no);
     t.commit();
-    return AlinanNo{QString(), no};
+    return AlinanNo{QString(), no, {}};
 }
 
 bool TahsilMakbuzuSeriNoGetir(Connection& c, QString& seri, int& no) { return makbuzSeriNoGetir(c, kTahsil, seri, no); }
@@ -113,7 +119,7 @@ std::optional<AlinanNo> VirmanNoAlKaydet(Connection& c, const NoKaydet& kaydet)
     const int no = virmanSiraNo(c, true);
     kaydet(QString(), no);
     t.commit();
-    return AlinanNo{QString(), no};
+    return AlinanNo{QString(), no, {}};
 }
 
 // ---- on the data module's connection ----------------------------------------------

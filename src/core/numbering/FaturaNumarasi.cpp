@@ -127,10 +127,16 @@ bool SiradakiFaturaNo(Connection& c, int faturaTipi, int yil, QString& seri, int
         throw UserError(numara::sabitSatiriYokMesaji(QStringLiteral("Fatura"), false));
     if (sabit->sayi(kFaturaTipiKolonu) == kYerelHavuz) {
         numara::yerelOku(seri, no, true);
-        return true;
+    } else {
+        seri = sabit->metin(QStringLiteral("FTFATURASERINO"));
+        no = sabit->sayi(QStringLiteral("FTFATURABASLANGICNO"));
     }
-    seri = sabit->metin(QStringLiteral("FTFATURASERINO"));
-    no = sabit->sayi(QStringLiteral("FTFATURABASLANGICNO"));
+    // A counter set back over the year's stored paper invoices of the series
+    // goes on after them instead of handing their numbers out again.
+    no = numara::ilkBosNumara(c, QStringLiteral("FTFATURA"), QStringLiteral("FTFATURANO"),
+                              QStringLiteral("FTFATURASERI = :SERI AND (EFATURATYPE = 0 OR EFATURATYPE IS NULL) AND ") +
+                                  YilAraligiSql(c.dialect(), QStringLiteral("FTFATURATARIHI"), yil),
+                              {{QStringLiteral("SERI"), seri}}, no);
     return true;
 }
 

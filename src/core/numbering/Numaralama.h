@@ -10,7 +10,9 @@
 // (highest stored number plus one).
 //
 // Every routine reads its pool from the database (or the file) at the moment of
-// the call. Reads and advances take the database's write lock (and the pool
+// the call. No pool hands out a number a stored document holds: a counter set
+// back in the settings goes on after the stored numbers (paper invoices and
+// debit notes of the year, receipts of the series whatever their year). Reads and advances take the database's write lock (and the pool
 // file's lock), and an advance only writes a counter that still holds the value
 // it read, so two workstations never move a pool over each other. A save takes
 // its number and advances the pool inside one write transaction: see the

@@ -64,4 +64,24 @@ void sabitSayacIlerlet(Connection& c, const QString& sayacKolon, const QString& 
     throw DbError(QStringLiteral("FTSABIT.%1 sayacı ilerletilemedi: satır sürekli değişiyor").arg(sayacKolon));
 }
 
+int ilkBosNumara(Connection& c, const QString& tablo, const QString& noKolonu, const QString& kosul,
+                 const QVariantMap& p, int bas)
+{
+    QVariantMap parametreler = p;
+    parametreler.insert(QStringLiteral("BAS"), bas);
+    QSqlQuery q = c.query(QStringLiteral("SELECT %2 FROM %1 WITH(NOLOCK) WHERE %2 >= :BAS AND %3 ORDER BY %2")
+                              .arg(tablo, noKolonu, kosul),
+                          parametreler);
+    int no = bas;
+    while (q.next()) {
+        const int kullanilan = q.value(0).toInt();
+        if (kullanilan > no)
+            break;
+        if (kullanilan == no)
+            ++no;
+    }
+    q.finish();
+    return no;
+}
+
 } // namespace kf::numara

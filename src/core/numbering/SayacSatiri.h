@@ -37,5 +37,13 @@ void sabitSayacIlerlet(Connection& c, const QString& sayacKolon, const QString& 
 
 QString sabitSatiriYokMesaji(const QString& belgeAdi, bool ilerletme);
 
+// The first number from `bas` on that no stored document holds: the numbers
+// of `tablo` from `bas` up that `kosul` selects (a condition over the table's
+// columns with its own parameters in `p`) are read once, in order, and the
+// first gap among them is the answer. A pool whose counter was set back over
+// stored documents thus hands out the next number nobody holds.
+int ilkBosNumara(Connection& c, const QString& tablo, const QString& noKolonu, const QString& kosul,
+                 const QVariantMap& p, int bas);
+
 } // namespace numara
 } // namespace kf

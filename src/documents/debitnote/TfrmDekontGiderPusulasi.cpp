@@ -4,7 +4,9 @@
 #include "documents/debitnote/TfrmDekont.h"
 
 #include "core/DM1.h"
+#include "documents/debitnote/rules/DekontKaydet.h"
 #include "documents/debitnote/rules/DekontToplami.h"
+#include "documents/shared/BelgeYazimi.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "invoicing/screen/commands/FaturaAlanKurallari.h"
 #include "platform/Dataset.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/ScreenRegistry.h"
 
 #include <QScopeGuard>
+#include <functional>
 
 namespace kf {
 
@@ -35,6 +38,10 @@ void TfrmDekont::GiderPusulasiAktar()
         ScreenRegistry::instance().open(QString::fromLatin1(kGiderPusulasiEkrani), this, alanlar);
     }
     const int secim = alanlar.value(QStringLiteral("Secim_Tipi")).toInt();
+    // The lines taken over and the total are one action: all of them or none.
+    auto aktar = [this](const std::function<void()>& satirlar) {
+        return runCommand([&] { BelgeYazimi(dm_, kDekontBelgesi, Dekont(), LastUpdate::Never).run(satirlar); });
+    };
     if (secim == 1) {
         const QString aciklama = alanlar.value(QStringLiteral("Secilen_Aciklama")).toString();
         const Money tutar = alanlar.value(QStringLiteral("Secilen_Tutar")).value<Money>();
@@ -42,18 +49,21 @@ void TfrmDekont::GiderPusulasiAktar()
             showErrorMessage(QStringLiteral("HATA: Bu kalem daha önceden aktarılmış. Yeniden aktarılamaz."));
             return;
         }
-        GiderPusulasiSatiriEkle(aciklama, tutar, alanlar.value(QStringLiteral("Secilen_Tarih")).toDateTime(),
-                                alanlar.value(QStringLiteral("Secilen_MakbuzNo")).toString());
-        ToplamGuncelle();
+        const bool aktarildi = aktar([&] {
+            GiderPusulasiSatiriEkle(aciklama, tutar, alanlar.value(QStringLiteral("Secilen_Tarih")).toDateTime(),
+                                    alanlar.value(QStringLiteral("Secilen_MakbuzNo")).toString());
+        });
         IslemYapanGoster();
-        showInfoMessage(QStringLiteral("Aktarım yapıldı."));
+        if (aktarildi)
+            showInfoMessage(QStringLiteral("Aktarım yapıldı."));
         return;
     }
     const qint64 pusula = alanlar.value(QStringLiteral("SecilenGiderPusulasiID")).toLongLong();
     if (secim != 2 || pusula <= 0)
         return;
     int adet = 0;
-    {
+    const bool aktarildi = aktar([&] {
+        adet = 0;
         Dataset& kalemler = *dm_.AQGiderPusulasiKalem;
         const auto kapat = qScopeGuard([&kalemler] { kalemler.close(); });
         kalemler.reopen(QStringLiteral("GIDERPUSULASIID"), pusula);
@@ -66,10 +76,10 @@ void TfrmDekont::GiderPusulasiAktar()
                                     kalemler.field(QStringLiteral("MAKBUZNO")).asString());
             ++adet;
         }
-    }
-    ToplamGuncelle();
+    });
     IslemYapanGoster();
-    showInfoMessage(QStringLiteral("İşlem tamamlandı. Aktarılan Adet: ") + QString::number(adet));
+    if (aktarildi)
+        showInfoMessage(QStringLiteral("İşlem tamamlandı. Aktarılan Adet: ") + QString::number(adet));
 }
 
 void TfrmDekont::GiderPusulasiSatiriEkle(const QString& aciklama, Money tutar, const QDateTime& tarih,

@@ -6,9 +6,9 @@
 #include "documents/debitnote/DekontYerlesimleri.h"
 #include "documents/debitnote/rules/DekontKaydet.h"
 #include "documents/debitnote/rules/DekontToplami.h"
+#include "documents/shared/BelgeYazimi.h"
 #include "invoicing/screen/commands/FaturaAlanKurallari.h"
 #include "platform/Dataset.h"
-#include "platform/Transaction.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -66,17 +66,7 @@ bool TfrmDekont::KayitAdimlari(bool mesajla)
 
 void TfrmDekont::ToplamGuncelle()
 {
-    runCommand([this] {
-        Dataset& d = Dekont();
-        const Money toplam = DekontToplami(Detay());
-        if (!d.isEditing())
-            d.edit();
-        d.field(QStringLiteral("FTDTOPLAMTUTAR")).setMoney(toplam);
-        Transaction t(*dm_.ADOConnection1, true);
-        d.post();
-        t.commit();
-        d.edit();
-    });
+    runCommand([this] { BelgeYazimi(dm_, kDekontBelgesi, Dekont(), LastUpdate::Never).run(); });
 }
 
 bool TfrmDekont::DekontDetayVar(const QString& Aciklama, Money Tutar)

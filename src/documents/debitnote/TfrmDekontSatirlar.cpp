@@ -3,15 +3,15 @@
 #include "documents/debitnote/TfrmDekont.h"
 
 #include "core/DM1.h"
+#include "documents/debitnote/rules/DekontKaydet.h"
+#include "documents/shared/BelgeYazimi.h"
 #include "platform/Dataset.h"
-#include "platform/Transaction.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QDateTime>
 #include <QScopeGuard>
 #include <QTableView>
 
@@ -80,18 +80,22 @@ void TfrmDekont::DetayGuncelle()
 void TfrmDekont::DetayEkraniAc(bool yeni)
 {
     dm_.YeniDekontDetay = yeni;
+    // The line window writes the line and the total together; whatever it
+    // did, the status bar follows.
     {
-        // The total follows whatever the line window did, also when it failed.
-        const auto sonra = qScopeGuard([this] {
-            ToplamGuncelle();
-            IslemYapanGoster();
-        });
         const auto calisiyor = commandRunning();
+        // However the window ended (a failure while it opened, too), no
+        // unsaved line stays behind it.
+        const auto birak = qScopeGuard([this] {
+            if (Detay().isOpen() && Detay().isEditing())
+                Detay().cancel();
+        });
         runCommand([this] {
             QVariantMap alanlar;
             ScreenRegistry::instance().open(QString::fromLatin1(kDekontDetayEkrani), this, alanlar);
         });
     }
+    IslemYapanGoster();
 }
 
 void TfrmDekont::DetaySil()
@@ -100,21 +104,9 @@ void TfrmDekont::DetaySil()
         return;
     if (!askOkCancel(QStringLiteral("Dekonta ait belgeyi silmek istiyor musunuz?")))
         return;
-    const bool silindi = runCommand([this] {
-        Detay().remove();
-        Dataset& d = Dekont();
-        if (!d.isEditing())
-            d.edit();
-        d.field(QStringLiteral("FTDGUNCELLEYEN")).setString(dm_.KullaniciLOGON);
-        d.field(QStringLiteral("FTDGUNCELLEMEZAMANI")).setDateTime(QDateTime::currentDateTime());
-        Transaction t(*dm_.ADOConnection1, true);
-        d.post();
-        t.commit();
-        d.edit();
+    runCommand([this] {
+        BelgeYazimi(dm_, kDekontBelgesi, Dekont(), LastUpdate::Always).run([this] { Detay().remove(); });
     });
-    if (!silindi)
-        return;
-    ToplamGuncelle();
     IslemYapanGoster();
 }
 

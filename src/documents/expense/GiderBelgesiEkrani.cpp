@@ -7,6 +7,7 @@
 #include "core/lookup/VeritabaniAramalari.h"
 #include "documents/expense/TfrmGiderFisiTuruSec.h"
 #include "documents/expense/rules/GiderTutarlari.h"
+#include "documents/shared/BelgeYazimi.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/Command.h"
@@ -176,19 +177,16 @@ void GiderBelgesiEkrani::TarihYaz(const QString& sutun, int gun)
 
 bool GiderBelgesiEkrani::Kaydet()
 {
+    // A document opened as new writes no last updater.
+    static const DocumentKind kGiderBelgesi{.updater = "SONGUNCELLEYEN", .updatedAt = "SONGUNCELLEMEZAMANI"};
     return runCommand([this] {
         Dataset& d = document();
-        if (!d.isEditing())
-            d.edit();
-        if (!yeni_) {
-            d.field(QStringLiteral("SONGUNCELLEYEN")).setString(dm_.KullaniciLOGON);
-            d.field(QStringLiteral("SONGUNCELLEMEZAMANI")).setDateTime(QDateTime::currentDateTime());
-        }
-        kaydetmedenOnce();
-        Field& tarih = d.field(QString::fromLatin1(tanim_.tarihSutunu));
-        if (tarih.isNull())
-            tarih.setDateTime(QDateTime(Bugun(), QTime(0, 0)));
-        d.post();
+        BelgeYazimi(dm_, kGiderBelgesi, d, yeni_ ? LastUpdate::Never : LastUpdate::Always).run([&] {
+            kaydetmedenOnce();
+            Field& tarih = d.field(QString::fromLatin1(tanim_.tarihSutunu));
+            if (tarih.isNull())
+                tarih.setDateTime(QDateTime(Bugun(), QTime(0, 0)));
+        });
         Kaydedildi = true;
     });
 }

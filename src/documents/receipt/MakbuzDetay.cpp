@@ -6,8 +6,8 @@
 #include "documents/receipt/rules/MakbuzKaydet.h"
 #include "documents/receipt/rules/MakbuzKurallari.h"
 #include "documents/receipt/rules/MakbuzTanimi.h"
+#include "documents/shared/BelgeYazimi.h"
 #include "platform/Dataset.h"
-#include "platform/Transaction.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/FormBinding.h"
@@ -93,16 +93,10 @@ bool MakbuzDetay::Kaydet()
 {
     Dataset& belge = *(dm_.*(t_.belge));
     Dataset& satirlar = *(dm_.*(t_.satirlar));
-    const bool kaydedildi = runCommand([&] {
-        Transaction tr(*dm_.ADOConnection1, true);
-        GuncelleyeniYaz(belge, t_, dm_.KullaniciLOGON, QDateTime::currentDateTime());
-        belge.post();
-        satirlar.post();
-        tr.commit();
+    // The line, the receipt's total and its updater go together or not at all.
+    return runCommand([&] {
+        BelgeYazimi(dm_, MakbuzBelgesi(t_), belge, LastUpdate::Always).run([&] { satirlar.post(); });
     });
-    if (!belge.isEditing())
-        belge.edit();
-    return kaydedildi;
 }
 
 void MakbuzDetay::done(int r)

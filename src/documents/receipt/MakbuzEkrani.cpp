@@ -12,9 +12,9 @@
 #include "documents/receipt/rules/MakbuzKurallari.h"
 #include "documents/receipt/rules/MakbuzTanimi.h"
 #include "documents/shared/BelgeEkranParcalari.h"
+#include "documents/shared/BelgeYazimi.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
-#include "platform/Transaction.h"
 #include "platform/UserError.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/Command.h"
@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
@@ -304,11 +305,10 @@ bool MakbuzEkrani::saveOnClose()
     // A receipt never saved takes its number and first line as the save
     // button gives them; a plain post would leave the pool behind it.
     return runCommand([this] {
-        if (yeni_) {
+        if (yeni_)
             kaydet(false);
-        } else {
-            Belge().post();
-        }
+        else
+            yazim(LastUpdate::Never).run();
     });
 }
 
@@ -341,8 +341,15 @@ void MakbuzEkrani::SatirDegistir()
 void MakbuzEkrani::satirGir(bool yeni)
 {
     dm_.*(t_.yeniSatirBayragi) = yeni;
-    Pencereler.SatirGir(yeni);
-    ToplamHesapla();
+    {
+        // However the window ended (a failure while it opened, too), no
+        // unsaved line stays behind it.
+        const auto birak = qScopeGuard([this] {
+            if (Satirlar().isOpen() && Satirlar().isEditing())
+                Satirlar().cancel();
+        });
+        Pencereler.SatirGir(yeni);
+    }
     IslemYapanGoster();
 }
 
@@ -353,27 +360,13 @@ void MakbuzEkrani::SatirSil()
         return;
     if (!askOkCancel(QStringLiteral("Makbuza ait detayı silmek istiyor musunuz?")))
         return;
-    {
-        Transaction tr(*dm_.ADOConnection1, true);
-        satirlar.remove();
-        GuncelleyeniYaz(Belge(), t_, dm_.KullaniciLOGON, Pencereler.Simdi());
-        Belge().post();
-        tr.commit();
-    }
-    Belge().edit();
-    ToplamHesapla();
+    runCommand([&] { yazim(LastUpdate::Always).run([&] { satirlar.remove(); }); });
     IslemYapanGoster();
 }
 
-void MakbuzEkrani::ToplamHesapla()
+DocumentWrite MakbuzEkrani::yazim(LastUpdate::When guncelleyen)
 {
-    Dataset& satirlar = Satirlar();
-    const Money toplam = SatirToplami(satirlar, s(t_.satirTutar));
-    if (!Belge().isEditing())
-        Belge().edit();
-    Belge().field(s(t_.toplam)).setMoney(toplam);
-    Belge().post();
-    Belge().edit();
+    return BelgeYazimi(dm_, MakbuzBelgesi(t_), Belge(), guncelleyen, Pencereler.Simdi());
 }
 
 // ---- dates, note, margins, printing -------------------------------------------------

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/lookup/AdresTekType.h"
+#include "platform/DocumentWrite.h"
 #include "platform/ui/DocumentScreen.h"
 #include "platform/ui/FormBuilder.h"
 
@@ -83,7 +84,6 @@ public:
     void SatirYeni();
     void SatirDegistir();
     void SatirSil();
-    void ToplamHesapla();
     void BugununTarihi(const QString& sutun);
     void NotGoster();
     void Ongoruntu();
@@ -137,6 +137,8 @@ private:
     void kaydet(bool bilgiVer);
     void satirPenceresiAc(bool yeni);
     void satirGir(bool yeni);
+    // An action on the receipt: its writes, the total and the updater in one transaction.
+    DocumentWrite yazim(LastUpdate::When guncelleyen);
 
     TDM1& dm_;
     const MakbuzTanimi& t_;

@@ -5,6 +5,7 @@
 #include "core/helpers/GununTarihi.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "documents/shared/BelgeEkranParcalari.h"
+#include "documents/shared/BelgeYazimi.h"
 #include "documents/voucher/TfrmOdemeMakbuzuDetail.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -61,6 +63,7 @@ TfrmOdemeMakbuzu::TfrmOdemeMakbuzu(TDM1& dm, QWidget* parent) : DocumentScreen(p
     Pencereler.FirmaSec = AdresSecimi(7);
     Pencereler.SatirGir = [this](bool yeni) {
         TfrmOdemeMakbuzuDetail d(dm_, yeni, this);
+        d.Simdi = Pencereler.Simdi;
         d.exec();
     };
     Pencereler.Bugun = [] { return QDate::currentDate(); };
@@ -182,28 +185,17 @@ void TfrmOdemeMakbuzu::FirmaTemizle()
     EditVergiNo->clear();
 }
 
-void TfrmOdemeMakbuzu::guncelleyenYaz()
-{
-    Dataset& v = document();
-    if (!v.isEditing())
-        v.edit();
-    v.field(QStringLiteral("SONGUNCELLEYEN")).setString(dm_.KullaniciLOGON);
-    v.field(QStringLiteral("SONGUNCELLEMEZAMANI")).setDateTime(Pencereler.Simdi());
-}
-
 bool TfrmOdemeMakbuzu::Kaydet()
 {
     const bool tamam = runCommand([this] {
         Dataset& v = document();
-        if (!v.isEditing())
-            v.edit();
-        // A voucher opened as new stays new while the screen is open.
-        if (!yeniAcildi_)
-            guncelleyenYaz();
-        if (v.field(QStringLiteral("TARIHI")).isNull())
-            v.field(QStringLiteral("TARIHI")).setDateTime(QDateTime(Pencereler.Bugun(), QTime(0, 0)));
-        v.post();
-        v.edit();
+        // A voucher opened as new stays new while the screen is open: its saves write no updater.
+        BelgeYazimi(dm_, kOdemeMakbuzuBelgesi, v, yeniAcildi_ ? LastUpdate::Never : LastUpdate::Always,
+                    Pencereler.Simdi())
+            .run([&] {
+                if (v.field(QStringLiteral("TARIHI")).isNull())
+                    v.field(QStringLiteral("TARIHI")).setDateTime(QDateTime(Pencereler.Bugun(), QTime(0, 0)));
+            });
         Kaydedildi = true;
         showInfoMessage(QStringLiteral("Ödeme makbuzu kaydedildi."));
         satirlariAc();
@@ -216,29 +208,11 @@ bool TfrmOdemeMakbuzu::Kaydet()
 
 void TfrmOdemeMakbuzu::satirIslemi(const std::function<void()>& islem)
 {
-    Dataset& s = Satirlar();
-    DetayAdet = s.recordCount();
+    // The line window and the delete write the line and the voucher's total
+    // together (the updater only when the lines changed).
+    DetayAdet = Satirlar().recordCount();
     DetayToplam = document().field(QStringLiteral("TUTAR")).asMoney();
     islem();
-    toplamHesapla();
-}
-
-void TfrmOdemeMakbuzu::toplamHesapla()
-{
-    Dataset& s = Satirlar();
-    Dataset& v = document();
-    if (!v.isEditing())
-        v.edit();
-    Money toplam;
-    const int sutun = s.field(QStringLiteral("TUTAR")).index();
-    for (int r = 0; r < s.recordCount(); ++r)
-        if (const QVariant c = s.cell(r, sutun); c.isValid())
-            toplam += Money::fromRaw(c.toLongLong());
-    if (DetayDegisti({DetayAdet, DetayToplam}, {s.recordCount(), toplam}))
-        guncelleyenYaz();
-    v.field(QStringLiteral("TUTAR")).setMoney(toplam);
-    v.post();
-    v.edit();
 }
 
 void TfrmOdemeMakbuzu::SatirYeni()
@@ -257,6 +231,12 @@ void TfrmOdemeMakbuzu::satirGir(bool yeni)
 {
     satirIslemi([this, yeni] {
         dm_.YeniOdemeMakbuzuDetail = yeni;
+        // However the window ended (a failure while it opened, too), no
+        // unsaved line stays behind it.
+        const auto birak = qScopeGuard([this] {
+            if (Satirlar().isOpen() && Satirlar().isEditing())
+                Satirlar().cancel();
+        });
         Pencereler.SatirGir(yeni);
     });
 }
@@ -266,8 +246,12 @@ void TfrmOdemeMakbuzu::SatirSil()
     if (!Satirlar().isOpen() || Satirlar().isEmpty())
         return;
     satirIslemi([this] {
-        if (askYesNo(QStringLiteral("Kayıt silinsin mi?")))
-            Satirlar().remove();
+        if (!askYesNo(QStringLiteral("Kayıt silinsin mi?")))
+            return;
+        runCommand([this] {
+            BelgeYazimi(dm_, kOdemeMakbuzuBelgesi, document(), LastUpdate::IfLinesChanged, Pencereler.Simdi())
+                .run([this] { Satirlar().remove(); });
+        });
     });
 }
 

@@ -75,8 +75,6 @@ private:
     void satirlariAc();
     void satirIslemi(const std::function<void()>& islem);
     void satirGir(bool yeni);
-    void toplamHesapla();
-    void guncelleyenYaz();
 
     TDM1& dm_;
     form::Builder form_;

@@ -5,6 +5,7 @@
 #include "core/helpers/GununTarihi.h"
 #include "documents/receipt/TfrmBankaSec.h"
 #include "documents/shared/BelgeEkranParcalari.h"
+#include "documents/shared/BelgeYazimi.h"
 #include "documents/voucher/rules/OdemeMakbuzuKurallari.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
@@ -146,8 +147,10 @@ bool TfrmOdemeMakbuzuDetail::Kaydet()
 {
     Dataset& s = *dm_.AQOdemeMakbuzuDetail;
     return runCommand([&] {
-        AtamalariUygula(s, OdemeSatiriTemizle(tur()));
-        s.post();
+        BelgeYazimi(dm_, kOdemeMakbuzuBelgesi, *dm_.AQOdemeMakbuzu, LastUpdate::IfLinesChanged, Simdi()).run([&] {
+            AtamalariUygula(s, OdemeSatiriTemizle(tur()));
+            s.post();
+        });
     });
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // "Ödeme Makbuzu Detaylar": one payment line of a voucher, paid in cash, by
 // bank or by cheque. The kind enables its own fields; "Ka&ydet" empties the
-// other kinds' fields and stores the line; any other close drops it.
+// other kinds' fields and stores the line with the voucher's total (and its
+// last updater, when the lines changed); any other close drops it.
+#include <QDateTime>
 #include <QDialog>
 #include <functional>
 #include <optional>
@@ -22,6 +24,8 @@ public:
 
     // The bank picker, opened with empty answers; nullopt when closed without a choice.
     std::function<std::optional<SecilenBanka>()> BankaSecimi;
+    // The time the voucher's last update is stamped with.
+    std::function<QDateTime()> Simdi = [] { return QDateTime::currentDateTime(); };
 
     void TurDegisti();
     void BankaSec();

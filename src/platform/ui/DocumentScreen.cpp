@@ -218,6 +218,9 @@ void DocumentScreen::done(int r)
         if (askOnClose_ && d.isModified() && askYesNo(QStringLiteral("UYARI: Değişiklikler kaydedilsin mi?"))) {
             if (!saveOnClose())
                 return; // the save stopped: the screen stays open on the offending field
+            // Stored: a save that left the row in edit mode leaves nothing to drop.
+            if (d.isEditing() && !d.isModified())
+                d.cancel();
         } else {
             d.cancel();
         }

@@ -21,8 +21,9 @@
 //
 // A screen derives, builds its blocks with form::Builder, binds them with
 // bindForm and calls setForm; it answers document() and, where its save is
-// more than a post, overrides saveOnClose. tests/support/OrnekBelgeEkrani.h is
-// a whole screen in this shape.
+// more than a post, overrides saveOnClose. Its commands write through
+// DocumentWrite (platform/DocumentWrite.h): one user action, one transaction.
+// tests/support/OrnekBelgeEkrani.h is a whole screen in this shape.
 #include <QDialog>
 #include <QPointer>
 #include <QScopedValueRollback>

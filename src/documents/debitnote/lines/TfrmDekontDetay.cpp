@@ -12,11 +12,12 @@
 #include "documents/debitnote/DekontKomutlari.h"
 #include "documents/debitnote/DekontYerlesimleri.h"
 #include "documents/debitnote/rules/DekontDetayAramalari.h"
+#include "documents/debitnote/rules/DekontKaydet.h"
 #include "documents/debitnote/rules/DekontToplami.h"
+#include "documents/shared/BelgeYazimi.h"
 #include "invoicing/screen/commands/FaturaAlanKurallari.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
-#include "platform/Transaction.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/FormBinding.h"
@@ -451,18 +452,13 @@ bool TfrmDekontDetay::Kaydet()
             no->setFocus();
         return false;
     }
+    // The line, the note's total and its updater are stored together or not
+    // at all; a refused line stays in the window as typed.
     return runCommand([&] {
-        Dataset& n = Dekont();
-        if (!n.isEditing())
-            n.edit();
-        n.field(QStringLiteral("FTDGUNCELLEYEN")).setString(dm_.KullaniciLOGON);
-        n.field(QStringLiteral("FTDGUNCELLEMEZAMANI")).setDateTime(QDateTime::currentDateTime());
-        Transaction t(*dm_.ADOConnection1, true);
-        n.post();
-        DekontSatiriniYuvarla(d);
-        d.post();
-        t.commit();
-        n.edit();
+        BelgeYazimi(dm_, kDekontBelgesi, Dekont(), LastUpdate::Always).run([&] {
+            DekontSatiriniYuvarla(d);
+            d.post();
+        });
     });
 }
 

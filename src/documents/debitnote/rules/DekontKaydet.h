@@ -1,19 +1,25 @@
 #pragma once
 // The writing part of the debit-note save: the updater and the time, and for
 // a note never saved before its final number, taken again for the date then
-// in force (replacing the proposed or typed one), with the post and the pool's
-// advance in one write transaction, so that two workstations never store the
-// same number and a failing post leaves the pool as it was. A stored note
-// keeps its number and is simply posted.
+// in force (replacing the proposed or typed one), with the post, the pool's
+// advance and the total in one write transaction, so that two workstations
+// never store the same number and a failing post leaves the pool as it was. A
+// stored note keeps its number and is simply posted with its total.
 //
 //     const int no = DekontKaydet(*DM1->ADOConnection1, *DM1->AQDekont,
 //                                 {.yeni = DM1->YeniDekont, .kullanici = DM1->KullaniciLOGON, .simdi = now});
 #include <QDateTime>
 #include <QString>
 
+#include "platform/DocumentWrite.h"
+
 namespace kf {
 class Connection;
 class Dataset;
+
+// The debit note for the document write: the total is FTTUTAR + FTKDV over
+// the lines not marked paid (ODENMIS), rounded to the cent, a half to even.
+extern const DocumentKind kDekontBelgesi;
 
 struct DekontKayitOrtami {
     bool yeni = false; // YeniDekont: the row has never been stored

@@ -21,22 +21,6 @@ Money SatirTutari(Dataset& ds, int satir, int sutun)
     }
 }
 
-Money DekontToplami(Dataset& detay)
-{
-    if (!detay.isOpen())
-        return {};
-    const int tutar = detay.field(QStringLiteral("FTTUTAR")).index();
-    const int kdv = detay.field(QStringLiteral("FTKDV")).index();
-    const int odenmis = detay.field(QStringLiteral("ODENMIS")).index();
-    Money toplam;
-    for (int r = 0; r < detay.recordCount(); ++r) {
-        if (detay.cell(r, odenmis).toBool())
-            continue;
-        toplam += SatirTutari(detay, r, tutar) + SatirTutari(detay, r, kdv);
-    }
-    return toplam.rounded(Cents);
-}
-
 void DekontSatiriniYuvarla(Dataset& detay)
 {
     for (const char* sutun : {"FTTUTAR", "FTKDV"}) {

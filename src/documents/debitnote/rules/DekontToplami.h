@@ -1,6 +1,7 @@
 #pragma once
-// The debit note's total and the line look-up of the expense-note transfer,
-// over the open line dataset without moving its current row.
+// The line look-up of the expense-note transfer, over the open line dataset
+// without moving its current row, and the rounding of a line's amounts. The
+// note's total is written by every action from its stored lines (kDekontBelgesi).
 #include <QString>
 
 #include "platform/Money.h"
@@ -11,10 +12,6 @@ class Dataset;
 // The amount in a row's cell of a money column, without moving the dataset;
 // 0 for an empty cell.
 Money SatirTutari(Dataset& ds, int satir, int sutun);
-
-// FTTUTAR + FTKDV over the lines whose ODENMIS is not true (an empty amount
-// counts as 0), rounded to two decimals with a half going to the even cent.
-Money DekontToplami(Dataset& detay);
 
 // Rounds the amount and the VAT of the line being edited to the two decimals
 // its columns keep, a half going to the even cent. An amount with more places

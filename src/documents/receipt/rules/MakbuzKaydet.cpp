@@ -2,7 +2,6 @@
 
 #include "documents/receipt/rules/MakbuzTanimi.h"
 #include "platform/Dataset.h"
-#include "platform/Transaction.h"
 
 namespace kf {
 
@@ -10,31 +9,32 @@ namespace {
 QString s(const char* sutun) { return QString::fromLatin1(sutun); }
 }
 
+DocumentKind MakbuzBelgesi(const MakbuzTanimi& t)
+{
+    return {.key = t.anahtar,
+            .total = t.toplam,
+            .lineTable = t.satirTablosu,
+            .lineAmount = t.satirTutar,
+            .updater = t.guncelleyen,
+            .updatedAt = t.guncellemeZamani};
+}
+
 void MakbuzSatirlariniAc(Dataset& satirlar, const MakbuzTanimi& t, qint64 id)
 {
     satirlar.reopen(s(t.anahtar), id);
 }
 
-void GuncelleyeniYaz(Dataset& belge, const MakbuzTanimi& t, const QString& kullanici, const QDateTime& simdi)
-{
-    if (!belge.isEditing())
-        belge.edit();
-    belge.field(s(t.guncelleyen)).setString(kullanici);
-    belge.field(s(t.guncellemeZamani)).setDateTime(simdi);
-}
-
 std::optional<AlinanNo> MakbuzKaydet(Connection& c, Dataset& belge, Dataset& satirlar, const MakbuzTanimi& t,
                                      const MakbuzKayitGirdisi& g)
 {
+    DocumentWrite w(c, MakbuzBelgesi(t), belge, {LastUpdate::Always, g.kullanici, g.simdi});
     auto kaydet = [&](const QString& seri, int no) {
-        if (g.yeni && g.numaraAl) {
+        if (g.numaraAl) {
             belge.field(s(t.seri)).setString(seri);
             belge.field(s(t.no)).setInteger(no);
         }
-        GuncelleyeniYaz(belge, t, g.kullanici, g.simdi);
-        belge.post();
-        if (!g.yeni)
-            return;
+        // The first line needs the receipt's key.
+        w.postHeader();
         const qint64 id = belge.field(s(t.anahtar)).asInteger();
         MakbuzSatirlariniAc(satirlar, t, id);
         satirlar.append();
@@ -47,14 +47,14 @@ std::optional<AlinanNo> MakbuzKaydet(Connection& c, Dataset& belge, Dataset& sat
     };
 
     std::optional<AlinanNo> alinan;
-    if (g.yeni && g.numaraAl) {
-        alinan = t.noAlKaydet(c, kaydet);
-    } else {
-        Transaction tr(c, true);
-        kaydet(QString(), 0);
-        tr.commit();
-    }
-    belge.edit();
+    w.run([&] {
+        if (!g.yeni)
+            return;
+        if (g.numaraAl)
+            alinan = t.noAlKaydet(c, kaydet);
+        else
+            kaydet(QString(), 0);
+    });
     return alinan;
 }
 

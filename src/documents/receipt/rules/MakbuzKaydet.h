@@ -5,7 +5,8 @@
 // gets its first line and moves the pool past its number, all in one write
 // transaction under the pool's lock: two workstations never store the same
 // number, and a failure anywhere leaves neither a receipt, a line nor a moved
-// pool behind. A stored receipt is only posted with its updater.
+// pool behind. A stored receipt is only posted with its updater; either way
+// the total is that of the stored lines.
 //
 // The lines dataset is reopened for the new receipt. Both datasets come back
 // in edit mode; after an exception they are as before the save.
@@ -14,6 +15,7 @@
 #include <optional>
 
 #include "core/numbering/Numaralama.h"
+#include "platform/DocumentWrite.h"
 
 namespace kf {
 class Connection;
@@ -34,7 +36,7 @@ std::optional<AlinanNo> MakbuzKaydet(Connection& c, Dataset& belge, Dataset& sat
 // Opens the lines of the receipt `id` (closed datasets and new receipts alike).
 void MakbuzSatirlariniAc(Dataset& satirlar, const MakbuzTanimi& t, qint64 id);
 
-// Writes the user and the time into the receipt's last updater columns.
-void GuncelleyeniYaz(Dataset& belge, const MakbuzTanimi& t, const QString& kullanici, const QDateTime& simdi);
+// The receipt for the document write: its total is the sum of its lines' amounts.
+DocumentKind MakbuzBelgesi(const MakbuzTanimi& t);
 
 } // namespace kf

@@ -47,18 +47,4 @@ SatirAtamalari TahsilTuruSifirla(int tur, const QString& havuzSeri, int havuzNo)
     return s;
 }
 
-Money SatirToplami(Dataset& satirlar, const QString& tutarSutunu)
-{
-    Money toplam;
-    if (!satirlar.isOpen())
-        return toplam;
-    const int sutun = satirlar.field(tutarSutunu).index();
-    for (int r = 0; r < satirlar.recordCount(); ++r) {
-        const QVariant v = satirlar.cell(r, sutun);
-        if (v.isValid())
-            toplam = toplam + Money::fromRaw(v.toLongLong());
-    }
-    return toplam.rounded(Cents);
-}
-
 } // namespace kf

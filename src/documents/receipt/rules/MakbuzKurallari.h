@@ -31,8 +31,4 @@ TahsilTuruAlanlari TahsilTuruAlanlariGetir(int tur);
 // bank data the kind does not use emptied (a cheque keeps the bank name).
 SatirAtamalari TahsilTuruSifirla(int tur, const QString& havuzSeri, int havuzNo);
 
-// The sum of a money column over every row of the lines (an empty amount
-// counts 0), rounded to cents half to even. The current row stays.
-Money SatirToplami(Dataset& satirlar, const QString& tutarSutunu);
-
 } // namespace kf

@@ -19,9 +19,11 @@ SatirAtamalari OdemeSatiriTemizle(int tur)
     return s;
 }
 
-bool DetayDegisti(const DetayDurumu& once, const DetayDurumu& sonra)
-{
-    return once.adet != sonra.adet || once.toplam != sonra.toplam;
-}
+const DocumentKind kOdemeMakbuzuBelgesi{.key = "FTODEMEMAKBUZUID",
+                                       .total = "TUTAR",
+                                       .lineTable = "FTODEMEMAKBUZUDETAIL",
+                                       .lineAmount = "TUTAR",
+                                       .updater = "SONGUNCELLEYEN",
+                                       .updatedAt = "SONGUNCELLEMEZAMANI"};
 
 } // namespace kf

@@ -2,7 +2,7 @@
 
 #include "core/numbering/Numaralama.h"
 #include "platform/Dataset.h"
-#include "platform/Transaction.h"
+#include "platform/DocumentWrite.h"
 
 namespace kf {
 
@@ -29,23 +29,16 @@ std::vector<VirmanHatasi> VirmanKontrolleri(int borcluId, int alacakliId, Money 
 
 void VirmanKaydet(Connection& c, Dataset& virman, const VirmanKayitGirdisi& g)
 {
-    auto kaydet = [&](const QString&, int no) {
-        if (!virman.isEditing())
-            virman.edit();
+    static const DocumentKind kVirman{.key = "FTVIRMANID", .updater = "FTVGUNCELLEYEN",
+                                      .updatedAt = "FTVGUNCELLEMEZAMANI"};
+    DocumentWrite w(c, kVirman, virman, {LastUpdate::Always, g.kullanici, g.simdi});
+    w.run([&] {
         if (g.yeni)
-            virman.field(QStringLiteral("FTVSIRANO")).setInteger(no);
-        virman.field(QStringLiteral("FTVGUNCELLEYEN")).setString(g.kullanici);
-        virman.field(QStringLiteral("FTVGUNCELLEMEZAMANI")).setDateTime(g.simdi);
-        virman.post();
-    };
-    if (g.yeni) {
-        VirmanNoAlKaydet(c, kaydet);
-    } else {
-        Transaction t(c, true);
-        kaydet(QString(), 0);
-        t.commit();
-    }
-    virman.edit();
+            VirmanNoAlKaydet(c, [&](const QString&, int no) {
+                virman.field(QStringLiteral("FTVSIRANO")).setInteger(no);
+                w.postHeader();
+            });
+    });
 }
 
 } // namespace kf

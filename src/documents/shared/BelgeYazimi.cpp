@@ -1,0 +1,13 @@
+#include "documents/shared/BelgeYazimi.h"
+
+#include "core/DM1.h"
+
+namespace kf {
+
+DocumentWrite BelgeYazimi(TDM1& dm, const DocumentKind& tur, Dataset& belge, LastUpdate::When guncelleyen,
+                          const QDateTime& simdi)
+{
+    return DocumentWrite(*dm.ADOConnection1, tur, belge, {guncelleyen, dm.KullaniciLOGON, simdi});
+}
+
+} // namespace kf
