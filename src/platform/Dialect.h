@@ -98,8 +98,11 @@ public:
     // The statement that begins a write transaction at once; empty when the
     // driver's own transaction serves.
     virtual QString writeTransactionStatement() const { return {}; }
-    // Statements run once on every new connection.
-    virtual QStringList sessionSetup() const { return {}; }
+    // Statements run once on every new connection, before anything else.
+    // The server reads a date text (FreeTDS sends an ODBC "{ts '…'}" escape
+    // as one) by the login's language, day first for Turkish: year, month,
+    // day, whatever the login.
+    virtual QStringList sessionSetup() const { return {QStringLiteral("SET DATEFORMAT ymd")}; }
 
     // ---- tables ----------------------------------------------------------
     virtual QString columnType(ColType type, int size = 0, int scale = 0) const;

@@ -2,6 +2,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace kf {
 
@@ -158,6 +159,64 @@ QString rewriteCasts(const QString& s)
         out += ch;
         ++i;
     }
+    return out;
+}
+
+// Text joined with "+", as SQL Server 2008 joins it (it has no CONCAT), is
+// joined with "||": SQLite's "+" adds numbers. A string literal and an
+// operand written ISNULL(x, '…') (a null as a text) are text, and so is a
+// join next to one.
+QString rewriteTextJoins(const QString& s)
+{
+    static const QRegularExpression call(QStringLiteral(R"(\b(?:ISNULL|IFNULL)\s*\()"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression textLast(QStringLiteral(R"(,\s*'(?:[^']|'')*'\s*$)"));
+    QList<qsizetype> joins;
+    const auto joinAt = [&](qsizetype k) {
+        if (k >= 0 && k < s.size() && s[k] == u'+' && !joins.contains(k))
+            joins.append(k);
+    };
+    // The joins on either side of the text operand [from, to).
+    const auto textOperand = [&](qsizetype from, qsizetype to) {
+        qsizetype before = from - 1;
+        while (before >= 0 && s[before].isSpace())
+            --before;
+        joinAt(before);
+        qsizetype after = to;
+        while (after < s.size() && s[after].isSpace())
+            ++after;
+        joinAt(after);
+    };
+    for (qsizetype i = 0; i < s.size();) {
+        if (s[i] == u'\'' || s[i] == u'"' || s[i] == u'[') {
+            const qsizetype end = skipQuoted(s, i);
+            if (s[i] == u'\'')
+                textOperand(i, end);
+            i = end;
+            continue;
+        }
+        const auto m = call.match(s, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!m.hasMatch()) {
+            ++i;
+            continue;
+        }
+        qsizetype j = m.capturedEnd();
+        for (int depth = 1; j < s.size() && depth > 0;) {
+            if (s[j] == u'\'' || s[j] == u'"' || s[j] == u'[') {
+                j = skipQuoted(s, j);
+                continue;
+            }
+            depth += s[j] == u'(' ? 1 : s[j] == u')' ? -1 : 0;
+            ++j;
+        }
+        if (s.mid(m.capturedEnd(), j - 1 - m.capturedEnd()).contains(textLast))
+            textOperand(i, j);
+        i = m.capturedEnd(); // calls inside the arguments are operands too
+    }
+    std::sort(joins.begin(), joins.end());
+    QString out = s;
+    for (qsizetype k = joins.size(); k-- > 0;)
+        out.replace(joins[k], 1, QStringLiteral("||"));
     return out;
 }
 
@@ -366,7 +425,7 @@ QString translateToSqlite(const QString& sql, bool turkishOrder)
             p.text.replace(turkishCollation, turkishOrder ? QStringLiteral(" COLLATE TURKISH") : QString());
         }
     rewriteTop(pieces);
-    const QString out = rewriteCasts(join(pieces));
+    const QString out = rewriteCasts(rewriteTextJoins(join(pieces)));
     return turkishOrder ? collateOrderBy(out) : out;
 }
 

@@ -111,16 +111,6 @@ void fnSortKey(sqlite3_context* c, int, sqlite3_value** v)
     sqlite3_result_blob(c, key.constData(), int(key.size()), SQLITE_TRANSIENT);
 }
 
-// CONCAT as SQL Server has it: every argument as text, a NULL as nothing.
-void fnConcat(sqlite3_context* c, int n, sqlite3_value** v)
-{
-    QString s;
-    for (int i = 0; i < n; ++i)
-        if (sqlite3_value_type(v[i]) != SQLITE_NULL)
-            s += textOf(v[i]);
-    resultText(c, s);
-}
-
 // ---- MONEY_SUM ----------------------------------------------------------------
 
 // Zeroed by SQLite when the first value comes.
@@ -216,7 +206,6 @@ bool registerSqliteFunctions(sqlite3* h)
         {"GETDATE", 0, SQLITE_UTF8, fnGetDate}, {"LEN", 1, det, fnLen},
         {"LEFTSTR", 2, det, fnLeft}, {"RIGHTSTR", 2, det, fnRight}, {"TR_UPPER", 1, det, fnTurkishUpper},
         {"TR_SORTKEY", 1, det, fnSortKey},
-        {"CONCAT", -1, det, fnConcat},
     };
     for (const Fn& f : fns) {
         if (sqlite3_create_function_v2(h, f.name, f.args, f.flags, nullptr, f.fn, nullptr, nullptr, nullptr) != SQLITE_OK)

@@ -2,6 +2,8 @@
 
 #include <QTemporaryDir>
 
+#include "TestBackEnd.h"
+
 #include "core/DM1.h"
 #include "core/dm/SorguAc.h"
 #include "core/helpers/Sorgu.h"
@@ -15,9 +17,9 @@ class SorguTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto c = Connection::openSqlite(dir.filePath(u"s.db"_qs));
+        auto c = test::openTestConnection(dir.filePath(u"s.db"_qs));
         c->exec(u"CREATE TABLE ANA (ID INTEGER PRIMARY KEY, ADI VARCHAR(20))"_qs);
-        c->exec(u"CREATE TABLE COCUK (ID INTEGER PRIMARY KEY, ANAID INT REFERENCES ANA(ID))"_qs);
+        c->exec(u"CREATE TABLE COCUK (ID INTEGER PRIMARY KEY, ANAID INT REFERENCES [ANA] ([ID]))"_qs);
         c->exec(u"INSERT INTO ANA VALUES (1, 'BİR'), (2, 'İKİ')"_qs);
         c->exec(u"INSERT INTO COCUK VALUES (1, 2)"_qs);
         dm = std::make_unique<TDM1>(std::move(c));

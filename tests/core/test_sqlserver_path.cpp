@@ -42,6 +42,7 @@
 #include "reports/lists/ListeRaporlari.h"
 #include "reports/lists/ListeRaporu.h"
 #include "reports/screen/TfrmRaporlar.h"
+#include "platform/BackgroundQuery.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
 
@@ -49,6 +50,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QTest>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -292,6 +294,33 @@ TEST_F(SqlServerPath, NumberingReadsCountersUnderLockInTheirTransaction)
         EXPECT_EQ(all[read].transaction, all[i].transaction) << all[read].text.toStdString();
     }
     EXPECT_GE(updates, 5);
+}
+
+// A login whose language reads dates day first (Turkish) takes the date
+// texts of the ODBC escape ("{ts '2026-12-01 …'}" reaches the server as
+// '2026-12-01 …') as 12 January: every connection of the program, the one
+// that counts a list's rows in the background too, sets the year-month-day
+// reading before anything else.
+TEST_F(SqlServerPath, EveryConnectionReadsDatesYearMonthDayFromItsFirstStatement)
+{
+    start();
+    BackgroundQuery* arkada = c().background();
+    ASSERT_TRUE(arkada);
+    QObject baglam;
+    QVariant sayi;
+    bool cevap = false;
+    arkada->scalar(QStringLiteral("SELECT COUNT(*) FROM FTSABIT"), {}, &baglam,
+                   [&](const QVariant& v, const QString&) { sayi = v, cevap = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevap; }, 20000));
+    EXPECT_EQ(sayi.toInt(), 1);
+
+    QMap<int, QString> ilk;
+    for (const RecordedStatement& s : server().log)
+        if (!ilk.contains(s.connection))
+            ilk.insert(s.connection, s.text);
+    ASSERT_EQ(ilk.size(), 2) << "the program's connection and the background one";
+    for (const QString& t : ilk)
+        EXPECT_EQ(t.toStdString(), kSessionDateFormat);
 }
 
 // A statement the server refuses: its own words reach the caller, and the

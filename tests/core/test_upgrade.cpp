@@ -385,8 +385,7 @@ TEST(SqlServerUpgrade, StatementTexts)
 TEST(SqlServerUpgrade, RoutinesRunOnlyWhatTheShapeNeeds)
 {
     QTemporaryDir dir;
-    auto db = Connection::openOdbc(QStringLiteral("DRIVER={SQLite3};Database=") + dir.filePath(QStringLiteral("o.db")),
-                                   BackEnd::SqlServer);
+    auto db = test::openServerStandIn(dir.filePath(QStringLiteral("o.db")));
     SchemaSnapshot shape;
     shape.noteTable(QStringLiteral("FTDEKONTBELGE"), 11);
     shape.noteColumn(QStringLiteral("FTDEKONTBELGE"), {QStringLiteral("FTDEKONTBELGEADI"), QStringLiteral("varchar"), 30});

@@ -399,6 +399,38 @@ TEST_F(GiderPusulasiAktarimi, FirstNoteOnlyDuplicatesSkippedNoLayoutLimit)
     kapat(*f);
 }
 
+// Taking the lines over is one action: a write failing at the fourth line or
+// at the note's total stores none of them, and the screen shows the note as
+// stored.
+TEST_F(GiderPusulasiAktarimi, AFailedTransferStoresNoLineAndKeepsTheTotal)
+{
+    const struct {
+        const char* ad;
+        const char* tetik;
+    } durumlar[] = {
+        {"the fourth line", "BEFORE INSERT ON FTDEKONTDETAIL WHEN NEW.FTBELGEADI = 'KALEM 0-4'"},
+        {"the total", "BEFORE UPDATE OF FTDTOPLAMTUTAR ON FTDEKONT"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const qint64 id = dekontEkle({{"FTDTESCILNO", "24340100IM000009"}, {"FTDTOPLAMTUTAR", "0"}});
+        auto f = kayitliAc(id);
+        goster(*f);
+        db().exec(QStringLiteral("CREATE TRIGGER ARIZA %1 BEGIN SELECT RAISE(ABORT, 'disk dolu'); END")
+                      .arg(QLatin1String(d.tetik)));
+        mesajlar.clear();
+        cevapla(2);
+        f->GiderPusulasiAktar();
+        db().exec(QStringLiteral("DROP TRIGGER ARIZA"));
+        ASSERT_EQ(mesajlar.shown().size(), 1);
+        EXPECT_TRUE(mesajlar.shown().front().startsWith(QStringLiteral("HATA"))) << mesajlar.shown().front().toStdString();
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FTDEKONTDETAIL WHERE FTDEKONTID = %1").arg(id)), 0);
+        EXPECT_EQ(f->Detay().recordCount(), 0);
+        EXPECT_EQ(f->Dekont().field("FTDTOPLAMTUTAR").asMoney(), Money());
+        kapat(*f);
+    }
+}
+
 TEST_F(GiderPusulasiAktarimi, NothingWithoutRightNumberOrFile)
 {
     struct Durum { int super; bool acik; const char* tescil; };

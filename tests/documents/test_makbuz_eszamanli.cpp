@@ -90,7 +90,6 @@ TEST(MakbuzEszamanli, DISABLED_Istasyon)
 
 TEST(MakbuzEszamanli, IkiSurecAyniNumarayiAlmaz)
 {
-    KF_SKIP_ON_SQLSERVER("two processes locking one embedded file; the stand-in does not lock as the server does");
     for (const Belge& b : kBelgeler) {
         SCOPED_TRACE(b.ad);
         QTemporaryDir dir;

@@ -114,6 +114,7 @@ TEST_F(EFaturaGonder, DraftSendStoresNumberCopyAndReadBackAtOnce)
                                       QStringLiteral("e-Arşiv  Kalan Kontör Sayısı: 100")}));
     EXPECT_EQ(islemler(), (QStringList{"OturumAc", "EFaturaKalanKontorSorgula", "EArsivKalanKontorSorgula",
                                        "OturumAc", "FaturaGonder", "GidenFaturaOku"}));
+    ASSERT_GE(entegrator.istekler().size(), 5);
     const auto gonderim = entegrator.istekler()[4];
     EXPECT_TRUE(gonderim.govde.contains("isDraft>true<")) << gonderim.govde.toStdString();
 
@@ -308,11 +309,13 @@ TEST_F(EFaturaGonder, AnEArsivInvoiceGoesWithoutAliasAndTheSummaryHasNoScenario)
     onayCevabi = {1, false};
     const qint64 id = faturaEkle(2, 3, {{"EARSIVEPOSTA", "muhasebe@cagdas.com.tr"}, {"EARSIVELEKTRONIK", 1}});
     gonder(id);
-    EXPECT_EQ(ozet.size(), 4);
+    ASSERT_EQ(ozet.size(), 4);
     EXPECT_EQ(ozet.last(), QStringLiteral("Fatura Türü     : e-Arşiv"));
     EXPECT_FALSE(islemler().contains("EtiketGetir"));
     EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), 4);
-    EXPECT_TRUE(entegrator.fatura(sutun(id, "EFATURAPROVIDERID").toLongLong())->earsiv);
+    const auto sakli = entegrator.fatura(sutun(id, "EFATURAPROVIDERID").toLongLong());
+    ASSERT_TRUE(sakli);
+    EXPECT_TRUE(sakli->earsiv);
 }
 
 TEST_F(EFaturaGonder, TheSecondIntegratorShowsItsEnvelopeAndCallsNothing)
@@ -574,8 +577,11 @@ TEST_F(EFaturaGonder, RegisteredUserQueryAnswersFromTheAliases)
         dugme(*f, "ButtonEFaturaMukellef")->click();
         EXPECT_EQ(mesajlar.shown(), QStringList{d.mesaj});
         EXPECT_EQ(islemler(), (d.etiketler ? QStringList{"OturumAc", "EtiketGetir"} : QStringList{}));
-        if (d.etiketler)
-            EXPECT_TRUE(entegrator.sonIstek()->govde.contains("kimlikNo>" + d.vergiNo.toUtf8() + "</"));
+        if (d.etiketler) {
+            const auto istek = entegrator.sonIstek();
+            ASSERT_TRUE(istek);
+            EXPECT_TRUE(istek->govde.contains("kimlikNo>" + d.vergiNo.toUtf8() + "</"));
+        }
         f->Fatura().cancel();
     }
     entegrator.arizaEkle("EtiketGetir", {standin::StandinAriza::SoapHatasi, "Servis hatası"});

@@ -54,7 +54,6 @@ TEST(FaturaKayitEszamanli, DISABLED_Istasyon)
 
 TEST(FaturaKayitEszamanli, IkiSurecAyniNumarayiAlmaz)
 {
-    KF_SKIP_ON_SQLSERVER("two processes locking one embedded file; the stand-in does not lock as the server does");
     QTemporaryDir dir;
     const QString dosya = dir.filePath(QStringLiteral("ortak.db"));
     auto c = numaraVeritabaniAc(dosya);

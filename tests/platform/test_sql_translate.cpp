@@ -40,6 +40,14 @@ TEST(SqliteTranslate, RewritesSqlServerPieces)
         {"SELECT CAST(X AS INTEGER) FROM T", "SELECT CAST(X AS INTEGER) FROM T"},
         {"SELECT CAST(CAST(D AS date) AS DATETIME) FROM T", "SELECT datetime(date(D)) FROM T"},
         {"SELECT RIGHT(A, 2), left (B,1) FROM T LEFT JOIN U ON 1=1", "SELECT RIGHTSTR(A, 2), leftSTR (B,1) FROM T LEFT JOIN U ON 1=1"},
+        // Text joined with "+" (a literal, or an operand ISNULL(…, '…'), is
+        // text) is joined with "||"; a sum stays a sum.
+        {"SELECT ISNULL(S, '') + ISNULL(CAST(N AS varchar(12)), '') FROM T",
+         "SELECT IFNULL(S, '') || IFNULL(CAST(N AS varchar(12)), '') FROM T"},
+        {"SELECT LEFT(ISNULL(B,'')+' '+ISNULL(H, ''), 24), ISNULL(A, 0) + ISNULL(B, 0) + 1 FROM T",
+         "SELECT LEFTSTR(IFNULL(B,'')||' '||IFNULL(H, ''), 24), IFNULL(A, 0) + IFNULL(B, 0) + 1 FROM T"},
+        {"SELECT ISNULL(S, 'a+b') + '+' FROM T", "SELECT IFNULL(S, 'a+b') || '+' FROM T"},
+        {"UPDATE T SET A = 'NO ' + CAST(N AS varchar(12)), B = B + 1", "UPDATE T SET A = 'NO ' || CAST(N AS varchar(12)), B = B + 1"},
         // Nothing inside quotes changes.
         {"SELECT 'WITH(NOLOCK) {ts ''x''} ISNULL(' FROM T WITH(NOLOCK)", "SELECT 'WITH(NOLOCK) {ts ''x''} ISNULL(' FROM T"},
         {"SELECT [cast(a as date)] FROM T", "SELECT [cast(a as date)] FROM T"},

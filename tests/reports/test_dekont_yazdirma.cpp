@@ -214,7 +214,7 @@ TEST_P(TopluDekontDokumu, EveryListedNoteLandsInItsOwnPdfWithoutAQuestion)
 {
     db.dm->ADOConnection1->exec(QStringLiteral("DELETE FROM FTDEKONT WHERE FTDEKONTID = 11"));
     db.dm->ADOConnection1->exec(
-        QStringLiteral("UPDATE FTDEKONT SET FTDADI = 'MÜŞTERİ ' || FTDEKONTID, FTDTOPLAMTUTAR = 1234.56"));
+        QStringLiteral("UPDATE FTDEKONT SET FTDADI = 'MÜŞTERİ ' + CAST(FTDEKONTID AS varchar(12)), FTDTOPLAMTUTAR = 1234.56"));
     db.dm->ADOConnection1->exec(QStringLiteral("UPDATE FTSABIT SET FTTOPLUDEKONTDOKUMTIP = :T"), {{"T", GetParam()}});
     DekontEkraniniKaydet();
     OrnekDokumler dokumler;

@@ -6,7 +6,6 @@
 
 #include "DbFixture.h"
 #include "SayfaModeli.h"
-#include "TestBackEnd.h"
 
 #include "core/schema/SchemaModel.h"
 #include "platform/Connection.h"
@@ -15,7 +14,6 @@
 #include "reports/invoice/FaturaDokumu.h"
 
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <stdexcept>
 
 using namespace kf;
@@ -52,7 +50,7 @@ QVariant enGenisDeger(const schema::ColumnType& t)
         return v;
     }
     case ColType::Float: return QStringLiteral("99999999.99");
-    case ColType::DateTime: return QStringLiteral("2024-12-31 23:59:59");
+    case ColType::DateTime: return QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59));
     case ColType::Bit: return 1;
     default: return {};
     }
@@ -69,19 +67,19 @@ protected:
     QMap<QString, schema::ColumnType> kolonlar(const QString& tablo)
     {
         QMap<QString, schema::ColumnType> v;
-        for (QSqlQuery q = db().query(QStringLiteral("PRAGMA table_info(%1)").arg(tablo)); q.next();) {
+        for (const CatalogueColumn& k : db().catalogueColumns(tablo)) {
             // The embedded database's spellings of the declared types ("decimal_blob(18,2)", "integer").
-            QString tip = q.value(2).toString().toLower();
+            QString tip = k.declaredType.toLower();
             tip.replace(QRegularExpression(QStringLiteral("_[a-z]+")), QString());
             tip.replace(QStringLiteral("decimal"), QStringLiteral("numeric"));
             if (tip == QLatin1String("integer"))
                 tip = QStringLiteral("int");
-            if (tip == QLatin1String("blob"))
+            if (tip == QLatin1String("blob") || tip == QLatin1String("image"))
                 continue; // pictures print no text
             try {
-                v.insert(q.value(1).toString().toUpper(), schema::parseColumnType(tip));
+                v.insert(k.name.toUpper(), schema::parseColumnType(tip));
             } catch (const std::invalid_argument&) {
-                ADD_FAILURE() << "column type " << q.value(2).toString().toStdString();
+                ADD_FAILURE() << "column type " << k.declaredType.toStdString();
             }
         }
         return v;
@@ -145,7 +143,6 @@ protected:
 
     void SetUp() override
     {
-        KF_SKIP_ON_SQLSERVER("the declared widths are read from the embedded database's own description");
         DbFixture::SetUp();
         const auto s = kolonlar(QStringLiteral("FTSABIT"));
         QStringList atama;

@@ -52,7 +52,7 @@ protected:
         db.dm->ADOConnection1->exec(QStringLiteral(
             "DELETE FROM FTFATURA WHERE EFATURATYPE = 0 AND FTFATURANO NOT IN (9, 2, 10)"));
         // Stationery carries no invoice number: the customer tells the prints apart.
-        db.dm->ADOConnection1->exec(QStringLiteral("UPDATE FTFATURA SET FTADI = 'MÜŞTERİ ' || FTFATURANO"));
+        db.dm->ADOConnection1->exec(QStringLiteral("UPDATE FTFATURA SET FTADI = 'MÜŞTERİ ' + CAST(FTFATURANO AS varchar(12))"));
         w->FaturaSorguOlustur();
     }
     void TearDown() override

@@ -43,8 +43,17 @@ void RecordingServer::record(RecordedStatement s)
     // language (TsqlEmulator::run), not a statement of the program.
     static const QRegularExpression trigger(QStringLiteral(R"(^\s*(CREATE|DROP)\s+TRIGGER\b)"),
                                             QRegularExpression::CaseInsensitiveOption);
-    if (s.kind == RecordedStatement::Statement && !seen.contains(s.text) && !trigger.match(s.text).hasMatch())
-        seen.insert(s.text, s.test);
+    if (s.kind == RecordedStatement::Statement && !trigger.match(s.text).hasMatch()) {
+        SeenStatement& first = seen[s.text];
+        if (first.count++ == 0)
+            first.test = s.test;
+    }
+    if (s.connection != 0 && !m_started.contains(s.connection)) {
+        m_started.insert(s.connection);
+        if (s.text != QLatin1String(kSessionDateFormat))
+            ADD_FAILURE() << "a connection began with \"" << s.text.toStdString() << "\" instead of \""
+                          << kSessionDateFormat << "\": a day-first login language reads its dates wrongly";
+    }
     if (s.refused)
         ADD_FAILURE() << "sent while another statement's rows were unread (FreeTDS refuses it): "
                       << s.text.toStdString();
@@ -91,7 +100,9 @@ public:
 
     bool open(const QString& db, const QString&, const QString&, const QString&, int, const QString& options) override
     {
-        RecordingServer::instance().connectOptions = options;
+        RecordingServer& server = RecordingServer::instance();
+        server.connectOptions = options;
+        connection = ++server.lastConnection;
         if (sqlite3_open_v2(db.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
             setLastError(QSqlError(QStringLiteral("Unable to connect"), QString::fromUtf8(sqlite3_errmsg(m_db)),
                                    QSqlError::ConnectionError));
@@ -104,6 +115,8 @@ public:
         m_queue = std::make_unique<kf::WriteQueue>(db);
         // A throw-away file: no waiting for the disk after every statement.
         sqlite3_exec(m_db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+        // The server keeps every foreign key it has.
+        sqlite3_exec(m_db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
         m_emulator = std::make_unique<TsqlEmulator>(m_db);
         m_emulator->collation = RecordingServer::instance().collation;
         setOpen(true);
@@ -130,6 +143,7 @@ public:
     // The statement whose rows are still unread, if any.
     mutable const RecordingResult* pending = nullptr;
     int transaction = 0;
+    int connection = 0;
     sqlite3* m_db = nullptr;
     std::unique_ptr<TsqlEmulator> m_emulator;
     std::unique_ptr<kf::WriteQueue> m_queue;
@@ -170,6 +184,7 @@ private:
         RecordedStatement s;
         s.kind = kind;
         s.text = QString::fromLatin1(sql);
+        s.connection = connection;
         if (kind == RecordedStatement::Begin)
             transaction = ++server.lastTransaction;
         s.transaction = transaction;
@@ -355,6 +370,7 @@ protected:
         s.kind = RecordedStatement::IdentityQuery;
         s.text = QStringLiteral("SELECT @@IDENTITY");
         s.transaction = m_driver->transaction;
+        s.connection = m_driver->connection;
         m_driver->refuseWhileBusy(s, this);
         if (RecordingServer::instance().intercept)
             RecordingServer::instance().intercept(s); // asked, though this read cannot fail
@@ -389,6 +405,7 @@ private:
         s.text = m_sql;
         s.values = values;
         s.transaction = m_driver->transaction;
+        s.connection = m_driver->connection;
         if (m_driver->refuseWhileBusy(s, this)) {
             RecordingServer::instance().record(s);
             setLastError(QSqlError(QStringLiteral("Unable to execute statement"), kBusy, QSqlError::StatementError));

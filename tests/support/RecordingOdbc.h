@@ -7,6 +7,9 @@
 // still unread, as FreeTDS does. Statements run on a SQLite file through
 // TsqlEmulator. Like the real driver it answers lastInsertId() with a
 // "SELECT @@IDENTITY" of its own, so a caller that asks is seen in the log.
+// A connection whose first statement does not set the session's date format
+// fails the running test: a login whose language reads dates day first
+// (Turkish) would read the program's date texts wrongly.
 //
 //     auto c = kf::test::openRecording(dir.filePath("server.db"));
 //     ... the program's code on *c (the SQL Server dialect) ...
@@ -14,6 +17,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -32,9 +36,18 @@ struct RecordedStatement {
     QString text;
     QVariantList values;
     int transaction = 0; // 0: outside every transaction
+    int connection = 0;  // which connection sent it, counted from 1 in the process
     bool refused = false;
     QString error;       // why it was refused or failed
     QString test;        // "Suite.Name" of the test that sent it
+};
+
+// The statement every connection sends first.
+inline constexpr char kSessionDateFormat[] = "SET DATEFORMAT ymd";
+
+struct SeenStatement {
+    QString test; // the first test that sent it
+    qint64 count = 0;
 };
 
 // What every recording connection of the process shares.
@@ -43,11 +56,13 @@ public:
     static RecordingServer& instance();
     QList<RecordedStatement> log;
     // Every distinct statement text of the program's run, with the first test
-    // that sent it; clear() keeps it (it is the program's record).
-    QMap<QString, QString> seen;
+    // that sent it and how often it was sent; clear() keeps it (it is the
+    // program's record).
+    QMap<QString, SeenStatement> seen;
     QString collation = QStringLiteral("Turkish_CI_AS"); // the database's, as the server reports it
     QString connectOptions;                              // of the last connection opened
     int lastTransaction = 0;
+    int lastConnection = 0;
     void clear();
     // Logs a statement as the server received it. One refused because another
     // statement's rows were unread fails the running test: FreeTDS would
@@ -59,6 +74,9 @@ public:
     // it is not refused as busy): a text makes the statement fail with it, as
     // a lock time-out would; empty lets it run. Tests break statements with it.
     std::function<QString(const RecordedStatement&)> intercept;
+
+private:
+    QSet<int> m_started; // connections that sent their first statement
 };
 
 // Registers the driver (once) and opens a connection through it on the SQL

@@ -67,10 +67,20 @@ QStringList rowCounts(Connection& db)
 
 QString schemaDump(Connection& db)
 {
+    // The tables, columns and indexes as the back end's catalogue has them;
+    // the embedded file adds each object's whole definition.
     QStringList lines;
-    QSqlQuery q = db.query(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"));
-    while (q.next())
-        lines << q.value(0).toString() + u'|' + q.value(1).toString() + u'|' + q.value(2).toString();
+    const Dialect& d = db.dialect();
+    for (const CatalogueColumn& c : d.columns(db))
+        lines << QStringLiteral("column|") + c.table + u'.' + c.name + u'|' + c.declaredType;
+    for (const CatalogueIndex& i : d.indexes(db))
+        lines << QStringLiteral("index|") + i.table + u'.' + i.name;
+    lines.sort();
+    if (db.sqliteHandle()) {
+        QSqlQuery q = db.query(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"));
+        while (q.next())
+            lines << q.value(0).toString() + u'|' + q.value(1).toString() + u'|' + q.value(2).toString();
+    }
     for (const char* table : {"KOMISYONTIPI", "FTMARJIN", "FTEFATURASIRA", "FTSABIT"}) {
         if (!db.dialect().tableExists(db, QString::fromLatin1(table)))
             continue;

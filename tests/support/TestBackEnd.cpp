@@ -26,6 +26,8 @@ std::unique_ptr<Connection> openTestConnection(const QString& file, bool create)
     return c;
 }
 
+std::unique_ptr<Connection> openServerStandIn(const QString& file) { return openRecording(file); }
+
 void writeStatementRecord(const QString& programName)
 {
     const auto& seen = RecordingServer::instance().seen;
@@ -33,7 +35,9 @@ void writeStatementRecord(const QString& programName)
         return;
     QJsonArray out;
     for (auto it = seen.cbegin(); it != seen.cend(); ++it)
-        out.append(QJsonObject{{QStringLiteral("sql"), it.key()}, {QStringLiteral("test"), it.value()}});
+        out.append(QJsonObject{{QStringLiteral("sql"), it.key()},
+                               {QStringLiteral("test"), it->test},
+                               {QStringLiteral("count"), it->count}});
     const QString dir = QStringLiteral(KF_BINARY_DIR "/tsql/records");
     QDir().mkpath(dir);
     QFile f(dir + u'/' + programName + (sqlServerRun() ? QStringLiteral(".sqlserver") : QString()) +

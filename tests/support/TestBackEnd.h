@@ -27,6 +27,9 @@ bool sqlServerRun();
 
 // Opens (and with `create`, makes) the database file on the run's back end.
 std::unique_ptr<Connection> openTestConnection(const QString& file, bool create = true);
+// The SQL Server stand-in on the file, in either run (for a test of what the
+// program sends to the server).
+std::unique_ptr<Connection> openServerStandIn(const QString& file);
 
 // Writes what the recording stand-in saw in this program, for the syntax gate
 // (nothing when it saw nothing). kf_test_main calls it after the last test.

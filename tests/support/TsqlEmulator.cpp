@@ -398,7 +398,9 @@ EmulatedResult TsqlEmulator::query(const QString& sqliteSql, const QVariantList&
 
 void TsqlEmulator::runOne(const QString& statement, const QVariantList& values, EmulatedBatch& batch)
 {
-    static const RE nocount(QStringLiteral(R"(^SET\s+NOCOUNT\s+(ON|OFF)$)"), CI);
+    // Session options: the file underneath counts no rows for the client and
+    // keeps its dates as ISO text.
+    static const RE sessionOption(QStringLiteral(R"(^SET\s+(NOCOUNT\s+(ON|OFF)|DATEFORMAT\s+ymd)$)"), CI);
     static const RE guard(QStringLiteral(R"(^if\s+(not\s+)?exists\s*\()"), CI);
     static const RE createTable(QStringLiteral(R"(^CREATE\s+TABLE\b)"), CI);
     static const RE identity(QStringLiteral(R"(\bint\s+IDENTITY\s*\(\s*1\s*,\s*1\s*\))"), CI);
@@ -412,7 +414,7 @@ void TsqlEmulator::runOne(const QString& statement, const QVariantList& values, 
     static const RE createIndex(QStringLiteral(
         R"(^CREATE\s+(?:UNIQUE\s+)?(?:NONCLUSTERED\s+|CLUSTERED\s+)?INDEX\s+\[?(\w+)\]?\s+ON\s+(\S+)\s*\(([^)]*)\))"), CI);
 
-    if (nocount.match(statement).hasMatch())
+    if (sessionOption.match(statement).hasMatch())
         return;
     if (const auto m = guard.match(statement); m.hasMatch()) {
         const qsizetype open = m.capturedEnd() - 1;

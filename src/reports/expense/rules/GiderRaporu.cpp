@@ -40,7 +40,8 @@ QString nerede(const QStringList& kosullar)
 
 void GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi& i)
 {
-    Transaction t(c);
+    // The user's rows of the last run go only with the whole new set in place.
+    Transaction t(c, true);
     c.exec(QStringLiteral("DELETE FROM FTGIDERRAPORTEMP WHERE KULLANICIID = :KULLANICIID"),
            {{QStringLiteral("KULLANICIID"), kullaniciId}});
     QDate ilk, son;

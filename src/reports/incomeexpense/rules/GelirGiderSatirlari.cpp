@@ -5,6 +5,7 @@
 
 #include "platform/Connection.h"
 #include "platform/Dialect.h"
+#include "platform/Transaction.h"
 #include "reports/statement/rules/CariKaynaklar.h"
 
 namespace kf {
@@ -24,14 +25,24 @@ struct Kaynak {
 
 const QString kKapali = QStringLiteral("1");
 
+// The parts as one text, a null part as nothing; with "+", as SQL Server 2008
+// joins texts (CONCAT came in 2012). A part in quotes is a constant.
+QString metin(std::initializer_list<const char*> parcalar)
+{
+    QStringList out;
+    for (const char* p : parcalar)
+        out << (*p == '\'' ? QString::fromLatin1(p) : QStringLiteral("ISNULL(%1, '')").arg(QLatin1String(p)));
+    return out.join(QStringLiteral(" + "));
+}
+
 QList<Kaynak> kaynaklar()
 {
     const QString tl = QStringLiteral("1");
     return {
         {"FTFATURA", "FTFATURATARIHI",
          {"0", "0", "FTFATURATARIHI",
-          "LEFT(CASE EFATURATYPE WHEN 0 THEN CONCAT(FTFATURASERI, FTFATURANO) WHEN 1 THEN EFATURAINVOICEID "
-          "WHEN 2 THEN EFATURAINVOICEID ELSE '' END, 24)",
+          "LEFT(CASE EFATURATYPE WHEN 0 THEN " + metin({"FTFATURASERI", "CAST(FTFATURANO AS varchar(12))"}) +
+              " WHEN 1 THEN EFATURAINVOICEID WHEN 2 THEN EFATURAINVOICEID ELSE '' END, 24)",
           "FTADRESID", "FTLIRATURU", "0", "FTKDV", "FTKDVTUTARI",
           "CASE WHEN FTKAPALI = 1 THEN FTTOPLAMTUTAR ELSE 0 END", "FTKAPALI"},
          "(FTLIRATURU = 0 OR FTLIRATURU = 1) AND ISNULL(FTIPTAL, 0) <> 1", true, 1},
@@ -39,8 +50,9 @@ QList<Kaynak> kaynaklar()
         // account as a transfer does.
         {"FTTAHSILMAKBUZU", "FTTAHSILMAKBUZUTARIHI",
          {"0", "CASE FTTAHSILTURU WHEN 0 THEN 1 WHEN 1 THEN 2 WHEN 2 THEN 3 WHEN 3 THEN 2 END", "FTTAHSILMAKBUZUTARIHI",
-          "LEFT(CASE FTTAHSILTURU WHEN 0 THEN CONCAT(FTTAHSILMAKBUZUSERINO, FTTAHSILMAKBUZUSIRANO) WHEN 2 THEN FTTCEKNO "
-          "ELSE CONCAT(FTTMBANKA, ' ', FTTMBANKAHESAPNO) END, 24)",
+          "LEFT(CASE FTTAHSILTURU WHEN 0 THEN " +
+              metin({"FTTAHSILMAKBUZUSERINO", "CAST(FTTAHSILMAKBUZUSIRANO AS varchar(12))"}) +
+              " WHEN 2 THEN FTTCEKNO ELSE " + metin({"FTTMBANKA", "' '", "FTTMBANKAHESAPNO"}) + " END, 24)",
           "FTTMFIRMA", "FTTMLIRATURU", "0", "0", "0", "FTTMTOPLAMTUTAR", kKapali},
          "(FTTMLIRATURU = 0 OR FTTMLIRATURU = 1)", false, 2},
         {"FTDEKONT", "FTDTARIH",
@@ -48,8 +60,9 @@ QList<Kaynak> kaynaklar()
           "FTDTOPLAMTUTAR", "FTDKAPALI"},
          "(FTDLIRATURU = 0 OR FTDLIRATURU = 1) AND FTDKAPALI = 1 AND ISNULL(FTDIPTAL, 0) <> 1", false, 3},
         {"FTTEDIYEMAKBUZU", "FTTEDIYEMAKBUZUTARIHI",
-         {"0", "5", "FTTEDIYEMAKBUZUTARIHI", "LEFT(CONCAT(FTTEDIYEMAKBUZUSERINO, FTTEDIYEMAKBUZUSIRANO), 24)", "FTTDFIRMA",
-          "FTTDLIRATURU", "0", "0", "0", "FTTDTOPLAMTUTAR", kKapali},
+         {"0", "5", "FTTEDIYEMAKBUZUTARIHI",
+          "LEFT(" + metin({"FTTEDIYEMAKBUZUSERINO", "CAST(FTTEDIYEMAKBUZUSIRANO AS varchar(12))"}) + ", 24)",
+          "FTTDFIRMA", "FTTDLIRATURU", "0", "0", "0", "FTTDTOPLAMTUTAR", kKapali},
          "(FTTDLIRATURU = 0 OR FTTDLIRATURU = 1)", false, 0},
         {"FTVIRMAN", "FTVTARIH",
          {"0", "9", "FTVTARIH", "CAST(FTVSIRANO AS varchar(12))", "FTVAKTARANFIRMAID", "FTVLIRATURU", "0", "0", "0",
@@ -77,6 +90,8 @@ QList<Kaynak> kaynaklar()
 int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& d,
                            const std::function<void(int)>& adim)
 {
+    // The user's rows of the last run go only with the whole new set in place.
+    Transaction t(c, true);
     c.exec(QStringLiteral("DELETE FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = :KULLANICI"),
            {{QStringLiteral("KULLANICI"), kullaniciId}});
     const QDate bas(d.yil, d.ay == 0 ? 1 : d.ay, 1);
@@ -100,6 +115,7 @@ int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonem
         if (k.adim && adim)
             adim(k.adim);
     }
+    t.commit();
     return satir;
 }
 

@@ -39,7 +39,6 @@ void FaturaKalemSatirlariSil(Connection& c, int kullaniciId)
 
 int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIstegi& istek)
 {
-    FaturaKalemSatirlariSil(c, kullaniciId);
     Dataset faturalar(&c);
     faturalar.setSql(faturaSorgusu(istek));
     faturalar.setParams(TarihAraligiParametreleri(istek.ilk, istek.son));
@@ -47,8 +46,13 @@ int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIste
     if (istek.firma > 0) faturalar.setParam(QStringLiteral("FIRMA"), istek.firma);
     faturalar.open();
     const int sayi = faturalar.recordCount();
-    if (sayi == 0) return 0;
-    Transaction t(c);
+    // The user's rows of the last run go only with the whole new set in place.
+    Transaction t(c, true);
+    FaturaKalemSatirlariSil(c, kullaniciId);
+    if (sayi == 0) {
+        t.commit();
+        return 0;
+    }
     const QString ekle = QStringLiteral("INSERT INTO FTFATURAKALEMRAPOR (FTFATURAID, KULLANICIID, KODU, STR, DEGER) "
                                         "VALUES (:FTFATURAID, :KULLANICIID, :KODU, :STR, :DEGER)");
     for (faturalar.first(); !faturalar.eof(); faturalar.next()) {
