@@ -1,9 +1,16 @@
 #pragma once
 // The send of one stored invoice as a child process does it, for the tests
-// that kill the program in the middle of a send: the data module on the
-// database file, the settings' integrator at `adres`, the screen open on the
-// invoice and "Fatura &Gönder" pressed with a real (not draft) send confirmed.
-// Returns the messages shown, should the send end before the process is killed.
+// that run the program as another workstation: the data module on the
+// database file (on the run's back end), the settings' integrator at `adres`,
+// the screen open on the invoice and "Fatura &Gönder" pressed with a real (not
+// draft) send confirmed. Returns the messages shown, should the send end
+// before the process is killed.
+//
+// With `salinim` set, the screen is opened first, `hazir` is written once it
+// shows the invoice, and the button is pressed only when the file `salinim`
+// appears: workstations released by one file press at the same moment.
+#include "TestBackEnd.h"
+
 #include "core/DM1.h"
 #include "core/settings/SabitleriYukle.h"
 #include "einvoice/send/EFaturaKomutlari.h"
@@ -14,17 +21,20 @@
 #include "platform/ui/Messages.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPushButton>
+#include <QThread>
 
 namespace kf::test {
 
-inline QStringList CocuktaGonder(const QString& veritabani, const QString& adres, int faturaId)
+inline QStringList CocuktaGonder(const QString& veritabani, const QString& adres, int faturaId,
+                                 const QString& hazir = {}, const QString& salinim = {})
 {
     TDM1* onceki = DM1;
     DM1 = nullptr;
     QStringList mesajlar;
     {
-        TDM1 dm(Connection::openSqlite(veritabani, false));
+        TDM1 dm(openTestConnection(veritabani, false));
         SabitleriYukle();
         dm.KullaniciLOGON = QStringLiteral("AYSE");
         dm.EFaturaService = 2;
@@ -35,6 +45,7 @@ inline QStringList CocuktaGonder(const QString& veritabani, const QString& adres
         o.diyaloglar.gonderimOnayi = [](QWidget*, const QStringList&, const std::function<QStringList()>&) {
             return einvoice::GonderimOnayi{1, false};
         };
+        o.diyaloglar.isaretCozumu = [](QWidget*, const QString&, bool) { return einvoice::IsaretCozumu{}; };
         einvoice::EFaturaGonderimKomutlariniKaydet(o);
         ScriptedMessages m;
         dm.YeniFatura = false;
@@ -42,6 +53,13 @@ inline QStringList CocuktaGonder(const QString& veritabani, const QString& adres
         TfrmFatura f(dm);
         f.show();
         QCoreApplication::processEvents();
+        if (!salinim.isEmpty()) {
+            QFile h(hazir);
+            h.open(QIODevice::WriteOnly);
+            h.close();
+            while (!QFile::exists(salinim))
+                QThread::usleep(200);
+        }
         f.BitBtn10->click();
         mesajlar = m.shown();
         f.Fatura().cancel();

@@ -48,6 +48,7 @@ protected:
         o.diyaloglar.gonderimOnayi = [](QWidget*, const QStringList&, const std::function<QStringList()>&) {
             return einvoice::GonderimOnayi{1, false};
         };
+        o.diyaloglar.isaretCozumu = [](QWidget*, const QString&, bool) { return einvoice::IsaretCozumu{}; };
         return o;
     }
 

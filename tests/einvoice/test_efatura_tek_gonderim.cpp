@@ -9,9 +9,14 @@
 
 #include "einvoice/send/FaturaSatiriYazimi.h"
 #include "einvoice/send/GonderimIsareti.h"
+#include "einvoice/send/NumarasizIsaret.h"
+#include "einvoice/send/OncekiGonderim.h"
+#include "einvoice/send/TfrmGonderimIsareti.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "integrator/service/SoapHatalari.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 using namespace kf;
@@ -119,6 +124,42 @@ TEST_F(TekGonderim, NoBrokenMomentPutsASecondInvoiceAtTheIntegrator)
     }
 }
 
+// A redirect after the integrator took the send is an error that names where
+// it pointed: following it would post the invoice again.
+TEST_F(TekGonderim, ARedirectIsNeverFollowed)
+{
+    // The program's own path: the tests otherwise reach loopback only, and
+    // the redirect points at loopback too.
+    soap::SoapHttpTransport::setLoopbackOnly(false);
+    struct YalnizYerel {
+        ~YalnizYerel() { soap::SoapHttpTransport::setLoopbackOnly(true); }
+    } geriAl;
+    int n = 900;
+    for (const An an : {An::Yonlendir307, An::Yonlendir308}) {
+        SCOPED_TRACE(KesiciVekil::ad(an));
+        const qint64 id = efatura(++n);
+        const QString no = sutun(id, "EFATURAINVOICEID").toString();
+        vekil->ayarla("FaturaGonder", an);
+        bas(id);
+        vekil->temizle();
+        EXPECT_EQ(gonderimler(no), 1);
+        EXPECT_EQ(sutun(id, "EFATURAPROVIDERID").toLongLong(), kGonderimBasladi);
+        const QStringList mesaj = mesajlar.shown();
+        ASSERT_EQ(mesaj.size(), 2) << mesaj.join(" | ").toStdString();
+        EXPECT_TRUE(mesaj[0].startsWith(QStringLiteral("ESOAPHTTPException"))) << mesaj[0].toStdString();
+        EXPECT_TRUE(mesaj[0].contains(QStringLiteral("yönlendirdi (HTTP %1): %2")
+                                          .arg(an == An::Yonlendir307 ? 307 : 308)
+                                          .arg(entegrator.adres().toString())))
+            << mesaj[0].toStdString();
+        EXPECT_EQ(mesaj[1], kFaturaIdYok);
+
+        // The next press finds the invoice the integrator took.
+        bas(id);
+        EXPECT_EQ(gonderimler(no), 1);
+        EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), 4);
+    }
+}
+
 // The stand-in tells an unknown reference by an invoice numbered 0: only
 // that answer lets a started send go out.
 TEST_F(TekGonderim, OnlyADefiniteNotFoundLetsAStartedSendGoOut)
@@ -139,6 +180,19 @@ TEST_F(TekGonderim, OnlyADefiniteNotFoundLetsAStartedSendGoOut)
     ASSERT_EQ(mesajlar.shown().size(), 1) << mesajlar.shown().join(" | ").toStdString();
     EXPECT_TRUE(mesajlar.shown()[0].startsWith(kSorulamadi));
     EXPECT_EQ(sutun(ikinci, "EFATURAPROVIDERID").toLongLong(), kGonderimBasladi);
+
+    // An answer whose invoice has no number (an empty result element) is no
+    // "not found" either: the service declares the number required.
+    dm().EFaturaPasswordTKEP = "gizli";
+    entegrator.arizaEkle("GidenFaturaOkuByInvoiceRef", {standin::StandinAriza::SonucMetni, QString()});
+    const qint64 ucuncu = efatura(302, {{"EFATURAPROVIDERID", kGonderimBasladi}});
+    bas(ucuncu);
+    entegrator.arizalariTemizle();
+    EXPECT_EQ(islemler().count("FaturaGonder"), 1);
+    ASSERT_EQ(mesajlar.shown().size(), 2) << mesajlar.shown().join(" | ").toStdString();
+    EXPECT_TRUE(mesajlar.shown()[0].startsWith(QStringLiteral("ESOAPDomConvertError"))) << mesajlar.shown()[0].toStdString();
+    EXPECT_TRUE(mesajlar.shown()[1].startsWith(kSorulamadi));
+    EXPECT_EQ(sutun(ucuncu, "EFATURAPROVIDERID").toLongLong(), kGonderimBasladi);
 }
 
 // ---- rows without an e-invoice number -------------------------------------------
@@ -161,6 +215,102 @@ TEST_F(TekGonderim, ARowWithoutNumberIsNumberedAndPostedBeforeTheSend)
     EXPECT_EQ(saklanan(no), 1);
     EXPECT_EQ(entegrator.faturalar().size(), 1);
     EXPECT_GT(sutun(id, "EFATURAPROVIDERID").toLongLong(), 0);
+}
+
+// A send an earlier version started without giving the row a number: every
+// press used to end in a "check the connection" error that could never help.
+// The dialog says what the clerk can do: ask by the number found on the
+// integrator's portal, or (with the right to delete invoices) clear the mark.
+TEST_F(TekGonderim, ASendStartedWithoutANumberHasAWayOut)
+{
+    IsaretCozumu cevap;
+    bool yetkili = false;
+    QList<bool> sorulan; // `kaldirabilir` of each dialog opened
+    EFaturaOrtami o = ortam();
+    o.diyaloglar.isaretCozumu = [&](QWidget*, const QString& aciklama, bool kaldirabilir) {
+        EXPECT_EQ(aciklama, kNumarasizIsaretAciklamasi);
+        sorulan << kaldirabilir;
+        return cevap;
+    };
+    o.isaretKaldirabilir = [&] { return yetkili; };
+    EFaturaGonderimKomutlariniKaydet(o);
+    const QVariantMap numarasizIsaretli{{"EFATURAINVOICEID", QVariant()}, {"EFATURAPROVIDERID", kGonderimBasladi}};
+    const qint64 bulunacak = efatura(450, numarasizIsaretli);
+    const qint64 kaldirilacak = efatura(451, numarasizIsaretli);
+    const auto ayni = [&](qint64 id) {
+        EXPECT_EQ(sutun(id, "EFATURAPROVIDERID").toLongLong(), kGonderimBasladi);
+        EXPECT_TRUE(sutun(id, "EFATURAINVOICEID").toString().isEmpty());
+    };
+
+    // Closed: nothing is asked or sent.
+    bas(bulunacak);
+    EXPECT_EQ(sorulan, QList<bool>{false});
+    EXPECT_EQ(islemler().count("GidenFaturaOkuByInvoiceRef"), 0);
+    EXPECT_EQ(islemler().count("FaturaGonder"), 0);
+    EXPECT_TRUE(mesajlar.shown().isEmpty());
+    ayni(bulunacak);
+
+    // Found on the portal by its number: stored as found, nothing sent.
+    const QString portaldaki = QStringLiteral("KLV2024000000777");
+    const qint64 pid = entegratordeVar(portaldaki);
+    cevap = {IsaretCozumu::DurumSor, portaldaki};
+    bas(bulunacak);
+    EXPECT_EQ(islemler().count("FaturaGonder"), 0);
+    EXPECT_EQ(mesajlar.shown(), QStringList{BulunanFaturaMesaji(pid)});
+    EXPECT_EQ(sutun(bulunacak, "EFATURAINVOICEID").toString(), portaldaki);
+    EXPECT_EQ(sutun(bulunacak, "EFATURAPROVIDERID").toLongLong(), pid);
+    EXPECT_EQ(sutun(bulunacak, "EFATURASTATUS").toInt(), 4);
+
+    // A number the integrator does not have changes nothing.
+    cevap = {IsaretCozumu::DurumSor, QStringLiteral("KLV2024000000778")};
+    bas(kaldirilacak);
+    ASSERT_EQ(mesajlar.shown().size(), 1);
+    EXPECT_TRUE(mesajlar.shown()[0].contains(QStringLiteral("bulunamadı"))) << mesajlar.shown()[0].toStdString();
+    ayni(kaldirilacak);
+
+    // Clearing the mark takes the right, whatever the dialog answered.
+    cevap = {IsaretCozumu::IsaretiKaldir, {}};
+    bas(kaldirilacak);
+    ayni(kaldirilacak);
+    yetkili = true;
+    bas(kaldirilacak);
+    EXPECT_EQ(sorulan.last(), true);
+    EXPECT_EQ(sutun(kaldirilacak, "EFATURAPROVIDERID").toLongLong(), 0);
+    EXPECT_EQ(islemler().count("FaturaGonder"), 0);
+    // Then it goes out once, with a number of its own.
+    bas(kaldirilacak);
+    const QString no = sutun(kaldirilacak, "EFATURAINVOICEID").toString();
+    EXPECT_EQ(no, QStringLiteral("KLV2024000000001"));
+    EXPECT_EQ(gonderimler(no), 1);
+    EXPECT_EQ(sutun(kaldirilacak, "EFATURASTATUS").toInt(), 4);
+}
+
+// The dialog itself: the number must have the e-invoice form (typed in any
+// case), and the mark can be cleared only by a user with the right.
+TEST(GonderimIsaretiDiyalogu, AsksByAWellFormedNumberAndClearsOnlyWithTheRight)
+{
+    for (const bool yetkili : {false, true}) {
+        TfrmGonderimIsareti d(nullptr, kNumarasizIsaretAciklamasi, yetkili);
+        d.show();
+        EXPECT_EQ(d.Aciklama->toPlainText(), kNumarasizIsaretAciklamasi);
+        EXPECT_EQ(d.BtnIsaretiKaldir->isVisible(), yetkili);
+        EXPECT_FALSE(d.BtnDurumSor->isEnabled());
+        QTest::keyClicks(d.EditFaturaNo, QStringLiteral("klv2024"));
+        EXPECT_FALSE(d.BtnDurumSor->isEnabled());
+        QTest::keyClicks(d.EditFaturaNo, QStringLiteral("000000777"));
+        ASSERT_TRUE(d.BtnDurumSor->isEnabled());
+        d.BtnDurumSor->click();
+        EXPECT_EQ(d.Sonuc.secim, IsaretCozumu::DurumSor);
+        EXPECT_EQ(d.Sonuc.faturaNo, QStringLiteral("KLV2024000000777"));
+    }
+    TfrmGonderimIsareti kapat(nullptr, {}, true);
+    kapat.show();
+    kapat.BtnKapat->click();
+    EXPECT_EQ(kapat.Sonuc.secim, IsaretCozumu::Kapat);
+    TfrmGonderimIsareti kaldir(nullptr, {}, true);
+    kaldir.show();
+    kaldir.BtnIsaretiKaldir->click();
+    EXPECT_EQ(kaldir.Sonuc.secim, IsaretCozumu::IsaretiKaldir);
 }
 
 TEST_F(TekGonderim, ANumberOfAnotherFormIsRefusedByName)

@@ -3,6 +3,8 @@
 #include "XmlBindTest.h"
 #include "einvoice/ubl/FaturaFormatKomutu.h"
 #include "einvoice/ubl/LoadUblInvoiceFile.h"
+#include "einvoice/viewers/XmlGorunumu.h"
+#include "platform/soap/XmlAttributeLimit.h"
 #include "platform/ui/Messages.h"
 #include "platform/ProgramPaths.h"
 
@@ -140,4 +142,42 @@ TEST(FaturaFormatKomutu, DeepNestingIsRefusedQuickly)
     }
     // A real invoice's depth passes.
     EXPECT_TRUE(FaturaFormatMetni(fixtureBytes("ubl/temel-efatura/fatura.xml")).gecerli);
+}
+
+// An element of more attributes than any document carries is refused at once
+// by the loader and the format command, and the viewer shows such a document
+// as it stands: the XML reader's own work grows with the square of one
+// element's attributes (a 2.3 MB document of 200 000 took minutes).
+TEST(FaturaFormatKomutu, AnElementOfTooManyAttributesIsRefusedQuickly)
+{
+    using Kind = kf::xmlbind::BindingError::Kind;
+    const auto belge = [](int oznitelik) {
+        QByteArray b = "<Invoice xmlns='urn:oasis:names:specification:ubl:schema:xsd:Invoice-2'>\n<Note";
+        b.reserve(oznitelik * 12 + 200);
+        for (int i = 0; i < oznitelik; ++i)
+            b += " a" + QByteArray::number(i) + "=\"\"";
+        return b + ">x</Note></Invoice>";
+    };
+    // As many as an element may have are read as ever.
+    EXPECT_TRUE(FaturaFormatMetni(belge(kf::soap::kMaxXmlAttributes)).gecerli);
+    for (const int oznitelik : {kf::soap::kMaxXmlAttributes + 1, 200000}) {
+        SCOPED_TRACE(oznitelik);
+        const QByteArray b = belge(oznitelik);
+        QElapsedTimer sure;
+        sure.start();
+        EXPECT_EQ(FaturaFormatMetni(b).metin, kGecersizFormatMesaji);
+        try {
+            LoadUblInvoiceFile(b);
+            ADD_FAILURE() << "loaded";
+        } catch (const kf::xmlbind::BindingError& e) {
+            EXPECT_EQ(e.kind(), Kind::NotXml);
+            EXPECT_TRUE(e.message().contains(QStringLiteral("satır 2, sütun 1"))) << e.message().toStdString();
+        }
+        // Laid out only when written on one line: then shown as it stands.
+        QByteArray tekSatir = b;
+        tekSatir.replace('\n', ' ');
+        EXPECT_EQ(XmlGorunumMetni(tekSatir), QString::fromUtf8(tekSatir));
+        // Generous: what was refused in milliseconds took minutes.
+        EXPECT_LT(sure.elapsed(), 20000);
+    }
 }

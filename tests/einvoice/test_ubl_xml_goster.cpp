@@ -7,6 +7,7 @@
 
 #include "einvoice/documents/EBelgeKomutlari.h"
 #include "einvoice/documents/EBelgeOrtami.h"
+#include "einvoice/viewers/SatirGorunumu.h"
 #include "einvoice/viewers/TfrmUBLXMLGoster.h"
 #include "einvoice/viewers/XmlGoruntuleKomutlari.h"
 #include "einvoice/viewers/XmlGorunumu.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -295,6 +297,49 @@ TEST_F(UblXmlGoster, FormatCommandReadsALargeDocumentWhileTheWindowAnswers)
     // Timers kept running while the document was read.
     EXPECT_GE(tikler, int(sure.elapsed() / 20 / 4)) << sure.elapsed() << " ms";
     f->close();
+}
+
+// A document of megabytes is shown by lines read from its bytes (a text
+// widget keeps ten times a document's size), whole and in order; one written
+// on a single line is indented first.
+TEST(XmlGorunumuBuyuk, ALargeDocumentIsShownByLinesFromItsBytes)
+{
+    QByteArray satirli = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Invoice>\r\n";
+    QByteArray tekSatir = "<Invoice>";
+    int n = 0;
+    while (satirli.size() < 3 * 1024 * 1024) {
+        const QByteArray oge = "<Note>SATIR " + QByteArray::number(++n) + " \xC3\x87\xC4\x9E\xC4\xB0</Note>";
+        satirli += "  " + oge + "\r\n";
+        tekSatir += oge;
+    }
+    satirli += "</Invoice>\r\n";
+    tekSatir += "</Invoice>";
+
+    XmlGorunumu w;
+    w.resize(600, 400);
+    w.show();
+    for (const QByteArray& belge : {satirli, tekSatir}) {
+        w.XmlYukle(belge);
+        auto* g = qobject_cast<SatirGorunumu*>(w.Gorunen());
+        ASSERT_TRUE(g);
+        const qsizetype ilk = belge.startsWith("\xEF") ? 2 : 1; // the first Note's line
+        EXPECT_EQ(g->SatirSayisi(), n + ilk + 1);
+        EXPECT_EQ(QString::fromUtf8(g->Satir(ilk)), QStringLiteral("  <Note>SATIR 1 ÇĞİ</Note>"));
+        EXPECT_EQ(QString::fromUtf8(g->Satir(g->SatirSayisi() - 1)), QStringLiteral("</Invoice>"));
+        // Painted at the end and scrolled sideways, it shows text.
+        g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum());
+        g->horizontalScrollBar()->setValue(5);
+        const QImage resim = g->viewport()->grab().toImage();
+        bool yazili = false;
+        for (int y = 0; y < resim.height() && !yazili; ++y)
+            for (int x = 0; x < resim.width() && !yazili; ++x)
+                yazili = resim.pixel(x, y) != resim.pixel(0, 0);
+        EXPECT_TRUE(yazili);
+    }
+    // A small one keeps its colours in the text widget.
+    w.XmlYukle(kUbl);
+    EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(w.Gorunen()));
+    EXPECT_EQ(w.toPlainText(), XmlGorunumMetni(kUbl));
 }
 
 TEST_F(UblXmlGoster, ViewerWithoutItsFileStaysEmptyWithTheDesignCaption)

@@ -9,6 +9,7 @@
 #include "platform/soap/transport/SoapHttpTransport.h"
 #include "standin/IntegratorStandin.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QNetworkProxy>
 #include <sys/resource.h>
@@ -33,6 +34,20 @@ qint64 tepeBellekMb()
 // A refused 65 MB answer may cost up to its 64 MB limit and the buffers in
 // flight; read whole, the same answer costs several times its size.
 constexpr qint64 kBellekPayiMb = 200;
+
+// A bound no refused document comes near: an answer of 200 000 attributes on
+// one element held the reader for minutes, its refusal takes milliseconds.
+constexpr qint64 kOkumaSiniriMs = 20000;
+
+// ` a0="" a1="" …`: the attributes of one element.
+QString cokOznitelik(int n)
+{
+    QString s;
+    s.reserve(n * 12);
+    for (int i = 0; i < n; ++i)
+        s += QStringLiteral(" a%1=\"\"").arg(i);
+    return s;
+}
 
 QString zarf(const QString& dtd, const QString& govde)
 {
@@ -158,10 +173,26 @@ TEST_F(DusmancaGirdiler, TheClientRefusesHostileAnswers)
                                               "</GidenFaturaDurumSorgulaResponse>"))},
                      QStringLiteral("ESOAPDomConvertError"), QStringLiteral("urn:baska")});
 
+    durumlar.append({QStringLiteral("200 000 attributes on one element"), QStringLiteral("OturumAc"),
+                     {StandinAriza::HamYanit,
+                      zarf({}, QStringLiteral("<OturumAcResponse xmlns=\"http://tempuri.org/\"><OturumAcResult%1>t"
+                                              "</OturumAcResult></OturumAcResponse>")
+                                   .arg(cokOznitelik(200000)))},
+                     QStringLiteral("EDOMParseError"), QStringLiteral("öznitelikten fazlası var")});
+    durumlar.append({QStringLiteral("service description of 200 000 attributes"), QStringLiteral("?wsdl"),
+                     {StandinAriza::HamYanit, QStringLiteral("<definitions%1/>").arg(cokOznitelik(200000))},
+                     QStringLiteral("EDOMParseError"), QStringLiteral("öznitelikten fazlası var")});
+    // Long enough to stand as a placeholder of the reader's; the message quotes the digits.
+    durumlar.append({QStringLiteral("integer of 70 000 digits"), QStringLiteral("EFaturaKalanKontorSorgula"),
+                     {StandinAriza::SonucMetni, QString(70000, u'9')},
+                     QStringLiteral("ESOAPDomConvertError"), QStringLiteral("\"9999999999")});
+
     for (const Durum& d : std::as_const(durumlar)) {
         SCOPED_TRACE(d.ad.toStdString());
         standin.arizalariTemizle();
         standin.arizaEkle(d.islem, d.ariza);
+        QElapsedTimer sure;
+        sure.start();
         try {
             if (d.islem == u"OturumAc")
                 servis()->OturumAc(kKullanici, kSifre);
@@ -169,14 +200,18 @@ TEST_F(DusmancaGirdiler, TheClientRefusesHostileAnswers)
                 EFaturaEntegrasyon2ServisiGetir(true, standin.adres().toString() + d.islem)->OturumAc(kKullanici, kSifre);
             else if (d.islem == u"GidenFaturaPdfAl")
                 servis()->GidenFaturaPdfAl(token, 1);
+            else if (d.islem == u"EFaturaKalanKontorSorgula")
+                servis()->EFaturaKalanKontorSorgula(token);
             else
                 servis()->GidenFaturaDurumSorgula(token, 5);
             ADD_FAILURE() << "accepted";
         } catch (const ESoapHatasi& e) {
             EXPECT_EQ(e.ClassName(), d.sinif) << e.Message().toStdString();
-            EXPECT_TRUE(e.Message().contains(d.metin)) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(d.metin)) << e.Message().left(2000).toStdString();
+            EXPECT_FALSE(e.Message().contains(QStringLiteral("#kf-run"))) << "the reader's placeholder";
             EXPECT_LT(e.Message().size(), 1000) << "an entity expanded into the message";
         }
+        EXPECT_LT(sure.elapsed(), kOkumaSiniriMs);
         bellekSinirli(d.ad.toUtf8().constData());
     }
 }
@@ -201,11 +236,29 @@ TEST_F(DusmancaGirdiler, TheStandInRefusesHostileRequests)
     // A hand-written login that leaves an ampersand unescaped.
     durumlar.append({QStringLiteral("unescaped entity in a password"), giris({}, QStringLiteral("Gizli&Parola9;X")),
                      QStringLiteral("satır 1, sütun")});
+    durumlar.append({QStringLiteral("200 000 attributes on one element"),
+                     zarf({}, QStringLiteral("<OturumAc xmlns=\"http://tempuri.org/\"><kullaniciAdi%1>kelvo</kullaniciAdi>"
+                                             "<kullaniciSifresi>Gizli</kullaniciSifresi></OturumAc>")
+                                  .arg(cokOznitelik(200000)))
+                         .toUtf8(),
+                     QStringLiteral("öznitelikten fazlası var")});
+    // Nesting no request has is refused before any parameter is read (the
+    // flag's text would otherwise be refused as no Boolean first).
+    durumlar.append({QStringLiteral("nesting inside a parameter"),
+                     zarf({}, QStringLiteral("<EtiketGetir xmlns=\"http://tempuri.org/\"><token>t</token>"
+                                             "<kimlikNo>1234567890</kimlikNo><isDespatchAdvice>%1%2</isDespatchAdvice>"
+                                             "</EtiketGetir>")
+                                  .arg(QStringLiteral("<a>").repeated(300), QStringLiteral("</a>").repeated(300)))
+                         .toUtf8(),
+                     QStringLiteral("düzeyden derin")});
 
     kf::soap::SoapHttpTransport http;
     for (const Durum& d : std::as_const(durumlar)) {
         SCOPED_TRACE(d.ad.toStdString());
+        QElapsedTimer sure;
+        sure.start();
         const auto y = http.post(standin.adres(), d.govde, "http://tempuri.org/OturumAc");
+        EXPECT_LT(sure.elapsed(), kOkumaSiniriMs);
         ASSERT_TRUE(y.answered()) << y.errorText.toStdString();
         const QString govde = QString::fromUtf8(y.body);
         EXPECT_EQ(y.status, 500);
@@ -221,4 +274,18 @@ TEST_F(DusmancaGirdiler, TheStandInRefusesHostileRequests)
         EXPECT_LT(satir.size(), 1000);
     }
     EXPECT_FALSE(servis()->OturumAc(kKullanici, kSifre).isEmpty()) << "the stand-in is unharmed";
+}
+
+// A fault whose text is long enough to be read from the answer's bytes is
+// reported with its text, not with the reader's placeholder.
+TEST_F(DusmancaGirdiler, ALongFaultTextIsReportedAsWritten)
+{
+    const QString metin = QStringLiteral("Sunucu hatası & ayrıntısı ").repeated(3000);
+    standin.arizaEkle(QStringLiteral("OturumAc"), {StandinAriza::SoapHatasi, metin});
+    try {
+        servis()->OturumAc(kKullanici, kSifre);
+        ADD_FAILURE() << "accepted";
+    } catch (const ERemotableException& e) {
+        EXPECT_EQ(e.Message(), metin.trimmed());
+    }
 }

@@ -7,28 +7,15 @@
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "integrator/service/SoapHatalari.h"
 #include "platform/soap/SoapLargeText.h"
+#include "platform/soap/SoapReader.h"
 #include "standin/IntegratorStandin.h"
+#include "TepeBellek.h"
 
-#include <QFile>
-#include <QRegularExpression>
+#include <QXmlStreamReader>
 
 using namespace kf::integrator;
 using namespace kf::standin;
-
-namespace {
-
-// The process's peak resident memory so far, in bytes.
-qint64 tepeBellek()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("VmHWM:\\s+(\\d+) kB")).match(QString::fromLatin1(f.readAll()));
-    return m.hasMatch() ? m.captured(1).toLongLong() * 1024 : -1;
-}
-
-} // namespace
+using kf::test::tepeBellek;
 
 TEST(YanitBellegi, AFiftyMegabyteAnswerCostsAboutTwiceItsSize)
 {
@@ -74,4 +61,64 @@ TEST(YanitBellegi, LongRunsDecodeExactly)
     EXPECT_EQ(kf::soap::decodeBase64Run(*run), veri);
     EXPECT_FALSE(kf::soap::decodeBase64Run("QUJD=QUJD"));
     EXPECT_FALSE(g.run(QStringLiteral("#kf-run-0-0#")));
+}
+
+// A long run of element text that is not base64 (a UBL invoice, escaped) is
+// read from the body's bytes as the XML reader reads it: entities and
+// character references resolved, line ends read as LF. Text the reader would
+// refuse, and what is no element text, stays where it is.
+TEST(YanitBellegi, LongTextRunsReadAsTheReaderReadsThem)
+{
+    const QByteArray kacisli = [&] {
+        QByteArray b;
+        while (b.size() < 100 * 1024)
+            b += "&lt;cbc:Note&gt;G\xC3\x9CMR\xC3\x9CKLEME &amp;amp; ARD\xC4\xB0YE &#x1D11E;&#233;"
+                 "&lt;/cbc:Note&gt;\r\n&#13;\r";
+        return b;
+    }();
+    const auto okunan = [](const QByteArray& govde) {
+        QXmlStreamReader r(govde);
+        while (r.readNextStartElement())
+            if (r.name() == u"b")
+                return r.readElementText();
+        return QString();
+    };
+    const auto yertutucu = [](kf::soap::LargeTextBody& g) {
+        const QByteArray gorulen = g.device()->readAll();
+        const qsizetype bas = gorulen.indexOf("<b>") + 3;
+        return QString::fromLatin1(gorulen.mid(bas, gorulen.indexOf('<', bas) - bas));
+    };
+
+    const QByteArray govde = "<?xml version=\"1.0\" encoding=\"utf-8\"?><a><b>" + kacisli + "</b></a>";
+    kf::soap::LargeTextBody g(govde);
+    ASSERT_TRUE(g.hasRuns());
+    const QString yer = yertutucu(g);
+    EXPECT_LT(yer.size(), 60);
+    EXPECT_FALSE(g.run(yer)) << "no base64";
+    const std::optional<QString> metin = g.text(yer);
+    ASSERT_TRUE(metin);
+    EXPECT_EQ(*metin, okunan(govde));
+    EXPECT_TRUE(metin->startsWith(QStringLiteral("<cbc:Note>GÜMRÜKLEME &amp; ARDİYE 𝄞é</cbc:Note>\n\r\n")));
+
+    // Split by a comment, the pieces are read one by one and joined.
+    const QByteArray bolunmus = "<a><b>" + kacisli + "<!--x-->" + kacisli + "</b></a>";
+    kf::soap::LargeTextBody iki(bolunmus);
+    kf::soap::TypeRegistry tipler;
+    tipler.link();
+    QXmlStreamReader r(iki.device());
+    ASSERT_TRUE(r.readNextStartElement() && r.readNextStartElement());
+    kf::soap::ReadOptions secenek;
+    secenek.largeText = &iki;
+    EXPECT_EQ(kf::soap::readElement(r, tipler.require(QStringLiteral("string")), secenek).asString(), okunan(bolunmus));
+
+    // Left to the reader: an undeclared entity, a control character, text in
+    // another declared encoding, and what is no element text.
+    for (const QByteArray& kalan :
+         {QByteArray("<a><b>" + kacisli + "&nbsp;</b></a>"), QByteArray("<a><b>" + kacisli + "\x01</b></a>"),
+          QByteArray("<?xml version='1.0' encoding='ISO-8859-9'?><a><b>" + kacisli + "</b></a>"),
+          QByteArray("<a><b><![CDATA[" + kacisli + "]]></b><!--" + kacisli + "--></a>"),
+          QByteArray(kacisli + "<a/>")}) {
+        kf::soap::LargeTextBody k(kalan);
+        EXPECT_FALSE(k.hasRuns()) << kalan.left(80).toStdString();
+    }
 }

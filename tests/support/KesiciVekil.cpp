@@ -25,6 +25,11 @@ QByteArray yanit(const QByteArray& durum, const QByteArray& tur, const QByteArra
     return y + "Content-Length: " + QByteArray::number(govde.size()) + "\r\nConnection: close\r\n\r\n" + govde;
 }
 
+QByteArray yonlendirme(const QByteArray& durum, const QByteArray& konum)
+{
+    return "HTTP/1.1 " + durum + "\r\nLocation: " + konum + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
 // The operation of a request: the SOAPAction header's last path segment.
 QString islemAdi(const QByteArray& basliklar)
 {
@@ -67,6 +72,11 @@ struct KesiciVekil::Ic {
     QHash<QString, An> anlar;
     QHash<QString, int> sayac;
 
+    QByteArray hedefAdresi() const
+    {
+        return "http://127.0.0.1:" + QByteArray::number(hedef) + "/EFaturaEntegrasyon2.asmx";
+    }
+
     An anOf(const QString& islem)
     {
         QMutexLocker k(&kilit);
@@ -97,7 +107,7 @@ struct KesiciVekil::Ic {
         auto* ust = new QTcpSocket(istemci);
         auto gelen = std::make_shared<QByteArray>();
         QObject::connect(ust, &QTcpSocket::readyRead, ust, [ust, gelen] { gelen->append(ust->readAll()); });
-        QObject::connect(ust, &QTcpSocket::disconnected, istemci, [istemci, ust, gelen, an] {
+        QObject::connect(ust, &QTcpSocket::disconnected, istemci, [this, istemci, ust, gelen, an] {
             gelen->append(ust->readAll());
             ust->deleteLater();
             if (istemci->state() != QAbstractSocket::ConnectedState)
@@ -119,6 +129,11 @@ struct KesiciVekil::Ic {
                 istemci->write(g.left(govde + (g.size() - govde) / 2));
                 break;
             }
+            case An::Yonlendir307:
+            case An::Yonlendir308:
+                istemci->write(yonlendirme(an == An::Yonlendir307 ? "307 Temporary Redirect" : "308 Permanent Redirect",
+                                           hedefAdresi()));
+                break;
             case An::Sessiz: return;
             case An::IstegiTut: return;
             }
@@ -191,6 +206,8 @@ const char* KesiciVekil::ad(An an)
     case An::Http500Govdesiz: return "HTTP 500 without body";
     case An::KesikGovde: return "truncated body";
     case An::Sessiz: return "silent past the time-out";
+    case An::Yonlendir307: return "redirect 307";
+    case An::Yonlendir308: return "redirect 308";
     }
     return "";
 }

@@ -2,8 +2,9 @@
 // A loopback proxy between the SOAP client and the stand-in integrator that
 // breaks chosen operations at a chosen moment: it holds the request, or lets
 // the stand-in take it and then drops the connection, answers with a SOAP
-// fault, HTTP 500 with or without a body, half of the real answer, or nothing
-// at all. It listens on 127.0.0.1 and runs on its own thread, so a client
+// fault, HTTP 500 with or without a body, half of the real answer, a redirect
+// to the stand-in's own address (following it would post the request again),
+// or nothing at all. It listens on 127.0.0.1 and runs on its own thread, so a client
 // that waits synchronously on the test's thread is served.
 //
 //     KesiciVekil vekil(entegrator.port());
@@ -27,6 +28,8 @@ public:
         Http500Govdesiz,  // the stand-in takes it; HTTP 500 without a body
         KesikGovde,       // the stand-in takes it; half its answer, then the close
         Sessiz,           // the stand-in takes it; the connection stays open, silent
+        Yonlendir307,     // the stand-in takes it; 307 points at the stand-in itself
+        Yonlendir308,     // the same with 308
     };
 
     explicit KesiciVekil(quint16 hedefPort);

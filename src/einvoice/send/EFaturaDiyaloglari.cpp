@@ -1,7 +1,9 @@
 // The program's own dialogs behind the questions of the e-invoice commands:
 // each is made with the invoice screen as owner, shown modally, read and
 // freed before the command goes on.
+#include "core/DM1.h"
 #include "einvoice/send/EFaturaOrtami.h"
+#include "einvoice/send/TfrmGonderimIsareti.h"
 #include "einvoice/send/TfrmeFaturaGonderimOnay.h"
 #include "einvoice/send/TfrmeFaturaTaslakOnayIptal.h"
 #include "einvoice/status/TfrmeArsivFaturaIptal.h"
@@ -33,7 +35,17 @@ EFaturaDiyaloglari EFaturaDiyaloglari::Pencereler()
         iptal.exec();
         return iptal.Sonuc;
     };
+    d.isaretCozumu = [](QWidget* ust, const QString& aciklama, bool kaldirabilir) {
+        TfrmGonderimIsareti isaret(ust, aciklama, kaldirabilir);
+        isaret.exec();
+        return isaret.Sonuc;
+    };
     return d;
+}
+
+bool FaturaSilebilir()
+{
+    return DM1 && DM1->FaturaSilebilir;
 }
 
 } // namespace kf::einvoice

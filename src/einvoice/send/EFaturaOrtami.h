@@ -23,6 +23,14 @@ struct GonderimOnayi {
     bool taslak = true; // "Taslak olarak gönder" ticked
 };
 
+// The answer of the dialog for a send an earlier version started without an
+// e-invoice number (TfrmGonderimIsareti).
+struct IsaretCozumu {
+    enum Secim : quint8 { Kapat, DurumSor, IsaretiKaldir };
+    Secim secim = Kapat;
+    QString faturaNo; // DurumSor: the number found on the integrator's portal
+};
+
 struct EFaturaDiyaloglari {
     // The send confirmation with the summary lines; `kontorler` runs while
     // the dialog opens and gives the lines of the remaining credits (none
@@ -37,15 +45,24 @@ struct EFaturaDiyaloglari {
     // The e-Arşiv cancellation (TfrmeArsivFaturaIptal) of an invoice number:
     // 1 confirmed, 0 closed.
     std::function<int(QWidget* ust, const QString& faturaNo)> arsivIptalOnayi;
+    // The way out of a send an earlier version started without an e-invoice
+    // number; `kaldirabilir`: the user may clear the mark.
+    std::function<IsaretCozumu(QWidget* ust, const QString& aciklama, bool kaldirabilir)> isaretCozumu;
 
     // The program's own dialogs.
     static EFaturaDiyaloglari Pencereler();
 };
 
+// The logged-in user's right to delete invoices (the data module's).
+bool FaturaSilebilir();
+
 struct EFaturaOrtami {
     std::function<EntegratorBaglantisi()> baglanti = &EntegratorBaglantisi::DM1den;
     std::function<EntegratorFaturaAyarlari()> faturaAyarlari = &EntegratorFaturaAyarlari::DM1den;
     EFaturaDiyaloglari diyaloglar = EFaturaDiyaloglari::Pencereler();
+    // Whether the user may clear the mark of a send started without a number:
+    // the right to delete invoices, since the invoice may go out again.
+    std::function<bool()> isaretKaldirabilir = &FaturaSilebilir;
     // The customs file's service-invoice stamp; empty: FaaliyetRaporEkGuncelle.
     std::function<void(const QString&, int, qint64, const QDateTime&)> faaliyetDamgasi;
 };

@@ -18,10 +18,18 @@ namespace kf::einvoice {
 void FaturaSatiriniKaydet(Dataset& fatura);
 
 // EFATURAPROVIDERID, the integrator's number of the invoice: above 0 the
-// integrator has the invoice; kGonderimBasladi marks a send that was started
-// and whose answer never arrived (the integrator may have the invoice); 0 or
-// null: never sent. Every reader takes 0 or less as "no number".
+// integrator has the invoice; below 0 it marks a send that was started and
+// whose answer may never have arrived (the integrator may have the invoice);
+// 0 or null: never sent. Every reader takes 0 or less as "no number".
+// The first send of a row marks it kGonderimBasladi; a send that follows a
+// look-up of an unanswered one marks it one lower, so that each claim writes
+// a mark no earlier claim wrote (GonderimIsareti.h).
 inline constexpr qint64 kGonderimBasladi = -1;
+inline bool GonderimIsaretli(qint64 saglayiciNo) { return saglayiciNo < 0; }
+inline qint64 SonrakiGonderimIsareti(qint64 saglayiciNo)
+{
+    return GonderimIsaretli(saglayiciNo) ? saglayiciNo - 1 : kGonderimBasladi;
+}
 
 // True when the row's EFATURAPROVIDERID column keeps every 64-bit number (a
 // database the upgrade could not widen keeps only 32 bits).

@@ -2,7 +2,6 @@
 
 #include "platform/Dataset.h"
 
-#include <QRegularExpression>
 
 namespace kf::einvoice {
 
@@ -32,14 +31,27 @@ QDateTime EntegratorFaturaZamani(const integrator::Invoice& fatura, const QTimeZ
 
 QByteArray UblBaytlari(const QString& xml)
 {
-    static const QRegularExpression satirSonu(QStringLiteral("\r\n|\r|\n"));
-    QStringList satirlar = xml.split(satirSonu);
-    // A text that ends with a line break has no line after it.
-    if (satirlar.size() > 1 && satirlar.last().isEmpty())
-        satirlar.removeLast();
-    QByteArray out("\xEF\xBB\xBF");
-    for (const QString& s : satirlar)
-        out += s.toUtf8() + "\r\n";
+    // One pass, line by line, into one buffer: a document of tens of
+    // megabytes costs its UTF-8 bytes, not a list of its lines besides.
+    const QStringView metin(xml);
+    const qsizetype n = metin.size();
+    QByteArray out;
+    out.reserve(3 + n + n / 8 + 2);
+    out.append("\xEF\xBB\xBF");
+    qsizetype bas = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = metin[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        out.append(metin.sliced(bas, i - bas).toUtf8()).append("\r\n");
+        if (c == u'\r' && i + 1 < n && metin[i + 1] == u'\n')
+            ++i;
+        bas = i + 1;
+    }
+    // A text that ends with a line break has no line after it; an empty text
+    // is one empty line.
+    if (bas < n || n == 0)
+        out.append(metin.sliced(bas).toUtf8()).append("\r\n");
     return out;
 }
 

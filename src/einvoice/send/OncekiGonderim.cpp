@@ -5,6 +5,7 @@
 #include "einvoice/send/FaturaSatiriYazimi.h"
 #include "einvoice/send/GeriOkunanFatura.h"
 #include "einvoice/send/GidenFaturaKopyasi.h"
+#include "einvoice/send/NumarasizIsaret.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "integrator/service/SoapHatalari.h"
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
@@ -29,14 +30,14 @@ bool OncekiGonderimiTamamla(FaturaEkrani& ekran, const EFaturaOrtami& o)
     const qint64 id = f.field(QStringLiteral("EFATURAPROVIDERID")).asInteger();
     const QVariant durum = f.field(QStringLiteral("EFATURASTATUS")).value();
     const bool alindi = id > 0 && !(durum.isValid() && durum.toLongLong() == kTaslakIptal);
-    if (!alindi && id != kGonderimBasladi)
+    if (!alindi && !GonderimIsaretli(id))
         return false;
 
     ekran.EFaturaDugmeleriniKapat();
     const QString no = f.field(QStringLiteral("EFATURAINVOICEID")).asString();
     // A send started before rows were numbered first: no reference to ask by.
     if (!alindi && no.trimmed().isEmpty()) {
-        showErrorMessage(kSorulamadi);
+        NumarasizIsaretiCoz(ekran, o);
         return true;
     }
     const EntegratorBaglantisi b = o.baglanti();
@@ -64,6 +65,13 @@ bool OncekiGonderimiTamamla(FaturaEkrani& ekran, const EFaturaOrtami& o)
     if (!alindi && (okunan->InvoiceId <= 0 || okunan->Status == kTaslakIptal))
         return false;
     const qint64 bulunan = alindi ? id : okunan->InvoiceId;
+    BulunanFaturayiKaydet(f, o, *okunan, bulunan);
+    showInfoMessage(BulunanFaturaMesaji(bulunan));
+    return true;
+}
+
+void BulunanFaturayiKaydet(Dataset& f, const EFaturaOrtami& o, const integrator::Invoice& okunan, qint64 bulunan)
+{
     f.field(QStringLiteral("EFATURAPROVIDERID")).setInteger(bulunan);
     const EntegratorFaturaAyarlari ayarlar = o.faturaAyarlari();
     // The copy of what was sent is built from the row as it was sent, before
@@ -74,12 +82,15 @@ bool OncekiGonderimiTamamla(FaturaEkrani& ekran, const EFaturaOrtami& o)
         GidenFaturaKopyasiniYaz(f, gonderilen, bulunan);
     } catch (const std::exception&) {
     }
-    GeriOkunanFaturayiYaz(f, *okunan, ayarlar.saat.bolge);
+    GeriOkunanFaturayiYaz(f, okunan, ayarlar.saat.bolge);
     FaturaSatiriniKaydet(f);
-    showInfoMessage(QStringLiteral("Fatura ID: %1 - Fatura daha önce entegratöre gönderilmiş; yeniden gönderilmedi, "
-                                   "entegratördeki durumu kaydedildi.")
-                        .arg(bulunan));
-    return true;
+}
+
+QString BulunanFaturaMesaji(qint64 bulunan)
+{
+    return QStringLiteral("Fatura ID: %1 - Fatura daha önce entegratöre gönderilmiş; yeniden gönderilmedi, "
+                          "entegratördeki durumu kaydedildi.")
+        .arg(bulunan);
 }
 
 } // namespace kf::einvoice

@@ -71,7 +71,10 @@ void gonder(FaturaEkrani& ekran, integrator::Invoice& fatura, bool taslak, const
     }
 
     const bool numarasiz = f.field(QStringLiteral("EFATURAINVOICEID")).asString().trimmed().isEmpty();
-    GonderimBasladiIsaretle(f);
+    if (!GonderimBasladiIsaretle(f)) {
+        showErrorMessage(KaybedilenTalepMesaji(f));
+        return;
+    }
     // The number the row has just taken is the invoice's reference.
     if (numarasiz)
         fatura.InvoiceReference = f.field(QStringLiteral("EFATURAINVOICEID")).asString();

@@ -6,9 +6,11 @@
 // the integrator's number, a copy of the object as sent, and the UUID,
 // status, issue time and UBL text read back. What the integrator has taken
 // is written at once, each in a transaction of its own:
-//   - before the send, EFATURAPROVIDERID = kGonderimBasladi (with the alias
-//     found, and the e-invoice number a row without one takes from the pool),
-//     so that a send whose answer never arrives is asked about by that number
+//   - before the send, the claim (GonderimIsareti.h): the "send started"
+//     mark, with the e-invoice number a row without one takes from the pool,
+//     written only where the stored row is still unsent and unmarked; a
+//     workstation that loses it sends nothing and shows the row as it now
+//     is. A send whose answer never arrives is asked about by that number
 //     before the invoice could go out twice;
 //   - the moment the number arrives, EFATURAPROVIDERID = the number;
 //   - at the end, the copy and the read-back. A failed read-back is reported

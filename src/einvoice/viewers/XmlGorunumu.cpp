@@ -1,7 +1,9 @@
 #include "einvoice/viewers/XmlGorunumu.h"
 
+#include "einvoice/viewers/SatirGorunumu.h"
 #include "platform/soap/SoapError.h"
 #include "platform/soap/SoapReader.h"
+#include "platform/soap/XmlAttributeLimit.h"
 
 #include <QFontDatabase>
 #include <QRegularExpression>
@@ -60,26 +62,24 @@ void XmlVurgulayici::highlightBlock(const QString& satir)
     }
 }
 
-QString XmlGorunumMetni(const QByteArray& xml)
+QByteArray XmlGorunumBaytlari(const QByteArray& xml)
 {
-    QString ham = QString::fromUtf8(xml);
-    if (ham.startsWith(QChar(0xFEFF)))
-        ham.remove(0, 1);
-    ham.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QByteArray ham = xml.startsWith("\xEF\xBB\xBF") ? xml.sliced(3) : xml;
     // A document laid out in lines is shown as it stands; one written on a
     // single line is indented, as a browser would show it.
-    if (ham.contains(u'\n'))
+    if (ham.contains('\n'))
         return ham;
     // Only a document the program can read is laid out: indenting one nested
     // beyond any real document would grow with the square of its depth.
     try {
-        QXmlStreamReader denetim(xml);
+        soap::checkAttributeCounts(ham);
+        QXmlStreamReader denetim(ham);
         soap::checkDocument(denetim);
     } catch (const soap::SoapError&) {
         return ham;
     }
-    QXmlStreamReader okuyucu(xml);
-    QString metin;
+    QXmlStreamReader okuyucu(ham);
+    QByteArray metin;
     QXmlStreamWriter yazici(&metin);
     yazici.setAutoFormatting(true);
     yazici.setAutoFormattingIndent(2);
@@ -93,27 +93,55 @@ QString XmlGorunumMetni(const QByteArray& xml)
     }
     if (okuyucu.hasError())
         return ham;
-    QString bildirim;
-    if (ham.startsWith(QStringLiteral("<?xml")))
-        bildirim = ham.left(ham.indexOf(QStringLiteral("?>")) + 2) + u'\n';
-    while (metin.startsWith(u'\n'))
-        metin.remove(0, 1);
-    return bildirim + metin;
+    qsizetype bas = 0;
+    while (bas < metin.size() && metin[bas] == '\n')
+        ++bas;
+    if (!ham.startsWith("<?xml"))
+        return metin.sliced(bas);
+    return ham.left(ham.indexOf("?>") + 2) + '\n' + metin.sliced(bas);
 }
 
-XmlGorunumu::XmlGorunumu(QWidget* ust) : QPlainTextEdit(ust)
+QString XmlGorunumMetni(const QByteArray& xml)
 {
-    setReadOnly(true);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
-    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    vurgulayici_ = new XmlVurgulayici(document());
+    QString metin = QString::fromUtf8(XmlGorunumBaytlari(xml));
+    metin.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return metin;
+}
+
+XmlGorunumu::XmlGorunumu(QWidget* ust) : QStackedWidget(ust)
+{
+    renkli_ = new QPlainTextEdit(this);
+    renkli_->setReadOnly(true);
+    renkli_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    renkli_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    vurgulayici_ = new XmlVurgulayici(renkli_->document());
+    buyuk_ = new SatirGorunumu(this);
+    addWidget(renkli_);
+    addWidget(buyuk_);
 }
 
 void XmlGorunumu::XmlYukle(const QByteArray& xml)
 {
     constexpr qsizetype kRenkliEnFazla = 2 * 1024 * 1024;
-    vurgulayici_->setDocument(xml.size() > kRenkliEnFazla ? nullptr : document());
-    setPlainText(XmlGorunumMetni(xml));
+    if (xml.size() <= kRenkliEnFazla) {
+        buyuk_->MetniAyarla({});
+        renkli_->setPlainText(XmlGorunumMetni(xml));
+        setCurrentWidget(renkli_);
+        return;
+    }
+    renkli_->clear();
+    buyuk_->MetniAyarla(XmlGorunumBaytlari(xml));
+    setCurrentWidget(buyuk_);
+}
+
+QString XmlGorunumu::toPlainText() const
+{
+    return currentWidget() == buyuk_ ? buyuk_->Metin() : renkli_->toPlainText();
+}
+
+QAbstractScrollArea* XmlGorunumu::Gorunen() const
+{
+    return currentWidget() == buyuk_ ? static_cast<QAbstractScrollArea*>(buyuk_) : renkli_;
 }
 
 } // namespace kf::einvoice

@@ -4,6 +4,7 @@
 // bytes are never changed by it; what is saved comes from the row.
 
 #include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QSyntaxHighlighter>
 
 namespace kf::einvoice {
@@ -17,22 +18,33 @@ protected:
     void highlightBlock(const QString& satir) override;
 };
 
-// The text shown for the bytes, decoded as UTF-8 without a byte-order mark:
-// as it stands when it is laid out in lines, indented when a well-formed
-// document comes on a single line.
+// The bytes shown, UTF-8 without a byte-order mark: as they stand when the
+// document is laid out in lines, indented when a well-formed document comes
+// on a single line.
+QByteArray XmlGorunumBaytlari(const QByteArray& xml);
+// The same as text, with LF line ends.
 QString XmlGorunumMetni(const QByteArray& xml);
 
-class XmlGorunumu : public QPlainTextEdit {
+class SatirGorunumu;
+
+class XmlGorunumu : public QStackedWidget {
     Q_OBJECT
 public:
     explicit XmlGorunumu(QWidget* ust = nullptr);
     // A document larger than a few megabytes (a signed invoice's attachment)
-    // is shown without colours: colouring goes over every line at once and
-    // would hold the window for minutes.
+    // is shown without colours, by lines read from its bytes as they come on
+    // screen: colouring goes over every line at once, and a text widget keeps
+    // ten times a document's size.
     void XmlYukle(const QByteArray& xml);
+    QString toPlainText() const;
+    bool isReadOnly() const { return true; }
+    // The view that shows the document now (for scrolling it).
+    QAbstractScrollArea* Gorunen() const;
 
 private:
+    QPlainTextEdit* renkli_;
     XmlVurgulayici* vurgulayici_;
+    SatirGorunumu* buyuk_;
 };
 
 } // namespace kf::einvoice

@@ -94,7 +94,16 @@ std::optional<Invoice> EFaturaEntegrasyon2Soap::GidenFaturaOku(const QString& to
 
 std::optional<Invoice> EFaturaEntegrasyon2Soap::GidenFaturaOkuByInvoiceRef(const QString& token, const QString& invoiceRef)
 {
-    return faturaOku(QStringLiteral("GidenFaturaOkuByInvoiceRef"), Value::string(invoiceRef), token);
+    const QString islem = QStringLiteral("GidenFaturaOkuByInvoiceRef");
+    const Value v = Cagir(islem, {Value::string(token), Value::string(invoiceRef)});
+    if (v.isNull())
+        return std::nullopt;
+    // Only the number says whether the integrator has an invoice of that
+    // reference (0: it has none); an invoice without it (an empty result
+    // element) says nothing, and must not pass for "not found".
+    if (v.kind() == Value::Kind::Object && !v.asObject().isSpecified(QStringLiteral("InvoiceId")))
+        throw ESOAPDomConvertError(QStringLiteral("%1 yanıtındaki faturada InvoiceId yok.").arg(islem));
+    return cevir<Invoice>(v);
 }
 
 QByteArray EFaturaEntegrasyon2Soap::GidenFaturaPdfAl(const QString& token, qint64 faturaNo)

@@ -36,6 +36,7 @@ public:
     // No object when the answer carries no result element.
     std::optional<Invoice> GidenFaturaDurumSorgula(const QString& token, qint64 faturaNo);
     std::optional<Invoice> GidenFaturaOku(const QString& token, qint64 faturaNo);
+    // An invoice without InvoiceId is an unreadable answer (ESOAPDomConvertError).
     std::optional<Invoice> GidenFaturaOkuByInvoiceRef(const QString& token, const QString& invoiceRef);
     QByteArray GidenFaturaPdfAl(const QString& token, qint64 faturaNo);
     QByteArray EarsivImzaliPdfAl(const QString& token, qint64 faturaNo);

@@ -5,6 +5,7 @@
 #include "platform/soap/SoapLargeText.h"
 #include "platform/soap/SoapReader.h"
 #include "platform/soap/SoapWriter.h"
+#include "platform/soap/XmlAttributeLimit.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -21,23 +22,25 @@ struct SoapFault {
     QString kod, metin, aktor, ayrinti;
 };
 
-QString icerikMetni(QXmlStreamReader& r)
+// A long text stands in the body as a placeholder: read as its text.
+QString icerikMetni(QXmlStreamReader& r, const soap::LargeTextBody& govde)
 {
-    return r.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    const QString metin = r.readElementText(QXmlStreamReader::IncludeChildElements);
+    return govde.text(metin).value_or(metin).trimmed();
 }
 
-SoapFault faultOku(QXmlStreamReader& r)
+SoapFault faultOku(QXmlStreamReader& r, const soap::LargeTextBody& govde)
 {
     SoapFault f;
     while (r.readNextStartElement()) {
         if (r.name() == u"faultcode")
-            f.kod = icerikMetni(r);
+            f.kod = icerikMetni(r, govde);
         else if (r.name() == u"faultstring")
-            f.metin = icerikMetni(r);
+            f.metin = icerikMetni(r, govde);
         else if (r.name() == u"faultactor")
-            f.aktor = icerikMetni(r);
+            f.aktor = icerikMetni(r, govde);
         else if (r.name() == u"detail")
-            f.ayrinti = icerikMetni(r);
+            f.ayrinti = icerikMetni(r, govde);
         else
             r.skipCurrentElement();
     }
@@ -49,17 +52,20 @@ bool faultMu(const QXmlStreamReader& r)
     return r.name() == u"Fault" && r.namespaceUri() == kZarfNs;
 }
 
-[[noreturn]] void faultAt(QXmlStreamReader& r)
+[[noreturn]] void faultAt(QXmlStreamReader& r, const soap::LargeTextBody& govde)
 {
-    const SoapFault f = faultOku(r);
+    const SoapFault f = faultOku(r, govde);
     throw ERemotableException(f.metin, f.kod, f.aktor, f.ayrinti);
 }
 
-// The parse error of a body that is not well formed or declares a document
-// type; empty when it can be read. Read to the end once before anything else
-// looks at it, so that no entity of a declaration is ever expanded.
-QString okunamazsa(soap::LargeTextBody& govde)
+// The parse error of a body that is not well formed, declares a document
+// type or holds an element of more attributes than any answer has; empty when
+// it can be read. Read to the end once before anything else looks at it, so
+// that no entity of a declaration is ever expanded.
+QString okunamazsa(const QByteArray& ham, soap::LargeTextBody& govde)
 {
+    if (const std::optional<QString> hata = soap::attributeCountFault(ham))
+        return *hata;
     govde.device()->seek(0);
     QXmlStreamReader r(govde.device());
     try {
@@ -157,7 +163,7 @@ soap::Value soapYanitiOku(const SoapArayuzu& arayuz, const soap::TypeRegistry& t
     // Read through placeholders for long base64 runs: a large document in
     // the answer costs its decoded bytes, not a UTF-16 copy of its text.
     soap::LargeTextBody govde(yanit.body);
-    const QString bozuk = okunamazsa(govde);
+    const QString bozuk = okunamazsa(yanit.body, govde);
     const bool basarili = yanit.status / 100 == 2;
     if (!basarili) {
         // A fault usually comes with status 500; anything else is an HTTP error.
@@ -165,7 +171,7 @@ soap::Value soapYanitiOku(const SoapArayuzu& arayuz, const soap::TypeRegistry& t
             govde.device()->seek(0);
             QXmlStreamReader r(govde.device());
             if (soap::toBodyContent(r) && faultMu(r))
-                faultAt(r);
+                faultAt(r, govde);
         }
         httpHatasiAt(yanit, adres);
     }
@@ -177,7 +183,7 @@ soap::Value soapYanitiOku(const SoapArayuzu& arayuz, const soap::TypeRegistry& t
     if (!soap::toBodyContent(r))
         throw ESOAPDomConvertError(QStringLiteral("%1 yanıtı bir SOAP zarfı değil.").arg(islem.ad));
     if (faultMu(r))
-        faultAt(r);
+        faultAt(r, govde);
     // The answer is read by name and namespace: an element of another
     // namespace is another element, not this operation's answer.
     const QString yanitOgesi = islem.ad + QStringLiteral("Response");

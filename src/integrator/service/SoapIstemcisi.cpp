@@ -2,6 +2,7 @@
 
 #include "integrator/service/SoapHatalari.h"
 #include "platform/soap/SoapReader.h"
+#include "platform/soap/XmlAttributeLimit.h"
 
 #include <QXmlStreamReader>
 
@@ -13,6 +14,8 @@ namespace {
 QUrl wsdlAdresi(const QByteArray& wsdl, const QString& servis, const QString& port)
 {
     const QString wsdlNs = QStringLiteral("http://schemas.xmlsoap.org/wsdl/");
+    if (const std::optional<QString> hata = soap::attributeCountFault(wsdl))
+        throw EDOMParseError(QStringLiteral("Hizmet tanımı okunamadı: %1").arg(*hata));
     QXmlStreamReader r(wsdl);
     bool servisIcinde = false, portIcinde = false;
     QString adres;

@@ -3,6 +3,7 @@
 
 #include "platform/soap/SoapError.h"
 #include "platform/soap/SoapReader.h"
+#include "platform/soap/XmlAttributeLimit.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -22,10 +23,12 @@ namespace {
 QDomDocument readXml(const QByteArray& bytes)
 {
     // A first pass with namespace checks that stops at a DOCTYPE or at a
-    // nesting no document has, in time linear in the input; the DOM's own
+    // nesting no document has, in time linear in the input (after the count
+    // of attributes, on which the reader's own time is not); the DOM's own
     // pass below keeps the declarations as attributes.
-    QXmlStreamReader check(bytes);
     try {
+        soap::checkAttributeCounts(bytes);
+        QXmlStreamReader check(bytes);
         soap::checkDocument(check);
     } catch (const soap::SoapParseError& e) {
         throw BindingError(BindingError::Kind::NotXml, e.message());

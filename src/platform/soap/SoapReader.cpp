@@ -2,6 +2,7 @@
 #include "platform/soap/SoapLargeText.h"
 #include "platform/soap/SoapCodecs.h"
 #include "platform/soap/SoapError.h"
+#include "platform/soap/XmlAttributeLimit.h"
 
 namespace kf::soap {
 
@@ -66,20 +67,24 @@ public:
     }
 
 private:
-    // A placeholder of a long base64 run is read from the body's bytes.
+    // A placeholder of a long run is read from the body's bytes: base64 is
+    // decoded from them, any other value reads the run's text (a number of
+    // a hundred thousand digits too: an error quotes the text, never the
+    // placeholder).
     Value simple(const TypeRef& type, const QString& text, const QString& name) const
     {
-        if (m_large && type.kind == TypeRef::Kind::Primitive
-            && (type.prim == Prim::Bytes || type.prim == Prim::String)) {
-            if (const std::optional<QByteArrayView> run = m_large->run(text)) {
-                if (type.prim == Prim::String)
-                    return Value::string(QString::fromLatin1(*run));
-                if (std::optional<QByteArray> bytes = decodeBase64Run(*run))
-                    return Value::bytes(std::move(*bytes));
-                throw SoapParseError(SoapParseError::Kind::BadValue, name,
-                                     QStringLiteral("\"%1\" öğesi okunamadı: geçerli bir %2 değil")
-                                         .arg(name, describe(type)));
+        if (m_large) {
+            if (type.kind == TypeRef::Kind::Primitive && type.prim == Prim::Bytes) {
+                if (const std::optional<QByteArrayView> run = m_large->run(text)) {
+                    if (std::optional<QByteArray> bytes = decodeBase64Run(*run))
+                        return Value::bytes(std::move(*bytes));
+                    throw SoapParseError(SoapParseError::Kind::BadValue, name,
+                                         QStringLiteral("\"%1\" öğesi okunamadı: geçerli bir %2 değil")
+                                             .arg(name, describe(type)));
+                }
             }
+            if (std::optional<QString> metin = m_large->text(text))
+                return parseValueText(type, *metin, name);
         }
         return parseValueText(type, text, name);
     }
@@ -101,19 +106,37 @@ private:
             throw notWellFormed(m_xml);
     }
 
-    // The element's own text; child elements inside it are skipped.
+    // The element's own text; child elements inside it are skipped. Text in
+    // one piece comes as it stands (a placeholder for simple() to read);
+    // pieces split by a comment or a CDATA section are joined as text.
     QString text()
     {
         QString out;
+        int pieces = 0;
         for (;;) {
             const auto t = next();
-            if (t == QXmlStreamReader::Characters)
-                out += m_xml.text();
-            else if (t == QXmlStreamReader::StartElement)
+            if (t == QXmlStreamReader::Characters) {
+                if (++pieces == 1) {
+                    out = m_xml.text().toString();
+                } else {
+                    if (pieces == 2)
+                        out = resolved(out);
+                    out += resolved(m_xml.text().toString());
+                }
+            } else if (t == QXmlStreamReader::StartElement) {
                 skip();
-            else if (t == QXmlStreamReader::EndElement)
+            } else if (t == QXmlStreamReader::EndElement) {
                 return out;
+            }
         }
+    }
+
+    QString resolved(const QString& piece) const
+    {
+        if (m_large)
+            if (std::optional<QString> metin = m_large->text(piece))
+                return *metin;
+        return piece;
     }
 
     // Items are in the wrapper's namespace.
@@ -221,9 +244,14 @@ private:
 Value parseValueText(const TypeRef& type, const QString& text, const QString& element)
 {
     auto bad = [&]() -> SoapParseError {
+        // A long value is quoted by its start and its length.
+        constexpr qsizetype kShown = 40;
+        const QString shown = text.size() <= kShown
+            ? text
+            : QStringLiteral("%1…(%2 karakter)").arg(text.left(kShown)).arg(text.size());
         return SoapParseError(SoapParseError::Kind::BadValue, element,
                               QStringLiteral("\"%1\" öğesi okunamadı: \"%2\" geçerli bir %3 değil")
-                                  .arg(element, text, describe(type)));
+                                  .arg(element, shown, describe(type)));
     };
     if (type.kind == TypeRef::Kind::Enum) {
         const int ordinal = type.en->ordinalOfWire(QStringView(text).trimmed());
@@ -328,6 +356,7 @@ QString xmlErrorText(const QXmlStreamReader& xml, const QString& reason)
 
 Value readDocument(const QString& xmlText, const TypeRef& type, const ReadOptions& options)
 {
+    checkAttributeCounts(QStringView(xmlText));
     QXmlStreamReader xml(xmlText);
     if (!toRootElement(xml))
         throw notWellFormed(xml, QStringLiteral("belgede öğe yok"));

@@ -64,7 +64,9 @@ inline constexpr int kMaxXmlDepth = 256;
 // Reads the rest of the document in one linear pass; throws when it is not
 // well formed, declares a document type, or nests elements more than
 // kMaxXmlDepth deep (counted from where the reader stands). Every document the
-// program reads passes here before anything else walks it.
+// program reads passes here before anything else walks it, and before that
+// through checkAttributeCounts (XmlAttributeLimit.h), without which the
+// reader's own pass is not linear.
 void checkDocument(QXmlStreamReader& xml);
 
 // The message of a document that cannot be read: the line and column, and

@@ -2,8 +2,10 @@
 
 #include "integrator/service/SoapCagrisi.h"
 #include "platform/soap/SoapError.h"
+#include "platform/soap/SoapLargeText.h"
 #include "platform/soap/SoapReader.h"
 #include "platform/soap/SoapWriter.h"
+#include "platform/soap/XmlAttributeLimit.h"
 
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -42,23 +44,36 @@ std::optional<QString> utf16Metni(const QByteArray& govde, const QByteArray& ice
     return QString(d.decode(govde));
 }
 
+// The request as the reader reads it: UTF-16 text, or the bytes with their
+// long base64 runs (an attachment) standing as placeholders, read from the
+// bytes when a value is one (SoapLargeText.h).
 class IstekOkuyucu {
 public:
     IstekOkuyucu(const QByteArray& govde, const QByteArray& icerikTuru)
-        : m_govde(govde), m_metin(utf16Metni(govde, icerikTuru))
+        : m_ham(govde), m_metin(utf16Metni(govde, icerikTuru))
     {
+        if (!m_metin)
+            m_govde.emplace(govde);
     }
-    void yukle(QXmlStreamReader& r) const
+    std::optional<QString> oznitelikHatasi() const
     {
-        if (m_metin)
+        return m_metin ? soap::attributeCountFault(QStringView(*m_metin)) : soap::attributeCountFault(m_ham);
+    }
+    void yukle(QXmlStreamReader& r)
+    {
+        if (m_metin) {
             r.addData(*m_metin);
-        else
-            r.addData(m_govde);
+            return;
+        }
+        m_govde->device()->seek(0);
+        r.setDevice(m_govde->device());
     }
+    const soap::LargeTextBody* uzunMetin() const { return m_govde ? &*m_govde : nullptr; }
 
 private:
-    const QByteArray& m_govde;
+    const QByteArray& m_ham;
     std::optional<QString> m_metin;
+    std::optional<soap::LargeTextBody> m_govde;
 };
 
 QByteArray zarf(const std::function<void(QXmlStreamWriter&)>& icerik)
@@ -107,14 +122,22 @@ QString SoapIstegi::metin(const QString& parametre) const
 std::optional<SoapIstegi> soapIstegiOku(const QByteArray& govde, const QByteArray& icerikTuru,
                                         const SoapArayuzu& arayuz, const soap::TypeRegistry& tipler, QString& hata)
 {
-    const IstekOkuyucu kaynak(govde, icerikTuru);
+    IstekOkuyucu kaynak(govde, icerikTuru);
     try {
-        // A document type declaration can only stand before the root element,
-        // where it is refused before any of its entities is expanded.
+        // The whole request is checked before any parameter is read: an
+        // element of more attributes than any request has, a document type
+        // (refused before any of its entities is expanded), a nesting no
+        // request has, or anything that is not well formed.
+        if (const std::optional<QString> fazla = kaynak.oznitelikHatasi())
+            throw soap::SoapParseError(soap::SoapParseError::Kind::NotWellFormed, {}, *fazla);
+        {
+            QXmlStreamReader denetim;
+            kaynak.yukle(denetim);
+            soap::checkDocument(denetim);
+        }
         QXmlStreamReader r;
         kaynak.yukle(r);
         if (!soap::toBodyContent(r)) {
-            soap::checkDocument(r);
             hata = QStringLiteral("İstek bir SOAP 1.1 zarfı değil ya da gövdesinde işlem öğesi yok.");
             return std::nullopt;
         }
@@ -147,10 +170,10 @@ std::optional<SoapIstegi> soapIstegiOku(const QByteArray& govde, const QByteArra
             soap::ReadOptions secenek;
             secenek.itemName = p->kalemAdi;
             secenek.nilOnlyWhereNillable = true; // as the service's own reader does
+            secenek.largeText = kaynak.uzunMetin();
             s.degerler[size_t(i)] =
                 soap::readElement(r, integrator::soapParametreTipi(tipler, p->tur, p->tipAdi), secenek);
         }
-        soap::checkDocument(r); // the rest must be well formed too
         return s;
     } catch (const soap::SoapError& e) {
         hata = QStringLiteral("İstek okunamadı: %1").arg(e.message());

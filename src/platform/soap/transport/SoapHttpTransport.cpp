@@ -38,7 +38,6 @@ QString agHatasi(CURLcode e, bool yanitBasladi)
     case CURLE_SSL_INVALIDCERTSTATUS: return QStringLiteral("Güvenli bağlantı (TLS) kurulamadı");
     case CURLE_UNSUPPORTED_PROTOCOL:
     case CURLE_URL_MALFORMAT: return QStringLiteral("Adresin protokolü desteklenmiyor (http veya https olmalı)");
-    case CURLE_TOO_MANY_REDIRECTS: return QStringLiteral("Sunucunun yönlendirmesi izlenemedi");
     case CURLE_WEIRD_SERVER_REPLY:
     case CURLE_HTTP2:
     case CURLE_BAD_CONTENT_ENCODING: return QStringLiteral("Sunucunun yanıtı HTTP kurallarına uymuyor");
@@ -59,6 +58,24 @@ bool yerelAdres(const QUrl& url)
         return true;
     const QHostAddress a(host);
     return !a.isNull() && a.isLoopback();
+}
+
+bool yonlendirme(int durum)
+{
+    return durum == 301 || durum == 302 || durum == 303 || durum == 307 || durum == 308;
+}
+
+// Where the server pointed, resolved against the address asked, without a
+// user name or password.
+QString yonlendirmeMetni(int durum, const QByteArray& konum, const QUrl& url)
+{
+    const QString hedef = konum.isEmpty() ? QStringLiteral("(adres bildirilmedi)")
+                                          : adresGosterimi(url.resolved(QUrl::fromEncoded(konum)));
+    return adresli(QStringLiteral("Sunucu isteği başka bir adrese yönlendirdi (HTTP %1): %2. Yönlendirme izlenmez; "
+                                  "istek yeniden gönderilmedi. Ayarlardaki servis adresini kontrol ediniz")
+                       .arg(durum)
+                       .arg(hedef),
+                   url);
 }
 
 void curlHazirla()
@@ -86,6 +103,7 @@ struct Alinan {
     bool basliklarBitti = false;
     QByteArray reason;
     QByteArray contentType;
+    QByteArray location;
     QByteArray body;
     CURL* easy = nullptr;
 };
@@ -97,11 +115,14 @@ size_t baslikYaz(char* veri, size_t boyut, size_t adet, void* kullanici)
     if (satir.startsWith("HTTP/")) {
         a.basliklarBitti = false;
         a.contentType.clear();
+        a.location.clear();
         const qsizetype kod = satir.indexOf(' ');
         const qsizetype neden = kod < 0 ? -1 : satir.indexOf(' ', kod + 1);
         a.reason = neden < 0 ? QByteArray() : satir.mid(neden + 1);
     } else if (satir.toLower().startsWith("content-type:")) {
         a.contentType = satir.mid(13).trimmed();
+    } else if (satir.toLower().startsWith("location:")) {
+        a.location = satir.mid(9).trimmed();
     } else if (satir.isEmpty()) {
         a.basliklarBitti = true;
         // A declared size over the limit ends the exchange before the body;
@@ -173,10 +194,10 @@ HttpResult exchange(const QUrl& url, const QByteArray* postBody, const QByteArra
     const QByteArray adres = url.toEncoded();
     curl_easy_setopt(c, CURLOPT_URL, adres.constData());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, url.scheme() == QLatin1String("https") ? "https" : "http,https");
-    // Where only loopback may be reached, no redirect can lead elsewhere.
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, SoapHttpTransport::loopbackOnly() ? 0L : 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+    // A redirect is never followed: following one posts the request again
+    // (a FaturaGonder the integrator may already have taken), and where it
+    // leads is not the address the settings name.
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
     // A connection of its own, closed afterwards: no request ever waits on,
     // or is repeated over, a connection that an earlier call left open.
     curl_easy_setopt(c, CURLOPT_FRESH_CONNECT, 1L);
@@ -223,6 +244,12 @@ HttpResult exchange(const QUrl& url, const QByteArray* postBody, const QByteArra
         // A connection cut in the middle of the body is not an answer.
         r.outcome = HttpResult::Outcome::TransportError;
         r.errorText = adresli(agHatasi(sonuc, durum > 0), url);
+        return r;
+    }
+    if (yonlendirme(int(durum))) {
+        r.outcome = HttpResult::Outcome::Redirected;
+        r.status = int(durum);
+        r.errorText = yonlendirmeMetni(int(durum), a.location, url);
         return r;
     }
     r.outcome = HttpResult::Outcome::Answered;

@@ -8,7 +8,9 @@ namespace kf::soap {
 // What came back from one HTTP exchange. The caller decides what a status or
 // a body means; the transport only says whether an answer arrived at all.
 struct HttpResult {
-    enum class Outcome { Answered, TransportError, TimedOut, TooLarge };
+    // Redirected: the server answered 301, 302, 303, 307 or 308; the
+    // redirect was not followed and errorText names where it pointed.
+    enum class Outcome { Answered, TransportError, TimedOut, TooLarge, Redirected };
     Outcome outcome = Outcome::TransportError;
     int status = 0;            // HTTP status code when answered
     QByteArray reason;         // HTTP reason phrase
@@ -25,7 +27,7 @@ struct HttpResult {
 // problem is a transport failure.
 //
 // One call is one request on the wire: each exchange opens a connection of its
-// own and never repeats the request. A connection that drops before the answer
+// own and never repeats the request, nor follows a redirect. A connection that drops before the answer
 // is a transport error for the caller to judge (the server may have acted on
 // the request), never a reason to send it again.
 class SoapHttpTransport {

@@ -1,0 +1,202 @@
+// What large documents cost in memory and time, each measured in a process of
+// its own (a process's peak memory holds everything it ever did):
+//   geri-okuma  the read-back of a sent invoice whose UBL is 50 MB: the
+//               integrator's answer read and turned into EFATURAUBLXML's bytes;
+//   standin     the stand-in integrator reading a 60 MB FaturaGonder request
+//               (an attachment of 45 MB);
+//   gorunum     the UBL viewer opening a 22 MB document.
+// Without an argument all three run and print their figures; with one, only
+// that case (sizes in MB may follow it).
+#include "einvoice/send/GeriOkunanFatura.h"
+#include "einvoice/viewers/XmlGorunumu.h"
+#include "integrator/service/EFaturaEntegrasyon2Soap.h"
+#include "integrator/service/SoapHatalari.h"
+#include "platform/soap/transport/SoapHttpTransport.h"
+#include "GonderilecekFatura.h"
+#include "standin/IntegratorStandin.h"
+#include "TepeBellek.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QScrollBar>
+#include <cstdio>
+
+using namespace kf;
+using kf::test::tepeBellek;
+
+namespace {
+
+constexpr qint64 kMb = 1024 * 1024;
+
+// A UBL-shaped invoice of about `boyut` bytes, laid out in lines.
+QByteArray ublBelgesi(qint64 boyut)
+{
+    QByteArray b = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                   "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
+                   "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\" "
+                   "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">\r\n";
+    b.reserve(boyut + 1024);
+    for (int i = 1; b.size() < boyut; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        b += "  <cac:InvoiceLine>\r\n    <cbc:ID>" + n + "</cbc:ID>\r\n    <cbc:Note>GÜMRÜKLEME HİZMETİ " + n
+            + " &amp; ARDİYE</cbc:Note>\r\n    <cbc:LineExtensionAmount currencyID=\"TRY\">1200.00"
+              "</cbc:LineExtensionAmount>\r\n  </cac:InvoiceLine>\r\n";
+    }
+    return b + "</Invoice>\r\n";
+}
+
+void rakam(const char* ne, qint64 belge, qint64 artis, qint64 ms)
+{
+    std::printf("[ figure ] %s: document %.1f MB, peak memory +%.1f MB (%.2f x the document), %.2f s\n", ne,
+                double(belge) / kMb, double(artis) / kMb, double(artis) / double(belge), double(ms) / 1000);
+    std::fflush(stdout);
+}
+
+// ---- the cases, each in its own process ------------------------------------------
+
+int geriOkumaOlc(const QString& adres, qint64 id, qint64 boyut)
+{
+    // The UBL's markup travels escaped: the answer is larger than the
+    // document, beyond the default ceiling an office may raise.
+    soap::SoapHttpTransport::setDefaultAnswerLimit(4 * boyut);
+    auto servis = integrator::EFaturaEntegrasyon2ServisiGetir(false, adres);
+    const QString token = servis->OturumAc(QStringLiteral("kelvo"), QStringLiteral("gizli"));
+    const qint64 once = tepeBellek();
+    QElapsedTimer sure;
+    sure.start();
+    QByteArray ubl;
+    {
+        const std::optional<integrator::Invoice> okunan = servis->GidenFaturaOku(token, id);
+        if (!okunan || !okunan->XMLContent)
+            return 1;
+        ubl = einvoice::UblBaytlari(*okunan->XMLContent);
+    }
+    rakam("read-back of a sent invoice's UBL", boyut, tepeBellek() - once, sure.elapsed());
+    return ubl.size() > boyut / 2 ? 0 : 1;
+}
+
+// Serves until its input ends, then reports what reading the requests cost.
+int standinOlc()
+{
+    standin::IntegratorStandin s;
+    s.sinirlariAyarla(standin::IntegratorStandin::programSinirlari());
+    if (!s.baslat())
+        return 1;
+    s.hesapEkle(QStringLiteral("kelvo"), QStringLiteral("gizli"));
+    s.etiketleriAyarla(QStringLiteral("1234567890"), {QStringLiteral("urn:mail:defaultpk@cagdas.com.tr")});
+    const qint64 once = tepeBellek();
+    std::printf("%s\n", s.adres().toString().toUtf8().constData());
+    std::fflush(stdout);
+    QFile girdi;
+    girdi.open(stdin, QIODevice::ReadOnly);
+    const QByteArray boyut = girdi.readLine().trimmed(); // the request's size, once it has been answered
+    rakam("stand-in reading a FaturaGonder request", boyut.toLongLong(), tepeBellek() - once, 0);
+    return 0;
+}
+
+int gorunumOlc(qint64 boyut)
+{
+    const QByteArray belge = ublBelgesi(boyut);
+    einvoice::XmlGorunumu w;
+    w.resize(900, 700);
+    w.show();
+    QCoreApplication::processEvents();
+    const qint64 once = tepeBellek();
+    QElapsedTimer sure;
+    sure.start();
+    w.XmlYukle(belge);
+    QCoreApplication::processEvents();
+    w.Gorunen()->verticalScrollBar()->setValue(w.Gorunen()->verticalScrollBar()->maximum() / 2);
+    QCoreApplication::processEvents();
+    rakam("UBL viewer opening a document", belge.size(), tepeBellek() - once, sure.elapsed());
+    return 0;
+}
+
+// ---- the runs -------------------------------------------------------------------
+
+int kendiniCalistir(const QStringList& arguman)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(QCoreApplication::applicationFilePath(), arguman);
+    return p.waitForFinished(-1) ? p.exitCode() : 1;
+}
+
+int geriOkuma(qint64 mb)
+{
+    standin::IntegratorStandin s;
+    if (!s.baslat())
+        return 1;
+    s.hesapEkle(QStringLiteral("kelvo"), QStringLiteral("gizli"));
+    standin::StandinFatura f;
+    f.kullanici = QStringLiteral("kelvo");
+    f.faturaNo = QStringLiteral("KLV2024000000001");
+    f.durum = 4;
+    f.uuid = QStringLiteral("6A1B7C3E-0000-4000-8000-000000000001");
+    f.duzenlemeTarihi = QDateTime(QDate(2024, 3, 5), QTime(14, 30));
+    f.ubl = QString::fromUtf8(ublBelgesi(mb * kMb));
+    const qint64 id = s.faturaEkle(f);
+    // The stand-in serves on its own thread while the measured process asks.
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--istemci"), s.adres().toString(), QString::number(id), QString::number(mb * kMb)});
+    while (!p.waitForFinished(50))
+        QCoreApplication::processEvents();
+    return p.exitCode();
+}
+
+int standinOku(qint64 mb)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--standin-sureci")});
+    if (!p.waitForReadyRead(30000))
+        return 1;
+    const QString adres = QString::fromUtf8(p.readLine().trimmed());
+    integrator::Invoice fatura =
+        kftest::gonderilecekFatura(integrator::Profile::TEMELFATURA, QStringLiteral("KLV2024000000002"));
+    integrator::Document ek;
+    ek.Data = QByteArray(qsizetype(mb * kMb * 3 / 4), '\x5a');
+    ek.Name_ = QStringLiteral("ek.pdf");
+    ek.Extention = QStringLiteral("pdf");
+    fatura.Attachments = std::vector<integrator::Document>{ek};
+    auto servis = integrator::EFaturaEntegrasyon2ServisiGetir(false, adres);
+    const QString token = servis->OturumAc(QStringLiteral("kelvo"), QStringLiteral("gizli"));
+    try {
+        servis->FaturaGonder(token, fatura, false);
+    } catch (const integrator::ESoapHatasi& e) {
+        std::printf("(the stand-in answered: %s)\n", e.Message().left(200).toUtf8().constData());
+    }
+    p.write(QByteArray::number(mb * kMb) + '\n');
+    p.closeWriteChannel();
+    p.waitForFinished(-1);
+    std::printf("%s", p.readAllStandardOutput().constData());
+    return p.exitCode();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const QStringList a = app.arguments().mid(1);
+    const auto mb = [&](int i, qint64 varsayilan) { return a.size() > i ? a[i].toLongLong() : varsayilan; };
+    if (a.value(0) == u"--istemci")
+        return geriOkumaOlc(a.value(1), a.value(2).toLongLong(), a.value(3).toLongLong());
+    if (a.value(0) == u"--standin-sureci")
+        return standinOlc();
+    if (a.value(0) == u"--gorunum-sureci")
+        return gorunumOlc(mb(1, 22) * kMb);
+    int sonuc = 0;
+    if (a.isEmpty() || a[0] == u"geri-okuma")
+        sonuc |= geriOkuma(mb(1, 50));
+    if (a.isEmpty() || a[0] == u"standin")
+        sonuc |= standinOku(mb(1, 60));
+    if (a.isEmpty() || a[0] == u"gorunum")
+        sonuc |= kendiniCalistir({QStringLiteral("--gorunum-sureci"), QString::number(mb(1, 22))});
+    return sonuc;
+}

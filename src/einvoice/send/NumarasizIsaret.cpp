@@ -1,0 +1,108 @@
+#include "einvoice/send/NumarasizIsaret.h"
+
+#include "core/helpers/BeklemeImleci.h"
+#include "einvoice/send/EFaturaOrtami.h"
+#include "einvoice/send/FaturaSatiriYazimi.h"
+#include "einvoice/send/GonderimIsareti.h"
+#include "einvoice/send/OncekiGonderim.h"
+#include "integrator/service/EFaturaEntegrasyon2Soap.h"
+#include "integrator/service/SoapHatalari.h"
+#include "invoicing/screen/FaturaKomutArayuzleri.h"
+#include "platform/Connection.h"
+#include "platform/Dataset.h"
+#include "platform/ui/Messages.h"
+
+namespace kf::einvoice {
+
+const QString kNumarasizIsaretAciklamasi = QStringLiteral(
+    "Bu faturanın gönderimi programın önceki bir sürümünde, faturaya e-Fatura numarası verilmeden başlatılmış ve "
+    "sonucu alınamamış. Entegratöre ulaşıp ulaşmadığı numara olmadan sorulamadığından fatura ikinci kez "
+    "gönderilmez.\n\n"
+    "- Entegratörün portalında bu faturayı arayınız.\n"
+    "- Portalda bulursanız e-Fatura numarasını aşağıya yazıp \"Durum Sor\"u seçiniz: fatura entegratörden bu "
+    "numarayla sorulur ve entegratördeki bilgileri kaydedilir.\n"
+    "- Portalda yoksa fatura silme yetkisi olan bir kullanıcı \"İşareti Kaldır\" ile gönderim işaretini "
+    "kaldırabilir; fatura ondan sonra \"Fatura Gönder\" ile kendi e-Fatura numarasıyla gönderilir.");
+
+namespace {
+
+void referanstanSor(FaturaEkrani& ekran, const EFaturaOrtami& o, const QString& no)
+{
+    Dataset& f = ekran.Fatura();
+    const QString sorulamadi =
+        QStringLiteral("HATA: %1 numaralı fatura entegratörden sorulamadı; fatura değiştirilmedi.").arg(no);
+    const EntegratorBaglantisi b = o.baglanti();
+    const QString token = TokenAl(b, QString());
+    if (token.isEmpty()) {
+        showErrorMessage(sorulamadi);
+        return;
+    }
+    const BeklemeImleci imlec;
+    std::optional<integrator::Invoice> okunan;
+    try {
+        okunan = b.Servis()->GidenFaturaOkuByInvoiceRef(token, no);
+    } catch (const integrator::ESoapHatasi& e) {
+        EntegratorHatasiGoster(e);
+        showErrorMessage(sorulamadi);
+        return;
+    }
+    if (!okunan || okunan->InvoiceId <= 0) {
+        showErrorMessage(QStringLiteral("HATA: %1 numaralı fatura entegratörde bulunamadı; fatura değiştirilmedi. "
+                                        "Numarayı portaldan kontrol ediniz.")
+                             .arg(no));
+        return;
+    }
+    bool yazildi = false;
+    {
+        Transaction t(*f.connection(), true);
+        yazildi = EkrandakiGibiyseYaz(f, {{QStringLiteral("EFATURAPROVIDERID"), okunan->InvoiceId},
+                                          {QStringLiteral("EFATURAINVOICEID"), no}});
+        if (yazildi) {
+            f.field(QStringLiteral("EFATURAINVOICEID")).setString(no);
+            BulunanFaturayiKaydet(f, o, *okunan, okunan->InvoiceId);
+            t.commit();
+        }
+    }
+    if (!yazildi) {
+        SatiriYenidenOku(f);
+        showErrorMessage(KaybedilenTalepMesaji(f));
+        return;
+    }
+    showInfoMessage(BulunanFaturaMesaji(okunan->InvoiceId));
+}
+
+void isaretiKaldir(Dataset& f)
+{
+    bool kaldirildi = false;
+    {
+        Transaction t(*f.connection(), true);
+        kaldirildi = EkrandakiGibiyseYaz(f, {{QStringLiteral("EFATURAPROVIDERID"), 0}});
+        if (kaldirildi) {
+            f.field(QStringLiteral("EFATURAPROVIDERID")).setInteger(0);
+            f.post();
+            t.commit();
+        }
+    }
+    if (!kaldirildi) {
+        SatiriYenidenOku(f);
+        showErrorMessage(KaybedilenTalepMesaji(f));
+        return;
+    }
+    f.edit();
+    showInfoMessage(QStringLiteral("BİLGİ: Gönderim işareti kaldırıldı. Fatura \"Fatura Gönder\" ile kendi e-Fatura "
+                                   "numarasıyla gönderilebilir."));
+}
+
+} // namespace
+
+void NumarasizIsaretiCoz(FaturaEkrani& ekran, const EFaturaOrtami& o)
+{
+    const bool kaldirabilir = o.isaretKaldirabilir && o.isaretKaldirabilir();
+    const IsaretCozumu c = o.diyaloglar.isaretCozumu(ekran.Pencere(), kNumarasizIsaretAciklamasi, kaldirabilir);
+    if (c.secim == IsaretCozumu::DurumSor && EFaturaNoBicimiUygun(c.faturaNo))
+        referanstanSor(ekran, o, c.faturaNo);
+    else if (c.secim == IsaretCozumu::IsaretiKaldir && kaldirabilir)
+        isaretiKaldir(ekran.Fatura());
+}
+
+} // namespace kf::einvoice
