@@ -160,8 +160,9 @@ soap::Value soapYanitiOku(const SoapArayuzu& arayuz, const soap::TypeRegistry& t
 {
     if (!yanit.answered())
         httpHatasiAt(yanit, adres);
-    // Read through placeholders for long base64 runs: a large document in
-    // the answer costs its decoded bytes, not a UTF-16 copy of its text.
+    // Read through placeholders for long runs of text: a large document in
+    // the answer (base64 or escaped) costs what it reads to, not the reader's
+    // UTF-16 copies of its text.
     soap::LargeTextBody govde(yanit.body);
     const QString bozuk = okunamazsa(yanit.body, govde);
     const bool basarili = yanit.status / 100 == 2;

@@ -1,4 +1,5 @@
 #include "platform/soap/SoapLargeText.h"
+#include "platform/soap/XmlIsaretTarama.h"
 
 #include <QRandomGenerator>
 #include <QStringDecoder>
@@ -161,54 +162,6 @@ QString metinOku(QByteArrayView r)
     return s;
 }
 
-// Past the next `son` from i, or the end.
-qsizetype sonrasi(QByteArrayView b, qsizetype i, QByteArrayView son)
-{
-    const qsizetype k = b.indexOf(son, i);
-    return k < 0 ? b.size() : k + son.size();
-}
-
-// A start or end tag from its '<': past its '>', quoted values skipped.
-qsizetype etiketSonu(QByteArrayView b, qsizetype i)
-{
-    char tirnak = 0;
-    for (++i; i < b.size(); ++i) {
-        const char c = b[i];
-        if (tirnak) {
-            if (c == tirnak)
-                tirnak = 0;
-        } else if (c == '"' || c == '\'') {
-            tirnak = c;
-        } else if (c == '>') {
-            return i + 1;
-        }
-    }
-    return b.size();
-}
-
-// A declaration ("<!DOCTYPE …"): past its '>', brackets and quotes skipped.
-qsizetype bildirimSonu(QByteArrayView b, qsizetype i)
-{
-    int koseli = 0;
-    char tirnak = 0;
-    for (; i < b.size(); ++i) {
-        const char c = b[i];
-        if (tirnak) {
-            if (c == tirnak)
-                tirnak = 0;
-        } else if (c == '"' || c == '\'') {
-            tirnak = c;
-        } else if (c == '[') {
-            ++koseli;
-        } else if (c == ']') {
-            --koseli;
-        } else if (c == '>' && koseli <= 0) {
-            return i + 1;
-        }
-    }
-    return b.size();
-}
-
 } // namespace
 
 LargeTextBody::LargeTextBody(const QByteArray& body, qsizetype threshold) : m_body(body)
@@ -216,38 +169,20 @@ LargeTextBody::LargeTextBody(const QByteArray& body, qsizetype threshold) : m_bo
     const QByteArrayView b(body);
     const Kodlama kodlama = kodlamasi(b);
     const qsizetype n = b.size();
-    int derinlik = 0;
-    for (qsizetype i = 0; kodlama != Kodlama::Genis && i < n;) {
-        if (b[i] != '<') {
-            qsizetype j = b.indexOf('<', i);
-            if (j < 0)
-                j = n;
-            if (derinlik > 0 && j < n && j - i >= threshold) {
-                const QByteArrayView metin = b.sliced(i, j - i);
+    if (kodlama != Kodlama::Genis)
+        xmlIsaretleriniGez(
+            b.data(), n,
+            [&](qsizetype bas, qsizetype uzunluk, int derinlik) {
+                if (derinlik <= 0 || bas + uzunluk >= n || uzunluk < threshold)
+                    return true;
+                const QByteArrayView metin = b.sliced(bas, uzunluk);
                 if (std::all_of(metin.begin(), metin.end(), base64OrSpace))
-                    m_runs.push_back({i, j - i, true});
+                    m_runs.push_back({bas, uzunluk, true});
                 else if (kodlama == Kodlama::Utf8 && iyiBicimliMetin(metin))
-                    m_runs.push_back({i, j - i, false});
-            }
-            i = j;
-        } else if (b.sliced(i).startsWith("<!--")) {
-            i = sonrasi(b, i + 4, "-->");
-        } else if (b.sliced(i).startsWith("<![CDATA[")) {
-            i = sonrasi(b, i + 9, "]]>");
-        } else if (b.sliced(i).startsWith("<?")) {
-            i = sonrasi(b, i + 2, "?>");
-        } else if (b.sliced(i).startsWith("<!")) {
-            i = bildirimSonu(b, i);
-        } else if (b.sliced(i).startsWith("</")) {
-            --derinlik;
-            i = etiketSonu(b, i);
-        } else {
-            const qsizetype son = etiketSonu(b, i);
-            if (son <= n && son >= 2 && b[son - 2] != '/')
-                ++derinlik;
-            i = son;
-        }
-    }
+                    m_runs.push_back({bas, uzunluk, false});
+                return true;
+            },
+            [](qsizetype, int) { return true; });
     if (m_runs.empty()) {
         m_device.setData(body);
     } else {

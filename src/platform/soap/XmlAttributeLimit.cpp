@@ -1,5 +1,6 @@
 #include "platform/soap/XmlAttributeLimit.h"
 #include "platform/soap/SoapError.h"
+#include "platform/soap/XmlIsaretTarama.h"
 
 #include <QStringDecoder>
 
@@ -7,140 +8,39 @@ namespace kf::soap {
 
 namespace {
 
-// One pass over the code units; only ASCII matters, and in UTF-8 no byte of
-// another character is ASCII.
 template <class Unit>
-class Tarama {
-public:
-    Tarama(const Unit* d, qsizetype n) : m_d(d), m_n(n) {}
-
-    std::optional<QString> calistir()
-    {
-        while (m_i < m_n) {
-            if (birim(m_i) != u'<') {
-                ilerle();
-                continue;
-            }
-            if (baslar(u"<!--")) {
-                gec(u"-->");
-            } else if (baslar(u"<![CDATA[")) {
-                gec(u"]]>");
-            } else if (baslar(u"<?")) {
-                gec(u"?>");
-            } else if (baslar(u"<!")) {
-                bildirimiGec();
-            } else if (baslar(u"</")) {
-                gec(u">");
-            } else if (std::optional<QString> hata = etiket()) {
-                return hata;
-            }
-        }
-        return std::nullopt;
-    }
-
-private:
-    char16_t birim(qsizetype i) const
-    {
-        if constexpr (sizeof(Unit) == 1)
-            return char16_t(uchar(m_d[i]));
-        else
-            return char16_t(m_d[i]);
-    }
-
-    void ilerle()
-    {
-        if (birim(m_i) == u'\n') {
-            ++m_satir;
-            m_satirBasi = m_i + 1;
-        }
-        ++m_i;
-    }
-
-    bool baslar(std::u16string_view s) const
-    {
-        if (m_n - m_i < qsizetype(s.size()))
+std::optional<QString> say(const Unit* d, qsizetype n)
+{
+    qsizetype yer = -1;
+    xmlIsaretleriniGez(
+        d, n, [](qsizetype, qsizetype, int) { return true; },
+        [&](qsizetype bas, int oznitelik) {
+            if (oznitelik <= kMaxXmlAttributes)
+                return true;
+            yer = bas;
             return false;
-        for (size_t k = 0; k < s.size(); ++k)
-            if (birim(m_i + qsizetype(k)) != s[k])
-                return false;
-        return true;
-    }
-
-    // Past the next `son`, or to the end.
-    void gec(std::u16string_view son)
-    {
-        while (m_i < m_n && !baslar(son))
-            ilerle();
-        for (size_t k = 0; k < son.size() && m_i < m_n; ++k)
-            ilerle();
-    }
-
-    // A declaration ("<!DOCTYPE …"): up to its '>', past brackets and quotes.
-    void bildirimiGec()
-    {
-        int koseli = 0;
-        char16_t tirnak = 0;
-        for (; m_i < m_n; ilerle()) {
-            const char16_t c = birim(m_i);
-            if (tirnak) {
-                if (c == tirnak)
-                    tirnak = 0;
-            } else if (c == u'"' || c == u'\'') {
-                tirnak = c;
-            } else if (c == u'[') {
-                ++koseli;
-            } else if (c == u']') {
-                --koseli;
-            } else if (c == u'>' && koseli <= 0) {
-                ilerle();
-                return;
-            }
-        }
-    }
-
-    // A start tag: each quoted value closed is one attribute.
-    std::optional<QString> etiket()
-    {
-        const qint64 satir = m_satir;
-        const qint64 sutun = m_i - m_satirBasi + 1;
-        int sayi = 0;
-        char16_t tirnak = 0;
-        ilerle();
-        for (; m_i < m_n; ilerle()) {
-            const char16_t c = birim(m_i);
-            if (tirnak) {
-                if (c == tirnak) {
-                    tirnak = 0;
-                    if (++sayi > kMaxXmlAttributes)
-                        return QStringLiteral("XML okunamadı (satır %1, sütun %2): bir öğede %3 öznitelikten fazlası var")
-                            .arg(satir)
-                            .arg(sutun)
-                            .arg(kMaxXmlAttributes);
-                }
-            } else if (c == u'"' || c == u'\'') {
-                tirnak = c;
-            } else if (c == u'>') {
-                ilerle();
-                return std::nullopt;
-            } else if (c == u'<') {
-                return std::nullopt; // not well formed: the reader says where
-            }
-        }
+        });
+    if (yer < 0)
         return std::nullopt;
-    }
-
-    const Unit* m_d;
-    qsizetype m_n;
-    qsizetype m_i = 0;
-    qint64 m_satir = 1;
-    qsizetype m_satirBasi = 0;
-};
+    // Where the element starts, as the reader counts lines and columns.
+    qint64 satir = 1;
+    qsizetype satirBasi = 0;
+    for (qsizetype i = 0; i < yer; ++i)
+        if (detail::xmlBirimi(d, i) == u'\n') {
+            ++satir;
+            satirBasi = i + 1;
+        }
+    return QStringLiteral("XML okunamadı (satır %1, sütun %2): bir öğede %3 öznitelikten fazlası var")
+        .arg(satir)
+        .arg(yer - satirBasi + 1)
+        .arg(kMaxXmlAttributes);
+}
 
 } // namespace
 
 std::optional<QString> attributeCountFault(QStringView xml)
 {
-    return Tarama<char16_t>(reinterpret_cast<const char16_t*>(xml.utf16()), xml.size()).calistir();
+    return say(reinterpret_cast<const char16_t*>(xml.utf16()), xml.size());
 }
 
 std::optional<QString> attributeCountFault(QByteArrayView xml)
@@ -151,7 +51,7 @@ std::optional<QString> attributeCountFault(QByteArrayView xml)
         const QString metin = cozucu.decode(xml);
         return attributeCountFault(QStringView(metin));
     }
-    return Tarama<char>(xml.data(), xml.size()).calistir();
+    return say(xml.data(), xml.size());
 }
 
 void checkAttributeCounts(QByteArrayView xml)

@@ -45,8 +45,8 @@ std::optional<QString> utf16Metni(const QByteArray& govde, const QByteArray& ice
 }
 
 // The request as the reader reads it: UTF-16 text, or the bytes with their
-// long base64 runs (an attachment) standing as placeholders, read from the
-// bytes when a value is one (SoapLargeText.h).
+// long runs of text (an attachment, an escaped document) standing as
+// placeholders, read from the bytes when a value is one (SoapLargeText.h).
 class IstekOkuyucu {
 public:
     IstekOkuyucu(const QByteArray& govde, const QByteArray& icerikTuru)
