@@ -32,8 +32,10 @@ USER_NAME="DEMO"
 if [ ! -e "$DB" ]; then
   PASS="$(demo_sifresi)"
   # Seeded aside and moved into place whole, so a failed seeding is redone next time.
-  rm -f "$DB.yeni"
+  rm -f "$DB.yeni" "$DB.yeni-wal" "$DB.yeni-shm" "$DB.yeni-journal"
   "$STANDIN" seed-demo --db "$DB.yeni" --user "$USER_NAME" --password "$PASS"
+  # A log left beside a database the user deleted would be taken into the new file.
+  rm -f "$DB-wal" "$DB-shm" "$DB-journal"
   mv "$DB.yeni" "$DB"
   demo_kaydet "$USER_NAME" "$PASS"
 elif [ -s "$DB" ] && [ "$("$STANDIN" user-count --db "$DB" 2>/dev/null || true)" = 0 ]; then

@@ -25,6 +25,12 @@ namespace {
 
 // How long the embedded database waits for another workstation's writer.
 constexpr int kSqliteBusyMs = 15000;
+// How large the embedded database's write-ahead log may stay: a save that
+// leaves more in it is copied into the file at once and the log cut to
+// nothing; a log is cut back to this size whenever it starts anew.
+constexpr qint64 kLogLimitBytes = 16 << 20;
+// SQLite's own checkpoint, after this many pages in the log.
+constexpr int kCheckpointPages = 1000;
 
 QString nextConnectionName()
 {
@@ -140,6 +146,11 @@ std::unique_ptr<Connection> Connection::openSqlite(const QString& file, bool cre
     // open and go when the last connection closes.
     c->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     c->exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    // Without these a log grows to the size of the largest save and stays so
+    // (a year of generated documents left a log of 1.5 GB beside the file).
+    c->exec(QStringLiteral("PRAGMA journal_size_limit = %1").arg(kLogLimitBytes));
+    c->m_logLimitPages = int(kLogLimitBytes / std::max(512, c->scalar(QStringLiteral("PRAGMA page_size")).toInt()));
+    sqlite3_wal_hook(c->m_sqlite, &Connection::afterCommit, c.get());
     c->m_writeQueue = std::make_unique<WriteQueue>(file);
     if (!file.isEmpty() && file != QLatin1String(":memory:") && !file.startsWith(QLatin1String("file:")))
         c->m_openAnother = [file] { return openSqlite(file, false); };
@@ -269,6 +280,24 @@ BackgroundQuery* Connection::background()
 }
 
 int Connection::lockWaitMs() const { return m_commandTimeout > 0 ? m_commandTimeout * 1000 : kSqliteBusyMs; }
+
+int Connection::afterCommit(void* self, sqlite3* db, const char* name, int pages)
+{
+    const auto* c = static_cast<const Connection*>(self);
+    if (pages >= c->m_logLimitPages) {
+        // A large save: into the file now, and the log cut to nothing. A
+        // workstation still reading from the log is not waited for (the save
+        // has returned to its user); the size limit then cuts the log when
+        // the next save starts it anew.
+        sqlite3_busy_timeout(db, 0);
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        sqlite3_busy_timeout(db, c->lockWaitMs());
+    } else if (pages >= kCheckpointPages) {
+        // What SQLite does when no hook of ours is set.
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+    return SQLITE_OK;
+}
 
 void Connection::beginWriting(const QString& begin)
 {

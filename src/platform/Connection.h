@@ -112,6 +112,10 @@ private:
     int m_commandTimeout = 0;
     // How long a statement waits for another workstation's lock, in ms.
     int lockWaitMs() const;
+    // The embedded file's write-ahead log after each commit: checkpointed as
+    // SQLite would, and cut back at once after a large save.
+    static int afterCommit(void* self, sqlite3* db, const char* name, int pages);
+    int m_logLimitPages = 0;
     // The write transaction's BEGIN, in turn with the other workstations on
     // the embedded file, and the turn given on after its COMMIT or ROLLBACK.
     void beginWriting(const QString& begin);

@@ -53,6 +53,7 @@
 #include <QTest>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 using namespace kf;
@@ -747,8 +748,10 @@ TEST_F(SqlServerPath, ExpenseDocumentsAndCodeTables)
 
     Dataset& saticilar = *dm->AQFTMasrafFirma;
     saticilar.open();
-    const QString satir = QStringLiteral("O'NEIL;;;ŞİRKET;;;;;;;;;;\n");
-    EXPECT_EQ(MasrafFirmalariniAktar(saticilar, satir + satir), 2);
+    QBuffer dosya;
+    dosya.setData(QStringLiteral("O'NEIL;;;ŞİRKET;;;;;;;;;;\nO'NEIL;;;ŞİRKET;;;;;;;;;;\n").toUtf8());
+    dosya.open(QIODevice::ReadOnly);
+    EXPECT_EQ(MasrafFirmalariniAktar(saticilar, dosya, QStringLiteral("saticilar.csv")).yuklenen, 2);
     EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM FTMASRAFFIRMA")).toInt(), 1);
     EXPECT_EQ(MasrafFirmaAdiGetir(QStringLiteral("O'NEIL")), QStringLiteral("ŞİRKET"));
     for (const RecordedStatement& s : statements())

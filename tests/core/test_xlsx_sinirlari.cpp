@@ -3,6 +3,8 @@
 // out of the package. Each is refused with a message naming the file, and the
 // memory the refusals took is printed and bounded. A large honest book still
 // reads.
+#include "TepeBellek.h"
+
 #include "core/address/AdresDosyasi.h"
 #include "core/workbook/CalismaSayfasiOkuyucu.h"
 #include "core/workbook/XlsxOkuyucu.h"
@@ -114,18 +116,8 @@ QByteArray iliskiler(const QString& sayfaHedefi)
 const QByteArray kSayfa = R"(<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>REF-1</t></is></c></row>)"
                           R"(</sheetData></worksheet>)";
 
-// The process's resident memory now and its peak since the last reset, in MB
-// (the peak is reset where the kernel allows it).
-qint64 bellek(const char* alan)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& satir : f.readAll().split('\n'))
-        if (satir.startsWith(alan))
-            return satir.mid(qsizetype(qstrlen(alan))).trimmed().split(' ').first().toLongLong() / 1024;
-    return -1;
-}
+// Starts the process's peak afresh at what it holds now (where the kernel
+// allows it), so that the peak after a piece of work is that work's own.
 void tepeyiSifirla()
 {
     QFile f(QStringLiteral("/proc/self/clear_refs"));
@@ -158,8 +150,8 @@ TEST(XlsxSinirlari, SisenParcalarReddedilirBellekSinirliKalir)
         kitapYaz(klasor.filePath(QString::fromLatin1(b.ad)), b.parcalar, b.paketliler);
     EXPECT_LT(QFile(klasor.filePath(QStringLiteral("sheet.xlsx"))).size(), 8 * kMB);
 
-    const qint64 once = bellek("VmRSS:");
     tepeyiSifirla();
+    const qint64 once = test::tepeBellek() / kMB;
     for (const auto& b : bombalar) {
         SCOPED_TRACE(b.ad);
         const QString dosya = klasor.filePath(QString::fromLatin1(b.ad));
@@ -174,7 +166,7 @@ TEST(XlsxSinirlari, SisenParcalarReddedilirBellekSinirliKalir)
         }
         EXPECT_EQ(hata, SayfaOkumaHatasi::SinirAsildi);
     }
-    const qint64 tepe = bellek("VmHWM:");
+    const qint64 tepe = test::tepeBellek() / kMB;
     std::cout << "Peak memory while refusing the 1 GB parts: " << tepe << " MB (" << once << " MB before, "
               << tepe - once << " MB more)" << std::endl;
     EXPECT_LT(tepe - once, 40);

@@ -9,8 +9,10 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 using namespace kf;
 using namespace kf::test;
@@ -155,6 +157,64 @@ TEST_F(GiderKodTablolari, SaticiDosyadanYuklenirSatirSaklanmazsaIptalEdilir)
     EXPECT_FALSE(liste.dataset().isEditing());
     EXPECT_EQ(liste.dataset().recordCount(), 2);
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTMASRAFFIRMA"), 2);
+}
+
+// A file that is no text or is empty is named in the message; a long file
+// shows its progress, and cancelling it stores nothing.
+TEST_F(GiderKodTablolari, SaticiYuklemesiDosyayiDenetlerIptalEdilebilir)
+{
+    auto dosyaYaz = [this](const char* ad, const QByteArray& icerik) {
+        QFile f(klasor().filePath(QString::fromLatin1(ad)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(icerik);
+        return f.fileName();
+    };
+    QByteArray uzun;
+    for (int i = 0; i < 3000; ++i)
+        uzun += "S" + QByteArray::number(i) + ";;;SATICI;;;;;;;;;;\r\n";
+    const QString zip = dosyaYaz("saticilar.zip", QByteArray("PK\x03\x04\x14\x00\x08\x00", 8) + uzun);
+    const QString bos = dosyaYaz("bos.csv", {});
+    const QString cok = dosyaYaz("cok.csv", uzun);
+
+    TfrmMasrafSatici liste(dm());
+    liste.show();
+    QString yuklenen;
+    liste.DosyaSec = [&] { return yuklenen; };
+    for (const auto& [dosya, mesaj] : {std::pair{zip, "HATA: saticilar.zip bir metin dosyası değil!"},
+                                       {bos, "HATA: bos.csv dosyası boş! Yüklenecek masraf satıcı firma bulunamadı."}}) {
+        mesajlar.clear();
+        yuklenen = dosya;
+        liste.BitBtnDosyadanYukle->click();
+        ASSERT_EQ(mesajlar.shown().size(), 1);
+        EXPECT_TRUE(mesajlar.shown().first().startsWith(QString::fromUtf8(mesaj))) << mesajlar.shown().first().toStdString();
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTMASRAFFIRMA"), 0);
+    }
+
+    // The first step lets the events through: the user cancels in the progress window.
+    mesajlar.clear();
+    yuklenen = cok;
+    QString baslik;
+    int azami = 0;
+    QTimer::singleShot(0, &liste, [&] {
+        auto* p = liste.findChild<QProgressDialog*>(QStringLiteral("Progress"));
+        ASSERT_NE(p, nullptr);
+        baslik = p->labelText();
+        azami = p->maximum();
+        p->cancel();
+    });
+    liste.BitBtnDosyadanYukle->click();
+    EXPECT_EQ(baslik, QStringLiteral("Masraf satıcı firmalar yükleniyor: cok.csv"));
+    EXPECT_GT(azami, 0);
+    EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("BİLGİ: Yükleme iptal edildi; dosyadan hiçbir kayıt yüklenmedi.")});
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTMASRAFFIRMA"), 0);
+    EXPECT_EQ(liste.findChild<QProgressDialog*>(), nullptr); // gone with the import
+
+    // Not cancelled: every line, in one go.
+    mesajlar.clear();
+    liste.BitBtnDosyadanYukle->click();
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTMASRAFFIRMA"), 3000);
+    EXPECT_EQ(liste.dataset().recordCount(), 3000);
 }
 
 } // namespace

@@ -196,19 +196,28 @@ QByteArray oku(const QString& dosya)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-} // namespace
+// A home of its own with nothing in it, and a virtual display, for each case.
+class YeniKullanici : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        KF_SKIP_ON_SQLSERVER("the run command starts the program itself, on its embedded file");
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+            GTEST_SKIP() << "Xvfb or xwininfo is not installed (scripts/install-deps.sh installs both)";
+        ASSERT_TRUE(ekran.ac()) << "Xvfb did not start";
+    }
 
-TEST(YeniKullanici, RunCommandEndsAtTheLoginOnTheDemoAndASecondStartReusesIt)
-{
-    KF_SKIP_ON_SQLSERVER("the run command starts the program itself, on its embedded file");
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
-        GTEST_SKIP() << "Xvfb or xwininfo is not installed (scripts/install-deps.sh installs both)";
     SanalEkran ekran;
-    ASSERT_TRUE(ekran.ac()) << "Xvfb did not start";
     QTemporaryDir ev;
     const QString veri = ev.path() + QStringLiteral("/.local/share/KelvoFatura");
     const QString db = veri + QStringLiteral("/kelvofatura.db");
+};
+
+} // namespace
+
+TEST_F(YeniKullanici, RunCommandEndsAtTheLoginOnTheDemoAndASecondStartReusesIt)
+{
     const QString kimlik = veri + QStringLiteral("/demo-kullanici.txt");
 
     auto giristeBekliyor = [&](Baslatma& b) {
@@ -272,17 +281,8 @@ TEST(YeniKullanici, RunCommandEndsAtTheLoginOnTheDemoAndASecondStartReusesIt)
     EXPECT_EQ(ikinci.satirlar, ilk.satirlar);
 }
 
-TEST(YeniKullanici, ADatabaseTheProgramMadeOnItsOwnGetsTheDemoUserFromTheRunCommand)
+TEST_F(YeniKullanici, ADatabaseTheProgramMadeOnItsOwnGetsTheDemoUserFromTheRunCommand)
 {
-    KF_SKIP_ON_SQLSERVER("the run command starts the program itself, on its embedded file");
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
-        GTEST_SKIP() << "Xvfb or xwininfo is not installed (scripts/install-deps.sh installs both)";
-    SanalEkran ekran;
-    ASSERT_TRUE(ekran.ac()) << "Xvfb did not start";
-    QTemporaryDir ev;
-    const QString veri = ev.path() + QStringLiteral("/.local/share/KelvoFatura");
-    const QString db = veri + QStringLiteral("/kelvofatura.db");
 
     // The program itself, started before the run command ever was: a database nobody can log in to.
     {
@@ -323,4 +323,33 @@ TEST(YeniKullanici, ADatabaseTheProgramMadeOnItsOwnGetsTheDemoUserFromTheRunComm
     EXPECT_EQ(calistir(QStringLiteral(KF_TOOLS_DIR "/customs-standin"), {QStringLiteral("user-count"), QStringLiteral("--db"), db})
                   .trimmed(),
               QStringLiteral("1"));
+}
+
+// A program ended by a signal leaves its log beside the database; when the
+// user then deletes the database, the demo made anew under the same name
+// starts without that log (its pages would overwrite the new file's).
+TEST_F(YeniKullanici, ADemoMadeAnewDoesNotTakeInTheLogOfADeletedDatabase)
+{
+    ASSERT_TRUE(QDir().mkpath(veri));
+    {
+        auto c = Connection::openSqlite(db);
+        c->exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+        c->exec(QStringLiteral("CREATE TABLE ESKI (A INT)"));
+        c->exec(QStringLiteral("INSERT INTO ESKI VALUES (7)"));
+        for (const char* ek : {"-wal", "-shm"})
+            ASSERT_TRUE(QFile::copy(db + QLatin1String(ek), db + QLatin1String(ek) + QStringLiteral(".kalan")));
+    }
+    QFile::remove(db);
+    for (const char* ek : {"-wal", "-shm"})
+        ASSERT_TRUE(QFile::rename(db + QLatin1String(ek) + QStringLiteral(".kalan"), db + QLatin1String(ek)));
+
+    Baslatma b(ev.path(), ekran.ad());
+    ASSERT_TRUE(bekle(60000, [&] { return !b.calisiyor() || ekran.gorunuyor(kGirisBasligi); }) && b.calisiyor())
+        << b.cikti().toStdString();
+    EXPECT_TRUE(b.cikti().contains(QStringLiteral("Örnek veriler eklendi"))) << b.cikti().toStdString();
+    b.kapat();
+    auto c = Connection::openSqlite(db, false);
+    EXPECT_EQ(c->scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    EXPECT_FALSE(c->dialect().tableExists(*c, QStringLiteral("ESKI")));
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM FTSABIT")).toInt(), 1);
 }

@@ -1,4 +1,7 @@
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QSqlQuery>
 #include <QThread>
 #include <latch>
@@ -253,6 +256,85 @@ TEST(SqliteConnection, ReaderDoesNotWaitForALargeSaveInProgress)
     EXPECT_LT(waited.elapsed(), 500);
     t.commit();
     EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 501);
+}
+
+// After a large save the write-ahead log does not stay at the size of the
+// save: it is checkpointed and cut back once the save has committed, also
+// while another workstation keeps the file open.
+TEST(SqliteConnection, LogIsCutBackAfterALargeSave)
+{
+    test::TempDb db(Db::Sqlite);
+    auto other = db.another();
+    db.c().exec(QStringLiteral("CREATE TABLE T (A INT, B VARCHAR(1000))"));
+    const QString log = db.file() + QStringLiteral("-wal");
+    {
+        Transaction t(db.c(), true);
+        for (int i = 0; i < 40000; ++i)
+            db.c().exec(QStringLiteral("INSERT INTO T VALUES (:A, :B)"),
+                        {{QStringLiteral("A"), i}, {QStringLiteral("B"), QString(1000, QChar(u'a' + i % 26))}});
+        t.commit();
+    }
+    EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 40000);
+    EXPECT_GT(QFileInfo(db.file()).size(), 30 << 20);
+    EXPECT_LE(QFileInfo(log).size(), 16 << 20) << "log of " << QFileInfo(log).size() / 1048576 << " MB";
+    // Small saves go on as before.
+    db.c().exec(QStringLiteral("INSERT INTO T VALUES (-1, 'son')"));
+    EXPECT_EQ(other->scalar(QStringLiteral("SELECT B FROM T WHERE A = -1")).toString(), QStringLiteral("son"));
+    EXPECT_LE(QFileInfo(log).size(), 16 << 20);
+
+    // A workstation reading through the large save is not waited for; the
+    // first save after it has finished cuts the log.
+    {
+        QSqlQuery okuyan = other->query(QStringLiteral("SELECT A FROM T"));
+        ASSERT_TRUE(okuyan.next());
+        Transaction t(db.c(), true);
+        db.c().exec(QStringLiteral("UPDATE T SET B = 'yeni' WHERE A >= 0"));
+        t.commit();
+        EXPECT_GT(QFileInfo(log).size(), 16 << 20); // still read from
+    }
+    db.c().exec(QStringLiteral("INSERT INTO T VALUES (-2, 'sonra')"));
+    EXPECT_LE(QFileInfo(log).size(), 16 << 20) << "log of " << QFileInfo(log).size() / 1048576 << " MB";
+    EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM T WHERE B = 'yeni'")).toInt(), 40000);
+}
+
+// A database file made anew never takes in the log left beside a deleted
+// file of the same name (its pages would come back into the new file).
+TEST(SqliteConnection, NewFileStartsWithoutAnOldLog)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("kf.db"));
+    const QStringList yanlar{QStringLiteral("-wal"), QStringLiteral("-shm")};
+    {
+        auto c = Connection::openSqlite(file);
+        c->exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+        c->exec(QStringLiteral("CREATE TABLE ESKI (A INT)"));
+        c->exec(QStringLiteral("INSERT INTO ESKI VALUES (7)"));
+        // The log as a crash would leave it (closing the file checkpoints and removes it).
+        for (const QString& y : yanlar)
+            ASSERT_TRUE(QFile::copy(file + y, dir.filePath(QStringLiteral("kalan") + y)));
+    }
+    for (bool bosDosya : {false, true}) {
+        SCOPED_TRACE(bosDosya ? "an empty file made first" : "no file");
+        QFile::remove(file);
+        for (const QString& y : yanlar) {
+            QFile::remove(file + y);
+            ASSERT_TRUE(QFile::copy(dir.filePath(QStringLiteral("kalan") + y), file + y));
+        }
+        if (bosDosya) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        auto c = Connection::openSqlite(file);
+        EXPECT_FALSE(c->dialect().tableExists(*c, QStringLiteral("ESKI")));
+        c->exec(QStringLiteral("CREATE TABLE YENI (A INT)"));
+        c->exec(QStringLiteral("INSERT INTO YENI VALUES (1)"));
+        EXPECT_FALSE(c->dialect().tableExists(*c, QStringLiteral("ESKI")));
+        EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM YENI")).toInt(), 1);
+        c.reset();
+        auto again = Connection::openSqlite(file, false);
+        EXPECT_FALSE(again->dialect().tableExists(*again, QStringLiteral("ESKI")));
+        EXPECT_EQ(again->scalar(QStringLiteral("SELECT COUNT(*) FROM YENI")).toInt(), 1);
+    }
 }
 
 // Two workstations saving one after another without a pause take the write

@@ -1,15 +1,16 @@
 #include "documents/expense/KodTablolari.h"
 
 #include "core/DM1.h"
-#include "core/helpers/BeklemeImleci.h"
 #include "documents/expense/rules/MasrafFirmaAktarimi.h"
 #include "platform/Dataset.h"
 #include "platform/UserError.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Progress.h"
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTableView>
 
@@ -104,17 +105,21 @@ void TfrmMasrafSatici::DosyadanYukle()
     QFile f(dosya);
     if (!f.open(QIODevice::ReadOnly))
         throw UserError(QStringLiteral("HATA: ") + dosya + QStringLiteral(" dosyası okunamadı!"));
-    const QByteArray bayt = f.readAll();
-    if (bayt.isEmpty())
-        return;
-    BeklemeImleci kumSaati;
     // The grid is not repainted line by line.
     DBGrid1->setUpdatesEnabled(false);
     struct Guncelle {
         QTableView* g;
         ~Guncelle() { g->setUpdatesEnabled(true); }
     } guncelle{DBGrid1};
-    MasrafFirmalariniAktar(dataset(), MasrafFirmaDosyasiCoz(bayt));
+    Progress ilerleme(this, QStringLiteral("Masraf satıcı firmalar yükleniyor: %1").arg(QFileInfo(dosya).fileName()),
+                      f.size());
+    const MasrafFirmaAktarimi sonuc =
+        MasrafFirmalariniAktar(dataset(), f, QFileInfo(dosya).fileName(),
+                               [&ilerleme](qint64 okunan, qint64) { return ilerleme.step(okunan); });
+    if (sonuc.iptal)
+        showInfoMessage(QStringLiteral("BİLGİ: Yükleme iptal edildi; dosyadan hiçbir kayıt yüklenmedi."));
+    else
+        dataset().refresh();
 }
 
 } // namespace kf

@@ -1,16 +1,23 @@
 #pragma once
-// The seller import "Dosyadan Yükle (; .csv)": a text file, one seller per
-// line, thirteen values each followed by ";" in the order of kMasrafFirmaSutunlari.
-// A seller whose KOD1 is already stored is updated (the first such row), any
-// other is appended; values are written as they stand. Empty lines are
-// skipped. The first line that has fewer than thirteen values, or whose row
-// the database refuses, stops the import with a UserError naming its line;
-// the lines before it stay stored.
-#include <QByteArray>
+// The seller import "Dosyadan Yükle (; .csv)": a text file read a line at a
+// time in its own encoding (MetinSatirlari), one seller per line, thirteen
+// values each followed by ";" in the order of kMasrafFirmaSutunlari. A seller
+// whose KOD1 is already stored is updated (the first such row), any other is
+// appended; values are written as they stand, cut to their columns. Empty
+// lines are skipped.
+//
+// All lines are written in one transaction, so a file stores whole or not at
+// all: a file whose first bytes are no text, an empty file, a line with fewer
+// than thirteen values or with a character no text holds, a row the database
+// refuses (each a UserError naming the file or the line) and a cancelled
+// import store nothing.
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
+
+class QIODevice;
 
 namespace kf {
 class Dataset;
@@ -19,16 +26,20 @@ inline constexpr std::array<const char*, 13> kMasrafFirmaSutunlari{
     "KOD1", "KOD2", "TURU", "ADI", "CADDE", "POSTAKODU", "IL", "ILCE", "ULKEKODU", "VERGIDAIRESI", "VERGINO",
     "TELEFON", "FAX"};
 
-// The file's text: as its byte-order mark says; without one UTF-8 when the
-// bytes are valid UTF-8, otherwise Windows-1254 (the office's older files).
-QString MasrafFirmaDosyasiCoz(const QByteArray& bayt);
-
 // The thirteen values of a line (the text before each of the first thirteen
 // ";"); nullopt when the line has fewer.
 std::optional<QStringList> MasrafFirmaDegerleri(const QString& satir);
 
-// Imports the text into the sellers' dataset (open, over FTMASRAFFIRMA);
-// answers how many lines were stored.
-int MasrafFirmalariniAktar(Dataset& saticilar, const QString& metin);
+struct MasrafFirmaAktarimi {
+    int yuklenen = 0;   // lines stored
+    bool iptal = false; // cancelled: nothing stored
+};
+
+// Imports `dosya` (open for reading; `ad` names it in messages) into
+// FTMASRAFFIRMA on the connection of the sellers' dataset (open: the sizes of
+// its columns cut the values); the caller reads the dataset again. `ilerleme`
+// hears the bytes read and the file's size after each line; its false cancels.
+MasrafFirmaAktarimi MasrafFirmalariniAktar(Dataset& saticilar, QIODevice& dosya, const QString& ad,
+                                           const std::function<bool(qint64, qint64)>& ilerleme = {});
 
 } // namespace kf

@@ -1,0 +1,53 @@
+#include "platform/ui/Progress.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+
+namespace kf {
+
+namespace {
+
+constexpr int kSteps = 1000; // the bar's range, whatever the total's unit
+constexpr int kShowAfterMs = 500;
+constexpr int kEventsEveryMs = 50;
+
+} // namespace
+
+Progress::Progress(QWidget* owner, const QString& text, qint64 total)
+    : m_dialog(new QProgressDialog(text, QStringLiteral("İptal"), 0, kSteps, owner)), m_total(std::max<qint64>(total, 1))
+{
+    m_dialog->setObjectName(QStringLiteral("Progress"));
+    m_dialog->setWindowModality(Qt::WindowModal);
+    m_dialog->setMinimumDuration(kShowAfterMs);
+    m_dialog->setAutoClose(false);
+    m_dialog->setAutoReset(false);
+    if (owner)
+        m_dialog->setWindowTitle(owner->windowTitle());
+    m_dialog->setValue(0);
+    m_sinceEvents.start();
+}
+
+Progress::~Progress()
+{
+    delete m_dialog;
+}
+
+bool Progress::step(qint64 done)
+{
+    if (!m_first && m_sinceEvents.elapsed() < kEventsEveryMs)
+        return !cancelled();
+    m_first = false;
+    // setValue() shows the dialog once the task has lasted long enough, and
+    // processes the events of a modal one.
+    m_dialog->setValue(int(std::clamp<qint64>(done, 0, m_total) * kSteps / m_total));
+    QCoreApplication::processEvents();
+    m_sinceEvents.restart();
+    return !cancelled();
+}
+
+bool Progress::cancelled() const
+{
+    return m_dialog->wasCanceled();
+}
+
+} // namespace kf

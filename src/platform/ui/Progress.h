@@ -1,0 +1,44 @@
+#pragma once
+// The progress of a long task the user may stop: a window-modal dialog over
+// its owner with the task's text, a bar and "İptal". It appears only once the
+// task has run for half a second, so a short task shows nothing. The task
+// reports its steps; the window's events are processed between them (at most
+// every 50 ms), so the bar moves, the window repaints and the button answers.
+//
+//     Progress p(this, QStringLiteral("Masraf satıcı firmalar yükleniyor..."), dosyaBoyu);
+//     while (...) {
+//         ... one step ...
+//         if (!p.step(okunan))
+//             return; // the user cancelled
+//     }
+//
+// Tests cancel through the dialog itself (a timer that finds the owner's
+// QProgressDialog and calls cancel()): the first step processes the events.
+#include <QElapsedTimer>
+#include <QString>
+#include <QtGlobal>
+
+class QProgressDialog;
+class QWidget;
+
+namespace kf {
+
+class Progress {
+public:
+    Progress(QWidget* owner, const QString& text, qint64 total);
+    ~Progress();
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+
+    // `done` out of the total; false once the user has cancelled.
+    bool step(qint64 done);
+    bool cancelled() const;
+
+private:
+    QProgressDialog* m_dialog;
+    qint64 m_total;
+    QElapsedTimer m_sinceEvents;
+    bool m_first = true;
+};
+
+} // namespace kf
