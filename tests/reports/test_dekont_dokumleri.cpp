@@ -55,7 +55,7 @@ TEST_F(DekontDokumleri, LinesTotalAndWordsByCurrencyAndResumming)
         {0, true, "TL", "177,00", "TL'dır."},   // re-summed: every printed line
         {1, false, "TL", "59,00", "ELLİDOKUZ  TL  dir"},
         {2, true, "USD", "177,00", "YÜZYETMİŞYEDİ  USD  dir"},
-        {5, false, "", "59,00", "TL'dır."},
+        {5, false, "", "59,00", nullptr}, // no currency: no words either
     };
     for (const auto& d : durumlar)
         for (int tur : {0, 1, 2, 4}) {
@@ -67,7 +67,11 @@ TEST_F(DekontDokumleri, LinesTotalAndWordsByCurrencyAndResumming)
                       (QStringList{("118,00 " + p).trimmed(), ("59,00 " + p).trimmed()}));
             EXPECT_EQ(dekontYazisi(m, "LblPara"), p);
             EXPECT_EQ(dekontYazisi(m, "LblToplam"), QLatin1String(d.toplam));
-            EXPECT_TRUE(dekontYazisi(m, "LblTutarYazi").contains(QString::fromUtf8(d.yaziSonu))) << dekontYazisi(m, "LblTutarYazi").toStdString();
+            if (d.yaziSonu)
+                EXPECT_TRUE(dekontYazisi(m, "LblTutarYazi").contains(QString::fromUtf8(d.yaziSonu)))
+                    << dekontYazisi(m, "LblTutarYazi").toStdString();
+            else
+                EXPECT_EQ(dekontYazisi(m, "LblTutarYazi"), QString());
             EXPECT_EQ(ogeSatirlari(m, QStringLiteral("MemoKodlar")).value(0), QStringLiteral("K1 - 01.03.2024"));
             const QString ad = ogeSatirlari(m, QStringLiteral("MemoAdlar")).value(1);
             EXPECT_EQ(ad, tur >= 2 ? QStringLiteral("ARDİYE  M1    Ödendi") : QStringLiteral("ARDİYE"));

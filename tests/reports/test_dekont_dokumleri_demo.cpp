@@ -4,6 +4,8 @@
 // layout 3's recent notes show an invoice in the note's currency, one in
 // another currency and none. One PNG each in the build folder.
 #include "DemoVeritabani.h"
+#include "QtYazdir.h"
+#include "DokumDenetimi.h"
 #include "SayfaModeli.h"
 
 #include "core/DM1.h"
@@ -81,6 +83,32 @@ TEST(DekontDokumleriDemo, EveryLayoutPrintsTheRecentNotesWithTheirWholeLetterhea
     EXPECT_GT(faturaIle, 0);
     EXPECT_GT(baskaParaIle, 0);
     EXPECT_GT(faturasiz, 0);
+}
+
+// The demo office's first debit note, printed in every layout and both forms
+// whatever layout it was written for, as a person would look at it: one PDF
+// and PNG each in the build folder, nothing printed over anything else and
+// every amount, number, date and code whole.
+TEST(DekontDokumleriDemo, TheFirstNoteInEveryLayoutPrintsWhole)
+{
+    test::DemoOfisi ofis;
+    ASSERT_TRUE(ofis.kuruldu());
+    DekontDokumleriniKaydet();
+    const qint64 id = ofis.db().scalar(QStringLiteral("SELECT MIN(FTDEKONTID) FROM FTDEKONT")).toLongLong();
+    ofis.dm().AQDekontDetay->reopen(QStringLiteral("FTDEKONTID"), id);
+    const QString klasor = QStringLiteral(KF_BINARY_DIR "/dekont-demo-ilk");
+    for (int tur = 0; tur <= 4; ++tur)
+        for (Form form : {Form::Full, Form::Stationery}) {
+            auto d = DekontDokumuYap(ofis.dm(), tur, form);
+            ASSERT_TRUE(d);
+            d->DekontAc(id);
+            SCOPED_TRACE(d->SinifAdi().toStdString());
+            const PageModel m = test::dokumDosyalariYaz(*d, klasor, QStringLiteral("%1-").arg(tur));
+            EXPECT_EQ(test::dokumSorunlari(m), QStringList());
+            EXPECT_EQ(test::pdftenEksikDegerler(m, QStringLiteral("%1/%2-%3.pdf").arg(klasor).arg(tur).arg(d->SinifAdi())),
+                      QStringList());
+            EXPECT_TRUE(m.overfull().isEmpty()) << m.overfull().join(u' ').toStdString();
+        }
 }
 
 } // namespace

@@ -1,18 +1,22 @@
 // Every text of the fourteen invoice printouts keeps to its box: an invoice
 // whose every column is filled to its declared width (and code names to
-// theirs) prints, on both forms of each layout, no text over the text of
-// another field and no text beyond the paper.
+// theirs) prints, on both forms of each layout, every amount, number, date
+// and code whole (also as a PDF reader gets it back), no text over another
+// text, a rule or a picture, and no text beyond the paper.
 #include "QtYazdir.h"
 
 #include "DbFixture.h"
+#include "DokumDenetimi.h"
 #include "SayfaModeli.h"
 
 #include "core/schema/SchemaModel.h"
 #include "platform/Connection.h"
+#include "platform/MoneyText.h"
 #include "reports/engine/Preparer.h"
 #include "reports/engine/TextMeasure.h"
 #include "reports/invoice/FaturaDokumu.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <stdexcept>
 
@@ -21,34 +25,18 @@ using report::Form;
 
 namespace {
 
-// A text of exactly n characters, in words, in the wide capitals of real names.
-QString doluMetin(int n)
-{
-    static const QString kelimeler = QStringLiteral("ÇAĞDAŞ DIŞ TİCARET ŞİŞECİLİK MÜŞAVİRLİK GÜMRÜK ÖZGÜR ");
-    QString s;
-    while (s.size() < n)
-        s += kelimeler;
-    s.truncate(n);
-    if (s.endsWith(u' '))
-        s[n - 1] = u'Ş';
-    return s;
-}
-
-// The largest value a column's declared type holds, in the form the database takes.
+// The largest value a column's declared type holds (an amount: the largest
+// an edit on it takes), in the form the database takes.
 QVariant enGenisDeger(const schema::ColumnType& t)
 {
     switch (t.type) {
     case ColType::Varchar:
     case ColType::NVarchar:
-    case ColType::Char: return doluMetin(t.size);
+    case ColType::Char: return test::genisMetin(t.size);
     case ColType::Text:
-    case ColType::NText: return doluMetin(400);
-    case ColType::Numeric: {
-        QString v(t.size - t.scale, u'9');
-        if (t.scale > 0)
-            v += u'.' + QString(t.scale, u'9');
-        return v;
-    }
+    case ColType::NText: return test::genisMetin(400);
+    case ColType::Numeric: // the largest an amount edit takes, as the program keeps it
+        return largestMoney(t.size, t.scale).toString(std::clamp(t.scale, 0, 4));
     case ColType::Float: return QStringLiteral("99999999.99");
     case ColType::DateTime: return QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59));
     case ColType::Bit: return 1;
@@ -136,7 +124,7 @@ protected:
         for (int i = 0; i < 3; ++i)
             db().exec(QStringLiteral("INSERT INTO FTFIRMAREFERANS (FTFATURAID, FIRMAREFERANSNO) VALUES (:F, :R)"),
                       {{QStringLiteral("F"), id},
-                       {QStringLiteral("R"), doluMetin(kolonlar(QStringLiteral("FTFIRMAREFERANS"))
+                       {QStringLiteral("R"), test::genisMetin(kolonlar(QStringLiteral("FTFIRMAREFERANS"))
                                                            .value(QStringLiteral("FIRMAREFERANSNO")).size)}});
         return id;
     }
@@ -158,26 +146,10 @@ protected:
     }
 };
 
-// Where a printed line's ink can be: its text's width at its alignment inside
-// its line, cut to its clip.
-QRectF murekkep(const report::PageModel& m, const report::Primitive& p, report::TextMeasure& olcu)
-{
-    const double w = olcu.width(m.fonts[p.font], p.text);
-    QRectF r = p.rect;
-    if (p.align & Qt::AlignRight)
-        r.setLeft(r.right() - w);
-    else if (p.align & Qt::AlignHCenter)
-        r = QRectF(r.center().x() - w / 2, r.top(), w, r.height());
-    else
-        r.setWidth(w);
-    // The line's leading is no ink: a line touching the next one's top does not print over it.
-    r.adjust(0, r.height() * 0.15, 0, -r.height() * 0.15);
-    return p.clipped ? r.intersected(p.clip) : r;
-}
-
 TEST_F(FaturaKutulari, NoTextPrintsOverAnotherFieldOrOffThePaper)
 {
-    report::TextMeasure olcu;
+    const QString klasor = QStringLiteral(KF_BINARY_DIR "/fatura-kutulari");
+    QDir().mkpath(klasor);
     for (int tur = 0; tur <= 6; ++tur) {
         const qint64 id = fatura(tur);
         for (Form form : {Form::Full, Form::Stationery}) {
@@ -186,30 +158,11 @@ TEST_F(FaturaKutulari, NoTextPrintsOverAnotherFieldOrOffThePaper)
             const report::PageModel m = report::prepare(*r);
             SCOPED_TRACE(r->SinifAdi().toStdString());
             ASSERT_GE(m.pageCount(), 1);
-            const QRectF kagit(QPointF(0, 0), m.paperMm);
-            for (int s = 0; s < m.pageCount(); ++s) {
-                std::vector<std::pair<const report::Primitive*, QRectF>> metinler;
-                for (const report::Primitive& p : m.pages[std::size_t(s)].items)
-                    if (p.type == report::Primitive::Type::Text && !p.text.trimmed().isEmpty())
-                        metinler.emplace_back(&p, murekkep(m, p, olcu));
-                for (std::size_t i = 0; i < metinler.size(); ++i) {
-                    const auto& [p, r1] = metinler[i];
-                    EXPECT_TRUE(kagit.contains(r1)) << p->source.toStdString() << " leaves the paper: \""
-                                                    << p->text.toStdString() << '"';
-                    for (std::size_t j = i + 1; j < metinler.size(); ++j) {
-                        const auto& [q, r2] = metinler[j];
-                        if (q->source == p->source)
-                            continue;
-                        const QRectF k = r1.intersected(r2);
-                        EXPECT_FALSE(k.width() > 0.3 && k.height() > 0.3)
-                            << p->source.toStdString() << " \"" << p->text.toStdString() << "\" prints over "
-                            << q->source.toStdString() << " \"" << q->text.toStdString() << '"';
-                    }
-                }
-            }
+            EXPECT_EQ(test::dokumSorunlari(m), QStringList());
+            EXPECT_EQ(test::pdftenEksikDegerler(m, QStringLiteral("%1/%2-%3.pdf").arg(klasor).arg(tur).arg(r->SinifAdi())),
+                      QStringList());
             if (HasFailure())
-                test::dokumDosyalariYaz(*r, QStringLiteral(KF_BINARY_DIR "/fatura-kutulari"),
-                                        QStringLiteral("%1-").arg(tur));
+                test::dokumDosyalariYaz(*r, klasor, QStringLiteral("%1-").arg(tur));
         }
     }
 }

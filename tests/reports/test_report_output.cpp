@@ -137,4 +137,26 @@ TEST_F(DirectPrinting, NoPrinterGivesAnErrorAndPrintsNothing)
     EXPECT_EQ(prepared, 1); // only the explicit preparation ran the layout
 }
 
+// A value printed past its box is printed only after a yes; batch printing does not ask.
+TEST_F(DirectPrinting, AValueBeyondItsBoxAsksFirst)
+{
+    const QString pdf = dir.filePath(QStringLiteral("tasan.pdf"));
+    printToPdf(pdf);
+    Report r;
+    Label& l = r.addBand(BandType::Detail, 10).label({0, 0, 5, 5}, QStringLiteral("1.234.567.890,12"));
+    l.content = Content::Value;
+    l.name = QStringLiteral("TUTAR");
+    messages.expectQuestion(QStringLiteral("kutularının dışına taşarak"), false);
+    EXPECT_FALSE(printReport(r));
+    EXPECT_FALSE(QFileInfo::exists(pdf)) << "nothing went to the printer";
+    messages.expectQuestion(QStringLiteral("kutularının dışına taşarak"), true);
+    EXPECT_TRUE(printModel(prepare(r)));
+    EXPECT_TRUE(squeezed(test::pdfMetni(pdf)).contains(QStringLiteral("1.234.567.890,12")));
+    EXPECT_TRUE(messages.unusedAnswers().isEmpty());
+    QFile::remove(pdf);
+    l.text = QStringLiteral("1,00");
+    EXPECT_TRUE(printReport(r)) << "a value in its box asks nothing";
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "reports/engine/NumberText.h"
 #include "reports/engine/Preparer.h"
 #include "reports/engine/Report.h"
+#include "reports/engine/TextMeasure.h"
 
 #include <limits>
 #include <QBuffer>
@@ -441,6 +442,92 @@ TEST(ReportText, CaptionsBreakAtCarriageReturnsAndStayInTheirBox)
     const Primitive* tik = m.from(0, "TIK").front();
     EXPECT_EQ(tik->text, QString(QChar(0x221A)));
     EXPECT_EQ(m.fonts[tik->font].printFamily(), "Liberation Sans");
+}
+
+// A value (amount, number, date, code) is never cut: it keeps its font where
+// it fits, is set smaller down to its floor, and beyond that prints whole past
+// its box, named as over-full. A text wider than its box is cut at the right.
+TEST(ReportText, ValuesPrintWholeTextsAreCutAtTheRight)
+{
+    const Money buyuk = Money::fromInt(9999999999999) + Money::fromRaw(9900);
+    TableRows rows({QStringLiteral("TUTAR"), QStringLiteral("ADI")},
+                   {{QVariant::fromValue(buyuk), QStringLiteral("ÇOK UZUN BİR FİRMA ADI ANONİM ŞİRKETİ")}});
+    Report r;
+    r.setRows(&rows);
+    Band& d = r.addBand(BandType::Detail, 40);
+    const QString maske = QStringLiteral("###,###,###,###,###,##0.00");
+    auto tutar = [&](const char* ad, double x, double w) -> DataField& {
+        DataField& f = d.field({x, 0, w, 5}, QStringLiteral("TUTAR"), arial(10), Qt::AlignRight, maske);
+        f.name = QLatin1String(ad);
+        return f;
+    };
+    tutar("GENIS", 0, 60);
+    tutar("DAR", 70, 30);
+    tutar("COKDAR", 150, 15);
+    tutar("TABANLI", 110, 30).minPointSize = 9;
+    Label& no = d.label({0, 10, 10, 5}, QStringLiteral("26341700IM00001411"), arial(10));
+    no.name = QStringLiteral("KOD");
+    no.content = Content::Value;
+    DataField& ad = d.field({0, 20, 30, 5}, QStringLiteral("ADI"), arial(10), Qt::AlignRight);
+    ad.name = QStringLiteral("AD");
+    // A letterhead line: set smaller to its floor, then cut, never past its box.
+    for (const auto& [isim, w] : {std::pair{"SATIR", 62.5}, {"DARSATIR", 30.0}}) {
+        Label& l = d.label({0, 30, w, 5}, QStringLiteral("KELVO GÜMRÜK MÜŞAVİRLİĞİ LTD. ŞTİ."), times(10));
+        l.name = QLatin1String(isim);
+        l.content = Content::Line;
+        l.minPointSize = 8;
+    }
+
+    const PageModel m = prepare(r);
+    const double sol = r.page.left, ust = r.page.top;
+    TextMeasure olcu;
+    struct Beklenen {
+        const char* ad;
+        bool kuculur;
+        bool tasar;
+    };
+    for (const Beklenen& b : {Beklenen{"GENIS", false, false}, Beklenen{"DAR", true, false},
+                              Beklenen{"COKDAR", true, true}, Beklenen{"TABANLI", true, true},
+                              Beklenen{"KOD", true, true}}) {
+        SCOPED_TRACE(b.ad);
+        const auto ps = m.from(0, QLatin1String(b.ad));
+        ASSERT_EQ(ps.size(), 1u);
+        const Primitive& p = *ps.front();
+        const Font& f = m.fonts[p.font];
+        const Element& e = *r.find(QLatin1String(b.ad));
+        EXPECT_FALSE(p.clipped);
+        EXPECT_EQ(p.text, b.ad == QLatin1String("KOD") ? "26341700IM00001411" : "9.999.999.999.999,99");
+        EXPECT_EQ(f.pointSize < 10, b.kuculur) << f.pointSize;
+        EXPECT_GE(f.pointSize, static_cast<const TextElement&>(e).minPointSize);
+        // On the line's baseline, whatever its size.
+        EXPECT_NEAR(p.rect.top() + olcu.ascent(f), ust + e.box.y + olcu.ascent(arial(10)), 1e-6);
+        const double w = olcu.width(f, p.text);
+        EXPECT_EQ(w > e.box.w + 1e-6, b.tasar);
+        EXPECT_EQ(m.pages[0].overfull.contains(QLatin1String(b.ad)), b.tasar);
+        if (b.tasar) {
+            EXPECT_NEAR(f.pointSize, static_cast<const TextElement&>(e).minPointSize, 1e-9);
+            EXPECT_GE(p.rect.width(), w - 1e-6);
+            // Past its box around the edge its alignment keeps.
+            if (p.align & Qt::AlignRight)
+                EXPECT_NEAR(p.rect.right(), sol + e.box.x + e.box.w, 1e-6);
+            else
+                EXPECT_NEAR(p.rect.left(), sol + e.box.x, 1e-6);
+        }
+    }
+    EXPECT_EQ(m.overfull(), (QStringList{"COKDAR", "TABANLI", "KOD"}));
+    const Primitive& kesik = *m.from(0, "AD").front();
+    EXPECT_TRUE(kesik.clipped);
+    EXPECT_EQ(kesik.align, Qt::AlignLeft) << "the start of a name stays in view";
+    EXPECT_NEAR(kesik.clip.right(), sol + 30, 1e-6);
+    EXPECT_EQ(m.fonts[kesik.font].pointSize, 10);
+    const Primitive& satir = *m.from(0, "SATIR").front();
+    EXPECT_LT(m.fonts[satir.font].pointSize, 10);
+    EXPECT_GT(m.fonts[satir.font].pointSize, 8);
+    EXPECT_FALSE(satir.clipped);
+    const Primitive& dar = *m.from(0, "DARSATIR").front();
+    EXPECT_EQ(m.fonts[dar.font].pointSize, 8);
+    EXPECT_TRUE(dar.clipped);
+    EXPECT_NEAR(dar.clip.right(), sol + 30, 1e-6);
 }
 
 TEST(ReportText, DataFieldsUseTheirMaskUnderTheProgramLocale)

@@ -63,7 +63,7 @@ TEST_F(UstYaziKurallari, Format1HesapTablosu)
     EXPECT_FALSE(HizmetFaturasiBul("A", 12, 2023));
     EXPECT_TRUE(HizmetFaturasiBul("A", 12, 0));
 
-    const UstYazi1Metinleri m = UstYazi1Hesapla(true, fatura, Money::fromInt(1000), Money::fromInt(200));
+    const UstYazi1Metinleri m = UstYazi1Hesapla(true, fatura, Money::fromInt(1000), Money::fromInt(200), 0);
     EXPECT_EQ(m.Toplam, "1.500,00");
     EXPECT_EQ(m.Bakiye, "1.300,00");
     EXPECT_EQ(m.FaturaTutari, "500,00");
@@ -71,14 +71,15 @@ TEST_F(UstYaziKurallari, Format1HesapTablosu)
     EXPECT_EQ(m.TescilTarihi, "18.01.2024");
     EXPECT_EQ(m.TescilNo, "24340100IM000123");
 
-    const UstYazi1Metinleri yok = UstYazi1Hesapla(true, std::nullopt, Money::fromInt(1000), Money::fromInt(200));
+    const UstYazi1Metinleri yok = UstYazi1Hesapla(true, std::nullopt, Money::fromInt(1000), Money::fromInt(200), 0);
     EXPECT_EQ(yok.MalKiymeti, "--- ---");
     EXPECT_EQ(yok.TescilTarihi, "../../....");
     EXPECT_EQ(yok.TescilNo, "...........");
     EXPECT_EQ(yok.Bakiye, "___,__");
     EXPECT_EQ(yok.DekontToplami, "1.000,00");
 
-    const UstYazi1Metinleri referanssiz = UstYazi1Hesapla(false, std::nullopt, Money::fromInt(1000), Money::fromInt(200));
+    const UstYazi1Metinleri referanssiz =
+        UstYazi1Hesapla(false, std::nullopt, Money::fromInt(1000), Money::fromInt(200), 0);
     EXPECT_TRUE(referanssiz.Toplam.isEmpty());
     EXPECT_TRUE(referanssiz.MalKiymeti.isEmpty());
     EXPECT_EQ(referanssiz.Avans, "200,00");
@@ -152,6 +153,44 @@ TEST_F(UstYaziKurallari, Format2Dokumu)
     EXPECT_EQ(g.satirlar[3].no, "EFA2024000000012");
     EXPECT_EQ(g.satirlar[0].tur, QStringLiteral("HİZMET FATURASI"));
     EXPECT_EQ(g.beyannameNo, "24340100IM000123");
+}
+
+// A lira debit note and a dollar invoice are two amounts, never one sum:
+// each prints with its currency, the sum (and the balance, the total) stays
+// empty. Old lira and lira are one currency.
+TEST_F(UstYaziKurallari, AmountsInTwoCurrenciesAreNotAddedUp)
+{
+    const struct {
+        int dekont;
+        int fatura;
+        const char* dekontToplami;
+        const char* faturaTutari;
+        const char* toplam;
+        const char* format2Toplam;
+    } durumlar[] = {
+        {1, 2, "1.000,00 TL", "500,00 USD", "", ""},
+        {2, 2, "1.000,00", "500,00", "1.500,00", "1.500,00"},
+        {0, 1, "1.000,00", "500,00", "1.500,00", "1.500,00"},
+        {3, 0, "1.000,00 EUR", "500,00 TL", "", ""},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(testing::Message() << d.dekont << " / " << d.fatura);
+        db().exec(QStringLiteral("UPDATE FTFATURA SET FTLIRATURU = %1").arg(d.fatura));
+        const UstYazi1Metinleri m =
+            UstYazi1Hesapla(true, HizmetFaturasiBul("A", 12, 2024), Money::fromInt(1000), Money::fromInt(200), d.dekont);
+        EXPECT_EQ(m.DekontToplami, QString::fromUtf8(d.dekontToplami));
+        EXPECT_EQ(m.FaturaTutari, QString::fromUtf8(d.faturaTutari));
+        EXPECT_EQ(m.Toplam, QString::fromUtf8(d.toplam));
+        EXPECT_EQ(m.Bakiye.isEmpty(), m.Toplam.isEmpty());
+
+        UstYazi2Dekont dk = dekont();
+        dk.FTDLIRATURU = d.dekont;
+        const UstYazi2Gorunumu g = UstYazi2Dokumu(dk, QString(), Money::fromInt(1000), {});
+        EXPECT_EQ(g.satirlar[1].tutar, QString::fromUtf8(d.dekontToplami));
+        EXPECT_EQ(g.satirlar[0].tutar, QString::fromUtf8(d.faturaTutari));
+        EXPECT_EQ(g.toplam, QString::fromUtf8(d.format2Toplam));
+        EXPECT_EQ(g.toplamMiktari.has_value(), !g.toplam.isEmpty());
+    }
 }
 
 } // namespace

@@ -503,19 +503,6 @@ const DatasetTanimi* DatasetTanimiBul(const QString& ad)
     return nullptr;
 }
 
-void TarihBicimleriniAl(Dataset& ds, const char* ad)
-{
-    const DatasetTanimi* t = DatasetTanimiBul(QString::fromLatin1(ad));
-    if (!t)
-        return;
-    // The dataset makes its fields anew at every open.
-    QObject::connect(&ds, &Dataset::afterOpen, &ds, [&ds, t] {
-        for (const AlanBicimi& b : t->bicimler)
-            if (Field* f = ds.findField(QString::fromUtf8(b.alan)); f && f->type() == FieldType::DateTime)
-                f->setDisplayFormat(QString::fromUtf8(b.bicim));
-    });
-}
-
 const std::vector<const char*>& FaturaListeSutunlari()
 {
     return kFaturaListeSutunlari;

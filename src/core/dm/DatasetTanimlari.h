@@ -79,11 +79,6 @@ struct DatasetTanimi {
 const std::vector<DatasetTanimi>& DatasetTanimlari();
 const DatasetTanimi* DatasetTanimiBul(const QString& ad);
 
-// From every open on, `ds` shows its date columns in the display formats the
-// table gives the data module's dataset `ad`: a printout's own query on the
-// same table then prints a date as the screens show it.
-void TarihBicimleriniAl(Dataset& ds, const char* ad);
-
 // The 93 columns of FTFATURA that the invoice list reads, in order.
 const std::vector<const char*>& FaturaListeSutunlari();
 // "SELECT " and those columns: the start of the list's SQL, in the data

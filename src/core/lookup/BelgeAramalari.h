@@ -21,6 +21,7 @@ struct BelgeBilgisi {
     QDateTime Tarih;
     Money Tutar;
     QString NoYazi;
+    int LiraTuru = -1; // the currency kind of the amount
 };
 bool BelgeBilgisiGetir(int yil, const QString& referans, BelgeBilgisi& bilgi);
 // Splits an invoice reference into its series (upper case) and its number (digits only).

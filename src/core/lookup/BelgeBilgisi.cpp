@@ -26,7 +26,7 @@ bool BelgeBilgisiGetir(int yil, const QString& referans, BelgeBilgisi& bilgi)
     if (referans.isEmpty() || SayisalMi(referans)) {
         bool ok = false;
         const qint64 no = referans.trimmed().toLongLong(&ok);
-        AramaSorgusu q(QStringLiteral("SELECT FTDEKONTID,FTDTARIH,FTDTOPLAMTUTAR FROM FTDEKONT WITH(NOLOCK) "
+        AramaSorgusu q(QStringLiteral("SELECT FTDEKONTID,FTDTARIH,FTDTOPLAMTUTAR,FTDLIRATURU FROM FTDEKONT WITH(NOLOCK) "
                                       "WHERE FTDSIRANO = :NO AND ")
                            + YilAraligiSql(baglanti().dialect(), QStringLiteral("FTDTARIH"), yil)
                            + QStringLiteral(" ORDER BY FTDEKONTID DESC"),
@@ -34,12 +34,13 @@ bool BelgeBilgisiGetir(int yil, const QString& referans, BelgeBilgisi& bilgi)
         if (!q.var()) return false;
         bilgi.Tarih = q.tarih(QStringLiteral("FTDTARIH"));
         bilgi.Tutar = q.para(QStringLiteral("FTDTOPLAMTUTAR"));
+        bilgi.LiraTuru = int(q.tamSayi(QStringLiteral("FTDLIRATURU")));
         return true;
     }
     QString seri;
     qint64 no = 0;
     FaturaReferansiAyir(referans, seri, no);
-    QString sql = QStringLiteral("SELECT FTFATURAID,FTFATURATARIHI,FTTOPLAMTUTAR,EFATURAINVOICEID FROM FTFATURA "
+    QString sql = QStringLiteral("SELECT FTFATURAID,FTFATURATARIHI,FTTOPLAMTUTAR,FTLIRATURU,EFATURAINVOICEID FROM FTFATURA "
                                  "WITH(NOLOCK) WHERE FTFATURASERI = :SERI AND FTFATURANO = :NO");
     QVariantMap p{{QStringLiteral("SERI"), seri}, {QStringLiteral("NO"), no}};
     if (yil != 0)
@@ -48,6 +49,7 @@ bool BelgeBilgisiGetir(int yil, const QString& referans, BelgeBilgisi& bilgi)
     if (!q.var()) return false;
     bilgi.Tarih = q.tarih(QStringLiteral("FTFATURATARIHI"));
     bilgi.Tutar = q.para(QStringLiteral("FTTOPLAMTUTAR"));
+    bilgi.LiraTuru = int(q.tamSayi(QStringLiteral("FTLIRATURU")));
     bilgi.NoYazi = FaturaNoYaziGetir(seri, yil, no);
     return true;
 }

@@ -258,6 +258,12 @@ Money FaturaTutariGetir(const QString& seri, int yil, qint64 no)
     return q.var() ? q.para(QStringLiteral("FTTOPLAMTUTAR")) : Money();
 }
 
+int FaturaLiraTuruGetir(const QString& seri, int yil, qint64 no)
+{
+    AramaSorgusu q(faturaSecimi(QStringLiteral("FTFATURAID,FTLIRATURU"), yil), faturaParametreleri(seri, no));
+    return q.var() ? int(q.tamSayi(QStringLiteral("FTLIRATURU"))) : -1;
+}
+
 bool FirmayaOzelKomisyonKartiVar(const QString& firmaId)
 {
     if (firmaId.trimmed() == QStringLiteral("0")) return false;

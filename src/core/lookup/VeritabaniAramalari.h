@@ -46,6 +46,8 @@ QString TescilNodanFaturaTutariGetir(const QString& tescilNo);
 QString FaturaNoYaziGetir(const QString& seri, int yil, qint64 no);
 QString FaturaTarihiGetir(const QString& seri, int yil, qint64 no);
 Money FaturaTutariGetir(const QString& seri, int yil, qint64 no);
+// The invoice's currency kind (FTLIRATURU); -1 when there is no such invoice.
+int FaturaLiraTuruGetir(const QString& seri, int yil, qint64 no);
 
 bool FirmayaOzelKomisyonKartiVar(const QString& firmaId);
 bool PdTablolariVar();

@@ -18,16 +18,17 @@ struct Kolon {
 };
 
 // Firm name, tax number, then the five amounts right-aligned.
+// Each amount column holds its caption and the largest amount, negative.
 const Kolon kKolonlar[] = {
-    {"Firma Adı", 0, 78, "", ""},
-    {"Vergi No", 79, 24, "", ""},
-    {"Devreden Bakiye", 104, 28, "LblDevredenBakiye", "LblToplamDevredenBakiye"},
-    {"Dönem Borç", 133, 28, "LblBorc", "LblToplamBorc"},
-    {"Dönem Alacak", 162, 28, "LblAlacak", "LblToplamAlacak"},
-    {"Borç Bakiye", 191, 28, "LblBorcBakiye", "LblToplamBorcBakiye"},
-    {"Alacak Bakiye", 220, 28, "LblAlacakBakiye", "LblToplamAlacakBakiye"},
+    {"Firma Adı", 0, 74, "", ""},
+    {"Vergi No", 74.5, 24, "", ""},
+    {"Devreden Bakiye", 99, 29.5, "LblDevredenBakiye", "LblToplamDevredenBakiye"},
+    {"Dönem Borç", 129, 29.5, "LblBorc", "LblToplamBorc"},
+    {"Dönem Alacak", 159, 29.5, "LblAlacak", "LblToplamAlacak"},
+    {"Borç Bakiye", 189, 29.5, "LblBorcBakiye", "LblToplamBorcBakiye"},
+    {"Alacak Bakiye", 219, 29.5, "LblAlacakBakiye", "LblToplamAlacakBakiye"},
 };
-constexpr double kParaX = 249.5;
+constexpr double kParaX = 249;
 
 Label& etiket(Band& b, Box at, const QString& ad, const QString& metin, const Font& f, Qt::Alignment a = Qt::AlignLeft)
 {
@@ -40,6 +41,7 @@ Label& tutar(Band& b, const Kolon& k, double y, const char* ad, const Font& f)
 {
     Label& l = etiket(b, {k.x, y, k.w, 4.5}, QLatin1String(ad), {}, f, Qt::AlignRight);
     l.autoSize = false;
+    l.content = Content::Value;
     return l;
 }
 
@@ -83,6 +85,7 @@ TQrpCariGenel::TQrpCariGenel(TDM1& dm) : dm_(dm)
     DataField& vergi = detay.field({kKolonlar[1].x, 0.5, kKolonlar[1].w, 4.2}, QStringLiteral("VERGINOSTR"), f9);
     vergi.name = QStringLiteral("QRDBTextVergiNo");
     vergi.autoSize = false;
+    vergi.content = Content::Value;
     for (int i = 2; i < 7; ++i)
         tutar(detay, kKolonlar[i], 0.5, kKolonlar[i].etiket, f9);
     etiket(detay, {kParaX, 0.5, 10, 4.2}, QStringLiteral("LblDetayPara"), {}, f9);

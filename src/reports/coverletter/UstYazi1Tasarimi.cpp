@@ -29,10 +29,12 @@ double metin(BelgeCizimi& c, double x, double y, const QString& s)
     return x + genislik(s) + genislik(QStringLiteral(" "));
 }
 
+// An amount, number or date of the letter in its box: never cut.
 Label& kutuda(Label& l, Qt::Alignment a)
 {
     l.alignment = a;
     l.autoSize = false;
+    l.content = Content::Value;
     return l;
 }
 
@@ -80,6 +82,8 @@ void mektup(UstYaziDokumu& d, BelgeCizimi& c)
 {
     c.baslik(19.1, 42.3, QStringLiteral("Sayın;"), kYazi);
     c.musteri(33.9, 42.3, 80, 6.35, kYazi, QStringLiteral("FTD"), 57.1 - 33.9, d.rowsOf(d.AQDekont));
+    d.dataField(QStringLiteral("FTDADI")).font = kYazi; // the letters print the name in the plain font
+    d.dataField(QStringLiteral("FTDPOSTAKODU")).content = Content::Value;
     c.alan(QStringLiteral("BELGEYER"), 120.7, 52.9, 34, kYazi);
     c.alan(QStringLiteral("BELGETARIH"), 156.6, 52.9, 30, kYazi, Qt::AlignLeft, QStringLiteral("dd/mm/yyyy"));
 
@@ -88,7 +92,9 @@ void mektup(UstYaziDokumu& d, BelgeCizimi& c)
                               QStringLiteral("dd/mm/yyyy"));
     tarih.autoSize = false;
     double x = metin(c, 42.6, 78.3, QStringLiteral("tarih ve"));
-    c.alan(QStringLiteral("ISEMRINO"), x, 78.3, 18.5, kYazi, Qt::AlignHCenter).autoSize = false;
+    DataField& isEmriNo = c.alan(QStringLiteral("ISEMRINO"), x, 78.3, 18.5, kYazi, Qt::AlignHCenter);
+    isEmriNo.autoSize = false;
+    isEmriNo.content = Content::Value;
     metin(c, x + 19.5, 78.3, QStringLiteral("No'lu iş emrinize / talimatınıza istinaden Ithalat / İhracat işlemleri"));
 
     // Line 2: the declaration of the service invoice.
@@ -135,10 +141,12 @@ void vesaikler(UstYaziDokumu& d, BelgeCizimi& c)
             if (v.ad)
                 c.baslik(x + 8.5, y + 0.3, QString::fromUtf8(v.ad), kYazi);
             else {
-                // A long name is cut at the next box.
+                // A long name is set smaller, then cut at the next box.
                 const double son = k + 1 < std::size(kVesaikX) ? kVesaikX[k + 1] - 1 : d.page.bandWidth();
-                kutuda(c.etiket(QStringLiteral("LblAlan%1").arg(v.ek), x + 8.5, y + 0.3, son - x - 8.5, kYazi),
-                       Qt::AlignLeft);
+                Label& ad = kutuda(c.etiket(QStringLiteral("LblAlan%1").arg(v.ek), x + 8.5, y + 0.3, son - x - 8.5, kYazi),
+                                   Qt::AlignLeft);
+                ad.content = Content::Line;
+                ad.minPointSize = 8;
             }
         }
 }
@@ -153,7 +161,8 @@ void hazirla(UstYaziDokumu& d)
     const std::optional<HizmetFaturasi> fatura =
         referans ? HizmetFaturasiBul(seri, no, int(dekont.integer("FTDFATURAYIL"))) : std::nullopt;
     const UstYazi1Metinleri m =
-        UstYazi1Hesapla(referans, fatura, u.money("DEKONTTOPLAM"), u.money("ALINANAVANSTUTARI"));
+        UstYazi1Hesapla(referans, fatura, u.money("DEKONTTOPLAM"), u.money("ALINANAVANSTUTARI"),
+                        int(dekont.integer("FTDLIRATURU")));
     const std::pair<const char*, QString> metinler[] = {
         {"LblMalKiymeti", m.MalKiymeti}, {"LblTescilTarihi", m.TescilTarihi}, {"LblTescilNo", m.TescilNo},
         {"LblDekontToplami", m.DekontToplami}, {"LblFaturaTutari", m.FaturaTutari}, {"LblToplam", m.Toplam},

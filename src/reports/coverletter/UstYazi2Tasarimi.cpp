@@ -30,11 +30,18 @@ QString ad(const char* onEk, int satir)
     return QLatin1String(onEk) + QString::number(satir);
 }
 
+// A number, date or amount of the letter: never cut.
+Label& deger(Label& l)
+{
+    l.autoSize = false;
+    l.content = Content::Value;
+    return l;
+}
+
 // Right-aligned in a box that ends at `son`.
 void sagda(BelgeCizimi& c, const QString& etiket, double son, double y, double w)
 {
-    Label& l = c.etiket(etiket, son - w, y, w, kYazi, Qt::AlignRight);
-    l.autoSize = false;
+    deger(c.etiket(etiket, son - w, y, w, kYazi, Qt::AlignRight));
 }
 
 void hazirla(UstYaziDokumu& d)
@@ -67,19 +74,23 @@ void UstYazi2Tasarimi(UstYaziDokumu& d)
     BelgeCizimi c(d, b);
     c.tutulanBaslik(0.0, 29.6, QStringLiteral("Sayın;"), kYazi);
     c.musteri(14.8, 29.6, 90, 4.2, kYazi, QStringLiteral("FTD"), 15, d.rowsOf(d.AQDekont));
-    c.etiket(QStringLiteral("LblDosyaNo"), 21.4, 74.1, 60, kYazi);
-    c.etiket(QStringLiteral("LblKiymeti"), 21.4, 82.5, 60, kYazi);
-    c.etiket(QStringLiteral("LblBeyannameNo"), 133.6, 74.1, 55, kYazi);
-    c.etiket(QStringLiteral("LblBeyannameTarihi"), 133.6, 82.5, 55, kYazi);
+    d.dataField(QStringLiteral("FTDADI")).font = kYazi; // the letters print the name in the plain font
+    d.dataField(QStringLiteral("FTDPOSTAKODU")).content = Content::Value;
+    deger(c.etiket(QStringLiteral("LblDosyaNo"), 21.4, 74.1, 60, kYazi));
+    deger(c.etiket(QStringLiteral("LblKiymeti"), 21.4, 82.5, 60, kYazi));
+    deger(c.etiket(QStringLiteral("LblBeyannameNo"), 133.6, 74.1, 195.8 - 133.6, kYazi));
+    deger(c.etiket(QStringLiteral("LblBeyannameTarihi"), 133.6, 82.5, 195.8 - 133.6, kYazi));
     for (int i = 0; i < int(std::size(kSatirY)); ++i) {
         const double y = kSatirY[i];
-        // Kind and number keep to their columns; a longer number is cut at the date.
-        c.etiket(ad("LblTur", i + 1), 8.7, y, 60, kYazi).autoSize = false;
-        c.etiket(ad("LblNo", i + 1), 102.7, y, 37.6, i == 0 ? arial(9) : kYazi).autoSize = false;
-        c.etiket(ad("LblTarih", i + 1), 140.8, y, 22, kYazi);
-        sagda(c, ad("LblTutar", i + 1), i == 1 ? 187.6 : 188.1, y, 24);
+        // Kind, number, date and amount each keep to their column; what is too
+        // long for it is set smaller.
+        const double tutarSonu = i == 1 ? 187.6 : 188.1;
+        c.etiket(ad("LblTur", i + 1), 8.7, y, 102.7 - 8.7 - 1, kYazi).autoSize = false;
+        deger(c.etiket(ad("LblNo", i + 1), 102.7, y, 140.8 - 102.7 - 0.6, i == 0 ? arial(9) : kYazi));
+        deger(c.etiket(ad("LblTarih", i + 1), 140.8, y, 19, kYazi));
+        sagda(c, ad("LblTutar", i + 1), tutarSonu, y, tutarSonu - (140.8 + 19 + 0.6));
     }
-    sagda(c, QStringLiteral("LblToplam"), 188.4, 194.2, 30);
+    sagda(c, QStringLiteral("LblToplam"), 188.4, 194.2, 60);
     for (const Isaret& m : kIsaretler)
         c.etiket(QStringLiteral("LblX") + QLatin1String(m.kolon), m.x, m.y, 4, kYazi);
     d.beforePrint = [&d](Report&) { hazirla(d); };

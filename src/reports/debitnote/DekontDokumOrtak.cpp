@@ -4,6 +4,7 @@
 #include "core/lookup/VeritabaniAramalari.h"
 #include "core/numbering/Numaralama.h"
 #include "platform/Dataset.h"
+#include "platform/DisplayFormat.h"
 #include "platform/RowReader.h"
 #include "reports/debitnote/DekontDokumu.h"
 #include "reports/engine/NumberText.h"
@@ -68,7 +69,9 @@ DekontSatirlari DekontSatirlariOku(Dataset& ds, const QString& paraBirimi, bool 
                 + QStringLiteral("  ") + r.text("OdenmisStr");
         const Money tutar = r.money("FTTUTAR") + r.money("FTKDV");
         s.adlar += ad + u'\r';
-        s.kodlar += r.text("FTBELGEKODU") + QStringLiteral(" - ") + r.display("FTBELGETARIHI") + u'\r';
+        const QDateTime tarih = r.date("FTBELGETARIHI");
+        s.kodlar += r.text("FTBELGEKODU") + QStringLiteral(" - ") + (tarih.isValid() ? defaultDateTimeText(tarih) : QString())
+            + u'\r';
         s.tutarlar += (formatN(QStringLiteral("%20.2n"), tutar) + u' ' + paraBirimi).trimmed() + u'\r';
         s.toplam += tutar;
         ++s.adet;
@@ -76,12 +79,45 @@ DekontSatirlari DekontSatirlariOku(Dataset& ds, const QString& paraBirimi, bool 
     return s;
 }
 
+namespace {
+
+// The texts of the layouts that are amounts, numbers, dates or codes (the
+// number columns and date columns are known by their values): never cut.
+const char* const kDegerler[] = {
+    "LblSiraNo", "FTDSIRANO", "FTDVERGINO", "FTDPOSTAKODU", "FTDTESCILNO", "FTDKONSIMENTONO", "FTDREFERANSINIZ",
+    "FTDREFERANSIMIZ", "FTBELGEKODU", "LblPara",
+    "LblFaturaNo", "LblMiktar", "LblDovizKiymeti", "LblKapMiktar", "LblTescil", "LblCif", "MemoKodlar",
+    "MemoTutarlar", "LblFirmaReferans", "LblToplam", "LblTutarYazi", "LblTutar", "LblDekontToplami",
+    "LblUcretTutarlari", "LblKomisyon", "LblKdvOrani", "LblKdv", "LblFaturaToplami", "LblGenelToplam", "LblYazi1",
+    "LblYazi2", "LblYazi3"};
+
+// The client's lines: a name or street a little too long for its place is set
+// smaller (down to 8 pt) before it is cut.
+const char* const kSatirlar[] = {"FTDADI", "FTDCADDE", "FTDILILCE", "FTDVERGIDAIRESI"};
+
+void icerikVer(TextElement& e)
+{
+    for (const char* d : kDegerler)
+        if (e.name == QLatin1String(d)) {
+            e.content = Content::Value;
+            return;
+        }
+    for (const char* d : kSatirlar)
+        if (e.name == QLatin1String(d)) {
+            e.content = Content::Line;
+            e.minPointSize = 8;
+        }
+}
+
+} // namespace
+
 DekontCizimi::DekontCizimi(DekontDokumu& d, Band& b) : BelgeCizimi(d, b) {}
 
 Label& DekontCizimi::deger(const QString& ad, double x, double y, double w, const Font& f, Qt::Alignment a, On on)
 {
     Label& l = etiket(ad, x, y, w, f, a, on);
     l.autoSize = false;
+    icerikVer(l);
     return l;
 }
 
@@ -89,6 +125,7 @@ DataField& DekontCizimi::kolon(const QString& k, double x, double y, double w, c
 {
     DataField& df = alan(k, x, y, w, f, a);
     df.autoSize = false;
+    icerikVer(df);
     return df;
 }
 
@@ -112,8 +149,13 @@ void DekontCizimi::sutunlar(double y, double adX, double adW, double kodX, doubl
 void DekontCizimi::sirket(double x, double y, double w, double aralik, const Font& f)
 {
     sirketBasligi(x, y, y + aralik, w, f, f, aralik, On::Both);
-    for (const char* ad : {"LblUnvan", "LblAdres1", "LblAdres2", "LblAdres3", "LblAdres4"})
-        d.label(QLatin1String(ad)).autoSize = false;
+    // A letterhead line a little too long for the room is set smaller rather than cut.
+    for (const char* ad : {"LblUnvan", "LblAdres1", "LblAdres2", "LblAdres3", "LblAdres4"}) {
+        Label& l = d.label(QLatin1String(ad));
+        l.autoSize = false;
+        l.content = Content::Line;
+        l.minPointSize = 8;
+    }
 }
 
 void DekontCizimi::logo(double x, double y, double w, double h)

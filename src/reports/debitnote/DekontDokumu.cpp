@@ -1,7 +1,6 @@
 #include "reports/debitnote/DekontDokumu.h"
 
 #include "core/DM1.h"
-#include "core/dm/DatasetTanimlari.h"
 #include "documents/debitnote/DekontKomutlari.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "reports/debitnote/DekontTasarimlari.h"
@@ -12,7 +11,7 @@
 
 namespace kf {
 
-const BelgeKaynagi kDekontKaynagi{"FTDEKONT", "FTDEKONTID", "AQDekont", true};
+const BelgeKaynagi kDekontKaynagi{"FTDEKONT", "FTDEKONTID", "AQDekont"};
 
 namespace {
 
@@ -67,7 +66,6 @@ void DekontDokumu::KendiSatirSorgusu()
     kendiSatirlari_ = std::make_unique<Dataset>(dm.ADOConnection1, QStringLiteral("AQDekontDetay"));
     kendiSatirlari_->setSql(QStringLiteral("SELECT * FROM FTDEKONTDETAIL\nWHERE FTDEKONTID = :FTDEKONTID"));
     kendiSatirlari_->setParam(QStringLiteral("FTDEKONTID"), 0);
-    dm::TarihBicimleriniAl(*kendiSatirlari_, "AQDekontDetay");
     Satirlar = kendiSatirlari_.get();
     setRows(*kendiSatirlari_);
 }

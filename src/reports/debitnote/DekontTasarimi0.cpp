@@ -31,29 +31,34 @@ Band& ustKisim(DekontDokumu& d, const Ust& u)
     DekontCizimi c(d, b);
     c.baslik(74.1, 2.1, QStringLiteral("DEKONT"), times(16).underline());
     c.baslik(72.0, 10.6, QStringLiteral("Sıra No:"), times(14));
-    c.deger(QStringLiteral("LblSiraNo"), 91.0, 10.6, 30, times(14));
+    c.deger(QStringLiteral("LblSiraNo"), 91.0, 10.6, 30, times(14)).content = Content::Value;
     c.logo(u.logoX, u.logoY, u.logoW, u.logoH);
-    c.sirket(133.3, u.sirketY, 62.5, 6.3, times(10));
+    c.sirket(133.3, u.sirketY, kGenislik - 133.3, 6.3, times(10));
     c.baslik(2.1, 23.3, QStringLiteral("Sayın:"), arial(10));
-    // Name and street end before the stationery's company header.
-    c.kolon(QStringLiteral("FTDADI"), 14.8, 23.3, 107, arial(10));
-    c.kolon(QStringLiteral("FTDCADDE"), 14.8, 29.6, 107, arial(10));
-    c.kolon(QStringLiteral("FTDPOSTAKODU"), 14.8, 36.0, 22, arial(10));
-    c.kolon(QStringLiteral("FTDILILCE"), 38.1, 36.0, 80, arial(10));
+    // On the full form the client's lines beside the logo end where it begins.
+    const double logoyaKadar = u.logoX - 0.5;
+    c.kolon(QStringLiteral("FTDADI"), 14.8, 23.3, logoyaKadar - 14.8, arial(10));
+    c.kolon(QStringLiteral("FTDCADDE"), 14.8, 29.6, logoyaKadar - 14.8, arial(10));
+    c.kolon(QStringLiteral("FTDPOSTAKODU"), 14.8, 36.0, 38.1 - 14.8 - 0.5, arial(10));
+    c.kolon(QStringLiteral("FTDILILCE"), 38.1, 36.0, logoyaKadar - 38.1, arial(10));
     c.baslik(2.1, 44.5, QStringLiteral("Vergi Dairesi:"), arial(10));
-    c.kolon(QStringLiteral("FTDVERGIDAIRESI"), 25.4, 44.5, 70, arial(10));
+    c.kolon(QStringLiteral("FTDVERGIDAIRESI"), 25.4, 44.5, logoyaKadar - 25.4, arial(10));
     c.baslik(2.1, 50.8, QStringLiteral("Vergi No:"), arial(10));
-    c.kolon(QStringLiteral("FTDVERGINO"), 25.4, 50.8, 40, arial(10));
+    c.kolon(QStringLiteral("FTDVERGINO"), 25.4, 50.8, logoyaKadar - 25.4, arial(10)).content = Content::Value;
     c.baslik(133.3, 52.9, QStringLiteral("Tarih:"), arial(10));
-    c.kolon(QStringLiteral("FTDTARIH"), 143.9, 52.9, 50, arial(10));
-    // The stationery's company header stands further left and up.
+    c.kolon(QStringLiteral("FTDTARIH"), 143.9, 52.9, kGenislik - 143.9, arial(10));
+    // The stationery has no logo: the client's lines reach the company header,
+    // which stands further left and up.
     d.whenForm(Form::Stationery, [](Report& r) {
-        r.label(QStringLiteral("LblUnvan")).box.x = 122.8;
-        r.label(QStringLiteral("LblUnvan")).box.y = 16.9;
-        for (int i = 1; i <= 4; ++i) {
-            Label& l = r.label(QStringLiteral("LblAdres%1").arg(i));
+        for (const char* ad : {"FTDADI", "FTDCADDE", "FTDILILCE", "FTDVERGIDAIRESI"}) {
+            DataField& f = r.dataField(QLatin1String(ad));
+            f.box.w = 122.8 - 0.5 - f.box.x;
+        }
+        for (int i = 0; i <= 4; ++i) {
+            Label& l = r.label(i == 0 ? QStringLiteral("LblUnvan") : QStringLiteral("LblAdres%1").arg(i));
             l.box.x = 122.8;
             l.box.y = 16.9 + i * 6.3;
+            l.box.w = kGenislik - 122.8;
         }
     });
     return b;
@@ -74,12 +79,15 @@ void liste(DekontDokumu& d, double tamYukseklik, double dokumYukseklik, bool ref
 {
     DekontCizimi c(d, d.DetailBand1);
     const double h = d.DetailBand1.height;
+    constexpr double kReferansY = 153.5;
     c.dikey(0, 0, h);
-    c.dikey(kTutarCizgisi, 0, h);
+    // The firm references run across the page under the columns: the amount
+    // column's rule stops above their line.
+    c.dikey(kTutarCizgisi, 0, referanslar ? kReferansY - 0.5 : h);
     c.dikey(kGenislik, 0, h);
     c.sutunlar(4.2, 2.1, 65.9, 69.8, 53.2, 127.0, 65.9, tamYukseklik, arial(10), Qt::AlignLeft, false);
     if (referanslar)
-        c.deger(QStringLiteral("LblFirmaReferans"), 2.1, 153.5, 190, arial(10));
+        c.deger(QStringLiteral("LblFirmaReferans"), 2.1, kReferansY, kGenislik - 2.1 - 1.0, arial(10));
     d.whenForm(Form::Stationery, [dokumYukseklik](Report& r) {
         for (const char* ad : {"MemoAdlar", "MemoKodlar", "MemoTutarlar"})
             r.label(QLatin1String(ad)).box.h = dokumYukseklik;
@@ -106,7 +114,8 @@ void ozet(DekontDokumu& d, double yukseklik, double tutarW, double paraX, double
     c.dikey(kGenislik, 9.5, 9.8).name = QStringLiteral("CizgiSag2");
     c.baslik(44.5, 2.1, QStringLiteral("GENEL TOPLAM"), times(12));
     c.deger(QStringLiteral("LblToplam"), 127.0, 2.1, tutarW, arial(10), Qt::AlignRight);
-    c.deger(QStringLiteral("LblPara"), paraX, 2.1, 10, arial(10));
+    // The currency text ends before the boxes' right rules.
+    c.deger(QStringLiteral("LblPara"), paraX, 2.1, kGenislik - 1.3 - 0.3 - paraX, arial(10));
     c.baslik(2.1, 11.9, QStringLiteral("YALNIZ:"), arial(10));
     c.deger(QStringLiteral("LblTutarYazi"), 16.9, 11.9, 175, arial(10));
     c.baslik(0, 21.2, QStringLiteral("Yukarıda namınıza yapılmış harcamalar hesabınıza borç kaydedilmiştir."),
@@ -157,8 +166,8 @@ void DekontTasarimi1(DekontDokumu& d)
     c.dikey(0, 59.3, 46.5);
     c.dikey(97.1, 59.3, 46.5);
     c.dikey(kGenislik, 59.3, 46.5).name = QStringLiteral("CizgiBlokSag");
-    c.baslik(27.5, 61.4, QStringLiteral("Beyannamenin"), arial(10).bold());
-    c.baslik(139.7, 61.4, QStringLiteral("Eşyanın"), arial(10).bold());
+    c.baslik(27.5, 61.4, QStringLiteral("Beyannamenin"), arial(10));
+    c.baslik(139.7, 61.4, QStringLiteral("Eşyanın"), arial(10));
     const struct {
         const char* solBaslik;
         const char* solDeger; // a column, or a label the handler fills ("Lbl…")

@@ -17,6 +17,7 @@ using namespace report;
 
 constexpr double kGenislik = 205.8; // the bands between the design margins
 constexpr double kBolme = 141.8;    // the divider of the amount column
+constexpr double kTescilNoX = 108.5; // the declaration's number beside its date
 
 struct Hucre {
     double x;
@@ -31,29 +32,31 @@ void ustKisim(DekontDokumu& d, bool dort)
     DekontCizimi c(d, b);
     const Font bas = arial(7);
     const Font veri = arial(9);
-    // The stationery prints the values of layout 2 a size larger.
-    auto deger = [&](const char* ad, double x, double y, double w, const Font& f = {}) {
-        const Font yazi = f.family.isEmpty() ? veri : f;
+    // Values in Arial 9 unless told (the stationery of layout 2 prints them a size larger).
+    auto deger = [&](const char* ad, double x, double y, double w, const Font& yazi, Qt::Alignment a = Qt::AlignLeft) {
         if (QLatin1String(ad).startsWith(QLatin1String("Lbl")))
-            c.deger(QLatin1String(ad), x, y, w, yazi);
+            c.deger(QLatin1String(ad), x, y, w, yazi, a);
         else
-            c.kolon(QLatin1String(ad), x, y, w, yazi);
+            c.kolon(QLatin1String(ad), x, y, w, yazi, a);
     };
+    // Layout 2's header ends where its logo begins; layout 4's logo takes the
+    // header's own place and gives way to it (the settings turn one or the other on).
     if (dort)
         c.logo(95.2, 0.0, 105.0, 39.2);
     else
         c.logo(152.4, 0.8, 52.7, 39.2);
-    c.sirket(95.2, 2.1, 100, 6.35, times(10));
+    c.sirket(95.2, 2.1, (dort ? kGenislik : 152.4 - 0.5) - 95.2, 6.35, times(10));
 
     c.tutulanBaslik(6.3, 21.2, QStringLiteral("Sayın:"), veri);
-    deger("FTDADI", 19.1, 21.2, 70);
-    deger("FTDCADDE", 19.1, 25.4, 70);
-    deger("FTDPOSTAKODU", 19.1, 29.6, 15);
-    deger("FTDILILCE", 35.0, 29.6, 54);
+    // The client's lines end before the grid of boxes.
+    deger("FTDADI", 19.1, 21.2, 90.5 - 19.1, veri);
+    deger("FTDCADDE", 19.1, 25.4, 90.5 - 19.1, veri);
+    deger("FTDPOSTAKODU", 19.1, 29.6, 15, veri);
+    deger("FTDILILCE", 35.0, 29.6, 90.5 - 35.0, veri);
     c.tutulanBaslik(6.3, 40.2, QStringLiteral("Vergi Dairesi:"), veri);
-    deger("FTDVERGIDAIRESI", 29.6, 40.2, 60);
+    deger("FTDVERGIDAIRESI", 29.6, 40.2, 90.5 - 29.6, veri);
     c.tutulanBaslik(6.3, 46.6, QStringLiteral("Vergi No:"), veri);
-    deger("FTDVERGINO", 29.6, 46.6, 40);
+    deger("FTDVERGINO", 29.6, 46.6, 90.5 - 29.6, veri);
 
     // The grid of boxes on the right.
     c.kutu(91.0, 40.7, 108.2, 10.6);
@@ -62,13 +65,13 @@ void ustKisim(DekontDokumu& d, bool dort)
     c.kutu(91.0, 60.6, 108.2, 9.2);
     c.dikey(kBolme, 51.3, 97.6 - 51.3);
     c.baslik(93.1, 51.8, QStringLiteral("DEKONT TARİHİ/detailed account date:"), bas);
-    deger("FTDTARIH", 93.1, 55.1, 47);
+    deger("FTDTARIH", 93.1, 55.1, kBolme - 93.1 - 0.6, veri);
     c.baslik(143.9, 51.8, QStringLiteral("DEKONT NO/detailed account nr.:"), bas);
-    deger("FTDSIRANO", 143.9, 55.1, 54, arial(10));
+    deger("FTDSIRANO", 143.9, 55.1, 199.2 - 143.9 - 0.6, arial(10));
     c.baslik(93.1, 61.1, QStringLiteral("TAŞIMA DETAYI/shipping details"), bas);
-    deger("FTDGETIRENVASITA", 93.1, 64.4, 47);
+    deger("FTDGETIRENVASITA", 93.1, 64.4, kBolme - 93.1 - 0.6, veri);
     c.baslik(143.9, 61.1, QStringLiteral("İLGİLİ FATURA NO/invoice. nr.:"), bas);
-    deger("LblFaturaNo", 143.9, 64.4, 54);
+    deger("LblFaturaNo", 143.9, 64.4, 199.2 - 143.9 - 0.6, veri);
 
     // Three rows of four cells across the width.
     const double satirY[] = {69.8, 79.1, 88.4};
@@ -98,21 +101,29 @@ void ustKisim(DekontDokumu& d, bool dort)
             c.baslik(h.x, satirY[r] + 0.4, QString::fromUtf8(h.baslik), bas);
             if (!h.deger)
                 continue;
-            const double vw = r == 1 && k == 2 ? 17.8 : r == 2 && k == 2 ? 12 : w;
+            // The registration date shares its cell with the number and ends before it; the
+            // packages share theirs with the weight.
+            const double vw = r == 1 && k == 2 ? kTescilNoX - h.x - 0.6 : r == 2 && k == 2 ? 122.8 - h.x - 1.0 : w;
             deger(h.deger, h.x, satirY[r] + 4.4, vw, r == 2 && k == 0 ? arial(8) : veri);
         }
-    // The registration number follows its date's box.
-    deger("FTDTESCILNO", 110.6, 79.1 + 4.4, kBolme - 110.6 - 0.6);
+    // The date's box holds the day alone at this size.
+    d.dataField(QStringLiteral("FTDTESCILTARIHI")).mask = QStringLiteral("dd/mm/yyyy");
+    deger("FTDTESCILNO", kTescilNoX, 79.1 + 4.4, kBolme - kTescilNoX - 0.6, veri);
     c.kolon(QStringLiteral("FTDCIFKIYMETI"), 50.3, 88.4 + 4.4, 73.6 - 50.3, veri, Qt::AlignRight).mask =
         QStringLiteral("###,###,###,###,###,###.##");
     c.tutulanBaslik(76.2, 88.4 + 4.4, QStringLiteral("(CIF)"), veri);
-    deger("LblMiktar", 122.8, 88.4 + 4.4, 18.5);
+    // Right-aligned at the divider: a weight too long for its box grows to the
+    // left into the cell's room, not across the divider.
+    deger("LblMiktar", 122.8, 88.4 + 4.4, kBolme - 122.8 - 0.6, veri, Qt::AlignRight);
 
     if (!dort)
         d.whenForm(Form::Stationery, [](Report& r) {
             for (const auto& e : r.band(QStringLiteral("PageHeaderBand1"))->elements())
-                if (e->on == On::Both && e->isText())
-                    static_cast<TextElement&>(*e).font.pointSize = 10;
+                if (e->on == On::Both && e->isText()) {
+                    auto& t = static_cast<TextElement&>(*e);
+                    t.font.pointSize = 10;
+                    t.box.h = BelgeCizimi::satir(t.font);
+                }
         });
     b.beforePrint = [&d](Band&, bool&) { DekontBaslikYaz(d); };
 }
@@ -132,9 +143,12 @@ void liste(DekontDokumu& d, bool dort)
         s.toPageFooter = dort;
     }
     const double kodSag = dort ? 129.3 : 129.4;
+    // Layout 4's full form ends its amounts a tenth of a millimetre further left.
     const double tutarSag = dort ? 192.8 : 192.9;
     c.sutunlar(4.2, 2.1, 82.8, kodSag - 42.6, 42.6, tutarSag - 49.2, 49.2, dort ? 82.8 - 4.2 : 108.5, arial(9),
                Qt::AlignRight, dort);
+    if (dort)
+        d.whenForm(Form::Stationery, [](Report& r) { r.label(QStringLiteral("MemoTutarlar")).box.x += 0.1; });
     if (!dort) {
         d.label(QStringLiteral("MemoTutarlar")).font = arial(10);
         d.whenForm(Form::Stationery, [](Report& r) {
@@ -205,6 +219,8 @@ void DekontTasarimi4(DekontDokumu& d)
         if (!tam)
             return;
         SirketBasligiYaz(d, a, a.adresDekontaBas);
+        // The logo and the company header take the same place: the header, when on, wins.
+        d.find(QStringLiteral("ImgLogo"))->visible = !a.adresDekontaBas;
         const QString dip = DekontDipYazisi(a.dipYazi);
         d.label(QStringLiteral("LblDipYazi")).text = dip;
         d.band(QStringLiteral("PageFooterBand1"))->height = dip.isEmpty() ? 21.2 : 59.3;

@@ -7,6 +7,7 @@
 #include "reports/debitnote/DekontTasarimlari.h"
 
 #include "core/lookup/VeritabaniAramalari.h"
+#include "platform/DisplayFormat.h"
 #include "platform/RowReader.h"
 #include "reports/debitnote/DekontDokumOrtak.h"
 #include "reports/debitnote/DekontDokumu.h"
@@ -22,6 +23,7 @@ using namespace report;
 const Pen kKalin{0.53}; // two pixels of the design
 constexpr double kTutarX = 144.2;
 constexpr double kTutarW = 188.7 - kTutarX;
+const QString kTarihMaskesi = QStringLiteral("dd/mm/yyyy");
 
 void yaz(DekontDokumu& d, const char* ad, const QString& metin) { d.label(QLatin1String(ad)).text = metin; }
 
@@ -52,11 +54,9 @@ void ustKisim(DekontDokumu& d)
     c.deger(QStringLiteral("LblSiraNo"), 143.7, 95.2, 195.8 - 143.7, arialNarrow(14), Qt::AlignLeft, On::FullOnly);
     c.baslik(124.6, 109.3, QStringLiteral("DEKONT"), arialNarrow(20).bold());
     c.tutulanBaslik(169.4 - 20, 116.2, QStringLiteral("F.N:"), arial(10), 20, Qt::AlignRight);
-    // The e-invoice number is wider than the room left of the band's edge: its
-    // box reaches into the right margin, inside the paper.
-    c.deger(QStringLiteral("LblFaturaNo"), 170.9, 116.2, 33.5, arial(10));
+    c.deger(QStringLiteral("LblFaturaNo"), 170.9, 116.2, 195.8 - 170.9, arial(10));
     c.tutulanBaslik(169.3 - 20, 122.2, QStringLiteral("TARİH:"), arial(10), 20, Qt::AlignRight);
-    c.kolon(QStringLiteral("FTDTARIH"), 170.9, 122.2, 195.8 - 170.9, arial(10));
+    c.kolon(QStringLiteral("FTDTARIH"), 170.9, 122.2, 195.8 - 170.9, arial(10)).mask = kTarihMaskesi;
     c.yatay(6.3, 126.5, 189.4, kKalin).name = QStringLiteral("CizgiBaslik1");
     c.yatay(6.3, 161.9, 189.4, kKalin).name = QStringLiteral("CizgiBaslik2");
 
@@ -88,7 +88,7 @@ void ustKisim(DekontDokumu& d)
         yaz(d, "LblKapMiktar",
             f.display("FTDKAPADETI") + QStringLiteral(" - ")
                 + (formatN(QStringLiteral("%20.2n"), f.money("FTDMIKTARI")) + u' ' + kgm).trimmed());
-        yaz(d, "LblTescil", f.text("FTDTESCILNO") + QStringLiteral(" - ") + f.display("FTDTESCILTARIHI"));
+        yaz(d, "LblTescil", f.text("FTDTESCILNO") + QStringLiteral(" - ") + defaultDateTimeText(f.date("FTDTESCILTARIHI")));
         const Money cif = f.money("FTDCIFKIYMETI");
         yaz(d, "LblCif", cif > Money() ? DekontTutarMetni(cif, d.LRStr) : QStringLiteral("0 ") + d.LRStr);
         yaz(d, "LblSiraNo", f.text("FTDSIRANO"));
@@ -123,7 +123,10 @@ void satir(DekontDokumu& d)
          {std::tuple{"FTBELGEADI", 13.5, 88.9 - 13.5 - 1, Qt::AlignLeft},
           {"FTBELGEKODU", 88.9, 116.2 - 88.9 - 0.5, Qt::AlignLeft},
           {"FTBELGETARIHI", 116.2, 140.8 - 116.2, Qt::AlignRight}}) {
-        c.kolon(QLatin1String(kolon), x, 0.0, w, arial(9), hiza).source = nullptr;
+        DataField& f = c.kolon(QLatin1String(kolon), x, 0.0, w, arial(9), hiza);
+        f.source = nullptr;
+        if (QLatin1String(kolon) == QLatin1String("FTBELGETARIHI"))
+            f.mask = kTarihMaskesi;
     }
     c.deger(QStringLiteral("LblTutar"), kTutarX, 0.0, kTutarW, arial(9), Qt::AlignRight);
     d.DetailBand1.beforePrint = [&d](Band&, bool&) {

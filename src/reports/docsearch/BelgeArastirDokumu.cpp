@@ -16,15 +16,17 @@ struct Kolon {
     Qt::Alignment hiza;
 };
 
-// Within the 195.9 mm of a Letter page between 10 mm margins.
+// Within the 195.9 mm of a Letter page between 10 mm margins: each caption
+// over its own column, each column wide enough for its longest value (dates
+// with their time) at a size it can still be read at.
 const Kolon kKolonlar[] = {
-    {"Belge No", "BELGEKODU", 0, 28, Qt::AlignLeft},
-    {"Belge Tarihi", "BELGETARIHI", 28.5, 20, Qt::AlignHCenter},
-    {"Belge Adı", "BELGEADI", 49, 46, Qt::AlignLeft},
-    {"Tutar", "FTTUTAR", 95.5, 24, Qt::AlignRight},
-    {"Dek.Sıra No", "DEKONTSIRANO", 120, 18, Qt::AlignHCenter},
-    {"Dek.Tarihi", "DEKONTTARIHI", 138.5, 18, Qt::AlignHCenter},
-    {"Firma", "DEKONTFIRMA", 157, 38.9, Qt::AlignLeft},
+    {"Belge No", "BELGEKODU", 0, 24, Qt::AlignLeft},
+    {"Belge Tarihi", "BELGETARIHI", 24.5, 22, Qt::AlignHCenter},
+    {"Belge Adı", "BELGEADI", 47, 36, Qt::AlignLeft},
+    {"Tutar", "FTTUTAR", 83.5, 26, Qt::AlignRight},
+    {"Dek.Sıra No", "DEKONTSIRANO", 110, 20, Qt::AlignHCenter},
+    {"Dek.Tarihi", "DEKONTTARIHI", 130.5, 22, Qt::AlignHCenter},
+    {"Firma", "DEKONTFIRMA", 153, 42.9, Qt::AlignLeft},
 };
 
 } // namespace
@@ -57,6 +59,8 @@ BelgeArastirDokumu::BelgeArastirDokumu(Dataset& ds)
         DataField& d = detay.field({k.x, 0.5, k.w, 4.2}, QLatin1String(k.alan), arial(9), k.hiza);
         d.name = QStringLiteral("Db") + QLatin1String(k.alan);
         d.autoSize = false;
+        if (QLatin1String(k.alan) == QLatin1String("BELGEKODU"))
+            d.content = Content::Value; // a document's number
     }
 
     Band& alt = rapor.addBand(BandType::PageFooter, 7);

@@ -117,4 +117,11 @@ void BelgeCizimi::sirketBasligi(double x, double y, double adresY, double w, con
         etiket(QStringLiteral("LblAdres%1").arg(i + 1), x, adresY + i * aralik, w, adres, Qt::AlignLeft, on);
 }
 
+void DegerleriIsaretle(Report& r, std::initializer_list<const char*> adlar)
+{
+    for (const char* ad : adlar)
+        if (auto* t = dynamic_cast<TextElement*>(r.find(QLatin1String(ad))))
+            t->content = Content::Value;
+}
+
 } // namespace kf

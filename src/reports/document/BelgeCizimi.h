@@ -6,6 +6,9 @@
 #include <QString>
 
 #include "reports/engine/Band.h"
+#include "reports/engine/Report.h"
+
+#include <initializer_list>
 
 namespace kf {
 
@@ -55,5 +58,9 @@ public:
     BelgeDokumu& d;
     report::Band& b;
 };
+
+// Marks the named elements of a layout that exist as values: amounts,
+// numbers, dates and codes, which are never cut (report::Content::Value).
+void DegerleriIsaretle(report::Report& r, std::initializer_list<const char*> adlar);
 
 } // namespace kf

@@ -24,7 +24,8 @@ QString TutarYazisiMetni(int liraTuru, Money tutar)
     case 1: return TutarYaziDoviz(true, QStringLiteral("TRY"), tutar);
     case 2: return TutarYaziDoviz(true, QStringLiteral("USD"), tutar);
     case 3: return TutarYaziDoviz(true, QStringLiteral("EUR"), tutar);
-    default: return TutarYazi(true, tutar);
+    case 0: return TutarYazi(true, tutar);
+    default: return {}; // a kind without a currency has no words either
     }
 }
 

@@ -17,7 +17,7 @@ class TDM1;
 // anything else gives nothing.
 QString ParaBirimiMetni(int liraTuru, bool tryYaz = false);
 // The words of an amount: ending " TL'dır." for kind 0, in the currency's
-// own words (" dir") for 1 to 3.
+// own words (" dir") for 1 to 3; nothing for any other kind.
 QString TutarYazisiMetni(int liraTuru, Money tutar);
 
 // Reads the settings row (the data module's AQSabit): opened, read and closed

@@ -1,7 +1,6 @@
 #include "reports/document/BelgeDokumu.h"
 
 #include "core/DM1.h"
-#include "core/dm/DatasetTanimlari.h"
 
 namespace kf {
 
@@ -19,8 +18,6 @@ BelgeDokumu::BelgeDokumu(TDM1& dm_, const BelgeKaynagi& k, const DokumSayfasi& s
     Sorgu.setSql(QStringLiteral("SELECT * FROM %1%2\nWHERE %3 = :%3")
                      .arg(QLatin1String(k.tablo), kilitsiz ? QStringLiteral(" WITH(NOLOCK)") : QString(), anahtar));
     Sorgu.setParam(anahtar, 0);
-    if (k.ekranTarihleri)
-        dm::TarihBicimleriniAl(Sorgu, k.sorguAdi);
     if (s.satiraBagli)
         setRows(SorguSatirlari);
     DetailBand1.name = QStringLiteral("DetailBand1");

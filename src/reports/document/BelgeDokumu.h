@@ -19,10 +19,6 @@ struct BelgeKaynagi {
     const char* tablo;    // FTFATURA, FTDEKONT, ...
     const char* anahtar;  // FTFATURAID, FTDEKONTID, ...
     const char* sorguAdi; // AQFatura, AQDekont, ...
-    // The query shows its dates in the display formats of the data module's
-    // dataset of the same name, as the kind's screens show them (debit notes:
-    // "dd.mm.yyyy", the time of day left out).
-    bool ekranTarihleri = false;
 };
 
 // One layout as a row of its kind's table: the class names of its full form

@@ -14,6 +14,16 @@
 namespace kf::report {
 
 const char* const kYaziciYokMesaji = "HATA: Yazıcı bulunamadı. Döküm için bilgisayara bir yazıcı tanımlayınız.";
+const char* const kTasanDegerSorusu =
+    "UYARI: Bazı tutar, numara ya da tarihler kutularına sığmıyor; kutularının dışına taşarak tam yazılacak. "
+    "Döküm alınsın mı?";
+
+bool overfullAccepted(const PageModel& model)
+{
+    if (BatchPrintRun::current() || model.overfull().isEmpty())
+        return true;
+    return askOkCancel(QString::fromUtf8(kTasanDegerSorusu));
+}
 
 namespace {
 
@@ -124,6 +134,8 @@ bool printModel(const PageModel& model)
 {
     if (model.pages.empty())
         return true; // nothing to print is no job
+    if (!overfullAccepted(model))
+        return false;
     std::unique_ptr<QPrinter> printer = readyPrinter();
     return printer && printOn(*printer, model);
 }
@@ -134,7 +146,9 @@ bool printReport(Report& report)
     if (!printer)
         return false;
     const PageModel model = prepare(report);
-    return model.pages.empty() || printOn(*printer, model);
+    if (model.pages.empty())
+        return true;
+    return overfullAccepted(model) && printOn(*printer, model);
 }
 
 } // namespace kf::report

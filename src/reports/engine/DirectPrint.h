@@ -24,8 +24,15 @@ std::unique_ptr<QPrinter> makePrinter();
 bool printModel(const PageModel& model);
 // Prepares the layout (its handlers run again) and prints it as above.
 // Errors of the preparation itself (a failing query in a handler) are thrown.
+// Both ask first when a value prints beyond its box (overfullAccepted); a
+// "no" prints nothing and answers false.
 bool printReport(Report& report);
 
+// A printout whose values run beyond their boxes (PageModel::overfull) goes
+// out only on an OK to kTasanDegerSorusu; batch printing does not ask.
+bool overfullAccepted(const PageModel& model);
+
 extern const char* const kYaziciYokMesaji;
+extern const char* const kTasanDegerSorusu;
 
 } // namespace kf::report

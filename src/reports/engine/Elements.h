@@ -61,10 +61,32 @@ private:
     Kind kind_;
 };
 
+// What a text holds decides what happens when it is wider than its box.
+//   Text: a name, an address, a description. It keeps to its box: wrapped
+//     where the element wraps, otherwise cut at the box's right edge (its
+//     start stays in view whatever its alignment).
+//   Value: an amount, a number, a date or a code (a document, declaration,
+//     tax or registration number). It is never cut: it keeps its font where
+//     it fits, is set smaller down to `minPointSize` where it does not, and
+//     still too wide prints whole beyond its box, around the edge its
+//     alignment keeps; the page then names it as over-full. A value keeps
+//     to its box whatever `autoSize` says. A value that wraps (`wordWrap`,
+//     the amount in words) is set smaller until its lines fill no more than
+//     its box's height; at its floor, the lines it has more print below it.
+//   Line: a line of text the design lets be set smaller to fit its box, down
+//     to `minPointSize`, before it is cut at the right (a letterhead line).
+//   Auto: a data field by its column's value (numbers and dates are values),
+//     sums and system data other than the report title as values, captions
+//     as text.
+enum class Content : unsigned char { Auto, Text, Value, Line };
+
 // Common to every element that prints a text.
 class TextElement : public Element {
 public:
     Font font;
+    Content content = Content::Auto;
+    // The smallest size a value (or a fitted line) is set at to fit its box.
+    double minPointSize = 6;
     Qt::Alignment alignment = Qt::AlignLeft;
     // The box widens to its text (around the edge its alignment keeps);
     // off, a text wider than its box is cut at the box's edges.

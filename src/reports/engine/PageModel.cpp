@@ -13,6 +13,16 @@ QStringList PageModel::texts(int pageIndex) const
     return out;
 }
 
+QStringList PageModel::overfull() const
+{
+    QStringList out;
+    for (const Page& p : pages)
+        for (const QString& name : p.overfull)
+            if (!out.contains(name))
+                out << name;
+    return out;
+}
+
 std::vector<const Primitive*> PageModel::from(int pageIndex, const QString& source) const
 {
     std::vector<const Primitive*> out;

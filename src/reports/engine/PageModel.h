@@ -19,6 +19,9 @@ struct Primitive {
     enum class Type : unsigned char { Text, Line, Rect, Ellipse, Image };
     Type type = Type::Text;
     bool clipped = false;
+    // Text: what its element holds (Value: an amount, number, date or code,
+    // never cut; Auto: text the layout did not say more of).
+    Content content = Content::Auto;
     unsigned short font = 0; // index into PageModel::fonts (text)
     Qt::Alignment align = Qt::AlignLeft;
     // Text: one line's box (the line is drawn at its top); Line: from
@@ -36,6 +39,8 @@ struct Primitive {
 struct Page {
     int number = 0;
     std::vector<Primitive> items;
+    // Values printed beyond their box at their smallest size (element names).
+    QStringList overfull;
 };
 
 // A prepared layout: what the preview shows, the printer prints and the PDF holds.
@@ -53,6 +58,8 @@ struct PageModel {
     QString jobName() const { return title.isEmpty() ? name : title; }
     // Texts of one page in drawing order (tests, golden files).
     QStringList texts(int pageIndex) const;
+    // The values of every page printed beyond their box, each named once.
+    QStringList overfull() const;
     // Primitives of a page that came from the named element.
     std::vector<const Primitive*> from(int pageIndex, const QString& source) const;
 };

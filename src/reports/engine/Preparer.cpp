@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace kf::report {
@@ -87,6 +88,7 @@ struct Sum {
 struct LaidOut {
     double height = 0;
     std::vector<Primitive> items;
+    QStringList overfull;
 };
 
 class Preparer {
@@ -104,6 +106,12 @@ private:
     // `room`: the height left on the page below the band's top (rules that reach the page footer).
     LaidOut layOut(Band& b, double room = 0);
     void layOutText(TextElement& e, Band& b, LaidOut& out);
+    bool holdsValue(TextElement& e);
+    // The start of a line that a box of `width` shows: the rest is not printed
+    // at all, so that a PDF reader does not find it under its neighbours.
+    QString visiblePart(const Font& f, const QString& line, double width);
+    // The size at which a value's line fits `width`, down to the element's floor.
+    double fittingSize(const Font& f, double minPointSize, const QString& line, double width);
     void layOutShape(const Shape& s, LaidOut& out, double room);
     void layOutImage(const Image& img, LaidOut& out);
     void addFrame(const Frame& f, const QRectF& r, const QString& source, LaidOut& out);
@@ -323,6 +331,9 @@ void Preparer::put(const LaidOut& l, double top, double clipBottom)
         }
         page_.items.push_back(std::move(p));
     }
+    for (const QString& name : l.overfull)
+        if (!page_.overfull.contains(name))
+            page_.overfull << name;
 }
 
 LaidOut Preparer::layOut(Band& b, double room)
@@ -416,60 +427,159 @@ unsigned short Preparer::fontIndex(const Font& f)
     return static_cast<unsigned short>(model_.fonts.size() - 1);
 }
 
+bool Preparer::holdsValue(TextElement& e)
+{
+    switch (e.content) {
+    case Content::Text:
+    case Content::Line: return false;
+    case Content::Value: return true;
+    case Content::Auto: break;
+    }
+    switch (e.kind()) {
+    case Element::Kind::DataField: {
+        auto& f = static_cast<DataField&>(e);
+        RowSource* src = f.source ? f.source : r_.rows();
+        if (!src || src->rowCount() == 0)
+            return false;
+        const QVariant v = src->value(f.field);
+        const int type = v.metaType().id();
+        return v.metaType() == QMetaType::fromType<Money>() || isNumber(v) || type == QMetaType::QDateTime
+            || type == QMetaType::QDate || type == QMetaType::QTime;
+    }
+    case Element::Kind::Sum: return true;
+    case Element::Kind::SystemField: return static_cast<SystemField&>(e).data != SystemData::ReportTitle;
+    default: return false;
+    }
+}
+
+QString Preparer::visiblePart(const Font& f, const QString& line, double width)
+{
+    // The characters that start inside the box; the one it cuts stays, drawn in part.
+    qsizetype lo = 0, hi = line.size();
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (measure_.width(f, line.left(mid - 1)) < width - kEps)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return line.left(lo);
+}
+
+double Preparer::fittingSize(const Font& f, double minPointSize, const QString& line, double width)
+{
+    double size = f.pointSize;
+    const double floor = std::min(minPointSize, size);
+    const double w = measure_.width(f, line);
+    if (w <= width + kEps)
+        return size;
+    // Width grows with the size nearly in proportion; the measure has the last word.
+    size = std::max(floor, std::floor(size * width / w * 10) / 10);
+    while (size > floor + kEps && measure_.width(f.sized(size), line) > width + kEps)
+        size = std::max(floor, size - 0.1);
+    return size;
+}
+
 void Preparer::layOutText(TextElement& e, Band& b, LaidOut& out)
 {
     QString text = textOf(e);
     if (e.font.isSymbol())
         text = symbolToUnicode(text);
     QStringList lines = splitLines(text);
-    const bool wraps = e.wordWrap || e.autoStretch;
-    if (wraps) {
-        QStringList wrapped;
-        for (const QString& l : lines)
-            wrapped += measure_.wrap(e.font, l, e.box.w);
-        lines = wrapped;
+    const bool value = holdsValue(e);
+    const bool fits = value || e.content == Content::Line; // set smaller to fit
+    const bool wraps = !fits && (e.wordWrap || e.autoStretch);
+    // The font the lines are laid out in: the design's, or for a value that
+    // wraps in its box (amounts in words) the largest size, down to its floor,
+    // at which its lines fill no more than the box's height.
+    Font base = e.font;
+    const bool wrappedValue = value && e.wordWrap && !e.autoStretch;
+    if (wraps || wrappedValue) {
+        const double floor = std::min(e.minPointSize, e.font.pointSize);
+        for (double size = e.font.pointSize;; size = std::max(floor, size - 0.5)) {
+            base = e.font.sized(size);
+            QStringList wrapped;
+            for (const QString& l : lines)
+                wrapped += measure_.wrap(base, l, e.box.w);
+            if (!wrappedValue || wrapped.size() * measure_.lineHeight(base) <= e.box.h + kEps || size <= floor + kEps) {
+                lines = wrapped;
+                break;
+            }
+        }
     }
-    const double lineH = measure_.lineHeight(e.font);
+    const double lineH = measure_.lineHeight(base);
     double widest = 0;
-    for (const QString& l : lines)
-        if (!l.isEmpty())
-            widest = std::max(widest, measure_.width(e.font, l));
+    if (!fits)
+        for (const QString& l : lines)
+            if (!l.isEmpty())
+                widest = std::max(widest, measure_.width(base, l));
 
     QRectF box(e.box.x, e.box.y, e.box.w, e.box.h);
     const Qt::Alignment h = e.alignment & Qt::AlignHorizontal_Mask;
-    if (e.autoSize && !wraps && widest > box.width()) {
-        const double grow = widest - box.width();
+    auto widen = [h](QRectF& r, double grow) {
         if (h & Qt::AlignRight)
-            box.setLeft(box.left() - grow);
+            r.setLeft(r.left() - grow);
         else if (h & Qt::AlignHCenter)
-            box.adjust(-grow / 2, 0, grow / 2, 0);
+            r.adjust(-grow / 2, 0, grow / 2, 0);
         else
-            box.setRight(box.right() + grow);
-    }
+            r.setRight(r.right() + grow);
+    };
+    if (!fits && e.autoSize && !wraps && widest > box.width())
+        widen(box, widest - box.width());
     if (e.autoStretch) {
         box.setHeight(std::max(box.height(), lines.size() * lineH));
         const double below = std::max(0.0, b.height - (e.box.y + e.box.h));
         out.height = std::max(out.height, box.bottom() + below);
     }
     const bool tooWide = widest > box.width() + kEps;
-    const unsigned short font = fontIndex(e.font);
     for (int k = 0; k < lines.size(); ++k) {
         const double top = box.top() + k * lineH;
-        if (k > 0 && top >= box.bottom() - kEps)
+        // A value's lines past its box still print, over-full; a text's are left out.
+        const bool below = k > 0 && top >= box.bottom() - kEps;
+        if (below && !wrappedValue)
             break;
+        if (below && !out.overfull.contains(e.name))
+            out.overfull << e.name;
         if (lines[k].isEmpty())
             continue;
         Primitive p;
         p.type = Primitive::Type::Text;
-        p.font = font;
         p.align = h ? h : Qt::AlignLeft;
         p.rect = QRectF(box.left(), top, box.width(), lineH);
         p.text = lines[k];
         p.source = e.name;
-        if (tooWide || top + lineH > box.bottom() + kEps) {
+        p.content = value ? Content::Value : e.content;
+        QRectF clip = box;
+        Font font = base;
+        if (fits) {
+            font = base.sized(fittingSize(base, e.minPointSize, lines[k], box.width()));
+            if (font.pointSize != base.pointSize) {
+                // Set smaller on the line's own baseline, so it stands in line with its neighbours.
+                const double newH = measure_.lineHeight(font);
+                p.rect = QRectF(box.left(), top + measure_.ascent(base) - measure_.ascent(font), box.width(), newH);
+            }
+            const double over = measure_.width(font, lines[k]) - box.width();
+            if (over > kEps && !value) {
+                p.align = Qt::AlignLeft;
+                p.clipped = true;
+                p.text = visiblePart(font, p.text, box.width());
+            } else if (over > kEps) {
+                widen(p.rect, over);
+                clip = clip.united(p.rect);
+                if (!out.overfull.contains(e.name))
+                    out.overfull << e.name;
+            }
+        } else if (tooWide && measure_.width(font, p.text) > box.width() + kEps) {
+            // Cut at the right: the start of a name is what identifies it.
+            p.align = Qt::AlignLeft;
             p.clipped = true;
-            p.clip = box;
+            p.text = visiblePart(font, p.text, box.width());
         }
+        if (top + lineH > box.bottom() + kEps && !wrappedValue)
+            p.clipped = true;
+        if (p.clipped)
+            p.clip = clip;
+        p.font = fontIndex(font);
         out.items.push_back(std::move(p));
     }
     if (e.frame.any())

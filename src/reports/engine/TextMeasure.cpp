@@ -39,6 +39,11 @@ double TextMeasure::lineHeight(const Font& f)
     return entry(f).metrics.height() * kMmPerPx;
 }
 
+double TextMeasure::ascent(const Font& f)
+{
+    return entry(f).metrics.ascent() * kMmPerPx;
+}
+
 double TextMeasure::width(const Font& f, const QString& line)
 {
     return entry(f).metrics.horizontalAdvance(line) * kMmPerPx;

@@ -20,6 +20,8 @@ public:
     ~TextMeasure();
 
     double lineHeight(const Font& f);
+    // From a line's top to its baseline.
+    double ascent(const Font& f);
     double width(const Font& f, const QString& line);
     // One text line broken at `widthMm` (between words; inside a word only
     // when the word alone is wider).

@@ -37,6 +37,17 @@ Label& etiket(Band& b, Box at, const QString& ad, const QString& metin, const Fo
     return l;
 }
 
+// A total, right-aligned under its column: never cut.
+Label& toplam(Band& b, const TutarKolonu& k, double y, const QString& ad, const Font& f)
+{
+    Label& l = etiket(b, {k.x, y, k.w, 5}, ad, QString(), f, Qt::AlignRight);
+    l.content = Content::Value;
+    return l;
+}
+
+// Where the columns left of the amounts stand; GIDERNO holds 20 characters.
+constexpr double kNoX = 22, kNoW = 23.2;
+
 QString belgeTuruMetni(int tur)
 {
     switch (tur) {
@@ -132,8 +143,7 @@ void GiderRaporlari::genelToplamlar(Band& b, double y, bool sayfaNo)
     etiket(b, {100, y, 56, 5}, QStringLiteral("QRLabelGenel"), QStringLiteral("Genel Toplamlar:"), arial(9).bold(),
            Qt::AlignRight);
     for (int i : {0, 2, 3})
-        etiket(b, {kTutarlar[i].x - 6, y, kTutarlar[i].w + 6, 5}, QStringLiteral("QRLabelG") + QLatin1String(kTutarlar[i].alan),
-               QString(), arial(9).bold(), Qt::AlignRight);
+        toplam(b, kTutarlar[i], y, QStringLiteral("QRLabelG") + QLatin1String(kTutarlar[i].alan), arial(9).bold());
     if (sayfaNo) {
         SystemField& s = b.system({0, y, 40, 5}, SystemData::PageNumber, arial(9));
         s.name = QStringLiteral("QRSysDataSayfa");
@@ -151,8 +161,7 @@ void GiderRaporlari::genelToplamlar(Band& b, double y, bool sayfaNo)
 void GiderRaporlari::grupToplamlari(Band& footer, double y)
 {
     for (int i : {0, 2, 3})
-        etiket(footer, {kTutarlar[i].x - 6, y, kTutarlar[i].w + 6, 5},
-               QStringLiteral("QRLabelGrup") + QLatin1String(kTutarlar[i].alan), QString(), arial(9), Qt::AlignRight);
+        toplam(footer, kTutarlar[i], y, QStringLiteral("QRLabelGrup") + QLatin1String(kTutarlar[i].alan), arial(9));
     footer.beforePrint = [this](Band& x, bool&) {
         Report& r = x.report();
         r.label(QStringLiteral("QRLabelGrupTUTAR")).text = tutar(TutarToplam);
@@ -173,12 +182,17 @@ void GiderRaporlari::detaySatiri(bool tarihSirali)
     };
     const QString r3 = tarihSirali ? QStringLiteral("R3") : QString();
     alan("GIDERTARIHI", {0, 0.3, 21, 4.5}, Qt::AlignLeft, QStringLiteral("dd/mm/yyyy"));
-    alan("GIDERNO", {22, 0.3, tarihSirali ? 20.0 : 23.0, 4.5});
-    etiket(d, {tarihSirali ? 42.5 : 45.5, 0.3, 20, 4.5}, QStringLiteral("QRLabelTuru") + r3, QString(), arial(9));
-    if (tarihSirali) alan("GIDERTURU", {62.9, 0.3, 12, 4.5}, Qt::AlignRight);
+    alan("GIDERNO", {kNoX, 0.3, kNoW, 4.5});
+    rapor.dataField(QStringLiteral("DbGIDERNO")).content = Content::Value;
+    // In the date list the kind's box reaches into the type code's, whose code (five
+    // characters at most) stands at its right end.
+    etiket(d, {45.5, 0.3, tarihSirali ? 21 : 19.6, 4.5}, QStringLiteral("QRLabelTuru") + r3, QString(), arial(9));
+    if (tarihSirali)
+        alan("GIDERTURU", {52.9, 0.3, 76.5 - 52.9 - 0.5, 4.5}, Qt::AlignRight);
     etiket(d, {tarihSirali ? 76.5 : 65.6, 0.3, tarihSirali ? 35.0 : 30.2, 4.5}, QStringLiteral("QRLabelFirma") + r3,
            QString(), arial(9));
-    alan("ACIKLAMA", {tarihSirali ? 112.4 : 97.4, 0.3, tarihSirali ? 45.0 : 57.4, 4.5});
+    // The date list's description ends before the amounts, which hold the largest amount.
+    alan("ACIKLAMA", {tarihSirali ? 112.4 : 97.4, 0.3, tarihSirali ? 158 - 112.4 - 0.5 : 57.4, 4.5});
     for (const TutarKolonu& k : kTutarlar)
         alan(k.alan, {k.x, 0.3, k.w, 4.5}, Qt::AlignRight, qstrcmp(k.alan, "KDVORAN") == 0 ? QString() : kMaske);
     detay(d);
@@ -215,8 +229,8 @@ void GiderRaporlari::detayliToplamli()
         const char* metin;
         double x;
         double w;
-    } basliklar[] = {{"Gider Tarih", 0, 21}, {"Fat/Fiş/Mak No", 22, 23}, {"Türü", 45.5, 20}, {"Firma", 65.6, 30.2},
-                     {"Açıklama", 97.4, 57.4}};
+    } basliklar[] = {{"Gider Tarih", 0, 21}, {"Fat/Fiş/Mak No", kNoX, kNoW}, {"Türü", 45.5, 19.6},
+                     {"Firma", 65.6, 30.2}, {"Açıklama", 97.4, 57.4}};
     for (const auto& c : basliklar)
         etiket(g.header, {c.x, 5.8, c.w, 5}, QStringLiteral("Cap") + QString::fromUtf8(c.metin), QString::fromUtf8(c.metin),
                arial(9).bold());
@@ -246,9 +260,9 @@ void GiderRaporlari::tarihSirali()
         double x;
         double w;
         Qt::Alignment hiza;
-    } basliklar[] = {{"Gider Tarih", 0, 21, Qt::AlignLeft},   {"Fat/Fiş/Mak No", 22, 20, Qt::AlignLeft},
-                     {"Türü", 42.5, 20, Qt::AlignLeft},       {"G.Türü", 62.9, 12, Qt::AlignRight},
-                     {"Firma", 76.5, 35, Qt::AlignLeft},      {"Açıklama", 112.4, 45, Qt::AlignLeft}};
+    } basliklar[] = {{"Gider Tarih", 0, 21, Qt::AlignLeft},     {"Fat/Fiş/Mak No", kNoX, kNoW, Qt::AlignLeft},
+                     {"Türü", 45.5, 21, Qt::AlignLeft},         {"G.Türü", 52.9, 76.5 - 52.9 - 0.5, Qt::AlignRight},
+                     {"Firma", 76.5, 35, Qt::AlignLeft},        {"Açıklama", 112.4, 158 - 112.4 - 0.5, Qt::AlignLeft}};
     for (const auto& c : basliklar)
         etiket(ust, {c.x, 17, c.w, 5}, QStringLiteral("Cap") + QString::fromUtf8(c.metin), QString::fromUtf8(c.metin),
                arial(9).bold(), c.hiza);
@@ -263,7 +277,7 @@ void GiderRaporlari::tarihSirali()
     etiket(ozet, {100, 1.5, 56, 5}, QStringLiteral("QRLabelGenel"), QStringLiteral("Genel Toplamlar:"), arial(9).bold(),
            Qt::AlignRight);
     for (int i : {0, 2, 3}) {
-        SumField& s = ozet.sum({kTutarlar[i].x - 6, 1.5, kTutarlar[i].w + 6, 5}, QLatin1String(kTutarlar[i].alan), kMaske,
+        SumField& s = ozet.sum({kTutarlar[i].x, 1.5, kTutarlar[i].w, 5}, QLatin1String(kTutarlar[i].alan), kMaske,
                                arial(9).bold(), Qt::AlignRight);
         s.name = QStringLiteral("QRExprG") + QLatin1String(kTutarlar[i].alan);
         s.autoSize = false;

@@ -23,17 +23,18 @@ struct Kolon {
 };
 
 // The detailed report's columns, left to right.
+// Each amount column holds the largest amount an edit takes.
 const Kolon kKolonlar[] = {
     {"LblTur", "Tür", 0, 10, Qt::AlignLeft},
     {"LblBelgeTipi", "Belge Tipi", 10.3, 26, Qt::AlignLeft},
     {"LblBelgeTarihi", "Belge Tarihi", 36.8, 18.5, Qt::AlignLeft},
     {"LblBelgeNo", "Belge No", 55.8, 27, Qt::AlignLeft},
-    {"LblFirmaAdi", "Firma Adı", 83.3, 60, Qt::AlignLeft},
-    {"LblTutar", "Tutar", 144, 21, Qt::AlignRight},
-    {"LblKdvOran", "KDV%", 166, 12, Qt::AlignRight},
-    {"LblKdvTutar", "Kdv Tutar", 179, 20, Qt::AlignRight},
-    {"LblGelir", "Gelir", 200, 24, Qt::AlignRight},
-    {"LblGider", "Gider", 226, 26, Qt::AlignRight},
+    {"LblFirmaAdi", "Firma Adı", 83.3, 59, Qt::AlignLeft},
+    {"LblTutar", "Tutar", 143, 23.5, Qt::AlignRight},
+    {"LblKdvOran", "KDV%", 167, 9.5, Qt::AlignRight},
+    {"LblKdvTutar", "Kdv Tutar", 177, 23.5, Qt::AlignRight},
+    {"LblGelir", "Gelir", 201, 23.5, Qt::AlignRight},
+    {"LblGider", "Gider", 225, 27, Qt::AlignRight},
     {"LblDoviz", "Döviz", 254, 9, Qt::AlignLeft},
     {"LblKapali", "Açk/Kpl", 263.5, 13.5, Qt::AlignLeft},
 };
@@ -44,6 +45,9 @@ Label& etiket(Band& b, Box at, const QString& ad, const QString& metin, const Fo
     Label& l = b.label(at, metin, f, a);
     l.name = ad;
     l.autoSize = false;
+    // Right-aligned labels are amounts; the dates and numbers are named below.
+    if (a & Qt::AlignRight)
+        l.content = Content::Value;
     return l;
 }
 
@@ -113,6 +117,9 @@ void TfrmGelirGiderRaporlari::kur(Report& r, bool detayli)
         for (const Kolon& k : kKolonlar)
             etiket(detay, {k.x, 0.6, k.w, 4.5}, QLatin1String(k.ad), {},
                    k.ad == QByteArrayView("LblBelgeNo") ? arial(8) : f9, k.hiza);
+    if (detayli)
+        for (const char* ad : {"LblBelgeTarihi", "LblBelgeNo"})
+            r.label(QLatin1String(ad)).content = Content::Value;
     detay.beforePrint = [this, &r, detayli](Band&, bool&) {
         if (!detayli)
             return; // the summary report prints no line, it only adds up
@@ -158,9 +165,10 @@ void TfrmGelirGiderRaporlari::kur(Report& r, bool detayli)
     Band& ozet = r.addBand(BandType::Summary, detayli ? 33.9 : 46.6);
     ozet.name = QStringLiteral("SummaryBand1");
     ozet.hline(0, 0.3, ozet.width());
-    const double kdvX = detayli ? 179 : 107, kdvW = detayli ? 20 : 30;
-    const double gelirX = detayli ? 200 : 140, gelirW = detayli ? 24 : 40;
-    const double giderX = detayli ? 226 : 140, giderW = detayli ? 26 : 40;
+    const double kdvX = detayli ? 177 : 107, kdvW = detayli ? 23.5 : 30;
+    // The summary report's totals end at 180 mm, right of the VAT totals' "TRY".
+    const double gelirX = detayli ? 201 : 148, gelirW = detayli ? 23.5 : 32;
+    const double giderX = detayli ? 225 : 148, giderW = detayli ? 27 : 32;
     const double paraX = detayli ? 254 : 181;
     const double y1 = 2, y2 = 8, y3 = detayli ? 16 : 18;
     etiket(ozet, {detayli ? 110.0 : 0.0, y1, 60, 4.5}, QStringLiteral("LblGelirToplamlari"), QStringLiteral("Gelir Toplamları:"), kalin);

@@ -66,11 +66,12 @@ void FaturaCizimi::iskonto(double y, double oranBaslikX, double oranX, double tu
     const QString tutarBaslik = QStringLiteral("İSK.TUTARI:");
     oranX = std::max(oranX, oranBaslikX + genislik(baslikFont, oranBaslik) + 0.5);
     tutulanBaslik(oranBaslikX, y, oranBaslik, baslikFont).name = QStringLiteral("QRLabelIskOran");
-    etiket(QStringLiteral("LblIskOran"), oranX, y, tutarBaslikX - oranX - 1, veriFont);
+    // The largest rate and amount an edit takes fill their room at 5 pt.
+    etiket(QStringLiteral("LblIskOran"), oranX, y, tutarBaslikX - oranX - 0.5, veriFont).minPointSize = 5;
     Label& tb = tutulanBaslik(tutarBaslikX, y, tutarBaslik, baslikFont);
     tb.name = QStringLiteral("QRLabelIskTutar");
     const double tutarX = tutarBaslikX + std::max(18.0, genislik(baslikFont, tutarBaslik) + 0.5);
-    etiket(QStringLiteral("LblIskTutar"), tutarX, y, tutarSag - tutarX, veriFont, Qt::AlignRight);
+    etiket(QStringLiteral("LblIskTutar"), tutarX, y, tutarSag - tutarX, veriFont, Qt::AlignRight).minPointSize = 5;
     etiket(QStringLiteral("LblIskPara"), paraX, y, 8, veriFont);
 }
 

@@ -1,5 +1,7 @@
 #include "reports/invoice/FaturaDokumu.h"
 
+#include "reports/document/BelgeCizimi.h"
+
 namespace kf {
 
 const BelgeKaynagi kFaturaKaynagi{"FTFATURA", "FTFATURAID", "AQFatura"};
@@ -8,6 +10,21 @@ FaturaDokumu::FaturaDokumu(TDM1& dm, const FaturaDokumTanimi& t, report::Form fo
     : TasarliDokum(dm, kFaturaKaynagi, t, form), AQFatura(Sorgu)
 {
     tasarla();
+    // What the layouts print of amounts, numbers and codes beside the columns
+    // that hold numbers and dates (those are values by their type).
+    DegerleriIsaretle(*this, {"LblKdvOrani", "LblCif", "LblVergiDaireNo", "LblToplam", "LblKomisyon", "LblKdvTutari",
+                              "LblDovizTutar", "LblSaat", "LblKapMiktar", "LblKalemTutar", "LblIskTutar",
+                              "LblIskOran", "LblHizmetTutar", "LblFirmaReferans", "LblBeyannameReferans",
+                              "LblAraToplam", "LblFTMSF", "LblFTMSF2", "LblFTKDVTUTARI", "LblTutarYazi", "LblPara",
+                              "LblPara1", "LblPara2", "LblPara3", "LblSatirPara", "LblIskPara", "LblHizmetPara",
+                              "LblCifPara", "LblFTKOMISYONTUTARI", "LblFTONTOPLAMTUTAR", "LblFTTOPLAMTUTAR", "FTFATURASERI", "FTVERGINO", "FTTESCILNO", "FTPOSTAKODU",
+                              "FTREFERANSNUMARASI", "FTDEKONTNO", "FTIRSALIYENO", "FTREFERANSIMIZ", "FTREFERANSINIZ"});
+    for (int i = 1; i <= 14; ++i)
+        if (auto* t = dynamic_cast<report::TextElement*>(find(QStringLiteral("LblFTSERBEST%1DEGER").arg(i))))
+            t->content = report::Content::Value;
+    // The quantity and its unit's name: set smaller to fit, then cut in the unit's name.
+    if (auto* miktar = dynamic_cast<report::TextElement*>(find(QStringLiteral("LblMiktar"))))
+        miktar->content = report::Content::Line;
 }
 
 namespace {

@@ -186,13 +186,14 @@ void FaturaTasarimi0(FaturaDokumu& d)
     for (const auto& t : toplamlar) {
         c.baslik(2.1, t.y, QString::fromUtf8(t.baslik), t.kalin ? bas9k : bas9);
         c.etiket(QString::fromLatin1(t.tutar), 68.2, t.y, 50.0, t.kalin ? veri9.bold() : veri9, sag);
-        c.etiket(QStringLiteral("LblPara%1").arg(++n), 120.7, t.y, 7, t.kalin ? veri9.bold() : veri9);
+        c.etiket(QStringLiteral("LblPara%1").arg(++n), 120.7, t.y, 127.0 - 0.3 - 120.7, t.kalin ? veri9.bold() : veri9);
     }
     c.etiket(QStringLiteral("LblKdvOrani"), 15.0, 211.0, 20, veri9);
 
     c.baslik(2.1, 238.1, QStringLiteral("Yalnız:"), bas9k);
-    // The words of a long amount take a second line rather than leave the frame.
-    Label& yazi = c.etiket(QStringLiteral("LblTutarYazi"), 15.5, 238.1, 178, veri9);
+    // The words of a long amount take a second line (and are set smaller) rather
+    // than cross the rule of the enclosures' column.
+    Label& yazi = c.etiket(QStringLiteral("LblTutarYazi"), 15.5, 238.1, 127.0 - 0.5 - 15.5, veri9);
     yazi.wordWrap = true;
     yazi.box.h = 2 * BelgeCizimi::satir(veri9);
 

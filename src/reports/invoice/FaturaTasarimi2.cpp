@@ -126,14 +126,17 @@ void FaturaTasarimi2(FaturaDokumu& d)
     DataField& ilgi = c.alan(QStringLiteral("FTILGI"), 59.3, 121.7, 72.2, veri9);
     ilgi.wordWrap = true;
     ilgi.box.h = 160.9 - 121.7 - 0.5;
-    c.etiket(QStringLiteral("LblKomisyon"), 150.0, 138.6, 30.7, veri9, sag);
+    // The amounts keep to the last column: the largest of them fills it at 5.5 pt.
+    const double tutarX = x[4] + 0.5, tutarW = 180.7 - tutarX;
+    c.etiket(QStringLiteral("LblKomisyon"), tutarX, 138.6, tutarW, veri9, sag).minPointSize = 5.5;
     // "USD" and "EUR" fit the 5.3 mm left of the table's edge only in a narrow face.
     const Font paraFont = arialNarrow(8);
     const double paraW = 186.3 - 181.0;
     c.etiket(QStringLiteral("LblPara1"), 181.0, 138.6 + 0.3, paraW, paraFont);
     // The three columns of the service lines share one face so that their lines keep step.
     Label& aciklama = c.etiket(QStringLiteral("LblHizmetAciklama"), 59.3, 160.9, 72.2, paraFont);
-    Label& tutar = c.etiket(QStringLiteral("LblHizmetTutar"), 150.0, 160.9, 30.7, paraFont, sag);
+    Label& tutar = c.etiket(QStringLiteral("LblHizmetTutar"), tutarX, 160.9, tutarW, paraFont, sag);
+    tutar.minPointSize = 5.5;
     Label& para = c.etiket(QStringLiteral("LblHizmetPara"), 181.0, 160.9, paraW, paraFont);
     for (Label* l : {&aciklama, &tutar, &para})
         l->autoStretch = true;
@@ -154,14 +157,12 @@ void FaturaTasarimi2(FaturaDokumu& d)
     c.dikey(x[0], toplamUst + 2 * h, h);
     const double ty = toplamUst + 1.8;
     c.baslik(x[3] + 1.0, ty, QStringLiteral("Toplam/TOTAL"), bas8k);
-    // The amounts keep to the last column, clear of the captions before it.
-    const double tutarX = x[4] + 0.5, tutarW = 180.7 - tutarX;
-    c.etiket(QStringLiteral("LblAraToplam"), tutarX, ty, tutarW, veri9, sag);
+    c.etiket(QStringLiteral("LblAraToplam"), tutarX, ty, tutarW, veri9, sag).minPointSize = 5.5;
     c.baslik(x[3] + 1.0, ty + h, QStringLiteral("K.D.V. %"), bas8k);
     c.etiket(QStringLiteral("LblKdvOrani"), x[3] + 15.0, ty + h, 9, veri9);
-    c.etiket(QStringLiteral("LblKdvTutari"), tutarX, ty + h, tutarW, veri9, sag);
+    c.etiket(QStringLiteral("LblKdvTutari"), tutarX, ty + h, tutarW, veri9, sag).minPointSize = 5.5;
     c.baslik(x[0], ty + 2 * h, QStringLiteral("GENEL TOPLAM - Gesamt Summe"), bas8k, x[4] - x[0] - 2.0, sag);
-    c.etiket(QStringLiteral("LblToplam"), tutarX, ty + 2 * h, tutarW, veri9.bold(), sag);
+    c.etiket(QStringLiteral("LblToplam"), tutarX, ty + 2 * h, tutarW, veri9.bold(), sag).minPointSize = 5.5;
     for (int i = 0; i < 3; ++i)
         c.etiket(QStringLiteral("LblPara%1").arg(i + 2), 181.0, ty + i * h + 0.3, paraW, paraFont);
 

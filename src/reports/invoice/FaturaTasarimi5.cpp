@@ -110,7 +110,11 @@ void FaturaTasarimi5(FaturaDokumu& d)
     c.alan(QStringLiteral("FTTESCILTARIHI"), 16.0, ay + ah, 30, veri8);
 
     c.baslik(0, 182.0, QStringLiteral("YALNIZ"), bas8k);
-    c.etiket(QStringLiteral("LblTutarYazi"), 13.0, 182.0, 120.4 - 13.0, veri9);
+    // The words of a long amount take a second line above the reference, set small.
+    Label& yazi = c.etiket(QStringLiteral("LblTutarYazi"), 13.0, 182.0, 120.4 - 13.0, veri9);
+    yazi.wordWrap = true;
+    yazi.box.h = 186.5 - 182.0;
+    yazi.minPointSize = 5;
     c.alan(QStringLiteral("FTREFERANSNUMARASI"), 0, 186.5, 120.4, veri8, sag);
 
     d.DetailBand1.beforePrint = [&d](Band&, bool&) { hazirla(d); };

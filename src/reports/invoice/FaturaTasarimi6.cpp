@@ -128,10 +128,10 @@ void FaturaTasarimi6(FaturaDokumu& d)
     c.tutulanBaslik(138.4, 199.0, QStringLiteral("TOPLAM:"), bas9);
     c.etiket(QStringLiteral("LblKomisyon"), tx, 199.0, tw, veri9, sag);
     c.etiket(QStringLiteral("LblPara1"), px, 199.0, 9, veri9);
-    c.iskonto(205.1, 52.9, 71.0, 85.0, 129.0, 130.0, bas9, veri9);
+    c.iskonto(205.1, 52.9, 71.0, 86.0, 129.0, 130.0, bas9, veri9);
     c.tutulanBaslik(138.4, 205.1, QStringLiteral("K.D.V."), bas9);
     c.etiket(QStringLiteral("LblKdvOrani"), 150.0, 205.1, kdvX - 150.0 - 0.5, veri9);
-    c.etiket(QStringLiteral("LblKdvTutari"), kdvX, 205.1, 179.7 - kdvX, veri9, sag);
+    c.etiket(QStringLiteral("LblKdvTutari"), kdvX, 205.1, 179.7 - kdvX, veri9, sag).minPointSize = 5.5;
     c.etiket(QStringLiteral("LblPara2"), px, 205.1, 9, veri9);
     c.tutulanBaslik(138.4, 211.1, cizgi, bas9);
     c.tutulanBaslik(138.4, 219.6, QStringLiteral("TOPLAM:"), arial(9).bold());

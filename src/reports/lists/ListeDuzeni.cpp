@@ -30,64 +30,69 @@ struct Kolon {
 constexpr Qt::Alignment S = Qt::AlignRight;
 constexpr Qt::Alignment O = Qt::AlignHCenter;
 
+// The widths hold the longest value each column can print: dates with their
+// time, tax numbers of 15 digits, the largest amount an edit takes (set
+// smaller where the font's own size has no room); names are cut at the right.
 const Kolon kTahsilatKolonlari[] = {
-    {"Türü", "FTTMTAHSILTURUSTR", nullptr, 9, 26},
-    {"Mak/Ban/Çek No", nullptr, "MakbuzNo", 36, 25, Qt::AlignLeft, true},
-    {"Tarih", "FTTAHSILMAKBUZUTARIHI", nullptr, 62, 20},
-    {"Firma Ünvanı", "FTTMADI", nullptr, 83, 50},
-    {"Vergi No", "FTTMVERGINO", nullptr, 134, 22},
-    {"Tutarı", "FTTMTOPLAMTUTAR", nullptr, 157, 31, S},
+    {"Türü", "FTTMTAHSILTURUSTR", nullptr, 8.5, 25},
+    {"Mak/Ban/Çek No", nullptr, "MakbuzNo", 34, 29.5, Qt::AlignLeft, true},
+    {"Tarih", "FTTAHSILMAKBUZUTARIHI", nullptr, 64, 25.5},
+    {"Firma Ünvanı", "FTTMADI", nullptr, 90, 33},
+    {"Vergi No", "FTTMVERGINO", nullptr, 123.5, 20},
+    {"Tutarı", "FTTMTOPLAMTUTAR", nullptr, 144, 44, S},
     {"", nullptr, "Dvz", 188.5, 7.3},
 };
 const Kolon kTediyeKolonlari[] = {
-    {"Makbuz No", "FTTEDIYEMAKBUZNOSTR", nullptr, 9, 28},
-    {"Tarih", "FTTEDIYEMAKBUZUTARIHI", nullptr, 38, 20},
-    {"Firma Ünvanı", "FTTDADI", nullptr, 59, 74},
-    {"Vergi No", "FTTDVERGINO", nullptr, 134, 22},
-    {"Tutarı", "FTTDTOPLAMTUTAR", nullptr, 157, 31, S},
+    {"Makbuz No", "FTTEDIYEMAKBUZNOSTR", nullptr, 8.5, 29.5},
+    {"Tarih", "FTTEDIYEMAKBUZUTARIHI", nullptr, 38.5, 25.5},
+    {"Firma Ünvanı", "FTTDADI", nullptr, 64.5, 58.5},
+    {"Vergi No", "FTTDVERGINO", nullptr, 123.5, 20},
+    {"Tutarı", "FTTDTOPLAMTUTAR", nullptr, 144, 44, S},
     {"", nullptr, "Dvz", 188.5, 7.3},
 };
 const Kolon kDekontKolonlari[] = {
-    {"Makbuz No", "FTDSIRANO", nullptr, 9, 22, O},
-    {"Tarih", "FTDTARIH", nullptr, 32, 20},
-    {"Firma Ünvanı", "FTDADI", nullptr, 53, 80},
-    {"Vergi No", "FTDVERGINO", nullptr, 134, 22},
-    {"Tutarı", "FTDTOPLAMTUTAR", nullptr, 157, 31, S},
+    {"Makbuz No", "FTDSIRANO", nullptr, 8.5, 22, O},
+    {"Tarih", "FTDTARIH", nullptr, 31, 25.5},
+    {"Firma Ünvanı", "FTDADI", nullptr, 57, 66},
+    {"Vergi No", "FTDVERGINO", nullptr, 123.5, 20},
+    {"Tutarı", "FTDTOPLAMTUTAR", nullptr, 144, 44, S},
     {"", nullptr, "Dvz", 188.5, 7.3},
 };
 const Kolon kFaturaKolonlari[] = {
-    {"Fatura No", "FTFATURASERINOSTR", nullptr, 7.5, 26, O, true},
-    {"Tarih", "FTFATURATARIHI", nullptr, 34, 16},
-    {"Dos.No", "FTDOSYANOSTR", nullptr, 50.5, 18, O},
-    {"Firma Ünvanı", "FTADI", nullptr, 69, 40},
-    {"V.No", "FTVERGINO", nullptr, 109.5, 17},
-    {"Beyanname No", "FTTESCILNO", nullptr, 127, 29},
-    {"Tes.Tarih", "FTTESCILTARIHI", nullptr, 156.5, 16},
-    {"Bey. KDV Tutar", "FTBEYANNAMEKDVTUTARI", nullptr, 173, 20, S},
-    {"CIF Değeri", "FTCIFKIYMETI", nullptr, 193.5, 20, S},
-    {"KDVsiz Tutar", nullptr, "Net", 214, 20, S},
-    {"Toplam Fat. Tutarı", "FTTOPLAMTUTAR", nullptr, 234.5, 18.5, S},
-    {"", nullptr, "Dvz", 253.5, 5.8},
+    {"Fatura No", "FTFATURASERINOSTR", nullptr, 6.5, 22, O, true},
+    {"Tarih", "FTFATURATARIHI", nullptr, 29, 20.5},
+    {"Dos.No", "FTDOSYANOSTR", nullptr, 50, 18, O},
+    {"Firma Ünvanı", "FTADI", nullptr, 68.5, 22},
+    {"V.No", "FTVERGINO", nullptr, 91, 18},
+    {"Beyanname No", "FTTESCILNO", nullptr, 109.5, 24},
+    {"Tes.Tarih", "FTTESCILTARIHI", nullptr, 134, 20},
+    {"Bey. KDV Tutar", "FTBEYANNAMEKDVTUTARI", nullptr, 154.5, 24, S},
+    {"CIF Değeri", "FTCIFKIYMETI", nullptr, 179, 24, S},
+    {"KDVsiz Tutar", nullptr, "Net", 203.5, 24, S},
+    {"Toplam Fat. Tutarı", "FTTOPLAMTUTAR", nullptr, 228, 24, S},
+    {"", nullptr, "Dvz", 252.5, 6.5},
 };
 const Kolon kFirmaFaturaKolonlari[] = {
-    {"Fatura No", "FTFATURASERINOSTR", nullptr, 7.5, 26, O, true},
-    {"Tarih", "FTFATURATARIHI", nullptr, 34, 16},
-    {"İthalatçı/İhracatçı Firma", "FTITHALATCIIHRACACATCI", nullptr, 50.5, 58},
-    {"Beyanname No", "FTTESCILNO", nullptr, 109, 29},
-    {"T.Tarih", "FTTESCILTARIHI", nullptr, 138.5, 16},
-    {"Dosya No", "FTDOSYANOSTR", nullptr, 155, 18},
-    {"Bey.KDV Tutarı", "FTBEYANNAMEKDVTUTARI", nullptr, 173.5, 20, S},
-    {"CIF Değeri", "FTCIFKIYMETI", nullptr, 194, 20, S},
-    {"Kom/KDV'siz Tutar", nullptr, "Net", 214.5, 20, S},
-    {"T.Fatura Tutarı", "FTTOPLAMTUTAR", nullptr, 235, 20, S},
-    {"", nullptr, "Dvz", 255.5, 7},
+    {"Fatura No", "FTFATURASERINOSTR", nullptr, 6.5, 22, O, true},
+    {"Tarih", "FTFATURATARIHI", nullptr, 29, 22},
+    {"İthalatçı/İhracatçı Firma", "FTITHALATCIIHRACACATCI", nullptr, 51.5, 44},
+    {"Beyanname No", "FTTESCILNO", nullptr, 96, 25},
+    {"T.Tarih", "FTTESCILTARIHI", nullptr, 121.5, 22},
+    {"Dosya No", "FTDOSYANOSTR", nullptr, 144, 23},
+    {"Bey.KDV Tutarı", "FTBEYANNAMEKDVTUTARI", nullptr, 167.5, 25, S},
+    {"CIF Değeri", "FTCIFKIYMETI", nullptr, 193, 25, S},
+    {"Kom/KDV'siz Tutar", nullptr, "Net", 218.5, 25, S},
+    {"T.Fatura Tutarı", "FTTOPLAMTUTAR", nullptr, 244, 25, S},
+    {"", nullptr, "Dvz", 269.5, 7},
 };
 
-// Date columns print the day only: the fixed boxes have no room for a time.
-bool tarihKolonu(const char* alan)
+// The text columns: names, cut at the right. Every other column prints a value whole.
+bool metinKolonu(const char* alan)
 {
-    const QLatin1String a(alan);
-    return a.endsWith(QLatin1String("TARIHI")) || a == QLatin1String("FTDTARIH");
+    for (const char* a : {"FTTMTAHSILTURUSTR", "FTTMADI", "FTTDADI", "FTDADI", "FTADI", "FTITHALATCIIHRACACATCI"})
+        if (qstrcmp(a, alan) == 0)
+            return true;
+    return false;
 }
 
 std::span<const Kolon> kolonlar(int tur)
@@ -144,11 +149,11 @@ void ListeRaporu::duzeniKur()
     Band& kolonBasligi = rapor.addBand(BandType::ColumnHeader, 11.1);
     kolonBasligi.name = QStringLiteral("ColumnHeaderBand1");
     const Font baslikYazisi = (tanim.tur == 3 ? arial(9) : arial(10)).bold();
-    const Font dar = faturaListesi_ ? baslikYazisi.sized(8) : baslikYazisi;
-    kutu(kolonBasligi, {0, 1, 8, 9}, QStringLiteral("CapNo"), baslikYazisi, Qt::AlignHCenter, QStringLiteral("No"));
+    const double noW = faturaListesi_ ? 6.0 : 8.0;
+    kutu(kolonBasligi, {0, 1, noW, 9}, QStringLiteral("CapNo"), baslikYazisi, Qt::AlignHCenter, QStringLiteral("No"));
     for (const Kolon& k : kolonlar(tanim.tur)) {
         Label& l = kutu(kolonBasligi, {k.x, 1, k.w, 9}, QStringLiteral("Cap") + QString::fromLatin1(k.alan ? k.alan : k.ad),
-                        faturaListesi_ ? dar : baslikYazisi, k.hiza, QString::fromUtf8(k.baslik));
+                        baslikYazisi, k.hiza, QString::fromUtf8(k.baslik));
         l.wordWrap = true;
     }
     kolonBasligi.hline(0, 10.6, genislik);
@@ -156,18 +161,20 @@ void ListeRaporu::duzeniKur()
     // One numbered row per document.
     Band& detay = rapor.addBand(BandType::Detail, 6.3);
     detay.name = QStringLiteral("DetailBand1");
-    SystemField& no = detay.system({0, 1, faturaListesi_ ? 7.0 : 8.0, 5}, SystemData::DetailNumber, veri, Qt::AlignHCenter);
+    SystemField& no = detay.system({0, 1, noW, 5}, SystemData::DetailNumber, veri, Qt::AlignHCenter);
     no.name = QStringLiteral("QRSysDataNo");
     no.autoSize = false;
     for (const Kolon& k : kolonlar(tanim.tur)) {
         const Font f = k.dar ? arialNarrow(faturaListesi_ ? 8 : 9) : (tanim.tur == 0 && qstrcmp(k.baslik, "Türü") == 0 ? arial(9) : veri);
         if (k.alan) {
-            DataField& d = detay.field({k.x, 1, k.w, 5}, QString::fromLatin1(k.alan), f, k.hiza | Qt::AlignTop,
-                                       tarihKolonu(k.alan) ? QStringLiteral("dd/mm/yyyy") : QString());
+            // Dates print with their stored time.
+            DataField& d = detay.field({k.x, 1, k.w, 5}, QString::fromLatin1(k.alan), f, k.hiza | Qt::AlignTop);
             d.name = QStringLiteral("Db") + QString::fromLatin1(k.alan);
             d.autoSize = false;
+            d.content = metinKolonu(k.alan) ? Content::Text : Content::Value;
         } else {
-            kutu(detay, {k.x, 1, k.w, 5}, QStringLiteral("Lbl") + QString::fromLatin1(k.ad), f, k.hiza);
+            kutu(detay, {k.x, 1, k.w, 5}, QStringLiteral("Lbl") + QString::fromLatin1(k.ad), f, k.hiza).content =
+                Content::Value;
         }
     }
 
@@ -213,11 +220,15 @@ void ListeRaporu::makbuzBantlari()
     const Kolon& t = kolon(tanim.tur, tutarAlani);
     const Kolon& d = kolon(tanim.tur, "Dvz");
     Band& ozet = *rapor.band(QStringLiteral("SummaryBand1"));
+    // The old-lira total runs to many digits: its box reaches well left of the
+    // amount column, its caption stands before the box.
+    const double toplamX = t.x + t.w - 68;
     for (int satir = 0; satir < 2; ++satir) {
         const double y = 2 + satir * 5.6;
         const QString n = QString::number(satir + 1);
-        kutu(ozet, {t.x - 45, y, 44, 5.5}, QStringLiteral("LblToplamBaslik") + n, times(11), Qt::AlignRight);
-        kutu(ozet, {t.x - 12, y, t.w + 12, 5.5}, QStringLiteral("LblToplam") + n, arial(10), Qt::AlignRight);
+        kutu(ozet, {toplamX - 45.5, y, 45, 5.5}, QStringLiteral("LblToplamBaslik") + n, times(11), Qt::AlignRight);
+        kutu(ozet, {toplamX, y, 68, 5.5}, QStringLiteral("LblToplam") + n, arial(10), Qt::AlignRight).content =
+            Content::Value;
         kutu(ozet, {d.x, y, d.w, 5.5}, QStringLiteral("LblToplamBirim") + n, arial(10), Qt::AlignLeft);
     }
     rapor.band(QStringLiteral("DetailBand1"))->beforePrint = [this, tutarAlani, liraAlani](Band& b, bool&) {
@@ -260,7 +271,8 @@ void ListeRaporu::faturaBantlari()
                  Qt::AlignRight, firmaListesi ? QStringLiteral("TOPLAM") : QStringLiteral("Toplam:"));
         for (int i = 0; i < 4; ++i) {
             const Kolon& k = kolon(tanim.tur, tutarlar[i]);
-            kutu(ozet, {k.x - 2, y, k.w + 2, 4.5}, QStringLiteral("LblToplam%1_%2").arg(i + 1).arg(n), yazi, Qt::AlignRight);
+            kutu(ozet, {k.x, y, k.w, 4.5}, QStringLiteral("LblToplam%1_%2").arg(i + 1).arg(n), yazi, Qt::AlignRight)
+                .content = Content::Value;
         }
         kutu(ozet, {d.x, y, d.w, 4.5}, QStringLiteral("LblToplamBirim") + n, yazi, Qt::AlignLeft);
     }

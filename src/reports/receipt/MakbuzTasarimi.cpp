@@ -59,7 +59,7 @@ void sayfaBasligi(MakbuzDokumu& d)
     c.baslik(6.4, 8.5, QStringLiteral("Sayın"), arial(10));
     sabitAlan(c, t.firmaSutunlari.adi, 19.1, 8.5, 96.0);
     sabitAlan(c, t.firmaSutunlari.cadde, 19.1, 14.8, 96.0);
-    sabitAlan(c, t.firmaSutunlari.postaKodu, 19.1, 21.2, 26.5);
+    sabitAlan(c, t.firmaSutunlari.postaKodu, 19.1, 21.2, 26.5).content = Content::Value;
     sabitAlan(c, t.firmaSutunlari.ilIlce, 46.6, 21.2, 68.5);
     c.sirketBasligi(116.4, 2.1, 6.4, kGenislik - 116.4, times(10), times(10), 4.233, On::Both);
     for (const char* ad : {"LblUnvan", "LblAdres1", "LblAdres2", "LblAdres3", "LblAdres4"})
@@ -69,6 +69,7 @@ void sayfaBasligi(MakbuzDokumu& d)
     c.baslik(116.4, 33.9, QStringLiteral("Seri:"), arial(10));
     DataField& seri = sabitAlan(c, t.seri, u.tamFormSeriX, 33.9, 8.7);
     seri.name = QStringLiteral("DBSeri");
+    seri.content = Content::Value;
     c.baslik(143.9, 33.9, QStringLiteral("Sıra No:"), arial(10));
     sabitAlan(c, t.no, 158.8, 33.9, 15.1);
     c.baslik(27.5, 31.8, QString::fromUtf8(u.baslik), times(14).bold());
@@ -114,6 +115,10 @@ void satirTablosu(MakbuzDokumu& d)
             continue;
         Label& l = sabitEtiket(c, QLatin1String(k.ad), k.x, kKutuUst, k.w, arial(10), k.a);
         l.box.h = kKutuYuksekligi;
+        // Numbers and amounts print whole; descriptions are cut at the right.
+        const bool deger = QLatin1String(k.ad) == QLatin1String("MemoSiraNo")
+            || QLatin1String(k.ad) == QLatin1String("MemoTutar");
+        l.content = deger ? Content::Value : Content::Text;
     }
 }
 
@@ -134,11 +139,14 @@ void ozet(MakbuzDokumu& d)
                  QStringLiteral("Yukarıda meblağı hesabınıza (") + QString(44, u' ')
                      + QStringLiteral(") geçirdiğimizi bildiririz."),
                  arial(8));
-    sabitEtiket(c, QStringLiteral("LblTutarYazi"), 12.7, 2.1, kTutarCizgisi - 12.7 - 1.0, arial(9));
+    // The words of the largest amounts fill their box at 5 pt.
+    Label& yazi = sabitEtiket(c, QStringLiteral("LblTutarYazi"), 12.7, 2.1, kTutarCizgisi - 12.7 - 1.0, arial(9));
+    yazi.content = Content::Value;
+    yazi.minPointSize = 5;
     sabitAlan(c, d.makbuz.toplam, 156.6, 2.1, 32.0, Qt::AlignRight, QStringLiteral("###,###,###,###,###,###.00"))
         .name = QStringLiteral("DBToplam");
-    // "USD" and "EUR" need a little more than the band leaves right of 189.4.
-    sabitEtiket(c, QStringLiteral("LblPara"), 189.4, 2.1, 7.0, arial(9));
+    // The currency text keeps inside the frame: "USD" and "EUR" are set a little smaller.
+    sabitEtiket(c, QStringLiteral("LblPara"), 189.4, 2.1, kGenislik - 0.3 - 189.4, arial(9)).content = Content::Value;
 }
 
 // Every preparation starts from the settings and the stored receipt again.

@@ -31,11 +31,12 @@ const Yerlesim kKisa{PaperSize::Letter, Orientation::Portrait, 63.5, 17.5, 15.9,
                      {0, 20}, {21, 34}, {56, 34}, {91, 31}, {123, 31}, {155, 31}, {187, 8.8},
                      arial(10), 56};
 const Yerlesim kDetay{PaperSize::A4, Orientation::Landscape, 112.2, 15.9, 16.4,
-                      {0, 18}, {19, 30}, {50, 36}, {160, 32}, {193, 32}, {226, 36}, {263, 14},
+                      {0, 18}, {19, 30}, {50, 36}, {164, 30}, {194.5, 30}, {225, 37.5}, {263, 14},
                       arialNarrow(10), 110};
 const Kolon kDosyaNo{87, 22};
 const Kolon kTescilNo{110, 32};
-const Kolon kTescilTarihi{143, 17};
+// A registration date with its time of day.
+const Kolon kTescilTarihi{143, 20.5};
 
 const Yerlesim& yerlesim(bool detayli) { return detayli ? kDetay : kKisa; }
 
@@ -48,11 +49,12 @@ Label& sabit(Band& b, Box at, const QString& ad, const QString& metin, const Fon
     return l;
 }
 
-// A right-aligned amount that keeps its right edge under its column.
+// A right-aligned amount (or date) that keeps its right edge under its column: never cut.
 Label& tutar(Band& b, const Kolon& k, double y, const QString& ad, const Font& f = arial(10))
 {
     Label& l = sabit(b, {k.x, y, k.w, 4.5}, ad, {}, f, Qt::AlignRight);
     l.autoSize = false;
+    l.content = Content::Value;
     return l;
 }
 
@@ -178,6 +180,7 @@ void CariHareketDokumu::QRBandDetay()
     tarih.name = QStringLiteral("QRDBTextTarih");
     Label& no = sabit(b, {y.no.x, s, y.no.w, 4.5}, QStringLiteral("LblBelgeNo"), {}, arialNarrow(10));
     no.autoSize = false;
+    no.content = Content::Value;
     DataField& turu = b.field({y.turu.x, s, y.turu.w, 4.5}, QStringLiteral("FTTURUSTR"), arial(10));
     turu.name = QStringLiteral("QRDBTextTuru");
     turu.autoSize = false;
@@ -185,9 +188,11 @@ void CariHareketDokumu::QRBandDetay()
         DataField& dosya = b.field({kDosyaNo.x, s, kDosyaNo.w, 4.5}, QStringLiteral("FTDOSYANOSTR"), arial(10));
         dosya.name = QStringLiteral("QRDBTextDosyaNo");
         dosya.autoSize = false;
+        dosya.content = Content::Value;
         DataField& tescil = b.field({kTescilNo.x, s, kTescilNo.w, 4.5}, QStringLiteral("FTTESCILNOSTR"), arial(9));
         tescil.name = QStringLiteral("QRDBTextTescilNo");
         tescil.autoSize = false;
+        tescil.content = Content::Value;
         tutar(b, kTescilTarihi, s, QStringLiteral("LblTescilTarihi"));
     }
     for (auto [kolon, k] : {std::pair{"FTBORC", y.borc}, std::pair{"FTALACAK", y.alacak}}) {

@@ -3,6 +3,7 @@
 #include "core/helpers/YerelAyarlar.h"
 #include "core/lookup/AramaSorgusu.h"
 #include "platform/MoneyText.h"
+#include "reports/document/BelgeDokumOrtak.h"
 
 namespace kf {
 
@@ -13,7 +14,7 @@ QString UstYaziTutari(Money tutar)
 
 std::optional<HizmetFaturasi> HizmetFaturasiBul(const QString& seri, qint64 no, int yil)
 {
-    QString sql = QStringLiteral("SELECT FTTOPLAMTUTAR, FTFATURATUTARI, FTFATURADK, FTTESCILTARIHI, FTTESCILNO "
+    QString sql = QStringLiteral("SELECT FTTOPLAMTUTAR, FTFATURATUTARI, FTFATURADK, FTTESCILTARIHI, FTTESCILNO, FTLIRATURU "
                                  "FROM FTFATURA WITH(NOLOCK) WHERE FTFATURASERI = :SERI AND FTFATURANO = :NO");
     QVariantMap p{{QStringLiteral("SERI"), seri}, {QStringLiteral("NO"), no}};
     if (yil > 0) {
@@ -27,11 +28,11 @@ std::optional<HizmetFaturasi> HizmetFaturasiBul(const QString& seri, qint64 no, 
         return std::nullopt;
     return HizmetFaturasi{q.para(QStringLiteral("FTTOPLAMTUTAR")), q.para(QStringLiteral("FTFATURATUTARI")),
                           q.metin(QStringLiteral("FTFATURADK")), q.tarih(QStringLiteral("FTTESCILTARIHI")),
-                          q.metin(QStringLiteral("FTTESCILNO"))};
+                          q.metin(QStringLiteral("FTTESCILNO")), int(q.tamSayi(QStringLiteral("FTLIRATURU")))};
 }
 
 UstYazi1Metinleri UstYazi1Hesapla(bool referans, const std::optional<HizmetFaturasi>& fatura, Money dekontToplami,
-                                  Money avans)
+                                  Money avans, int dekontLiraTuru)
 {
     UstYazi1Metinleri m;
     m.DekontToplami = UstYaziTutari(dekontToplami);
@@ -49,6 +50,13 @@ UstYazi1Metinleri UstYazi1Hesapla(bool referans, const std::optional<HizmetFatur
     m.TescilTarihi = fatura->FTTESCILTARIHI.isValid() ? fatura->FTTESCILTARIHI.date().toString(kisaTarihFormati())
                                                       : QString();
     m.TescilNo = fatura->FTTESCILNO;
+    const QString dekontPara = ParaBirimiMetni(dekontLiraTuru);
+    const QString faturaPara = ParaBirimiMetni(fatura->FTLIRATURU);
+    if (dekontPara != faturaPara) {
+        m.DekontToplami = (m.DekontToplami + u' ' + dekontPara).trimmed();
+        m.FaturaTutari = (UstYaziTutari(fatura->FTTOPLAMTUTAR) + u' ' + faturaPara).trimmed();
+        return m;
+    }
     m.FaturaTutari = UstYaziTutari(fatura->FTTOPLAMTUTAR);
     m.Toplam = UstYaziTutari(fatura->FTTOPLAMTUTAR + dekontToplami);
     m.Bakiye = UstYaziTutari(dekontToplami + fatura->FTTOPLAMTUTAR - avans);

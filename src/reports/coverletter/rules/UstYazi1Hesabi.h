@@ -16,6 +16,7 @@ struct HizmetFaturasi {
     QString FTFATURADK;
     QDateTime FTTESCILTARIHI;
     QString FTTESCILNO;
+    int FTLIRATURU = 0;
 };
 
 // The invoice of series `seri` and number `no` (and of year `yil` when it is
@@ -29,9 +30,11 @@ struct UstYazi1Metinleri {
 
 // `referans`: the debit note names an invoice; `fatura`: what was found for it.
 // Without a reference the invoice's fields stay empty; a reference that finds
-// nothing prints the placeholders.
+// nothing prints the placeholders. A debit note and an invoice in different
+// currencies (`dekontLiraTuru` and the invoice's) are not added up: each
+// amount carries its currency text, the sum and the balance stay empty.
 UstYazi1Metinleri UstYazi1Hesapla(bool referans, const std::optional<HizmetFaturasi>& fatura, Money dekontToplami,
-                                  Money avans);
+                                  Money avans, int dekontLiraTuru);
 
 // An amount as the letters print it: grouping and two decimals ("1.500,00").
 QString UstYaziTutari(Money tutar);

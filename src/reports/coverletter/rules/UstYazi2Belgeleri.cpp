@@ -6,6 +6,7 @@
 #include "platform/Dataset.h"
 #include "platform/RowReader.h"
 #include "reports/coverletter/rules/UstYazi1Hesabi.h"
+#include "reports/document/BelgeDokumOrtak.h"
 
 #include <algorithm>
 
@@ -22,9 +23,10 @@ QString tarihMetni(const QDateTime& t)
     return t.isValid() ? t.date().toString(kisaTarihFormati()) : QString();
 }
 
-void tutarYaz(UstYazi2Satiri& s, std::optional<Money> m)
+void tutarYaz(UstYazi2Satiri& s, std::optional<Money> m, int liraTuru = -1)
 {
     s.miktar = m;
+    s.liraTuru = m ? liraTuru : -1;
     s.tutar = m ? UstYaziTutari(*m) : QString();
 }
 
@@ -54,17 +56,35 @@ void hizmetFaturasi(UstYazi2Satiri& s, const UstYazi2Dekont& d)
 {
     s.no = FaturaNoYaziGetir(d.FTDFATURASERI, d.FTDFATURAYIL, d.FTDFATURANO);
     s.tarih = FaturaTarihiGetir(d.FTDFATURASERI, d.FTDFATURAYIL, d.FTDFATURANO);
-    tutarYaz(s, FaturaTutariGetir(d.FTDFATURASERI, d.FTDFATURAYIL, d.FTDFATURANO));
+    tutarYaz(s, FaturaTutariGetir(d.FTDFATURASERI, d.FTDFATURAYIL, d.FTDFATURANO),
+             FaturaLiraTuruGetir(d.FTDFATURASERI, d.FTDFATURAYIL, d.FTDFATURANO));
 }
 
 void toplamYaz(UstYazi2Gorunumu& g, Money dekontToplami)
 {
     Money toplam = dekontToplami;
-    for (std::size_t i = 0; i < g.satirlar.size(); ++i)
-        if (i != 1 && g.satirlar[i].miktar)
-            toplam += *g.satirlar[i].miktar;
-    g.toplamMiktari = toplam;
-    g.toplam = UstYaziTutari(toplam);
+    QStringList paralar;
+    for (std::size_t i = 0; i < g.satirlar.size(); ++i) {
+        const UstYazi2Satiri& s = g.satirlar[i];
+        if (!s.miktar)
+            continue;
+        if (i != 1)
+            toplam += *s.miktar;
+        // Old lira and lira are one currency ("TL"); a row found without its kind counts as lira.
+        const QString para = ParaBirimiMetni(s.liraTuru < 0 ? 0 : s.liraTuru);
+        if (!paralar.contains(para))
+            paralar << para;
+    }
+    if (paralar.size() <= 1) {
+        g.toplamMiktari = toplam;
+        g.toplam = UstYaziTutari(toplam);
+        return;
+    }
+    g.toplamMiktari.reset();
+    g.toplam.clear();
+    for (UstYazi2Satiri& s : g.satirlar)
+        if (s.miktar)
+            s.tutar = (UstYaziTutari(*s.miktar) + u' ' + ParaBirimiMetni(s.liraTuru < 0 ? 0 : s.liraTuru)).trimmed();
 }
 
 } // namespace
@@ -75,8 +95,9 @@ UstYazi2Dekont UstYazi2DekontOku(Dataset& dekont)
     auto tarih = [&](const char* s) {
         return r.hasRow() ? dekont.field(QString::fromLatin1(s)).asDateTime() : QDateTime();
     };
-    return {r.text("FTDTESCILNO"),  tarih("FTDTESCILTARIHI"), r.integer("FTDSIRANO"),  tarih("FTDTARIH"),
-            r.text("FTDFATURASERI"), int(r.integer("FTDFATURAYIL")), r.integer("FTDFATURANO")};
+    return {r.text("FTDTESCILNO"),  tarih("FTDTESCILTARIHI"),        r.integer("FTDSIRANO"),
+            tarih("FTDTARIH"),       r.text("FTDFATURASERI"),          int(r.integer("FTDFATURAYIL")),
+            r.integer("FTDFATURANO"), int(r.integer("FTDLIRATURU"))};
 }
 
 std::array<UstYazi2Belgesi, 6> UstYazi2BelgeleriOku(Dataset& ustYazi)
@@ -112,7 +133,7 @@ void UstYazi2Doldur(UstYazi2Gorunumu& g, const UstYazi2Dekont& d, const QString&
         beyanname(g, d);
     g.satirlar[1].no = QString::number(d.FTDSIRANO);
     g.satirlar[1].tarih = tarihMetni(d.FTDTARIH);
-    tutarYaz(g.satirlar[1], dekontToplami);
+    tutarYaz(g.satirlar[1], dekontToplami, d.FTDLIRATURU);
     if (d.FTDFATURANO > 0)
         hizmetFaturasi(g.satirlar[0], d);
     for (std::size_t i = 0; i < belgeler.size(); ++i) {
@@ -126,7 +147,7 @@ void UstYazi2Doldur(UstYazi2Gorunumu& g, const UstYazi2Dekont& d, const QString&
         }
         s.tur = b->NoYazi.isEmpty() ? kBorcDekontu : kFatura;
         s.tarih = tarihMetni(b->Tarih);
-        tutarYaz(s, b->Tutar);
+        tutarYaz(s, b->Tutar, b->LiraTuru);
     }
     toplamYaz(g, dekontToplami);
 }
@@ -154,7 +175,7 @@ UstYazi2Gorunumu UstYazi2Dokumu(const UstYazi2Dekont& d, const QString& isEmriNo
         g.satirlar[0].tur.clear();
     g.satirlar[1].no = QString::number(d.FTDSIRANO);
     g.satirlar[1].tarih = tarihMetni(d.FTDTARIH);
-    tutarYaz(g.satirlar[1], dekontToplami);
+    tutarYaz(g.satirlar[1], dekontToplami, d.FTDLIRATURU);
     if (d.FTDFATURANO > 0)
         hizmetFaturasi(g.satirlar[0], d);
     for (std::size_t i = 0; i < belgeler.size(); ++i) {
@@ -166,7 +187,7 @@ UstYazi2Gorunumu UstYazi2Dokumu(const UstYazi2Dekont& d, const QString& isEmriNo
         s.tur = b->NoYazi.isEmpty() ? kBorcDekontu : kFatura;
         s.no = b->NoYazi.isEmpty() ? belgeler[i].no : b->NoYazi;
         s.tarih = tarihMetni(b->Tarih);
-        tutarYaz(s, b->Tutar);
+        tutarYaz(s, b->Tutar, b->LiraTuru);
     }
     toplamYaz(g, dekontToplami);
     return g;

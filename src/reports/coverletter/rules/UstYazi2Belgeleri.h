@@ -22,6 +22,7 @@ struct UstYazi2Dekont {
     QString FTDFATURASERI;
     int FTDFATURAYIL = 0;
     qint64 FTDFATURANO = 0;
+    int FTDLIRATURU = 0;
 };
 
 // A document of rows 3 to 8 as the letter stores it (ALANnCHECK, ALANnSTR, ALANnYIL).
@@ -38,13 +39,14 @@ std::array<UstYazi2Belgesi, 6> UstYazi2BelgeleriOku(Dataset& ustYazi);
 struct UstYazi2Satiri {
     QString tur, no, tarih, tutar;
     std::optional<Money> miktar; // the amount shown, summed into the total
+    int liraTuru = -1;           // the amount's currency kind
 };
 
 struct UstYazi2Gorunumu {
     QString dosyaNo, kiymeti, beyannameNo, beyannameTarihi;
     std::array<UstYazi2Satiri, 8> satirlar;
     QString toplam;
-    Money toplamMiktari;
+    std::optional<Money> toplamMiktari; // none when the amounts are in different currencies
 };
 
 // The screen as it opens: the fixed kinds of the rows.
@@ -53,7 +55,9 @@ UstYazi2Gorunumu UstYazi2Bos();
 // The derived fields of the screen: the file number when `isEmriNo` is empty
 // and the debit note has a registration number, the declaration, rows 1 and
 // 2, the rows 3 to 8 that are marked and numbered (a document not found, or
-// a row not in use, loses its date and amount), and the total.
+// a row not in use, loses its date and amount), and the total. Amounts in
+// different currencies are not added up: each then carries its currency
+// text and the total stays empty.
 void UstYazi2Doldur(UstYazi2Gorunumu& g, const UstYazi2Dekont& d, const QString& isEmriNo, Money dekontToplami,
                     const std::array<UstYazi2Belgesi, 6>& belgeler);
 
