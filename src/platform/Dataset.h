@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -74,6 +75,8 @@ public:
     const QString& displayFormat() const { return m_displayFormat; }
     QString displayText() const;
     void setDisplayLabel(const QString& label) { m_label = label; }
+    // The message of a value a field of this caption does not take ("abc" for a number).
+    static QString refusedValueMessage(const QString& value, const QString& caption);
     QString displayLabel() const { return m_label.isEmpty() ? m_name : m_label; }
     void setDisplayWidth(int chars) { m_displayWidth = chars; }
     int displayWidth() const { return m_displayWidth; }
@@ -180,6 +183,11 @@ public:
     // dataset was reopened.
     void setCalcHandler(std::function<void(Dataset&)> handler);
     bool isCalculating() const { return m_calcRow != NoRow; }
+
+    // A check post() runs before it writes: it throws to stop the post (a
+    // screen's edit holding text that is no value of its field). Dropped
+    // with `owner`.
+    void addPostCheck(QObject* owner, std::function<void()> check);
 
     // Seconds its statements (open, post, remove) may wait for the database
     // before they fail; 0 keeps the connection's default.
@@ -340,6 +348,7 @@ private:
     bool m_eof = true;
     bool m_bof = true;
     std::function<void(Dataset&)> m_calcHandler;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_postChecks;
     QString m_updateTable;
     QString m_sourceTable;
     QStringList m_omitted;

@@ -211,6 +211,11 @@ void Dataset::writeRow(Row& row, bool inserting)
     }
 }
 
+void Dataset::addPostCheck(QObject* owner, std::function<void()> check)
+{
+    m_postChecks.emplace_back(owner, std::move(check));
+}
+
 void Dataset::post()
 {
     requireOpen("post");
@@ -219,6 +224,10 @@ void Dataset::post()
     const bool inserting = m_state == State::Insert;
     if (m_updateTable.isEmpty() && (inserting || isModified()))
         throw readOnlyError();
+    std::erase_if(m_postChecks, [](const auto& c) { return c.first.isNull(); });
+    for (const auto& check : std::vector(m_postChecks))
+        if (check.first)
+            check.second();
     emit beforePost();
     // Written from a copy: a failure leaves the buffer as the user left it.
     Row row = m_buffer;

@@ -61,10 +61,15 @@ bool isNumberType(int id)
 [[noreturn]] void badValue(const Field& f, const QVariant& v)
 {
     // Named as the screen names it (its caption), the column's name otherwise.
-    throw DbError(QStringLiteral("HATA: '%1' değeri \"%2\" alanı için geçerli değil.").arg(v.toString(), f.displayLabel()));
+    throw DbError(Field::refusedValueMessage(v.toString(), f.displayLabel()));
 }
 
 } // namespace
+
+QString Field::refusedValueMessage(const QString& value, const QString& caption)
+{
+    return QStringLiteral("HATA: '%1' değeri \"%2\" alanı için geçerli değil.").arg(value, caption);
+}
 
 Field::Field(Dataset* owner, int index, QString name, FieldType type, int size, bool calculated)
     : m_ds(owner), m_index(index), m_name(std::move(name)), m_type(type), m_size(size), m_calculated(calculated)

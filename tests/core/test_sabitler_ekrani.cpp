@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace kf;
@@ -224,6 +225,39 @@ TEST_F(Sabitler, VeriCikarSekmesiSadeceTasarim0)
     EXPECT_TRUE(sekmeVar());
     c->exec(QStringLiteral("UPDATE FTSABIT SET FTFATURATIPI = 3"));
     EXPECT_FALSE(sekmeVar());
+}
+
+// Folders are paths: on this system their case is part of the name, so a
+// typed or picked folder is stored exactly as it stands.
+TEST_F(Sabitler, VeriCikarKlasorleriYazildigiGibiKalir)
+{
+    {
+        TfrmSabitler f(*dm);
+        f.KlasorSec = [](QWidget*, const QString&) { return QStringLiteral("/home/ali/Yedek/x.xml"); };
+        f.show();
+        for (int i = 0; i < f.Sayfalar->count(); ++i)
+            if (f.Sayfalar->tabText(i) == QStringLiteral("Veri Çıkar Ayarlar"))
+                f.Sayfalar->setCurrentIndex(i);
+        QLineEdit* ana = kutu(f, "FTEXPORTFOLDER");
+        QLineEdit* yedek = kutu(f, "FTEXPORTFOLDER2");
+        yaz(ana, QStringLiteral("/home/ali/dışa"));
+        EXPECT_EQ(ana->text(), QStringLiteral("/home/ali/dışa"));
+        QList<QToolButton*> seciciler;
+        for (QToolButton* b : f.findChildren<QToolButton*>())
+            if (b->text() == QStringLiteral(". . ."))
+                seciciler << b;
+        ASSERT_EQ(seciciler.size(), 2);
+        seciciler.last()->click();
+        EXPECT_EQ(yedek->text(), QStringLiteral("/home/ali/Yedek/"));
+        yaz(kutu(f, "EFATURAHARFGRUBU"), QStringLiteral("ABC"));
+        yaz(kutu(f, "EARSIVHARFGRUBU"), QStringLiteral("DEF"));
+        f.KaydetDugmesi->click();
+    }
+    Dataset satir(c);
+    satir.setSql(QStringLiteral("SELECT FTEXPORTFOLDER, FTEXPORTFOLDER2 FROM FTSABIT"));
+    satir.open();
+    EXPECT_EQ(satir.field(QStringLiteral("FTEXPORTFOLDER")).asString(), QStringLiteral("/home/ali/dışa"));
+    EXPECT_EQ(satir.field(QStringLiteral("FTEXPORTFOLDER2")).asString(), QStringLiteral("/home/ali/Yedek/"));
 }
 
 TEST_F(Sabitler, YeniEFaturaYili)

@@ -8,6 +8,8 @@
 #include "platform/Dataset.h"
 #include "platform/ui/FormBuilder.h"
 
+#include "platform/ui/MoneyEdit.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -87,8 +89,8 @@ TEST_F(DekontBelgeleri, DegerTuruKuraliVeKayit)
     // Letters in the fee are refused and nothing is lost.
     yazVeAyril(alan(g, "FTSTANDARTUCRET"), "75");
     yazVeAyril(alan(g, "FTSTANDARTUCRET"), "yetmiş");
-    ASSERT_FALSE(mesajlar.shown().isEmpty());
-    EXPECT_TRUE(mesajlar.shown().last().startsWith("HATA: "));
+    EXPECT_EQ(qobject_cast<MoneyEdit*>(alan(g, "FTSTANDARTUCRET"))->refusal(),
+              QStringLiteral("Tutar alanlarına yalnızca sayı girilebilir."));
     g.BitBtnKaydet->click();
     EXPECT_EQ(deger("SELECT FTSTANDARTUCRET FROM FTDEKONTBELGE").toDouble(), 75.0);
     EXPECT_EQ(deger("SELECT FTDBEYANNAMEVERGIKODU FROM FTDEKONTBELGE").toString(), "20");

@@ -7,6 +7,7 @@
 #include "documents/expense/TfrmGiderFisi.h"
 #include "documents/expense/TfrmGiderFisiTuruSec.h"
 #include "platform/Dataset.h"
+#include "platform/ui/MoneyEdit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -157,10 +158,30 @@ TEST_F(GiderEkranlari, TutardaHarfReddedilirHicbirSeyKaybolmaz)
     auto f = faturaAc(true);
     yazVeAyril(alan(*f, "TUTAR"), "250");
     yazVeAyril(alan(*f, "TUTAR"), QStringLiteral("ikiyüz"));
-    ASSERT_FALSE(mesajlar.shown().isEmpty());
-    EXPECT_TRUE(mesajlar.shown().last().startsWith("HATA: ")) << mesajlar.shown().last().toStdString();
+    // The letters are refused beside the edit, without a box taking the focus.
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();
+    EXPECT_EQ(alan<MoneyEdit>(*f, "TUTAR")->refusal(), QStringLiteral("Tutar alanlarına yalnızca sayı girilebilir."));
     EXPECT_EQ(f->document().field("TUTAR").asMoney(), Money::fromInt(250));
     EXPECT_EQ(alan<QLineEdit>(*f, "TUTAR")->text(), "250,00");
+}
+
+// A letter in a new invoice's amount, then the amount typed where the click
+// put the cursor: the invoice gets what was typed.
+TEST_F(GiderEkranlari, HarftenSonraYazilanTutarAynenAlinir)
+{
+    auto f = faturaAc(true);
+    auto* tutar = alan<MoneyEdit>(*f, "TUTAR");
+    yazVeAyril(tutar, QStringLiteral("a"));
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();
+    QFocusEvent giris(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(tutar, &giris);
+    tutar->deselect();
+    tutar->setCursorPosition(0);
+    yaz(tutar, QStringLiteral("100"));
+    QFocusEvent cikis(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(tutar, &cikis);
+    EXPECT_EQ(tutar->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(f->document().field("TUTAR").asMoney(), Money::fromInt(100));
 }
 
 TEST_F(GiderEkranlari, GiderFisiKaydi)

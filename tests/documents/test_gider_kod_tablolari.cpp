@@ -4,6 +4,8 @@
 #include "GiderTestDb.h"
 
 #include "documents/expense/KodTablolari.h"
+#include "invoicing/sidetables/TfrmKDVIstisna.h"
+#include "invoicing/sidetables/TfrmKomisyonTipi.h"
 #include "platform/Dataset.h"
 
 #include <QCheckBox>
@@ -44,36 +46,81 @@ TEST_F(GiderKodTablolari, BankaAdiBosOlamaz)
     EXPECT_EQ(deger("SELECT FTBANKAHESAPNO FROM FTBANKA").toString(), "12345");
 }
 
-TEST_F(GiderKodTablolari, TurKoduBosVeyaTekrarReddedilir)
+// Every code table's entry window refuses an empty code and, where the code is
+// the table's key, one another row has, in its own words and before the
+// database would (which would answer in English); nothing is stored and the
+// row stays in the window for the user to correct. A code typed with blanks
+// around it is stored without them.
+TEST_F(GiderKodTablolari, KodBosVeyaTekrarsaTurkceReddedilir)
 {
-    dm().AQGiderFisiTuru->open();
-    // A code with blanks around it is the code without them: "KRT " is KRT again.
-    for (const char* kod : {"", "KRT", "KRT ", " KRT"}) {
-        SCOPED_TRACE(kod);
-        mesajlar.clear();
-        TfrmGiderFisiTuruGir g(dm(), true);
-        g.show();
-        EXPECT_FALSE(g.Onay("IPTAL")->isChecked());
-        yaz(g.Edit("KODU"), QString::fromLatin1(kod));
-        yaz(g.Edit("ADI"), "YENİ");
-        g.BitBtnKaydet->click();
-        ASSERT_EQ(mesajlar.shown().size(), 1);
-        EXPECT_TRUE(mesajlar.shown().first().startsWith("HATA: ")) << mesajlar.shown().first().toStdString();
-        EXPECT_TRUE(g.isVisible());
-        EXPECT_TRUE(dm().AQGiderFisiTuru->isEditing()); // kept for the user to correct
-        g.BitBtnKapat->click();
-        EXPECT_FALSE(dm().AQGiderFisiTuru->isEditing());
-    }
-    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTGIDERFISITURU"), 3);
+    ekle("QVD_MASRAFTIPLERI", {{"KODU", "AR"}, {"ADI", "ARDİYE"}, {"IPTAL", 0}});
+    ekle("KOMISYONTIPI", {{"KODU", "KOM"}, {"ADI", "KOMİSYON"}, {"IPTAL", 0}});
+    ekle("KDVISTISNALARI", {{"KODU", "301"}, {"ADI", "İSTİSNA"}, {"IPTAL", 0}});
+    ekle("FTMASRAFFIRMA", {{"KOD1", "S1"}, {"ADI", "SATICI"}});
+    struct Durum {
+        const char* tablo;
+        Dataset* TDM1::*dataset;
+        std::function<std::unique_ptr<KayitGir>(TDM1&)> ac;
+        const char* kodSutunu;
+        const char* bosMesaji;
+        const char* kayitliKod; // nullptr: the code need not be one of a kind
+    };
+    const Durum durumlar[] = {
+        {"FTGIDERFISITURU", &TDM1::AQGiderFisiTuru,
+         [](TDM1& dm) { return std::make_unique<TfrmGiderFisiTuruGir>(dm, true); }, "KODU",
+         "HATA: Kodu boş bırakılamaz!", "KRT"},
+        {"QVD_MASRAFTIPLERI", &TDM1::AQQVD_MasrafTipleri,
+         [](TDM1& dm) { return std::make_unique<TfrmMasrafTipiGir>(dm, true); }, "KODU",
+         "HATA: Masraf Tipi Kodu boş bırakılamaz!", "AR"},
+        {"KOMISYONTIPI", &TDM1::AQKomisyonTipi,
+         [](TDM1& dm) {
+             dm.YeniKomisyonTipi = true;
+             return std::make_unique<TfrmKomisyonTipiGir>(dm);
+         },
+         "KODU", "HATA: Komisyon Tipi Kodu boş bırakılamaz!", "KOM"},
+        {"KDVISTISNALARI", &TDM1::AQKDVIstisna,
+         [](TDM1& dm) { return std::make_unique<TfrmKDVIstisnaGir>(dm, true); }, "KODU",
+         "HATA: Kodu boş bırakılamaz!", "301"},
+        {"FTMASRAFFIRMA", &TDM1::AQFTMasrafFirma,
+         [](TDM1& dm) { return std::make_unique<TfrmMasrafFirmaGir>(dm, true); }, "KOD1",
+         "HATA: Kodu - 1 boş bırakılamaz!", nullptr},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.tablo);
+        Dataset& ds = *(dm().*d.dataset);
+        if (!ds.isOpen())
+            ds.open();
+        const int once = sayi(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(d.tablo)));
+        std::vector<std::pair<QString, QString>> denemeler{{QStringLiteral("   "), QString::fromUtf8(d.bosMesaji)}};
+        if (d.kayitliKod)
+            denemeler.push_back({QString::fromLatin1(d.kayitliKod) + u' ', QStringLiteral("HATA: Bu kod zaten kayıtlı!")});
+        for (const auto& [kod, mesaj] : denemeler) {
+            mesajlar.clear();
+            auto g = d.ac(dm());
+            g->show();
+            yaz(g->Edit(QStringLiteral("ADI")) ? g->Edit(QStringLiteral("ADI")) : g->Edit(QStringLiteral("KOD2")), "YENİ");
+            yaz(g->Edit(QString::fromLatin1(d.kodSutunu)), kod);
+            g->BitBtnKaydet->click();
+            EXPECT_EQ(mesajlar.shown(), QStringList{mesaj});
+            EXPECT_TRUE(g->isVisible());
+            EXPECT_EQ(g->focusWidget(), g->Edit(QString::fromLatin1(d.kodSutunu)));
+            EXPECT_TRUE(ds.isEditing()); // kept for the user to correct
+            g->BitBtnKapat->click();
+            EXPECT_FALSE(ds.isEditing());
+        }
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(d.tablo))), once);
 
-    mesajlar.clear();
-    TfrmGiderFisiTuruGir g(dm(), true);
-    g.show();
-    yaz(g.Edit("KODU"), " YOL ");
-    yaz(g.Edit("ADI"), "YOL GİDERİ");
-    g.BitBtnKaydet->click();
-    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();
-    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTGIDERFISITURU WHERE KODU = 'YOL'"), 1);
+        // A new code typed with blanks goes in without them.
+        mesajlar.clear();
+        auto g = d.ac(dm());
+        g->show();
+        yaz(g->Edit(QString::fromLatin1(d.kodSutunu)), QStringLiteral(" YN "));
+        g->BitBtnKaydet->click();
+        EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = 'YN'").arg(QLatin1String(d.tablo),
+                                                                                QLatin1String(d.kodSutunu))),
+                  1);
+    }
 }
 
 // Each list's own question before a delete; Cancel deletes nothing, OK the current row.

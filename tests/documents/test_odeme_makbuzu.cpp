@@ -9,6 +9,9 @@
 #include "documents/voucher/TfrmOdemeMakbuzuDetail.h"
 
 #include <QPushButton>
+#include <QTest>
+#include <QLineEdit>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 using namespace kf;
@@ -90,6 +93,30 @@ TEST_F(OdemeMakbuzu, UpdaterIsWrittenOnlyWhenTheLinesChangedTheVoucher)
         EXPECT_EQ(!guncelleyen().isNull(), d.guncelleyenYazilir);
         f->close();
     }
+}
+
+// The voucher's date as the transfer's: refused at once, kept as typed, and
+// the save stores nothing while it is no date (never today in its place).
+TEST_F(OdemeMakbuzu, ABadDateIsRefusedAtOnceAndNeverReplaced)
+{
+    auto f = ac(true);
+    f->show();
+    f->activateWindow();
+    QApplication::processEvents();
+    auto* tarih = qobject_cast<QLineEdit*>(f->fieldWidget(QStringLiteral("TARIHI")));
+    ASSERT_TRUE(tarih);
+    tarih->setFocus();
+    tarih->selectAll();
+    QTest::keyClicks(tarih, QStringLiteral("31.02.2026"));
+    QTest::keyClick(tarih, Qt::Key_Tab);
+    ASSERT_FALSE(mesajlar.shown().isEmpty());
+    EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("HATA: '31.02.2026' geçerli bir tarih değil."));
+    EXPECT_EQ(QApplication::focusWidget(), tarih);
+    EXPECT_EQ(tarih->text(), QStringLiteral("31.02.2026"));
+    EXPECT_FALSE(f->Kaydet());
+    EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("HATA: '31.02.2026' geçerli bir tarih değil."));
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM FTODEMEMAKBUZU").toInt(), 0);
+    f->reject();
 }
 
 TEST_F(OdemeMakbuzu, ALineKeepsOnlyItsOwnKindsFields)

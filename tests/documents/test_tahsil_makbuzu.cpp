@@ -5,6 +5,7 @@
 
 #include "DemoVeritabani.h"
 #include "documents/receipt/MakbuzDetay.h"
+#include "platform/ui/MoneyEdit.h"
 #include "documents/receipt/TfrmBankaSec.h"
 #include "documents/receipt/TfrmFaturaSec.h"
 #include "documents/receipt/TfrmTahsilMakbuzu.h"
@@ -288,7 +289,7 @@ TEST_F(TahsilMakbuzu, ALineAmountTakesNoMinusAndNoThirdDecimal)
     auto f = yeni();
     ASSERT_TRUE(f->Kaydet());
     const qint64 id = m().field("FTTAHSILMAKBUZUID").asInteger();
-    QString yapistirilan, yazilan;
+    QString yapistirilan, yazilan, eksiNedeni;
     f->Pencereler.SatirGir = [&](bool yeniSatir) {
         MakbuzDetay d(dm(), f->Tanim(), f->EkranTanimi(), yeniSatir, f.get());
         d.show();
@@ -298,12 +299,16 @@ TEST_F(TahsilMakbuzu, ALineAmountTakesNoMinusAndNoThirdDecimal)
         yazdir(tutar, QStringLiteral("-12,34"));
         yapistirilan = tutar->text();
         tutar->setFocus();
-        QTest::keyClicks(tutar, QStringLiteral("-12,345"));
+        QTest::keyClicks(tutar, QStringLiteral("-"));
+        eksiNedeni = qobject_cast<MoneyEdit*>(tutar)->refusal();
+        QTest::keyClicks(tutar, QStringLiteral("12,345"));
         yazilan = tutar->text();
         ASSERT_TRUE(d.Kaydet());
     };
     f->SatirYeni();
     EXPECT_EQ(yapistirilan, QString());
+    // The refused minus was said, not dropped without a word.
+    EXPECT_EQ(eksiNedeni, QStringLiteral("Bu alana eksi tutar girilemez."));
     EXPECT_EQ(yazilan, QStringLiteral("12,34"));
     EXPECT_EQ(tutarDegeri(QStringLiteral("SELECT FTTMTUTAR FROM FTTAHSILMAKBUZUDETAIL WHERE FTTMSIRANO = 2")), "12.34");
     EXPECT_EQ(tutarDegeri(QStringLiteral("SELECT FTTMTOPLAMTUTAR FROM FTTAHSILMAKBUZU WHERE FTTAHSILMAKBUZUID = %1").arg(id)),
@@ -404,7 +409,8 @@ TEST_F(TahsilMakbuzu, LettersInTheNumberAreRefusedAndLoseNothing)
     f->Alan("FTTMCADDE")->setFocus();
     QApplication::processEvents();
     ASSERT_FALSE(mesajlar.shown().isEmpty());
-    EXPECT_TRUE(mesajlar.shown().last().startsWith(QStringLiteral("HATA: "))) << mesajlar.shown().last().toStdString();
+    // Named by the caption the user sees, never by the column.
+    EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("HATA: '12A' değeri \"Makbuz Sıra No\" alanı için geçerli değil."));
     EXPECT_EQ(m().field("FTTAHSILMAKBUZUSIRANO").asInteger(), 10);
     mesajlar.expectQuestion(QStringLiteral("UYARI: Değişiklikler kaydedilsin mi?"), false);
     f->close();

@@ -8,6 +8,8 @@
 #include "documents/voucher/rules/VirmanKurallari.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace kf;
@@ -114,6 +116,38 @@ TEST_F(Virman, NewTransferTakesTheNextNumberAndKeepsItLater)
     EXPECT_EQ(v().field("FTVACIKLAMA").asString(), QStringLiteral("VİRMAN:  -> ÖZGÜR LOJİSTİK LTD."));
     f->reject(); // no question: the change is dropped
     EXPECT_EQ(deger("SELECT FTVAKTARANFIRMAID FROM FTVIRMAN WHERE FTVTUTAR IS NOT NULL").toLongLong(), firma);
+}
+
+// A date that is none is refused when the user tabs out of it, stays as
+// typed with the focus on it, and stops the save: never today in its place.
+TEST_F(Virman, ABadDateIsRefusedAtOnceAndNeverReplaced)
+{
+    auto f = ac(true);
+    f->show();
+    f->activateWindow();
+    QApplication::processEvents();
+    f->Pencereler.FirmaSec = [&](const QString&) { return QString::number(firma); };
+    f->FirmaSec(true);
+    f->Pencereler.FirmaSec = [&](const QString&) { return QString::number(firma2); };
+    f->FirmaSec(false);
+    yazdir(f->Alan("FTVTUTAR"), "250,00");
+    auto* tarih = qobject_cast<QLineEdit*>(f->Alan("FTVTARIH"));
+    ASSERT_TRUE(tarih);
+    tarih->setFocus();
+    tarih->selectAll();
+    QTest::keyClicks(tarih, QStringLiteral("31.02.2026"));
+    QTest::keyClick(tarih, Qt::Key_Tab);
+    ASSERT_FALSE(mesajlar.shown().isEmpty());
+    EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("HATA: '31.02.2026' geçerli bir tarih değil."));
+    EXPECT_EQ(QApplication::focusWidget(), tarih);
+    EXPECT_EQ(tarih->text(), QStringLiteral("31.02.2026"));
+    const qsizetype once = mesajlar.shown().size();
+    EXPECT_FALSE(f->Kaydet());
+    ASSERT_GT(mesajlar.shown().size(), once);
+    EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("HATA: '31.02.2026' geçerli bir tarih değil."));
+    EXPECT_EQ(QApplication::focusWidget(), tarih);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTVIRMAN"), 0);
+    f->reject();
 }
 
 TEST_F(Virman, OldLiraDefaultOpensAsTry)

@@ -118,3 +118,83 @@ TEST(MoneyEdit, TheCalculatorsNegativeResultOnlyWhereAMinusIsAllowed)
     EXPECT_EQ(evet.value(), m("-7.5"));
     MoneyEdit::setCalculator({});
 }
+
+// A refused key is never silent: the edit keeps what it held and says why,
+// the same in every screen, without a message box that would take the focus
+// away in the middle of typing.
+TEST(MoneyEdit, ARefusedKeySaysWhyAndKeepsTheText)
+{
+    struct Refusal {
+        bool negativeAllowed;
+        int decimals;
+        const char* before; // typed first, taken
+        const char* key;    // then refused
+        const char* reason;
+    };
+    const Refusal cases[] = {
+        {false, 2, "", "-", "Bu alana eksi tutar girilemez."},
+        {false, 2, "12", "a", "Tutar alanlarına yalnızca sayı girilebilir."},
+        {true, 2, "12,34", "5", "Bu alana en fazla 2 ondalık hane girilebilir."},
+        {false, 0, "12", ",", "Bu alana ondalık girilemez."},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " + " + c.key);
+        MoneyEdit e;
+        e.setDecimals(c.decimals);
+        e.setNegativeAllowed(c.negativeAllowed);
+        e.show();
+        e.setFocus();
+        QSignalSpy refused(&e, &MoneyEdit::refused);
+        QTest::keyClicks(&e, QString::fromUtf8(c.before));
+        EXPECT_EQ(refused.count(), 0);
+        EXPECT_TRUE(e.refusal().isEmpty());
+        QTest::keyClicks(&e, QString::fromUtf8(c.key));
+        EXPECT_EQ(e.text(), QString::fromUtf8(c.before));
+        ASSERT_EQ(refused.count(), 1);
+        EXPECT_EQ(refused.front().front().toString(), QString::fromUtf8(c.reason));
+        EXPECT_EQ(e.refusal(), QString::fromUtf8(c.reason));
+        // The next key the edit takes clears the complaint.
+        QTest::keyClick(&e, Qt::Key_Backspace);
+        QTest::keyClicks(&e, QStringLiteral("1"));
+        EXPECT_TRUE(e.refusal().isEmpty());
+    }
+    // A paste the edit cannot hold is refused with its reason too.
+    MoneyEdit e;
+    e.show();
+    e.setFocus();
+    QSignalSpy refused(&e, &MoneyEdit::refused);
+    QApplication::clipboard()->setText(QStringLiteral("-10,25"));
+    e.paste();
+    EXPECT_EQ(e.text(), QString());
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_EQ(e.refusal(), QStringLiteral("Bu alana eksi tutar girilemez."));
+}
+
+// An amount the program set to zero (a new row, a recomputation) is replaced
+// by what the user types, wherever the cursor stands in "0,00": typing 100
+// gives 100, never 1.000,00 or 100,00 behind the zero.
+TEST(MoneyEdit, TypingOverAZeroAmountGivesWhatWasTyped)
+{
+    for (int cursor : {0, 1, 2, 4}) {
+        SCOPED_TRACE(cursor);
+        MoneyEdit e;
+        e.show();
+        e.setFocus();
+        e.setValue(Money());
+        ASSERT_EQ(e.text(), QStringLiteral("0,00"));
+        e.deselect();
+        e.setCursorPosition(cursor);
+        QTest::keyClicks(&e, QStringLiteral("100"));
+        EXPECT_EQ(e.text(), QStringLiteral("100"));
+        EXPECT_EQ(e.value(), m("100"));
+    }
+    // A real amount is edited where the cursor stands, as before.
+    MoneyEdit e;
+    e.show();
+    e.setFocus();
+    e.setValue(m("150"));
+    e.deselect();
+    e.setCursorPosition(3);
+    QTest::keyClicks(&e, QStringLiteral("5"));
+    EXPECT_EQ(e.value(), m("1505"));
+}

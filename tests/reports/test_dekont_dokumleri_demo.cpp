@@ -55,6 +55,13 @@ TEST(DekontDokumleriDemo, EveryLayoutPrintsTheRecentNotesWithTheirWholeLetterhea
                 auto d = DekontDokumuYap(ofis.dm(), tur, form);
                 ASSERT_TRUE(d);
                 d->DekontAc(id);
+                // A save suggests the note's own name, not the layout's title.
+                EXPECT_EQ(d->documentName,
+                          QStringLiteral("Dekont ") +
+                              db.scalar(QStringLiteral("SELECT FTDSIRANO FROM FTDEKONT WHERE FTDEKONTID = :I"),
+                                        {{QStringLiteral("I"), id}})
+                                  .toString()
+                                  .trimmed());
                 const bool ilk = id == notlar.front();
                 const PageModel m = ilk ? test::dokumDosyalariYaz(*d, klasor, QStringLiteral("%1-").arg(tur))
                                         : report::prepare(*d);

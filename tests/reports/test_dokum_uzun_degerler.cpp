@@ -6,6 +6,7 @@
 // the balance list, the three expense reports, both income/expense reports
 // and the document search.
 #include "DbFixture.h"
+#include "DemoVeritabani.h"
 #include "DokumDenetimi.h"
 #include "GiderDokumleri.h"
 #include "QtYazdir.h"
@@ -228,6 +229,39 @@ TEST_F(DokumUzunDegerler, DocumentSearch)
     ASSERT_FALSE(ds.isEmpty());
     BelgeArastirDokumu d(ds);
     denetle(report::prepare(d.rapor), QStringLiteral("TQrpBelgeArastir"));
+}
+
+// The five lists over the demo office's own year, month by month, in each
+// currency: the old-lira line of a TRY list and every column print whole and
+// apart, as a new user sees them.
+TEST(DokumDemo, ListsOfTheDemoOfficePrintWhole)
+{
+    test::DemoOfisi ofis;
+    ASSERT_TRUE(ofis.kuruldu());
+    TDM1& dm = ofis.dm();
+    const QDate bugun = QDate::currentDate();
+    int basilan = 0;
+    for (int ay = 0; ay < 12; ++ay) {
+        const QDate ilk = QDate(bugun.year(), bugun.month(), 1).addMonths(-ay);
+        const QDate son = ilk.addMonths(1).addDays(-1);
+        for (int doviz : {1, 2, 3})
+            for (int tur = 0; tur <= 4; ++tur) {
+                ListeRaporu r(dm, BelgeListesiGetir(tur));
+                dm.RaporBasTarihi = ilk;
+                dm.RaporBitTarihi = son;
+                dm.RaporDovizCinsi = doviz;
+                const int firma = tur == 4 ? ofis.db().scalar(QStringLiteral("SELECT MIN(FTADRESID) FROM FTFATURA")).toInt() : 0;
+                r.Ac({ilk, son, doviz, firma}, 0);
+                if (r.ds.isEmpty())
+                    continue;
+                SCOPED_TRACE(QStringLiteral("list %1, %2, currency %3").arg(tur).arg(ilk.toString()).arg(doviz).toStdString());
+                const PageModel m = report::prepare(r.rapor);
+                EXPECT_EQ(test::dokumSorunlari(m), QStringList());
+                EXPECT_TRUE(m.overfull().isEmpty()) << m.overfull().join(u' ').toStdString();
+                ++basilan;
+            }
+    }
+    EXPECT_GT(basilan, 10);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QPushButton>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
@@ -427,7 +428,7 @@ TEST_F(ListeRaporlari, ThePreviewSavesAsWorkbookTextRtfAndHtml)
         for (const char* uzanti : {"xlsx", "txt", "rtf", "html", "pdf"}) {
             const QString yol = klasor.filePath(QStringLiteral("liste.") + QLatin1String(uzanti));
             report::PreviewWindow::saveFileChooser = [yol](QWidget*, const QString& oneri) {
-                EXPECT_EQ(oneri, QStringLiteral("Tahsil Makbuzu Listesi.pdf"));
+                EXPECT_EQ(oneri, QDir::home().filePath(QStringLiteral("Tahsil Makbuzu Listesi.pdf")));
                 return yol;
             };
             if (w.save()) yazilan << yol;

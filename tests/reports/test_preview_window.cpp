@@ -3,12 +3,14 @@
 #include "PdfYazici.h"
 #include "ReportSamples.h"
 
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "reports/engine/DirectPrint.h"
 #include "reports/engine/PreviewWindow.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -119,7 +121,7 @@ TEST_F(Preview, SaveAsPdfWritesTheShownPages)
         return answer;
     };
     w.pdfAction->trigger();
-    EXPECT_EQ(suggested, QStringLiteral("Liste Önizleme.pdf"));
+    EXPECT_EQ(suggested, QDir::home().filePath(QStringLiteral("Liste Önizleme.pdf")));
     EXPECT_EQ(test::pdfSayfaSayisi(answer), 3);
     EXPECT_EQ(l.preparations, 1);
 
@@ -128,6 +130,28 @@ TEST_F(Preview, SaveAsPdfWritesTheShownPages)
     answer = dir.filePath(QStringLiteral("yok/klasor/liste.pdf"));
     EXPECT_FALSE(w.saveAsPdf());
     EXPECT_EQ(messages.shown(), QStringList{QStringLiteral("HATA: PDF dosyası yazılamadı: ") + answer});
+}
+
+// A save suggests the document's own name (else the layout's title without
+// its dots) in the user's home folder, then in the folder he chose last;
+// never the folder the program was started from.
+TEST_F(Preview, SavesSuggestTheDocumentsNameInTheLastFolderUsed)
+{
+    PagedList l;
+    l.r.title = QStringLiteral("Dekont öngörüntü...");
+    {
+        PreviewWindow w(l.r);
+        EXPECT_EQ(w.suggestedFile(), QDir::home().filePath(QStringLiteral("Dekont öngörüntü.pdf")));
+    }
+    l.r.documentName = QStringLiteral("Dekont 2026/000123");
+    PreviewWindow w(l.r);
+    EXPECT_EQ(w.suggestedFile(), QDir::home().filePath(QStringLiteral("Dekont 2026-000123.pdf")));
+    rememberDialogFolder(dir.filePath(QStringLiteral("baska.pdf")));
+    EXPECT_EQ(w.suggestedFile(), dir.filePath(QStringLiteral("Dekont 2026-000123.pdf")));
+    // A field's own file wins; a folder that is gone falls back to the last one chosen.
+    EXPECT_EQ(dialogFolder(QStringLiteral("/usr/share/doc/x.pdf")), QStringLiteral("/usr/share/doc"));
+    EXPECT_EQ(dialogFolder(QStringLiteral("/yok/boyle/bir/klasor/x.pdf")), dir.path());
+    rememberDialogFolder(QDir::homePath());
 }
 
 TEST_F(Preview, TheModalPreviewOpensMaximizedAndReturnsWhenClosed)

@@ -1,4 +1,5 @@
 #include "core/address/TfrmAdres.h"
+#include "platform/ui/FileDialogs.h"
 
 #include "core/DM1.h"
 #include "core/address/AdresDosyasi.h"
@@ -65,11 +66,13 @@ private:
 
 QString dosyaSorarak(QWidget* ust)
 {
-    QFileDialog d(ust, QStringLiteral("Adres Listesi Yükleme (Excel formatı)"));
+    QFileDialog d(ust, QStringLiteral("Adres Listesi Yükleme (Excel formatı)"), dialogFolder());
     d.setNameFilters({QStringLiteral("Excel Dosyaları (*.xls*)"), QStringLiteral("Tüm Dosyalar (*)")});
     d.setDefaultSuffix(QStringLiteral("xlsx"));
     d.setFileMode(QFileDialog::ExistingFile);
-    return d.exec() == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
+    const QString dosya = d.exec() == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
+    rememberDialogFolder(dosya);
+    return dosya;
 }
 
 } // namespace

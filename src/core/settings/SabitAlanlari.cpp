@@ -73,8 +73,8 @@ const std::vector<SabitAlani>& SabitAlanlari()
         {S::VeriCikar, "FTFTPPASSWORD", "FTP Kullanıcı Şifre:", K::Sifre},
         {S::VeriCikar, "FTFTPDIR", "FTP Klasör:", K::DuzMetin},
         {S::VeriCikar, "FTFTPOTO", "Çıkarılan dosyalar FTP'ye otomatik gönderilsin", K::Onay},
-        {S::VeriCikar, "FTEXPORTFOLDER", "Veri Çıkarma Dizini (Fatura Tip (1) için)", K::Metin},
-        {S::VeriCikar, "FTEXPORTFOLDER2", "Yedek Dizin", K::Metin},
+        {S::VeriCikar, "FTEXPORTFOLDER", "Veri Çıkarma Dizini (Fatura Tip (1) için)", K::DuzMetin},
+        {S::VeriCikar, "FTEXPORTFOLDER2", "Yedek Dizin", K::DuzMetin},
         {S::VeriCikar, "FTYEDEKLENSIN", " Veri Yedeklensin", K::Onay},
 
         {S::EFatura, "EFATURAFIRMAWEB", "e-Fatura Düzenleyen Firma Web Adresi", K::DuzMetin},

@@ -1,4 +1,5 @@
 #include "core/settings/TfrmSabitler.h"
+#include "platform/ui/FileDialogs.h"
 
 #include "core/DM1.h"
 #include "core/helpers/BuyukHarfYazim.h"
@@ -76,9 +77,11 @@ bool satirVar(Dataset* ds)
 
 QString logoSorarak(QWidget* ust)
 {
-    return QFileDialog::getOpenFileName(ust, QStringLiteral("Logo Seçimi"), QString(),
-                                        QStringLiteral("JPG,BMP,PNG Grafik Tipleri (*.jpg *.bmp *.png);;"
-                                                       "Tüm Dosyalar (*.*)"));
+    const QString dosya = QFileDialog::getOpenFileName(ust, QStringLiteral("Logo Seçimi"), dialogFolder(),
+                                                       QStringLiteral("JPG,BMP,PNG Grafik Tipleri (*.jpg *.bmp *.png);;"
+                                                                      "Tüm Dosyalar (*.*)"));
+    rememberDialogFolder(dosya);
+    return dosya;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "core/sidetables/KayitGir.h"
 
 #include "core/helpers/BuyukHarfYazim.h"
-#include "core/helpers/TutarUyarisi.h"
+#include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/UserError.h"
 #include "platform/ui/Binder.h"
@@ -36,7 +36,6 @@ KayitGir::KayitGir(Dataset& ds, bool yeni, KayitGirTanimi tanim, QWidget* parent
     // the window itself would let it open narrower than its content.
     ana->addStrut(480);
 
-    TutarUyarisiKur(this);
     for (const form::BuiltField& b : form_->fields())
         if (b.def->kind == form::Kind::Text && tanim_.buyukHarf)
             if (auto* e = qobject_cast<QLineEdit*>(b.widget))
@@ -50,7 +49,10 @@ KayitGir::KayitGir(Dataset& ds, bool yeni, KayitGirTanimi tanim, QWidget* parent
             ds_.field(QString::fromLatin1(sutun)).setValue(deger);
     } else {
         ds_.edit();
+        if (tanim_.kodSutunu)
+            ilkKod_ = ds_.field(QString::fromLatin1(tanim_.kodSutunu)).asString().trimmed();
     }
+    yeni_ = yeni;
     auto* b = new Binder(ds_, this);
     bindForm(*b, *form_);
     if (!form_->fields().empty())
@@ -105,19 +107,43 @@ bool KayitGir::Kaydet()
                 throw UserError(QString::fromUtf8(z.mesaj));
             }
         }
-        if (tanim_.kodSutunu) {
-            // A code is stored without blanks around it: "KRT " would be
-            // another code on the embedded database, the same on the server.
-            Field& kod = ds_.field(QString::fromLatin1(tanim_.kodSutunu));
-            const QString metin = kod.asString().trimmed();
-            if (!kod.isNull() && metin.isEmpty())
-                kod.clear();
-            else if (!kod.isNull() && metin != kod.asString())
-                kod.setString(metin);
-        }
+        if (tanim_.kodSutunu)
+            koduDenetle();
         kaydetmedenOnce();
         ds_.post();
     });
+}
+
+// The code is checked before the row goes to the database, so that the user
+// reads why in the window's words (the database would refuse an empty or
+// repeated key in its own). It is stored without blanks around it: "KRT "
+// would be another code on the embedded database, the same on the server.
+void KayitGir::koduDenetle()
+{
+    const QString sutun = QString::fromLatin1(tanim_.kodSutunu);
+    Field& kod = ds_.field(sutun);
+    const QString metin = kod.asString().trimmed();
+    const auto alanlar = form_->fieldsOf(sutun);
+    auto reddet = [&](const QString& mesaj) {
+        if (!alanlar.empty())
+            alanlar.front()->widget->setFocus();
+        throw UserError(mesaj);
+    };
+    if (metin.isEmpty()) {
+        QString etiket = alanlar.empty() ? sutun : QString::fromUtf8(alanlar.front()->def->caption).trimmed();
+        if (etiket.endsWith(u':'))
+            etiket.chop(1);
+        reddet(QStringLiteral("HATA: %1 boş bırakılamaz!").arg(etiket.trimmed()));
+    }
+    if (metin != kod.asString())
+        kod.setString(metin);
+    // Only a key column is one of a kind; the row being edited may keep its own.
+    if (ds_.keyColumn() != sutun || (!yeni_ && metin == ilkKod_) || !ds_.connection())
+        return;
+    const QVariant sayi = ds_.connection()->scalar(
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :KOD").arg(ds_.updateTable(), sutun), {{QStringLiteral("KOD"), metin}});
+    if (sayi.toInt() > 0)
+        reddet(QStringLiteral("HATA: Bu kod zaten kayıtlı!"));
 }
 
 void KayitGir::done(int r)

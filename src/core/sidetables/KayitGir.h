@@ -42,8 +42,9 @@ struct KayitGirTanimi {
         const char* sutun = nullptr;
         const char* mesaj = nullptr;
     } zorunlu;
-    // The code column: stored trimmed; left empty it goes to the database as
-    // no value, which the database refuses for a code.
+    // The code column: refused empty ("HATA: <caption> boş bırakılamaz!") and,
+    // where it is the table's key, refused when another row has it ("HATA: Bu
+    // kod zaten kayıtlı!"), before the database would; stored trimmed.
     const char* kodSutunu = nullptr;
     bool buyukHarf = true; // text typed in Turkish capitals
     // Captions made at run time, kept here while fields point at them.
@@ -75,11 +76,15 @@ protected:
     virtual void kaydetmedenOnce() {}
 
 private:
+    void koduDenetle();
+
     Dataset& ds_;
     KayitGirTanimi tanim_;
     form::Block blok_;
     std::unique_ptr<form::Builder> form_;
     bool boyutlandi_ = false;
+    bool yeni_ = false;
+    QString ilkKod_; // the edited row's code as it was stored
 };
 
 } // namespace kf

@@ -3,6 +3,7 @@
 // wheel over the customs block, the project codes and firm references, and
 // the buttons whose commands higher folders provide.
 #include "documents/debitnote/TfrmDekont.h"
+#include "platform/ui/FileDialogs.h"
 
 #include "core/DM1.h"
 #include "core/about/TfrmBilgi.h"
@@ -61,12 +62,15 @@ DekontPencereleri varsayilanPencereler(TfrmDekont* ekran, TDM1* dm)
                             d.adresTuru);
     };
     p.DosyaSec = [ekran](const QString& baslangic) {
-        QFileDialog dialog(ekran, QStringLiteral("Dosya seçimi"), baslangic,
+        QFileDialog dialog(ekran, QStringLiteral("Dosya seçimi"), dialogFolder(baslangic),
                            QStringLiteral("*.pdf (*.pdf);;*.tif (*.tif);;*.png (*.png);;*.jpg (*.jpg);;*.bmp (*.bmp)"));
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
         dialog.setFileMode(QFileDialog::ExistingFile);
-        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().front()
-                                                                                        : QString();
+        const QString dosya = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                                  ? dialog.selectedFiles().front()
+                                  : QString();
+        rememberDialogFolder(dosya);
+        return dosya;
     };
     p.DosyaAc = [](const QString& dosya) { QDesktopServices::openUrl(QUrl::fromLocalFile(dosya)); };
     p.Not = [ekran, dm] {

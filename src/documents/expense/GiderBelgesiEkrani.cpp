@@ -2,7 +2,6 @@
 
 #include "core/DM1.h"
 #include "core/helpers/BuyukHarfYazim.h"
-#include "core/helpers/TutarUyarisi.h"
 #include "core/helpers/GununTarihi.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "documents/expense/TfrmGiderFisiTuruSec.h"
@@ -61,7 +60,6 @@ GiderBelgesiEkrani::GiderBelgesiEkrani(TDM1& dm, const GiderBelgesiTanimi& tanim
     ana->addLayout(dugmeler.layout);
     ana->addWidget(makeStatusBar(kDenetim, {QStringLiteral("F4:Tablo F10:Hesap")}));
 
-    TutarUyarisiKur(this);
     for (const form::BuiltField& b : form_.fields())
         if (b.def->kind == form::Kind::Text && !(b.def->flags & form::ReadOnly))
             if (auto* e = qobject_cast<QLineEdit*>(b.widget))

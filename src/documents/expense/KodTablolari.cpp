@@ -1,4 +1,5 @@
 #include "documents/expense/KodTablolari.h"
+#include "platform/ui/FileDialogs.h"
 
 #include "core/DM1.h"
 #include "documents/expense/rules/MasrafFirmaAktarimi.h"
@@ -91,8 +92,10 @@ TfrmMasrafSatici::TfrmMasrafSatici(TDM1& dm, QWidget* parent) : KodTablosuListes
     BitBtnDosyadanYukle->setObjectName(QStringLiteral("BitBtnDosyadanYukle"));
     DugmeEkle(BitBtnDosyadanYukle);
     DosyaSec = [this] {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Masraf Satıcı Firma Dosyası Seçimi"), QString(),
-                                            QStringLiteral("*.csv (*.csv);;*.txt (*.txt)"));
+        const QString dosya = QFileDialog::getOpenFileName(this, QStringLiteral("Masraf Satıcı Firma Dosyası Seçimi"),
+                                                           dialogFolder(), QStringLiteral("*.csv (*.csv);;*.txt (*.txt)"));
+        rememberDialogFolder(dosya);
+        return dosya;
     };
     connect(BitBtnDosyadanYukle, &QPushButton::clicked, this, command([this] { DosyadanYukle(); }));
 }

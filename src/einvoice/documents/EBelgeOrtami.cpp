@@ -1,4 +1,5 @@
 #include "einvoice/documents/EBelgeOrtami.h"
+#include "platform/ui/FileDialogs.h"
 
 #include "einvoice/dp/TfrmZarfXml.h"
 #include "einvoice/send/EFaturaOrtami.h"
@@ -12,12 +13,13 @@ namespace kf::einvoice {
 
 QString XmlKayitYeriSor(QWidget* ust, const QString& baslik, const QString& onerilenAd)
 {
-    QFileDialog d(ust, baslik, QDir::home().filePath(onerilenAd), QStringLiteral("xml dosyalar (*.xml)"));
+    QFileDialog d(ust, baslik, suggestedSavePath(onerilenAd), QStringLiteral("xml dosyalar (*.xml)"));
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(QStringLiteral("xml"));
     d.selectFile(onerilenAd);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return {};
+    rememberDialogFolder(d.selectedFiles().constFirst());
     return d.selectedFiles().constFirst();
 }
 

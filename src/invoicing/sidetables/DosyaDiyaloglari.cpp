@@ -1,4 +1,5 @@
 #include "invoicing/sidetables/DosyaDiyaloglari.h"
+#include "platform/ui/FileDialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -24,18 +25,21 @@ QString DosyaSuzgeci(const QString& suzgec)
 
 QString DosyaAcDiyalogu(QWidget* ust, const QString& baslik, const QString& suzgec)
 {
-    return QFileDialog::getOpenFileName(ust, baslik, QDir::homePath(), DosyaSuzgeci(suzgec));
+    const QString dosya = QFileDialog::getOpenFileName(ust, baslik, dialogFolder(), DosyaSuzgeci(suzgec));
+    rememberDialogFolder(dosya);
+    return dosya;
 }
 
 QString DosyaKaydetDiyalogu(QWidget* ust, const QString& baslik, const QString& oneri, const QString& suzgec,
                             const QString& uzanti)
 {
-    QFileDialog d(ust, baslik, QDir::homePath(), DosyaSuzgeci(suzgec));
+    QFileDialog d(ust, baslik, dialogFolder(), DosyaSuzgeci(suzgec));
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(uzanti);
     d.selectFile(oneri);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return {};
+    rememberDialogFolder(d.selectedFiles().first());
     return d.selectedFiles().first();
 }
 

@@ -2,6 +2,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/MoneyText.h"
+#include "platform/UserError.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MoneyEdit.h"
@@ -10,6 +11,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 
 namespace kf {
 
@@ -50,9 +52,15 @@ bool showsTime(const Field& f)
 
 Binder::Binder(Dataset& ds, QObject* parent) : QObject(parent), m_ds(&ds)
 {
-    for (auto signal : {&Dataset::afterOpen, &Dataset::afterClose, &Dataset::afterScroll, &Dataset::afterPost,
-                        &Dataset::afterCancel, &Dataset::bufferChanged})
+    // Another row drops what was typed; a change of this row's other fields keeps it.
+    for (auto signal : {&Dataset::afterOpen, &Dataset::afterClose, &Dataset::afterScroll, &Dataset::afterCancel})
+        connect(&ds, signal, this, [this] {
+            QScopedValueRollback keep(m_keepTyped, false);
+            refresh();
+        });
+    for (auto signal : {&Dataset::afterPost, &Dataset::bufferChanged})
         connect(&ds, signal, this, &Binder::refresh);
+    ds.addPostCheck(this, [this] { refuseUntakenText(); });
     connect(&ds, &Dataset::dataChanged, this, [this](int row) {
         if (m_ds && row == m_ds->recNo())
             refresh();
@@ -63,7 +71,7 @@ Binder::Binding* Binder::add(QWidget* widget, const QString& field, Access acces
 {
     if (m_ds->isOpen() && !m_ds->hasField(field))
         throw DbError(QStringLiteral("HATA: %1: '%2' alanı bulunamadı.").arg(m_ds->objectName(), field));
-    m_bindings.push_back({widget, field, access, {}, {}});
+    m_bindings.push_back({widget, field, access, {}, {}, {}});
     widget->installEventFilter(this);
     return &m_bindings.back();
 }
@@ -148,6 +156,24 @@ void Binder::setReadOnly(QWidget* widget, bool readOnly)
     }
 }
 
+void Binder::refuseUntakenText()
+{
+    for (Binding& b : m_bindings) {
+        auto* date = qobject_cast<DateEdit*>(b.widget.data());
+        if (!date || b.access != Editable || !date->hasInvalidText())
+            continue;
+        date->setFocus();
+        date->selectAll();
+        throw UserError(date->invalidTextMessage());
+    }
+}
+
+void Binder::setCaption(QWidget* widget, const QString& caption)
+{
+    if (Binding* b = find(widget))
+        b->caption = caption;
+}
+
 void Binder::refresh()
 {
     for (Binding& b : m_bindings)
@@ -189,9 +215,13 @@ void Binder::show(Binding& b)
         }
         money->setValue(hasRow && !f->isNull() ? std::optional<Money>(f->asMoney()) : std::nullopt);
     } else if (auto* date = qobject_cast<DateEdit*>(w)) {
+        const QDateTime value = hasRow ? f->asDateTime() : QDateTime();
+        // A date being corrected stays as typed while its field is unchanged.
+        if (m_keepTyped && date->hasInvalidText() && value == date->value())
+            return;
         if (f)
             date->setWithTime(showsTime(*f));
-        date->setValue(hasRow ? f->asDateTime() : QDateTime());
+        date->setValue(value);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         if (f && f->type() == FieldType::String && f->size() > 0)
             edit->setMaxLength(f->size());
@@ -244,15 +274,19 @@ void Binder::write(Binding& b, const QVariant& value)
         f->setValue(value);
         b.refused.clear();
     } catch (const DbError& e) {
-        b.refused = e.databaseMessage();
+        b.refused = b.caption.isEmpty() ? e.databaseMessage() : Field::refusedValueMessage(value.toString(), b.caption);
     }
     m_writing = previous;
 }
 
 void Binder::reportRefused(Binding& b)
 {
-    if (auto* date = qobject_cast<DateEdit*>(b.widget.data()); date && date->hasInvalidText())
-        b.refused = QStringLiteral("HATA: '%1' geçerli bir tarih değil.").arg(date->text());
+    if (auto* date = qobject_cast<DateEdit*>(b.widget.data()); date && date->hasInvalidText()) {
+        // Kept as typed for the user to correct; the save refuses it meanwhile.
+        if (b.access == Editable)
+            showErrorMessage(date->invalidTextMessage());
+        return;
+    }
     if (b.refused.isEmpty())
         return;
     const QString message = b.refused;
@@ -265,7 +299,10 @@ bool Binder::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         if (Binding* b = find(qobject_cast<QWidget*>(watched))) {
-            if (event->type() == QEvent::FocusOut)
+            // A message box or menu taking the focus for a moment is no leaving.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (event->type() == QEvent::FocusOut && reason != Qt::ActiveWindowFocusReason &&
+                reason != Qt::PopupFocusReason)
                 reportRefused(*b);
             // A plain edit shows the field's formatted text, and its raw text while typed in.
             if (qobject_cast<QLineEdit*>(watched) && !qobject_cast<MoneyEdit*>(watched) && !qobject_cast<DateEdit*>(watched))

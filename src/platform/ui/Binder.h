@@ -73,6 +73,9 @@ public:
     void bind(QPlainTextEdit* edit, const QString& field, Access access = Editable);
 
     void setReadOnly(QWidget* widget, bool readOnly);
+    // The caption the screen shows beside a widget: a value the field refuses
+    // is reported under it, not under the column's name.
+    void setCaption(QWidget* widget, const QString& caption);
     // Shows every field again (done by itself on the dataset's signals).
     void refresh();
     // The field a widget is bound to; nullptr when it is not bound here.
@@ -88,6 +91,7 @@ private:
         Access access = Editable;
         ValueChoices choices;
         QString refused; // the last text the field did not take
+        QString caption;
     };
     Binding* add(QWidget* widget, const QString& field, Access access);
     Binding* find(QWidget* widget);
@@ -95,10 +99,13 @@ private:
     void applyReadOnly(Binding& b);
     void write(Binding& b, const QVariant& value);
     void reportRefused(Binding& b);
+    // Stops a post while an edit holds text that is no value of its field.
+    void refuseUntakenText();
 
     QPointer<Dataset> m_ds;
     std::deque<Binding> m_bindings;
     QWidget* m_writing = nullptr;
+    bool m_keepTyped = true;
 };
 
 } // namespace kf

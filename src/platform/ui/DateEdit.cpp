@@ -1,4 +1,5 @@
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/Messages.h"
 #include <QLocale>
 
 namespace kf {
@@ -70,6 +71,21 @@ void DateEdit::typed(const QString& text)
         return;
     m_value = parsed;
     emit valueEdited(m_value);
+}
+
+QString DateEdit::invalidTextMessage() const
+{
+    return QStringLiteral("HATA: '%1' geçerli bir tarih değil.").arg(text());
+}
+
+bool DateEdit::focusNextPrevChild(bool next)
+{
+    if (m_invalid && !isReadOnly()) {
+        showErrorMessage(invalidTextMessage());
+        selectAll();
+        return true;
+    }
+    return QLineEdit::focusNextPrevChild(next);
 }
 
 void DateEdit::focusOutEvent(QFocusEvent* e)

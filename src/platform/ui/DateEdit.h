@@ -39,6 +39,8 @@ public:
     void setValue(const QDateTime& value);
     // The text is no date (it is kept for the user to correct).
     bool hasInvalidText() const { return m_invalid; }
+    // "HATA: '31.02.2026' geçerli bir tarih değil."
+    QString invalidTextMessage() const;
 
 signals:
     // The user typed a complete date (or emptied the edit).
@@ -46,6 +48,8 @@ signals:
 
 protected:
     void focusOutEvent(QFocusEvent* e) override;
+    // Tab on a text that is no date refuses at once and keeps the focus.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QString format() const;

@@ -54,6 +54,15 @@ void bindChoiceGroup(Binder& b, QWidget* group, const form::Field& f, bool readO
             button->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+// "Detay Sıra No:" or "&Tutar" as a message names the field: "Detay Sıra No", "Tutar".
+QString captionText(const char* caption)
+{
+    QString t = QString::fromUtf8(caption).remove(u'&').trimmed();
+    if (t.endsWith(u':'))
+        t.chop(1);
+    return t.trimmed();
+}
+
 void bindGrid(QTableView* table, Dataset* ds, const form::Field& f)
 {
     if (!table || !ds)
@@ -98,6 +107,8 @@ void bindForm(Binder& binder, const form::Builder& built, const std::function<Da
             binder.bind(c, column, access);
         else if (f.kind == form::Kind::Choice)
             bindChoiceGroup(binder, b.widget, f, locked, ds.field(column).type() == FieldType::String);
+        if (f.caption && f.kind != form::Kind::Check)
+            binder.setCaption(b.widget, captionText(f.caption));
     }
 }
 

@@ -5,7 +5,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QApplication>
+#include <QClipboard>
 #include <QTimer>
+#include <QToolTip>
 #include <QValidator>
 
 namespace kf {
@@ -52,6 +55,28 @@ private:
     const MoneyEdit* m_edit;
 };
 
+// Why `candidate` (the edit's text as the refused input would have made it)
+// can not be taken, in the words the user reads beside the edit.
+QString refusalReason(const QString& candidate, int decimals, bool negativeAllowed)
+{
+    const QLocale loc;
+    const QString t = candidate.trimmed();
+    if (!negativeAllowed && (t.contains(loc.negativeSign()) || t.contains(u'-')))
+        return QStringLiteral("Bu alana eksi tutar girilemez.");
+    for (const QChar c : t)
+        if (!c.isDigit() && c != loc.decimalPoint().front() && c != loc.groupSeparator().front() && c != u'-' &&
+            c != u'+' && !loc.negativeSign().contains(c) && !c.isSpace())
+            return QStringLiteral("Tutar alanlarına yalnızca sayı girilebilir.");
+    const qsizetype point = t.indexOf(loc.decimalPoint());
+    if (point >= 0 && decimals == 0)
+        return QStringLiteral("Bu alana ondalık girilemez.");
+    if (point >= 0 && t.size() - point - loc.decimalPoint().size() > decimals)
+        return QStringLiteral("Bu alana en fazla %1 ondalık hane girilebilir.").arg(decimals);
+    if (point >= 0 && t.indexOf(loc.decimalPoint(), point + 1) >= 0)
+        return QStringLiteral("Tutar alanlarına yalnızca sayı girilebilir.");
+    return QStringLiteral("Bu tutar alanın alabileceğinden büyük.");
+}
+
 } // namespace
 
 MoneyEdit::MoneyEdit(QWidget* parent) : QLineEdit(parent)
@@ -59,6 +84,34 @@ MoneyEdit::MoneyEdit(QWidget* parent) : QLineEdit(parent)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(new MoneyValidator(this));
     connect(this, &QLineEdit::textEdited, this, &MoneyEdit::takeTyped);
+    connect(this, &QLineEdit::inputRejected, this, &MoneyEdit::explainRefusal);
+}
+
+void MoneyEdit::explainRefusal()
+{
+    if (isReadOnly())
+        return;
+    // A key in hand, or else a paste: what the text would have become.
+    const QString input = m_keyPending ? m_pendingInput : QApplication::clipboard()->text();
+    if (input.isEmpty())
+        return;
+    QString candidate = text();
+    int at = cursorPosition();
+    if (hasSelectedText()) {
+        at = selectionStart();
+        candidate.remove(at, selectedText().size());
+    }
+    candidate.insert(at, input);
+    m_refusal = refusalReason(candidate, m_decimals, m_negativeAllowed);
+    QToolTip::showText(mapToGlobal(rect().bottomLeft()), m_refusal, this);
+    emit refused(m_refusal);
+}
+
+// The program's own zero ("0,00" of a new row or a recomputation), which the
+// user's first key replaces whatever the cursor's place.
+bool MoneyEdit::showsProgramZero() const
+{
+    return m_value && *m_value == Money() && text() == moneyToLocaleText(Money(), m_decimals);
 }
 
 void MoneyEdit::setCalculator(Calculator c) { calculator() = std::move(c); }
@@ -146,6 +199,10 @@ void MoneyEdit::showValue()
 
 void MoneyEdit::takeTyped(const QString& text)
 {
+    if (!m_refusal.isEmpty()) {
+        m_refusal.clear();
+        QToolTip::hideText();
+    }
     QString t = text.trimmed();
     if (t.endsWith(QLocale().decimalPoint()))
         t += u'0';
@@ -198,12 +255,25 @@ void MoneyEdit::keyPressEvent(QKeyEvent* e)
         return;
     }
     // The keypad's decimal key types the locale's decimal separator.
-    if ((e->key() == Qt::Key_Period || e->key() == Qt::Key_Comma) && (e->modifiers() & Qt::KeypadModifier)) {
-        insert(QLocale().decimalPoint());
-        takeTyped(text());
-        return;
+    const bool keypadPoint =
+        (e->key() == Qt::Key_Period || e->key() == Qt::Key_Comma) && (e->modifiers() & Qt::KeypadModifier);
+    const QString input = keypadPoint ? QLocale().decimalPoint() : e->text();
+    const bool amountKey = !input.isEmpty() && (input.front().isDigit() || input == QLocale().decimalPoint() ||
+                                                input == QLocale().negativeSign() || input == u"-");
+    if (amountKey && !hasSelectedText() && showsProgramZero())
+        selectAll();
+    m_pendingInput = input.isEmpty() || !input.front().isPrint() ? QString() : input;
+    m_keyPending = true;
+    if (keypadPoint) {
+        const QString before = text();
+        insert(input);
+        if (text() != before)
+            takeTyped(text());
+    } else {
+        QLineEdit::keyPressEvent(e);
     }
-    QLineEdit::keyPressEvent(e);
+    m_keyPending = false;
+    m_pendingInput.clear();
 }
 
 } // namespace kf

@@ -39,6 +39,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Why the last key or paste was refused (in the user's words), until the
+    // edit next takes one; empty when nothing was refused.
+    QString refusal() const { return m_refusal; }
+
     // nullopt: empty. Shown at the edit's decimals with grouping.
     std::optional<Money> value() const { return m_value; }
     void setValue(std::optional<Money> amount);
@@ -53,6 +57,9 @@ public:
 signals:
     // The user changed the amount (typing, the calculator); not emitted by setValue().
     void valueEdited(std::optional<Money> amount);
+    // A key or paste was refused; the edit kept its text and shows `reason`
+    // beside itself (a tooltip), never in a box that would take the focus.
+    void refused(const QString& reason);
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
@@ -65,6 +72,8 @@ private:
     void keepRoom();
     void showValue();
     void takeTyped(const QString& text);
+    void explainRefusal();
+    bool showsProgramZero() const;
 
     int m_decimals = 2;
     bool m_negativeAllowed = false;
@@ -76,6 +85,9 @@ private:
     int m_givenMin = 0;
     int m_givenMax = QWIDGETSIZE_MAX;
     int m_needed = 0;
+    QString m_pendingInput; // the key being handled, to tell why it was refused
+    bool m_keyPending = false;
+    QString m_refusal;
 };
 
 } // namespace kf

@@ -11,7 +11,11 @@
 
 namespace kf {
 
-const BelgeKaynagi kDekontKaynagi{"FTDEKONT", "FTDEKONTID", "AQDekont"};
+namespace {
+QString dekontNo(Dataset& d) { return d.field(QStringLiteral("FTDSIRANO")).asString(); }
+} // namespace
+
+const BelgeKaynagi kDekontKaynagi{"FTDEKONT", "FTDEKONTID", "AQDekont", "Dekont", dekontNo};
 
 namespace {
 

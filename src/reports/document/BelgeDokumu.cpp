@@ -43,6 +43,10 @@ QString BelgeDokumu::SinifAdi() const
 void BelgeDokumu::BelgeAc(qint64 id)
 {
     Sorgu.reopen(QString::fromLatin1(kaynak.anahtar), id);
+    if (kaynak.belgeAdi) {
+        const QString no = kaynak.belgeNo && !Sorgu.isEmpty() ? kaynak.belgeNo(Sorgu).trimmed() : QString();
+        documentName = QString::fromUtf8(kaynak.belgeAdi) + (no.isEmpty() ? QString() : u' ' + no);
+    }
 }
 
 } // namespace kf

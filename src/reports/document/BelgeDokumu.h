@@ -19,6 +19,9 @@ struct BelgeKaynagi {
     const char* tablo;    // FTFATURA, FTDEKONT, ...
     const char* anahtar;  // FTFATURAID, FTDEKONTID, ...
     const char* sorguAdi; // AQFatura, AQDekont, ...
+    // The document's name and number as a save suggests them ("Dekont 2026-000123").
+    const char* belgeAdi = nullptr;
+    QString (*belgeNo)(Dataset& sorgu) = nullptr;
 };
 
 // One layout as a row of its kind's table: the class names of its full form

@@ -1,4 +1,5 @@
 #include "reports/engine/PreviewWindow.h"
+#include "platform/ui/FileDialogs.h"
 
 #include "platform/ui/Messages.h"
 #include "reports/engine/DirectPrint.h"
@@ -40,6 +41,7 @@ QString defaultPdfChooser(QWidget* parent, const QString& suggested)
                                                 QStringLiteral("PDF dosyaları (*.pdf)"));
     if (!path.isEmpty() && !path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         path += QLatin1String(".pdf");
+    rememberDialogFolder(path);
     return path;
 }
 
@@ -57,6 +59,7 @@ QString defaultSaveChooser(QWidget* parent, const QString& suggested)
     QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Kaydet"), suggested, suzgecler.join(QStringLiteral(";;")),
                                                 &secilen);
     if (path.isEmpty()) return path;
+    rememberDialogFolder(path);
     for (const auto& s : kKayitSuzgecleri)
         if (secilen == QString::fromUtf8(s[0]) && !path.endsWith(u'.' + QLatin1String(s[1]), Qt::CaseInsensitive))
             path += u'.' + QLatin1String(s[1]);
@@ -236,9 +239,23 @@ bool PreviewWindow::print()
     return report_ ? printReport(*report_) : printModel(model_);
 }
 
+// After the document printed where the layout names one, else after the
+// layout's title without its trailing dots, in the folder the user last chose.
+QString PreviewWindow::suggestedFile() const
+{
+    QString name = report_ ? report_->documentName : QString();
+    if (name.isEmpty())
+        name = model_.title;
+    while (name.endsWith(u'.'))
+        name.chop(1);
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("Döküm");
+    return suggestedSavePath(name) + QLatin1String(".pdf");
+}
+
 bool PreviewWindow::saveAsPdf()
 {
-    const QString suggested = (model_.title.isEmpty() ? QStringLiteral("Döküm") : model_.title) + QLatin1String(".pdf");
+    const QString suggested = suggestedFile();
     const QString path = pdfFileChooser ? pdfFileChooser(this, suggested) : QString();
     if (path.isEmpty())
         return false;
@@ -251,7 +268,7 @@ bool PreviewWindow::saveAsPdf()
 
 bool PreviewWindow::save()
 {
-    const QString suggested = (model_.title.isEmpty() ? QStringLiteral("Döküm") : model_.title) + QLatin1String(".pdf");
+    const QString suggested = suggestedFile();
     const QString path = saveFileChooser ? saveFileChooser(this, suggested) : QString();
     if (path.isEmpty())
         return false;

@@ -51,6 +51,9 @@ public:
     bool print();
     bool saveAsPdf();
     bool save();
+    // What the save commands suggest: the document's name (else the layout's
+    // title) as a PDF in the folder the user last chose, else his home folder.
+    QString suggestedFile() const;
 
     QAction* firstAction = nullptr;
     QAction* priorAction = nullptr;

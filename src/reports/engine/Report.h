@@ -29,6 +29,8 @@ public:
 
     QString title; // preview caption and print job name
     QString name;  // the layout's name; names the print job of a layout without a title
+    // The document printed ("Dekont 2026-000123"): the file name a save suggests.
+    QString documentName;
     PageSetup page;
     // Without rows the header, summary and footer bands still print.
     bool printIfEmpty = true;

@@ -4,7 +4,20 @@
 
 namespace kf {
 
-const BelgeKaynagi kFaturaKaynagi{"FTFATURA", "FTFATURAID", "AQFatura"};
+namespace {
+// An e-invoice by its e-invoice number, a paper one by its series and number.
+QString faturaNo(Dataset& f)
+{
+    const QString e = f.field(QStringLiteral("EFATURAINVOICEID")).asString().trimmed();
+    if (!e.isEmpty())
+        return e;
+    return (f.field(QStringLiteral("FTFATURASERI")).asString().trimmed() + u' ' +
+            f.field(QStringLiteral("FTFATURANO")).asString().trimmed())
+        .trimmed();
+}
+} // namespace
+
+const BelgeKaynagi kFaturaKaynagi{"FTFATURA", "FTFATURAID", "AQFatura", "Fatura", faturaNo};
 
 FaturaDokumu::FaturaDokumu(TDM1& dm, const FaturaDokumTanimi& t, report::Form form)
     : TasarliDokum(dm, kFaturaKaynagi, t, form), AQFatura(Sorgu)

@@ -12,15 +12,27 @@ namespace {
 using report::PaperSize;
 
 // The detail band prints once in both forms, with or without the receipt's row.
+// "T-12": the receipt's series and number as stored.
+QString makbuzNo(const MakbuzTanimi& m, Dataset& d)
+{
+    const QString seri = d.field(QString::fromLatin1(m.seri)).asString().trimmed();
+    const QString no = d.field(QString::fromLatin1(m.no)).asString().trimmed();
+    return seri.isEmpty() || no.isEmpty() ? seri + no : seri + u'-' + no;
+}
+
 const MakbuzDokumTanimi kMakbuzDokumleri[] = {
     {{{0, "TQrpTahsilOngoruntu", "TQrpTahsil", PaperSize::Letter, 10, 10, 10, 10, 55.0, "Tahsil Makbuzu Öngörüntü",
        "Tahsil Makbuzu", true, true, false},
       MakbuzTasarimi},
-     {&kTahsilMakbuzu, {"FTTAHSILMAKBUZU", "FTTAHSILMAKBUZUID", "AQTahsil"}, "TAHSİL MAKBUZU", 16.9, 129.1,
+     {&kTahsilMakbuzu,
+      {"FTTAHSILMAKBUZU", "FTTAHSILMAKBUZUID", "AQTahsil", "Tahsil Makbuzu",
+       [](Dataset& d) { return makbuzNo(kTahsilMakbuzu, d); }}, "TAHSİL MAKBUZU", 16.9, 129.1,
       "FTADRESMAKBUZABAS", "FTTAHSILTURU", true, true}},
     {{{1, "TQrpTediyeOngoruntu", "TQrpTediye", PaperSize::Letter, 10, 10, 10, 10, 59.3, "", "", true, true, false},
       MakbuzTasarimi},
-     {&kTediyeMakbuzu, {"FTTEDIYEMAKBUZU", "FTTEDIYEMAKBUZUID", "AQTediye"}, "TEDİYE MAKBUZU", 12.7, 127.0,
+     {&kTediyeMakbuzu,
+      {"FTTEDIYEMAKBUZU", "FTTEDIYEMAKBUZUID", "AQTediye", "Tediye Makbuzu",
+       [](Dataset& d) { return makbuzNo(kTediyeMakbuzu, d); }}, "TEDİYE MAKBUZU", 12.7, 127.0,
       "FTADRESTEDIYEYEBAS", nullptr, false, false}},
 };
 

@@ -1,4 +1,5 @@
 #include "invoicing/screen/commands/FaturaEkranKomutlari.h"
+#include "platform/ui/FileDialogs.h"
 
 #include "core/DM1.h"
 #include "core/helpers/GununTarihi.h"
@@ -65,9 +66,11 @@ FaturaKomutPencereleri varsayilanPencereler(TfrmFatura* ekran, TDM1* dm)
                             d.adresTuru);
     };
     p.DosyaSec = [ekran](const QString& baslangic) {
-        return QFileDialog::getOpenFileName(ekran, QStringLiteral("Dosya seçimi"), baslangic,
-                                            QStringLiteral("*.pdf (*.pdf);;*.tif (*.tif);;*.png (*.png);;"
-                                                           "*.jpg (*.jpg);;*.bmp (*.bmp)"));
+        const QString dosya = QFileDialog::getOpenFileName(ekran, QStringLiteral("Dosya seçimi"), dialogFolder(baslangic),
+                                                           QStringLiteral("*.pdf (*.pdf);;*.tif (*.tif);;*.png (*.png);;"
+                                                                          "*.jpg (*.jpg);;*.bmp (*.bmp)"));
+        rememberDialogFolder(dosya);
+        return dosya;
     };
     p.DosyaAc = [](const QString& dosya) { QDesktopServices::openUrl(QUrl::fromLocalFile(dosya)); };
     p.Not = [ekran, dm] {
