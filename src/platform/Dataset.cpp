@@ -17,6 +17,12 @@ Dataset::~Dataset() = default;
 
 void Dataset::setParam(const QString& name, const QVariant& value) { m_params.insert(name, value); }
 
+void Dataset::setParams(const QVariantMap& values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        m_params.insert(it.key(), it.value());
+}
+
 void Dataset::reopen(const QString& name, const QVariant& value)
 {
     close();

@@ -128,6 +128,8 @@ public:
     // Parameters are bound by name (":NAME" in the SQL); date-times and Money
     // go through the dialect.
     void setParam(const QString& name, const QVariant& value);
+    // Every parameter of the map, by its name.
+    void setParams(const QVariantMap& values);
     QVariant param(const QString& name) const { return m_params.value(name); }
     void clearParams() { m_params.clear(); }
     const QVariantMap& params() const { return m_params; }

@@ -99,6 +99,11 @@ QString Dialect::likeIgnoringCase(const QString& column, const QString& placehol
     return QStringLiteral("%1 LIKE %2 ESCAPE '\\'").arg(column, placeholder);
 }
 
+QString Dialect::moneySum(const QString& expression) const
+{
+    return QStringLiteral("SUM(") + expression + u')';
+}
+
 QString Dialect::likePattern(const QString& typed, LikeMatch match)
 {
     QString p;
@@ -461,6 +466,14 @@ QString SqliteDialect::likeIgnoringCase(const QString& column, const QString& pl
     if (!m_ownFunctions)
         return Dialect::likeIgnoringCase(column, placeholder);
     return QStringLiteral("TR_UPPER(%1) LIKE TR_UPPER(%2) ESCAPE '\\'").arg(column, placeholder);
+}
+
+QString SqliteDialect::moneySum(const QString& expression) const
+{
+    // Through another driver (ODBC in tests) the connection has no functions of ours.
+    if (!m_ownFunctions)
+        return Dialect::moneySum(expression);
+    return QStringLiteral("MONEY_SUM(") + expression + u')';
 }
 
 QString SqliteDialect::columnType(ColType type, int size, int scale) const

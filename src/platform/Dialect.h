@@ -85,6 +85,10 @@ public:
     virtual QString likeIgnoringCase(const QString& column, const QString& placeholder) const;
     // The LIKE pattern of typed text: its wildcards taken literally.
     static QString likePattern(const QString& typed, LikeMatch match);
+    // The sum of an amount expression, exact to the ten-thousandth: SQL
+    // Server's SUM of numeric is; the embedded database's SUM adds floats.
+    // Every sum of money in a statement is written with this.
+    virtual QString moneySum(const QString& expression) const;
 
     // ---- inserts and transactions ---------------------------------------
     // The INSERT as it is sent, and how the new row's identity is read: from
@@ -186,6 +190,7 @@ public:
     QString dateLiteral(const QDateTime& value) const override;
     bool indexesDays() const override { return true; }
     QString likeIgnoringCase(const QString& column, const QString& placeholder) const override;
+    QString moneySum(const QString& expression) const override;
     QString insertReturningIdentity(const QString& insertSql) const override { return insertSql; }
     QString identityQuery() const override { return QStringLiteral("SELECT last_insert_rowid()"); }
     QString writeTransactionStatement() const override { return QStringLiteral("BEGIN IMMEDIATE"); }

@@ -1,7 +1,11 @@
 #include "platform/SqliteFunctions.h"
+#include "platform/GenisTutar.h"
+#include "platform/Money.h"
 #include "platform/TurkishText.h"
 #include <QDateTime>
 #include <QString>
+#include <cmath>
+#include <limits>
 #include <sqlite3.h>
 
 namespace kf {
@@ -107,6 +111,78 @@ void fnSortKey(sqlite3_context* c, int, sqlite3_value** v)
     sqlite3_result_blob(c, key.constData(), int(key.size()), SQLITE_TRANSIENT);
 }
 
+// ---- MONEY_SUM ----------------------------------------------------------------
+
+// Zeroed by SQLite when the first value comes.
+struct MoneySumState {
+    exact::Int128 raw; // ten-thousandths
+    bool any;
+    bool anyFraction; // a float or a text among the values
+};
+
+// A float as the amount it stands for: its 15 significant digits, as SQLite
+// itself converts between text and float. Below 10^11 an amount of up to
+// four decimals is found without formatting: × 10 000 lands within a
+// thousandth of a whole number.
+exact::Int128 rawOfDouble(double d)
+{
+    if (std::fabs(d) < 1e11) {
+        const double scaled = d * Money::Scale;
+        const double whole = std::nearbyint(scaled);
+        if (std::fabs(scaled - whole) < 1e-3)
+            return static_cast<exact::Int128>(whole);
+    }
+    if (const auto m = Money::parse(QString::number(d, 'g', 15)))
+        return m->raw();
+    return static_cast<exact::Int128>(std::llround(d * Money::Scale));
+}
+
+void moneySumStep(sqlite3_context* c, int, sqlite3_value** v)
+{
+    auto* s = static_cast<MoneySumState*>(sqlite3_aggregate_context(c, sizeof(MoneySumState)));
+    if (!s)
+        return sqlite3_result_error_nomem(c);
+    exact::Int128 raw = 0;
+    switch (sqlite3_value_type(v[0])) {
+    case SQLITE_NULL:
+        return;
+    case SQLITE_INTEGER:
+        raw = exact::Int128(sqlite3_value_int64(v[0])) * Money::Scale;
+        break;
+    case SQLITE_FLOAT:
+        raw = rawOfDouble(sqlite3_value_double(v[0]));
+        s->anyFraction = true;
+        break;
+    default:
+        if (const auto m = Money::parse(textOf(v[0]).trimmed()))
+            raw = m->raw();
+        else
+            raw = rawOfDouble(sqlite3_value_double(v[0]));
+        s->anyFraction = true;
+        break;
+    }
+    s->any = true;
+    if (__builtin_add_overflow(s->raw, raw, &s->raw))
+        sqlite3_result_error(c, "MONEY_SUM overflow", -1);
+}
+
+void moneySumFinal(sqlite3_context* c)
+{
+    auto* s = static_cast<MoneySumState*>(sqlite3_aggregate_context(c, 0));
+    if (!s || !s->any)
+        return sqlite3_result_null(c);
+    const bool fits = s->raw <= std::numeric_limits<qint64>::max() && s->raw >= std::numeric_limits<qint64>::min();
+    if (!fits)
+        return resultText(c, GenisTutar::fromRaw(s->raw).toString(4));
+    const Money m = Money::fromRaw(static_cast<qint64>(s->raw));
+    if (!s->anyFraction && s->raw % Money::Scale == 0)
+        return sqlite3_result_int64(c, static_cast<qint64>(s->raw / Money::Scale));
+    const double d = m.toDouble();
+    if (Money::parse(QString::number(d, 'g', 15)) == m)
+        return sqlite3_result_double(c, d);
+    resultText(c, m.toString(4));
+}
+
 int turkishCollation(void*, int na, const void* a, int nb, const void* b)
 {
     return compareTurkish(QByteArrayView(static_cast<const char*>(a), na), QByteArrayView(static_cast<const char*>(b), nb));
@@ -135,7 +211,15 @@ bool registerSqliteFunctions(sqlite3* h)
         if (sqlite3_create_function_v2(h, f.name, f.args, f.flags, nullptr, f.fn, nullptr, nullptr, nullptr) != SQLITE_OK)
             return false;
     }
+    if (!registerMoneySum(h, "MONEY_SUM"))
+        return false;
     return sqlite3_create_collation_v2(h, "TURKISH", SQLITE_UTF8, nullptr, turkishCollation, nullptr) == SQLITE_OK;
+}
+
+bool registerMoneySum(sqlite3* h, const char* name)
+{
+    return h && sqlite3_create_function_v2(h, name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr, moneySumStep,
+                                           moneySumFinal, nullptr) == SQLITE_OK;
 }
 
 } // namespace kf

@@ -38,6 +38,9 @@ protected:
         ekle("RAPORTEST", {{"SIRA", 2}, {"FTFATURAID", f2}, {"FTDEKONTID", d2}, {"TEMPID", 9}, {"KULLANICIID", 4},
                            {"FATURANO", "A-2"}, {"KAPALI", 0}, {"GELIRGIDER", 7}, {"BELGETIPI", 99},
                            {"DOVIZCINSI", 9}, {"BELGETURU", 5}});
+        // The two rows of a transfer.
+        ekle("RAPORTEST", {{"SIRA", 3}, {"KAPALI", 1}, {"GELIRGIDER", 0}, {"BELGETIPI", 9}, {"DOVIZCINSI", 1}, {"BELGETURU", 5}});
+        ekle("RAPORTEST", {{"SIRA", 4}, {"KAPALI", 1}, {"GELIRGIDER", 1}, {"BELGETIPI", 10}, {"DOVIZCINSI", 0}, {"BELGETURU", 5}});
     }
 
     std::unique_ptr<Dataset> liste(const QString& ad, const QString& kosul = {})
@@ -87,6 +90,8 @@ TEST_F(ExceleCikartTest, WritesUtf8WithItsMarkCrLfAndATabAfterEveryCell)
         "SIRA\tFTDEKONTID\tFATURANO\tFİRMA\tKAPALI\tGELIRGIDER\tBELGETIPI\tDOVIZCINSI\tBELGETURU\tACIKLAMA\t",
         "1\t1\tA-1\tÇAĞDAŞ İŞ ŞİRKETİ\tKapalı\tGelir\tGider Fişi\tUSD\tÖd.Makbuzu\tAçıklama\t",
         "2\t2\tA-2\t\tAçık\t\t\t\t\t\t",
+        "3\t\t\t\tKapalı\tGelir\tVirman(F.Borç)\tTRY\t\t\t",
+        "4\t\t\t\tKapalı\tGider\tVirman(F.Alacak)\tTL(E)\t\t\t",
     };
     const QByteArray bayt = oku(dosya());
     ASSERT_TRUE(bayt.startsWith("\xEF\xBB\xBF"));
@@ -139,7 +144,7 @@ TEST_F(ExceleCikartTest, FirmReferencesFollowTheInvoiceAndDebitNoteListsOfLayout
         auto ds = liste(d.ad);
         ASSERT_TRUE(ExceleCikart(dosya(), *ds, "", ""));
         const QStringList satirlar = QString::fromUtf8(oku(dosya()).mid(3)).split("\r\n");
-        ASSERT_EQ(satirlar.size(), 4); // header, two rows, and the empty text after the last CR LF
+        ASSERT_EQ(satirlar.size(), 6); // header, four rows, and the empty text after the last CR LF
         const bool refKolonu = !d.ref1.isNull();
         EXPECT_EQ(satirlar[0].endsWith("ACIKLAMA\tFirma Referans(lar)\t"), refKolonu);
         EXPECT_EQ(satirlar[1].endsWith("Açıklama\t" + d.ref1 + (refKolonu ? "\t" : "")), true) << satirlar[1].toStdString();

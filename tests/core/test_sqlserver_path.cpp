@@ -612,12 +612,12 @@ TEST_F(SqlServerPath, StatementAndBalanceListAsOnTheEmbeddedDatabase)
     for (int doviz : {1, 2}) {
         const CariDonem d{o.firmaA, o.ilk, o.son, doviz, false};
         const CariDevirTutarlari t = CariDevirHesapla(c(), d);
-        EXPECT_EQ(t.bakiye(), *Money::parse(doviz == 1 ? u"890" : u"77"));
+        EXPECT_EQ(t.bakiye(), *Money::parse(doviz == 1 ? u"1223" : u"77"));
         EXPECT_EQ(CariHareketYaz(c(), 3, d), doviz == 1 ? 11 : 1);
     }
-    EXPECT_EQ(CariHareketYaz(c(), 3, {o.firmaB, o.ilk, o.son, 1, true}), 3);
+    EXPECT_EQ(CariHareketYaz(c(), 3, {o.firmaB, o.ilk, o.son, 1, true}), 4);
     EXPECT_EQ(*c().dialect().readMoney(c().scalar(QStringLiteral("SELECT SUM(FTBORC) FROM FTCARIHAREKET WHERE FTUSERID = 3"))),
-              *Money::parse(u"1236.57"));
+              *Money::parse(u"1239.07"));
     EXPECT_EQ(c().scalar(QStringLiteral("SELECT FTDOSYANO FROM FTCARIHAREKET WHERE FTUSERID = 3 AND FTSERINO = 43")).isNull(), true);
     CariHareketSil(c(), 3);
 
@@ -631,7 +631,7 @@ TEST_F(SqlServerPath, StatementAndBalanceListAsOnTheEmbeddedDatabase)
 
     // The income/expense work table of March 2024 from the same documents.
     server().log.clear();
-    EXPECT_EQ(GelirGiderSatirlariYaz(c(), 3, {2024, 3, false}), 13);
+    EXPECT_EQ(GelirGiderSatirlariYaz(c(), 3, {2024, 3, false}), 15);
     EXPECT_EQ(c().scalar(QStringLiteral("SELECT BELGENO FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = 3 AND BELGETIPI = 5")).toString(),
               QStringLiteral("Y7"));
     expectServerWasHappy();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "core/helpers/TarihSql.h"
@@ -44,4 +47,28 @@ TEST(TarihSql, SqliteUzerindeDogruSatirlar)
     EXPECT_EQ(ids(u"NOT "_qs + mart), QList<int>({1, 5}));
     EXPECT_EQ(ids(u"ID = 5 OR "_qs + mart + u" AND ID = 2"_qs), QList<int>({2, 5}));
     EXPECT_EQ(ids(TarihOncesiSql(c->dialect(), u"TARIH"_qs, QDate(2024, 3, 1))), QList<int>({1}));
+}
+
+// Every period of the program is half-open: no statement or bound value ends
+// one at the last second of its last day, where a time with milliseconds
+// would fall out of it.
+TEST(TarihSql, NoPeriodEndsAtTheLastSecondOfItsLastDay)
+{
+    const QRegularExpression kapali[] = {
+        QRegularExpression(QStringLiteral(R"(QTime\s*\(\s*23\s*,\s*59\s*,\s*59)")),
+        QRegularExpression(QStringLiteral(R"("[^"\n]*23:59:59)")),
+        QRegularExpression(QStringLiteral(R"(BETWEEN\s+:\w+\s+AND\s+:)"), QRegularExpression::CaseInsensitiveOption),
+    };
+    QStringList bulunan;
+    for (QDirIterator it(QStringLiteral(KF_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                         QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        const QString metin = QString::fromUtf8(f.readAll());
+        for (const QRegularExpression& re : kapali)
+            if (const auto m = re.match(metin); m.hasMatch())
+                bulunan << f.fileName() + u':' + QString::number(metin.left(m.capturedStart()).count(u'\n') + 1);
+    }
+    EXPECT_TRUE(bulunan.isEmpty()) << bulunan.join(u'\n').toStdString();
 }

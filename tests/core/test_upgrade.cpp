@@ -68,7 +68,7 @@ QStringList rows(Connection& db, const QString& sql)
 TEST(UpgradeSteps, ListParsesIntoItsSteps)
 {
     const QList<UpgradeStep>& steps = yukseltmeAdimlari();
-    ASSERT_EQ(steps.size(), 111);
+    ASSERT_EQ(steps.size(), 115);
     int indexes = 0, drops = 0;
     for (const UpgradeStep& s : steps)
         for (const IndexChange& i : s.indexes)
@@ -264,7 +264,7 @@ TEST(SchemaUpgrade, OldDatabaseGetsColumnsDefaultsAndNullRepairs)
     QTemporaryDir dir;
     auto db = test::openTempSqlite(dir);
     db->exec(QStringLiteral("CREATE TABLE FTFATURA (FTFATURAID INTEGER PRIMARY KEY AUTOINCREMENT, "
-                            "FTFATURASERI varchar(3), FTFATURANO int, FTADRESID int, FTFATURATARIHI datetime)"));
+                            "FTFATURASERI varchar(3), FTFATURANO int, FTADRESID int, FTFATURATARIHI datetime, FTKAPALI bit)"));
     db->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURANO) VALUES (1)"));
     db->exec(QStringLiteral("CREATE TABLE FTSABIT (FTSABITID INTEGER PRIMARY KEY AUTOINCREMENT, FTUNVAN varchar(60))"));
     db->exec(QStringLiteral("INSERT INTO FTSABIT (FTUNVAN) VALUES ('OFİS')"));
@@ -291,10 +291,17 @@ TEST(SchemaUpgrade, OldDatabaseGetsColumnsDefaultsAndNullRepairs)
 
     // A row stored with a null later (an older build still at work) is
     // repaired at the next start, which finds it without reading the table.
-    db->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURANO, FTIPTAL) VALUES (2, NULL)"));
+    db->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURANO, FTIPTAL, FTKAPALI) VALUES (2, NULL, NULL)"));
+    // Empty settled flags, and expense types stored with blanks around them.
+    db->exec(QStringLiteral("INSERT INTO FTGIDERFATURASI (FATURANO, KAPALI, GIDERTURU) VALUES ('G1', NULL, ' KRT ')"));
+    db->exec(QStringLiteral("INSERT INTO FTGIDERFATURASI (FATURANO, KAPALI, GIDERTURU) VALUES ('G2', 1, 'KRT')"));
+    db->exec(QStringLiteral("INSERT INTO FTGIDERFISI (FISNO, FISTURU) VALUES ('S1', 'KRT ')"));
     upgradeSchema(*db, a);
-    EXPECT_EQ(rows(*db, QStringLiteral("SELECT FTFATURANO, FTIPTAL FROM FTFATURA ORDER BY 1")),
-              (QStringList{QStringLiteral("1,0"), QStringLiteral("2,0")}));
+    EXPECT_EQ(rows(*db, QStringLiteral("SELECT FTFATURANO, FTIPTAL, FTKAPALI FROM FTFATURA ORDER BY 1")),
+              (QStringList{QStringLiteral("1,0,0"), QStringLiteral("2,0,0")}));
+    EXPECT_EQ(rows(*db, QStringLiteral("SELECT FATURANO, KAPALI, GIDERTURU FROM FTGIDERFATURASI ORDER BY 1")),
+              (QStringList{QStringLiteral("G1,0,KRT"), QStringLiteral("G2,1,KRT")}));
+    EXPECT_EQ(rows(*db, QStringLiteral("SELECT FISTURU FROM FTGIDERFISI")), QStringList{QStringLiteral("KRT")});
     EXPECT_TRUE(rows(*db, QStringLiteral("EXPLAIN QUERY PLAN UPDATE FTFATURA SET FTIPTAL = 0 WHERE FTIPTAL IS NULL"))
                     .join(u' ')
                     .contains(QStringLiteral("USING INDEX")));

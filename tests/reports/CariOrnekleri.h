@@ -93,7 +93,7 @@ inline CariOrnekleri CariOrnekleriniYaz(Connection& c)
     fatura(c, a, an(2, 14), "9999", {{"FTIPTAL", 1}});
     fatura(c, a, an(2, 15), "111", {{"EFATURASERVICE", 2}, {"EFATURASTATUS", 8}, {"EFATURATYPE", 1}});
     fatura(c, a, an(2, 16), "222", {{"EFATURASERVICE", 1}, {"EFATURASTATUS", 1300}, {"EFATURATYPE", 1}});
-    fatura(c, a, an(2, 17), "333", {{"FTKAPALI", QVariant()}}); // settled flag never set: out of the carry-over
+    fatura(c, a, an(2, 17), "333", {{"FTKAPALI", QVariant()}}); // settled flag never set: open, carried over
     tediye(c, a, an(2, 18), "50");
     virman(c, a, o.digerFirma, an(2, 19), "70");
     virman(c, o.digerFirma, a, an(2, 20), "30");
@@ -135,6 +135,7 @@ inline CariOrnekleri CariOrnekleriniYaz(Connection& c)
     dekont(c, b, an(3, 11), "1005000", {{"FTDLIRATURU", 0}, {"FTDSIRANO", 42}});
     fatura(c, b, an(3, 12), "1234567890", {{"FTLIRATURU", 0}, {"FTFATURANO", 43}});
     virman(c, b, o.digerFirma, an(1, 12), "5000000", 6, 0); // old-lira transfer: never carried over
+    virman(c, b, o.digerFirma, an(3, 13), "2505000", 8, 0); // in the period: listed as 2,50 (half to even)
     return o;
 }
 

@@ -41,8 +41,8 @@ protected:
 };
 
 // Thirty firms with documents of every source, both sides of the period,
-// settled and open, e-invoice statuses and three currencies: each firm's row
-// holds the sums of its statement.
+// settled, open and never marked, e-invoice statuses, three currencies and
+// old lira: each firm's row holds the sums of its statement.
 TEST_F(CariGenel, EveryFirmEqualsItsStatement)
 {
     QRandomGenerator r(20240301);
@@ -54,14 +54,18 @@ TEST_F(CariGenel, EveryFirmEqualsItsStatement)
         const int f = firmalar[r.bounded(30)];
         const QVariant t = QDateTime(QDate(2024, 1, 1).addDays(r.bounded(120)), QTime(r.bounded(24), r.bounded(60)));
         const QByteArray tutar = QByteArray::number(r.bounded(1, 100000)) + '.' + QByteArray::number(r.bounded(10, 99));
-        const int doviz = 1 + r.bounded(3);
+        const int doviz = r.bounded(4);
+        const auto bayrak = [&r](int birOlasiligi) -> QVariant {
+            const int x = r.bounded(birOlasiligi + 1);
+            return x == 0 ? QVariant() : QVariant(x == 1 ? 1 : 0);
+        };
         switch (r.bounded(6)) {
         case 0:
-            fatura(db(), f, t, tutar.constData(), {{"FTLIRATURU", doviz}, {"FTKAPALI", r.bounded(2)}, {"FTIPTAL", r.bounded(8) == 0 ? 1 : 0},
+            fatura(db(), f, t, tutar.constData(), {{"FTLIRATURU", doviz}, {"FTKAPALI", bayrak(2)}, {"FTIPTAL", bayrak(8)},
                                       {"EFATURASERVICE", r.bounded(3)}, {"EFATURASTATUS", durumlar[r.bounded(6)]}});
             break;
         case 1:
-            dekont(db(), f, t, tutar.constData(), {{"FTDLIRATURU", doviz}, {"FTDKAPALI", r.bounded(2)}, {"FTDIPTAL", r.bounded(8) == 0 ? 1 : 0}});
+            dekont(db(), f, t, tutar.constData(), {{"FTDLIRATURU", doviz}, {"FTDKAPALI", bayrak(2)}, {"FTDIPTAL", bayrak(8)}});
             break;
         case 2: tediye(db(), f, t, tutar.constData(), n, doviz); break;
         case 3: tahsilat(db(), f, t, tutar.constData(), {{"FTTMLIRATURU", doviz}, {"FTTAHSILTURU", r.bounded(4)}}); break;
@@ -92,15 +96,19 @@ TEST_F(CariGenel, EveryFirmEqualsItsStatement)
         }
 }
 
-TEST_F(CariGenel, OldLiraIsRoundedPerSumWhereTheStatementRoundsPerDocument)
+TEST_F(CariGenel, OldLiraOfThePeriodCountsAsTheStatementListsIt)
 {
     // Firm B: two old-lira debit notes of 1 005 000,00 in the period list
-    // 1,00 + 1,00 on the statement and 2,01 here; before the period both
-    // round the sum once (2,01).
+    // 1,00 + 1,00 on the statement, and so here; its old-lira transfer of the
+    // period lists 2,50 and counts 2,50. Before the period both round each
+    // source's sum once (2,01) and carry no old-lira transfer.
     const QList<CariGenelSatiri> l = CariGenelHesapla(db(), istek(1, o.firmaB));
     ASSERT_EQ(l.size(), 1);
     EXPECT_EQ(l[0].devreden, tl("2.01"));
-    EXPECT_EQ(l[0].borc, tl("2.01") + tl("1234.57"));
+    EXPECT_EQ(l[0].borc, tl("1.00") + tl("1.00") + tl("1234.57") + tl("2.50"));
+    const QList<CariGenelSatiri> karsi = CariGenelHesapla(db(), istek(1, o.digerFirma, false, true));
+    ASSERT_EQ(karsi.size(), 1);
+    EXPECT_EQ(karsi[0].alacak, tl("15") + tl("2.50"));
     CariHareketYaz(db(), 9, {o.firmaB, o.ilk, o.son, 1, false});
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM FTCARIHAREKET WHERE FTUSERID = 9 AND FTBORC = 1")).toInt(), 2);
 }
@@ -148,7 +156,8 @@ TEST_F(CariGenel, WhichFirmsAreListed)
     EXPECT_EQ(bul(z, sifir)->alacak, tl("100"));
     EXPECT_TRUE(bul(z, filtreli)->bakiye().isZero()) << "the filtered e-invoices count on neither side";
     EXPECT_EQ(bul(z, tediyeci)->borc, tl("10"));
-    EXPECT_EQ(bul(z, o.firmaA)->devreden, tl("890"));
+    // 1 000 + 333 (settled flag never set) + 200 + 50 + 70 − 400 − 30.
+    EXPECT_EQ(bul(z, o.firmaA)->devreden, tl("1223"));
 
     // A chosen firm: at most one row in every combination.
     for (int doviz : {1, 2, 3})

@@ -5,6 +5,7 @@
 
 #include "core/DM1.h"
 #include "platform/Dataset.h"
+#include "reports/balance/rules/CariGenelListesi.h"
 #include "reports/statement/rules/CariDevir.h"
 #include "reports/statement/rules/CariHareketSatirlari.h"
 
@@ -66,10 +67,11 @@ TEST_F(CariHareket, CarryOverSumsOpenDocumentsAndWholeReceiptsBeforeThePeriod)
         const char* alacak;
     };
     const Durum durumlar[] = {
-        // 1 000 + 200 + 50 + 70; 400 + 30. Settled, void, filtered and unset-flag invoices stay out.
-        {"TRY", false, 1, false, "1320", "430"},
+        // 1 000 + 333 + 200 + 50 + 70; 400 + 30. Settled, void and filtered
+        // invoices stay out; one whose settled flag was never set is open.
+        {"TRY", false, 1, false, "1653", "430"},
         // The box lets the TÜRKKEP status 8 and the integrator-1 invoice in.
-        {"TRY with undelivered e-invoices", false, 1, true, "1653", "430"},
+        {"TRY with undelivered e-invoices", false, 1, true, "1986", "430"},
         {"USD leaves TRY out", false, 2, false, "77", "0"},
         {"EUR", false, 3, false, "0", "0"},
         // Two old-lira notes of 1 005 000,00: the sum is rounded once (2,01,
@@ -83,6 +85,28 @@ TEST_F(CariHareket, CarryOverSumsOpenDocumentsAndWholeReceiptsBeforeThePeriod)
         EXPECT_EQ(t.alacak, tl(d.alacak)) << d.ad;
         EXPECT_EQ(t.bakiye(), tl(d.borc) - tl(d.alacak)) << d.ad;
     }
+}
+
+// A brokerage's carry-over of 10^13 keeps its last cent: the sums are exact
+// on both back ends, in the statement and in the balance list alike.
+TEST_F(CariHareket, CarryOverOfTenTrillionKeepsItsCents)
+{
+    using namespace cari_ornekleri;
+    const int f = int(ekle(db(), "ADRES", {{"ADRESSAHIBICINSI", 0}, {"ADI", QStringLiteral("BÜYÜK GÜMRÜK A.Ş.")}, {"IPTAL", 0}}));
+    fatura(db(), f, an(1, 2), "10000000000000");
+    for (int i = 0; i < 29; ++i) {
+        fatura(db(), f, an(1, 3), "0.01");
+        tahsilat(db(), f, an(1, 4), "0.01");
+    }
+    fatura(db(), f, an(3, 3), "1");
+    const Money beklenen = tl("10000000000000.29");
+    const CariDevirTutarlari t = CariDevirHesapla(db(), donem(f));
+    EXPECT_EQ(t.borc, beklenen);
+    EXPECT_EQ(t.alacak, tl("0.29"));
+    const QList<CariGenelSatiri> l = CariGenelHesapla(db(), {donem(f), false, false});
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0].devreden, tl("10000000000000"));
+    EXPECT_EQ(l[0].bakiye(), tl("10000000000001"));
 }
 
 TEST_F(CariHareket, OldLiraSumRoundsOnceHalfToEven)
@@ -152,14 +176,17 @@ TEST_F(CariHareket, PeriodRowsOfOtherCurrenciesAndOldLira)
     EXPECT_EQ(CariHareketYaz(db(), 7, donem(o.firmaA, 2)), 1);
     EXPECT_EQ(satirlar(7).value(0).alacak, tl("33"));
 
-    // Old lira converted per document: 1 005 000,00 twice lists 1,00 twice.
-    EXPECT_EQ(CariHareketYaz(db(), 7, donem(o.firmaB)), 3);
+    // Old lira converted per document: 1 005 000,00 twice lists 1,00 twice;
+    // an old-lira transfer of the period is listed too.
+    EXPECT_EQ(CariHareketYaz(db(), 7, donem(o.firmaB)), 4);
     const QList<Satir> s = satirlar(7);
-    ASSERT_EQ(s.size(), 3);
+    ASSERT_EQ(s.size(), 4);
     EXPECT_EQ(s[0].borc, tl("1.00"));
     EXPECT_EQ(s[1].borc, tl("1.00"));
     EXPECT_EQ(s[2].borc, tl("1234.57"));
     EXPECT_EQ(s[2].bakiye, tl("1234.57"));
+    EXPECT_EQ(s[3].turu, QStringLiteral("V"));
+    EXPECT_EQ(s[3].borc, tl("2.50"));
 }
 
 TEST_F(CariHareket, TheBoxLetsUndeliveredEInvoicesIntoThePeriod)
@@ -183,7 +210,7 @@ TEST_F(CariHareket, EachUserHasOwnRowsAndTextsAreCutToTheirColumns)
     }
     CariHareketSil(db(), 7);
     EXPECT_TRUE(satirlar(7).isEmpty());
-    EXPECT_EQ(satirlar(8).size(), 3);
+    EXPECT_EQ(satirlar(8).size(), 4);
 }
 
 } // namespace

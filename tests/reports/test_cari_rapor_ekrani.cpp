@@ -60,7 +60,7 @@ TEST_F(CariRaporEkrani, StatementKindsPreviewAndLeaveNoRows)
         f.SecilenFirma = o.firmaA;
         QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
         EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(u'|').toStdString();
-        EXPECT_TRUE(sonMetinler.contains(QStringLiteral("1.109,50"))) << tur;
+        EXPECT_TRUE(sonMetinler.contains(QStringLiteral("1.442,50"))) << tur;
     }
     EXPECT_EQ(onizlemeler, (QStringList{"Cari Hareket Dökümü", "Cari Hareket Dökümü"}));
     EXPECT_TRUE(f.RaporAcik(QStringLiteral("QrpCariHareket")));

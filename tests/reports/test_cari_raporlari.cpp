@@ -84,18 +84,18 @@ TEST_F(CariRaporlari, StatementPreviewLeavesNoRowsBehind)
 {
     CariHareketDokumuAl(dm(), hareket(5));
     EXPECT_EQ(onizleme, 1);
-    EXPECT_EQ(dm().DevredenBorc, tl("1320"));
+    EXPECT_EQ(dm().DevredenBorc, tl("1653"));
     EXPECT_EQ(dm().DevredenAlacak, tl("430"));
-    EXPECT_EQ(dm().DevredenBakiye, tl("890"));
-    // 890 + 600 + 250 + 444 + 120,50 + 80 + 45 + 15 − 600 − 80 − 600 − 10 − 20 − 25
-    EXPECT_EQ(sonSayfa, QStringLiteral("1.109,50"));
+    EXPECT_EQ(dm().DevredenBakiye, tl("1223"));
+    // 1 223 + 600 + 250 + 444 + 120,50 + 80 + 45 + 15 − 600 − 80 − 600 − 10 − 20 − 25
+    EXPECT_EQ(sonSayfa, QStringLiteral("1.442,50"));
     EXPECT_EQ(dm().QrpDokumLiraTuru, 1);
     EXPECT_EQ(satirSayisi("FTCARIHAREKET", "FTUSERID"), 0);
     EXPECT_FALSE(dm().AQCariHareket->isOpen());
 
     // The same instance again: the same totals.
     CariHareketDokumuAl(dm(), hareket(5));
-    EXPECT_EQ(sonSayfa, QStringLiteral("1.109,50"));
+    EXPECT_EQ(sonSayfa, QStringLiteral("1.442,50"));
     EXPECT_TRUE(mesajlar.shown().isEmpty());
 }
 
@@ -127,7 +127,7 @@ TEST_F(CariRaporlari, EmptyPeriodShowsTheMessageWithoutThePreview)
     CariHareketDokumuAl(dm(), hareket(5));
     EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("Döküme esas kayıt bulunamadı!")});
     EXPECT_EQ(onizleme, 0);
-    EXPECT_EQ(dm().DevredenBakiye, tl("890")) << "the carry-over was taken";
+    EXPECT_EQ(dm().DevredenBakiye, tl("1223")) << "the carry-over was taken";
 }
 
 TEST_F(CariRaporlari, StatementFilesForBothKinds)
@@ -270,7 +270,8 @@ QByteArray beklenenDosya(const QStringList& satirlar)
 
 TEST_F(CariRaporlari, FilesByteForByte)
 {
-    // Firm B: two old-lira debit notes (1,00 each) and an old-lira invoice (1 234,57).
+    // Firm B: two old-lira debit notes (1,00 each), an old-lira invoice
+    // (1 234,57) and an old-lira transfer (2,50).
     dm().RaporFirmaKodu = o.firmaB;
     const QString d5 = klasor.filePath(QStringLiteral("b5.xls")), d6 = klasor.filePath(QStringLiteral("b6.xls"));
     CariHareketDokumuAl(dm(), hareket(5, d5));
@@ -281,14 +282,16 @@ TEST_F(CariRaporlari, FilesByteForByte)
                              QStringLiteral("Tarih\tSeri\tSeri No\tTürü\tBorç\tAlacak\tBakiye\tFTKAPATILANFATURASTR\tFTEFATURATYPE\t"),
                              QStringLiteral("10.03.2024\t\t0000000041\tDEKONT\t1,00\t,00\t1,00\t\t\t"),
                              QStringLiteral("11.03.2024\t\t0000000042\tDEKONT\t1,00\t,00\t1,00\t\t\t"),
-                             QStringLiteral("12.03.2024\tA\t0000000043\tFATURA\t1.234,57\t,00\t1.234,57\t\t0\t")}));
+                             QStringLiteral("12.03.2024\tA\t0000000043\tFATURA\t1.234,57\t,00\t1.234,57\t\t0\t"),
+                             QStringLiteral("13.03.2024\t\t0000000008\tVİRMAN(F.BORÇ)\t2,50\t,00\t2,50\t\t\t")}));
     EXPECT_EQ(dosyaBaytlari(d6),
               beklenenDosya({QStringLiteral("CARİ HAREKET DÖKÜMÜ (DETAYLI) -  TARİH ARALIĞI: 01.03.2024 - 31.03.2024"), alt,
                              QStringLiteral("Tarih\tSeri\tSeri No\tTürü\tDosya No\tTescil No\tTescil Tarihi\tBorç\tAlacak\tBakiye\t"
                                             "FTKAPATILANFATURASTR\tFTEFATURATYPE\t"),
                              QStringLiteral("10.03.2024\t\t0000000041\tDEKONT\t\t\t\t1,00\t,00\t1,00\t\t\t"),
                              QStringLiteral("11.03.2024\t\t0000000042\tDEKONT\t\t\t\t1,00\t,00\t1,00\t\t\t"),
-                             QStringLiteral("12.03.2024\tA\t0000000043\tFATURA\t\t\t\t1.234,57\t,00\t1.234,57\t\t0\t")}));
+                             QStringLiteral("12.03.2024\tA\t0000000043\tFATURA\t\t\t\t1.234,57\t,00\t1.234,57\t\t0\t"),
+                             QStringLiteral("13.03.2024\t\t0000000008\tVİRMAN(F.BORÇ)\t\t\t\t2,50\t,00\t2,50\t\t\t")}));
 }
 
 } // namespace
@@ -311,9 +314,9 @@ TEST_F(CariRaporlari, BalanceListFileByteForByte)
                              QStringLiteral("Hesap Türü: TRY  TARİH ARALIĞI: 01.03.2024 - 31.03.2024"),
                              QStringLiteral("Firma Adı\tVergi No\tDevreden Bakiye\tDönem Borç\tDönem Alacak\tBorç Bakiye\t"
                                             "Alacak Bakiye\t"),
-                             QStringLiteral("ÇAĞ DIŞ TİC. A.Ş.\t1234567890\t890\t1.554,5\t1.335\t₺1.109,50\t₺0,00\t"),
-                             QStringLiteral("ESKİ LİRA LTD.\tx\t2,01\t1.236,58\t\t₺1.238,59\t₺0,00\t"),
-                             QStringLiteral("KARŞI FİRMA\tx\t-40\t25\t15\t₺0,00\t(₺30,00)\t")}));
+                             QStringLiteral("ÇAĞ DIŞ TİC. A.Ş.\t1234567890\t1.223\t1.554,5\t1.335\t₺1.442,50\t₺0,00\t"),
+                             QStringLiteral("ESKİ LİRA LTD.\tx\t2,01\t1.239,07\t\t₺1.241,08\t₺0,00\t"),
+                             QStringLiteral("KARŞI FİRMA\tx\t-40\t25\t17,5\t₺0,00\t(₺32,50)\t")}));
 }
 
 } // namespace

@@ -37,6 +37,7 @@ protected:
             {"ihr-001", "2024-03-15 00:00:00", "KÜÇÜK HARF", "5"},
             {"X-9", "2024-03-15 14:30:00", "SAATLİ SATIR", "7"},
             {"O'NEIL", "2024-03-01 00:00:00", "TIRNAKLI", "1"},
+            {"GV-7", "2024-03-15 23:59:59.500", "GECE YARISI", "3"},
         };
         for (auto& s : satirlar)
             db().exec("INSERT INTO FTDEKONTDETAIL (FTDEKONTID, FTBELGEKODU, FTBELGETARIHI, FTBELGEADI, FTTUTAR) "
@@ -54,7 +55,10 @@ protected:
     }
 };
 
-TEST_F(DekontBelgeArastir, FindsByExactNumberByTheWholeDayOrBoth)
+// The number typed in any letter case stands for its Turkish capitals (i İ,
+// ı I) and matches as the shared database compares text; the day runs to its
+// last moment.
+TEST_F(DekontBelgeArastir, FindsByNumberByTheWholeDayOrBoth)
 {
     const QDate gun(2024, 3, 15);
     const struct {
@@ -63,14 +67,18 @@ TEST_F(DekontBelgeArastir, FindsByExactNumberByTheWholeDayOrBoth)
         QStringList sonuc;
     } durumlar[] = {
         {"IHR-001", std::nullopt, {"ARDİYE ÜCRETİ", "LİMAN"}},
+        {"ıhr-001", std::nullopt, {"ARDİYE ÜCRETİ", "LİMAN"}},
+        {"ihr-001", std::nullopt, {"KÜÇÜK HARF"}},
+        {"gv-7", std::nullopt, {"GECE YARISI"}},
         {"IHR-00", std::nullopt, {}},
-        {"", gun, {"ARDİYE ÜCRETİ", "KÜÇÜK HARF", "SAATLİ SATIR"}},
+        {"", gun, {"ARDİYE ÜCRETİ", "GECE YARISI", "KÜÇÜK HARF", "SAATLİ SATIR"}},
+        {"", gun.addDays(1), {"LİMAN"}},
         {"IHR-001", gun, {"ARDİYE ÜCRETİ"}},
         {"O'NEIL", std::nullopt, {"TIRNAKLI"}},
         {"' OR 1=1 --", std::nullopt, {}},
     };
     for (const auto& d : durumlar) EXPECT_EQ(bulunan(QString::fromUtf8(d.no), d.tarih), d.sonuc) << d.no;
-    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM FTDEKONTDETAIL").toInt(), 5);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM FTDEKONTDETAIL").toInt(), 6);
 }
 
 TEST_F(DekontBelgeArastir, TheScreenRefusesEmptyBoxesAndABadDateKeepingTheLastResult)
@@ -82,7 +90,8 @@ TEST_F(DekontBelgeArastir, TheScreenRefusesEmptyBoxesAndABadDateKeepingTheLastRe
     EXPECT_EQ(mesajlar.shown(), QStringList{"HATA: Belge numarası ve belge tarihi boş geçilemez!"});
     EXPECT_EQ(f.focusWidget(), f.Edit1);
 
-    QTest::keyClicks(f.Edit1, "IHR-001");
+    f.Edit1->insert(QStringLiteral("ıhr-001")); // as typed or pasted
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("IHR-001"));
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
     EXPECT_EQ(f.DBGrid1->model()->rowCount(), 2);
     EXPECT_EQ(f.DBGrid1->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Belge Tutarı"));

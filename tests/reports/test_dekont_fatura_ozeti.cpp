@@ -98,6 +98,15 @@ TEST_F(DekontFaturaOzeti, SummaryWithAndWithoutTheAccompanyingInvoice)
     }
 }
 
+// The year of the reference runs to the last moment of 31 December.
+TEST_F(DekontFaturaOzeti, AnInvoiceOfTheLastSecondOfTheYearIsThatYears)
+{
+    fatura({{"FTFATURASERI", "SON"}, {"FTFATURANO", 12}, {"FTFATURATARIHI", "2024-12-31 23:59:59.500"},
+            {"FTLIRATURU", 1}, {"FTTOPLAMTUTAR", "143"}});
+    EXPECT_TRUE(DekontFaturasiBul(dm(), QStringLiteral("SON"), 12, 2024).has_value());
+    EXPECT_FALSE(DekontFaturasiBul(dm(), QStringLiteral("SON"), 12, 2025).has_value());
+}
+
 TEST_F(DekontFaturaOzeti, OldLiraOnEitherSideOfTheGrandTotal)
 {
     // Plain rules: old lira on the note's side, and the same kinds as they stand.

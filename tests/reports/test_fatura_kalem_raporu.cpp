@@ -46,9 +46,10 @@ protected:
         QVariant metin;
         QVariant deger;
     };
-    void fatura(std::initializer_list<Slot> slotlar, int lira = 1, int servis = 0, int statu = -1, int firma = 7)
+    void fatura(std::initializer_list<Slot> slotlar, int lira = 1, int servis = 0, int statu = -1, int firma = 7,
+                const char* tarih = "2024-03-10 00:00:00")
     {
-        QVariantMap d{{"FTFATURASERI", "A"},   {"FTFATURANO", ++no},     {"FTFATURATARIHI", "2024-03-10 00:00:00"},
+        QVariantMap d{{"FTFATURASERI", "A"},   {"FTFATURANO", ++no},     {"FTFATURATARIHI", tarih},
                       {"FTADRESID", firma},    {"FTADI", "ÇINAR LOJİSTİK"}, {"FTLIRATURU", lira},
                       {"FTIPTAL", 0},          {"EFATURASERVICE", servis}, {"EFATURASTATUS", statu}};
         for (const Slot& s : slotlar) {
@@ -109,11 +110,13 @@ TEST_F(FaturaKalemRaporu, CurrencyFirmAndEInvoiceDecideTheInvoices)
     fatura({{1, "A", {}, "1"}}, 1, 2, 0);      // TÜRKKEP draft
     fatura({{1, "A", {}, "1"}}, 1, 1, 6);      // integrator 1
     fatura({{1, "A", {}, "1"}}, 1, 2, 6, 8);   // delivered, another firm
-    EXPECT_EQ(yaz(1), 2);
+    fatura({{1, "A", {}, "1"}}, 1, 0, -1, 7, "2024-03-31 23:59:59.500"); // the period's last moment
+    fatura({{1, "A", {}, "1"}}, 1, 0, -1, 7, "2024-04-01 00:00:00");     // the next month's first
+    EXPECT_EQ(yaz(1), 3);
     EXPECT_EQ(yaz(2), 1);
     EXPECT_EQ(yaz(3), 0);
     EXPECT_EQ(satirSayisi(5), 0);
-    EXPECT_EQ(yaz(1, true), 4);
+    EXPECT_EQ(yaz(1, true), 5);
     EXPECT_EQ(yaz(1, false, 8), 1);
 }
 

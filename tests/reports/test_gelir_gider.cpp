@@ -4,6 +4,7 @@
 #include "DbFixture.h"
 
 #include "core/DM1.h"
+#include "core/dm/DegerKumeleri.h"
 #include "reports/incomeexpense/rules/GelirGiderMetinleri.h"
 #include "reports/incomeexpense/rules/GelirGiderSatirlari.h"
 
@@ -164,8 +165,8 @@ TEST(GelirGiderMetinleri, TotalsVerdictAndPeriodTexts)
     EXPECT_EQ(GelirGiderDonemMetni(1, "2024", "Mart"), QStringLiteral("Rapor Dönemi: 2024"));
     EXPECT_EQ(GelirGiderKdvDonemi(0, "2024", "Mart"), QStringLiteral("2024 - Mart Dönemi KDV Farkı:"));
     EXPECT_EQ(GelirGiderKdvDonemi(1, "2024", "Mart"), QStringLiteral("2024 Dönemi KDV Farkı:"));
-    EXPECT_EQ(GelirGiderBelgeTipi(10), QStringLiteral("Virman(F.Alacak)"));
-    EXPECT_EQ(GelirGiderBelgeTipi(11), QString());
+    EXPECT_EQ(GelirGiderBelgeTipi.metin(10), QStringLiteral("Virman(F.Alacak)"));
+    EXPECT_EQ(GelirGiderBelgeTipi.metin(11), QString());
 }
 
 } // namespace

@@ -67,6 +67,11 @@ protected:
 
 TEST_F(GiderRaporu, WhichDocumentsTheRequestTakes)
 {
+    // Stamped in the last second of March and of the year, with milliseconds.
+    db().exec("INSERT INTO FTGIDERFATURASI (FATURANO, FATURATARIHI, ADRESID, KAPALI, GIDERTURU, TUTAR, TOPLAMTUTAR) "
+              "VALUES ('F5', '2024-03-31 23:59:59.500', 8, 1, '13', 1, 1)");
+    db().exec("INSERT INTO FTGIDERFISI (FISNO, FISTARIHI, FISTURU, TUTAR, TOPLAMTUTAR) "
+              "VALUES ('S2', '2024-12-31 23:59:59.500', '12', 1, 1)");
     const auto istek = [](GiderZamani z, int firma, const char* tur, int kapali) {
         GiderRaporIstegi i;
         i.zaman = z;
@@ -81,16 +86,18 @@ TEST_F(GiderRaporu, WhichDocumentsTheRequestTakes)
         GiderRaporIstegi i;
         QStringList sonuc;
     } durumlar[] = {
-        {istek(GiderZamani::YilAy, 0, "", 0), {"1", "F1", "S1"}},
+        {istek(GiderZamani::YilAy, 0, "", 0), {"1", "F1", "F5", "S1"}},
         {istek(GiderZamani::YilAy, 0, "", 1), {"1", "F2", "S1"}},
-        {istek(GiderZamani::YilAy, 0, "", 2), {"1", "F1", "F2", "S1"}},
-        {istek(GiderZamani::TumYil, 0, "", 2), {"1", "F1", "F2", "F3", "S1"}},
-        {istek(GiderZamani::TumYillar, 0, "", 2), {"1", "F1", "F2", "F3", "F4", "S1"}},
+        {istek(GiderZamani::YilAy, 0, "", 2), {"1", "F1", "F2", "F5", "S1"}},
+        {istek(GiderZamani::TumYil, 0, "", 2), {"1", "F1", "F2", "F3", "F5", "S1", "S2"}},
+        {istek(GiderZamani::TumYillar, 0, "", 2), {"1", "F1", "F2", "F3", "F4", "F5", "S1", "S2"}},
         // A firm: no slips; invoices and vouchers of the firm.
         {istek(GiderZamani::TumYillar, 7, "", 2), {"1", "F1", "F3", "F4"}},
-        // A type: no vouchers; the stored type trimmed, the typed one as typed.
-        {istek(GiderZamani::TumYillar, 0, "12", 2), {"F1", "F3", "F4", "S1"}},
-        {istek(GiderZamani::TumYillar, 0, " 12", 2), {}},
+        // A type: no vouchers; stored and typed types alike without the
+        // blanks around them.
+        {istek(GiderZamani::TumYillar, 0, "12", 2), {"F1", "F3", "F4", "S1", "S2"}},
+        {istek(GiderZamani::TumYillar, 0, " 12", 2), {"F1", "F3", "F4", "S1", "S2"}},
+        {istek(GiderZamani::TumYillar, 0, "12 ", 2), {"F1", "F3", "F4", "S1", "S2"}},
         {istek(GiderZamani::TumYillar, 0, "12' OR '1'='1", 2), {}},
     };
     for (const auto& d : durumlar) EXPECT_EQ(satirlar(d.i), d.sonuc) << d.i.giderTuru.toStdString();
@@ -246,7 +253,8 @@ TEST_F(GiderRaporu, TheGroupedKindsExportTheDocumentsNotTheGroups)
     ASSERT_EQ(ilk.size(), 1 + 1 + 6 + 1);
     QStringList turler;
     for (const QString& satir : ilk.mid(2, 6)) turler << satir.section(u'\t', 1, 1);
-    EXPECT_EQ(turler, (QStringList{"12", "12", "12", "12 ", "13", "99990"}));
+    // A type stored with a blank ("12 ") is the type 12: one group.
+    EXPECT_EQ(turler, (QStringList{"12", "12", "12", "12", "13", "99990"}));
 }
 
 // The demo office has each kind of expense document this month and in the last seven days.

@@ -174,6 +174,41 @@ TEST_F(ListeRaporlari, TryCollectionListAddsOldLiraAndNewLiraUsdListOnlyItsOwn)
     EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();
 }
 
+// A brokerage's year of debit notes passes 922 million TRY, the most a total
+// in old lira (a million old lira to the new one) could hold in an amount:
+// the old-lira line is kept in a wider total and printed whole.
+TEST_F(ListeRaporlari, TryTotalsOfATrillionPrintTheirOldLiraLineWhole)
+{
+    tahsilat(0, "A", 1, gun(-2), 7, "5000000", 0);
+    tahsilat(0, "A", 2, gun(-1), 7, "1000000000000", 1);
+    tediye("A", 1, gun(-1), 7, "1000000000000", 1);
+    dekont(1, gun(-1), 7, "1000000000000", 1);
+    for (int tur : {0, 1, 2}) calistir(tur);
+    ASSERT_EQ(onizlemeler.size(), 3) << mesajlar.shown().join(" | ").toStdString();
+    const char* eski[] = {"1.000.000.000.005.000.000,00", "1.000.000.000.000.000.000,00", "1.000.000.000.000.000.000,00"};
+    const char* yeni[] = {"1.000.000.000.005,00", "1.000.000.000.000,00", "1.000.000.000.000,00"};
+    for (int tur : {0, 1, 2}) {
+        EXPECT_EQ(basilan(onizlemeler[tur], "LblToplam1"), QStringList{eski[tur]}) << tur;
+        EXPECT_EQ(basilan(onizlemeler[tur], "LblToplam2"), QStringList{yeni[tur]}) << tur;
+    }
+
+    // Two invoices of CIF 500 000 000 000 each, in both invoice lists.
+    fatura({.no = 1, .toplam = "600000000000"});
+    fatura({.no = 2, .toplam = "600000000000"});
+    db().exec("UPDATE FTFATURA SET FTCIFKIYMETI = 500000000000");
+    ekran->SecilenFirma = 7;
+    calistir(3);
+    calistir(4);
+    ASSERT_EQ(onizlemeler.size(), 5) << mesajlar.shown().join(" | ").toStdString();
+    for (int i : {3, 4}) {
+        EXPECT_EQ(basilan(onizlemeler[i], "LblToplam2_1"), QStringList{"1.000.000.000.000.000.000,00"}) << i;
+        EXPECT_EQ(basilan(onizlemeler[i], "LblToplam4_1"), QStringList{"1.200.000.000.000.000.000,00"}) << i;
+        EXPECT_EQ(basilan(onizlemeler[i], "LblToplam2_2"), QStringList{"1.000.000.000.000,00"}) << i;
+        EXPECT_EQ(basilan(onizlemeler[i], "LblToplam4_2"), QStringList{"1.200.000.000.000,00"}) << i;
+    }
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();
+}
+
 TEST_F(ListeRaporlari, RowTextsAndOrderOfEveryList)
 {
     // Collections: cash without a series, credit card, bank transfer, cheque; by date, series, number.
@@ -274,6 +309,26 @@ TEST_F(ListeRaporlari, FirmAndEInvoiceFilters)
     // The commission-type columns stay out when the office's layout is not 0.
     dm().FaturaTuru = 3;
     EXPECT_FALSE(ac(4).GorunurAlanlar().contains(QStringLiteral("FTKOMISYONTIPISTR")));
+}
+
+// A document stamped in the last second of the last day, with milliseconds,
+// belongs to the period; one at the first moment of the next day does not.
+TEST_F(ListeRaporlari, ThePeriodRunsToTheStartOfTheDayAfterTheLast)
+{
+    const QString sonAn = gun(0, "23:59:59.500");
+    const QString ertesi = gun(1, "00:00:00");
+    int no = 0;
+    for (const QString& t : {sonAn, ertesi}) {
+        ++no;
+        tahsilat(0, "A", no, t, 7, "1", 1);
+        tediye("A", no, t, 7, "1", 1);
+        dekont(no, t, 7, "1", 1);
+        fatura({.no = no}, t);
+    }
+    for (int tur = 0; tur <= 4; ++tur) {
+        ekran->SecilenFirma = 7;
+        EXPECT_EQ(ac(tur).ds.recordCount(), 1) << tur;
+    }
 }
 
 TEST_F(ListeRaporlari, NoRowsAndAStartAfterTheEndShowTheMessage)

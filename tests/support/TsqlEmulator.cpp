@@ -320,6 +320,10 @@ QString toSqlite(QString s)
 TsqlEmulator::TsqlEmulator(sqlite3* db) : m_db(db)
 {
     registerSqliteFunctions(db);
+    // The server adds its numeric columns exactly; SQLite's own SUM adds
+    // floats. (Sums of floats are kept to four decimals here, more than any
+    // amount or statement of the program has.)
+    registerMoneySum(db, "SUM");
     struct Fn {
         const char* name;
         int args;

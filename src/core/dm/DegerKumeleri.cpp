@@ -151,6 +151,20 @@ const DegerKumesi AdresSahibiCinsi("AdresSahibiCinsi", {
 
 const DegerKumesi FaturaNoHavuzu("FaturaNoHavuzu", {{0, "Ortak (FTSABIT)"}, {1, "Yerel (yerelfaturano.ini)"}});
 
+const DegerKumesi GelirGiderBelgeTipi("GelirGiderBelgeTipi", {
+    {0, "Gelir Faturası"},
+    {1, "Nakit Tahsilat"},
+    {2, "Banka Tahsilat"},
+    {3, "Çek Tahsilat"},
+    {4, "Dekont"},
+    {5, "Tediye"},
+    {6, "Gider Faturası"},
+    {7, "Ödeme Makbuzu"},
+    {8, "Gider Fişi"},
+    {9, "Virman(F.Borç)"},
+    {10, "Virman(F.Alacak)"},
+});
+
 QString LiraTuruEki(int kod)
 {
     const ParaBirimi* b = ParaBirimiBul(kod);

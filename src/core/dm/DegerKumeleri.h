@@ -58,6 +58,7 @@ extern const DegerKumesi CifDegerTipi;     // DEGERTIPI
 extern const DegerKumesi UcretTipi;        // FTDUCRETTIPI, other codes "Belirsiz"
 extern const DegerKumesi AdresSahibiCinsi; // ADRESSAHIBICINSI
 extern const DegerKumesi FaturaNoHavuzu;   // FTFATURANOTIPI
+extern const DegerKumesi GelirGiderBelgeTipi; // BELGETIPI of the income/expense work table, 0..10
 
 // The currency kinds and the three forms the program writes them in: the
 // name ("TL(E)", "TRY" …: value set, combo boxes), the suffix after an amount

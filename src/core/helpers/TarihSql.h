@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
 
 namespace kf {
 class Dialect;
@@ -14,6 +15,11 @@ QString TarihAraligiSql(const Dialect& dialect, const QString& alan, const QDate
 // on the stored column, which an index on the column serves (a function of
 // the column, YEAR(ALAN) = N, would read every row).
 QString YilAraligiSql(const Dialect& dialect, const QString& alan, int yil);
+// The same period on bound parameters: "(ALAN >= :TARIH1 AND ALAN < :TARIH2)"
+// (`onEk` "TARIH"), which TarihAraligiParametreleri fills: the first day at
+// 00:00:00 and the day after the last at 00:00:00.
+QString TarihAraligiKosulu(const QString& alan, const QString& onEk = QStringLiteral("TARIH"));
+QVariantMap TarihAraligiParametreleri(const QDate& ilk, const QDate& son, const QString& onEk = QStringLiteral("TARIH"));
 // "ALAN < {ts 'yyyy-MM-dd 00:00:00'}".
 QString TarihOncesiSql(const Dialect& dialect, const QString& alan, const QDate& tarih);
 

@@ -9,7 +9,7 @@ AramaSorgusu::AramaSorgusu(const QString& sql, const QVariantMap& parametreler)
     : m_ds(std::make_unique<Dataset>(&baglanti()))
 {
     m_ds->setSql(sql);
-    for (auto it = parametreler.begin(); it != parametreler.end(); ++it) m_ds->setParam(it.key(), it.value());
+    m_ds->setParams(parametreler);
     m_ds->open();
 }
 

@@ -23,16 +23,14 @@ QString kodluHucre(const QString& kolon, Field& f)
 {
     static const QHash<QString, QStringList> kumeler{
         {QStringLiteral("GELIRGIDER"), {QStringLiteral("Gelir"), QStringLiteral("Gider")}},
-        {QStringLiteral("BELGETIPI"),
-         {QStringLiteral("Gelir Faturası"), QStringLiteral("Nakit Tahsilat"), QStringLiteral("Banka Tahsilat"),
-          QStringLiteral("Çek Tahsilat"), QStringLiteral("Dekont"), QStringLiteral("Tediye"),
-          QStringLiteral("Gider Faturası"), QStringLiteral("Ödeme Makbuzu"), QStringLiteral("Gider Fişi")}},
         {QStringLiteral("BELGETURU"),
          {QStringLiteral("Gid.Faturası"), QStringLiteral("Öd.Makbuzu"), QStringLiteral("Gid.Fişi")}},
     };
     // An unknown code still gives its (empty) cell so the columns stay aligned.
     if (kolon == QStringLiteral("DOVIZCINSI"))
         return LiraTuruKodu.metin(int(f.asInteger()));
+    if (kolon == QStringLiteral("BELGETIPI"))
+        return GelirGiderBelgeTipi.metin(int(f.asInteger()));
     return kumeler.value(kolon).value(int(f.asInteger()));
 }
 

@@ -262,6 +262,9 @@ void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options)
                 // Where the repair would read its whole table at every start,
                 // an index of just the rows still to repair finds them at once.
                 const QString column = repairedColumn(step.sql);
+                // A table of another program's making may lack the column.
+                if (!column.isEmpty() && !u.snapshot().column(step.table, column))
+                    break;
                 const QString index = column.isEmpty() ? QString() : db.dialect().nullRepairIndexSql(step.table, column);
                 if (!index.isEmpty())
                     db.exec(index);

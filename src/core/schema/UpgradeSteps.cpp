@@ -319,6 +319,16 @@ const StepSpec kSteps[] = {
     // The lists' orders on text: the embedded file sorts by a stored key
     // with an index of its own, the server by the text column's index.
     {SiralamaAnahtarlari, "", ""},  // 111
+    // An empty settled flag is not settled: the invoice stays in every
+    // carry-over, the expense invoice among the open ones.
+    {Guncelleme, "FTFATURA", "UPDATE FTFATURA SET FTKAPALI = 0 WHERE FTKAPALI IS NULL"},  // 112
+    {Guncelleme, "FTGIDERFATURASI", "UPDATE FTGIDERFATURASI SET KAPALI = 0 WHERE KAPALI IS NULL"},  // 113
+    // Expense types are codes: stored without the blanks around them, so that
+    // "KRT " and "KRT" are one type on both back ends.
+    {Guncelleme, "FTGIDERFATURASI",  // 114
+     "UPDATE FTGIDERFATURASI SET GIDERTURU = LTRIM(RTRIM(GIDERTURU)) WHERE GIDERTURU LIKE ' %' OR GIDERTURU LIKE '% '"},
+    {Guncelleme, "FTGIDERFISI",  // 115
+     "UPDATE FTGIDERFISI SET FISTURU = LTRIM(RTRIM(FISTURU)) WHERE FISTURU LIKE ' %' OR FISTURU LIKE '% '"},
 };
 
 UpgradeStep buildStep(int number, const StepSpec& spec)

@@ -3,6 +3,7 @@
 #include "core/lookup/AramaSorgusu.h"
 #include "core/lookup/BelgeAramalari.h"
 #include "core/lookup/VeritabaniAramalari.h"
+#include "platform/Connection.h"
 #include "platform/Dialect.h"
 #include "platform/FieldDecimal.h"
 
@@ -113,8 +114,8 @@ Money VeritabaniFiyatKaynagi::fasilCifDolari(int dosyaYil, qint64 dosyaNo, const
                         QStringLiteral(" ESCAPE '\\'");
     }
     const QString kosul = kosullar.join(dahil ? QStringLiteral(" OR ") : QStringLiteral(" AND "));
-    return AramaSorgusu(QStringLiteral("SELECT SUM(CIFDOLAR) AS CIFDOLAR FROM KALEMLER WITH(NOLOCK) "
-                                       "WHERE DOSYAID = :DOSYAID AND (")
+    return AramaSorgusu(QStringLiteral("SELECT %1 AS CIFDOLAR FROM KALEMLER WITH(NOLOCK) WHERE DOSYAID = :DOSYAID AND (")
+                                .arg(DM1->ADOConnection1->dialect().moneySum(QStringLiteral("CIFDOLAR")))
                             + kosul + u')',
                         p)
         .para(QStringLiteral("CIFDOLAR"));

@@ -1,6 +1,7 @@
 #include "reports/debitnote/DekontFaturaOzeti.h"
 
 #include "core/DM1.h"
+#include "core/helpers/TarihSql.h"
 #include "platform/Dataset.h"
 #include "platform/RowReader.h"
 #include "reports/document/BelgeDokumOrtak.h"
@@ -29,13 +30,12 @@ std::optional<DekontFaturasi> DekontFaturasiBul(TDM1& dm, const QString& seri, c
                  "FTSERBEST4STR,FTSERBEST4DEGER,FTSERBEST5STR,FTSERBEST5DEGER\n"
                  "FROM FTFATURA WITH(NOLOCK)\n"
                  "WHERE FTFATURASERI = :FTFATURASERI AND FTFATURANO = :FTFATURANO")
-             + (yil > 0 ? QStringLiteral("\nAND FTFATURATARIHI BETWEEN :YILBASI AND :YILSONU") : QString()));
+             + (yil > 0 ? QStringLiteral("\nAND ") + TarihAraligiKosulu(QStringLiteral("FTFATURATARIHI"), QStringLiteral("YIL"))
+                        : QString()));
     q.setParam(QStringLiteral("FTFATURASERI"), seri);
     q.setParam(QStringLiteral("FTFATURANO"), no.toLongLong());
-    if (yil > 0) {
-        q.setParam(QStringLiteral("YILBASI"), QDateTime(QDate(int(yil), 1, 1), QTime(0, 0)));
-        q.setParam(QStringLiteral("YILSONU"), QDateTime(QDate(int(yil), 12, 31), QTime(23, 59, 59)));
-    }
+    if (yil > 0)
+        q.setParams(TarihAraligiParametreleri(QDate(int(yil), 1, 1), QDate(int(yil), 12, 31), QStringLiteral("YIL")));
     q.open();
     std::optional<DekontFaturasi> f;
     if (!q.isEmpty()) {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/DM1.h"
+#include "core/helpers/BuyukHarfYazim.h"
 #include "core/helpers/YerelAyarlar.h"
 #include "platform/Dataset.h"
 #include "platform/UserError.h"
@@ -52,6 +53,7 @@ TfrmDekontBelgeArastir::TfrmDekontBelgeArastir(TDM1& dm, QWidget* parent) : QDia
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaxLength(16);
+    BuyukHarfYaz(Edit1);
     Edit2 = new DateEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     SpeedButton3 = new QPushButton(QStringLiteral("Bugün"), this);

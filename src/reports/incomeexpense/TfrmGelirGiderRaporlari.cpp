@@ -1,6 +1,7 @@
 #include "reports/incomeexpense/TfrmGelirGiderRaporlari.h"
 
 #include "core/DM1.h"
+#include "core/dm/DegerKumeleri.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "reports/statement/rules/CariDokumMetinleri.h"
 
@@ -133,7 +134,7 @@ void TfrmGelirGiderRaporlari::kur(Report& r, bool detayli)
             l.font.color = gg == 1 ? kGiderRengi : QColor(Qt::black);
         };
         yaz("LblTur", gg == 0 ? QStringLiteral("Gelir-") : gg == 1 ? QStringLiteral("Gider-") : QStringLiteral("?"));
-        yaz("LblBelgeTipi", GelirGiderBelgeTipi(tip));
+        yaz("LblBelgeTipi", GelirGiderBelgeTipi.metin(tip));
         yaz("LblBelgeTarihi", s->value(QStringLiteral("BELGETARIHI")).toDateTime().date().toString(QStringLiteral("dd.MM.yyyy")));
         yaz("LblBelgeNo", s->value(QStringLiteral("BELGENO")).toString());
         yaz("LblFirmaAdi", FirmaAdiGetir(s->value(QStringLiteral("ADRESID")).toString()));

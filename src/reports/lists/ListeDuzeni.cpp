@@ -2,6 +2,8 @@
 // detail rows, summary, page number) with the columns of each list.
 #include "reports/lists/ListeRaporu.h"
 
+#include <array>
+
 #include "core/DM1.h"
 #include "platform/RowReader.h"
 #include "reports/lists/rules/BelgeListeleri.h"
@@ -287,15 +289,17 @@ void ListeRaporu::faturaBantlari()
     ozet.beforePrint = [this](Band& b, bool&) {
         Report& r = b.report();
         const int doviz = dm_.RaporDovizCinsi;
-        const FaturaListeToplami::Satir satirlar[] = {faturaToplami.ilk, faturaToplami.ytl};
+        const auto metinler = [](const auto& t) {
+            return std::array<QString, 4>{ListeTutarMetni(t.BeyannameKDV), ListeTutarMetni(t.CIF),
+                                          ListeTutarMetni(t.Komisyon), ListeTutarMetni(t.Genel)};
+        };
+        const std::array<QString, 4> satirlar[] = {metinler(faturaToplami.ilk), metinler(faturaToplami.ytl)};
         const bool ytl = doviz != 2 && doviz != 3;
         for (int satir = 0; satir < 2; ++satir) {
-            const FaturaListeToplami::Satir& t = satirlar[satir];
-            const Money degerler[] = {t.BeyannameKDV, t.CIF, t.Komisyon, t.Genel};
             const bool yaz = satir == 0 || ytl;
             for (int i = 0; i < 4; ++i)
                 r.label(QStringLiteral("LblToplam%1_%2").arg(i + 1).arg(satir + 1)).text =
-                    yaz ? ListeTutarMetni(degerler[i]) : QString();
+                    yaz ? satirlar[satir][std::size_t(i)] : QString();
             r.label(QStringLiteral("LblToplamBirim%1").arg(satir + 1)).text =
                 !yaz ? QString() : satir == 0 ? ToplamBirimi(doviz) : QStringLiteral("TRY");
         }

@@ -40,8 +40,7 @@ void ListeRaporu::Ac(const ListeIstegi& istek, int faturaTuru)
     ds.close();
     ds.clearParams();
     ds.setSql(BelgeListesiSorgusu(tanim, istek));
-    const QVariantMap p = BelgeListesiParametreleri(tanim, istek);
-    for (auto it = p.cbegin(); it != p.cend(); ++it) ds.setParam(it.key(), it.value());
+    ds.setParams(BelgeListesiParametreleri(tanim, istek));
     komisyonAdlari_.clear();
     gumrukAdlari_.clear();
     ds.open();

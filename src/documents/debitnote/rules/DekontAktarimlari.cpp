@@ -4,6 +4,7 @@
 #include "core/lookup/VeritabaniAramalari.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/Dialect.h"
 #include "platform/RowReader.h"
 
 namespace kf {
@@ -92,9 +93,9 @@ std::optional<BeyannameBilgisi> BeyannameBilgisiOku(Connection& c, qint64 dosyaI
     }
     // Export declarations carry their value in the statistical values of the items.
     Dataset toplam(&c);
-    toplam.setSql(beyanTuru == QLatin1String("EX")
-                      ? QStringLiteral("SELECT SUM(ISTATISTIKIKIYMET) AS TOPLAM FROM KALEMLER WITH(NOLOCK) WHERE DOSYAID = :DOSYAID")
-                      : QStringLiteral("SELECT SUM(CIFDOLAR) AS TOPLAM FROM KALEMLER WITH(NOLOCK) WHERE DOSYAID = :DOSYAID"));
+    toplam.setSql(QStringLiteral("SELECT %1 AS TOPLAM FROM KALEMLER WITH(NOLOCK) WHERE DOSYAID = :DOSYAID")
+                      .arg(c.dialect().moneySum(beyanTuru == QLatin1String("EX") ? QStringLiteral("ISTATISTIKIKIYMET")
+                                                                                 : QStringLiteral("CIFDOLAR"))));
     toplam.setParam(QStringLiteral("DOSYAID"), dosyaId);
     toplam.open();
     b.cifKiymeti = toplam.isEmpty() ? Money() : toplam.field(QStringLiteral("TOPLAM")).asMoney();

@@ -28,22 +28,28 @@ QString grupSql(const Dialect& dl, const CariKaynak& k, const CariGenelIstegi& i
     const QString efatura = k.fatura && !d.taslakDahil ? QStringLiteral(" AND ") + EFaturaTeslimKosulu() : QString();
     const QString once = TarihOncesiSql(dl, tarih, d.ilk);
     const QString donem = TarihAraligiSql(dl, tarih, d.ilk, d.son);
-    const QString acik = k.etki == CariEtki::Belge ? QStringLiteral(" AND B.%1 = 0").arg(QLatin1String(k.kapali)) : QString();
+    const QString kapali = k.kapali ? BayrakSql(b + QLatin1String(k.kapali)) : QString();
+    const QString acik = k.etki == CariEtki::Belge ? QStringLiteral(" AND %1 = 0").arg(kapali) : QString();
+    // The period as the statement lists it: old lira converted document by
+    // document; the carry-over as the statement sums it, converted once.
+    const QString donemTutari = CariTutarSql(k, d.doviz, b);
 
     QString sql = QStringLiteral("SELECT %1 AS FIRMA, %2 AS DOVIZ, MAX(A.ADI) AS ADI,\n"
-                                 "SUM(CASE WHEN %3%4%5 THEN %6 ELSE 0 END) AS DEVIR,\n"
-                                 "SUM(CASE WHEN %7%5 THEN %6 ELSE 0 END) AS DONEM")
-                      .arg(firma, doviz, once, acik, efatura, tutar, donem);
+                                 "%3 AS DEVIR,\n%4 AS DONEM")
+                      .arg(firma, doviz,
+                           dl.moneySum(QStringLiteral("CASE WHEN %1%2%3 THEN %4 ELSE 0 END").arg(once, acik, efatura, tutar)),
+                           dl.moneySum(QStringLiteral("CASE WHEN %1%2 THEN %3 ELSE 0 END").arg(donem, efatura, donemTutari)));
     if (k.etki == CariEtki::Belge)
-        sql += QStringLiteral(",\nSUM(CASE WHEN %1 AND B.%2 = 1%3 THEN %4 ELSE 0 END) AS KAPALI")
-                   .arg(donem, QLatin1String(k.kapali), efatura, tutar);
+        sql += QStringLiteral(",\n%1 AS KAPALI")
+                   .arg(dl.moneySum(QStringLiteral("CASE WHEN %1 AND %2 = 1%3 THEN %4 ELSE 0 END")
+                                        .arg(donem, kapali, efatura, donemTutari)));
     sql += QStringLiteral("\nFROM %1 AS B%2 LEFT JOIN ADRES AS A%2 ON A.ADRESID = %3\nWHERE %3 <> 0")
                .arg(QLatin1String(k.tablo), dl.nolock(), firma);
     if (k.iptal)
-        sql += QStringLiteral(" AND B.%1 <> 1").arg(QLatin1String(k.iptal));
+        sql += QStringLiteral(" AND %1 <> 1").arg(BayrakSql(b + QLatin1String(k.iptal)));
     sql += QStringLiteral(" AND (%1 = :DOVIZ OR %1 = :DOVIZ2)").arg(doviz);
     if (!ist.tumFirmalar)
-        sql += QStringLiteral(" AND (A.IPTAL <> 1)");
+        sql += QStringLiteral(" AND (A.ADRESID IS NOT NULL AND %1 <> 1)").arg(BayrakSql(QStringLiteral("A.IPTAL")));
     if (d.firma != 0)
         sql += QStringLiteral(" AND (%1 = :FIRMA)").arg(firma);
     sql += QStringLiteral("\nGROUP BY %1, %2").arg(firma, doviz);
@@ -73,25 +79,23 @@ QList<CariGenelSatiri> CariGenelHesapla(Connection& c, const CariGenelIstegi& is
                 satirlar.append({firma, q.value(2).toString().left(kFirmaAdiBoyu), {}, {}, {}});
             }
             const bool eski = q.value(1).toInt() == 0 && ist.donem.doviz == 1;
-            if (eski && !k.eskiLira)
-                continue; // the document names the firm, but TRY transfers are summed in code 1 only
-            auto tutar = [&](int kolon) {
-                const Money m = dl.readMoney(q.value(kolon)).value_or(Money());
-                return eski ? EskiLiraToplami(m) : m;
-            };
+            const auto tutar = [&](int kolon) { return dl.readMoney(q.value(kolon)).value_or(Money()); };
+            // The period's amounts come converted; the old-lira carry-over is
+            // one sum to convert, and transfers carry over in code 1 only.
+            const Money devir = !eski ? tutar(3) : k.eskiLira ? EskiLiraToplami(tutar(3)) : Money();
             CariGenelSatiri& s = satirlar[*it];
             switch (k.etki) {
             case CariEtki::Belge:
-                s.devreden += tutar(3);
+                s.devreden += devir;
                 s.borc += tutar(4);
                 s.alacak += tutar(5);
                 break;
             case CariEtki::Borc:
-                s.devreden += tutar(3);
+                s.devreden += devir;
                 s.borc += tutar(4);
                 break;
             case CariEtki::Alacak:
-                s.devreden -= tutar(3);
+                s.devreden -= devir;
                 s.alacak += tutar(4);
                 break;
             }

@@ -33,9 +33,12 @@ using CariGenelIlerleme = std::function<void(int adim, int toplam)>;
 // The firms with documents in the currency (any date; void invoices and
 // debit notes do not count, documents without a firm add none; payment
 // receipts are a source like the others), in the order first found, with
-// their sums. Old-lira sums are converted per firm, source and sum, rounded
-// once; a TRY list sums transfers in code 1 only. Firms whose final balance is
-// 0 are left out unless asked for.
+// their sums, exact on both back ends. The amounts agree with the firm's
+// statement of the same period: the carry-over's old-lira sum of a source is
+// converted once (transfers carry over in code 1 only), the period's old-lira
+// documents one by one, old-lira transfers included. An empty settled or void
+// flag counts as not set. Firms whose final balance is 0 are left out unless
+// asked for.
 QList<CariGenelSatiri> CariGenelHesapla(Connection& c, const CariGenelIstegi& istek,
                                         const CariGenelIlerleme& ilerleme = {});
 

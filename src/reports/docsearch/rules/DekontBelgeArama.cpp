@@ -3,8 +3,9 @@
 #include <QStringList>
 
 #include "platform/Dataset.h"
+#include "platform/TurkishText.h"
 #include "platform/UserError.h"
-#include "reports/screen/rules/RaporEkrani.h"
+#include "core/helpers/TarihSql.h"
 
 namespace kf {
 
@@ -14,8 +15,10 @@ void DekontBelgeAra(Dataset& ds, const QString& belgeNo, const std::optional<QDa
     if (!noVar && !belgeTarihi)
         throw UserError(QStringLiteral("HATA: Belge numarası ve belge tarihi boş geçilemez!"));
     QStringList kosullar;
-    if (noVar) kosullar << QStringLiteral("FTDD.FTBELGEKODU = :BELGEKODU");
-    if (belgeTarihi) kosullar << QStringLiteral("FTDD.FTBELGETARIHI BETWEEN :TARIH1 AND :TARIH2");
+    // Typed in Turkish capitals like every search; compared as the shared
+    // database compares text, so that both back ends find the same lines.
+    if (noVar) kosullar << QStringLiteral("FTDD.FTBELGEKODU = :BELGEKODU COLLATE Turkish_CI_AS");
+    if (belgeTarihi) kosullar << TarihAraligiKosulu(QStringLiteral("FTDD.FTBELGETARIHI"));
     ds.close();
     ds.clearParams();
     ds.setSql(QStringLiteral("SELECT FTDD.FTBELGEKODU AS BELGEKODU,FTDD.FTBELGETARIHI AS BELGETARIHI,"
@@ -25,11 +28,8 @@ void DekontBelgeAra(Dataset& ds, const QString& belgeNo, const std::optional<QDa
                              "LEFT JOIN FTDEKONT FTD WITH(NOLOCK) ON FTDD.FTDEKONTID = FTD.FTDEKONTID\n"
                              "WHERE ") +
               kosullar.join(QStringLiteral(" AND ")));
-    if (noVar) ds.setParam(QStringLiteral("BELGEKODU"), belgeNo);
-    if (belgeTarihi) {
-        ds.setParam(QStringLiteral("TARIH1"), RaporBaslangici(*belgeTarihi));
-        ds.setParam(QStringLiteral("TARIH2"), RaporBitisi(*belgeTarihi));
-    }
+    if (noVar) ds.setParam(QStringLiteral("BELGEKODU"), turkishUpper(belgeNo));
+    if (belgeTarihi) ds.setParams(TarihAraligiParametreleri(*belgeTarihi, *belgeTarihi));
     ds.open();
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "core/helpers/TarihSql.h"
 #include "platform/Connection.h"
 #include "platform/Transaction.h"
 
@@ -14,19 +15,17 @@ namespace {
 const char kHedef[] = "INSERT INTO FTGIDERRAPORTEMP (KULLANICIID, BELGETURU, GIDERTURU, GIDERNO, GIDERTARIHI, ADRESID, "
                       "ACIKLAMA, KAPALI, VADETARIHI, DEMIRBAS, TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR) ";
 
-// The period as bound bounds of the document date: the month, the year, or none.
-bool donem(const GiderRaporIstegi& i, QDateTime& ilk, QDateTime& son)
+// The first and last day of the period: the month, the year, or none.
+bool donem(const GiderRaporIstegi& i, QDate& ilk, QDate& son)
 {
     switch (i.zaman) {
-    case GiderZamani::YilAy: {
-        const QDate d(i.yil, i.ay, 1);
-        ilk = QDateTime(d, QTime(0, 0));
-        son = QDateTime(d.addMonths(1).addDays(-1), QTime(23, 59, 59));
+    case GiderZamani::YilAy:
+        ilk = QDate(i.yil, i.ay, 1);
+        son = ilk.addMonths(1).addDays(-1);
         return true;
-    }
     case GiderZamani::TumYil:
-        ilk = QDateTime(QDate(i.yil, 1, 1), QTime(0, 0));
-        son = QDateTime(QDate(i.yil, 12, 31), QTime(23, 59, 59));
+        ilk = QDate(i.yil, 1, 1);
+        son = QDate(i.yil, 12, 31);
         return true;
     default: return false;
     }
@@ -45,14 +44,16 @@ void GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIst
     Transaction t(c, true);
     c.exec(QStringLiteral("DELETE FROM FTGIDERRAPORTEMP WHERE KULLANICIID = :KULLANICIID"),
            {{QStringLiteral("KULLANICIID"), kullaniciId}});
-    QDateTime ilk, son;
+    QDate ilk, son;
     const bool donemli = donem(i, ilk, son);
-    const bool turlu = !i.giderTuru.trimmed().isEmpty();
-    const QVariantMap p{{QStringLiteral("KULLANICIID"), kullaniciId},
-                        {QStringLiteral("FIRMA"), i.firma},
-                        {QStringLiteral("GIDERTURU"), i.giderTuru},
-                        {QStringLiteral("TARIH1"), ilk},
-                        {QStringLiteral("TARIH2"), son}};
+    // A type is a trimmed code, typed or stored, compared as the shared
+    // database compares text: "KRT " is "KRT" on both back ends.
+    const QString giderTuru = i.giderTuru.trimmed();
+    const bool turlu = !giderTuru.isEmpty();
+    QVariantMap p{{QStringLiteral("KULLANICIID"), kullaniciId},
+                  {QStringLiteral("FIRMA"), i.firma},
+                  {QStringLiteral("GIDERTURU"), giderTuru}};
+    if (donemli) p.insert(TarihAraligiParametreleri(ilk, son));
 
     if (i.faturaDahil) {
         QStringList k;
@@ -60,10 +61,10 @@ void GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIst
               : i.kapaliAcik == 1 ? QStringLiteral("((KAPALI = 0) OR (KAPALI IS NULL))")
                                   : QStringLiteral("((KAPALI = 1) OR (KAPALI = 0) OR (KAPALI IS NULL))"));
         if (i.firma > 0) k << QStringLiteral("ADRESID = :FIRMA");
-        if (turlu) k << QStringLiteral("LTRIM(RTRIM(GIDERTURU)) = :GIDERTURU");
-        if (donemli) k << QStringLiteral("FATURATARIHI BETWEEN :TARIH1 AND :TARIH2");
+        if (turlu) k << QStringLiteral("LTRIM(RTRIM(GIDERTURU)) = :GIDERTURU COLLATE Turkish_CI_AS");
+        if (donemli) k << TarihAraligiKosulu(QStringLiteral("FATURATARIHI"));
         c.exec(QLatin1String(kHedef) +
-                   QStringLiteral("SELECT :KULLANICIID, 0, GIDERTURU, FATURANO, FATURATARIHI, ADRESID, ACIKLAMA, KAPALI, "
+                   QStringLiteral("SELECT :KULLANICIID, 0, LTRIM(RTRIM(GIDERTURU)), FATURANO, FATURATARIHI, ADRESID, ACIKLAMA, KAPALI, "
                                   "VADETARIHI, DEMIRBAS, TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR "
                                   "FROM FTGIDERFATURASI WITH(NOLOCK)") +
                    nerede(k),
@@ -72,10 +73,10 @@ void GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIst
     // Slips belong to no firm: a firm's report has none.
     if (i.fisDahil && i.firma == 0) {
         QStringList k;
-        if (turlu) k << QStringLiteral("LTRIM(RTRIM(FISTURU)) = :GIDERTURU");
-        if (donemli) k << QStringLiteral("FISTARIHI BETWEEN :TARIH1 AND :TARIH2");
+        if (turlu) k << QStringLiteral("LTRIM(RTRIM(FISTURU)) = :GIDERTURU COLLATE Turkish_CI_AS");
+        if (donemli) k << TarihAraligiKosulu(QStringLiteral("FISTARIHI"));
         c.exec(QLatin1String(kHedef) +
-                   QStringLiteral("SELECT :KULLANICIID, 2, FISTURU, FISNO, FISTARIHI, 0, ACIKLAMA, 1, NULL, DEMIRBAS, "
+                   QStringLiteral("SELECT :KULLANICIID, 2, LTRIM(RTRIM(FISTURU)), FISNO, FISTARIHI, 0, ACIKLAMA, 1, NULL, DEMIRBAS, "
                                   "TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR FROM FTGIDERFISI WITH(NOLOCK)") +
                    nerede(k),
                p);
@@ -84,7 +85,7 @@ void GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIst
     if (i.makbuzDahil && !turlu) {
         QStringList k;
         if (i.firma > 0) k << QStringLiteral("ADRESID = :FIRMA");
-        if (donemli) k << QStringLiteral("TARIHI BETWEEN :TARIH1 AND :TARIH2");
+        if (donemli) k << TarihAraligiKosulu(QStringLiteral("TARIHI"));
         c.exec(QLatin1String(kHedef) +
                    QStringLiteral("SELECT :KULLANICIID, 1, '%1', CAST(FTODEMEMAKBUZUID AS varchar(20)), TARIHI, ADRESID, "
                                   "ACIKLAMA, 1, NULL, 0, TUTAR, NULL, NULL, TUTAR FROM FTODEMEMAKBUZU WITH(NOLOCK)")

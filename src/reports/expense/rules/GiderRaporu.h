@@ -19,7 +19,7 @@ struct GiderRaporIstegi {
     int yil = 0;
     int ay = 1;
     int firma = 0;      // 0: every firm (and the slips, which belong to none)
-    QString giderTuru;  // as typed; empty after trimming: every type (and the vouchers)
+    QString giderTuru;  // trimmed; empty: every type (and the vouchers)
     int kapaliAcik = 0; // expense invoices: 0 closed, 1 open, 2 all
 };
 

@@ -4,14 +4,6 @@
 
 namespace kf {
 
-QString GelirGiderBelgeTipi(int belgeTipi)
-{
-    static const char16_t* const adlar[] = {u"Gelir Faturası", u"Nakit Tahsilat", u"Banka Tahsilat", u"Çek Tahsilat",
-                                            u"Dekont",         u"Tediye",         u"Gider Faturası", u"Ödeme Makbuzu",
-                                            u"Gider Fişi",     u"Virman(F.Borç)", u"Virman(F.Alacak)"};
-    return belgeTipi >= 0 && belgeTipi < int(std::size(adlar)) ? QString::fromUtf16(adlar[belgeTipi]) : QString();
-}
-
 QString GelirGiderDonemMetni(int raporTuru, const QString& yil, const QString& ay)
 {
     return QStringLiteral("Rapor Dönemi: ") + yil + (raporTuru == 0 ? QStringLiteral(" - ") + ay : QString());

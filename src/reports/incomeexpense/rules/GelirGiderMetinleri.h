@@ -7,8 +7,6 @@
 
 namespace kf {
 
-// "Gelir Faturası" … "Virman(F.Alacak)" for BELGETIPI 0 … 10; empty otherwise.
-QString GelirGiderBelgeTipi(int belgeTipi);
 // "Rapor Dönemi: 2024 - Mart" (a month) or "Rapor Dönemi: 2024" (RaporTuru 1).
 QString GelirGiderDonemMetni(int raporTuru, const QString& yil, const QString& ay);
 // "2024 - Mart Dönemi KDV Farkı:" or "2024 Dönemi KDV Farkı:".

@@ -45,7 +45,7 @@ QList<Kaynak> kaynaklar()
               " WHEN 1 THEN EFATURAINVOICEID WHEN 2 THEN EFATURAINVOICEID ELSE '' END, 24)",
           "FTADRESID", "FTLIRATURU", "0", "FTKDV", "FTKDVTUTARI",
           "CASE WHEN FTKAPALI = 1 THEN FTTOPLAMTUTAR ELSE 0 END", "FTKAPALI"},
-         "(FTLIRATURU = 0 OR FTLIRATURU = 1) AND FTIPTAL <> 1", true, 1},
+         "(FTLIRATURU = 0 OR FTLIRATURU = 1) AND ISNULL(FTIPTAL, 0) <> 1", true, 1},
         // Cash, bank transfer, cheque; a credit-card collection reaches a bank
         // account as a transfer does.
         {"FTTAHSILMAKBUZU", "FTTAHSILMAKBUZUTARIHI",
@@ -58,7 +58,7 @@ QList<Kaynak> kaynaklar()
         {"FTDEKONT", "FTDTARIH",
          {"0", "4", "FTDTARIH", "CAST(FTDSIRANO AS varchar(12))", "FTDFIRMA", "FTDLIRATURU", "0", "0", "0",
           "FTDTOPLAMTUTAR", "FTDKAPALI"},
-         "(FTDLIRATURU = 0 OR FTDLIRATURU = 1) AND FTDKAPALI = 1 AND FTDIPTAL <> 1", false, 3},
+         "(FTDLIRATURU = 0 OR FTDLIRATURU = 1) AND FTDKAPALI = 1 AND ISNULL(FTDIPTAL, 0) <> 1", false, 3},
         {"FTTEDIYEMAKBUZU", "FTTEDIYEMAKBUZUTARIHI",
          {"0", "5", "FTTEDIYEMAKBUZUTARIHI",
           "LEFT(" + metin({"FTTEDIYEMAKBUZUSERINO", "CAST(FTTEDIYEMAKBUZUSIRANO AS varchar(12))"}) + ", 24)",

@@ -8,7 +8,7 @@
 #include "platform/Dataset.h"
 #include "platform/Transaction.h"
 #include "reports/lists/rules/BelgeListesiSorgusu.h"
-#include "reports/screen/rules/RaporEkrani.h"
+#include "core/helpers/TarihSql.h"
 
 namespace kf {
 
@@ -22,8 +22,8 @@ QString faturaSorgusu(const KalemRaporIstegi& istek)
     for (int n = 1; n <= kSlotSayisi; ++n)
         kolonlar << QStringLiteral("FTSERBEST%1KODU,FTSERBEST%1STR,FTSERBEST%1DEGER").arg(n);
     QString sql = QStringLiteral("SELECT ") + kolonlar.join(u',') +
-                  QStringLiteral(" FROM FTFATURA WITH(NOLOCK) WHERE (FTFATURATARIHI BETWEEN :TARIH1 AND :TARIH2)"
-                                 " AND (FTIPTAL <> 1) AND (FTLIRATURU = :LIRATURU)");
+                  QStringLiteral(" FROM FTFATURA WITH(NOLOCK) WHERE ") + TarihAraligiKosulu(QStringLiteral("FTFATURATARIHI")) +
+                  QStringLiteral(" AND (ISNULL(FTIPTAL, 0) <> 1) AND (FTLIRATURU = :LIRATURU)");
     if (istek.firma > 0) sql += QStringLiteral(" AND (FTADRESID = :FIRMA)");
     if (!istek.taslakDahil) sql += QStringLiteral(" AND (") + TeslimEdilmisFaturaKosulu() + u')';
     return sql + QStringLiteral(" ORDER BY FTFATURAID");
@@ -41,8 +41,7 @@ int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIste
 {
     Dataset faturalar(&c);
     faturalar.setSql(faturaSorgusu(istek));
-    faturalar.setParam(QStringLiteral("TARIH1"), RaporBaslangici(istek.ilk));
-    faturalar.setParam(QStringLiteral("TARIH2"), RaporBitisi(istek.son));
+    faturalar.setParams(TarihAraligiParametreleri(istek.ilk, istek.son));
     faturalar.setParam(QStringLiteral("LIRATURU"), istek.dovizCinsi);
     if (istek.firma > 0) faturalar.setParam(QStringLiteral("FIRMA"), istek.firma);
     faturalar.open();

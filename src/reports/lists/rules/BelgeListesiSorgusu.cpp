@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "reports/lists/rules/BelgeListeleri.h"
-#include "reports/screen/rules/RaporEkrani.h"
+#include "core/helpers/TarihSql.h"
 
 namespace kf {
 
@@ -32,7 +32,7 @@ QString BelgeListesiSorgusu(const BelgeListesi& t, const ListeIstegi& istek)
     QStringList s;
     s << QStringLiteral("SELECT ") + alanlar.join(u',');
     s << QStringLiteral("FROM %1 WITH(NOLOCK)").arg(QLatin1String(t.tablo));
-    s << QStringLiteral("WHERE (%1 BETWEEN :TARIH1 AND :TARIH2)").arg(QLatin1String(t.tarihKolonu));
+    s << QStringLiteral("WHERE ") + TarihAraligiKosulu(QLatin1String(t.tarihKolonu));
     if (t.firmaParametresi) s << QStringLiteral("AND (FTADRESID = :FTADRESID)");
     if (t.ekKosul) s << QStringLiteral("AND (%1)").arg(QLatin1String(t.ekKosul));
     s << QStringLiteral("AND (") + lira + QStringLiteral(" = :") + lira + QStringLiteral(" OR ") + lira +
@@ -46,10 +46,9 @@ QString BelgeListesiSorgusu(const BelgeListesi& t, const ListeIstegi& istek)
 QVariantMap BelgeListesiParametreleri(const BelgeListesi& t, const ListeIstegi& istek)
 {
     const QString lira = QString::fromLatin1(t.liraKolonu);
-    QVariantMap p{{QStringLiteral("TARIH1"), RaporBaslangici(istek.ilk)},
-                  {QStringLiteral("TARIH2"), RaporBitisi(istek.son)},
-                  {lira, istek.dovizCinsi},
-                  {lira + u'2', istek.dovizCinsi == 1 ? 0 : istek.dovizCinsi}};
+    QVariantMap p = TarihAraligiParametreleri(istek.ilk, istek.son);
+    p.insert(lira, istek.dovizCinsi);
+    p.insert(lira + u'2', istek.dovizCinsi == 1 ? 0 : istek.dovizCinsi);
     if (t.firmaParametresi) p.insert(QStringLiteral("FTADRESID"), istek.firma);
     if (firmaSuzulur(t, istek)) p.insert(QStringLiteral("FIRMA"), istek.firma);
     return p;

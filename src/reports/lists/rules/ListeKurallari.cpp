@@ -76,7 +76,7 @@ Money FaturaNetTutari(int faturaTipKodu, Money komisyon, Money onToplam)
     }
 }
 
-Money DegerTopla(qint64 carpan, Money tutar, Money toplam) { return tutar * carpan + toplam; }
+GenisTutar DegerTopla(qint64 carpan, Money tutar, GenisTutar toplam) { return GenisTutar(tutar) * carpan + toplam; }
 
 void MakbuzListeToplami::ekle(int liraTuru, Money tutar)
 {
@@ -100,25 +100,31 @@ void MakbuzListeToplami::ekle(int liraTuru, Money tutar)
 
 void FaturaListeToplami::ekle(int liraTuru, Money beyannameKdv, Money cif, Money net, Money genel)
 {
-    const auto ekleSatir = [](Satir& s, qint64 carpan, Money b, Money c, Money n, Money g) {
-        s.BeyannameKDV = DegerTopla(carpan, b, s.BeyannameKDV);
-        s.CIF = DegerTopla(carpan, c, s.CIF);
-        s.Komisyon = DegerTopla(carpan, n, s.Komisyon);
-        s.Genel = DegerTopla(carpan, g, s.Genel);
+    const auto ilkEkle = [this](qint64 carpan, Money b, Money c, Money n, Money g) {
+        ilk.BeyannameKDV = DegerTopla(carpan, b, ilk.BeyannameKDV);
+        ilk.CIF = DegerTopla(carpan, c, ilk.CIF);
+        ilk.Komisyon = DegerTopla(carpan, n, ilk.Komisyon);
+        ilk.Genel = DegerTopla(carpan, g, ilk.Genel);
+    };
+    const auto ytlEkle = [this](Money b, Money c, Money n, Money g) {
+        ytl.BeyannameKDV += b;
+        ytl.CIF += c;
+        ytl.Komisyon += n;
+        ytl.Genel += g;
     };
     switch (liraTuru) {
     case 0:
-        ekleSatir(ilk, 1, beyannameKdv, cif, net, genel);
-        ekleSatir(ytl, 1, EskiLiraYTL(beyannameKdv), EskiLiraYTL(cif), EskiLiraYTL(net), EskiLiraYTL(genel));
+        ilkEkle(1, beyannameKdv, cif, net, genel);
+        ytlEkle(EskiLiraYTL(beyannameKdv), EskiLiraYTL(cif), EskiLiraYTL(net), EskiLiraYTL(genel));
         break;
     case 1:
-        ekleSatir(ilk, kMilyon, beyannameKdv, cif, net, genel);
-        ekleSatir(ytl, 1, beyannameKdv, cif, net, genel);
+        ilkEkle(kMilyon, beyannameKdv, cif, net, genel);
+        ytlEkle(beyannameKdv, cif, net, genel);
         break;
     case 2:
     case 3:
-        ekleSatir(ilk, 1, beyannameKdv, cif, net, genel);
-        ekleSatir(ytl, 1, beyannameKdv, cif, net, genel);
+        ilkEkle(1, beyannameKdv, cif, net, genel);
+        ytlEkle(beyannameKdv, cif, net, genel);
         break;
     default: break;
     }
@@ -127,6 +133,7 @@ void FaturaListeToplami::ekle(int liraTuru, Money beyannameKdv, Money cif, Money
 Money FaturaNetGosterim(int liraTuru, Money net) { return liraTuru == 0 ? EskiLiraYTL(net) : net; }
 
 QString ListeTutarMetni(Money tutar) { return report::formatN(QStringLiteral("%20.2n"), tutar).trimmed(); }
+QString ListeTutarMetni(GenisTutar tutar) { return report::formatN(QStringLiteral("%20.2n"), tutar).trimmed(); }
 
 QString ToplamBasligi(int dovizCinsi)
 {

@@ -3,6 +3,7 @@
 // totals each list keeps, without a window or a database.
 #include <QString>
 
+#include "platform/GenisTutar.h"
 #include "platform/Money.h"
 
 namespace kf {
@@ -31,12 +32,13 @@ QString EFaturaTipiMetni(int eFaturaTipi);
 // layouts 0, 1, 5 and 6, the subtotal before VAT for the others.
 Money FaturaNetTutari(int faturaTipKodu, Money komisyon, Money onToplam);
 // multiplier × amount + total.
-Money DegerTopla(qint64 carpan, Money tutar, Money toplam);
+GenisTutar DegerTopla(qint64 carpan, Money tutar, GenisTutar toplam);
 
 // The totals of a receipt or debit-note list: GenelToplam in the report's
-// currency (for TRY in old lira) and GenelToplamYTL in new lira.
+// currency (for TRY in old lira, a million times the new-lira amounts, hence
+// the wide type) and GenelToplamYTL in new lira.
 struct MakbuzListeToplami {
-    Money GenelToplam;
+    GenisTutar GenelToplam;
     Money GenelToplamYTL;
     void ekle(int liraTuru, Money tutar);
 };
@@ -44,11 +46,12 @@ struct MakbuzListeToplami {
 // The eight totals of an invoice list: the first line in the report's
 // currency (TRY in old lira), the second in new lira.
 struct FaturaListeToplami {
+    template <class T>
     struct Satir {
-        Money BeyannameKDV, CIF, Komisyon, Genel;
+        T BeyannameKDV, CIF, Komisyon, Genel;
     };
-    Satir ilk;
-    Satir ytl;
+    Satir<GenisTutar> ilk;
+    Satir<Money> ytl;
     // Adds one invoice; its net amount as FaturaNetTutari gives it.
     void ekle(int liraTuru, Money beyannameKdv, Money cif, Money net, Money genel);
 };
@@ -58,6 +61,7 @@ Money FaturaNetGosterim(int liraTuru, Money net);
 
 // "%20.2n" without the leading blanks.
 QString ListeTutarMetni(Money tutar);
+QString ListeTutarMetni(GenisTutar tutar);
 
 // The first summary line's caption and unit, and whether a second (new-lira) line prints.
 QString ToplamBasligi(int dovizCinsi); // "TOPLAM (TL):", "TOPLAM (USD):", "TOPLAM (EUR):"

@@ -63,7 +63,4 @@ QString RaporBaslikSatiri(const QDate& ilk, const QDate& son, const QString& son
     return ilk.toString(f) + QStringLiteral(" - ") + son.toString(f) + sonek;
 }
 
-QDateTime RaporBaslangici(const QDate& ilk) { return QDateTime(ilk, QTime(0, 0, 0)); }
-QDateTime RaporBitisi(const QDate& son) { return QDateTime(son, QTime(23, 59, 59)); }
-
 } // namespace kf

@@ -25,9 +25,4 @@ QString RaporHesapTuruMetni(int dovizCinsi);
 // then `sonek`.
 QString RaporBaslikSatiri(const QDate& ilk, const QDate& son, const QString& sonek);
 
-// The period of a report as its queries bind it: the first day at 00:00:00,
-// the last at 23:59:59.
-QDateTime RaporBaslangici(const QDate& ilk);
-QDateTime RaporBitisi(const QDate& son);
-
 } // namespace kf

@@ -17,11 +17,12 @@ CariDevirTutarlari CariDevirHesapla(Connection& c, const CariDonem& d)
     CariDevirTutarlari t;
     for (const CariKaynak& k : CariKaynaklar()) {
         const QString doviz = QLatin1String(k.doviz);
-        QString sql = QStringLiteral("SELECT %1 AS LIRATURU, SUM(%2) AS TOPLAM FROM %3%4\nWHERE %5 = :FIRMA\nAND %6")
-                          .arg(doviz, QLatin1String(k.tutar), QLatin1String(k.tablo), dl.nolock(),
+        QString sql = QStringLiteral("SELECT %1 AS LIRATURU, %2 AS TOPLAM FROM %3%4\nWHERE %5 = :FIRMA\nAND %6")
+                          .arg(doviz, dl.moneySum(QLatin1String(k.tutar)), QLatin1String(k.tablo), dl.nolock(),
                                QLatin1String(k.firma), TarihOncesiSql(dl, QLatin1String(k.tarih), d.ilk));
         if (k.etki == CariEtki::Belge)
-            sql += QStringLiteral("\nAND %1 = 0 AND %2 <> 1").arg(QLatin1String(k.kapali), QLatin1String(k.iptal));
+            sql += QStringLiteral("\nAND %1 = 0 AND %2 <> 1")
+                       .arg(BayrakSql(QLatin1String(k.kapali)), BayrakSql(QLatin1String(k.iptal)));
         if (k.fatura && !d.taslakDahil)
             sql += QStringLiteral("\nAND ") + EFaturaTeslimKosulu();
         sql += EskiLiraSayilir(k, d.doviz) ? QStringLiteral("\nAND (%1 = :DOVIZ OR %1 = 0)").arg(doviz)

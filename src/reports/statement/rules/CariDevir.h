@@ -12,11 +12,12 @@ struct CariDevirTutarlari {
     Money bakiye() const { return borc - alacak; }
 };
 
-// One sum per source over the documents dated before the first day: open,
-// not void invoices and debit notes (settled ones net to zero in their own
-// period), payment and collection receipts and transfers whole. A TRY account
-// adds each source's old-lira sum ÷ 1 000 000, rounded once for the sum
-// (half to even); transfers count in code 1 only.
+// One exact sum per source over the documents dated before the first day:
+// open, not void invoices and debit notes (settled ones net to zero in their
+// own period; an empty flag is not set), payment and collection receipts and
+// transfers whole. A TRY account adds each source's old-lira sum
+// ÷ 1 000 000, rounded once for the sum (half to even); transfers count in
+// code 1 only.
 CariDevirTutarlari CariDevirHesapla(Connection& c, const CariDonem& d);
 
 // The old-lira sum of a source in new lira, to the cent, half to even.

@@ -115,7 +115,7 @@ QString insertSql(const Dialect& dl, int kaynak, const CariKaynak& k, const Cari
                            QLatin1String(k.firma),
                            TarihAraligiSql(dl, QStringLiteral("B.") + QLatin1String(k.tarih), d.ilk, d.son));
     if (k.iptal)
-        sql += QStringLiteral("\nAND B.%1 <> 1").arg(QLatin1String(k.iptal));
+        sql += QStringLiteral("\nAND %1 <> 1").arg(BayrakSql(QStringLiteral("B.") + QLatin1String(k.iptal)));
     if (k.fatura && !d.taslakDahil)
         sql += QStringLiteral("\nAND ") + EFaturaTeslimKosulu();
     sql += QStringLiteral("\nAND (%1 = :DOVIZ OR %1 = :DOVIZ2)").arg(doviz);

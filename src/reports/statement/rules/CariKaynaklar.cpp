@@ -34,6 +34,8 @@ QString EFaturaTeslimKosulu()
                           "AND EFATURASTATUS <> 15))");
 }
 
+QString BayrakSql(const QString& kolon) { return QStringLiteral("ISNULL(%1, 0)").arg(kolon); }
+
 QString EskiLiraCevirSql(const QString& tutarSql)
 {
     // Whole cents k; new cents are k / 10^6 with the remainder deciding the

@@ -51,6 +51,10 @@ bool EskiLiraSayilir(const CariKaynak& k, int doviz);
 // TÜRKKEP invoices that reached the customer.
 QString EFaturaTeslimKosulu();
 
+// A settled or void flag as the reports read it: an empty one is not set.
+// "B.FTIPTAL" → "ISNULL(B.FTIPTAL, 0)".
+QString BayrakSql(const QString& kolon);
+
 // `tutarSql` converted from old lira to new lira: ÷ 1 000 000 to the cent,
 // a half to the even cent, exactly (over whole cents, never a float), on
 // both back ends.
