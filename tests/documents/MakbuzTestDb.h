@@ -4,6 +4,7 @@
 // helpers to open the receipt screens on it without their windows' waiting.
 #include "DemoVeritabani.h"
 #include "LookupFixture.h"
+#include "TestSaati.h"
 
 #include "core/DM1.h"
 #include "core/settings/SabitleriYukle.h"
@@ -79,8 +80,7 @@ public:
     template <class Ekran>
     static void ayarla(Ekran& e)
     {
-        e.Pencereler.Bugun = [] { return kBugun; };
-        e.Pencereler.Simdi = [] { return QDateTime(kBugun, QTime(10, 30)); };
+        TestSaati{kBugun, QTime(10, 30)}.kur(e.Pencereler);
     }
 
     static void tikla(QWidget& ekran, const QString& grup, int i)
