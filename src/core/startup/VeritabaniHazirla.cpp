@@ -4,6 +4,7 @@
 #include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TablolariOlustur.h"
 #include "core/settings/SabitleriYukle.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 
 namespace kf {
@@ -18,14 +19,12 @@ BaslangicSonucu VeritabaniniHazirla(TDM1& dm, const std::function<void()>& tablo
         return BaslangicSonucu::ProgramBitsin;
     }
 
-    try {
+    runCommand([&] {
         if (tablolardanSonra)
             tablolardanSonra();
         schema::upgradeSchema(*dm.ADOConnection1);
         SabitleriYukle();
-    } catch (const std::exception& e) {
-        showErrorMessage(QString::fromUtf8(e.what()));
-    }
+    });
     return BaslangicSonucu::Devam;
 }
 
