@@ -186,6 +186,17 @@ TEST_F(Baslangic, WaitsAreShownInTheStartUpWindowUntilTheStartEnds)
         EXPECT_EQ(pencere.cursor().shape(), Qt::WaitCursor);
         QDir().mkpath(QStringLiteral(KF_BINARY_DIR "/ekran"));
         pencere.grab().save(QStringLiteral(KF_BINARY_DIR "/ekran/baslangic.png"));
+        EXPECT_EQ(pencere.yuzde(), -1);
+
+        // A long step says how far it is; a step without a measure is busy again.
+        const QString uzun = QStringLiteral("Veritabanı yükseltiliyor: FTFATURA tablosunun sıralama anahtarları "
+                                            "(370.000 / 1.000.000)");
+        pencere.ilerlemeGoster(uzun, 37);
+        EXPECT_EQ(pencere.adim(), uzun);
+        EXPECT_EQ(pencere.yuzde(), 37);
+        pencere.grab().save(QStringLiteral(KF_BINARY_DIR "/ekran/baslangic-ilerleme.png"));
+        pencere.ilerlemeGoster(QStringLiteral("Veritabanı yükseltiliyor: adım 3 / 115"), -1);
+        EXPECT_EQ(pencere.yuzde(), -1);
     }
 
     // A start that ends early closes the window as well.

@@ -156,6 +156,11 @@ BaslangicOrtami varsayilanBaslangicOrtami()
             *pencere = std::make_unique<BaslangicPenceresi>();
         (*pencere)->adimGoster(adim);
     };
+    o.ilerlemeGoster = [pencere](const QString& adim, int yuzde) {
+        if (!*pencere)
+            *pencere = std::make_unique<BaslangicPenceresi>();
+        (*pencere)->ilerlemeGoster(adim, yuzde);
+    };
     return o;
 }
 
@@ -209,7 +214,7 @@ BaslangicSonucu DataModuleCreate(TDM1& dm, const BaslangicOrtami& ortam)
     }
 
     bekleme.adim(QStringLiteral("Tablolar ve ayarlar hazırlanıyor..."));
-    return VeritabaniniHazirla(dm, YerelFaturaNoDosyasiOlustur);
+    return VeritabaniniHazirla(dm, YerelFaturaNoDosyasiOlustur, ortam.ilerlemeGoster);
 }
 
 } // namespace kf

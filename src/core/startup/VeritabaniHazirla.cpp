@@ -9,7 +9,8 @@
 
 namespace kf {
 
-BaslangicSonucu VeritabaniniHazirla(TDM1& dm, const std::function<void()>& tablolardanSonra)
+BaslangicSonucu VeritabaniniHazirla(TDM1& dm, const std::function<void()>& tablolardanSonra,
+                                    const std::function<void(const QString& adim, int yuzde)>& ilerleme)
 {
     try {
         schema::TablolariOlustur(*dm.ADOConnection1);
@@ -22,7 +23,9 @@ BaslangicSonucu VeritabaniniHazirla(TDM1& dm, const std::function<void()>& tablo
     runCommand([&] {
         if (tablolardanSonra)
             tablolardanSonra();
-        schema::upgradeSchema(*dm.ADOConnection1);
+        schema::SchemaUpgradeOptions secenekler;
+        secenekler.ilerleme = ilerleme;
+        schema::upgradeSchema(*dm.ADOConnection1, secenekler);
         SabitleriYukle();
     });
     return BaslangicSonucu::Devam;
