@@ -14,6 +14,7 @@
 #include "core/startup/Guncelleme.h"
 #include "core/startup/TfrmGuncellemeSorusu.h"
 #include "core/startup/VeritabaniHazirla.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 #include "platform/ProgramPaths.h"
 
@@ -208,7 +209,7 @@ BaslangicSonucu DataModuleCreate(TDM1& dm, const BaslangicOrtami& ortam)
     } catch (const std::exception& e) {
         // Like any later step: reported, the rest of the sequence skipped,
         // and the program goes on to its login.
-        showErrorMessage(QString::fromUtf8(e.what()));
+        showError(e);
         return BaslangicSonucu::Devam;
     }
 

@@ -4,6 +4,7 @@
 #include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TablolariOlustur.h"
 #include "core/settings/SabitleriYukle.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 
 namespace kf {
@@ -19,16 +20,14 @@ BaslangicSonucu VeritabaniniHazirla(TDM1& dm, const std::function<void()>& tablo
         return BaslangicSonucu::ProgramBitsin;
     }
 
-    try {
+    runCommand([&] {
         if (tablolardanSonra)
             tablolardanSonra();
         schema::SchemaUpgradeOptions secenekler;
         secenekler.ilerleme = ilerleme;
         schema::upgradeSchema(*dm.ADOConnection1, secenekler);
         SabitleriYukle();
-    } catch (const std::exception& e) {
-        showErrorMessage(QString::fromUtf8(e.what()));
-    }
+    });
     return BaslangicSonucu::Devam;
 }
 
