@@ -19,13 +19,13 @@
 #include <QVBoxLayout>
 
 #include "core/DM1.h"
-#include "core/lookup/ExceleCikart.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "core/picklist/SecimYap.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Kisayol.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/WrappingCheckBox.h"
 #include "reports/screen/KayitDosyasi.h"
 #include "reports/screen/RaporTurleri.h"
 #include "reports/screen/rules/RaporEkrani.h"
@@ -47,7 +47,7 @@ QLabel* etiket(const QString& metin, QWidget* ust)
 
 } // namespace
 
-TfrmRaporlar::TfrmRaporlar(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
+TfrmRaporlar::TfrmRaporlar(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm), ortam_(dm)
 {
     setObjectName(QStringLiteral("frmRaporlar"));
     setWindowTitle(QStringLiteral("Raporlar"));
@@ -59,6 +59,7 @@ TfrmRaporlar::TfrmRaporlar(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
         return KayitDosyasiSor(this, QString(), QStringLiteral("*.xls"), QStringLiteral("xls"), oneri);
     };
     Saat = [] { return QDateTime::currentDateTime(); };
+    OrtamiKur();
 
     auto* kok = new QVBoxLayout(this);
     kok->setContentsMargins(4, 4, 4, 0);
@@ -103,8 +104,33 @@ TfrmRaporlar::TfrmRaporlar(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
     kok->addWidget(StatusBar1);
 
     Action2 = SecimTusuKur(this, [this] { Action2Execute(); }, QStringLiteral("Action2"), Qt::WidgetWithChildrenShortcut);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int sekme) { VarsayilanDugme(sekme); });
 
     FormCreate();
+}
+
+void TfrmRaporlar::OrtamiKur()
+{
+    ortam_.ebeveyn = this;
+    ortam_.dosyaAdiAl = [this](int tur) { return DosyaAdiAl(tur); };
+    ortam_.dugmeler = [this](bool acik) { ButonlarAcikKapali(acik); };
+    ortam_.sureBaslat = [this](int adimlar) { SureBaslat(adimlar); };
+    ortam_.sureAdim = [this](int adim) { SureAdim(adim); };
+    ortam_.sureBitir = [this] {
+        SureBitir();
+        // The end of the run: the counters back to "- -", the bar emptied.
+        lblMax->setText(QStringLiteral("- -"));
+        lblCurrent->setText(QStringLiteral("- -"));
+        ProgressBar1->setMaximum(100);
+        ProgressBar1->setValue(0);
+    };
+}
+
+void TfrmRaporlar::VarsayilanDugme(int sekme)
+{
+    QPushButton* dugmeler[] = {BitBtn1, BitBtn3, BitBtn4};
+    for (int i = 0; i < 3; ++i)
+        if (dugmeler[i]) dugmeler[i]->setDefault(i == sekme);
 }
 
 TfrmRaporlar::~TfrmRaporlar() = default;
@@ -157,7 +183,7 @@ void TfrmRaporlar::IlkSekmeyiKur()
     }
     izgara->addWidget(RGHesapTuru, 1, 1);
 
-    ChkTaslakDahil = new QCheckBox(QStringLiteral("Müşteriye ulaşmamış e-Fatura,e-Arşiv\nrapora dahil"), s);
+    ChkTaslakDahil = new WrappingCheckBox(QStringLiteral("Müşteriye ulaşmamış e-Fatura,e-Arşiv rapora dahil"), s);
     ChkTaslakDahil->setObjectName(QStringLiteral("ChkTaslakDahil"));
     izgara->addWidget(ChkTaslakDahil, 2, 1, Qt::AlignTop);
 
@@ -186,8 +212,8 @@ void TfrmRaporlar::IlkSekmeyiKur()
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBoxListeFirmaBazinda = new QCheckBox(QStringLiteral("Tahsilat,Tediye,Dekont listeleri firma bazında alınsın"), s);
     CheckBoxListeFirmaBazinda->setObjectName(QStringLiteral("CheckBoxListeFirmaBazinda"));
-    CheckBoxTumFirmalariDahilEt = new QCheckBox(
-        QStringLiteral("\"Tüm Firm. Borç Alacak Bakiye Listesi\" raporunda iptal edilmiş firmaların\n"
+    CheckBoxTumFirmalariDahilEt = new WrappingCheckBox(
+        QStringLiteral("\"Tüm Firm. Borç Alacak Bakiye Listesi\" raporunda iptal edilmiş firmaların "
                        "işlemleride rapora dahil edilsin."),
         s);
     CheckBoxTumFirmalariDahilEt->setObjectName(QStringLiteral("CheckBoxTumFirmalariDahilEt"));
@@ -308,28 +334,12 @@ void TfrmRaporlar::ButonlarAcikKapali(bool Statu)
         if (b) b->setEnabled(Statu);
 }
 
-bool TfrmRaporlar::RaporAcik(const QString& RaporAdi) const
-{
-    for (const auto& n : nesneler_)
-        if (n->ad == RaporAdi) return true;
-    return false;
-}
+bool TfrmRaporlar::RaporAcik(const QString& RaporAdi) const { return ortam_.RaporAcik(RaporAdi); }
 
 QString TfrmRaporlar::DosyaAdiAl(int RB)
 {
     const QString yol = KaydedilecekDosyaSec(RaporDosyaAdiOner(RB, Saat()));
     return yol.isEmpty() ? QString() : yol;
-}
-
-bool TfrmRaporlar::ExceleYaz(int RB, Dataset& ds, const QString& baslikSoneki, const QString& altBaslik,
-                             const QStringList& alanSirasi)
-{
-    const int doviz = dm_.RaporDovizCinsi;
-    const QString yol = DosyaAdiAl(RB);
-    if (yol.isEmpty()) return false;
-    const QString baslik = RaporBaslikSatiri(dm_.RaporBasTarihi, dm_.RaporBitTarihi, baslikSoneki);
-    return ExceleCikart(yol, ds, baslik, altBaslik.isEmpty() ? RaporHesapTuruMetni(doviz) : altBaslik,
-                        alanSirasi);
 }
 
 void TfrmRaporlar::SureSifirla()
@@ -364,24 +374,34 @@ void TfrmRaporlar::SureAdim(int adim)
 
 void TfrmRaporlar::SureBitir() { SureAdim(ProgressBar1->maximum()); }
 
+RaporIstegi TfrmRaporlar::Istek() const
+{
+    RaporIstegi i;
+    i.tur = RaporTuru();
+    i.ilk = DateTimePicker1->date();
+    i.son = DateTimePicker2->date();
+    i.firma = SecilenFirma;
+    i.dovizCinsi = HesapTuru();
+    i.taslakDahil = ChkTaslakDahil->isChecked();
+    i.excel = ChkExcel->isChecked();
+    i.firmaBazinda = CheckBoxListeFirmaBazinda->isChecked();
+    i.sifirBakiyeDahil = CheckBox1->isChecked();
+    i.iptalFirmalarDahil = CheckBoxTumFirmalariDahilEt->isChecked();
+    return i;
+}
+
 void TfrmRaporlar::BitBtn1Click()
 {
     SureSifirla();
-    const int tur = RaporTuru();
-    const RaporTuruTanimi* tanim = nullptr;
-    for (const RaporTuruTanimi& t : RaporTurleri())
-        if (t.tur == tur) tanim = &t;
+    const RaporIstegi istek = Istek();
+    const RaporTuruTanimi* tanim = RaporTuruBul(istek.tur);
     if (!tanim || !tanim->calistir) return;
-    if (tanim->firma == FirmaKosulu::Gerekli && SecilenFirma == 0) {
+    if (tanim->firma == FirmaKosulu::Gerekli && istek.firma == 0) {
         showErrorMessage(QStringLiteral("HATA: Firma seçimi yapılmamış! Rapor alınamaz..."));
         Button1->setFocus();
         return;
     }
-    dm_.RaporBasTarihi = DateTimePicker1->date();
-    dm_.RaporBitTarihi = DateTimePicker2->date();
-    dm_.RaporFirmaKodu = SecilenFirma;
-    dm_.RaporDovizCinsi = HesapTuru();
-    tanim->calistir(*this);
+    RaporCalistir(ortam_, istek);
 }
 
 void RaporlarEkraniniKaydet()
