@@ -150,6 +150,7 @@ TEST(DatasetModel, AmountsShowAsMoneyWithTwoDecimals)
         {"###,###,###,###,###,###.00", "-10.25", "-10,25"},
         {"#,##0", "1400", "1.400,00"},
         {"###,###,###,###,###,###.#####", "0.5", "0,5"},
+        {"##########.##", "18", "18"},
     };
     Field& bakiye = f.ds.field(QStringLiteral("BAKIYE"));
     for (const Durum& d : durumlar) {
