@@ -108,7 +108,7 @@ void TfrmFatura::EkraniKur()
     auto* icerik = new QWidget(ScrollBox1);
     icerik->setObjectName(QStringLiteral("ScrollBox1Icerik"));
     auto* bloklar = new QVBoxLayout(icerik);
-    bloklar->setContentsMargins(4, 4, 4, 4);
+    bloklar->setContentsMargins(1, 4, 1, 4);
     bloklar->setSpacing(4);
     for (const char* ad : {"Panel4", "PanelDosya", "Panel6", "Panel7"})
         bloklar->addWidget(form_.buildBlock(OrtakBlok(ad), icerik));
