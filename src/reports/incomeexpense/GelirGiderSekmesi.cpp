@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,8 +16,11 @@
 #include "core/DM1.h"
 #include "core/lookup/ExceleCikart.h"
 #include "platform/Dataset.h"
+#include "platform/DatasetWindow.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
+#include "reports/engine/Preparer.h"
 #include "reports/engine/PreviewWindow.h"
 #include "reports/incomeexpense/TfrmGelirGiderRaporlari.h"
 #include "reports/incomeexpense/rules/GelirGiderMetinleri.h"
@@ -115,15 +119,38 @@ void GelirGiderSekmesi::BitBtn4Click()
     ProgressBar2->setValue(0);
     const int yil = 1990 + ComboBoxGelirGiderRaporYili->currentIndex();
     const bool tumYil = RBTumYilR2->isChecked();
-    GelirGiderSatirlariYaz(*dm.ADOConnection1, dm.KullaniciId,
-                           {yil, tumYil ? 0 : 1 + ComboBoxGelirGiderRaporAyi->currentIndex(), ChkTaslakDahil2->isChecked()},
-                           [this](int adim) {
-                               ProgressBar2->setValue(adim);
-                               QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                           });
+    // A year of a large office takes a while: past a moment, a progress with
+    // "İptal" over the screen, which keeps answering.
+    QElapsedTimer sure;
+    sure.start();
+    std::unique_ptr<Progress> ilerleme;
+    try {
+        GelirGiderSatirlariYaz(
+            *dm.ADOConnection1, dm.KullaniciId,
+            {yil, tumYil ? 0 : 1 + ComboBoxGelirGiderRaporAyi->currentIndex(), ChkTaslakDahil2->isChecked()},
+            [this](int adim) {
+                ProgressBar2->setValue(adim);
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            },
+            [&](double bitti) {
+                if (!ilerleme) {
+                    if (sure.elapsed() < 200)
+                        return true;
+                    ilerleme = std::make_unique<Progress>(&ekran_, QStringLiteral("Rapor hazırlanıyor..."), 1000);
+                }
+                return ilerleme->step(qint64(bitti * 1000));
+            });
+    } catch (const report::Cancelled&) {
+        return;
+    }
+    ilerleme.reset();
     ProgressBar2->setValue(7);
-    ds.setSql(QStringLiteral("SELECT * FROM FTGELIRGIDERRAPORTEMP WITH(NOLOCK)\nWHERE KULLANICIID = :KULLANICIID\n"
-                             "ORDER BY BELGETARIHI,TEMPID"));
+    // The rows are read a page at a time as the report reaches them.
+    const QString sql = QStringLiteral("SELECT * FROM FTGELIRGIDERRAPORTEMP WITH(NOLOCK)\nWHERE KULLANICIID = :KULLANICIID\n"
+                                       "ORDER BY BELGETARIHI,TEMPID");
+    ds.close();
+    ds.setSql(sql);
+    ds.setWindow(DatasetWindow::forSql(sql, QStringLiteral("TEMPID")));
     ds.reopen(QStringLiteral("KULLANICIID"), dm.KullaniciId);
     try {
         goster();
