@@ -20,7 +20,7 @@
 #include "platform/Connection.h"
 #include "platform/ui/Messages.h"
 #include "reports/engine/PreviewWindow.h"
-#include "reports/incomeexpense/GelirGiderSekmesi.h"
+#include "reports/screen/GelirGiderSekmesi.h"
 #include "reports/incomeexpense/rules/GelirGiderSatirlari.h"
 #include "reports/itemreport/TfrmFaturaKalemRapor.h"
 #include "reports/screen/TfrmRaporlar.h"
