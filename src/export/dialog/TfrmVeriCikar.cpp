@@ -1,5 +1,8 @@
 #include "export/dialog/TfrmVeriCikar.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include "core/DM1.h"
 #include "core/helpers/KlasorSecimi.h"
 #include "core/lookup/VeritabaniAramalari.h"
@@ -304,9 +307,17 @@ void TfrmVeriCikar::BitBtn1Click()
         showWarningMessage(uyari);
         return false;
     };
-    adimlar.ilerleme = [this](int konum, int azami) {
+    // The window repaints and the bar moves while the packages are written
+    // (the buttons stay off until the run ends).
+    QElapsedTimer sonOlaylar;
+    sonOlaylar.start();
+    adimlar.ilerleme = [this, &sonOlaylar](int konum, int azami) {
         ProgressBar1->setRange(0, azami);
         ProgressBar1->setValue(konum);
+        if (sonOlaylar.elapsed() >= 50) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            sonOlaylar.restart();
+        }
     };
     adimlar.ftpDurumu = [this](bool ftp) {
         Label5->setText(ftp ? QStringLiteral("İşlem Durumu (FTP)") : QStringLiteral("İşlem Durumu"));
