@@ -781,7 +781,7 @@ TEST_F(SqlServerPath, ExpenseDocumentsAndCodeTables)
         belgeler.post();
     }
     belgeler.close();
-    EXPECT_EQ(DekontBelgesiGetir(30).BelgeAdi, QStringLiteral("İLK"));
+    EXPECT_EQ(DekontBelgesiGetir(*dm, 30).BelgeAdi, QStringLiteral("İLK"));
 
     // Cover letters: the letter row of a debit note and the invoice it names, the year as a bound range.
     EXPECT_TRUE(HizmetFaturasiBul(QStringLiteral("A"), 7, kBugun.year()));

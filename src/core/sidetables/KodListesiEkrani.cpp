@@ -6,6 +6,7 @@
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/RecordNavigator.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -95,6 +96,10 @@ KodListesiEkrani::KodListesiEkrani(Dataset& ds, const KodListesiTanimi& tanim, Q
     auto* ana = new QVBoxLayout(this);
     ana->addLayout(arama);
     ana->addWidget(DBGrid1, 1);
+    if (tanim.gezgin) {
+        DBNavigator1 = new RecordNavigator(ds_, this);
+        ana->addWidget(DBNavigator1);
+    }
     ana->addLayout(dugmeler);
     resize(640, 460);
     DBGrid1->resizeColumnsToContents();

@@ -6,6 +6,7 @@
 #include "platform/UserError.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/RecordNavigator.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -33,6 +34,8 @@ KodSecimEkrani::KodSecimEkrani(Dataset& ds, const KodSecimTanimi& tanim, QWidget
     DBGrid1 = KodGridiKur(this, model_);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     ana->addWidget(DBGrid1, 1);
+    DBNavigator1 = new RecordNavigator(ds_, this);
+    ana->addWidget(DBNavigator1);
 
     const SecimDugmeleri dugmeler = SecimDugmeleriKur(this, ana);
     BitBtnSec = dugmeler.sec;

@@ -8,6 +8,7 @@
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/RecordNavigator.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -36,6 +37,8 @@ TfrmBankaSec::TfrmBankaSec(TDM1& dm, QWidget* parent) : QDialog(parent), banka_(
     Grid->horizontalHeader()->setStretchLastSection(true);
     Grid->setColumnWidth(0, 260);
     ana->addWidget(Grid, 1);
+    DBNavigator1 = new RecordNavigator(banka_, this);
+    ana->addWidget(DBNavigator1);
 
     // The buttons look for the text anywhere in the name, typing by its beginning.
     const AramaSatiri arama = AramaSatiriKur(

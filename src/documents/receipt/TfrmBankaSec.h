@@ -16,6 +16,7 @@ class QTableView;
 namespace kf {
 class Dataset;
 class DatasetModel;
+class RecordNavigator;
 class TDM1;
 
 // A bank chosen in the picker.
@@ -39,6 +40,7 @@ public:
     void Kapat();          // "&Kapat"
 
     QTableView* Grid = nullptr;
+    RecordNavigator* DBNavigator1 = nullptr;
     QLineEdit* EditAra = nullptr;
     QPushButton* BtnArastir = nullptr;
     QPushButton* BtnSonraki = nullptr;
