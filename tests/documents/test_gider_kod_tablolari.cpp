@@ -172,7 +172,7 @@ TEST_F(GiderKodTablolari, ListelerVeSecicilerGezginleGezilir)
         ekle("QVD_MASRAFTIPLERI", {{"KODU", QStringLiteral("M") + n}, {"ADI", QStringLiteral("MASRAF ") + n}, {"IPTAL", 0}});
         ekle("FTDEKONTBELGE", {{"FTDEKONTBELGENO", i}, {"FTDEKONTBELGEADI", QStringLiteral("BELGE ") + n},
                                {"FTDUCRETTIPI", 0}, {"FTKELVOFRDAHIL", 0}});
-        ekle("KOMISYONTIPI", {{"KODU", QStringLiteral("K") + n}, {"ADI", QStringLiteral("KOMİSYON ") + n}, {"IPTAL", 0}});
+        ekle("KOMISYONTIPI", {{"KODU", QStringLiteral("GZ") + n}, {"ADI", QStringLiteral("KOMİSYON ") + n}, {"IPTAL", 0}});
     }
     struct Durum {
         const char* ad;

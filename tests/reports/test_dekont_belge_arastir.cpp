@@ -119,7 +119,7 @@ TEST_F(DekontBelgeArastir, TheHitsAreWalkedWithTheNavigator)
 {
     TfrmDekontBelgeArastir f(dm());
     f.show();
-    f.Edit2->setText(QStringLiteral("15.03.2024"));
+    f.Edit2->setValue(QDateTime(QDate(2024, 3, 15), QTime(0, 0)));
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
     ASSERT_EQ(f.DBGrid1->model()->rowCount(), 4);
     test::GezginiDene(f.DBNavigator1, *dm().AQBelgeArastir, f.DBGrid1);
