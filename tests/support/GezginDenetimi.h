@@ -34,6 +34,8 @@ inline void GezginiDene(RecordNavigator* n, Dataset& ds, QAbstractItemView* grid
         EXPECT_EQ(n->next->isEnabled(), satir < son) << hareket;
         EXPECT_EQ(n->last->isEnabled(), satir < son) << hareket;
     };
+    n->last->click();
+    yerinde(son, "last");
     n->first->click();
     yerinde(0, "first");
     n->next->click();
