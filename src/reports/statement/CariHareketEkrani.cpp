@@ -1,6 +1,7 @@
 #include "reports/statement/CariHareketEkrani.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <memory>
 
 #include "reports/screen/TfrmRaporlar.h"
@@ -32,6 +33,10 @@ void CariHareketCalistir(TfrmRaporlar& ekran)
             n.dokum = std::make_unique<CariHareketDokumu>(ekran.dm(), tur == 6);
         return *n.dokum;
     };
+    c.sureBaslat = [&ekran](int adimlar) { ekran.SureBaslat(adimlar); };
+    c.sureAdim = [&ekran](int adim) { ekran.SureAdim(adim); };
+    c.sureBitir = [&ekran] { ekran.SureBitir(); };
+    c.nabiz = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     c.ebeveyn = &ekran;
     CariHareketDokumuAl(ekran.dm(), c);
 }
