@@ -272,7 +272,8 @@ TEST(SchemaUpgrade, OldDatabaseGetsColumnsDefaultsAndNullRepairs)
     QTemporaryDir dir;
     auto db = test::openTempSqlite(dir);
     db->exec(QStringLiteral("CREATE TABLE FTFATURA (FTFATURAID INTEGER PRIMARY KEY AUTOINCREMENT, "
-                            "FTFATURASERI varchar(3), FTFATURANO int, FTADRESID int, FTFATURATARIHI datetime, FTKAPALI bit)"));
+                            "FTFATURASERI varchar(3), FTFATURANO int, FTADRESID int, FTFATURATARIHI datetime, FTKAPALI bit, "
+                            "FTTOPLAMTUTAR numeric(18,2))"));
     db->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURANO) VALUES (1)"));
     db->exec(QStringLiteral("CREATE TABLE FTSABIT (FTSABITID INTEGER PRIMARY KEY AUTOINCREMENT, FTUNVAN varchar(60))"));
     db->exec(QStringLiteral("INSERT INTO FTSABIT (FTUNVAN) VALUES ('OFİS')"));
