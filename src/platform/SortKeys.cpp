@@ -92,15 +92,20 @@ qint64 fillMissingSortKeysInBatches(Connection& c, const SortKeyColumn& column, 
         return 0;
     if (progress)
         progress(0, total);
-    // The last key of the next batch: the key's own index finds it by reading
-    // the batch's keys only, whatever gaps the keys have.
-    const QString batchEnd = QStringLiteral("SELECT MAX(%1) FROM (SELECT TOP %3 %1 FROM %2 WHERE %1 >= :A ORDER BY %1) B")
-                                 .arg(column.row, column.table)
-                                 .arg(std::max(1, batchRows));
+    // The last key of the next batch: the key's own index gives the batch's
+    // keys in order, whatever gaps they have.
+    const QString batchKeys = QStringLiteral("SELECT TOP %3 %1 FROM %2 WHERE %1 >= :A ORDER BY %1")
+                                  .arg(column.row, column.table)
+                                  .arg(std::max(1, batchRows));
     const QString fill = fillSql(column) + QStringLiteral(" AND %1 >= :A AND %1 <= :B").arg(column.row);
     qint64 done = 0;
     while (from.isValid() && !from.isNull()) {
-        const QVariant to = c.scalar(batchEnd, {{QStringLiteral("A"), from}});
+        QVariant to;
+        {
+            QSqlQuery q = c.query(batchKeys, {{QStringLiteral("A"), from}});
+            while (q.next())
+                to = q.value(0);
+        }
         if (!to.isValid() || to.isNull())
             break;
         Transaction t(c, true);

@@ -357,10 +357,10 @@ TEST_F(GosterimTest, LongListLooksUpTheRowsAtHandOnly)
 
     const int once = dm().AramaSorguSayisi();
     EXPECT_EQ(s(ds, "FTTFATURASTR"), "A-120");
+    EXPECT_TRUE(ds.window()->countPending());
     ds.next();
     EXPECT_EQ(s(ds, "FTTFATURASTR"), "A-119");
-    EXPECT_TRUE(ds.window()->countPending());
-    EXPECT_EQ(ds.knownRecordCount(), 10);
+    EXPECT_FALSE(DatasetWindow::isRowInMemory(ds, 60));
     EXPECT_EQ(dm().AramaSorguSayisi() - once, 1);
 
     ds.setRecNo(100);

@@ -72,12 +72,12 @@ QStringList rows(Connection& db, const QString& sql)
 TEST(UpgradeSteps, ListParsesIntoItsSteps)
 {
     const QList<UpgradeStep>& steps = yukseltmeAdimlari();
-    ASSERT_EQ(steps.size(), 121);
+    ASSERT_EQ(steps.size(), 123);
     int indexes = 0, drops = 0;
     for (const UpgradeStep& s : steps)
         for (const IndexChange& i : s.indexes)
             ++(i.drop ? drops : indexes);
-    EXPECT_EQ(indexes, 39); // the text orders' indexes come with their sort keys
+    EXPECT_EQ(indexes, 41); // the text orders' indexes come with their sort keys
     EXPECT_EQ(drops, 3);
 
     const ColumnChange widen = parseColumnChange(u"FTTESCILNO varchar(16) to varchar(18) +NULL");
@@ -216,14 +216,16 @@ TEST(SchemaUpgrade, FreshDatabaseGetsExactlyTheMissingColumnsIndexesAndRows)
     EXPECT_TRUE(afterSet.contains(beforeSet));
     EXPECT_EQ(afterSet - beforeSet, goldenAddedColumns());
 
-    // 61 indexes (7 of them on the lists' sort keys, 15 on the customs
-    // tables), named per table since SQLite index names are per database.
+    // 63 indexes (7 of them on the lists' sort keys, 15 on the customs
+    // tables, 2 on the reports' work tables), named per table since SQLite
+    // index names are per database.
     const QStringList idx = rows(*f.db, QStringLiteral(
         "SELECT tbl_name || '.' || name FROM sqlite_master WHERE type = 'index' AND name LIKE '%_IDX' ORDER BY 1"));
-    EXPECT_EQ(idx.size(), 61);
+    EXPECT_EQ(idx.size(), 63);
     for (const KelvoIndeksi& k : kelvoIndeksleri())
         EXPECT_TRUE(idx.contains(k.tablo + u'.' + f.db->dialect().indexName(k.tablo, k.ad))) << k.ad.toStdString();
     EXPECT_TRUE(idx.contains(QStringLiteral("FTDEKONT.FTDEKONT_ADRESID_IDX")));
+    EXPECT_TRUE(idx.contains(QStringLiteral("FTGELIRGIDERRAPORTEMP.FTGELIRGIDERRAPORTEMP_KULLANICI_IDX")));
     EXPECT_TRUE(idx.contains(QStringLiteral("FTVIRMAN.FTVIRMAN_AKTARILANFIRMA_IDX")));
     EXPECT_TRUE(idx.contains(QStringLiteral("FTFATURA.FTFATURA_ADRESID_IDX")));
     EXPECT_TRUE(idx.contains(QStringLiteral("USTYAZI.USTYAZI_DEKONTID_IDX")));

@@ -329,23 +329,30 @@ const StepSpec kSteps[] = {
      "UPDATE FTGIDERFATURASI SET GIDERTURU = LTRIM(RTRIM(GIDERTURU)) WHERE GIDERTURU LIKE ' %' OR GIDERTURU LIKE '% '"},
     {Guncelleme, "FTGIDERFISI",  // 115
      "UPDATE FTGIDERFISI SET FISTURU = LTRIM(RTRIM(FISTURU)) WHERE FISTURU LIKE ' %' OR FISTURU LIKE '% '"},
+    // A year's report fills a work table with a row per document: the rows of
+    // one user are read back a page at a time in the report's order, found,
+    // and deleted through these instead of through the whole table.
+    {Indeksler, "FTGELIRGIDERRAPORTEMP",  // 116
+      "KULLANICI_IDX [KULLANICIID] ASC, [BELGETARIHI] ASC, [TEMPID] ASC"},
+    {Indeksler, "FTFATURAKALEMRAPOR",  // 117
+      "KULLANICI_IDX [KULLANICIID] ASC, [FTFATURAID] ASC, [FATURAKALEMRAPORID] ASC"},
     // The statement, the export packages and the invoice save look customs
     // files up by year and number or by registration number.
-    {KelvoIndeksleri, "", ""},  // 116
+    {KelvoIndeksleri, "", ""},  // 118
     // The balance list sums every firm's documents by currency: each source
     // read from an index that holds what the sums need (firm, currency,
     // date, amount, flags), in the order of its groups, not from its rows.
-    {Indeksler, "FTFATURA",  // 117
+    {Indeksler, "FTFATURA",  // 119
       "CARITOPLAM_IDX [FTADRESID] ASC, [FTLIRATURU] ASC, [FTFATURATARIHI] ASC, [FTTOPLAMTUTAR] ASC, [FTKAPALI] ASC, "
       "[FTIPTAL] ASC, [EFATURASERVICE] ASC, [EFATURASTATUS] ASC"},
-    {Indeksler, "FTDEKONT",  // 118
+    {Indeksler, "FTDEKONT",  // 120
       "CARITOPLAM_IDX [FTDFIRMA] ASC, [FTDLIRATURU] ASC, [FTDTARIH] ASC, [FTDTOPLAMTUTAR] ASC, [FTDKAPALI] ASC, "
       "[FTDIPTAL] ASC"},
-    {Indeksler, "FTTEDIYEMAKBUZU",  // 119
+    {Indeksler, "FTTEDIYEMAKBUZU",  // 121
       "CARITOPLAM_IDX [FTTDFIRMA] ASC, [FTTDLIRATURU] ASC, [FTTEDIYEMAKBUZUTARIHI] ASC, [FTTDTOPLAMTUTAR] ASC"},
-    {Indeksler, "FTTAHSILMAKBUZU",  // 120
+    {Indeksler, "FTTAHSILMAKBUZU",  // 122
       "CARITOPLAM_IDX [FTTMFIRMA] ASC, [FTTMLIRATURU] ASC, [FTTAHSILMAKBUZUTARIHI] ASC, [FTTMTOPLAMTUTAR] ASC"},
-    {Indeksler, "FTVIRMAN",  // 121
+    {Indeksler, "FTVIRMAN",  // 123
       "AKTARANTOPLAM_IDX [FTVAKTARANFIRMAID] ASC, [FTVLIRATURU] ASC, [FTVTARIH] ASC, [FTVTUTAR] ASC; "
       "AKTARILANTOPLAM_IDX [FTVAKTARILANFIRMAID] ASC, [FTVLIRATURU] ASC, [FTVTARIH] ASC, [FTVTUTAR] ASC"},
 };
