@@ -2,7 +2,7 @@
 // 5 000 firms, full rows): the first click to an open AQCariGenel (goal
 // < 10 s), the longest gap between two progress steps (goal 200 ms: the
 // window is repainted at each step) and the statements sent, which do not
-// grow with the firms but for one INSERT per 100 rows. Its limit, in the
+// grow with the firms but for one INSERT per 10 rows. Its limit, in the
 // same run: sqlite3 stepping the bare grouped sums of the six sources.
 //   bench_cari_genel [invoices] [folder]
 #include "bench_ofis_veri.h"

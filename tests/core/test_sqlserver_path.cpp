@@ -239,6 +239,8 @@ TEST_F(SqlServerPath, OldCatalogueIsBroughtUpToDate)
                                "ALTER TABLE FTFATURA ALTER COLUMN FTCIFKIYMETI numeric(18,2) null",
                                "ALTER TABLE FTDEKONTBELGE ALTER COLUMN FTDEKONTBELGEADI varchar(60) null"})
         EXPECT_TRUE(texts.contains(QLatin1String(change))) << change;
+    // The customs application's tables keep the indexes that application gave them.
+    EXPECT_FALSE(texts.contains(QLatin1String("[dbo].[DOSYALAR]"))) << texts.toStdString();
     EXPECT_EQ(c().scalar(QStringLiteral("SELECT FTIPTAL FROM FTFATURA WHERE FTFATURANO = 1")).toInt(), 0);
     EXPECT_EQ(c().scalar(QStringLiteral("SELECT FTGERCEKKISI FROM FTFATURA WHERE FTFATURANO = 1")).toInt(), 0);
     EXPECT_TRUE(c().dialect().columnExists(c(), QStringLiteral("FTFATURA"), QStringLiteral("FTEFGIDENXML")));

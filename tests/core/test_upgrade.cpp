@@ -72,12 +72,12 @@ QStringList rows(Connection& db, const QString& sql)
 TEST(UpgradeSteps, ListParsesIntoItsSteps)
 {
     const QList<UpgradeStep>& steps = yukseltmeAdimlari();
-    ASSERT_EQ(steps.size(), 117);
+    ASSERT_EQ(steps.size(), 123);
     int indexes = 0, drops = 0;
     for (const UpgradeStep& s : steps)
         for (const IndexChange& i : s.indexes)
             ++(i.drop ? drops : indexes);
-    EXPECT_EQ(indexes, 35); // the text orders' indexes come with their sort keys
+    EXPECT_EQ(indexes, 41); // the text orders' indexes come with their sort keys
     EXPECT_EQ(drops, 3);
 
     const ColumnChange widen = parseColumnChange(u"FTTESCILNO varchar(16) to varchar(18) +NULL");
@@ -109,6 +109,12 @@ TEST(SchemaUpgrade, NumberAndLookUpStatementsProbeAnIndex)
         {"SELECT FTFATURAID FROM FTFATURA WITH(NOLOCK) WHERE EFATURAINVOICEID = 'EFA2031000000005'",
          "FTFATURA_EFATURAINVOICEID_IDX"},
         {"SELECT MAX(FTVSIRANO) AS FTVSIRANO FROM FTVIRMAN WITH(NOLOCK)", "FTVIRMAN_SIRANO_IDX"},
+        // The customs files the program looks up in the tables it made itself.
+        {"SELECT DOSYAID FROM DOSYALAR WITH(NOLOCK) WHERE DOSYAYIL = 2031 AND DOSYANO = 5", "DOSYALAR_YILNO_IDX"},
+        {"SELECT DOSYAID FROM DOSYALAR WITH(NOLOCK) WHERE TESCILNO = '31340100IM000005'", "DOSYALAR_TESCILNO_IDX"},
+        {"SELECT * FROM KALEMLER WITH(NOLOCK) WHERE DOSYAID = 5", "KALEMLER_DOSYAID_IDX"},
+        {"SELECT * FROM TCGBACMA WITH(NOLOCK) WHERE KALEMID = 5", "TCGBACMA_KALEMID_IDX"},
+        {"SELECT FAALIYETRAPOREKID FROM FAALIYETRAPOREK WITH(NOLOCK) WHERE DOSYAID = 5", "FAALIYETRAPOREK_DOSYAID_IDX"},
         {"SELECT FTDSIRANO FROM FTDEKONT WITH(NOLOCK) WHERE FTDSIRANO = 3 "
          "AND (FTDTARIH >= {ts '2031-01-01 00:00:00'} AND FTDTARIH < {ts '2032-01-01 00:00:00'})",
          "FTDEKONT_FTDSIRANO_IDX"},
@@ -210,11 +216,14 @@ TEST(SchemaUpgrade, FreshDatabaseGetsExactlyTheMissingColumnsIndexesAndRows)
     EXPECT_TRUE(afterSet.contains(beforeSet));
     EXPECT_EQ(afterSet - beforeSet, goldenAddedColumns());
 
-    // 42 indexes (7 of them on the lists' sort keys, 2 on the reports' work
-    // tables), named per table since SQLite index names are per database.
+    // 63 indexes (7 of them on the lists' sort keys, 15 on the customs
+    // tables, 2 on the reports' work tables), named per table since SQLite
+    // index names are per database.
     const QStringList idx = rows(*f.db, QStringLiteral(
         "SELECT tbl_name || '.' || name FROM sqlite_master WHERE type = 'index' AND name LIKE '%_IDX' ORDER BY 1"));
-    EXPECT_EQ(idx.size(), 42);
+    EXPECT_EQ(idx.size(), 63);
+    for (const KelvoIndeksi& k : kelvoIndeksleri())
+        EXPECT_TRUE(idx.contains(k.tablo + u'.' + f.db->dialect().indexName(k.tablo, k.ad))) << k.ad.toStdString();
     EXPECT_TRUE(idx.contains(QStringLiteral("FTDEKONT.FTDEKONT_ADRESID_IDX")));
     EXPECT_TRUE(idx.contains(QStringLiteral("FTGELIRGIDERRAPORTEMP.FTGELIRGIDERRAPORTEMP_KULLANICI_IDX")));
     EXPECT_TRUE(idx.contains(QStringLiteral("FTVIRMAN.FTVIRMAN_AKTARILANFIRMA_IDX")));
@@ -269,7 +278,8 @@ TEST(SchemaUpgrade, OldDatabaseGetsColumnsDefaultsAndNullRepairs)
     QTemporaryDir dir;
     auto db = test::openTempSqlite(dir);
     db->exec(QStringLiteral("CREATE TABLE FTFATURA (FTFATURAID INTEGER PRIMARY KEY AUTOINCREMENT, "
-                            "FTFATURASERI varchar(3), FTFATURANO int, FTADRESID int, FTFATURATARIHI datetime, FTKAPALI bit)"));
+                            "FTFATURASERI varchar(3), FTFATURANO int, FTADRESID int, FTFATURATARIHI datetime, FTKAPALI bit, "
+                            "FTTOPLAMTUTAR numeric(18,2))"));
     db->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURANO) VALUES (1)"));
     db->exec(QStringLiteral("CREATE TABLE FTSABIT (FTSABITID INTEGER PRIMARY KEY AUTOINCREMENT, FTUNVAN varchar(60))"));
     db->exec(QStringLiteral("INSERT INTO FTSABIT (FTUNVAN) VALUES ('OFİS')"));

@@ -114,6 +114,8 @@ inline CariOrnekleri CariOrnekleriniYaz(Connection& c)
                          {"TESCILTARIHI", an(3, 6, 11, 45)}});
     ekle(c, "DOSYALAR", {{"DOSYAYIL", 2023}, {"DOSYANO", 99}, {"TESCILNO", "24340100IM000777"},
                          {"TESCILTARIHI", an(3, 7, 11, 45)}}); // same number, another day
+    ekle(c, "DOSYALAR", {{"DOSYAYIL", 2024}, {"DOSYANO", 43}, {"TESCILNO", "24340100IM000777"},
+                         {"TESCILTARIHI", an(3, 6, 15, 0)}}); // same number and day, a later file
     dekont(c, a, an(3, 8, 16, 0), "120.5", {{"FTDSIRANO", 31}, {"FTDTESCILNO", "24340100IM000777"},
                                             {"FTDTESCILTARIHI", an(3, 6)}});
     dekont(c, a, an(3, 9), "80", {{"FTDSIRANO", 32}, {"FTDKAPALI", 1}, {"FTDTESCILNO", "YOK' OR ''='"},

@@ -2,6 +2,7 @@
 // firm list's rules as a table of cases, and the work table it writes.
 #include "CariOrnekleri.h"
 #include "DbFixture.h"
+#include "TestBackEnd.h"
 
 #include "core/DM1.h"
 #include "reports/balance/rules/CariGenelListesi.h"
@@ -10,6 +11,7 @@
 
 #include <QRandomGenerator>
 #include <QSqlQuery>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 
 using namespace kf;
@@ -94,6 +96,34 @@ TEST_F(CariGenel, EveryFirmEqualsItsStatement)
                 EXPECT_EQ(x.devreden, devreden) << f << " currency " << doviz;
             }
         }
+}
+
+// Each source's sums come from an index that holds every column they read,
+// in the order of the firms: a year of a million invoices is not read row by row.
+TEST_F(CariGenel, EachSourceIsSummedFromAnIndex)
+{
+    KF_SKIP_ON_SQLSERVER("reads the embedded file's query plans");
+    QStringList sorgular;
+    sqlite3_trace_v2(db().sqliteHandle(), SQLITE_TRACE_STMT,
+                     [](unsigned, void* l, void* st, void*) {
+                         const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(st)));
+                         if (sql.contains(QLatin1String("GROUP BY")))
+                             static_cast<QStringList*>(l)->append(sql);
+                         return 0;
+                     },
+                     &sorgular);
+    CariGenelHesapla(db(), istek());
+    sqlite3_trace_v2(db().sqliteHandle(), 0, nullptr, nullptr);
+    ASSERT_EQ(sorgular.size(), int(CariKaynaklar().size()));
+    for (const QString& sql : sorgular) {
+        QStringList plan;
+        QSqlQuery q = db().query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+        while (q.next())
+            plan << q.value(3).toString();
+        const QString p = plan.join(u'|');
+        EXPECT_TRUE(p.contains(QLatin1String(" B USING COVERING INDEX")) && !p.contains(QLatin1String("TEMP B-TREE")))
+            << sql.toStdString() << "\n" << p.toStdString();
+    }
 }
 
 TEST_F(CariGenel, OldLiraOfThePeriodCountsAsTheStatementListsIt)

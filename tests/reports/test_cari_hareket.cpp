@@ -161,7 +161,8 @@ TEST_F(CariHareket, PeriodRowsFollowTheKindTable)
     EXPECT_EQ(bul("F", 12).seri, QStringLiteral("ABC"));
     EXPECT_EQ(bul("F", 12).efatura, 1);
     EXPECT_EQ(bul("D", 31).seri, QString());
-    // The invoice's own file; a debit note's file by registration number and day.
+    // The invoice's own file; a debit note's file by registration number and day,
+    // the first of the two files of that day.
     EXPECT_EQ(bul("F", 5).dosyaNo.toInt(), 15);
     EXPECT_EQ(bul("D", 31).dosyaYil.toInt(), 2024);
     EXPECT_EQ(bul("D", 31).dosyaNo.toInt(), 42);

@@ -82,7 +82,15 @@ protected:
 
 TEST_F(CariRaporlari, StatementPreviewLeavesNoRowsBehind)
 {
-    CariHareketDokumuAl(dm(), hareket(5));
+    // The progress: the carry-over, the six sources and the reading of the rows.
+    CariHareketCalistirma c = hareket(5);
+    int adimlar = 0;
+    QList<int> adimlarGorulen;
+    c.sureBaslat = [&](int n) { adimlar = n; };
+    c.sureAdim = [&](int a) { adimlarGorulen << a; };
+    CariHareketDokumuAl(dm(), c);
+    EXPECT_EQ(adimlar, 8);
+    EXPECT_EQ(adimlarGorulen, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(onizleme, 1);
     EXPECT_EQ(dm().DevredenBorc, tl("1653"));
     EXPECT_EQ(dm().DevredenAlacak, tl("430"));

@@ -128,7 +128,42 @@ const TableSpec kKelvoTables[] = {
      "KODU varchar(10) not null, ADI varchar(100), IPTAL bit default 0"},
 };
 
+// What the program looks the customs files up by: a file by its year and
+// number or by its registration number, and the rows of a file by its id.
+// Each entry: table, then "NAME columns" entries separated by "; ".
+const std::pair<const char*, const char*> kKelvoIndeksleri[] = {
+    {"DOSYALAR", "YILNO_IDX [DOSYAYIL] ASC, [DOSYANO] ASC; TESCILNO_IDX [TESCILNO] ASC"},
+    {"KALEMLER", "DOSYAID_IDX [DOSYAID] ASC"},
+    {"TCGBACMA", "KALEMID_IDX [KALEMID] ASC"},
+    {"FATURA", "DOSYAID_IDX [DOSYAID] ASC"},
+    {"NAVLUN", "DOSYAID_IDX [DOSYAID] ASC"},
+    {"DOSYACEVAP", "DOSYAID_IDX [DOSYAID] ASC"},
+    {"DOSYAVERGILER", "DOSYACEVAPID_IDX [DOSYACEVAPID] ASC"},
+    {"EBIRLIKMESAJ", "DOSYAID_IDX [DOSYAID] ASC"},
+    {"EBIRLIKMESAJCEVAP", "EBIRLIKMESAJID_IDX [EBIRLIKMESAJID] ASC"},
+    {"FIRMAREFERANS", "DOSYAID_IDX [DOSYAID] ASC"},
+    {"PROJEKODU", "DOSYAID_IDX [DOSYAID] ASC"},
+    {"GIDERPUSULASI", "DOSYAID_IDX [DOSYAID] ASC"},
+    {"GIDERPUSULASIKALEM", "GIDERPUSULASIID_IDX [GIDERPUSULASIID] ASC"},
+    {"FAALIYETRAPOREK", "DOSYAID_IDX [DOSYAID] ASC"},
+};
+
 }  // namespace
+
+const QList<KelvoIndeksi>& kelvoIndeksleri()
+{
+    static const QList<KelvoIndeksi> out = [] {
+        QList<KelvoIndeksi> l;
+        for (const auto& [tablo, girdiler] : kKelvoIndeksleri)
+            for (const QString& g : QString::fromLatin1(girdiler).split(u';', Qt::SkipEmptyParts)) {
+                const QString t = g.trimmed();
+                const qsizetype bosluk = t.indexOf(u' ');
+                l << KelvoIndeksi{QString::fromLatin1(tablo), t.left(bosluk), t.mid(bosluk + 1)};
+            }
+        return l;
+    }();
+    return out;
+}
 
 const QList<TableDef>& kelvoTablolari()
 {

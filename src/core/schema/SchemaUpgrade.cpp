@@ -1,5 +1,6 @@
 #include "core/schema/SchemaUpgrade.h"
 
+#include "core/schema/KelvoTablolari.h"
 #include "core/schema/SiralamaAnahtarlari.h"
 #include "core/schema/UpgradeSteps.h"
 #include "core/schema/VarsayilanSatirlar.h"
@@ -296,6 +297,16 @@ void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options)
         case StepKind::YilSayaci:
             if (u.snapshot().hasTable(step.table))
                 YilSayacSatiriOlustur(db, today.year(), kip);
+            break;
+        case StepKind::KelvoIndeksleri:
+            // Only where the program made the customs tables itself.
+            if (!db.sqliteHandle())
+                break;
+            for (const KelvoIndeksi& i : kelvoIndeksleri()) {
+                u.IndexOlustur(i.tablo, i.ad, i.sutunlar);
+                if (QCoreApplication::instance())
+                    QCoreApplication::processEvents();
+            }
             break;
         case StepKind::SiralamaAnahtarlari:
             for (const SortKeyColumn& k : siralamaAnahtarlari()) {

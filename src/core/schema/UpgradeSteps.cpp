@@ -336,6 +336,25 @@ const StepSpec kSteps[] = {
       "KULLANICI_IDX [KULLANICIID] ASC, [BELGETARIHI] ASC, [TEMPID] ASC"},
     {Indeksler, "FTFATURAKALEMRAPOR",  // 117
       "KULLANICI_IDX [KULLANICIID] ASC, [FTFATURAID] ASC, [FATURAKALEMRAPORID] ASC"},
+    // The statement, the export packages and the invoice save look customs
+    // files up by year and number or by registration number.
+    {KelvoIndeksleri, "", ""},  // 118
+    // The balance list sums every firm's documents by currency: each source
+    // read from an index that holds what the sums need (firm, currency,
+    // date, amount, flags), in the order of its groups, not from its rows.
+    {Indeksler, "FTFATURA",  // 119
+      "CARITOPLAM_IDX [FTADRESID] ASC, [FTLIRATURU] ASC, [FTFATURATARIHI] ASC, [FTTOPLAMTUTAR] ASC, [FTKAPALI] ASC, "
+      "[FTIPTAL] ASC, [EFATURASERVICE] ASC, [EFATURASTATUS] ASC"},
+    {Indeksler, "FTDEKONT",  // 120
+      "CARITOPLAM_IDX [FTDFIRMA] ASC, [FTDLIRATURU] ASC, [FTDTARIH] ASC, [FTDTOPLAMTUTAR] ASC, [FTDKAPALI] ASC, "
+      "[FTDIPTAL] ASC"},
+    {Indeksler, "FTTEDIYEMAKBUZU",  // 121
+      "CARITOPLAM_IDX [FTTDFIRMA] ASC, [FTTDLIRATURU] ASC, [FTTEDIYEMAKBUZUTARIHI] ASC, [FTTDTOPLAMTUTAR] ASC"},
+    {Indeksler, "FTTAHSILMAKBUZU",  // 122
+      "CARITOPLAM_IDX [FTTMFIRMA] ASC, [FTTMLIRATURU] ASC, [FTTAHSILMAKBUZUTARIHI] ASC, [FTTMTOPLAMTUTAR] ASC"},
+    {Indeksler, "FTVIRMAN",  // 123
+      "AKTARANTOPLAM_IDX [FTVAKTARANFIRMAID] ASC, [FTVLIRATURU] ASC, [FTVTARIH] ASC, [FTVTUTAR] ASC; "
+      "AKTARILANTOPLAM_IDX [FTVAKTARILANFIRMAID] ASC, [FTVLIRATURU] ASC, [FTVTARIH] ASC, [FTVTUTAR] ASC"},
 };
 
 UpgradeStep buildStep(int number, const StepSpec& spec)
@@ -372,6 +391,7 @@ UpgradeStep buildStep(int number, const StepSpec& spec)
     case KomisyonTipleri:
     case YilSayaci:
     case SiralamaAnahtarlari:
+    case KelvoIndeksleri:
         break;
     }
     return step;

@@ -13,6 +13,7 @@ enum class StepKind {
     Guncelleme,       // one UPDATE that repairs nulls
     YilSayaci,        // this year's e-invoice counter row
     SiralamaAnahtarlari, // the lists' text orders: key columns and their indexes (see SiralamaAnahtarlari.h)
+    KelvoIndeksleri,  // the customs tables' look-up indexes, on the embedded database (see KelvoTablolari.h)
 };
 
 struct ColumnChange {

@@ -1,5 +1,6 @@
 #include "reports/statement/CariHareketEkrani.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 #include "reports/statement/CariHareketRaporu.h"
@@ -31,6 +32,10 @@ void CariHareketCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
             n.dokum = std::make_unique<CariHareketDokumu>(ortam.dm, tur == 6);
         return *n.dokum;
     };
+    c.sureBaslat = ortam.sureBaslat;
+    c.sureAdim = ortam.sureAdim;
+    c.sureBitir = ortam.sureBitir;
+    c.nabiz = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     c.ebeveyn = ortam.ebeveyn;
     c.onizle = [&ortam](CariHareketDokumu& d, QWidget*) { ortam.Onizle(d); };
     CariHareketDokumuAl(ortam.dm, c);

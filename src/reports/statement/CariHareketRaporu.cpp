@@ -3,10 +3,12 @@
 #include <QLocale>
 
 #include "core/DM1.h"
+#include "core/helpers/BeklemeImleci.h"
 #include "core/helpers/YerelAyarlar.h"
 #include "core/lookup/ExceleCikart.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "platform/Dataset.h"
+#include "platform/StatementPulse.h"
 #include "platform/UserError.h"
 #include "platform/ui/Messages.h"
 #include "reports/engine/PreviewWindow.h"
@@ -94,15 +96,28 @@ void CariHareketDokumuAl(TDM1& dm, const CariHareketCalistirma& c)
     Connection& db = *dm.ADOConnection1;
     const CariDonem donem{dm.RaporFirmaKodu, dm.RaporBasTarihi, dm.RaporBitTarihi, dm.RaporDovizCinsi, c.taslakDahil};
     dm.DevredenBorc = dm.DevredenAlacak = dm.DevredenBakiye = Money();
-    const CariDevirTutarlari devir = CariDevirHesapla(db, donem);
-    dm.DevredenBorc = devir.borc;
-    dm.DevredenAlacak = devir.alacak;
-    dm.DevredenBakiye = devir.bakiye();
-
     SatirTemizligi temizlik(dm);
-    CariHareketYaz(db, dm.KullaniciId, donem);
     Dataset& ds = *dm.AQCariHareket;
-    ds.reopen(QStringLiteral("FTUSERID"), dm.KullaniciId);
+    {
+        // The carry-over, each source, then the rows read back.
+        const int adimlar = 1 + int(CariKaynaklar().size()) + 1;
+        int adim = 0;
+        auto ilerle = [&] {
+            if (c.sureAdim) c.sureAdim(++adim);
+        };
+        BeklemeImleci imlec;
+        if (c.sureBaslat) c.sureBaslat(adimlar);
+        const StatementPulse nabiz(db, 100, c.nabiz);
+        const CariDevirTutarlari devir = CariDevirHesapla(db, donem);
+        dm.DevredenBorc = devir.borc;
+        dm.DevredenAlacak = devir.alacak;
+        dm.DevredenBakiye = devir.bakiye();
+        ilerle();
+        CariHareketYaz(db, dm.KullaniciId, donem, ilerle);
+        ds.reopen(QStringLiteral("FTUSERID"), dm.KullaniciId);
+        ilerle();
+        if (c.sureBitir) c.sureBitir();
+    }
     if (ds.isEmpty()) {
         showMessage(MessageKind::Information, QStringLiteral("Döküme esas kayıt bulunamadı!"));
         return;

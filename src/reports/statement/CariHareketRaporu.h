@@ -18,6 +18,13 @@ struct CariHareketCalistirma {
     std::function<QString(int tur)> dosyaAdiAl;
     // The screen's layout instance of the kind (created on first use).
     std::function<CariHareketDokumu&(int tur)> dokum;
+    // The screen's progress panel: its steps (the carry-over, each source,
+    // the reading of the rows), each step done, the end; `nabiz` keeps the
+    // window painted inside a long statement. Each may be empty.
+    std::function<void(int adimlar)> sureBaslat;
+    std::function<void(int adim)> sureAdim;
+    std::function<void()> sureBitir;
+    std::function<void()> nabiz;
     QWidget* ebeveyn = nullptr;
     // The modal preview; replaced by tests.
     std::function<void(CariHareketDokumu&, QWidget*)> onizle;

@@ -15,7 +15,9 @@ namespace kf {
 namespace {
 
 constexpr int kFirmaAdiBoyu = 60;
-constexpr int kToplu = 100; // rows per INSERT: 7 values each, well under the server's 2 100 parameters
+// Rows per INSERT, 7 values each: translating a statement for the embedded
+// file takes time with the square of its placeholders, so batches stay short.
+constexpr int kToplu = 10;
 
 QString grupSql(const Dialect& dl, const CariKaynak& k, const CariGenelIstegi& ist)
 {

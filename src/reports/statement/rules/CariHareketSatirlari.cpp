@@ -15,26 +15,27 @@ namespace {
 using Kolonlar = std::vector<std::pair<const char*, QString>>;
 
 // A debit note's customs file: the file of its registration number on its
-// registration day (the lowest id when several match).
-QString dekontDosyasi(const char* kolon, const QString& nolock)
+// registration day (the lowest id when several match), joined once per note;
+// the registration number's index finds the candidates.
+QString dekontDosyasiJoin(const QString& nolock)
 {
-    return QStringLiteral("(SELECT S.%1 FROM DOSYALAR AS S%2 WHERE S.DOSYAID = (SELECT MIN(X.DOSYAID) FROM DOSYALAR AS X%2 "
+    return QStringLiteral("\nLEFT JOIN DOSYALAR AS S%1 ON S.DOSYAID = (SELECT MIN(X.DOSYAID) FROM DOSYALAR AS X%1 "
                           "WHERE X.TESCILNO = B.FTDTESCILNO AND B.FTDTESCILNO <> '' "
-                          "AND CAST(X.TESCILTARIHI AS date) = CAST(B.FTDTESCILTARIHI AS date)))")
-        .arg(QLatin1String(kolon), nolock);
+                          "AND CAST(X.TESCILTARIHI AS date) = CAST(B.FTDTESCILTARIHI AS date))")
+        .arg(nolock);
 }
 
 // Columns beyond date, series, number, kind and amounts, by source (the
 // order of CariKaynaklar).
-Kolonlar ekKolonlar(int kaynak, const QString& nolock)
+Kolonlar ekKolonlar(int kaynak)
 {
     switch (kaynak) {
     case 0: // debit notes
         return {{"FTCKAPALI", QStringLiteral("B.FTDKAPALI")},
                 {"FTTESCILTARIHI", QStringLiteral("B.FTDTESCILTARIHI")},
                 {"FTTESCILNO", QStringLiteral("LEFT(B.FTDTESCILNO, 18)")},
-                {"FTDOSYAYIL", dekontDosyasi("DOSYAYIL", nolock)},
-                {"FTDOSYANO", dekontDosyasi("DOSYANO", nolock)}};
+                {"FTDOSYAYIL", QStringLiteral("S.DOSYAYIL")},
+                {"FTDOSYANO", QStringLiteral("S.DOSYANO")}};
     case 1: // invoices
         return {{"FTCKAPALI", QStringLiteral("B.FTKAPALI")},
                 {"FTDOSYAYIL", QStringLiteral("B.FTDOSYAYIL")},
@@ -102,7 +103,7 @@ Kolonlar tutarKolonlari(const CariKaynak& k, int doviz)
 QString insertSql(const Dialect& dl, int kaynak, const CariKaynak& k, const CariDonem& d)
 {
     Kolonlar kolonlar{{"FTUSERID", QStringLiteral(":KULLANICI")}, {"FTFIRMAKODU", QStringLiteral(":FIRMAKODU")}};
-    for (const Kolonlar& parca : {anaKolonlar(kaynak), tutarKolonlari(k, d.doviz), ekKolonlar(kaynak, dl.nolock())})
+    for (const Kolonlar& parca : {anaKolonlar(kaynak), tutarKolonlari(k, d.doviz), ekKolonlar(kaynak)})
         kolonlar.insert(kolonlar.end(), parca.begin(), parca.end());
     QStringList adlar, degerler;
     for (const auto& [ad, deger] : kolonlar) {
@@ -110,9 +111,9 @@ QString insertSql(const Dialect& dl, int kaynak, const CariKaynak& k, const Cari
         degerler << deger;
     }
     const QString doviz = QStringLiteral("B.") + QLatin1String(k.doviz);
-    QString sql = QStringLiteral("INSERT INTO FTCARIHAREKET (%1)\nSELECT %2\nFROM %3 AS B%4\nWHERE B.%5 = :FIRMA\nAND %6")
+    QString sql = QStringLiteral("INSERT INTO FTCARIHAREKET (%1)\nSELECT %2\nFROM %3 AS B%4%5\nWHERE B.%6 = :FIRMA\nAND %7")
                       .arg(adlar.join(u','), degerler.join(QStringLiteral(", ")), QLatin1String(k.tablo), dl.nolock(),
-                           QLatin1String(k.firma),
+                           kaynak == 0 ? dekontDosyasiJoin(dl.nolock()) : QString(), QLatin1String(k.firma),
                            TarihAraligiSql(dl, QStringLiteral("B.") + QLatin1String(k.tarih), d.ilk, d.son));
     if (k.iptal)
         sql += QStringLiteral("\nAND %1 <> 1").arg(BayrakSql(QStringLiteral("B.") + QLatin1String(k.iptal)));
@@ -129,7 +130,7 @@ void CariHareketSil(Connection& c, int kullaniciId)
     c.exec(QStringLiteral("DELETE FROM FTCARIHAREKET WHERE FTUSERID = :KULLANICI"), {{QStringLiteral("KULLANICI"), kullaniciId}});
 }
 
-int CariHareketYaz(Connection& c, int kullaniciId, const CariDonem& d)
+int CariHareketYaz(Connection& c, int kullaniciId, const CariDonem& d, const std::function<void()>& kaynakYazildi)
 {
     CariHareketSil(c, kullaniciId);
     const QVariantMap p{{QStringLiteral("KULLANICI"), kullaniciId},
@@ -142,6 +143,8 @@ int CariHareketYaz(Connection& c, int kullaniciId, const CariDonem& d)
     for (int i = 0; i < int(kaynaklar.size()); ++i) {
         c.exec(insertSql(c.dialect(), i, kaynaklar[std::size_t(i)], d), p);
         satir += qMax(0, c.rowsAffected());
+        if (kaynakYazildi)
+            kaynakYazildi();
     }
     return satir;
 }

@@ -2,6 +2,8 @@
 // The statement's rows of the period in the work table FTCARIHAREKET.
 #include "reports/statement/rules/CariKaynaklar.h"
 
+#include <functional>
+
 namespace kf {
 class Connection;
 
@@ -12,6 +14,8 @@ void CariHareketSil(Connection& c, int kullaniciId);
 // source by source with one INSERT … SELECT each: kind letter, debit, credit
 // and open amount by the kind's rule, old lira converted per document (half
 // to even), texts cut to their columns. Returns the number of rows written.
-int CariHareketYaz(Connection& c, int kullaniciId, const CariDonem& d);
+// `kaynakYazildi` is called after each source (for a progress bar).
+int CariHareketYaz(Connection& c, int kullaniciId, const CariDonem& d,
+                   const std::function<void()>& kaynakYazildi = {});
 
 } // namespace kf
