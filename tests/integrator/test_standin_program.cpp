@@ -11,18 +11,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTcpServer>
 
 namespace {
 
 const QString kProgram = QStringLiteral(KF_TOOLS_DIR "/integrator-standin");
-
-quint16 bosPort()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost);
-    return s.serverPort();
-}
 
 QByteArray zarf(const QByteArray& islem, const QByteArray& icerik)
 {
@@ -53,9 +45,10 @@ protected:
     void baslat(const QStringList& sifreSecenekleri, const QProcessEnvironment& ortam = QProcessEnvironment::systemEnvironment(),
                 const QByteArray& girdi = {})
     {
-        port = bosPort();
+        // The program picks a free port itself and names it in its address:
+        // a port chosen here could be taken by a parallel test before it listens.
         program.setProcessEnvironment(ortam);
-        program.start(kProgram, QStringList{QStringLiteral("--port"), QString::number(port), QStringLiteral("--user"),
+        program.start(kProgram, QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--user"),
                                             QStringLiteral("demo")}
                                     + sifreSecenekleri);
         ASSERT_TRUE(program.waitForStarted(5000));
@@ -86,7 +79,6 @@ protected:
     }
 
     QProcess program;
-    quint16 port = 0;
     QString adres;
 };
 
@@ -94,7 +86,10 @@ protected:
 
 TEST_F(StandinProgrami, LoginAndCreditsWithCurl)
 {
-    EXPECT_EQ(adres, QStringLiteral("http://127.0.0.1:%1/EFaturaEntegrasyon2.asmx").arg(port));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^http://127\\.0\\.0\\.1:[1-9][0-9]*/EFaturaEntegrasyon2\\.asmx$"))
+                    .match(adres)
+                    .hasMatch())
+        << adres.toStdString();
     const QString giris = curl(adres, "OturumAc", "<kullaniciAdi>demo</kullaniciAdi><kullaniciSifresi>demo</kullaniciSifresi>");
     const auto m = QRegularExpression(QStringLiteral("<OturumAcResult>([^<]+)</OturumAcResult>")).match(giris);
     ASSERT_TRUE(m.hasMatch()) << giris.toStdString();

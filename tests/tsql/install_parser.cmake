@@ -1,5 +1,6 @@
 # Fetches the T-SQL parser of the syntax gate into the build folder, once,
-# with the npm that comes with the machine's nodejs.
+# with the npm that comes with the machine's nodejs (a build step: the tests
+# only read what it fetched).
 #   cmake -DNPM=/usr/bin/npm -DDIR=<build>/tsql -P install_parser.cmake
 set(_package node-sql-parser@5.4.0)
 if(EXISTS ${DIR}/node_modules/node-sql-parser/package.json)

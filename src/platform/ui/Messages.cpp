@@ -10,36 +10,36 @@ namespace {
 
 class BoxSink : public MessageSink {
 public:
-    void show(MessageKind tur, const QString& metin) override
+    void show(MessageKind kind, const QString& text) override
     {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-            std::fprintf(stderr, "%s\n", metin.toLocal8Bit().constData());
+            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
             return;
         }
         QMessageBox box(QApplication::activeWindow());
-        switch (tur) {
+        switch (kind) {
         case MessageKind::Error: box.setIcon(QMessageBox::Critical); box.setWindowTitle(QStringLiteral("Hata")); break;
         case MessageKind::Information: box.setIcon(QMessageBox::Information); box.setWindowTitle(QStringLiteral("Bilgi")); break;
         case MessageKind::Warning: box.setIcon(QMessageBox::Warning); box.setWindowTitle(QStringLiteral("Uyarı")); break;
         }
-        box.setText(metin);
+        box.setText(text);
         box.addButton(QStringLiteral("Tamam"), QMessageBox::AcceptRole);
         box.exec();
     }
 
-    bool ask(QuestionKind tur, const QString& metin) override
+    bool ask(QuestionKind kind, const QString& text) override
     {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-            std::fprintf(stderr, "%s\n", metin.toLocal8Bit().constData());
+            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
             return false;
         }
         QMessageBox box(QApplication::activeWindow());
         box.setIcon(QMessageBox::Question);
         box.setWindowTitle(QStringLiteral("Onay"));
-        box.setText(metin);
-        const bool tamam = tur == QuestionKind::OkCancel;
-        QPushButton* yes = box.addButton(tamam ? QStringLiteral("Tamam") : QStringLiteral("Evet"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(tamam ? QStringLiteral("İptal") : QStringLiteral("Hayır"), QMessageBox::NoRole);
+        box.setText(text);
+        const bool okCancel = kind == QuestionKind::OkCancel;
+        QPushButton* yes = box.addButton(okCancel ? QStringLiteral("Tamam") : QStringLiteral("Evet"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(okCancel ? QStringLiteral("İptal") : QStringLiteral("Hayır"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
         box.exec();
@@ -60,12 +60,12 @@ MessageSink* g_sink = nullptr;
 void setMessageSink(MessageSink* sink) { g_sink = sink; }
 MessageSink* messageSink() { return g_sink ? g_sink : &defaultSink(); }
 
-void showMessage(MessageKind tur, const QString& metin) { messageSink()->show(tur, metin); }
-void showErrorMessage(const QString& metin) { showMessage(MessageKind::Error, metin); }
-void showInfoMessage(const QString& metin) { showMessage(MessageKind::Information, metin); }
-void showWarningMessage(const QString& metin) { showMessage(MessageKind::Warning, metin); }
-bool askOkCancel(const QString& metin) { return messageSink()->ask(QuestionKind::OkCancel, metin); }
-bool askYesNo(const QString& metin) { return messageSink()->ask(QuestionKind::YesNo, metin); }
+void showMessage(MessageKind kind, const QString& text) { messageSink()->show(kind, text); }
+void showErrorMessage(const QString& text) { showMessage(MessageKind::Error, text); }
+void showInfoMessage(const QString& text) { showMessage(MessageKind::Information, text); }
+void showWarningMessage(const QString& text) { showMessage(MessageKind::Warning, text); }
+bool askOkCancel(const QString& text) { return messageSink()->ask(QuestionKind::OkCancel, text); }
+bool askYesNo(const QString& text) { return messageSink()->ask(QuestionKind::YesNo, text); }
 
 ScriptedMessages::ScriptedMessages() : m_previous(g_sink) { g_sink = this; }
 ScriptedMessages::~ScriptedMessages()
@@ -91,19 +91,19 @@ void ScriptedMessages::clear()
     m_unexpected.clear();
 }
 
-void ScriptedMessages::show(MessageKind, const QString& metin) { m_shown << metin; }
+void ScriptedMessages::show(MessageKind, const QString& text) { m_shown << text; }
 
-bool ScriptedMessages::ask(QuestionKind, const QString& metin)
+bool ScriptedMessages::ask(QuestionKind, const QString& text)
 {
-    m_shown << metin;
+    m_shown << text;
     for (qsizetype i = 0; i < m_script.size(); ++i) {
-        if (metin.contains(m_script[i].first)) {
+        if (text.contains(m_script[i].first)) {
             const bool answer = m_script[i].second;
             m_script.removeAt(i);
             return answer;
         }
     }
-    m_unexpected << metin;
+    m_unexpected << text;
     return false;
 }
 

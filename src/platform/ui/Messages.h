@@ -14,8 +14,8 @@ enum class QuestionKind { OkCancel, YesNo };
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
-    virtual void show(MessageKind tur, const QString& metin) = 0;
-    virtual bool ask(QuestionKind tur, const QString& metin) = 0;
+    virtual void show(MessageKind kind, const QString& text) = 0;
+    virtual bool ask(QuestionKind kind, const QString& text) = 0;
 };
 
 // nullptr restores the default sink (message boxes with Turkish buttons).
@@ -23,12 +23,12 @@ void setMessageSink(MessageSink* sink);
 MessageSink* messageSink();
 
 // The texts are shown as given (they already begin "HATA: ", "BİLGİ: " ...).
-void showMessage(MessageKind tur, const QString& metin);
-void showErrorMessage(const QString& metin);
-void showInfoMessage(const QString& metin);
-void showWarningMessage(const QString& metin);
-bool askOkCancel(const QString& metin); // true = Tamam
-bool askYesNo(const QString& metin);  // true = Evet
+void showMessage(MessageKind kind, const QString& text);
+void showErrorMessage(const QString& text);
+void showInfoMessage(const QString& text);
+void showWarningMessage(const QString& text);
+bool askOkCancel(const QString& text); // true = Tamam
+bool askYesNo(const QString& text);  // true = Evet
 
 // Installs itself for its lifetime. Questions are answered from the script in
 // order of the matching texts; a question nobody scripted is answered false
@@ -48,8 +48,8 @@ public:
     QStringList unusedAnswers() const;
     void clear();
 
-    void show(MessageKind tur, const QString& metin) override;
-    bool ask(QuestionKind tur, const QString& metin) override;
+    void show(MessageKind kind, const QString& text) override;
+    bool ask(QuestionKind kind, const QString& text) override;
 
 private:
     QList<QPair<QString, bool>> m_script;
