@@ -1,12 +1,14 @@
-// The balance list of all firms: 5 000 firms over 1 000 000 documents of the
-// six sources, TRY with old lira. Times the first click to an open
-// AQCariGenel (goal < 10 s), the longest gap between two progress steps (goal
-// 200 ms: the window is repainted at each step) and counts the statements
-// sent, which do not grow with the firms but for one INSERT per 100 rows.
-//   bench_cari_genel [documents] [firms]
-#include "bench_cari_veri.h"
+// The balance list of all firms over the office's year (bench_ofis_veri.h:
+// 5 000 firms, full rows): the first click to an open AQCariGenel (goal
+// < 10 s), the longest gap between two progress steps (goal 200 ms: the
+// window is repainted at each step) and the statements sent, which do not
+// grow with the firms but for one INSERT per 100 rows. Its limit, in the
+// same run: sqlite3 stepping the bare grouped sums of the six sources.
+//   bench_cari_genel [invoices] [folder]
+#include "bench_ofis_veri.h"
 
 #include "core/DM1.h"
+#include "core/helpers/TarihSql.h"
 #include "platform/Dataset.h"
 #include "platform/StatementPulse.h"
 #include "reports/balance/rules/CariGenelListesi.h"
@@ -24,22 +26,34 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    bench::CariVeri v;
-    v.belgeSayisi = argc > 1 ? atoi(argv[1]) : 1000000;
-    v.firmaSayisi = argc > 2 ? atoi(argv[2]) : 5000;
+    bench::Ofis o;
+    o.fatura = argc > 1 ? atoll(argv[1]) : 1000000;
+    const QString klasor = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
 
     QTemporaryDir dir;
-    auto baglanti = bench::cariOfisi(dir, v);
-    TDM1 dm(std::move(baglanti));
+    TDM1 dm(bench::ofisiHazirla(dir, o, klasor));
     dm.KullaniciId = 1;
+    Connection& c = *dm.ADOConnection1;
+    const CariGenelIstegi istek{{0, bench::ofisBasi(o), bench::ofisSonu(o), 1, false}, false, false};
+
+    // The limit: each source's amounts summed per firm, nothing else.
+    double hamMs = 0;
+    for (int tur = 0; tur < 2; ++tur) { // the first run warms the file's pages
+        hamMs = 0;
+        for (const CariKaynak& k : CariKaynaklar())
+            hamMs += bench::sqliteAdimMs(c, QStringLiteral("SELECT %1, SUM(%2) FROM %3 GROUP BY %1")
+                                                .arg(QLatin1String(k.firma), QLatin1String(k.tutar), QLatin1String(k.tablo)),
+                                         {});
+    }
+    std::printf("limit: sqlite3 stepping the bare grouped sums of the six sources: %.1f ms\n", hamMs);
+
     int komutlar = 0;
-    sqlite3_trace_v2(dm.ADOConnection1->sqliteHandle(), SQLITE_TRACE_STMT,
+    sqlite3_trace_v2(c.sqliteHandle(), SQLITE_TRACE_STMT,
                      [](unsigned, void* sayac, void*, void*) {
                          ++*static_cast<int*>(sayac);
                          return 0;
                      },
                      &komutlar);
-    const CariGenelIstegi istek{{0, v.donemBasi, v.donemBasi.addDays(364), 1, false}, false, false};
     for (int tur = 0; tur < 2; ++tur) {
         komutlar = 0;
         QElapsedTimer hepsi, adim;
@@ -49,19 +63,20 @@ int main(int argc, char** argv)
         QList<CariGenelSatiri> l;
         {
             // As the screen does: a repaint every 100 ms inside a query, and one per source.
-            const StatementPulse nabiz(*dm.ADOConnection1, 100, [&] { enUzun = qMax(enUzun, adim.restart()); });
-            l = CariGenelHesapla(*dm.ADOConnection1, istek, [&](int, int) { enUzun = qMax(enUzun, adim.restart()); });
+            const StatementPulse nabiz(c, 100, [&] { enUzun = qMax(enUzun, adim.restart()); });
+            l = CariGenelHesapla(c, istek, [&](int, int) { enUzun = qMax(enUzun, adim.restart()); });
         }
         const qint64 hesapMs = hepsi.elapsed();
-        CariGenelYaz(*dm.ADOConnection1, dm.KullaniciId, l);
+        CariGenelYaz(c, dm.KullaniciId, l);
         const qint64 yazMs = hepsi.elapsed() - hesapMs;
         dm.AQCariGenel->close();
         dm.AQCariGenel->setParam(QStringLiteral("FTCGUSERID"), dm.KullaniciId);
         dm.AQCariGenel->open();
+        const double toplam = hepsi.nsecsElapsed() / 1e6;
         std::printf("run %d: %d firms summed in %lld ms (longest step %lld ms), written in %lld ms, AQCariGenel "
-                    "opened (%d rows); click to open dataset %lld ms (goal < 10000); %d SQL statements\n",
-                    tur + 1, int(l.size()), hesapMs, enUzun, yazMs, dm.AQCariGenel->recordCount(), hepsi.elapsed(),
-                    komutlar);
+                    "opened (%d rows); click to open dataset %.0f ms (goal < 10000), %.2fx the limit; %d SQL statements\n",
+                    tur + 1, int(l.size()), hesapMs, enUzun, yazMs, dm.AQCariGenel->recordCount(), toplam,
+                    toplam / hamMs, komutlar);
     }
     return 0;
 }

@@ -1,14 +1,19 @@
-// The account statement of one firm with 100 000 documents across the six
-// sources, half before the period: from the button to an open AQCariHareket,
-// with the carry-over sums, the work-table inserts and the dataset's opening
-// timed apart. Goal: under 2 s in all.
-//   bench_cari_hareket [documents]
-#include "bench_cari_veri.h"
+// The account statement of firm 1 over the office's year (bench_ofis_veri.h:
+// 103 401 documents of the firm at 1 000 000 invoices): from the button to
+// an open AQCariHareket, with the carry-over sums, the work-table inserts and
+// the dataset's opening timed apart. Goal: under 2 s in all. Its limit, in
+// the same run: sqlite3 stepping the same documents, every column.
+//   bench_cari_hareket [invoices] [folder] [seconds]
+// With a folder the office is kept there (see bench_ofis_veri.h); a run that
+// passes `seconds` (default 600) is ended and printed as not finished.
+#include "bench_ofis_veri.h"
 
 #include "core/DM1.h"
+#include "core/helpers/TarihSql.h"
 #include "platform/Dataset.h"
 #include "reports/statement/rules/CariDevir.h"
 #include "reports/statement/rules/CariHareketSatirlari.h"
+#include "reports/statement/rules/CariKaynaklar.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,33 +27,60 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    bench::CariVeri v;
-    v.belgeSayisi = argc > 1 ? atoi(argv[1]) : 100000;
+    bench::Ofis o;
+    o.fatura = argc > 1 ? atoll(argv[1]) : 100000;
+    const QString klasor = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const int sinir = argc > 3 ? atoi(argv[3]) : 600;
 
     QTemporaryDir dir;
-    auto baglanti = bench::cariOfisi(dir, v);
-    QElapsedTimer t;
-    t.start();
-    TDM1 dm(std::move(baglanti));
+    TDM1 dm(bench::ofisiHazirla(dir, o, klasor));
     dm.KullaniciId = 1;
-    const CariDonem d{1, v.donemBasi, v.donemBasi.addDays(364), 1, false};
+    Connection& c = *dm.ADOConnection1;
+    const CariDonem d{1, bench::ofisBasi(o), bench::ofisSonu(o), 1, false};
+
+    // The limit: the firm's documents of the period, each source's rows read whole.
+    double hamMs = 0;
+    qint64 belge = 0;
+    for (int tur = 0; tur < 2; ++tur) { // the first run warms the file's pages
+        hamMs = 0;
+        belge = 0;
+        for (const CariKaynak& k : CariKaynaklar()) {
+            qint64 n = 0;
+            hamMs += bench::sqliteAdimMs(c,
+                                         QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3")
+                                             .arg(QLatin1String(k.tablo), QLatin1String(k.firma),
+                                                  TarihAraligiSql(c.dialect(), QLatin1String(k.tarih), d.ilk, d.son)),
+                                         {d.firma}, &n);
+            belge += n;
+        }
+    }
+    std::printf("limit: sqlite3 stepping the %lld documents of firm 1 in the period: %.1f ms\n", belge, hamMs);
+
     for (int tur = 0; tur < 3; ++tur) {
-        QElapsedTimer hepsi;
+        QElapsedTimer hepsi, t;
         hepsi.start();
-        t.restart();
-        const CariDevirTutarlari devir = CariDevirHesapla(*dm.ADOConnection1, d);
+        t.start();
+        const CariDevirTutarlari devir = CariDevirHesapla(c, d);
         const qint64 devirMs = t.restart();
-        const int satir = CariHareketYaz(*dm.ADOConnection1, dm.KullaniciId, d);
+        int satir = 0;
+        try {
+            const bench::SureSiniri sure(c, sinir);
+            satir = CariHareketYaz(c, dm.KullaniciId, d);
+        } catch (const std::exception& e) {
+            std::printf("run %d: rows not written in %d s (%s)\n", tur + 1, sinir, e.what());
+            return 0;
+        }
         const qint64 yazMs = t.restart();
         dm.AQCariHareket->close();
         dm.AQCariHareket->setParam(QStringLiteral("FTUSERID"), dm.KullaniciId);
         dm.AQCariHareket->open();
         const qint64 acMs = t.restart();
+        const double toplam = hepsi.nsecsElapsed() / 1e6;
         std::printf("run %d: carry-over %lld ms (balance %s), %d rows inserted in %lld ms, AQCariHareket opened "
-                    "(%d rows) in %lld ms; button to open dataset %lld ms (goal < 2000)\n",
+                    "(%d rows) in %lld ms; button to open dataset %.0f ms (goal < 2000), %.1fx the limit\n",
                     tur + 1, devirMs, qPrintable(devir.bakiye().toString()), satir, yazMs,
-                    dm.AQCariHareket->recordCount(), acMs, hepsi.elapsed());
+                    dm.AQCariHareket->recordCount(), acMs, toplam, toplam / hamMs);
     }
-    CariHareketSil(*dm.ADOConnection1, dm.KullaniciId);
+    CariHareketSil(c, dm.KullaniciId);
     return 0;
 }

@@ -523,6 +523,19 @@ bool DatasetWindow::inMemory(Dataset& ds, int row) const
     return slot.full || !slot.packed.isEmpty();
 }
 
+int DatasetWindow::calculatingRow(const Dataset& ds)
+{
+    return ds.m_calcRow >= 0 ? ds.m_calcRow : -1;
+}
+
+bool DatasetWindow::isRowInMemory(const Dataset& ds, int row)
+{
+    if (row < 0 || row >= ds.knownRecordCount())
+        return false;
+    const auto& slot = ds.m_rows[std::size_t(row)];
+    return !ds.isWindowed() || slot.full || !slot.packed.isEmpty();
+}
+
 QVariantList DatasetWindow::keyOfRow(Dataset& ds, int row)
 {
     QVariantList out;

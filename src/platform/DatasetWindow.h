@@ -120,6 +120,13 @@ public:
     // Rows were inserted or removed: the places noted no longer hold.
     void rowsMoved(Dataset& ds);
 
+    // What a look-up beside any dataset, windowed or not, may read without
+    // reading pages: the row whose calculated fields its handler is filling
+    // (-1 for the edit buffer or when no handler runs), and whether the stored
+    // cells of a row are at hand.
+    static int calculatingRow(const Dataset& ds);
+    static bool isRowInMemory(const Dataset& ds, int row);
+
 private:
     DatasetWindow() = default;
     bool openedWith(Dataset& ds, int rows);

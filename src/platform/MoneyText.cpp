@@ -26,6 +26,25 @@ QString moneyToLocaleText(Money amount, int decimals, const QLocale& locale)
     return out;
 }
 
+QString moneyText(Money amount, const QLocale& locale)
+{
+    return moneyToLocaleText(amount, 2, locale);
+}
+
+int maskDecimals(const QString& mask)
+{
+    if (mask.isEmpty())
+        return -1;
+    const QString first = mask.section(u';', 0, 0);
+    const qsizetype point = first.indexOf(u'.');
+    if (point < 0)
+        return 0;
+    int n = 0;
+    for (qsizetype i = point + 1; i < first.size() && (first[i] == u'0' || first[i] == u'#'); ++i)
+        ++n;
+    return n;
+}
+
 std::optional<Money> moneyFromLocaleText(QStringView text, const QLocale& locale)
 {
     text = text.trimmed();

@@ -14,6 +14,15 @@ namespace kf {
 // the locale's grouping: 1234.5 → "1.234,50".
 QString moneyToLocaleText(Money amount, int decimals, const QLocale& locale = QLocale());
 
+// An amount as every list and grid shows it, the money format: grouped, two
+// decimals, "1.234,50" (the one rule for money columns; edits keep their
+// column's decimals).
+QString moneyText(Money amount, const QLocale& locale = QLocale());
+
+// The decimals a number mask shows at most, of its first section:
+// "###,###.##" → 2, "#,##0.00000" → 5, "#,##0" → 0; -1 for no mask.
+int maskDecimals(const QString& mask);
+
 // Digits with an optional sign, group separators anywhere before the decimal
 // separator (they only decorate), at most one decimal separator: "1.234,5",
 // "1234,5", "-0,01". More than four decimals are rounded half to even.

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace kf {
 
@@ -18,6 +19,7 @@ struct SortKeyColumn {
     QString table;
     QString text; // the text column
     QString key;  // its key column
+    QString row;  // the table's own whole-number key, which a fill in batches walks
 };
 
 void addSortKeyColumns(const QList<SortKeyColumn>& columns);
@@ -32,5 +34,16 @@ bool keepsSortKeys(const Connection& c);
 // without one; true when there were any. One probe of the key's index when
 // none is missing. Uses the connection's TR_SORTKEY().
 bool fillMissingSortKeys(Connection& c, const SortKeyColumn& column);
+
+// Whether some row lacks its key (one probe of the key's index when none does).
+bool hasMissingSortKeys(Connection& c, const SortKeyColumn& column);
+
+// The same fill for a table of any size: rows are taken `batchRows` at a time
+// in the order of the table's own key (`column.row`), each batch in a write
+// transaction of its own, and `progress(done, total)` runs between batches, so
+// that the window answers and another workstation may write in between.
+// Must run outside any transaction. Returns the rows that lacked their key.
+qint64 fillMissingSortKeysInBatches(Connection& c, const SortKeyColumn& column, int batchRows,
+                                    const std::function<void(qint64 done, qint64 total)>& progress = {});
 
 } // namespace kf

@@ -1,10 +1,10 @@
 // Every window the program opens, on a 1024 × 768 screen: the main window,
 // each screen its commands show (the document screens new and stored, the
 // invoice in each kind, the side tables, settings, reports), every page of
-// their tabs, and the pick lists behind their ">" buttons. Each must lie
-// inside the screen, and no edit may show fewer characters than its
-// column's largest value needs (numbers, amounts and dates; text edits that
-// scroll are listed). Pictures of all of them go to the build
+// their tabs, and the pick lists behind their ">" buttons, each at the size
+// the program gives it. Each must fit the screen with its frame, and no edit
+// or grid column may show less than its largest value needs, nor any caption
+// cut its letters (EkranSigmasi.h). Pictures of all of them go to the build
 // folder's "ekranlar".
 #include "DemoVeritabani.h"
 #include "EkranSigmasi.h"
@@ -61,7 +61,6 @@ public:
     }
 
     QStringList hatalar;
-    QStringList metinler; // text edits narrower than their column: they scroll
     QStringList gorulenler;
 
     // Checks and pictures a window that is on screen now.
@@ -74,7 +73,6 @@ public:
         gorulenler << ad;
         w->grab().save(kKlasor + u'/' + ad + QStringLiteral(".png"));
         hatalar << sigmayanlar(w);
-        metinler << sigmayanlar(w, true);
         // Every page of every tab: each shows its own edits.
         if (!ek.isEmpty())
             return;
@@ -239,8 +237,6 @@ TEST_F(EkranSigmasi, HerPencereEkranaSigarVeDegerleriniGosterir)
 
     std::printf("[ ekranlar ] %lld pencere/sayfa: %s\n", qlonglong(gezgin.gorulenler.size()),
                 qPrintable(kKlasor));
-    if (!gezgin.metinler.isEmpty())
-        std::printf("[ ekranlar ] kaydırarak gösterilen metinler:\n%s\n", qPrintable(gezgin.metinler.join(u'\n')));
     EXPECT_GE(gezgin.gorulenler.size(), 40) << gezgin.gorulenler.join(u'\n').toStdString();
     EXPECT_TRUE(gezgin.hatalar.isEmpty()) << gezgin.hatalar.join(u'\n').toStdString();
 }

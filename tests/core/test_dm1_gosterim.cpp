@@ -8,6 +8,7 @@
 #include "DbFixture.h"
 #include "core/dm/DegerKumeleri.h"
 #include "core/dm/GosterimMetinleri.h"
+#include "platform/DatasetWindow.h"
 
 using namespace kf;
 
@@ -334,6 +335,39 @@ TEST_F(GosterimTest, LookUpsAreReadOncePerRefresh)
     d.first();
     EXPECT_EQ(s(d, "GondericiAdiStr"), "YENİ AD");
     EXPECT_EQ(dm().AramaSorguSayisi() - once, 2);
+}
+
+// A year of collection receipts read page by page: the invoice texts of the
+// rows on screen are read with the rows around them, never by counting or
+// reading the rest of the list; rows further down get theirs when reached.
+TEST_F(GosterimTest, LongListLooksUpTheRowsAtHandOnly)
+{
+    for (int i = 1; i <= 120; ++i)
+        ekle("FTFATURA", {{"FTFATURASERI", "A"}, {"FTFATURANO", i}});
+    for (int i = 1; i <= 120; ++i)
+        ekle("FTTAHSILMAKBUZU", {{"FTTAHSILMAKBUZUSIRANO", i}, {"FTTFATURAID", 121 - i}, {"FTTMLIRATURU", 1}});
+    Dataset& ds = *dm().AQTahsilMakbuzu;
+    const QString sql = "SELECT * FROM FTTAHSILMAKBUZU WITH(NOLOCK)\nORDER BY FTTAHSILMAKBUZUSIRANO";
+    ds.setSql(sql);
+    auto pencere = DatasetWindow::forSql(sql, "FTTAHSILMAKBUZUID", 10);
+    pencere->readInOrder();
+    ds.setWindow(std::move(pencere));
+    ds.open();
+    ASSERT_TRUE(ds.isWindowed());
+
+    const int once = dm().AramaSorguSayisi();
+    EXPECT_EQ(s(ds, "FTTFATURASTR"), "A-120");
+    EXPECT_TRUE(ds.window()->countPending());
+    ds.next();
+    EXPECT_EQ(s(ds, "FTTFATURASTR"), "A-119");
+    EXPECT_FALSE(DatasetWindow::isRowInMemory(ds, 60));
+    EXPECT_EQ(dm().AramaSorguSayisi() - once, 1);
+
+    ds.setRecNo(100);
+    EXPECT_EQ(s(ds, "FTTFATURASTR"), "A-20");
+    ds.last();
+    EXPECT_EQ(s(ds, "FTTFATURASTR"), "A-1");
+    EXPECT_LE(dm().AramaSorguSayisi() - once, 3);
 }
 
 } // namespace

@@ -93,7 +93,7 @@ TEST_F(AnaPencere, TurkceSayiVeTarihMakineninDilindenBagimsiz)
         return QString();
     };
     EXPECT_EQ(hucre("Fatura Toplam Tutar"), QStringLiteral("3.820,55 TRY"));
-    EXPECT_EQ(hucre("CIF Kıymeti"), QStringLiteral("12680,5"));
+    EXPECT_EQ(hucre("CIF Kıymeti"), QStringLiteral("12.680,50")) << "an amount shows the money format";
     EXPECT_TRUE(hucre("Fatura Tarihi").startsWith(QStringLiteral("15.06.2024"))) << hucre("Fatura Tarihi").toStdString();
 }
 

@@ -41,7 +41,7 @@
 #include "reports/itemreport/rules/FaturaKalemRaporu.h"
 #include "reports/lists/ListeRaporlari.h"
 #include "reports/lists/ListeRaporu.h"
-#include "reports/screen/TfrmRaporlar.h"
+#include "reports/screen/RaporOrtami.h"
 #include "platform/BackgroundQuery.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
@@ -654,16 +654,18 @@ TEST_F(SqlServerPath, DocumentListsOfTheReportScreen)
     c().exec(QStringLiteral("UPDATE FTDEKONT SET FTDLIRATURU = 1, FTDIPTAL = 0"));
     server().log.clear();
 
-    TfrmRaporlar ekran(*dm);
-    dm->RaporBasTarihi = kBugun.addDays(-7);
-    dm->RaporBitTarihi = kBugun.addDays(1);
-    dm->RaporDovizCinsi = 1;
-    ekran.SecilenFirma = 1;
+    RaporOrtami ortam(*dm);
+    RaporIstegi istek;
+    istek.ilk = kBugun.addDays(-7);
+    istek.son = kBugun.addDays(1);
+    istek.dovizCinsi = 1;
+    istek.firma = 1;
     for (bool filtreli : {false, true}) {
-        ekran.CheckBoxListeFirmaBazinda->setChecked(filtreli);
-        ekran.ChkTaslakDahil->setChecked(filtreli);
+        istek.firmaBazinda = filtreli;
+        istek.taslakDahil = filtreli;
         for (int tur = 0; tur <= 4; ++tur) {
-            ListeRaporu& r = ListeRaporuAc(ekran, tur);
+            istek.tur = tur;
+            ListeRaporu& r = ListeRaporuAc(ortam, istek);
             EXPECT_EQ(r.ds.recordCount(), 1) << tur;
             // The preparation reads every calculated field (the code-name look-ups).
             EXPECT_EQ(report::prepare(r.rapor).pageCount(), 1) << tur;
@@ -781,7 +783,7 @@ TEST_F(SqlServerPath, ExpenseDocumentsAndCodeTables)
         belgeler.post();
     }
     belgeler.close();
-    EXPECT_EQ(DekontBelgesiGetir(30).BelgeAdi, QStringLiteral("İLK"));
+    EXPECT_EQ(DekontBelgesiGetir(*dm, 30).BelgeAdi, QStringLiteral("İLK"));
 
     // Cover letters: the letter row of a debit note and the invoice it names, the year as a bound range.
     EXPECT_TRUE(HizmetFaturasiBul(QStringLiteral("A"), 7, kBugun.year()));

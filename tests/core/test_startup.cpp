@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QStandardPaths>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +16,8 @@
 #include "core/schema/KelvoTablolari.h"
 #include "core/startup/BaslangicPenceresi.h"
 #include "core/startup/DataModuleCreate.h"
+#include "core/startup/VeritabaniHazirla.h"
+#include "platform/UserError.h"
 #include "platform/ui/Messages.h"
 #include "platform/ProgramPaths.h"
 
@@ -183,6 +186,17 @@ TEST_F(Baslangic, WaitsAreShownInTheStartUpWindowUntilTheStartEnds)
         EXPECT_EQ(pencere.cursor().shape(), Qt::WaitCursor);
         QDir().mkpath(QStringLiteral(KF_BINARY_DIR "/ekran"));
         pencere.grab().save(QStringLiteral(KF_BINARY_DIR "/ekran/baslangic.png"));
+        EXPECT_EQ(pencere.yuzde(), -1);
+
+        // A long step says how far it is; a step without a measure is busy again.
+        const QString uzun = QStringLiteral("Veritabanı yükseltiliyor: FTFATURA tablosunun sıralama anahtarları "
+                                            "(370.000 / 1.000.000)");
+        pencere.ilerlemeGoster(uzun, 37);
+        EXPECT_EQ(pencere.adim(), uzun);
+        EXPECT_EQ(pencere.yuzde(), 37);
+        pencere.grab().save(QStringLiteral(KF_BINARY_DIR "/ekran/baslangic-ilerleme.png"));
+        pencere.ilerlemeGoster(QStringLiteral("Veritabanı yükseltiliyor: adım 3 / 115"), -1);
+        EXPECT_EQ(pencere.yuzde(), -1);
     }
 
     // A start that ends early closes the window as well.
@@ -413,6 +427,34 @@ TEST_F(Baslangic, ErrorInALaterStepIsShownAndTheProgramGoesOn)
     // The remaining steps did not run.
     Connection& c = *dm->ADOConnection1;
     EXPECT_FALSE(c.dialect().tableExists(c, QStringLiteral("FTFATURA")));
+}
+
+// A database error of a later step reads as every button shows one: "HATA: "
+// and the database's words, once; a message that has its "HATA: " keeps it.
+TEST_F(Baslangic, ALaterStepsErrorReadsAsTheCommandBoundaryShowsIt)
+{
+    {
+        auto c = test::openTempSqlite(dir, QStringLiteral("kf.db"));
+        schema::KelvoTablolariniOlustur(*c);
+        yeniDerlemeKaydet(*c, buMakineIcin());
+    }
+    const QString kilit = QStringLiteral("Lock request time out period exceeded.");
+    ortam.guncellemeSor = [kilit](const QStringList&) -> bool { throw DbError(kilit, QStringLiteral("SELECT 1")); };
+    EXPECT_EQ(calistir(), BaslangicSonucu::Devam);
+    EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("HATA: ") + kilit});
+
+    const struct {
+        std::function<void()> adim;
+        QString mesaj;
+    } durumlar[] = {
+        {[kilit] { throw DbError(kilit); }, QStringLiteral("HATA: ") + kilit},
+        {[] { throw UserError(QStringLiteral("HATA: deneme")); }, QStringLiteral("HATA: deneme")},
+    };
+    for (const auto& d : durumlar) {
+        mesajlar.clear();
+        EXPECT_EQ(VeritabaniniHazirla(*dm, d.adim), BaslangicSonucu::Devam);
+        EXPECT_EQ(mesajlar.shown(), QStringList{d.mesaj});
+    }
 }
 
 TEST_F(Baslangic, FailedTableCreationEndsTheProgram)

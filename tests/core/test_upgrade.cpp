@@ -4,6 +4,10 @@
 #include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TablolariOlustur.h"
 #include "core/schema/UpgradeSteps.h"
+#include "core/schema/SiralamaAnahtarlari.h"
+#include "platform/SortKeys.h"
+#include "platform/Transaction.h"
+#include "platform/TurkishText.h"
 #include "core/mainwindow/ListeSorgusu.h"
 #include "platform/DatasetWindow.h"
 
@@ -327,6 +331,73 @@ TEST(SchemaUpgrade, FailingStepLeavesTheEmbeddedDatabaseAsItWas)
 
     EXPECT_THROW(upgradeSchema(*db, on(2031, 5, 1)), DbError);
     EXPECT_EQ(test::schemaDump(*db), before);
+}
+
+// Rows written without their sort key (by the version before the keys, or by
+// another program) get them a batch at a time, each batch committed, with the
+// progress said between batches; the upgrade list shows it to 100 %.
+TEST(SchemaUpgrade, MissingSortKeysAreFilledInBatchesWithProgress)
+{
+    KF_SKIP_ON_SQLSERVER("the stored sort keys are the embedded file's; the server orders the column itself");
+    FreshDb f;
+    Connection& db = *f.db;
+    upgradeSchema(db, on(2031, 5, 1));
+    const char* const adlar[] = {"ışık", "IŞIK", "Çelik", "Zafer", "İnci", "ömer"};
+    for (int i = 0; i < 23; ++i)
+        db.exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURANO, FTADI) VALUES (:N, :A)"),
+                {{QStringLiteral("N"), i}, {QStringLiteral("A"), i % 7 == 3 ? QVariant() : QString::fromUtf8(adlar[i % 6])}});
+    db.exec(QStringLiteral("DELETE FROM FTFATURA WHERE FTFATURANO BETWEEN 5 AND 9"));
+    const auto anahtarlar = [&] {
+        int eksik = 0;
+        QSqlQuery q = db.query(QStringLiteral("SELECT FTADI, FTADI_SIRA FROM FTFATURA"));
+        while (q.next()) {
+            if (q.value(0).isNull())
+                EXPECT_TRUE(q.value(1).isNull());
+            else if (q.value(1).isNull())
+                ++eksik;
+            else
+                EXPECT_EQ(q.value(1).toByteArray(), turkishSortKey(q.value(0).toString())) << q.value(0).toString().toStdString();
+        }
+        return eksik;
+    };
+    ASSERT_EQ(anahtarlar(), 15);
+
+    SortKeyColumn k;
+    for (const SortKeyColumn& c : siralamaAnahtarlari())
+        if (c.table == QLatin1String("FTFATURA"))
+            k = c;
+    QList<QPair<qint64, qint64>> adimlar;
+    EXPECT_EQ(fillMissingSortKeysInBatches(db, k, 5, [&](qint64 yapilan, qint64 toplam) {
+                  EXPECT_FALSE(Transaction::active(db));
+                  adimlar.append({yapilan, toplam});
+              }),
+              15);
+    // 18 rows in batches of 5: four batches after the first word.
+    ASSERT_EQ(adimlar.size(), 5);
+    EXPECT_EQ(adimlar.first(), qMakePair(qint64(0), qint64(15)));
+    EXPECT_EQ(adimlar.last(), qMakePair(qint64(15), qint64(15)));
+    for (int i = 1; i < adimlar.size(); ++i)
+        EXPECT_GT(adimlar[i].first, adimlar[i - 1].first);
+    EXPECT_EQ(anahtarlar(), 0);
+    EXPECT_EQ(fillMissingSortKeysInBatches(db, k, 5), 0);
+
+    // The upgrade list at a start: the fill's progress, the keys all there.
+    db.exec(QStringLiteral("UPDATE FTFATURA SET FTADI_SIRA = NULL"));
+    SchemaUpgradeOptions secenek = on(2031, 5, 1);
+    QStringList gosterilen;
+    int sonYuzde = -1;
+    secenek.ilerleme = [&](const QString& adim, int yuzde) {
+        gosterilen << adim;
+        if (adim.contains(QStringLiteral("FTFATURA tablosunun sıralama anahtarları")))
+            sonYuzde = yuzde;
+    };
+    upgradeSchema(db, secenek);
+    EXPECT_EQ(sonYuzde, 100);
+    EXPECT_TRUE(gosterilen.contains(QStringLiteral("Veritabanı yükseltiliyor: FTFATURA tablosunun sıralama "
+                                                   "anahtarları (15 / 15)")))
+        << gosterilen.join(u'\n').toStdString();
+    EXPECT_EQ(anahtarlar(), 0);
+    EXPECT_FALSE(Transaction::active(db));
 }
 
 // The statements as SQL Server runs them.

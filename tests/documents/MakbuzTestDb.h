@@ -3,7 +3,9 @@
 // collection "T" 10 and payment "Y" 20, a logged-in user and two firms, and
 // helpers to open the receipt screens on it without their windows' waiting.
 #include "DemoVeritabani.h"
+#include "EkranSigmasi.h"
 #include "LookupFixture.h"
+#include "TestEkrani.h"
 
 #include "core/DM1.h"
 #include "core/settings/SabitleriYukle.h"
@@ -20,6 +22,9 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+
+// The screens are checked on the smallest screen the office uses.
+KF_TEST_EKRANI(1024, 768);
 
 namespace kf::test {
 
@@ -100,16 +105,16 @@ public:
         emit e->editingFinished();
     }
 
-    // The window grabbed into the build folder; true when it fits 1024 x 768.
-    static bool ekranGoruntusu(QWidget& w, const QString& ad)
+    // The window at the size the program gives it, grabbed into the build
+    // folder; what of it does not fit 1024 x 768 or does not show whole
+    // (EkranSigmasi.h), one fault a line, empty when all is well.
+    static std::string ekranGoruntusu(QWidget& w, const QString& ad)
     {
-        w.adjustSize();
         w.show();
         QApplication::processEvents();
-        const QSize boyut = w.size();
         QDir().mkpath(QStringLiteral(KF_BINARY_DIR "/screenshots"));
         w.grab().save(QStringLiteral(KF_BINARY_DIR "/screenshots/%1.png").arg(ad));
-        return boyut.width() <= 1024 && boyut.height() <= 768;
+        return sigmayanlar(&w).join(u'\n').toStdString();
     }
 };
 

@@ -239,9 +239,9 @@ TEST_F(DekontBelgeleri, AyniKodIlkKaydiVerir)
 {
     belge(30, QStringLiteral("İLK"), 0, "10.00");
     belge(30, QStringLiteral("İKİNCİ"), 1, {}, "40");
-    EXPECT_EQ(DekontBelgesiGetir(30).BelgeAdi, QStringLiteral("İLK"));
-    EXPECT_EQ(DekontBelgesiGetir(30).BelgeUcret, Money::fromInt(10));
-    EXPECT_FALSE(DekontBelgesiGetir(31).secildi());
+    EXPECT_EQ(DekontBelgesiGetir(dm(), 30).BelgeAdi, QStringLiteral("İLK"));
+    EXPECT_EQ(DekontBelgesiGetir(dm(), 30).BelgeUcret, Money::fromInt(10));
+    EXPECT_FALSE(DekontBelgesiGetir(dm(), 31).secildi());
 }
 
 } // namespace

@@ -186,9 +186,9 @@ TEST_F(OdemeMakbuzu, StoredVoucherSaveWritesTheUpdater)
 TEST_F(OdemeMakbuzu, ScreenAndLineWindowFitTheScreen)
 {
     auto f = ac(false, makbuz({"10.00", "20.00"}));
-    EXPECT_TRUE(ekranGoruntusu(*f, QStringLiteral("TfrmOdemeMakbuzu")));
+    EXPECT_EQ(ekranGoruntusu(*f, QStringLiteral("TfrmOdemeMakbuzu")), "");
     TfrmOdemeMakbuzuDetail d(dm(), false, f.get());
-    EXPECT_TRUE(ekranGoruntusu(d, QStringLiteral("TfrmOdemeMakbuzuDetail")));
+    EXPECT_EQ(ekranGoruntusu(d, QStringLiteral("TfrmOdemeMakbuzuDetail")), "");
     d.reject();
 }
 

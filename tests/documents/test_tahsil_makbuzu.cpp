@@ -511,20 +511,20 @@ TEST_F(TahsilMakbuzu, InvoicePickerListsLiveInvoicesOfThePeriod)
 TEST_F(TahsilMakbuzu, ScreenAndPickersFitTheScreen)
 {
     auto f = yeni();
-    EXPECT_TRUE(ekranGoruntusu(*f, QStringLiteral("TfrmTahsilMakbuzu"))) << f->size().width() << "x" << f->size().height();
+    EXPECT_EQ(ekranGoruntusu(*f, QStringLiteral("TfrmTahsilMakbuzu")), "");
     mesajlar.expectQuestion(QStringLiteral("UYARI: Değişiklikler kaydedilsin mi?"), false);
     f->close();
     auto k = kayitli(makbuzEkle(2, {{"FTTMBANKA", QStringLiteral("GARANTİ BBVA")}, {"FTTCEKNO", "4400100"}}));
-    EXPECT_TRUE(ekranGoruntusu(*k, QStringLiteral("TfrmTahsilMakbuzu-cek")));
+    EXPECT_EQ(ekranGoruntusu(*k, QStringLiteral("TfrmTahsilMakbuzu-cek")), "");
     MakbuzDetay d(dm(), k->Tanim(), k->EkranTanimi(), true, k.get());
-    EXPECT_TRUE(ekranGoruntusu(d, QStringLiteral("TfrmTahsilMakbuzuDetay")));
+    EXPECT_EQ(ekranGoruntusu(d, QStringLiteral("TfrmTahsilMakbuzuDetay")), "");
     d.reject();
     k->close();
     TfrmBankaSec b(dm());
-    EXPECT_TRUE(ekranGoruntusu(b, QStringLiteral("TfrmBankaSec")));
+    EXPECT_EQ(ekranGoruntusu(b, QStringLiteral("TfrmBankaSec")), "");
     b.Kapat();
     TfrmFaturaSec fs(dm());
-    EXPECT_TRUE(ekranGoruntusu(fs, QStringLiteral("TfrmFaturaSec")));
+    EXPECT_EQ(ekranGoruntusu(fs, QStringLiteral("TfrmFaturaSec")), "");
     fs.Kapat();
 }
 

@@ -177,9 +177,9 @@ TEST_F(TediyeMakbuzu, ClosingANewReceipt)
 TEST_F(TediyeMakbuzu, ScreenAndLineWindowFitTheScreen)
 {
     auto f = ac(false, makbuzEkle(7));
-    EXPECT_TRUE(ekranGoruntusu(*f, QStringLiteral("TfrmTediye")));
+    EXPECT_EQ(ekranGoruntusu(*f, QStringLiteral("TfrmTediye")), "");
     MakbuzDetay d(dm(), f->Tanim(), f->EkranTanimi(), true, f.get());
-    EXPECT_TRUE(ekranGoruntusu(d, QStringLiteral("TfrmTediyeDetay")));
+    EXPECT_EQ(ekranGoruntusu(d, QStringLiteral("TfrmTediyeDetay")), "");
     d.reject();
 }
 

@@ -163,7 +163,7 @@ TEST_F(Virman, OldLiraDefaultOpensAsTry)
 TEST_F(Virman, ScreenFitsTheScreen)
 {
     auto f = ac(true);
-    EXPECT_TRUE(ekranGoruntusu(*f, QStringLiteral("TfrmVirman")));
+    EXPECT_EQ(ekranGoruntusu(*f, QStringLiteral("TfrmVirman")), "");
 }
 
 using VirmanDemo = MakbuzDemo;

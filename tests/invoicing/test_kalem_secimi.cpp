@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "IfadeKesici.h"
 #include "LookupFixture.h"
 #include "ParaYazdir.h"
 #include "invoicing/dialogs/TfrmFaturaKalemSec.h"
@@ -187,6 +188,30 @@ TEST_F(KalemSecimi, CifItemWithoutTheDaysRatesKeepsTheChooserOpen)
     EXPECT_EQ(DM1->SecilenFaturaKalemUcret, m("4575")); // 30 000 $ × 0.5 % at 30.5
     EXPECT_EQ(DM1->SecilenFaturaKalemFormul_DetayKodu, QStringList({"C1", "XINFO"}));
     EXPECT_EQ(DM1->SecilenFaturaKalemFormul.at(1), QStringLiteral("Beyanname Tescil No   : 24341300IM000123"));
+}
+
+TEST_F(KalemSecimi, ADatabaseErrorWhilePricingIsShownAsHataAndTheChooserStaysOpen)
+{
+    kalem("CIF ÜCRETİ", "C1", 0, 1);
+    faturaAc({{"FTDOSYAYIL", 2024}, {"FTDOSYANO", 15}, {"FTCIFKIYMETI", 915000},
+              {"FTTESCILTARIHI", "2024-03-15 00:00:00"}, {"FTTESCILNO", "24341300IM000123"}});
+    ScriptedMessages mesajlar;
+    yanitHazirla();
+    TfrmFaturaKalemSec secim;
+    secim.show();
+    const QString beklenen = test::IfadeKesici::gosterilenMesaj(db());
+    ASSERT_TRUE(beklenen.startsWith(QStringLiteral("HATA: ")) && beklenen.size() > 6) << beklenen.toStdString();
+    {
+        test::IfadeKesici k(db(), test::IfadeKesici::Ne::Bozdur, 1);
+        secim.Sec();
+    }
+    EXPECT_TRUE(secim.isVisible());
+    ASSERT_EQ(mesajlar.shown().size(), 1);
+    // The database's words, once behind "HATA: " (a reading call adds what it was reading to them).
+    const QString m = mesajlar.shown().first();
+    EXPECT_FALSE(m.startsWith(QStringLiteral("HATA: HATA")));
+    EXPECT_TRUE(beklenen.startsWith(m) || m.startsWith(beklenen)) << m.toStdString() << " / " << beklenen.toStdString();
+    EXPECT_TRUE(DM1->SecilenFaturaKalemAdi.isEmpty());
 }
 
 TEST_F(KalemSecimi, TransferQuestionAnswers)

@@ -5,6 +5,7 @@
 #include "TestDb.h"
 #include "platform/Connection.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/GridSutunlari.h"
 
 using namespace kf;
 
@@ -127,4 +128,100 @@ TEST(DatasetModel, CurrentRowFollowsTheGridAndTheGridFollowsTheDataset)
     f.ds.cancel();
     view.setCurrentIndex(model.index(1, 1));
     EXPECT_EQ(f.ds.recNo(), 1);
+}
+
+// Every money column of a grid shows the money format, whatever mask its
+// field carries, unless the mask asks for more than two decimals.
+TEST(DatasetModel, AmountsShowAsMoneyWithTwoDecimals)
+{
+    Fixture f;
+    f.ds.open();
+    DatasetModel model(&f.ds);
+    struct Durum {
+        const char* maske;
+        const char* tutar;
+        const char* gorunen;
+    };
+    const Durum durumlar[] = {
+        {"", "269.5", "269,50"},
+        {"", "19999999999999.8008", "19.999.999.999.999,80"},
+        {"###,###,###,###,###,###.##", "4731", "4.731,00"},
+        {"###,###,###,###,###,###.##", "0", "0,00"},
+        {"###,###,###,###,###,###.00", "-10.25", "-10,25"},
+        {"#,##0", "1400", "1.400,00"},
+        {"###,###,###,###,###,###.#####", "0.5", "0,5"},
+    };
+    Field& bakiye = f.ds.field(QStringLiteral("BAKIYE"));
+    for (const Durum& d : durumlar) {
+        f.ds.first();
+        f.ds.edit();
+        bakiye.setMoney(*Money::parse(QString::fromLatin1(d.tutar)));
+        f.ds.post();
+        bakiye.setDisplayFormat(QString::fromLatin1(d.maske));
+        EXPECT_EQ(model.data(model.index(0, 2)).toString(), QString::fromUtf8(d.gorunen)) << d.maske << " " << d.tutar;
+    }
+    f.ds.first();
+    f.ds.edit();
+    bakiye.clear();
+    f.ds.post();
+    EXPECT_EQ(model.data(model.index(0, 2)).toString(), QString());
+}
+
+// A grid's description says where each column sets its values; a column
+// named without one aligns by its field's type.
+TEST(DatasetModel, DescribedColumnsCarryTheirAlignment)
+{
+    Fixture f;
+    f.ds.open();
+    DatasetModel model(&f.ds);
+    const auto hiza = [&](int c) { return Qt::Alignment(model.data(model.index(0, c), Qt::TextAlignmentRole).toInt()); };
+    const form::GridColumn sutunlar[] = {{"FIRMAID", "No", form::Align::Center},
+                                         {"ADI", "Adı", form::Align::Left, true},
+                                         {"BAKIYE", "Bakiye", form::Align::Right},
+                                         {"FIRMAID", "No (soldan)"}};
+    model.setColumns(sutunlar);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Adı"));
+    EXPECT_EQ(hiza(0), Qt::AlignHCenter | Qt::AlignVCenter);
+    EXPECT_EQ(hiza(1), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(hiza(2), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(hiza(3), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(form::fillColumn(sutunlar), 1);
+    model.setColumns({QStringLiteral("FIRMAID"), QStringLiteral("ADI")});
+    EXPECT_EQ(hiza(0), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// The column fit: each column as wide as its values, one line a row, the name
+// taking what the others leave and never less than its own values; a row
+// read later with a longer value widens its column.
+TEST(DatasetModel, ColumnsFitTheirValuesAndTheNameTakesTheRest)
+{
+    Fixture f;
+    f.ds.open();
+    DatasetModel model(&f.ds);
+    QTableView grid;
+    const form::GridColumn sutunlar[] = {{"FIRMAID", "No", form::Align::Center},
+                                         {"ADI", "Adı", form::Align::Left, true},
+                                         {"BAKIYE", "Bakiye", form::Align::Right}};
+    SutunlariKur(&grid, &model, sutunlar);
+    grid.resize(700, 300);
+    grid.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(grid.wordWrap());
+    const auto gereken = [&](int r, int c) { return grid.sizeHintForIndex(model.index(r, c)).width(); };
+    EXPECT_GE(grid.columnWidth(2), gereken(0, 2));
+    EXPECT_LT(grid.columnWidth(2), 200);
+    EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1) + grid.columnWidth(2), grid.viewport()->width());
+
+    f.ds.append();
+    f.ds.field(QStringLiteral("ADI")).setString(QString(40, QChar(u'Ş')));
+    f.ds.field(QStringLiteral("BAKIYE")).setMoney(*Money::parse(QStringLiteral("922337203685477.58")));
+    f.ds.post();
+    QCoreApplication::processEvents();
+    const int son = model.rowCount() - 1;
+    EXPECT_GE(grid.columnWidth(2), gereken(son, 2));
+    EXPECT_GE(grid.columnWidth(1), gereken(son, 1));
+
+    grid.resize(300, 300);
+    QCoreApplication::processEvents();
+    EXPECT_GE(grid.columnWidth(1), gereken(son, 1)) << "the name keeps its values; the grid scrolls";
 }

@@ -112,7 +112,7 @@ QStringList katmanHatalari(const QString& dosya, const QString& metin)
 // The folders of business rules: plain functions over values and datasets that
 // tests call without a window. A document kind of the documents, reports and
 // export layers keeps its rules in a folder of its own named "rules"
-// (documents/debitnote/rules, documents/receipts/rules, reports/statements/rules …).
+// (documents/debitnote/rules, documents/receipt/rules, reports/statement/rules …).
 const char* const kKuralKlasorleri[] = {"core/numbering",   "core/dm",        "core/schema",
                                         "invoicing/totals", "invoicing/save", "invoicing/pricing",
                                         "invoicing/lines",  "einvoice/object"};
@@ -220,8 +220,8 @@ TEST(Layers, RulesReachNoWidgetOrMessageBoxThroughAnyHeader)
         {"invoicing/totals/X.cpp", "#include <QDateTime>", false},
         // Rule folders that the document kinds add later are fenced already.
         {"documents/debitnote/rules/X.cpp", "#include \"core/helpers/Araci.h\"", true},
-        {"reports/statements/rules/X.cpp", "#include <QWidget>", true},
-        {"export/packages/rules/X.cpp", "#include \"platform/ui/Command.h\"", true},
+        {"reports/statement/rules/X.cpp", "#include <QWidget>", true},
+        {"export/rules/X.cpp", "#include \"platform/ui/Command.h\"", true},
         // Screens may.
         {"documents/debitnote/TfrmDekont.cpp", "#include <QWidget>", false},
         {"invoicing/screen/X.cpp", "#include \"core/helpers/Araci.h\"", false},

@@ -7,7 +7,7 @@
 #include "core/DM1.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
-#include "reports/incomeexpense/GelirGiderSekmesi.h"
+#include "reports/screen/GelirGiderSekmesi.h"
 #include "reports/screen/TfrmRaporlar.h"
 
 #include <QAbstractButton>
@@ -145,6 +145,23 @@ TEST_F(GelirGiderSekmesiTest, FailingPreviewSaysWhyAndKeepsTheTab)
     QTest::mouseClick(s.BitBtn4, Qt::LeftButton);
     EXPECT_TRUE(mesajlar.shown().isEmpty());
     EXPECT_EQ(onizlemeler.size(), 1);
+}
+
+// An error that carries its own "HATA: " is shown once, as every button shows it.
+TEST_F(GelirGiderSekmesiTest, AReportTotalNoAmountHoldsIsRefusedWithOneHata)
+{
+    for (const char* no : {"GF-2", "GF-3"})
+        ekle(db(), "FTGIDERFATURASI", {{"FATURANO", no}, {"FATURATARIHI", an(3, 7)}, {"KAPALI", 1},
+                                       {"TUTAR", tl("600000000000000")}, {"KDVORAN", tl("0")}, {"KDVTUTAR", tl("0")},
+                                       {"TOPLAMTUTAR", tl("600000000000000")}});
+    TfrmRaporlar f(dm());
+    f.show();
+    GelirGiderSekmesi& s = sekme(f);
+    QTest::mouseClick(s.BitBtn4, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("HATA: Hesaplanan değer tutar alanlarının sınırını aşıyor!")});
+    EXPECT_TRUE(onizlemeler.isEmpty());
+    EXPECT_EQ(s.ProgressBar2->value(), 0);
+    EXPECT_TRUE(s.BitBtn4->isEnabled());
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "reports/engine/PreviewWindow.h"
 #include "reports/engine/Render.h"
 #include "reports/expense/GiderRaporlari.h"
-#include "reports/expense/GiderSekmesi.h"
+#include "reports/screen/GiderSekmesi.h"
 #include "reports/expense/rules/GiderRaporu.h"
 #include "reports/screen/TfrmRaporlar.h"
 

@@ -124,12 +124,13 @@ protected:
         ekran->RGHesapTuruItems->button(hesap)->setChecked(true);
         QTest::mouseClick(ekran->BitBtn1, Qt::LeftButton);
     }
+    // The list of the screen's request, opened in the screen's environment.
     ListeRaporu& ac(int tur, int hesap = 0)
     {
-        dm().RaporBasTarihi = ekran->DateTimePicker1->date();
-        dm().RaporBitTarihi = ekran->DateTimePicker2->date();
-        dm().RaporDovizCinsi = hesap + 1;
-        return ListeRaporuAc(*ekran, tur);
+        RaporIstegi istek = ekran->Istek();
+        istek.tur = tur;
+        istek.dovizCinsi = hesap + 1;
+        return ListeRaporuAc(ekran->ortam(), istek);
     }
     QStringList sutun(ListeRaporu& r, const char* alan)
     {
@@ -489,19 +490,23 @@ TEST(ListeRaporlariDemo, EveryListOfTheDemoOfficeAsPdfAndPng)
     EXPECT_LE(ekran.frameGeometry().height(), 768);
     ekran.grab().save(QStringLiteral(KF_BINARY_DIR "/TfrmRaporlar.png"));
 
+    // The lists run from a request, without the screen.
     TDM1& dm = ofis.dm();
+    RaporOrtami ortam(dm);
     const QDate bugun = QDate::currentDate();
-    dm.RaporBasTarihi = QDate(bugun.year(), 1, 1);
-    dm.RaporBitTarihi = bugun;
+    RaporIstegi istek;
+    istek.ilk = QDate(bugun.year(), 1, 1);
+    istek.son = bugun;
     Dataset firma(dm.ADOConnection1);
     firma.setSql(QStringLiteral("SELECT FTADRESID FROM FTFATURA WHERE FTIPTAL <> 1 ORDER BY FTFATURAID"));
     firma.open();
     ASSERT_FALSE(firma.isEmpty());
-    ekran.SecilenFirma = int(firma.field(QStringLiteral("FTADRESID")).asInteger());
+    istek.firma = int(firma.field(QStringLiteral("FTADRESID")).asInteger());
     for (const BelgeListesi& t : BelgeListeleri()) {
         for (int doviz : {1, 2}) {
-            dm.RaporDovizCinsi = doviz;
-            ListeRaporu& r = ListeRaporuAc(ekran, t.tur);
+            istek.tur = t.tur;
+            istek.dovizCinsi = doviz;
+            ListeRaporu& r = ListeRaporuAc(ortam, istek);
             if (doviz == 2) {
                 // Foreign-currency lists hold their currency only.
                 for (r.ds.first(); !r.ds.eof(); r.ds.next())

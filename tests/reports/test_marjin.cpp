@@ -1,6 +1,7 @@
 // Stored page settings: the margin dialog and the one routine that applies a set to a layout.
 #include "QtYazdir.h"
 #include "DbFixture.h"
+#include "IfadeKesici.h"
 
 #include "core/DM1.h"
 #include "platform/Dataset.h"
@@ -114,6 +115,28 @@ TEST_F(Marjin, TextThatIsNoNumberIsRefusedAndTheDialogStaysOpenWithTheEdits)
     d.BitBtnKaydet->click();
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(satirlar(2), QStringList{QStringLiteral("15.00 8.00 10.00 10.00 279.40 215.90")});
+}
+
+TEST_F(Marjin, ADatabaseErrorOnSaveIsShownAsHataAndTheDialogKeepsTheEdits)
+{
+    dm().AyarlanacakMarjinId = 2;
+    TfrmMarjin d(dm());
+    d.show();
+    yaz(d.EditSol, QStringLiteral("8"));
+    const QString beklenen = test::IfadeKesici::gosterilenMesaj(db());
+    ASSERT_TRUE(beklenen.startsWith(QStringLiteral("HATA: ")) && beklenen.size() > 6) << beklenen.toStdString();
+    {
+        test::IfadeKesici k(db(), test::IfadeKesici::Ne::Bozdur, 1);
+        d.BitBtnKaydet->click();
+    }
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(mesajlar.shown(), QStringList{beklenen});
+    EXPECT_TRUE(dm().AQFtMarjin->isEditing());
+    EXPECT_EQ(d.EditSol->text(), QStringLiteral("8"));
+
+    d.BitBtnKaydet->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(satirlar(2), QStringList{QStringLiteral("10.00 8.00 10.00 10.00 279.40 215.90")});
 }
 
 TEST_F(Marjin, EscapeAndTheCloseBoxDiscardTheEdits)

@@ -5,6 +5,7 @@
 #include "core/DM1.h"
 #include "core/picklist/TfrmSecim.h"
 #include "platform/Connection.h"
+#include "platform/UserError.h"
 #include "platform/ui/Messages.h"
 #include "reports/screen/RaporTurleri.h"
 #include "reports/screen/TfrmRaporlar.h"
@@ -16,6 +17,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -163,6 +167,78 @@ TEST_F(RaporEkrani, ButtonsSwitchTogetherAndLayoutInstancesAreKeptPerOpening)
     EXPECT_TRUE(f.RaporAcik(QStringLiteral("QrpDekontListe")));
     EXPECT_FALSE(f.RaporAcik(QStringLiteral("qrpdekontliste")));
     EXPECT_EQ(&f.Rapor<RaporNesnesi>(QStringLiteral("QrpDekontListe")), &a);
+}
+
+TEST_F(RaporEkrani, TheScreenTurnsItsControlsIntoTheRequestTheKindsRunFrom)
+{
+    TfrmRaporlar f(dm());
+    f.setRaporTuru(7);
+    f.DateTimePicker1->setDate(QDate(2024, 3, 1));
+    f.DateTimePicker2->setDate(QDate(2024, 3, 31));
+    f.RGHesapTuruItems->button(2)->setChecked(true);
+    f.SecilenFirma = 7;
+    for (QCheckBox* c : {f.ChkTaslakDahil, f.ChkExcel, f.CheckBox1, f.CheckBoxTumFirmalariDahilEt})
+        c->setChecked(true);
+    const RaporIstegi i = f.Istek();
+    EXPECT_EQ(i.tur, 7);
+    EXPECT_EQ(i.ilk, QDate(2024, 3, 1));
+    EXPECT_EQ(i.son, QDate(2024, 3, 31));
+    EXPECT_EQ(i.dovizCinsi, 3);
+    EXPECT_EQ(i.firma, 7);
+    EXPECT_TRUE(i.taslakDahil && i.excel && i.sifirBakiyeDahil && i.iptalFirmalarDahil);
+    EXPECT_FALSE(i.firmaBazinda);
+    f.CheckBoxListeFirmaBazinda->setChecked(true);
+    f.CheckBox1->setChecked(false);
+    EXPECT_TRUE(f.Istek().firmaBazinda);
+    EXPECT_FALSE(f.Istek().sifirBakiyeDahil);
+
+    // Without a screen, a kind that needs a firm refuses a request without one.
+    RaporOrtami ortam(dm());
+    RaporIstegi istek;
+    istek.tur = 4;
+    istek.ilk = istek.son = QDate(2024, 3, 1);
+    EXPECT_THROW(RaporCalistir(ortam, istek), UserError);
+}
+
+TEST_F(RaporEkrani, EachTabsReportButtonIsTheDefaultWhileItsTabIsShown)
+{
+    TfrmRaporlar f(dm());
+    f.show();
+    const struct {
+        int sekme;
+        QPushButton* dugme;
+    } durumlar[] = {{1, f.BitBtn3}, {2, f.BitBtn4}, {0, f.BitBtn1}};
+    EXPECT_TRUE(f.BitBtn1->isDefault());
+    for (const auto& d : durumlar) {
+        f.PageControl1->setCurrentIndex(d.sekme);
+        for (QPushButton* b : {f.BitBtn1, f.BitBtn3, f.BitBtn4})
+            EXPECT_EQ(b->isDefault(), b == d.dugme) << d.sekme << " " << b->objectName().toStdString();
+        EXPECT_EQ(d.dugme->text(), QStringLiteral("&Rapor Hazırla"));
+    }
+    // The first tab's captions are one line each.
+    EXPECT_EQ(f.ChkTaslakDahil->text(), QStringLiteral("Müşteriye ulaşmamış e-Fatura,e-Arşiv rapora dahil"));
+    EXPECT_EQ(f.CheckBoxTumFirmalariDahilEt->text(),
+              QStringLiteral("\"Tüm Firm. Borç Alacak Bakiye Listesi\" raporunda iptal edilmiş firmaların işlemleride "
+                             "rapora dahil edilsin."));
+}
+
+// The report kinds take a request and never reach back into the screen.
+TEST(RaporTurleri, NoKindReadsTheReportScreen)
+{
+    const QDir src(QStringLiteral(KF_SOURCE_DIR "/src/reports"));
+    QStringList okuyanlar;
+    for (QDirIterator it(src.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString yol = src.relativeFilePath(it.next());
+        if (yol.startsWith(QStringLiteral("screen/")))
+            continue;
+        QFile d(src.filePath(yol));
+        ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+        if (QString::fromUtf8(d.readAll()).contains(QStringLiteral("TfrmRaporlar")))
+            okuyanlar << yol;
+    }
+    EXPECT_TRUE(okuyanlar.isEmpty()) << okuyanlar.join(u' ').toStdString();
 }
 
 } // namespace

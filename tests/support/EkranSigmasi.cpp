@@ -8,17 +8,30 @@
 #include "platform/ui/EditRoom.h"
 #include "platform/ui/MoneyEdit.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QTableView>
+#include <QTextDocument>
+#include <QToolButton>
 #include <QWidget>
 
 namespace kf::test {
 
 namespace {
 
-// Texts longer than this scroll in their edit by design (addresses, notes).
-constexpr int kMetinSiniri = 40;
+// Texts longer than this scroll in their edit by design (addresses, notes);
+// names, document names and codes up to it show whole.
+constexpr int kMetinSiniri = 60;
 
 const CatalogueColumn* sutunu(Dataset& ds, const Field& f)
 {
@@ -114,38 +127,169 @@ QString enUzunDeger(QLineEdit* edit, QWidget* pencere, int metinSiniri)
     }
 }
 
-QStringList sigmayanlar(QWidget* pencere, bool metinler)
+QRect pencereCercevesi(QWidget* pencere)
+{
+    QRect c = pencere->frameGeometry();
+    const QRect g = pencere->geometry();
+    const QStyle* stil = pencere->style();
+    const int kenar = stil->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const int baslik = stil->pixelMetric(QStyle::PM_TitleBarHeight) + kenar;
+    c.setTop(std::min(c.top(), g.top() - baslik));
+    c.setLeft(std::min(c.left(), g.left() - kenar));
+    c.setRight(std::max(c.right(), g.right() + kenar));
+    c.setBottom(std::max(c.bottom(), g.bottom() + kenar));
+    return c;
+}
+
+namespace {
+
+QString bilesenAdi(const QWidget* w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) + QStringLiteral("(adsız)")
+                                     : w->objectName();
+}
+
+bool gorunur(QWidget* w, QWidget* pencere)
+{
+    return w->isVisibleTo(pencere) && w->window() == pencere;
+}
+
+// Columns narrower than their header or a value of their rows, rows and
+// headers lower than their letters.
+void gridler(QWidget* pencere, const QString& ad, QStringList& hatalar)
+{
+    constexpr int kSatirSiniri = 300;
+    for (QTableView* g : pencere->findChildren<QTableView*>()) {
+        QAbstractItemModel* m = g->model();
+        if (!gorunur(g, pencere) || !m)
+            continue;
+        QHeaderView* baslik = g->horizontalHeader();
+        const int satirlar = std::min(m->rowCount(), kSatirSiniri);
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if (g->isColumnHidden(c))
+                continue;
+            const int olan = g->columnWidth(c);
+            const QString sutun = m->headerData(c, Qt::Horizontal).toString();
+            if (baslik->isVisible() && olan < baslik->sectionSizeHint(c))
+                hatalar << QStringLiteral("%1: %2 sütunu \"%3\" %4 px, başlığı %5 px ister")
+                               .arg(ad, bilesenAdi(g), sutun)
+                               .arg(olan)
+                               .arg(baslik->sectionSizeHint(c));
+            int gereken = 0;
+            QString enGenis;
+            for (int r = 0; r < satirlar; ++r) {
+                const QModelIndex i = m->index(r, c);
+                const QSize boy = g->sizeHintForIndex(i);
+                if (boy.width() > gereken) {
+                    gereken = boy.width();
+                    enGenis = i.data().toString();
+                }
+                if (g->rowHeight(r) < boy.height())
+                    hatalar << QStringLiteral("%1: %2 satırı %3 %4 px yüksek, \"%5\" %6 px ister")
+                                   .arg(ad, bilesenAdi(g))
+                                   .arg(r)
+                                   .arg(g->rowHeight(r))
+                                   .arg(i.data().toString())
+                                   .arg(boy.height());
+            }
+            if (olan < gereken)
+                hatalar << QStringLiteral("%1: %2 sütunu \"%3\" %4 px, \"%5\" %6 px ister")
+                               .arg(ad, bilesenAdi(g), sutun)
+                               .arg(olan)
+                               .arg(enGenis)
+                               .arg(gereken);
+        }
+        if (baslik->isVisible() && m->columnCount() > 0 && baslik->height() < baslik->sizeHint().height())
+            hatalar << QStringLiteral("%1: %2 başlığı %3 px yüksek, %4 px ister")
+                           .arg(ad, bilesenAdi(g))
+                           .arg(baslik->height())
+                           .arg(baslik->sizeHint().height());
+    }
+}
+
+// Captions whose letters do not all show: too narrow or too low for the text.
+void yazilar(QWidget* pencere, const QString& ad, QStringList& hatalar)
+{
+    const auto ekle = [&](QWidget* w, const QString& metin, QSize gereken, QSize olan) {
+        if (olan.width() < gereken.width() || olan.height() < gereken.height())
+            hatalar << QStringLiteral("%1: %2 \"%3\" %4×%5 px, %6×%7 px ister")
+                           .arg(ad, bilesenAdi(w), metin)
+                           .arg(olan.width())
+                           .arg(olan.height())
+                           .arg(gereken.width())
+                           .arg(gereken.height());
+    };
+    for (QLabel* l : pencere->findChildren<QLabel*>()) {
+        if (!gorunur(l, pencere) || l->text().isEmpty() || l->wordWrap() || l->textFormat() == Qt::RichText ||
+            Qt::mightBeRichText(l->text()))
+            continue;
+        ekle(l, l->text(), l->sizeHint(), l->size());
+    }
+    for (QAbstractButton* b : pencere->findChildren<QAbstractButton*>()) {
+        const QString metin = QString(b->text()).remove(u'&');
+        if (!gorunur(b, pencere) || metin.trimmed().isEmpty() || qobject_cast<QToolButton*>(b))
+            continue;
+        const QFontMetrics fm = b->fontMetrics();
+        QSize gereken = fm.size(0, metin);
+        if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
+            gereken.rwidth() += b->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                                b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+        else
+            gereken.rwidth() += 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        ekle(b, metin, gereken, b->size());
+    }
+    for (QGroupBox* k : pencere->findChildren<QGroupBox*>()) {
+        const QString metin = QString(k->title()).remove(u'&');
+        if (!gorunur(k, pencere) || metin.trimmed().isEmpty())
+            continue;
+        const QFontMetrics fm = k->fontMetrics();
+        ekle(k, metin, fm.size(0, metin) + QSize(2 * fm.horizontalAdvance(u' '), 0), k->size());
+    }
+    // The edits inside spin and combo boxes are their box's to size.
+    for (QLineEdit* e : pencere->findChildren<QLineEdit*>())
+        if (gorunur(e, pencere) && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()) &&
+            !qobject_cast<QComboBox*>(e->parentWidget()) && e->height() < e->minimumSizeHint().height())
+            hatalar << QStringLiteral("%1: %2 %3 px yüksek, harfleri %4 px ister")
+                           .arg(ad, bilesenAdi(e))
+                           .arg(e->height())
+                           .arg(e->minimumSizeHint().height());
+}
+
+} // namespace
+
+QStringList sigmayanlar(QWidget* pencere)
 {
     QStringList hatalar;
     const QString ad = pencereAdi(pencere);
     const QScreen* ekran = pencere->screen() ? pencere->screen() : QGuiApplication::primaryScreen();
     const QRect alan = ekran->availableGeometry();
-    const QRect cerceve = pencere->frameGeometry();
-    if (!metinler && !alan.contains(cerceve))
-        hatalar << QStringLiteral("%1: pencere %2×%3+%4+%5, ekran %6×%7")
+    const QRect cerceve = pencereCercevesi(pencere);
+    // A maximised window is the window manager's to fit.
+    const bool buyutulmus = pencere->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (!buyutulmus && (cerceve.width() > alan.width() || cerceve.height() > alan.height()))
+        hatalar << QStringLiteral("%1: pencere çerçevesiyle %2×%3, ekran %4×%5")
                        .arg(ad)
                        .arg(cerceve.width())
                        .arg(cerceve.height())
-                       .arg(cerceve.x())
-                       .arg(cerceve.y())
                        .arg(alan.width())
                        .arg(alan.height());
     for (QLineEdit* e : pencere->findChildren<QLineEdit*>()) {
-        if (!e->isVisibleTo(pencere) || e->echoMode() != QLineEdit::Normal)
+        if (!gorunur(e, pencere) || e->echoMode() != QLineEdit::Normal)
             continue;
         const QString deger = enUzunDeger(e, pencere, kMetinSiniri);
-        // Numbers, amounts and dates start with a digit; texts with a letter.
-        if (deger.isEmpty() || deger.at(0).isDigit() == metinler)
+        if (deger.isEmpty())
             continue;
         const int gereken = widthToShow(e, deger);
         const int olan = std::min(e->width(), gorunenGenislik(e, pencere));
         if (olan < gereken)
             hatalar << QStringLiteral("%1: %2 %3 px gösteriyor, \"%4\" %5 px ister")
-                           .arg(ad, e->objectName().isEmpty() ? QStringLiteral("(adsız)") : e->objectName())
+                           .arg(ad, bilesenAdi(e))
                            .arg(olan)
                            .arg(deger)
                            .arg(gereken);
     }
+    gridler(pencere, ad, hatalar);
+    yazilar(pencere, ad, hatalar);
     return hatalar;
 }
 

@@ -5,10 +5,22 @@
 
 #include "RecordingOdbc.h"
 #include "platform/Connection.h"
+#include "platform/ui/Command.h"
 
 namespace kf::test {
 
 QString IfadeKesici::hataMetni() { return QStringLiteral("Lock request time out period exceeded."); }
+
+QString IfadeKesici::gosterilenMesaj(Connection& c)
+{
+    IfadeKesici k(c, Ne::Bozdur, 1);
+    try {
+        c.scalar(QStringLiteral("SELECT 1"));
+    } catch (const std::exception& e) {
+        return errorText(e);
+    }
+    return {};
+}
 
 IfadeKesici::IfadeKesici(Connection& c, Ne ne, int an) : c_(c), ne_(ne), an_(an)
 {

@@ -34,6 +34,9 @@ public:
     const QStringList& metinler() const { return metinler_; }
     // The error text a broken statement fails with.
     static QString hataMetni();
+    // What the command boundary shows when a statement on `c` is broken so:
+    // "HATA: " and the database's own words.
+    static QString gosterilenMesaj(Connection& c);
 
 private:
     static int izle(unsigned tur, void* self, void* p, void* x);

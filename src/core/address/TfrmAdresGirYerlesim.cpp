@@ -7,6 +7,7 @@
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/GridSutunlari.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SaveCloseRow.h"
@@ -164,6 +165,9 @@ void TfrmAdresGir::Yerlesim()
             BuyukHarfYaz(e);
         if (a.azami)
             e->setMaxLength(a.azami);
+        // Names and addresses show whole up to sixty letters; longer texts scroll.
+        if (const Field* f = ds_.findField(sutun); f && f->type() == FieldType::String && f->size() > 0)
+            e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('N')) * std::min(f->size(), 60) + 14);
         kutular_.insert(sutun, e);
         binder_->bind(e, sutun);
         if (a.bayrak & Temizle) {
@@ -295,8 +299,8 @@ void TfrmAdresGir::Yerlesim()
     IliskiGrid->setModel(model);
     IliskiGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     IliskiGrid->verticalHeader()->hide();
-    IliskiGrid->horizontalHeader()->setStretchLastSection(true);
     model->followSelection(IliskiGrid->selectionModel());
+    SutunlariSigdir(IliskiGrid, 0);
     iliskiDuzen->addWidget(IliskiGrid, 1);
     auto* iliskiDugmeleri = new QHBoxLayout;
     IliskiEkleDugmesi = new QPushButton(QStringLiteral("Ekle"), iliski);

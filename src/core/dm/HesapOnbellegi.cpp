@@ -1,10 +1,13 @@
 #include "core/dm/HesapOnbellegi.h"
 
 #include <QSet>
+#include <algorithm>
+#include <vector>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include "core/DM1.h"
+#include "platform/DatasetWindow.h"
 
 namespace kf::dm {
 
@@ -12,6 +15,9 @@ namespace {
 
 // Ids per statement: keeps each statement's text small.
 constexpr int kParca = 1000;
+// Rows before and after the calculated one whose ids a look-up reads along:
+// more than a grid shows and a list's page (400) holds.
+constexpr int kYakinSatir = 500;
 
 bool idAl(const QVariant& v, qint64& id)
 {
@@ -52,51 +58,50 @@ int parcaParcaOku(Connection& c, const QString& sqlBasi, const QList<qint64>& id
     return sorgu;
 }
 
-// The record of `id` from the dataset's batch. The first call reads, in one
-// go, every id the dataset's `sutunlar` hold (with `yalnizPozitif`, only those
-// above zero); an id the batch did not see, as on a row being edited, is read
-// alone. An id without a row keeps an empty record so it is not read again.
+// The record of `id`. A missing one is read together with those the rows
+// around the row being calculated name in the dataset's `sutunlar` (with
+// `yalnizPozitif`, only ids above zero), as far as those rows are at hand: a
+// grid paints a page of rows, so one statement serves the page, and a long
+// list never reads or counts its other rows for it. An id without a row keeps
+// an empty record so it is not read again.
 template <typename Kayit, typename Oku>
-const Kayit& toplucaBul(Dataset& ds, bool& yuklu, QHash<qint64, Kayit>& kayitlar, qint64 id,
-                        std::initializer_list<const char*> sutunlar, bool yalnizPozitif, Oku oku)
+const Kayit& yakinlarlaBul(Dataset& ds, QHash<qint64, Kayit>& kayitlar, qint64 id,
+                           std::initializer_list<const char*> sutunlar, bool yalnizPozitif, Oku oku)
 {
-    if (!yuklu) {
-        yuklu = true;
-        QSet<qint64> kume;
-        for (const char* sutun : sutunlar) {
-            const Field* f = ds.findField(QString::fromLatin1(sutun));
-            if (!f)
+    auto it = kayitlar.find(id);
+    if (it != kayitlar.end())
+        return *it;
+    QSet<qint64> kume{id};
+    const int satir = DatasetWindow::calculatingRow(ds);
+    if (satir >= 0) {
+        std::vector<int> alanlar;
+        for (const char* sutun : sutunlar)
+            if (const Field* f = ds.findField(QString::fromLatin1(sutun)))
+                alanlar.push_back(f->index());
+        const int son = std::min(ds.knownRecordCount(), satir + kYakinSatir + 1);
+        for (int r = std::max(0, satir - kYakinSatir); r < son; ++r) {
+            if (!DatasetWindow::isRowInMemory(ds, r))
                 continue;
-            for (int r = 0; r < ds.recordCount(); ++r) {
+            for (int alan : alanlar) {
                 qint64 v = 0;
-                if (idAl(ds.cell(r, f->index()), v) && (!yalnizPozitif || v > 0))
+                if (idAl(ds.cell(r, alan), v) && (!yalnizPozitif || v > 0) && !kayitlar.contains(v))
                     kume.insert(v);
             }
         }
-        kume.insert(id);
-        QList<qint64> idler(kume.begin(), kume.end());
-        std::sort(idler.begin(), idler.end());
-        oku(idler, kayitlar);
-        for (qint64 i : idler)
-            if (!kayitlar.contains(i))
-                kayitlar.insert(i, Kayit{});
     }
-    auto it = kayitlar.find(id);
-    if (it == kayitlar.end()) {
-        oku({id}, kayitlar);
-        it = kayitlar.find(id);
-        if (it == kayitlar.end())
-            it = kayitlar.insert(id, Kayit{});
-    }
-    return *it;
+    QList<qint64> idler(kume.begin(), kume.end());
+    std::sort(idler.begin(), idler.end());
+    oku(idler, kayitlar);
+    for (qint64 i : idler)
+        if (!kayitlar.contains(i))
+            kayitlar.insert(i, Kayit{});
+    return *kayitlar.find(id);
 }
 
 } // namespace
 
 struct HesapOnbellegi::DatasetOnbellegi {
-    bool firmaYuklu = false;
     QHash<qint64, FirmaKaydi> firmalar;
-    bool faturaYuklu = false;
     QHash<qint64, FaturaNumarasi> faturalar;
     bool giderYuklu = false;
     QHash<QString, QString> giderTurleri;
@@ -152,7 +157,7 @@ const FirmaKaydi& HesapOnbellegi::firma(Dataset& ds, const QVariant& idDegeri,
             hedef.insert(q.value(0).toLongLong(), k);
         });
     };
-    return toplucaBul(ds, b.firmaYuklu, b.firmalar, id, idSutunlari, false, oku);
+    return yakinlarlaBul(ds, b.firmalar, id, idSutunlari, false, oku);
 }
 
 static const QString kFaturaSql =
@@ -174,7 +179,7 @@ const FaturaNumarasi& HesapOnbellegi::fatura(Dataset& ds, const QVariant& idDege
             hedef.insert(q.value(0).toLongLong(), n);
         });
     };
-    return toplucaBul(ds, b.faturaYuklu, b.faturalar, id, {idSutunu}, true, oku);
+    return yakinlarlaBul(ds, b.faturalar, id, {idSutunu}, true, oku);
 }
 
 QString HesapOnbellegi::giderTuruAdi(Dataset& ds, const QString& kodu)

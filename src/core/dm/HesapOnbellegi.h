@@ -1,9 +1,10 @@
 #pragma once
 // Look-ups behind the calculated display texts (firm names and addresses, the
 // invoice a receipt closes, expense-type names). A grid paints every visible
-// row's texts, so the look-ups of one dataset are read in one go for all its
-// rows the first time a row needs them, and kept until the dataset is opened
-// again: one small batch of queries per refresh instead of one per row.
+// row's texts, so a look-up that misses reads, in one go, what the rows around
+// the calculated one name (a page of them, never the whole list), and keeps it
+// until the dataset is opened again: a statement per page of rows instead of
+// one per row.
 
 #include <QHash>
 #include <QString>
@@ -43,10 +44,10 @@ struct HesapOnbellegi {
     void izle(Dataset& ds);
     void unut(const Dataset& ds);
 
-    // The firm `id`; the first call after a refresh reads every firm that the
-    // dataset's rows name in the given id columns.
+    // The firm `id`; a miss reads every firm that the rows around the
+    // calculated one name in the given id columns.
     const FirmaKaydi& firma(Dataset& ds, const QVariant& id, std::initializer_list<const char*> idSutunlari);
-    // The invoice `id` (series and number); batch-read like firm().
+    // The invoice `id` (series and number); read like firm().
     const FaturaNumarasi& fatura(Dataset& ds, const QVariant& id, const char* idSutunu);
     // Name of an expense type (FTGIDERFISITURU); the small table is read whole.
     QString giderTuruAdi(Dataset& ds, const QString& kodu);

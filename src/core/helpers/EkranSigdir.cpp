@@ -19,19 +19,23 @@ QRect calismaAlani()
 // The window manager's frame of a top-level window (title bar and borders):
 // the sizes are the whole window's, so the frame comes off the client area.
 // A shown window tells its own; before any, the style's title bar and frame.
+// A platform that draws less than a title bar (no window manager yet, or
+// none at all) is reckoned with the style's, so that the window still fits
+// once one frames it.
 QSize cerceve()
 {
+    QSize stil;
+    if (const QStyle* s = QApplication::style()) {
+        const int kenar = s->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        stil = {2 * kenar, s->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * kenar};
+    }
     for (const QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible()) {
             const QSize fark = w->frameGeometry().size() - w->geometry().size();
             if (fark.height() > 0)
-                return fark;
+                return fark.expandedTo(stil);
         }
-    const QStyle* s = QApplication::style();
-    if (!s)
-        return {};
-    const int kenar = s->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-    return {2 * kenar, s->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * kenar};
+    return stil;
 }
 
 } // namespace

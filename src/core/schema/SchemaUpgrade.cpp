@@ -6,6 +6,9 @@
 #include "core/schema/SchemaTables.h"
 #include "platform/Connection.h"
 #include "platform/SqlTranslate.h"
+#include "platform/StatementPulse.h"
+
+#include <QLocale>
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -25,6 +28,10 @@ QString repairedColumn(const QString& sql)
     const auto m = re.match(sql);
     return m.hasMatch() ? m.captured(1) : QString();
 }
+
+// Rows of a table whose sort keys one write transaction fills: a few tens of
+// milliseconds of work, so that the window answers between two of them.
+constexpr int kAnahtarParcasi = 5000;
 
 QString quoted(const QString& text)
 {
@@ -208,7 +215,22 @@ void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options)
     SchemaUpgrader u(db, SchemaSnapshot::read(db));
     const QDate today = options.today.isValid() ? options.today : QDate::currentDate();
 
-    for (const UpgradeStep& step : yukseltmeAdimlari()) {
+    // What the progress shows: the step in hand, and how far a step that
+    // works in batches is; a long statement shows it again as it runs.
+    const QList<UpgradeStep>& adimlar = yukseltmeAdimlari();
+    QString adim;
+    int yuzde = -1;
+    const auto goster = [&] {
+        if (options.ilerleme)
+            options.ilerleme(adim, yuzde);
+    };
+    std::optional<StatementPulse> nabiz;
+    if (options.ilerleme)
+        nabiz.emplace(db, std::max(1, options.ilerlemeAraligiMs), goster);
+
+    for (const UpgradeStep& step : adimlar) {
+        adim = QStringLiteral("Veritabanı yükseltiliyor: adım %1 / %2").arg(step.number).arg(adimlar.size());
+        yuzde = -1;
         switch (step.kind) {
         case StepKind::Kolonlar:
             for (const ColumnChange& c : step.columns) {
@@ -285,9 +307,28 @@ void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options)
                     continue;
                 }
                 // Rows written before (or by another program) get their
-                // keys before the index is built over them.
+                // keys before the index is built over them. On the first
+                // start after the keys came that is every row of a large
+                // table: it is filled in batches, each committed by itself,
+                // with the progress shown between them.
                 u.KolonEkle(k.table, k.key, ColumnType{ColType::Image, 0, 0}, QStringLiteral("null"));
-                fillMissingSortKeys(db, k);
+                if (hasMissingSortKeys(db, k)) {
+                    if (all) {
+                        all->commit();
+                        all.reset();
+                    }
+                    const QString baslik = QStringLiteral("Veritabanı yükseltiliyor: %1 tablosunun sıralama anahtarları")
+                                               .arg(k.table);
+                    fillMissingSortKeysInBatches(db, k, kAnahtarParcasi, [&](qint64 yapilan, qint64 toplam) {
+                        adim = baslik + QStringLiteral(" (%1 / %2)").arg(QLocale().toString(yapilan),
+                                                                       QLocale().toString(toplam));
+                        yuzde = int(yapilan * 100 / std::max<qint64>(1, toplam));
+                        goster();
+                    });
+                    yuzde = -1;
+                    if (oneTransaction)
+                        all.emplace(db, true);
+                }
                 u.IndexOlustur(k.table, index, u'[' + k.key + QStringLiteral("] ASC"));
             }
             break;

@@ -24,6 +24,13 @@ struct SchemaUpgradeOptions {
     // office's, this is only the value a new database starts with.
     QString serviceAddress = QString::fromLatin1(integrator::kEFaturaVarsayilanAdres);
     QDate today;  // the day whose year gets its counter row; today when not set
+    // Says what the list is doing while it takes long (the first start after
+    // a new version on a large database): the step and how far it is, 0 to
+    // 100 (-1: no measure). Runs between the batches of a long step and, on the
+    // embedded database, within a long statement, every `ilerlemeAraligiMs`;
+    // it repaints what shows it and lets the window's events through.
+    std::function<void(const QString& adim, int yuzde)> ilerleme;
+    int ilerlemeAraligiMs = 100;
 };
 
 // Runs the whole list in its fixed order. The first failing step ends the run

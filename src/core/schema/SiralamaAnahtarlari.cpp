@@ -8,18 +8,19 @@ struct Anahtar {
     const char* tablo;
     const char* metin;
     const char* anahtar;
+    const char* satir; // the table's own key
 };
 
 // The firm's name of the invoices, receipts and debit notes; the expense
 // invoice's number, the expense slip's number and kind (all text).
 const Anahtar kAnahtarlar[] = {
-    {"FTFATURA", "FTADI", "FTADI_SIRA"},
-    {"FTTAHSILMAKBUZU", "FTTMADI", "FTTMADI_SIRA"},
-    {"FTDEKONT", "FTDADI", "FTDADI_SIRA"},
-    {"FTTEDIYEMAKBUZU", "FTTDADI", "FTTDADI_SIRA"},
-    {"FTGIDERFATURASI", "FATURANO", "FATURANO_SIRA"},
-    {"FTGIDERFISI", "FISNO", "FISNO_SIRA"},
-    {"FTGIDERFISI", "FISTURU", "FISTURU_SIRA"},
+    {"FTFATURA", "FTADI", "FTADI_SIRA", "FTFATURAID"},
+    {"FTTAHSILMAKBUZU", "FTTMADI", "FTTMADI_SIRA", "FTTAHSILMAKBUZUID"},
+    {"FTDEKONT", "FTDADI", "FTDADI_SIRA", "FTDEKONTID"},
+    {"FTTEDIYEMAKBUZU", "FTTDADI", "FTTDADI_SIRA", "FTTEDIYEMAKBUZUID"},
+    {"FTGIDERFATURASI", "FATURANO", "FATURANO_SIRA", "GIDERFATURASIID"},
+    {"FTGIDERFISI", "FISNO", "FISNO_SIRA", "GIDERFISIID"},
+    {"FTGIDERFISI", "FISTURU", "FISTURU_SIRA", "GIDERFISIID"},
 };
 
 } // namespace
@@ -29,7 +30,8 @@ const QList<SortKeyColumn>& siralamaAnahtarlari()
     static const QList<SortKeyColumn> out = [] {
         QList<SortKeyColumn> l;
         for (const Anahtar& a : kAnahtarlar)
-            l << SortKeyColumn{QString::fromLatin1(a.tablo), QString::fromLatin1(a.metin), QString::fromLatin1(a.anahtar)};
+            l << SortKeyColumn{QString::fromLatin1(a.tablo), QString::fromLatin1(a.metin), QString::fromLatin1(a.anahtar),
+                               QString::fromLatin1(a.satir)};
         return l;
     }();
     return out;

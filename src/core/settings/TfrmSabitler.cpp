@@ -238,12 +238,30 @@ QWidget* TfrmSabitler::sekmeKur(int sekme)
     return sayfa;
 }
 
+QFormLayout* TfrmSabitler::sekmeFormu(SabitSekmesi s) const
+{
+    return static_cast<QFormLayout*>(sekmeler_[int(s)]->layout());
+}
+
+// What the tables of fields do not describe, tab by tab.
 void TfrmSabitler::digerKontroller()
 {
-    auto formu = [this](SabitSekmesi s) { return static_cast<QFormLayout*>(sekmeler_[int(s)]->layout()); };
+    genelSekmesiniTamamla();
+    firmaSekmesiniTamamla();
+    veriCikarSekmesiniTamamla();
+    eFaturaSekmesiniTamamla();
 
+    // The two lists are read while the tab that shows them is open.
+    dm_.AQIBANListe->close();
+    dm_.AQIBANListe->open();
+    dm_.AQProjeFirmaKontrol->close();
+    dm_.AQProjeFirmaKontrol->open();
+}
+
+void TfrmSabitler::genelSekmesiniTamamla()
+{
     // The workstation's own pool, apart from the row.
-    QFormLayout* genel = formu(SabitSekmesi::Genel);
+    QFormLayout* genel = sekmeFormu(SabitSekmesi::Genel);
     YerelSeriKutusu = new QLineEdit(sekmeler_[0]);
     YerelNoKutusu = new QLineEdit(sekmeler_[0]);
     genel->insertRow(3, QStringLiteral("Fat.Seri No(Yerel):"), YerelSeriKutusu);
@@ -274,9 +292,12 @@ void TfrmSabitler::digerKontroller()
     connect(EFaturaYilEkleDugmesi, &QPushButton::clicked, this, [yilAc] { yilAc(true); });
     connect(EFaturaYilGuncelleDugmesi, &QPushButton::clicked, this, [yilAc] { yilAc(false); });
     connect(EFaturaSiraGrid, &QTableView::doubleClicked, this, [yilAc] { yilAc(false); });
+}
 
+void TfrmSabitler::firmaSekmesiniTamamla()
+{
     // The debit-note logo.
-    QFormLayout* firma = formu(SabitSekmesi::FirmaBilgileri);
+    QFormLayout* firma = sekmeFormu(SabitSekmesi::FirmaBilgileri);
     auto* logoGrubu = new QGroupBox(QStringLiteral(" Dekont Firma Logo"), sekmeler_[2]);
     auto* logoDuzen = new QHBoxLayout(logoGrubu);
     Logo = new QLabel(logoGrubu);
@@ -297,9 +318,12 @@ void TfrmSabitler::digerKontroller()
         dm_.AQSabit->field(QStringLiteral("FTDEKONTIMAGE")).clear();
         logoGoster();
     });
+}
 
+void TfrmSabitler::veriCikarSekmesiniTamamla()
+{
     // FTP test, export folders and the per-firm export settings.
-    QFormLayout* veri = formu(SabitSekmesi::VeriCikar);
+    QFormLayout* veri = sekmeFormu(SabitSekmesi::VeriCikar);
     FtpTestDugmesi = new QPushButton(QStringLiteral("Bağlantı Test"), sekmeler_[3]);
     veri->insertRow(6, FtpTestDugmesi);
     connect(FtpTestDugmesi, &QPushButton::clicked, this, &TfrmSabitler::FtpTest);
@@ -365,9 +389,12 @@ void TfrmSabitler::digerKontroller()
     });
     for (QPushButton* b : {projeEkle, projeGuncelle})
         b->setEnabled(ScreenRegistry::instance().contains(QStringLiteral("TfrmProjeFirmaKontrolGir")));
+}
 
+void TfrmSabitler::eFaturaSekmesiniTamamla()
+{
     // The issuing company, bank accounts and the integrator.
-    QFormLayout* ef = formu(SabitSekmesi::EFatura);
+    QFormLayout* ef = sekmeFormu(SabitSekmesi::EFatura);
     FirmaAdiKutusu = new QLineEdit(sekmeler_[4]);
     FirmaVergiNoKutusu = new QLineEdit(sekmeler_[4]);
     FirmaAdiKutusu->setReadOnly(true);
@@ -435,12 +462,6 @@ void TfrmSabitler::digerKontroller()
     // Digital Planet is offered no more.
     for (const char* s : {"EFATURAFIRMAKISAKODU", "EFATURAUSERNAME", "EFATURAPASSWORD"})
         kontrol(QString::fromLatin1(s))->setEnabled(false);
-
-    // The two lists are read while the tab that shows them is open.
-    dm_.AQIBANListe->close();
-    dm_.AQIBANListe->open();
-    dm_.AQProjeFirmaKontrol->close();
-    dm_.AQProjeFirmaKontrol->open();
 }
 
 void TfrmSabitler::FaturaFirmaBilgileriGetir()

@@ -5,12 +5,14 @@
 // settings and asks the integrator for the remaining credits.
 #include "core/lookup/AdresTekType.h"
 #include "core/settings/FtpBaglantiTesti.h"
+#include "core/settings/SabitAlanlari.h"
 
 #include <QDialog>
 #include <QMap>
 #include <functional>
 
 class QButtonGroup;
+class QFormLayout;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -75,6 +77,11 @@ private:
     QWidget* sekmeKur(int sekme);
     void kaydirmaliEkle(QWidget* sayfa, const QString& baslik);
     void digerKontroller();
+    void genelSekmesiniTamamla();
+    void firmaSekmesiniTamamla();
+    void veriCikarSekmesiniTamamla();
+    void eFaturaSekmesiniTamamla();
+    QFormLayout* sekmeFormu(SabitSekmesi s) const;
     void logoGoster();
     QString alan(const char* sutun) const;
     FtpAyarlari ftpAyarlari() const;

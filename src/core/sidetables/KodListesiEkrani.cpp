@@ -4,6 +4,7 @@
 #include "core/helpers/GridSatirRenklendir.h"
 #include "core/helpers/MetinYardimcilari.h"
 #include "platform/Dataset.h"
+#include "platform/ui/GridSutunlari.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 
@@ -97,8 +98,9 @@ KodListesiEkrani::KodListesiEkrani(Dataset& ds, const KodListesiTanimi& tanim, Q
     ana->addWidget(DBGrid1, 1);
     ana->addLayout(dugmeler);
     resize(640, 460);
-    DBGrid1->resizeColumnsToContents();
-    DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // The searched name takes what the other columns leave.
+    const int ad = int(tanim.sutunlar.indexOf(tanim.aramaAlani));
+    SutunlariSigdir(DBGrid1, ad >= 0 ? ad : std::min<int>(1, int(tanim.sutunlar.size()) - 1));
     secimiGoster();
 
     connect(EditAra, &QLineEdit::textEdited, this, command([this] { Ara(true); }));

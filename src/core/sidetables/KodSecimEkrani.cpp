@@ -4,6 +4,7 @@
 #include "core/sidetables/KodListesiEkrani.h"
 #include "platform/Dataset.h"
 #include "platform/UserError.h"
+#include "platform/ui/GridSutunlari.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 
@@ -31,14 +32,14 @@ KodSecimEkrani::KodSecimEkrani(Dataset& ds, const KodSecimTanimi& tanim, QWidget
     model_ = new DatasetModel(&ds_, this);
     model_->setColumns(tanim.sutunlar, tanim.basliklar);
     DBGrid1 = KodGridiKur(this, model_);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
     ana->addWidget(DBGrid1, 1);
 
     const SecimDugmeleri dugmeler = SecimDugmeleriKur(this, ana);
     BitBtnSec = dugmeler.sec;
     BitBtnKapat = dugmeler.kapat;
     resize(560, 420);
-    DBGrid1->resizeColumnsToContents();
+    // The searched name takes what the other columns leave.
+    SutunlariSigdir(DBGrid1, int(tanim.sutunlar.indexOf(tanim.aramaAlani)));
 
     connect(BitBtnSec, &QPushButton::clicked, this, command([this] { Sec(); }));
     connect(DBGrid1, &QTableView::doubleClicked, this, command([this] { Sec(); }));

@@ -27,19 +27,41 @@ BaslangicPenceresi::BaslangicPenceresi(QWidget* parent)
     baslik->setStyleSheet(QStringLiteral("color: navy;"));
     adim_ = new QLabel(this);
     adim_->setWordWrap(true);
-    auto* cubuk = new QProgressBar(this);
-    cubuk->setRange(0, 0); // no end known: the bar only says "busy"
-    cubuk->setTextVisible(false);
-    cubuk->setMaximumHeight(10);
+    cubuk_ = new QProgressBar(this);
+    cubuk_->setRange(0, 0); // no end known: the bar only says "busy"
+    cubuk_->setTextVisible(false);
+    cubuk_->setMaximumHeight(10);
     l->addWidget(baslik);
     l->addWidget(adim_);
-    l->addWidget(cubuk);
+    l->addWidget(cubuk_);
     setFixedWidth(420);
 }
 
 void BaslangicPenceresi::adimGoster(const QString& adim)
 {
     adim_->setText(adim);
+    cubuk_->setRange(0, 0);
+    goster();
+}
+
+void BaslangicPenceresi::ilerlemeGoster(const QString& adim, int yuzde)
+{
+    adim_->setText(adim);
+    if (yuzde < 0) {
+        cubuk_->setRange(0, 0);
+    } else {
+        cubuk_->setRange(0, 100);
+        cubuk_->setValue(std::min(yuzde, 100));
+    }
+    if (isVisible() && boyandi_.isValid() && boyandi_.elapsed() < 40) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    goster();
+}
+
+void BaslangicPenceresi::goster()
+{
     adjustSize();
     if (!isVisible()) {
         if (const QScreen* ekran = QGuiApplication::primaryScreen())
@@ -47,9 +69,12 @@ void BaslangicPenceresi::adimGoster(const QString& adim)
         show();
     }
     repaint();
+    boyandi_.start();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 QString BaslangicPenceresi::adim() const { return adim_->text(); }
+
+int BaslangicPenceresi::yuzde() const { return cubuk_->maximum() == 0 ? -1 : cubuk_->value(); }
 
 } // namespace kf

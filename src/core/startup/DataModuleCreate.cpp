@@ -14,6 +14,7 @@
 #include "core/startup/Guncelleme.h"
 #include "core/startup/TfrmGuncellemeSorusu.h"
 #include "core/startup/VeritabaniHazirla.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 #include "platform/ProgramPaths.h"
 
@@ -155,6 +156,11 @@ BaslangicOrtami varsayilanBaslangicOrtami()
             *pencere = std::make_unique<BaslangicPenceresi>();
         (*pencere)->adimGoster(adim);
     };
+    o.ilerlemeGoster = [pencere](const QString& adim, int yuzde) {
+        if (!*pencere)
+            *pencere = std::make_unique<BaslangicPenceresi>();
+        (*pencere)->ilerlemeGoster(adim, yuzde);
+    };
     return o;
 }
 
@@ -203,12 +209,12 @@ BaslangicSonucu DataModuleCreate(TDM1& dm, const BaslangicOrtami& ortam)
     } catch (const std::exception& e) {
         // Like any later step: reported, the rest of the sequence skipped,
         // and the program goes on to its login.
-        showErrorMessage(QString::fromUtf8(e.what()));
+        showError(e);
         return BaslangicSonucu::Devam;
     }
 
     bekleme.adim(QStringLiteral("Tablolar ve ayarlar hazırlanıyor..."));
-    return VeritabaniniHazirla(dm, YerelFaturaNoDosyasiOlustur);
+    return VeritabaniniHazirla(dm, YerelFaturaNoDosyasiOlustur, ortam.ilerlemeGoster);
 }
 
 } // namespace kf

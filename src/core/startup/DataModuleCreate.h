@@ -18,6 +18,9 @@ struct BaslangicOrtami {
     // Says what the start-up is about to wait for (the start-up window); an
     // empty text: the waiting is over.
     std::function<void(const QString& adim)> beklemeGoster;
+    // Says how far a long step is (the upgrade list on a large database):
+    // the step and 0 to 100, -1 for no measure (see SchemaUpgradeOptions).
+    std::function<void(const QString& adim, int yuzde)> ilerlemeGoster;
 };
 BaslangicOrtami varsayilanBaslangicOrtami();
 

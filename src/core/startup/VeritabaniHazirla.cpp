@@ -4,11 +4,13 @@
 #include "core/schema/SchemaUpgrade.h"
 #include "core/schema/TablolariOlustur.h"
 #include "core/settings/SabitleriYukle.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 
 namespace kf {
 
-BaslangicSonucu VeritabaniniHazirla(TDM1& dm, const std::function<void()>& tablolardanSonra)
+BaslangicSonucu VeritabaniniHazirla(TDM1& dm, const std::function<void()>& tablolardanSonra,
+                                    const std::function<void(const QString& adim, int yuzde)>& ilerleme)
 {
     try {
         schema::TablolariOlustur(*dm.ADOConnection1);
@@ -18,14 +20,14 @@ BaslangicSonucu VeritabaniniHazirla(TDM1& dm, const std::function<void()>& tablo
         return BaslangicSonucu::ProgramBitsin;
     }
 
-    try {
+    runCommand([&] {
         if (tablolardanSonra)
             tablolardanSonra();
-        schema::upgradeSchema(*dm.ADOConnection1);
+        schema::SchemaUpgradeOptions secenekler;
+        secenekler.ilerleme = ilerleme;
+        schema::upgradeSchema(*dm.ADOConnection1, secenekler);
         SabitleriYukle();
-    } catch (const std::exception& e) {
-        showErrorMessage(QString::fromUtf8(e.what()));
-    }
+    });
     return BaslangicSonucu::Devam;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <functional>
 
 #include "core/startup/DataModuleCreate.h"
@@ -14,6 +15,8 @@ class TDM1;
 // this, so the program's next start finds nothing left to add.
 // Failures are shown as messages; ProgramBitsin only when the tables could not
 // be made (a later failure leaves the rest undone and the start goes on).
-BaslangicSonucu VeritabaniniHazirla(TDM1& dm, const std::function<void()>& tablolardanSonra = {});
+// `ilerleme` shows how far a long upgrade is (SchemaUpgradeOptions::ilerleme).
+BaslangicSonucu VeritabaniniHazirla(TDM1& dm, const std::function<void()>& tablolardanSonra = {},
+                                    const std::function<void(const QString& adim, int yuzde)>& ilerleme = {});
 
 } // namespace kf

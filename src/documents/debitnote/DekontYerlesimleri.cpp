@@ -13,9 +13,12 @@ const ChoiceItem kLiraTuru[] = {{"TRY", "1"}, {"USD", "2"}, {"EUR", "3"}, {"TL(E
 
 const GridColumn kProjeKoduSutunlari[] = {{"KODU", "Proje Kodu"}};
 const GridColumn kFirmaReferansSutunlari[] = {{"FIRMAREFERANSNO", "Firma Referans No"}};
-const GridColumn kSatirSutunlari[] = {{"FTBELGEADI", "Belge Adı"},   {"FTBELGEKODU", "Belge No"},
-                                      {"FTBELGETARIHI", "Belge Tarihi"}, {"FTKDV", "KDV Tutarı"},
-                                      {"FTTUTARSTR", "Tutar"},       {"OdenmisStr", "Ödendi"}};
+const GridColumn kSatirSutunlari[] = {{"FTBELGEADI", "Belge Adı", Align::Left, true},
+                                      {"FTBELGEKODU", "Belge No"},
+                                      {"FTBELGETARIHI", "Belge Tarihi"},
+                                      {"FTKDV", "KDV Tutarı", Align::Right},
+                                      {"FTTUTARSTR", "Tutar", Align::Right},
+                                      {"OdenmisStr", "Ödendi"}};
 
 // The service invoice and the declaration: the first lines of every layout.
 Group faturaVeTescil()

@@ -40,7 +40,7 @@ const KodTablosuTanimi& DekontBelgeTablosu()
          QStringLiteral("FTDEKONTBELGEADI"), QStringLiteral("&Güncelle (F2)")},
         &TDM1::AQDekontBelge,
         {QStringLiteral("Dekont Belgeleri Giriş & Güncelleme"),
-         {form::text("FTDEKONTBELGEADI", "Belge Adı"),
+         {form::text("FTDEKONTBELGEADI", "Belge Adı", 0, nullptr, 60),
           form::amount("FTSTANDARTUCRET", "Var  İse Standart Ücret"),
           form::label("YTL/USD/EUR", form::SameLine, "LabelParaBirimi"),
           form::integer("FTDEKONTBELGENO", "Belge Kodu"),

@@ -77,7 +77,7 @@ const KodTablosuTanimi& MasrafTipiTablosu()
          QStringLiteral("ADI"), QStringLiteral("&Değiştir (F2)")},
         &TDM1::AQQVD_MasrafTipleri,
         {QStringLiteral("Masraf Tipleri Giriş & Düzenleme"),
-         {form::text("KODU", "Masraf Tipi Kodu"), form::text("ADI", "Masraf Tipi Adı"), form::check("IPTAL", "İptal")},
+         {form::text("KODU", "Masraf Tipi Kodu"), form::text("ADI", "Masraf Tipi Adı", 0, nullptr, 60), form::check("IPTAL", "İptal")},
          {{"IPTAL", false}},
          {},
          "KODU"},

@@ -29,7 +29,7 @@ QString s(const char* sutun) { return QString::fromLatin1(sutun); }
 form::Block satirBlogu(const MakbuzTanimi& t)
 {
     std::vector<form::Field> alanlar{form::integer(t.satirNo, "Detay Sıra No"),
-                                     form::text(t.satirAciklama, "Açıklama", 0, nullptr, 45)};
+                                     form::text(t.satirAciklama, "Açıklama", 0, nullptr, 60)};
     if (t.satirMufredat)
         alanlar.push_back(form::text(t.satirMufredat, "Müfredat", 0, nullptr, 10));
     alanlar.push_back(form::amount(t.satirTutar, "Tutar"));

@@ -1,7 +1,7 @@
 #include "documents/receipt/TfrmFaturaSec.h"
 
 #include "core/DM1.h"
-#include "core/helpers/GridSutunlari.h"
+#include "platform/ui/GridSutunlari.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "core/picklist/AramaSatiri.h"
 #include "core/sidetables/KodListesiEkrani.h"
@@ -26,8 +26,16 @@ namespace kf {
 
 namespace {
 
-// "Firma Adı" among the grid's columns: it takes what the others leave.
-constexpr int kFirmaAdiSutunu = 3;
+// "Firma Adı" takes what the others leave; the number reads from the left.
+const form::GridColumn kSutunlar[] = {
+    {"FTFATURATARIHI", "Fatura Tarih"},
+    {"FTFATURASERI", "Seri"},
+    {"FTFATURANO", "Fatura No", form::Align::Left},
+    {"FTADI", "Firma Adı", form::Align::Left, true},
+    {"FTTESCILNO", "Bey.Tescil No"},
+    {"FTTOPLAMTUTAR", "Fatura Tutarı", form::Align::Right},
+    {"FTKAPALISTR", "Açık/Kapalı"},
+};
 
 } // namespace
 
@@ -79,13 +87,8 @@ TfrmFaturaSec::TfrmFaturaSec(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(d
     ana->addLayout(tarihler);
 
     model_ = new DatasetModel(liste_, this);
-    model_->setColumns({QStringLiteral("FTFATURATARIHI"), QStringLiteral("FTFATURASERI"), QStringLiteral("FTFATURANO"),
-                        QStringLiteral("FTADI"), QStringLiteral("FTTESCILNO"), QStringLiteral("FTTOPLAMTUTAR"),
-                        QStringLiteral("FTKAPALISTR")},
-                       {QStringLiteral("Fatura Tarih"), QStringLiteral("Seri"), QStringLiteral("Fatura No"),
-                        QStringLiteral("Firma Adı"), QStringLiteral("Bey.Tescil No"), QStringLiteral("Fatura Tutarı"),
-                        QStringLiteral("Açık/Kapalı")});
     Grid = KodGridiKur(this, model_);
+    SutunlariKur(Grid, model_, kSutunlar);
     ana->addWidget(Grid, 1);
 
     const SecimDugmeleri dugmeler = SecimDugmeleriKur(this, ana);
@@ -135,7 +138,7 @@ void TfrmFaturaSec::Sorgu()
     liste_->open();
     liste_->field(QStringLiteral("FTFATURATARIHI")).setDisplayFormat(QStringLiteral("dd.mm.yyyy"));
     liste_->field(QStringLiteral("FTTOPLAMTUTAR")).setDisplayFormat(QStringLiteral("###,###,###,###,###,###.##"));
-    SutunlariSigdir(Grid, kFirmaAdiSutunu);
+    SutunlariSigdir(Grid, form::fillColumn(kSutunlar));
     if (!liste_->isEmpty())
         Grid->selectRow(0);
 }

@@ -35,7 +35,7 @@ const form::Block kUst{
      {"GroupBanka", nullptr,
       {secimli(form::text("FTTMBANKA", "Banka", 0, "DBEditBanka", 30), "SpeedButtonBanka"),
        form::text("FTTMBANKAHESAPNO", "Banka Hesap No", form::SameLine, nullptr, 20),
-       form::text("FTTCEKNO", "Çek No", 0, nullptr, 20),
+       form::text("FTTCEKNO", "Çek No", 0, nullptr, 30),
        form::date("FTTCEKTAHSILTARIHI", "Çek Tahsil Tarihi", nullptr, nullptr, form::SameLine)}}}};
 
 const form::Block kAlt{
@@ -47,7 +47,10 @@ const form::Block kAlt{
        form::text("FTTKAPATILANFATURASTR", "Kapatılan Fatura (Serbest)", form::SameLine, nullptr, 15)}}}};
 
 const form::GridColumn kSatirSutunlari[] = {
-    {"FTTMSIRANO", "Sıra No"}, {"FTTMACIKLAMA", "Açıklama"}, {"FTTMMUFREDAT", "Müfredat"}, {"FTTMTUTARSTR", "Tutar"}};
+    {"FTTMSIRANO", "Sıra No", form::Align::Center},
+    {"FTTMACIKLAMA", "Açıklama", form::Align::Left, true},
+    {"FTTMMUFREDAT", "Müfredat"},
+    {"FTTMTUTARSTR", "Tutar", form::Align::Right}};
 
 const MakbuzEkranTanimi kEkran{
     .baslik = "Tahsilat",

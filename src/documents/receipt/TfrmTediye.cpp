@@ -17,7 +17,9 @@ const form::Block kUst{
        form::choice("FTTDLIRATURU", " Döviz ", kDovizler, form::SameLine, "RadioGroupDoviz")}}}};
 
 const form::GridColumn kSatirSutunlari[] = {
-    {"FTTDSIRANO", "Sıra No"}, {"FTTDACIKLAMA", "Açıklama"}, {"FTTDTUTARSTR", "Tutar"}};
+    {"FTTDSIRANO", "Sıra No", form::Align::Center},
+    {"FTTDACIKLAMA", "Açıklama", form::Align::Left, true},
+    {"FTTDTUTARSTR", "Tutar", form::Align::Right}};
 
 const MakbuzEkranTanimi kEkran{
     .baslik = "Tediye",

@@ -30,11 +30,11 @@ namespace {
 
 const form::GridColumn kSatirSutunlari[] = {{"ODEMETURUSTR", "Ödeme Türü"},
                                            {"NAKITMAKBUZNO", "Nakit - Makbuz No"},
-                                           {"BHBANKAADI", "Banka - Adı"},
+                                           {"BHBANKAADI", "Banka - Adı", form::Align::Left, true},
                                            {"BHBANKAHESAPNO", "Banka - Hesap No"},
                                            {"CEKNO", "Çek - No"},
                                            {"CEKTAHSILTARIHI", "Çek - Tahsil Tarihi"},
-                                           {"TUTAR", "TUTAR"}};
+                                           {"TUTAR", "TUTAR", form::Align::Right}};
 
 const form::Block kUst{
     "PanelUst", "voucher",

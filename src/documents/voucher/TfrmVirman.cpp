@@ -34,10 +34,10 @@ form::Group firmaGrubu(const char* ad, const char* baslik, const char* dugme, co
 {
     const unsigned ro = form::ReadOnly;
     return {ad, baslik,
-            {secimli(form::text(adi, "Firma", ro), dugme), form::button(silDugmesi, "X", form::SameLine),
+            {secimli(form::text(adi, "Firma", ro, nullptr, 60), dugme), form::button(silDugmesi, "X", form::SameLine),
              form::text(cadde, "Adres", ro), form::text(postaKodu, "Posta Kodu", ro, nullptr, 10),
              form::text(ilIlce, "İl İlçe", ro | form::SameLine), form::text(ulke, "Ülke", ro),
-             form::text(vergiDairesi, "Vergi Dairesi", ro), form::text(vergiNo, "Vergi No", ro | form::SameLine, nullptr, 15)}};
+             form::text(vergiDairesi, "Vergi Dairesi", ro), form::text(vergiNo, "Vergi No", ro | form::SameLine, nullptr, 20)}};
 }
 
 const form::Block kVirman{

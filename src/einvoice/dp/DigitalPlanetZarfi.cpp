@@ -121,15 +121,15 @@ void KimlikYaz(IXMLPartyType taraf, const QString& vkn)
 
 void AliciYaz(const FaturaSatiri& f, IXMLPartyType alici)
 {
-    KimlikYaz(alici, f.metin("FTVERGINO"));
-    alici.setPartyName(f.metin("FTADI"));
-    AdresYaz(alici.Address(), f.metin("FTULKE"), f.metin("FTULKEISOA2KODU"), f.metin("FTILILCE"), f.metin("FTILCE"),
-             f.metin("FTCADDE"), f.metin("FTPOSTAKODU"));
-    if (const qint64 adresId = f.tamSayi("FTADRESID"); adresId > 0)
+    KimlikYaz(alici, f.text("FTVERGINO"));
+    alici.setPartyName(f.text("FTADI"));
+    AdresYaz(alici.Address(), f.text("FTULKE"), f.text("FTULKEISOA2KODU"), f.text("FTILILCE"), f.text("FTILCE"),
+             f.text("FTCADDE"), f.text("FTPOSTAKODU"));
+    if (const qint64 adresId = f.integer("FTADRESID"); adresId > 0)
         IletisimYaz(alici, AdresBilgisiGetir(adresId));
     // The invoice's own copy of the receiver's tax office, like every other
     // receiver field: an address record read earlier may be another firm's.
-    alici.PartyTaxScheme().dugum().setOwnText(f.metin("FTVERGIDAIRESI"));
+    alici.PartyTaxScheme().dugum().setOwnText(f.text("FTVERGIDAIRESI"));
 }
 
 void GonderenYaz(const ZarfAyarlari& ayarlar, IXMLPartyType gonderen)
@@ -168,9 +168,9 @@ ZarfAyarlari ZarfAyarlari::DM1den()
 QDomDocument DigitalPlanetZarfiOlustur(Dataset& ds, const ZarfAyarlari& ayarlar)
 {
     const FaturaSatiri f(ds);
-    const qint64 turNo = f.tamSayi("FTFATURATIPKODU");
+    const qint64 turNo = f.integer("FTFATURATIPKODU");
     const FaturaTuruBilgisi* tur = FaturaTuruBul(turNo);
-    const std::optional<Money> matrah = tur ? std::optional<Money>(f.tutar(tur->matrahKolonu)) : std::nullopt;
+    const std::optional<Money> matrah = tur ? std::optional<Money>(f.money(tur->matrahKolonu)) : std::nullopt;
 
     QDomDocument doc;
     doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
@@ -183,13 +183,13 @@ QDomDocument DigitalPlanetZarfiOlustur(Dataset& ds, const ZarfAyarlari& ayarlar)
     GonderenYaz(ayarlar, fatura.SenderInfo());
 
     IXMLInvoices_Invoice_InvoiceInfo bilgi = fatura.InvoiceInfo();
-    bilgi.setInvoiceID(f.metin("EFATURAINVOICEID"));
+    bilgi.setInvoiceID(f.text("EFATURAINVOICEID"));
     const TFaturaLines satirlar = FaturaSatirlariniOlustur(f);
     if (tur)
         bilgi.setLineCount(quint32(satirlar.Count));
-    if (const char* senaryo = bul(kSenaryolar, f.tamSayi("EFATURATEMELTICARI")))
+    if (const char* senaryo = bul(kSenaryolar, f.integer("EFATURATEMELTICARI")))
         bilgi.setScenario(QLatin1String(senaryo));
-    const QDateTime tarih = f.tarih("FTFATURATARIHI");
+    const QDateTime tarih = f.date("FTFATURATARIHI");
     bilgi.setIssueDate(tarih.date().toString(QStringLiteral("yyyy-MM-dd")));
     bilgi.setIssueTime(tarih.isValid() ? Saat(tarih, ayarlar.saat) : QString());
     bilgi.setInvoiceTypeCode(QStringLiteral("SATIS"));
@@ -197,7 +197,7 @@ QDomDocument DigitalPlanetZarfiOlustur(Dataset& ds, const ZarfAyarlari& ayarlar)
     bilgi.setUUID(QString());
     IXMLInvoices_Invoice_InvoiceInfo_Currency para = bilgi.Currency().add();
     para.setAttribute(QStringLiteral("DocumentCurrencyCode"));
-    if (const char* kod = bul(kParaBirimleri, f.tamSayi("FTLIRATURU")))
+    if (const char* kod = bul(kParaBirimleri, f.integer("FTLIRATURU")))
         para.setValue(QLatin1String(kod));
 
     Tutarlar tutarlar(bilgi);
@@ -215,10 +215,10 @@ QDomDocument DigitalPlanetZarfiOlustur(Dataset& ds, const ZarfAyarlari& ayarlar)
         }
     }
 
-    VergiYaz(tutarlar, fatura.Taxes().add(), false, f.tutar("FTKDVTUTARI"), matrah, f.oran("FTKDV"));
+    VergiYaz(tutarlar, fatura.Taxes().add(), false, f.money("FTKDVTUTARI"), matrah, f.decimal("FTKDV"));
     if (turNo == kStopajliTur)
-        VergiYaz(tutarlar, fatura.Taxes().add(), true, f.tutar("FTMSF"), f.tutar("FTONTOPLAMTUTAR"),
-                 f.oran("FTMSFORAN"));
+        VergiYaz(tutarlar, fatura.Taxes().add(), true, f.money("FTMSF"), f.money("FTONTOPLAMTUTAR"),
+                 f.decimal("FTMSFORAN"));
 
     IXMLInvoices_Invoice_InvoiceTotals toplamlar = fatura.InvoiceTotals();
     // The tax-exclusive and the payable amount repeat the text written just
@@ -228,7 +228,7 @@ QDomDocument DigitalPlanetZarfiOlustur(Dataset& ds, const ZarfAyarlari& ayarlar)
     IXMLAmountType vergiHaric = toplamlar.TaxExclusiveAmount();
     tutarlar.yaz(vergiHaric, satirToplami.Amount());
     IXMLAmountType vergiDahil = toplamlar.TaxInclusiveAmount();
-    tutarlar.yaz(vergiDahil, f.tutar("FTTOPLAMTUTAR"));
+    tutarlar.yaz(vergiDahil, f.money("FTTOPLAMTUTAR"));
     tutarlar.yaz(toplamlar.AllowanceTotalAmount(), QStringLiteral("0"));
     tutarlar.yaz(toplamlar.ChargeTotalAmount(), QStringLiteral("0"));
     tutarlar.yaz(toplamlar.PayableRoundingAmount(), QStringLiteral("0"));

@@ -66,13 +66,13 @@ Profile Profil(qint64 tip, qint64 senaryo)
 
 void TipVeIstisna(const FaturaSatiri& f, Invoice& fatura)
 {
-    fatura.InvoiceType = IslemTipi(f.tamSayi("EFFATURAISLEMTIPI"));
+    fatura.InvoiceType = IslemTipi(f.integer("EFFATURAISLEMTIPI"));
     if (fatura.InvoiceType == InvoiceType::ISTISNA) {
-        const QString kod = f.metin("EFKDVISTISNAKODU");
+        const QString kod = f.text("EFKDVISTISNAKODU");
         fatura.ExemptionReasonCode = kod;
         fatura.ExemptionReason = KodAdiGetir(QStringLiteral("KDVISTISNALARI"), kod);
     }
-    if (f.oran("FTKDV").isZero() && fatura.InvoiceType == InvoiceType::SATIS && !fatura.ExemptionReasonCode) {
+    if (f.decimal("FTKDV").isZero() && fatura.InvoiceType == InvoiceType::SATIS && !fatura.ExemptionReasonCode) {
         fatura.InvoiceType = InvoiceType::ISTISNA;
         fatura.ExemptionReasonCode = kVergisizSatisKodu;
         fatura.ExemptionReason = kVergisizSatisSebebi;
@@ -81,7 +81,7 @@ void TipVeIstisna(const FaturaSatiri& f, Invoice& fatura)
 
 void DovizVeKur(const FaturaSatiri& f, const QDate& gun, Invoice& fatura)
 {
-    const qint64 liraTuru = f.tamSayi("FTLIRATURU");
+    const qint64 liraTuru = f.integer("FTLIRATURU");
     for (const auto& d : kDovizler) {
         if (d.liraTuru != liraTuru)
             continue;
@@ -97,24 +97,24 @@ void DovizVeKur(const FaturaSatiri& f, const QDate& gun, Invoice& fatura)
 void Baslik(const FaturaSatiri& f, const EFaturaSaati& saat, const QString& formatAdiEFatura,
             const QString& formatAdiEArsiv, Invoice& fatura)
 {
-    const qint64 tip = f.tamSayi("EFATURATYPE");
-    const QDateTime tarih = f.tarih("FTFATURATARIHI");
+    const qint64 tip = f.integer("EFATURATYPE");
+    const QDateTime tarih = f.date("FTFATURATARIHI");
 
     fatura.IssueDate = saat.sabitOfsetli(tarih.date(), QTime(0, 0), tarih);
     // A time of day travels on the zero date.
     fatura.IssueTime = saat.sabitOfsetli(QDate(1899, 12, 30), tarih.time(), tarih);
-    fatura.InvoiceReference = f.metin("EFATURAINVOICEID");
+    fatura.InvoiceReference = f.text("EFATURAINVOICEID");
 
     TipVeIstisna(f, fatura);
 
     if (tip == kEArsiv) {
         fatura.DeliveryType = QStringLiteral("A");
-        fatura.SendMethod = f.mantiksal("EARSIVELEKTRONIK") ? QStringLiteral("ELEKTRONIK") : QStringLiteral("KAGIT");
+        fatura.SendMethod = f.flag("EARSIVELEKTRONIK") ? QStringLiteral("ELEKTRONIK") : QStringLiteral("KAGIT");
         fatura.XSLTName = formatAdiEArsiv;
     } else {
         fatura.XSLTName = formatAdiEFatura;
     }
-    fatura.Profile = Profil(tip, f.tamSayi("EFATURATEMELTICARI"));
+    fatura.Profile = Profil(tip, f.integer("EFATURATEMELTICARI"));
     fatura.CopyIndicator = false;
     DovizVeKur(f, tarih.date(), fatura);
 }

@@ -19,7 +19,7 @@ EntegratorFaturaAyarlari EntegratorFaturaAyarlari::DM1den()
 Invoice EntegratorFaturasiOlustur(Dataset& ds, const EntegratorFaturaAyarlari& ayarlar)
 {
     const FaturaSatiri f(ds);
-    const qint64 turNo = f.tamSayi("FTFATURATIPKODU");
+    const qint64 turNo = f.integer("FTFATURATIPKODU");
     const FaturaTuruBilgisi* tur = FaturaTuruBul(turNo);
     // Without a layout the invoice has neither lines nor a base amount: it
     // would reach the tax authority with its amounts missing.
@@ -37,7 +37,7 @@ Invoice EntegratorFaturasiOlustur(Dataset& ds, const EntegratorFaturaAyarlari& a
     fatura.EnvelopeDate = ayarlar.saat.simdi();
     adim::Irsaliye(f, ayarlar.saat, *tur, fatura);
     fatura.NoteList = FaturaNotlari(f, satirlar);
-    if (std::vector<Document> ekler = adim::Ekler(f.tamSayi("FTFATURAID")); !ekler.empty())
+    if (std::vector<Document> ekler = adim::Ekler(f.integer("FTFATURAID")); !ekler.empty())
         fatura.Attachments = std::move(ekler);
     return fatura;
 }

@@ -34,13 +34,13 @@ CurrencyType HesapDovizi(qint64 efHesapDoviz)
 
 void AdresAlanlari(const FaturaSatiri& f, Party& p)
 {
-    p.City = f.metin("FTILILCE");
-    p.CitySubDivision = f.metin("FTILCE");
-    p.CompanyName = f.metin("FTADI");
-    p.Country = f.metin("FTULKE");
-    p.TaxOrIdNo = f.metin("FTVERGINO");
-    p.Street = f.metin("FTCADDE");
-    p.ZipCode = f.metin("FTPOSTAKODU");
+    p.City = f.text("FTILILCE");
+    p.CitySubDivision = f.text("FTILCE");
+    p.CompanyName = f.text("FTADI");
+    p.Country = f.text("FTULKE");
+    p.TaxOrIdNo = f.text("FTVERGINO");
+    p.Street = f.text("FTCADDE");
+    p.ZipCode = f.text("FTPOSTAKODU");
     p.BuildingName = QString();
     p.BuildingNo = QString();
 }
@@ -48,11 +48,11 @@ void AdresAlanlari(const FaturaSatiri& f, Party& p)
 BuyerParty KamuAlicisi(const FaturaSatiri& f, const EFaturaSaati& saat)
 {
     BuyerParty b;
-    b.CompanyName = f.metin("EFAKSIRKETADI");
-    b.GlobalCityName = f.metin("EFAKSEHIR");
-    b.TaxRecordCode = f.metin("EFAKVERGINO");
-    b.Country = EFaturaUlkeKoduGetir(f.metin("EFAKULKEKODU"));
-    const QDateTime tarih = f.tarih("FTFATURATARIHI");
+    b.CompanyName = f.text("EFAKSIRKETADI");
+    b.GlobalCityName = f.text("EFAKSEHIR");
+    b.TaxRecordCode = f.text("EFAKVERGINO");
+    b.Country = EFaturaUlkeKoduGetir(f.text("EFAKULKEKODU"));
+    const QDateTime tarih = f.date("FTFATURATARIHI");
     b.CreateDate = saat.sabitOfsetli(tarih.date(), QTime(0, 0), tarih);
     return b;
 }
@@ -60,15 +60,15 @@ BuyerParty KamuAlicisi(const FaturaSatiri& f, const EFaturaSaati& saat)
 PaymentMeans2 OdemeBilgisi(const FaturaSatiri& f)
 {
     PaymentMeans2 o;
-    o.FinancialAccount = BoslukSil(f.metin("EFIBAN"));
-    o.FinancialAccountCurrency = HesapDovizi(f.tamSayi("EFHESAPDOVIZ"));
-    o.FinancialAccountNote = f.metin("EFODEMENOT");
-    const QString kod = f.metin("EFODEMESEKLIKODU");
+    o.FinancialAccount = BoslukSil(f.text("EFIBAN"));
+    o.FinancialAccountCurrency = HesapDovizi(f.integer("EFHESAPDOVIZ"));
+    o.FinancialAccountNote = f.text("EFODEMENOT");
+    const QString kod = f.text("EFODEMESEKLIKODU");
     o.PaymentMeansCode = kod;
     if (kod == QLatin1String(kOdemeAracisiKodu))
-        o.PaymentChannelCode = f.metin("EFODEMEARACISIADI");
+        o.PaymentChannelCode = f.text("EFODEMEARACISIADI");
     if (kod == QLatin1String(kDigerOdemeKodu))
-        o.Note = f.metin("EFODEMESEKLIDIGERACIKLAMA");
+        o.Note = f.text("EFODEMESEKLIDIGERACIKLAMA");
     return o;
 }
 
@@ -76,26 +76,26 @@ PaymentMeans2 OdemeBilgisi(const FaturaSatiri& f)
 
 void Taraflar(const FaturaSatiri& f, const EFaturaSaati& saat, Invoice& fatura)
 {
-    const qint64 tip = f.tamSayi("EFATURATYPE");
+    const qint64 tip = f.integer("EFATURATYPE");
     Party musteri;
     AdresAlanlari(f, musteri);
 
-    if (tip > 0 && f.tamSayi("EFATURATEMELTICARI") == kKamu)
+    if (tip > 0 && f.integer("EFATURATEMELTICARI") == kKamu)
         fatura.BuyerParty = KamuAlicisi(f, saat);
-    if (!Kirp(f.metin("EFIBAN")).isEmpty())
+    if (!Kirp(f.text("EFIBAN")).isEmpty())
         fatura.PaymentMeans = OdemeBilgisi(f);
 
-    if (f.mantiksal("FTGERCEKKISI")) {
+    if (f.flag("FTGERCEKKISI")) {
         musteri.IsPerson = true;
-        musteri.PersonName = f.metin("FTGERCEKKISIADI");
-        musteri.PersonSurname = f.metin("FTGERCEKKISISOYADI");
+        musteri.PersonName = f.text("FTGERCEKKISIADI");
+        musteri.PersonSurname = f.text("FTGERCEKKISISOYADI");
     }
 
     // Only an invoice linked to the address book carries its phone, fax and
     // the firm's account code; an unlinked one sends none of them rather than
     // another firm's that the screen may have read earlier.
     std::optional<AdresTekType> adres;
-    if (const qint64 adresId = f.tamSayi("FTADRESID"); adresId > 0) {
+    if (const qint64 adresId = f.integer("FTADRESID"); adresId > 0) {
         adres = AdresBilgisiGetir(adresId);
         if (!adres->Telefon.isEmpty())
             musteri.PhoneNumber = adres->Telefon;
@@ -105,12 +105,12 @@ void Taraflar(const FaturaSatiri& f, const EFaturaSaati& saat, Invoice& fatura)
 
     // EARSIVEPOSTA is the receiver's e-mail on an e-Arşiv invoice and its
     // alias on an e-Fatura.
-    const QString ePosta = f.metin("EARSIVEPOSTA");
+    const QString ePosta = f.text("EARSIVEPOSTA");
     if (tip == kEArsiv)
         musteri.Email = ePosta;
     fatura.PostboxAlias = tip == kEFatura && !ePosta.isEmpty() ? ePosta : QString();
 
-    musteri.TaxOffice = f.metin("FTVERGIDAIRESI");
+    musteri.TaxOffice = f.text("FTVERGIDAIRESI");
     if (adres && !adres->MuhasebeCariKodu.isEmpty()) {
         ExtraIdentity musteriNo;
         musteriNo.Type_ = ExtraIdentityType::MUSTERINO;

@@ -137,14 +137,14 @@ QString DovizMetni(qint64 liraTuru)
 
 QString BirimAdi(const FaturaSatiri& f, const char* kolon)
 {
-    return KodAdiGetir(QStringLiteral("OLCUBIRIMLERI"), f.metin(kolon));
+    return KodAdiGetir(QStringLiteral("OLCUBIRIMLERI"), f.text(kolon));
 }
 
 QString FirmaReferanslari(const FaturaSatiri& f)
 {
     AramaSorgusu q(QStringLiteral("SELECT FTFIRMAREFERANSID,FIRMAREFERANSNO FROM FTFIRMAREFERANS WITH(NOLOCK) "
                                   "WHERE FTFATURAID = :FTFATURAID ORDER BY FTFIRMAREFERANSID"),
-                   {{QStringLiteral("FTFATURAID"), f.tamSayi("FTFATURAID")}});
+                   {{QStringLiteral("FTFATURAID"), f.integer("FTFATURAID")}});
     QStringList nolar;
     for (q.ds().first(); !q.ds().eof(); q.ds().next())
         nolar << q.ds().field(QStringLiteral("FIRMAREFERANSNO")).asString();
@@ -154,7 +154,7 @@ QString FirmaReferanslari(const FaturaSatiri& f)
 std::optional<QString> KomisyonTipi(const FaturaSatiri& f, const char* kolon)
 {
     AramaSorgusu q(QStringLiteral("SELECT KODU,ADI FROM KOMISYONTIPI WITH(NOLOCK) WHERE KODU = :KODU"),
-                   {{QStringLiteral("KODU"), f.metin(kolon)}});
+                   {{QStringLiteral("KODU"), f.text(kolon)}});
     if (!q.var())
         return std::nullopt;
     return q.metin(QStringLiteral("KODU")) + QStringLiteral(") ") + q.metin(QStringLiteral("ADI"));
@@ -164,7 +164,7 @@ QString EkKutulari(const FaturaSatiri& f)
 {
     QString metin;
     for (const auto& k : kEkKutulari)
-        metin += QString::fromUtf8(k.etiket) + (f.mantiksal(k.kolon) ? QStringLiteral(" [X]") : QStringLiteral(" [ ]"));
+        metin += QString::fromUtf8(k.etiket) + (f.flag(k.kolon) ? QStringLiteral(" [X]") : QStringLiteral(" [ ]"));
     return metin;
 }
 
@@ -172,15 +172,15 @@ QString EkKutulari(const FaturaSatiri& f)
 std::optional<QString> Deger(const FaturaSatiri& f, const NotTanimi& n)
 {
     switch (n.bicim) {
-    case B::Metin: return f.metin(n.kolon);
-    case B::IkiSatir: return f.metin(n.kolon) + u' ' + f.metin(n.ikinci);
-    case B::KapKg: return f.metin(n.kolon) + QStringLiteral(" - ") + f.metin(n.ikinci);
-    case B::Ad: return KodAdiGetir(QString::fromLatin1(n.ikinci), f.metin(n.kolon));
+    case B::Metin: return f.text(n.kolon);
+    case B::IkiSatir: return f.text(n.kolon) + u' ' + f.text(n.ikinci);
+    case B::KapKg: return f.text(n.kolon) + QStringLiteral(" - ") + f.text(n.ikinci);
+    case B::Ad: return KodAdiGetir(QString::fromLatin1(n.ikinci), f.text(n.kolon));
     case B::Tutar:
-        return dm::TutarMetni(f.tutar(n.kolon)) + u' '
-             + (n.ikinci ? f.metin(n.ikinci) : DovizMetni(f.tamSayi("FTLIRATURU")));
-    case B::TutarBirimli: return Kirp(dm::TutarMetni(f.tutar(n.kolon)) + u' ' + BirimAdi(f, n.ikinci));
-    case B::MetinBirimli: return f.metin(n.kolon) + u' ' + BirimAdi(f, n.ikinci);
+        return dm::TutarMetni(f.money(n.kolon)) + u' '
+             + (n.ikinci ? f.text(n.ikinci) : DovizMetni(f.integer("FTLIRATURU")));
+    case B::TutarBirimli: return Kirp(dm::TutarMetni(f.money(n.kolon)) + u' ' + BirimAdi(f, n.ikinci));
+    case B::MetinBirimli: return f.text(n.kolon) + u' ' + BirimAdi(f, n.ikinci);
     case B::FirmaReferans: return FirmaReferanslari(f);
     case B::KomisyonTipi: return KomisyonTipi(f, n.kolon);
     case B::Ekler: return EkKutulari(f);
@@ -206,11 +206,11 @@ bool Eklenir(const NotTanimi& n, const std::optional<QString>& deger)
 QStringList FaturaNotlari(const FaturaSatiri& f, const TFaturaLines& satirlar)
 {
     QStringList notlar;
-    if (const QString tescilNo = f.metin("FTTESCILNO"); !tescilNo.isEmpty())
-        notlar << QStringLiteral("BEYANNAME TESCİL TARİHİ / NO: ") + f.metin("FTTESCILTARIHI") + QStringLiteral(" / ")
+    if (const QString tescilNo = f.text("FTTESCILNO"); !tescilNo.isEmpty())
+        notlar << QStringLiteral("BEYANNAME TESCİL TARİHİ / NO: ") + f.text("FTTESCILTARIHI") + QStringLiteral(" / ")
                       + tescilNo;
 
-    const qint64 tur = f.tamSayi("FTFATURATIPKODU");
+    const qint64 tur = f.integer("FTFATURATIPKODU");
     for (const NotTanimi& n : kNotlar) {
         if (n.tur != tur)
             continue;
@@ -222,7 +222,7 @@ QStringList FaturaNotlari(const FaturaSatiri& f, const TFaturaLines& satirlar)
             continue;
         }
         // A condition on the column alone is decided before any look-up.
-        if (n.kosul == K::KolonDolu && f.metin(n.kolon).isEmpty())
+        if (n.kosul == K::KolonDolu && f.text(n.kolon).isEmpty())
             continue;
         const std::optional<QString> deger = Deger(f, n);
         if (Eklenir(n, deger))

@@ -29,7 +29,7 @@ void httpHatasiAt(const soap::HttpResult& r, const QUrl& url)
         throw ESOAPHTTPException(r.errorText);
     throw ESOAPHTTPException(QStringLiteral("HTTP %1 %2 - URL: %3")
                                  .arg(r.status)
-                                 .arg(QString::fromLatin1(r.reason), soap::adresGosterimi(url)),
+                                 .arg(QString::fromLatin1(r.reason), soap::displayAddress(url)),
                              r.status);
 }
 

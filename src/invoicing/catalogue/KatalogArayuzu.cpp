@@ -3,6 +3,7 @@
 #include "core/picklist/SecimYap.h"
 #include "platform/Dataset.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/GridSutunlari.h"
 
 #include <QButtonGroup>
 #include <QHeaderView>
@@ -44,9 +45,9 @@ QTableView* KatalogIzgarasi(Dataset* ds, const QStringList& sutunlar, const QStr
     izgara->setSelectionBehavior(QAbstractItemView::SelectRows);
     izgara->setSelectionMode(QAbstractItemView::SingleSelection);
     izgara->verticalHeader()->hide();
-    izgara->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    izgara->horizontalHeader()->setStretchLastSection(true);
     model->followSelection(izgara->selectionModel());
+    // The first column (the item's name) takes what the others leave.
+    SutunlariSigdir(izgara, 0);
     QObject::connect(ds, &Dataset::afterScroll, izgara, [izgara] { IzgarayiKonumla(izgara); });
     QObject::connect(ds, &Dataset::afterOpen, izgara, [izgara] { IzgarayiKonumla(izgara); });
     return izgara;

@@ -23,11 +23,6 @@
 
 namespace kf {
 
-namespace {
-
-
-} // namespace
-
 TfrmFKFormulCIF::TfrmFKFormulCIF(QWidget* parent)
     : QDialog(parent), kalem_(DM1->AQFaturaKalem), kurallar_(DM1->AQFTFKFormulCIF)
 {

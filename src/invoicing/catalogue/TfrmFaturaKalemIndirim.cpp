@@ -21,11 +21,6 @@
 
 namespace kf {
 
-namespace {
-
-
-} // namespace
-
 TfrmFaturaKalemIndirim::TfrmFaturaKalemIndirim(QWidget* parent)
     : QDialog(parent), ds_(DM1->AQFaturaKalemIndirim), firmalar_(DM1->AQFaturaKalemIndirimFirma)
 {

@@ -28,11 +28,6 @@
 
 namespace kf {
 
-namespace {
-
-
-} // namespace
-
 TfrmFaturaKalemleri::TfrmFaturaKalemleri(QWidget* parent)
     : QDialog(parent), FirmaID(QString::fromLatin1(kGenelKart)), ds_(DM1->AQFaturaKalem)
 {

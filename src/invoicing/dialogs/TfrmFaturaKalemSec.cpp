@@ -6,6 +6,7 @@
 #include "core/picklist/AramaSatiri.h"
 #include "invoicing/pricing/KalemFiyatla.h"
 #include "invoicing/pricing/VeritabaniFiyatKaynagi.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/Messages.h"
 
@@ -125,13 +126,11 @@ void TfrmFaturaKalemSec::Sec()
     VeritabaniFiyatKaynagi veritabani;
     FiyatKaynagi& kaynak = kaynak_ ? *kaynak_ : veritabani;
     KalemSecimCevabi cevap;
-    try {
-        cevap = KalemFiyatla(FaturaKalemKartiOku(*ds_), FaturaGumrukBilgisiOku(*DM1->AQFatura), kaynak, saat_());
-    } catch (const std::exception& e) {
-        // A database or arithmetic failure is shown and the list stays open.
-        showErrorMessage(QString::fromUtf8(e.what()));
+    // A database or arithmetic failure is shown and the list stays open.
+    if (!runCommand([&] {
+            cevap = KalemFiyatla(FaturaKalemKartiOku(*ds_), FaturaGumrukBilgisiOku(*DM1->AQFatura), kaynak, saat_());
+        }))
         return;
-    }
     if (!cevap.secildi) {
         if (!cevap.mesaj.isEmpty())
             showWarningMessage(cevap.mesaj);

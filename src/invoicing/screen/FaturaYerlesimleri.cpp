@@ -216,7 +216,7 @@ std::vector<Block> ortakBloklariKur()
                     text("EFATURAUUID", "e-Fatura ETTN (UUID)", ReadOnly | SameLine, "DBEditUUID", 36),
                     // A bigint: nineteen digits.
                     widened(integer("EFATURAPROVIDERID", "e-Fatura P.ID", ReadOnly, "DBEditProviderId"), 19),
-                    text("EFATURASTATUSSTR", "e-Fatura Durum", ReadOnly | SameLine, "DBEditDurum", 30),
+                    text("EFATURASTATUSSTR", "e-Fatura Durum", ReadOnly | SameLine, "DBEditDurum", 36),
                     check("EARSIVELEKTRONIK", "ePosta", SameLine, "DBCheckBoxEPosta")}}}});
     b.push_back({"PanelDosya", "file row",
                  {{"PanelDosyaSatiri", nullptr,
@@ -233,15 +233,15 @@ std::vector<Block> ortakBloklariKur()
                     button("Button2", "X", SameLine), button("ButtonEFaturaMukellef", "?", SameLine,
                                                     "Firmanın e-Fatura mükellefi olup olmadığını sorgular"),
                     text("FTCADDE", "Adres:"), text("FTPOSTAKODU", "Posta Kodu:", SameLine, nullptr, 10),
-                    text("FTILILCE", "İl:", 0, "DBEditIl", 20), text("FTILCE", "İlçe:", SameLine, "DBEditIlce", 20),
-                    text("FTVERGIDAIRESI", "Vergi Dairesi:", 0, nullptr, 20),
+                    text("FTILILCE", "İl:", 0, "DBEditIl", 35), text("FTILCE", "İlçe:", 0, "DBEditIlce", 60),
+                    text("FTVERGIDAIRESI", "Vergi Dairesi:", 0, nullptr, 30),
                     text("FTVERGINO", "Vergi No:", SameLine, "DBEditVergiNo", 15),
-                    text("FTULKE", "Ülke:", 0, "DBEditUlke", 20),
+                    text("FTULKE", "Ülke:", 0, "DBEditUlke", 40),
                     text("FTULKEISOA2KODU", "Iso(A2)", SameLine, "DBEditIsoA2", 3),
                     {.kind = Kind::Combo, .column = "EARSIVEPOSTA", .caption = "ePosta:", .name = "DBComboBox1", .flags = Wide},
                     check("FTGERCEKKISI", "Gerçek Kişi", 0, "DBCheckBoxGercekKisi"),
-                    text("FTGERCEKKISIADI", "Gerçek Kişi Adı:", SameLine, "DBEditGercekKisiAdi", 20),
-                    text("FTGERCEKKISISOYADI", "Gerçek Kişi Soyadı:", SameLine, "DBEditGercekKisiSoyadi", 20)}}}});
+                    text("FTGERCEKKISIADI", "Gerçek Kişi Adı:", SameLine, "DBEditGercekKisiAdi", 50),
+                    text("FTGERCEKKISISOYADI", "Gerçek Kişi Soyadı:", 0, "DBEditGercekKisiSoyadi", 50)}}}});
     b.push_back({"Panel7", "declaration",
                  {{"Panel7Beyanname", nullptr,
                    {date("FTTESCILTARIHI", "Beyanname Tescil Tarihi:", "DBEdit12", "SpeedButton3"),
@@ -271,7 +271,7 @@ std::vector<Block> ortakBloklariKur()
                   {"PanelHarcamaBirimi", "e-Fatura Aracı Kurum (KAMU fatura tipi için \"Harcama Birimi\" bilgileri)",
                    {text("EFAKSIRKETADI", "Birim/Şirket Adı:", Wide),
                     text("EFAKVERGINO", "VKN (Tax or Id):", 0, nullptr, 20),
-                    text("EFAKSEHIR", "Şehir:", SameLine, nullptr, 20),
+                    text("EFAKSEHIR", "Şehir:", SameLine, nullptr, 35),
                     code("EFAKULKEKODU", "Ülke:", "Button53", "ULKELER", "Edit3", "DBEdit251"),
                     button("BitBtn15", "H.Bir.>", SameLine,
                       "Adres kartı [Ek Bilgiler] sayfasından Harcama Birimi bilgilerini getir"),

@@ -22,22 +22,20 @@ int moneyDecimalsOf(Dataset& ds, const Field& f)
 
 MoneyColumn moneyColumnOf(Dataset& ds, const Field& f)
 {
+    // A mask with a decimal point names the decimals shown: an amount's mask
+    // keeps a wider column to the money format's two.
+    const bool masked = f.displayFormat().section(u';', 0, 0).contains(u'.');
+    const int mask = masked ? std::min(maskDecimals(f.displayFormat()), 4) : -1;
     if (ds.connection() && !ds.updateTable().isEmpty()) {
         for (const CatalogueColumn& c : ds.connection()->catalogueColumns(ds.updateTable()))
             if (c.name.compare(f.name(), Qt::CaseInsensitive) == 0 && c.declaredType.contains(u',')) {
-                const int decimals = std::clamp(c.scale, 0, 4);
+                int decimals = std::clamp(c.scale, 0, 4);
+                if (mask >= 0 && mask <= 2)
+                    decimals = std::min(decimals, mask);
                 return {decimals, largestMoney(c.precision, decimals)};
             }
     }
-    int decimals = 2;
-    const QString mask = f.displayFormat().section(u';', 0, 0);
-    const qsizetype point = mask.indexOf(u'.');
-    if (point >= 0) {
-        int n = 0;
-        for (qsizetype i = point + 1; i < mask.size() && (mask[i] == u'0' || mask[i] == u'#'); ++i)
-            ++n;
-        decimals = std::min(n, 4);
-    }
+    const int decimals = mask < 0 ? 2 : mask;
     return {decimals, largestMoney(0, decimals)};
 }
 

@@ -7,6 +7,17 @@
 
 namespace kf {
 
+namespace {
+
+// A mask asking for more than two decimals keeps them: a rate or a foreign
+// value shown at its own precision is no money column.
+bool showsAsMoney(const Field& f)
+{
+    return maskDecimals(f.displayFormat()) <= 2;
+}
+
+} // namespace
+
 DatasetModel::DatasetModel(Dataset* ds, QObject* parent) : QAbstractTableModel(parent), m_ds(ds)
 {
     connect(ds, &Dataset::rowsAboutToReset, this, [this] { beginResetModel(); });
@@ -32,8 +43,24 @@ void DatasetModel::setColumns(const QStringList& fieldNames, const QStringList& 
     beginResetModel();
     m_names = fieldNames;
     m_headers = headers;
+    m_aligns.clear();
     remap();
     endResetModel();
+}
+
+void DatasetModel::setColumns(std::span<const form::GridColumn> columns)
+{
+    QStringList names, headers;
+    std::vector<Qt::Alignment> aligns;
+    for (const form::GridColumn& c : columns) {
+        names << QString::fromLatin1(c.field);
+        headers << QString::fromUtf8(c.title);
+        aligns.push_back(c.align == form::Align::Right    ? Qt::AlignRight
+                         : c.align == form::Align::Center ? Qt::AlignHCenter
+                                                          : Qt::AlignLeft);
+    }
+    setColumns(names, headers);
+    m_aligns = std::move(aligns);
 }
 
 void DatasetModel::remap()
@@ -82,6 +109,10 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
     try {
         switch (role) {
         case Qt::DisplayRole:
+            if (m_ds->fieldAt(f).type() == FieldType::Money && showsAsMoney(m_ds->fieldAt(f))) {
+                const QVariant c = m_ds->cell(index.row(), f);
+                return c.isValid() ? moneyText(Money::fromRaw(c.toLongLong())) : QString();
+            }
             return m_ds->cellText(index.row(), f);
         case Qt::EditRole: {
             const QVariant c = m_ds->cell(index.row(), f);
@@ -94,6 +125,8 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
             return c;
         }
         case Qt::TextAlignmentRole:
+            if (std::size_t(index.column()) < m_aligns.size())
+                return QVariant(m_aligns[std::size_t(index.column())] | Qt::AlignVCenter);
             switch (m_ds->fieldAt(f).type()) {
             case FieldType::Integer:
             case FieldType::Money:

@@ -2,7 +2,9 @@
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QStringList>
+#include <span>
 #include "platform/Dataset.h"
+#include "platform/ui/FormDescription.h"
 
 class QItemSelectionModel;
 
@@ -10,8 +12,11 @@ namespace kf {
 
 // A table view over a Dataset. Columns are the dataset's fields, or a chosen
 // list of them with their own headers. Display text follows the fields'
-// display formats. An edited cell goes into the dataset's edit buffer; the
-// screen decides when to post() (a grid never writes the database by itself).
+// display formats, but an amount always shows as money: grouped, two
+// decimals (a mask asking for more decimals keeps them: rates, foreign values
+// kept at their own precision). An edited cell goes into the dataset's edit
+// buffer; the screen decides when to post() (a grid never writes the
+// database by itself).
 class DatasetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -19,6 +24,9 @@ public:
     // Column names (fields of the dataset) with their headers; an empty header
     // takes the field's display label.
     void setColumns(const QStringList& fieldNames, const QStringList& headers = {});
+    // The columns of a grid's description, each with its header and alignment.
+    // Columns set by name only align by their field's type.
+    void setColumns(std::span<const form::GridColumn> columns);
     Dataset* dataset() const { return m_ds; }
     int fieldIndex(int column) const;
     // The dataset's current record follows the selection's current row.
@@ -43,6 +51,7 @@ private:
     QPointer<Dataset> m_ds;
     QStringList m_names;
     QStringList m_headers;
+    std::vector<Qt::Alignment> m_aligns;
     std::vector<int> m_map;
     bool m_readOnly = true;
     bool m_syncing = false;

@@ -4,6 +4,7 @@
 #include "platform/ui/Binder.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/FormBuilder.h"
+#include "platform/ui/GridSutunlari.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -68,13 +69,7 @@ void bindGrid(QTableView* table, Dataset* ds, const form::Field& f)
     if (!table || !ds)
         return;
     auto* model = new DatasetModel(ds, table);
-    QStringList fields, titles;
-    for (const form::GridColumn& c : f.gridColumns) {
-        fields << QString::fromLatin1(c.field);
-        titles << QString::fromUtf8(c.title);
-    }
-    model->setColumns(fields, titles);
-    table->setModel(model);
+    SutunlariKur(table, model, f.gridColumns);
     model->followSelection(table->selectionModel());
 }
 

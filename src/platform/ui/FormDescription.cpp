@@ -73,4 +73,12 @@ Field widened(Field f, int characters)
     return f;
 }
 
+int fillColumn(std::span<const GridColumn> columns)
+{
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].fill)
+            return int(i);
+    return int(columns.size()) - 1;
+}
+
 } // namespace kf::form

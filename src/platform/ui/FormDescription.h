@@ -49,10 +49,18 @@ struct ChoiceItem {
     const char* value; // stored value ("1", "30", ...): integer columns take its number
 };
 
-// A column a grid shows: the side dataset's field and its header.
+// Where a grid column sets its values; a description says it for every
+// column (a number is not right-aligned just for being a number).
+enum class Align { Left, Center, Right };
+
+// A column a grid shows: the side dataset's field, its header and alignment.
+// Columns are as wide as their values; the one marked `fill` (the name, as a
+// rule; the last when none is) takes what the others leave.
 struct GridColumn {
     const char* field;
     const char* title;
+    Align align = Align::Left;
+    bool fill = false;
 };
 
 struct Field {
@@ -105,5 +113,7 @@ Field code(const char* column, const char* caption, const char* pickButton, cons
 Field grid(const char* dataset, const char* caption, const char* name, std::span<const GridColumn> columns);
 // The field in an edit `characters` wide.
 Field widened(Field f, int characters);
+// The column that takes the rest of a grid's width: the one marked, else the last.
+int fillColumn(std::span<const GridColumn> columns);
 
 } // namespace kf::form

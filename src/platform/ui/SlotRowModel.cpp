@@ -55,6 +55,8 @@ QVariant SlotRowModel::data(const QModelIndex& index, int role) const
         }
         switch (role) {
         case Qt::DisplayRole:
+            if (f->type() == FieldType::Money && maskDecimals(f->displayFormat()) <= 2)
+                return f->isNull() ? QString() : moneyText(f->asMoney());
             return f->displayText();
         case Qt::EditRole:
             if (f->type() == FieldType::Money)

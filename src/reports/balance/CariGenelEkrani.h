@@ -1,7 +1,8 @@
 #pragma once
-// Kind 7 of the report screen.
+// Kind 7 of the report screen, run from a request without the screen.
+#include "reports/screen/RaporOrtami.h"
+
 namespace kf {
-class TfrmRaporlar;
-// Reads the first tab's boxes and runs the balance list with the screen's progress panel.
-void CariGenelCalistir(TfrmRaporlar& ekran);
+// The balance list of the request, with the environment's progress and buttons.
+void CariGenelCalistir(RaporOrtami& ortam, const RaporIstegi& istek);
 } // namespace kf

@@ -23,20 +23,21 @@
 #include "reports/docsearch/BelgeArastirDokumu.h"
 #include "reports/docsearch/rules/DekontBelgeArama.h"
 #include "reports/engine/PreviewWindow.h"
+#include "platform/ui/GridSutunlari.h"
 
 namespace kf {
 
 namespace {
 
-struct GridKolonu {
-    const char* alan;
-    const char* baslik;
-    int genislik; // px, 0: by its contents
-};
-const GridKolonu kGridKolonlari[] = {
-    {"BELGEKODU", "Belge Kodu", 80},   {"BELGETARIHI", "Belge Tarihi", 70}, {"BELGEADI", "Belge Adı", 150},
-    {"FTTUTAR", "Belge Tutarı", 100},  {"DEKONTSIRANO", "Dekont Sıra No", 0}, {"DEKONTTARIHI", "Dekont Tarihi", 70},
-    {"DEKONTFIRMA", "Firma", 180},
+// Each column as wide as its values; the firm takes what the others leave.
+const form::GridColumn kGridKolonlari[] = {
+    {"BELGEKODU", "Belge Kodu"},
+    {"BELGETARIHI", "Belge Tarihi", form::Align::Center},
+    {"BELGEADI", "Belge Adı"},
+    {"FTTUTAR", "Belge Tutarı", form::Align::Right},
+    {"DEKONTSIRANO", "Dekont Sıra No", form::Align::Center},
+    {"DEKONTTARIHI", "Dekont Tarihi", form::Align::Center},
+    {"DEKONTFIRMA", "Firma", form::Align::Left, true},
 };
 
 } // namespace
@@ -75,21 +76,12 @@ TfrmDekontBelgeArastir::TfrmDekontBelgeArastir(TDM1& dm, QWidget* parent) : QDia
     Dataset& ds = *dm_.AQBelgeArastir;
     model_ = new DatasetModel(&ds, this);
     model_->setReadOnly(true);
-    QStringList alanlar, basliklar;
-    for (const GridKolonu& k : kGridKolonlari) {
-        alanlar << QLatin1String(k.alan);
-        basliklar << QString::fromUtf8(k.baslik);
-    }
-    model_->setColumns(alanlar, basliklar);
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setModel(model_);
+    SutunlariKur(DBGrid1, model_, kGridKolonlari);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->setDefaultSectionSize(20);
-    for (int i = 0; i < int(std::size(kGridKolonlari)); ++i)
-        if (kGridKolonlari[i].genislik) DBGrid1->setColumnWidth(i, kGridKolonlari[i].genislik);
     kok->addWidget(DBGrid1, 1);
 
     auto* alt = new QHBoxLayout;

@@ -1,7 +1,5 @@
 #include "reports/itemreport/FaturaKalemListesi.h"
 
-#include <QCheckBox>
-
 #include "core/DM1.h"
 #include "core/helpers/YerelAyarlar.h"
 #include "platform/Connection.h"
@@ -10,7 +8,8 @@
 #include "reports/itemreport/TfrmFaturaKalemRapor.h"
 #include "reports/itemreport/rules/FaturaKalemRaporu.h"
 #include "reports/screen/KumSaati.h"
-#include "reports/screen/TfrmRaporlar.h"
+
+#include <functional>
 
 namespace kf {
 
@@ -20,10 +19,10 @@ namespace {
 // at its end, whatever way it ends.
 class KalemRaporuCalismasi {
 public:
-    KalemRaporuCalismasi(TfrmRaporlar& ekran, Connection& c, int kullaniciId)
-        : ekran_(ekran), c_(c), kullaniciId_(kullaniciId)
+    KalemRaporuCalismasi(const std::function<void(bool)>& dugmeler, Connection& c, int kullaniciId)
+        : dugmeler_(dugmeler), c_(c), kullaniciId_(kullaniciId)
     {
-        ekran_.ButonlarAcikKapali(false);
+        if (dugmeler_) dugmeler_(false);
     }
     ~KalemRaporuCalismasi()
     {
@@ -32,45 +31,46 @@ public:
         } catch (...) {
             // The rows are deleted again before the next run of this user.
         }
-        ekran_.ButonlarAcikKapali(true);
+        if (dugmeler_) dugmeler_(true);
     }
     KalemRaporuCalismasi(const KalemRaporuCalismasi&) = delete;
     KalemRaporuCalismasi& operator=(const KalemRaporuCalismasi&) = delete;
 
 private:
-    TfrmRaporlar& ekran_;
+    const std::function<void(bool)>& dugmeler_;
     Connection& c_;
     int kullaniciId_;
 };
 
 } // namespace
 
-void FaturaKalemListesiCalistir(TfrmRaporlar& ekran)
+void FaturaKalemListesiCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
 {
-    TDM1& dm = ekran.dm();
+    TDM1& dm = ortam.dm;
+    RaporParametreleriniYaz(dm, istek);
     if (dm.FaturaTuru < 3)
         throw UserError(
             QStringLiteral("HATA: Bu rapor yalnızca fatura tipi 4,5,6 ve 7 gibi kalemli faturalar için alınabilir!"));
     Connection& c = *dm.ADOConnection1;
-    KalemRaporuCalismasi calisma(ekran, c, dm.KullaniciId);
-    KalemRaporIstegi istek;
-    istek.ilk = dm.RaporBasTarihi;
-    istek.son = dm.RaporBitTarihi;
-    istek.dovizCinsi = dm.RaporDovizCinsi;
-    istek.firma = dm.RaporFirmaKodu;
-    istek.taslakDahil = ekran.ChkTaslakDahil->isChecked();
+    KalemRaporuCalismasi calisma(ortam.dugmeler, c, dm.KullaniciId);
+    KalemRaporIstegi kalemler;
+    kalemler.ilk = istek.ilk;
+    kalemler.son = istek.son;
+    kalemler.dovizCinsi = istek.dovizCinsi;
+    kalemler.firma = istek.firma;
+    kalemler.taslakDahil = istek.taslakDahil;
     int faturalar = 0;
     {
         KumSaati k;
-        faturalar = FaturaKalemSatirlariYaz(c, dm.KullaniciId, istek);
+        faturalar = FaturaKalemSatirlariYaz(c, dm.KullaniciId, kalemler);
     }
     if (faturalar == 0) {
         showErrorMessage(QStringLiteral("HATA: Rapora esas fatura kaydı bulunamadı!"));
         return;
     }
-    TfrmFaturaKalemRapor f(dm, &ekran);
+    TfrmFaturaKalemRapor f(dm, ortam.ebeveyn);
     const QString bicim = kisaTarihFormati();
-    f.TarihAraligi = istek.ilk.toString(bicim) + u'_' + istek.son.toString(bicim);
+    f.TarihAraligi = kalemler.ilk.toString(bicim) + u'_' + kalemler.son.toString(bicim);
     f.exec();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
+// Kind 8 of the report screen, run from a request without the screen.
+#include "reports/screen/RaporOrtami.h"
 
 namespace kf {
 
-class TfrmRaporlar;
-
-// Kind 8 of the report screen: the user's item rows of the period's invoices,
-// shown as their pivot; the rows go again when the pivot screen closes.
-void FaturaKalemListesiCalistir(TfrmRaporlar& ekran);
+// The user's item rows of the period's invoices, shown as their pivot; the
+// rows go again when the pivot screen closes.
+void FaturaKalemListesiCalistir(RaporOrtami& ortam, const RaporIstegi& istek);
 
 } // namespace kf

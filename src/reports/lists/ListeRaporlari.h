@@ -1,18 +1,18 @@
 #pragma once
-// The five list kinds of the report screen's first tab.
+// The five list kinds of the report screen's first tab (0 to 4), run from a
+// request without the screen.
+#include "reports/screen/RaporOrtami.h"
+
 namespace kf {
 
-class TfrmRaporlar;
 class ListeRaporu;
 
-void TahsilatListesiCalistir(TfrmRaporlar& ekran);
-void TediyeListesiCalistir(TfrmRaporlar& ekran);
-void DekontListesiCalistir(TfrmRaporlar& ekran);
-void FaturaListesiCalistir(TfrmRaporlar& ekran);
-void FirmaFaturaListesiCalistir(TfrmRaporlar& ekran);
+// Previews the list of the request's kind, or writes it as a spreadsheet
+// file; "Rapora esas kayıt bulunamadı!" when it has no row.
+void ListeRaporuCalistir(RaporOrtami& ortam, const RaporIstegi& istek);
 
-// The list of kind `tur` (0 to 4) as the screen holds it, its query opened
-// for the screen's choices (tests look at it after a run).
-ListeRaporu& ListeRaporuAc(TfrmRaporlar& ekran, int tur);
+// The list of the request's kind (0 to 4), the environment's instance of it,
+// its query opened for the request: its rows and its layout.
+ListeRaporu& ListeRaporuAc(RaporOrtami& ortam, const RaporIstegi& istek);
 
 } // namespace kf

@@ -3,6 +3,7 @@
 #include "core/DM1.h"
 #include "core/dm/DegerKumeleri.h"
 #include "platform/Dataset.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SaveCloseRow.h"
 
@@ -176,10 +177,7 @@ void TfrmMarjin::Kaydet()
 {
     if (!AlanlaraYaz())
         return;
-    try {
-        q_.post();
-    } catch (const std::exception& e) {
-        showErrorMessage(QString::fromUtf8(e.what()));
+    if (!runCommand([this] { q_.post(); })) {
         if (!q_.isEditing())
             q_.edit();
         return;

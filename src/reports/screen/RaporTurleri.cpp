@@ -2,11 +2,14 @@
 
 #include <iterator>
 
+#include <QString>
+
+#include "platform/UserError.h"
 #include "reports/balance/CariGenelEkrani.h"
-#include "reports/expense/GiderSekmesi.h"
-#include "reports/incomeexpense/GelirGiderSekmesi.h"
 #include "reports/itemreport/FaturaKalemListesi.h"
 #include "reports/lists/ListeRaporlari.h"
+#include "reports/screen/GelirGiderSekmesi.h"
+#include "reports/screen/GiderSekmesi.h"
 #include "reports/statement/CariHareketEkrani.h"
 
 
@@ -15,11 +18,11 @@ namespace kf {
 namespace {
 
 const RaporTuruTanimi kRaporTurleri[] = {
-    {0, "Tahsilatlar Listesi (Tarih Aralığı)", FirmaKosulu::Opsiyonel, &TahsilatListesiCalistir},
-    {1, "Tediye Listesi (Tarih Aralığı)", FirmaKosulu::Opsiyonel, &TediyeListesiCalistir},
-    {2, "Dekont Listesi (Tarih Aralığı)", FirmaKosulu::Opsiyonel, &DekontListesiCalistir},
-    {3, "Fatura Listesi (Tarih Aralığı)", FirmaKosulu::Yok, &FaturaListesiCalistir},
-    {4, "Fatura Listesi (Firma,Tarih Aralığı)", FirmaKosulu::Gerekli, &FirmaFaturaListesiCalistir},
+    {0, "Tahsilatlar Listesi (Tarih Aralığı)", FirmaKosulu::Opsiyonel, &ListeRaporuCalistir},
+    {1, "Tediye Listesi (Tarih Aralığı)", FirmaKosulu::Opsiyonel, &ListeRaporuCalistir},
+    {2, "Dekont Listesi (Tarih Aralığı)", FirmaKosulu::Opsiyonel, &ListeRaporuCalistir},
+    {3, "Fatura Listesi (Tarih Aralığı)", FirmaKosulu::Yok, &ListeRaporuCalistir},
+    {4, "Fatura Listesi (Firma,Tarih Aralığı)", FirmaKosulu::Gerekli, &ListeRaporuCalistir},
     {5, "Cari Hareket Dökümü (Firma)", FirmaKosulu::Gerekli, &CariHareketCalistir},
     // A detailed statement needs its firm as much as the short one.
     {6, "Cari Hareket Dökümü Detaylı (Firma)", FirmaKosulu::Gerekli, &CariHareketCalistir},
@@ -37,5 +40,21 @@ const RaporSekmesiTanimi kRaporSekmeleri[] = {
 
 std::span<const RaporTuruTanimi> RaporTurleri() { return kRaporTurleri; }
 std::span<const RaporSekmesiTanimi> RaporSekmeleri() { return kRaporSekmeleri; }
+
+const RaporTuruTanimi* RaporTuruBul(int tur)
+{
+    for (const RaporTuruTanimi& t : kRaporTurleri)
+        if (t.tur == tur) return &t;
+    return nullptr;
+}
+
+void RaporCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
+{
+    const RaporTuruTanimi* tanim = RaporTuruBul(istek.tur);
+    if (!tanim || !tanim->calistir) return;
+    if (tanim->firma == FirmaKosulu::Gerekli && istek.firma == 0)
+        throw UserError(QStringLiteral("HATA: Firma seçimi yapılmamış! Rapor alınamaz..."));
+    tanim->calistir(ortam, istek);
+}
 
 } // namespace kf

@@ -1,9 +1,12 @@
 #pragma once
 // What the report screen offers: the kinds of its first tab and its tabs.
-// A kind is a row of kRaporTurleri with the function that builds it; a kind
-// without one stays disabled in the list. A tab is a row of kRaporSekmeleri
-// with the function that fills its page; without one the page stays empty.
+// A kind is a row of kRaporTurleri with the function that builds it from a
+// request; a kind without one stays disabled in the list. A tab is a row of
+// kRaporSekmeleri with the function that fills its page; without one the
+// page stays empty.
 #include <span>
+
+#include "reports/screen/RaporOrtami.h"
 
 class QWidget;
 
@@ -17,8 +20,9 @@ struct RaporTuruTanimi {
     int tur;              // item index of RadioGroup1
     const char* baslik;   // the item's caption
     FirmaKosulu firma;    // Gerekli: "HATA: Firma seçimi yapılmamış! ..." before the run
-    // Builds the report after the screen wrote the report parameters.
-    void (*calistir)(TfrmRaporlar& ekran);
+    // Builds the report of the request: writes the data module's report
+    // parameters, then previews it or writes its file.
+    void (*calistir)(RaporOrtami& ortam, const RaporIstegi& istek);
 };
 
 struct RaporSekmesiTanimi {
@@ -29,5 +33,11 @@ struct RaporSekmesiTanimi {
 
 std::span<const RaporTuruTanimi> RaporTurleri();
 std::span<const RaporSekmesiTanimi> RaporSekmeleri();
+// The kind of a request (nullptr for none).
+const RaporTuruTanimi* RaporTuruBul(int tur);
+
+// Runs the kind of the request, without a window: refuses a kind that needs a
+// firm without one ("HATA: Firma seçimi yapılmamış! Rapor alınamaz...").
+void RaporCalistir(RaporOrtami& ortam, const RaporIstegi& istek);
 
 } // namespace kf

@@ -19,12 +19,12 @@
 #include <QVBoxLayout>
 
 #include "core/DM1.h"
-#include "core/lookup/ExceleCikart.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "core/picklist/SecimYap.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/WrappingCheckBox.h"
 #include "reports/screen/KayitDosyasi.h"
 #include "reports/screen/RaporTurleri.h"
 #include "reports/screen/rules/RaporEkrani.h"
@@ -46,7 +46,7 @@ QLabel* etiket(const QString& metin, QWidget* ust)
 
 } // namespace
 
-TfrmRaporlar::TfrmRaporlar(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
+TfrmRaporlar::TfrmRaporlar(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm), ortam_(dm)
 {
     setObjectName(QStringLiteral("frmRaporlar"));
     setWindowTitle(QStringLiteral("Raporlar"));
@@ -58,6 +58,7 @@ TfrmRaporlar::TfrmRaporlar(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
         return KayitDosyasiSor(this, QString(), QStringLiteral("*.xls"), QStringLiteral("xls"), oneri);
     };
     Saat = [] { return QDateTime::currentDateTime(); };
+    OrtamiKur();
 
     auto* kok = new QVBoxLayout(this);
     kok->setContentsMargins(4, 4, 4, 0);
@@ -107,8 +108,33 @@ TfrmRaporlar::TfrmRaporlar(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
     Action2->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(Action2);
     connect(Action2, &QAction::triggered, this, command([this] { Action2Execute(); }));
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int sekme) { VarsayilanDugme(sekme); });
 
     FormCreate();
+}
+
+void TfrmRaporlar::OrtamiKur()
+{
+    ortam_.ebeveyn = this;
+    ortam_.dosyaAdiAl = [this](int tur) { return DosyaAdiAl(tur); };
+    ortam_.dugmeler = [this](bool acik) { ButonlarAcikKapali(acik); };
+    ortam_.sureBaslat = [this](int adimlar) { SureBaslat(adimlar); };
+    ortam_.sureAdim = [this](int adim) { SureAdim(adim); };
+    ortam_.sureBitir = [this] {
+        SureBitir();
+        // The end of the run: the counters back to "- -", the bar emptied.
+        lblMax->setText(QStringLiteral("- -"));
+        lblCurrent->setText(QStringLiteral("- -"));
+        ProgressBar1->setMaximum(100);
+        ProgressBar1->setValue(0);
+    };
+}
+
+void TfrmRaporlar::VarsayilanDugme(int sekme)
+{
+    QPushButton* dugmeler[] = {BitBtn1, BitBtn3, BitBtn4};
+    for (int i = 0; i < 3; ++i)
+        if (dugmeler[i]) dugmeler[i]->setDefault(i == sekme);
 }
 
 TfrmRaporlar::~TfrmRaporlar() = default;
@@ -161,7 +187,7 @@ void TfrmRaporlar::IlkSekmeyiKur()
     }
     izgara->addWidget(RGHesapTuru, 1, 1);
 
-    ChkTaslakDahil = new QCheckBox(QStringLiteral("Müşteriye ulaşmamış e-Fatura,e-Arşiv\nrapora dahil"), s);
+    ChkTaslakDahil = new WrappingCheckBox(QStringLiteral("Müşteriye ulaşmamış e-Fatura,e-Arşiv rapora dahil"), s);
     ChkTaslakDahil->setObjectName(QStringLiteral("ChkTaslakDahil"));
     izgara->addWidget(ChkTaslakDahil, 2, 1, Qt::AlignTop);
 
@@ -190,8 +216,8 @@ void TfrmRaporlar::IlkSekmeyiKur()
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBoxListeFirmaBazinda = new QCheckBox(QStringLiteral("Tahsilat,Tediye,Dekont listeleri firma bazında alınsın"), s);
     CheckBoxListeFirmaBazinda->setObjectName(QStringLiteral("CheckBoxListeFirmaBazinda"));
-    CheckBoxTumFirmalariDahilEt = new QCheckBox(
-        QStringLiteral("\"Tüm Firm. Borç Alacak Bakiye Listesi\" raporunda iptal edilmiş firmaların\n"
+    CheckBoxTumFirmalariDahilEt = new WrappingCheckBox(
+        QStringLiteral("\"Tüm Firm. Borç Alacak Bakiye Listesi\" raporunda iptal edilmiş firmaların "
                        "işlemleride rapora dahil edilsin."),
         s);
     CheckBoxTumFirmalariDahilEt->setObjectName(QStringLiteral("CheckBoxTumFirmalariDahilEt"));
@@ -314,28 +340,12 @@ void TfrmRaporlar::ButonlarAcikKapali(bool Statu)
         if (b) b->setEnabled(Statu);
 }
 
-bool TfrmRaporlar::RaporAcik(const QString& RaporAdi) const
-{
-    for (const auto& n : nesneler_)
-        if (n->ad == RaporAdi) return true;
-    return false;
-}
+bool TfrmRaporlar::RaporAcik(const QString& RaporAdi) const { return ortam_.RaporAcik(RaporAdi); }
 
 QString TfrmRaporlar::DosyaAdiAl(int RB)
 {
     const QString yol = KaydedilecekDosyaSec(RaporDosyaAdiOner(RB, Saat()));
     return yol.isEmpty() ? QString() : yol;
-}
-
-bool TfrmRaporlar::ExceleYaz(int RB, Dataset& ds, const QString& baslikSoneki, const QString& altBaslik,
-                             const QStringList& alanSirasi)
-{
-    const int doviz = dm_.RaporDovizCinsi;
-    const QString yol = DosyaAdiAl(RB);
-    if (yol.isEmpty()) return false;
-    const QString baslik = RaporBaslikSatiri(dm_.RaporBasTarihi, dm_.RaporBitTarihi, baslikSoneki);
-    return ExceleCikart(yol, ds, baslik, altBaslik.isEmpty() ? RaporHesapTuruMetni(doviz) : altBaslik,
-                        alanSirasi);
 }
 
 void TfrmRaporlar::SureSifirla()
@@ -370,24 +380,34 @@ void TfrmRaporlar::SureAdim(int adim)
 
 void TfrmRaporlar::SureBitir() { SureAdim(ProgressBar1->maximum()); }
 
+RaporIstegi TfrmRaporlar::Istek() const
+{
+    RaporIstegi i;
+    i.tur = RaporTuru();
+    i.ilk = DateTimePicker1->date();
+    i.son = DateTimePicker2->date();
+    i.firma = SecilenFirma;
+    i.dovizCinsi = HesapTuru();
+    i.taslakDahil = ChkTaslakDahil->isChecked();
+    i.excel = ChkExcel->isChecked();
+    i.firmaBazinda = CheckBoxListeFirmaBazinda->isChecked();
+    i.sifirBakiyeDahil = CheckBox1->isChecked();
+    i.iptalFirmalarDahil = CheckBoxTumFirmalariDahilEt->isChecked();
+    return i;
+}
+
 void TfrmRaporlar::BitBtn1Click()
 {
     SureSifirla();
-    const int tur = RaporTuru();
-    const RaporTuruTanimi* tanim = nullptr;
-    for (const RaporTuruTanimi& t : RaporTurleri())
-        if (t.tur == tur) tanim = &t;
+    const RaporIstegi istek = Istek();
+    const RaporTuruTanimi* tanim = RaporTuruBul(istek.tur);
     if (!tanim || !tanim->calistir) return;
-    if (tanim->firma == FirmaKosulu::Gerekli && SecilenFirma == 0) {
+    if (tanim->firma == FirmaKosulu::Gerekli && istek.firma == 0) {
         showErrorMessage(QStringLiteral("HATA: Firma seçimi yapılmamış! Rapor alınamaz..."));
         Button1->setFocus();
         return;
     }
-    dm_.RaporBasTarihi = DateTimePicker1->date();
-    dm_.RaporBitTarihi = DateTimePicker2->date();
-    dm_.RaporFirmaKodu = SecilenFirma;
-    dm_.RaporDovizCinsi = HesapTuru();
-    tanim->calistir(*this);
+    RaporCalistir(ortam_, istek);
 }
 
 void RaporlarEkraniniKaydet()

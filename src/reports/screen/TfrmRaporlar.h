@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "reports/screen/RaporNesnesi.h"
+#include "reports/screen/RaporOrtami.h"
 
 class QAction;
 class QButtonGroup;
@@ -29,8 +30,10 @@ class TDM1;
 
 // "Raporlar": lists, account statements, balance lists and income/expense
 // reports. The frame holds what every tab shares; the kinds of the first tab
-// and the other two tabs are described in RaporTurleri.h and hang their
-// work on this screen through its public members.
+// and the other two tabs are described in RaporTurleri.h. The screen turns
+// its controls into a request (RaporIstegi) and runs the kind in its
+// environment (RaporOrtami: its save dialog, preview, progress panel and
+// layout instances); no kind reads a control.
 class TfrmRaporlar : public QDialog {
     Q_OBJECT
 public:
@@ -84,6 +87,12 @@ public:
     std::function<void()> Button3Click;
     std::function<void()> EditGiderTuruSec;
 
+    // The environment the kinds run in: this screen's dialog, preview,
+    // progress panel and layout instances.
+    RaporOrtami& ortam() { return ortam_; }
+    // The first tab's request as its controls stand.
+    RaporIstegi Istek() const;
+
     // The report kind of the first tab (item index of RadioGroup1).
     int RaporTuru() const;
     void setRaporTuru(int tur);
@@ -99,24 +108,11 @@ public:
     // Asks for the spreadsheet file of report kind RB; empty when cancelled.
     QString DosyaAdiAl(int RB);
 
-    // The spreadsheet path of a kind: the currency text, the file, the title
-    // "d1 - d2" + suffix and the sub-title (empty: "Hesap Türü: " + currency).
-    // False when the dialog was cancelled or the file could not be written.
-    // `alanSirasi` as ExceleCikart takes it.
-    bool ExceleYaz(int RB, Dataset& ds, const QString& baslikSoneki, const QString& altBaslik = {},
-                   const QStringList& alanSirasi = {});
-
     // The layout instance named `ad`, created on first use with `yeni`.
     template <class T>
     T& Rapor(const QString& ad, const std::function<std::unique_ptr<T>()>& yeni = [] { return std::make_unique<T>(); })
     {
-        for (auto& n : nesneler_)
-            if (n->ad == ad) return static_cast<T&>(*n);
-        auto n = yeni();
-        n->ad = ad;
-        T& r = *n;
-        nesneler_.push_back(std::move(n));
-        return r;
+        return ortam_.Rapor<T>(ad, yeni);
     }
 
     // Replaced by tests: the save dialog (proposed name in, path out, empty
@@ -138,10 +134,13 @@ public:
 private:
     void FormCreate();
     void IlkSekmeyiKur();
+    void OrtamiKur();
     void SureSifirla();
+    // The "&Rapor Hazırla" of the tab on show is the dialog's default button.
+    void VarsayilanDugme(int sekme);
 
     TDM1& dm_;
-    std::vector<std::unique_ptr<RaporNesnesi>> nesneler_;
+    RaporOrtami ortam_;
     QDateTime sureBaslangic_;
     // The elapsed time of a run: a monotonic clock, right past midnight and
     // when the system clock is set.

@@ -1,9 +1,7 @@
 #include "reports/statement/CariHareketEkrani.h"
 
-#include <QCheckBox>
 #include <memory>
 
-#include "reports/screen/TfrmRaporlar.h"
 #include "reports/statement/CariHareketRaporu.h"
 #include "reports/statement/TQrpCariHareket.h"
 
@@ -11,29 +9,31 @@ namespace kf {
 
 namespace {
 
-// The screen's instance of a statement layout, kept for the screen's life.
+// The environment's instance of a statement layout.
 struct CariHareketNesnesi : RaporNesnesi {
     std::unique_ptr<CariHareketDokumu> dokum;
 };
 
 } // namespace
 
-void CariHareketCalistir(TfrmRaporlar& ekran)
+void CariHareketCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
 {
+    RaporParametreleriniYaz(ortam.dm, istek);
     CariHareketCalistirma c;
-    c.tur = ekran.RaporTuru();
-    c.excel = ekran.ChkExcel->isChecked();
-    c.taslakDahil = ekran.ChkTaslakDahil->isChecked();
-    c.dosyaAdiAl = [&ekran](int tur) { return ekran.DosyaAdiAl(tur); };
-    c.dokum = [&ekran](int tur) -> CariHareketDokumu& {
-        auto& n = ekran.Rapor<CariHareketNesnesi>(tur == 6 ? QStringLiteral("QrpCariHareketDetay")
+    c.tur = istek.tur;
+    c.excel = istek.excel;
+    c.taslakDahil = istek.taslakDahil;
+    c.dosyaAdiAl = ortam.dosyaAdiAl;
+    c.dokum = [&ortam](int tur) -> CariHareketDokumu& {
+        auto& n = ortam.Rapor<CariHareketNesnesi>(tur == 6 ? QStringLiteral("QrpCariHareketDetay")
                                                             : QStringLiteral("QrpCariHareket"));
         if (!n.dokum)
-            n.dokum = std::make_unique<CariHareketDokumu>(ekran.dm(), tur == 6);
+            n.dokum = std::make_unique<CariHareketDokumu>(ortam.dm, tur == 6);
         return *n.dokum;
     };
-    c.ebeveyn = &ekran;
-    CariHareketDokumuAl(ekran.dm(), c);
+    c.ebeveyn = ortam.ebeveyn;
+    c.onizle = [&ortam](CariHareketDokumu& d, QWidget*) { ortam.Onizle(d); };
+    CariHareketDokumuAl(ortam.dm, c);
 }
 
 } // namespace kf

@@ -1,7 +1,8 @@
 #pragma once
-// Kinds 5 and 6 of the report screen.
+// Kinds 5 and 6 of the report screen, run from a request without the screen.
+#include "reports/screen/RaporOrtami.h"
+
 namespace kf {
-class TfrmRaporlar;
-// Reads the first tab's boxes and runs the statement of the chosen kind.
-void CariHareketCalistir(TfrmRaporlar& ekran);
+// The statement of the request's firm and period (kind 5 short, 6 detailed).
+void CariHareketCalistir(RaporOrtami& ortam, const RaporIstegi& istek);
 } // namespace kf

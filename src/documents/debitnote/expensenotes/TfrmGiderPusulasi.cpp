@@ -8,6 +8,7 @@
 #include "core/dm/GosterimMetinleri.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/GridSutunlari.h"
 #include "platform/ui/ScreenRegistry.h"
 
 #include <QFormLayout>
@@ -21,6 +22,16 @@
 #include <QVBoxLayout>
 
 namespace kf {
+
+namespace {
+
+// The description takes what the others leave.
+const form::GridColumn kSutunlar[] = {
+    {"TARIH", "Tarih"},         {"KODU", "Kodu"}, {"ACIKLAMA", "Açıklama", form::Align::Left, true},
+    {"MAKBUZNO", "Makbuz No"}, {"TUTAR", "Tutar", form::Align::Right},
+};
+
+} // namespace
 
 TfrmGiderPusulasi::TfrmGiderPusulasi(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
 {
@@ -81,12 +92,8 @@ TfrmGiderPusulasi::TfrmGiderPusulasi(TDM1& dm, QWidget* parent) : QDialog(parent
     // The grid is made once the lines are open, so it starts with no row marked;
     // it keeps its place under the description, in the layout and the tab order.
     auto* model = new DatasetModel(&kalemler, this);
-    model->setColumns({QStringLiteral("TARIH"), QStringLiteral("KODU"), QStringLiteral("ACIKLAMA"),
-                       QStringLiteral("MAKBUZNO"), QStringLiteral("TUTAR")},
-                      {QStringLiteral("Tarih"), QStringLiteral("Kodu"), QStringLiteral("Açıklama"),
-                       QStringLiteral("Makbuz No"), QStringLiteral("Tutar")});
     DBGrid1 = KodGridiKur(this, model);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    SutunlariKur(DBGrid1, model, kSutunlar);
     dikey->insertWidget(1, DBGrid1, 1);
     QWidget::setTabOrder(MemoAciklama, DBGrid1);
     LabelToplam->setText(QStringLiteral("Toplam: ") + dm::TutarMetni(toplam_).rightJustified(20));

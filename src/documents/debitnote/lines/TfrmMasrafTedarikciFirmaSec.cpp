@@ -8,6 +8,7 @@
 #include "platform/RowReader.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/GridSutunlari.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,6 +19,16 @@
 #include <QVBoxLayout>
 
 namespace kf {
+
+namespace {
+
+// The name takes what the others leave.
+const form::GridColumn kSutunlar[] = {
+    {"KOD1", "KOD1"}, {"KOD2", "KOD2"}, {"ADI", "ADI", form::Align::Left, true}, {"TURU", "TÜRÜ"},
+    {"CADDE", "ADRES"}, {"IL", "IL"},  {"ILCE", "ILCE"},
+};
+
+} // namespace
 
 TfrmMasrafTedarikciFirmaSec::TfrmMasrafTedarikciFirmaSec(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
 {
@@ -38,12 +49,8 @@ TfrmMasrafTedarikciFirmaSec::TfrmMasrafTedarikciFirmaSec(TDM1& dm, QWidget* pare
     ds.close();
     runCommand([&ds] { ds.open(); });
     auto* model = new DatasetModel(&ds, this);
-    model->setColumns({QStringLiteral("KOD1"), QStringLiteral("KOD2"), QStringLiteral("ADI"), QStringLiteral("TURU"),
-                       QStringLiteral("CADDE"), QStringLiteral("IL"), QStringLiteral("ILCE")},
-                      {QStringLiteral("KOD1"), QStringLiteral("KOD2"), QStringLiteral("ADI"), QStringLiteral("TÜRÜ"),
-                       QStringLiteral("ADRES"), QStringLiteral("IL"), QStringLiteral("ILCE")});
     DBGrid1 = KodGridiKur(this, model);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    SutunlariKur(DBGrid1, model, kSutunlar);
     dikey->addWidget(DBGrid1, 1);
     const SecimDugmeleri dugmeler = SecimDugmeleriKur(this, dikey);
     BitBtnSec = dugmeler.sec;

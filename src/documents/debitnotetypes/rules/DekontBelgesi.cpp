@@ -22,10 +22,10 @@ DekontBelgesi DekontBelgesiOku(Dataset& ds)
     return b;
 }
 
-DekontBelgesi DekontBelgesiGetir(qint64 belgeNo)
+DekontBelgesi DekontBelgesiGetir(TDM1& dm, qint64 belgeNo)
 {
     // The code is no key: the first type stored with it is the one meant.
-    Dataset q(DM1->ADOConnection1);
+    Dataset q(dm.ADOConnection1);
     q.setSql(QStringLiteral("SELECT * FROM FTDEKONTBELGE WITH(NOLOCK) WHERE FTDEKONTBELGENO = :NO "
                             "ORDER BY FTDEKONTBELGEID"));
     q.setParam(QStringLiteral("NO"), belgeNo);

@@ -28,7 +28,7 @@ DekontBelgesi DekontBelgesiOku(Dataset& ds);
 
 // The type whose code is `belgeNo`; two types with one code give the first
 // stored. No choice when none has it.
-DekontBelgesi DekontBelgesiGetir(qint64 belgeNo);
+DekontBelgesi DekontBelgesiGetir(TDM1& dm, qint64 belgeNo);
 
 // The data module's answer fields (SecilenBelgeAdi, SecilenUcretTipi,
 // SecilenBelgeUcret, SecilenBeyannameVergiKodu, SecilenMasrafTuru) set from a choice.

@@ -48,7 +48,7 @@ QString agHatasi(CURLcode e, bool yanitBasladi)
 
 QString adresli(const QString& metin, const QUrl& url)
 {
-    return QStringLiteral("%1 - URL: %2").arg(metin, adresGosterimi(url));
+    return QStringLiteral("%1 - URL: %2").arg(metin, displayAddress(url));
 }
 
 bool yerelAdres(const QUrl& url)
@@ -70,7 +70,7 @@ bool yonlendirme(int durum)
 QString yonlendirmeMetni(int durum, const QByteArray& konum, const QUrl& url)
 {
     const QString hedef = konum.isEmpty() ? QStringLiteral("(adres bildirilmedi)")
-                                          : adresGosterimi(url.resolved(QUrl::fromEncoded(konum)));
+                                          : displayAddress(url.resolved(QUrl::fromEncoded(konum)));
     return adresli(QStringLiteral("Sunucu isteği başka bir adrese yönlendirdi (HTTP %1): %2. Yönlendirme izlenmez; "
                                   "istek yeniden gönderilmedi. Ayarlardaki servis adresini kontrol ediniz")
                        .arg(durum)
@@ -228,7 +228,7 @@ HttpResult exchange(const QUrl& url, const QByteArray* postBody, const QByteArra
 
     if (a.tooLarge || sonuc == CURLE_FILESIZE_EXCEEDED) {
         r.outcome = HttpResult::Outcome::TooLarge;
-        r.errorText = adresli(QStringLiteral("Yanıt %1 sınırını aşıyor; okunmadı").arg(boyutMetni(limit)), url);
+        r.errorText = adresli(QStringLiteral("Yanıt %1 sınırını aşıyor; okunmadı").arg(sizeText(limit)), url);
         return r;
     }
     if (sonuc == CURLE_OPERATION_TIMEDOUT) {
@@ -291,12 +291,12 @@ HttpResult SoapHttpTransport::get(const QUrl& url) const
     return exchange(url, nullptr, {}, m_timeoutMs, m_answerLimit);
 }
 
-QString adresGosterimi(const QUrl& url)
+QString displayAddress(const QUrl& url)
 {
     return url.toDisplayString(QUrl::RemoveUserInfo);
 }
 
-QString boyutMetni(qint64 bytes)
+QString sizeText(qint64 bytes)
 {
     const QLocale tr(QLocale::Turkish, QLocale::Turkey);
     constexpr qint64 mb = 1024 * 1024;

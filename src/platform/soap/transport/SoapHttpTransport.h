@@ -65,9 +65,9 @@ private:
 };
 
 // The address as it may appear in a message: without any user name or password.
-QString adresGosterimi(const QUrl& url);
+QString displayAddress(const QUrl& url);
 
 // "64 MB", "1,5 MB", "900 bayt": a size as messages give it.
-QString boyutMetni(qint64 bytes);
+QString sizeText(qint64 bytes);
 
 } // namespace kf::soap

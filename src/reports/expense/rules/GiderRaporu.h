@@ -21,6 +21,7 @@ struct GiderRaporIstegi {
     int firma = 0;      // 0: every firm (and the slips, which belong to none)
     QString giderTuru;  // trimmed; empty: every type (and the vouchers)
     int kapaliAcik = 0; // expense invoices: 0 closed, 1 open, 2 all
+    bool excel = false; // a spreadsheet file instead of the preview
 };
 
 // The voucher rows' expense type, which no real type code can take.

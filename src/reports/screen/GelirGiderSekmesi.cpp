@@ -1,4 +1,4 @@
-#include "reports/incomeexpense/GelirGiderSekmesi.h"
+#include "reports/screen/GelirGiderSekmesi.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -12,36 +12,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/DM1.h"
-#include "core/lookup/ExceleCikart.h"
-#include "platform/Dataset.h"
 #include "platform/ui/Command.h"
-#include "platform/ui/Messages.h"
-#include "reports/engine/PreviewWindow.h"
-#include "reports/incomeexpense/TfrmGelirGiderRaporlari.h"
-#include "reports/incomeexpense/rules/GelirGiderMetinleri.h"
-#include "reports/incomeexpense/rules/GelirGiderSatirlari.h"
+#include "reports/incomeexpense/GelirGiderRaporu.h"
 #include "reports/screen/TfrmRaporlar.h"
 
 namespace kf {
-
-namespace {
-
-const QStringList kDosyaAlanlari{"GELIRGIDER", "BELGETIPI", "BELGETARIHI", "BELGENO", "ADRESID", "DOVIZCINSI",
-                                 "TUTAR",      "KDVORAN",   "KDVTUTAR",    "TOPLAMTUTAR", "KAPALI"};
-
-// The bar back at 0 and the work table's dataset closed however the run ends.
-struct Bitis {
-    QProgressBar* bar;
-    Dataset& ds;
-    ~Bitis()
-    {
-        bar->setValue(0);
-        ds.close();
-    }
-};
-
-} // namespace
 
 GelirGiderSekmesi::GelirGiderSekmesi(TfrmRaporlar& ekran, QWidget* sayfa) : QWidget(sayfa), ekran_(ekran)
 {
@@ -108,51 +83,23 @@ void GelirGiderSekmesi::RadioGroup3Click()
 
 void GelirGiderSekmesi::BitBtn4Click()
 {
-    TDM1& dm = ekran_.dm();
-    Dataset& ds = *dm.AQFTGelirGiderRaporTemp;
-    Bitis bitis{ProgressBar2, ds};
+    // The bar back at 0 however the run ends.
+    struct Sifirla {
+        QProgressBar* bar;
+        ~Sifirla() { bar->setValue(0); }
+    } sifirla{ProgressBar2};
     ProgressBar2->setRange(0, 7);
     ProgressBar2->setValue(0);
-    const int yil = 1990 + ComboBoxGelirGiderRaporYili->currentIndex();
-    const bool tumYil = RBTumYilR2->isChecked();
-    GelirGiderSatirlariYaz(*dm.ADOConnection1, dm.KullaniciId,
-                           {yil, tumYil ? 0 : 1 + ComboBoxGelirGiderRaporAyi->currentIndex(), ChkTaslakDahil2->isChecked()},
-                           [this](int adim) {
-                               ProgressBar2->setValue(adim);
-                               QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                           });
-    ProgressBar2->setValue(7);
-    ds.setSql(QStringLiteral("SELECT * FROM FTGELIRGIDERRAPORTEMP WITH(NOLOCK)\nWHERE KULLANICIID = :KULLANICIID\n"
-                             "ORDER BY BELGETARIHI,TEMPID"));
-    ds.reopen(QStringLiteral("KULLANICIID"), dm.KullaniciId);
-    try {
-        goster();
-    } catch (const std::exception& e) {
-        showErrorMessage(QStringLiteral("HATA: ") + QString::fromUtf8(e.what()));
-    }
-}
-
-void GelirGiderSekmesi::goster()
-{
-    TDM1& dm = ekran_.dm();
-    TfrmGelirGiderRaporlari f(dm);
-    f.RaporYili = ComboBoxGelirGiderRaporYili->currentText();
-    f.RaporAyi = ComboBoxGelirGiderRaporAyi->currentText();
-    f.RaporTuru = RBTumYilR2->isChecked() ? 1 : 0;
-    if (RadioGroup3Items->checkedId() == 1) {
-        f.OzetBantlariniGizle();
-        report::previewModal(f.QuickRepOzet, &ekran_);
-        return;
-    }
-    if (!ChkExcelOrtak->isChecked()) {
-        report::previewModal(f.QuickRepDetayli, &ekran_);
-        return;
-    }
-    const QString dosya = ekran_.DosyaAdiAl(11);
-    if (dosya.isEmpty())
-        return;
-    ExceleCikart(dosya, *dm.AQFTGelirGiderRaporTemp, QStringLiteral("Rapor Adı: Gelir Gider Detaylı Rapor"),
-                 GelirGiderDonemMetni(f.RaporTuru, f.RaporYili, f.RaporAyi), kDosyaAlanlari);
+    GelirGiderIstegi istek;
+    istek.donem.yil = 1990 + ComboBoxGelirGiderRaporYili->currentIndex();
+    istek.donem.ay = RBTumYilR2->isChecked() ? 0 : 1 + ComboBoxGelirGiderRaporAyi->currentIndex();
+    istek.donem.taslakDahil = ChkTaslakDahil2->isChecked();
+    istek.sadeceOzet = RadioGroup3Items->checkedId() == 1;
+    istek.excel = ChkExcelOrtak->isChecked();
+    GelirGiderRaporuCalistir(ekran_.ortam(), istek, [this](int adim) {
+        ProgressBar2->setValue(adim);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
 }
 
 void GelirGiderSekmesiKur(TfrmRaporlar& ekran, QWidget* sayfa)

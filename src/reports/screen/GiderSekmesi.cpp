@@ -1,4 +1,4 @@
-#include "reports/expense/GiderSekmesi.h"
+#include "reports/screen/GiderSekmesi.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,18 +12,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/DM1.h"
-#include "core/lookup/ExceleCikart.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "core/picklist/SecimYap.h"
-#include "platform/Dataset.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/ScreenRegistry.h"
-#include "reports/engine/PreviewWindow.h"
-#include "reports/expense/GiderRaporlari.h"
-#include "reports/expense/rules/GiderRaporu.h"
+#include "reports/expense/GiderRaporuCalismasi.h"
 #include "reports/screen/TfrmRaporlar.h"
-#include "reports/screen/rules/RaporEkrani.h"
 
 namespace kf {
 
@@ -224,7 +218,6 @@ void GiderSekmesi::ZamanSecildi()
 
 void GiderSekmesi::BitBtn3Click()
 {
-    TDM1& dm = ekran->dm();
     GiderRaporIstegi i;
     i.raporTuru = RadioGroup2Items->checkedId();
     i.faturaDahil = CheckBoxGiderFaturasiDahil->isChecked();
@@ -238,29 +231,8 @@ void GiderSekmesi::BitBtn3Click()
     i.firma = FirmaKoduGider;
     i.giderTuru = ekran->EditGiderTuru->text();
     i.kapaliAcik = RGKapaliAcikItems->checkedId();
-    GiderRaporuSatirlariYaz(*dm.ADOConnection1, dm.KullaniciId, i);
-
-    Dataset& ds = *dm.AQFTGiderRaporTemp;
-    ds.clearParams();
-    ds.setSql(GiderRaporuSorgusu(i.raporTuru));
-    ds.reopen(QStringLiteral("KULLANICIID"), dm.KullaniciId);
-    if (ChkExcelGider->isChecked()) {
-        const QString yol = ekran->DosyaAdiAl(8 + i.raporTuru);
-        if (!yol.isEmpty())
-            ExceleCikart(yol, ds, GiderRaporuAdi(i.raporTuru),
-                         GiderRaporuDonemi(i.zaman, i.yil, ComboBoxGiderRaporAyi->currentText()),
-                         {QStringLiteral("BELGETURU"), QStringLiteral("GIDERTURU"), QStringLiteral("GIDERNO"),
-                          QStringLiteral("GIDERTARIHI"), QStringLiteral("ADRESID"), QStringLiteral("ACIKLAMA"),
-                          QStringLiteral("KAPALI"), QStringLiteral("TUTAR"), QStringLiteral("KDVORAN"),
-                          QStringLiteral("KDVTUTAR"), QStringLiteral("TOPLAMTUTAR")});
-    } else {
-        GiderRaporlari r(ds, i.raporTuru);
-        r.RaporTuru = i.zaman;
-        r.RaporYili = ComboBoxGiderRaporYili->currentText();
-        r.RaporAyi = ComboBoxGiderRaporAyi->currentText();
-        report::previewModal(r.rapor, ekran);
-    }
-    ds.close();
+    i.excel = ChkExcelGider->isChecked();
+    GiderRaporuCalistir(ekran->ortam(), i);
 }
 
 } // namespace kf

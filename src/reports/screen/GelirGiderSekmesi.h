@@ -35,7 +35,6 @@ public:
     void BitBtn4Click();
 
 private:
-    void goster();
     TfrmRaporlar& ekran_;
 };
 
