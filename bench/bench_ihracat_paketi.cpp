@@ -19,13 +19,8 @@ using namespace kf;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto [o, klasor] = bench::ofisKomutu(argc, argv, 100000);
     QApplication app(argc, argv);
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
-    bench::Ofis o;
-    o.fatura = argc > 1 ? atoll(argv[1]) : 100000;
-    const QString klasor = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     const int gun = argc > 3 ? atoi(argv[3]) : 1;
 
     QTemporaryDir dir;

@@ -616,4 +616,22 @@ private:
 inline QDate ofisBasi(const Ofis& o) { return QDate(o.yil, 1, 1); }
 inline QDate ofisSonu(const Ofis& o) { return QDate(o.yil, 12, 31); }
 
+// What every benchmark on an office starts with, before its QApplication: an
+// offscreen display unless one is asked for, unbuffered figures, and the
+// office's size and kept folder from the command line (size, folder, ...).
+struct OfisKomutu {
+    Ofis o;
+    QString klasor;
+};
+inline OfisKomutu ofisKomutu(int argc, char** argv, qint64 varsayilanFatura)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    OfisKomutu k;
+    k.o.fatura = argc > 1 ? atoll(argv[1]) : varsayilanFatura;
+    k.klasor = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    return k;
+}
+
 } // namespace kf::bench

@@ -1,5 +1,6 @@
 #include "platform/DocumentWrite.h"
 
+#include "platform/ColumnTotal.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/Transaction.h"
@@ -47,14 +48,11 @@ DocumentWrite::Lines DocumentWrite::storedLines()
                     .arg(columns.join(u','), column(kind_.lineTable), column(kind_.key)));
     rows.setParam(QStringLiteral("ID"), key);
     rows.open();
-    for (rows.first(); !rows.eof(); rows.next()) {
-        ++lines.count;
-        if (kind_.lineLeftOut && rows.field(column(kind_.lineLeftOut)).asBoolean())
-            continue;
-        lines.total += rows.field(column(kind_.lineAmount)).asMoney();
-        if (kind_.lineAmount2)
-            lines.total += rows.field(column(kind_.lineAmount2)).asMoney();
-    }
+    lines.count = rows.recordCount();
+    const QString leftOut = kind_.lineLeftOut ? column(kind_.lineLeftOut) : QString();
+    lines.total = columnTotal(rows, column(kind_.lineAmount), leftOut);
+    if (kind_.lineAmount2)
+        lines.total += columnTotal(rows, column(kind_.lineAmount2), leftOut);
     lines.total = lines.total.rounded(Cents);
     return lines;
 }

@@ -45,6 +45,11 @@ int maskDecimals(const QString& mask)
     return n;
 }
 
+bool isMoneyMask(const QString& mask)
+{
+    return mask.isEmpty() || (mask.section(u';', 0, 0).contains(u',') && maskDecimals(mask) <= 2);
+}
+
 std::optional<Money> moneyFromLocaleText(QStringView text, const QLocale& locale)
 {
     text = text.trimmed();

@@ -23,6 +23,11 @@ QString moneyText(Money amount, const QLocale& locale = QLocale());
 // "###,###.##" → 2, "#,##0.00000" → 5, "#,##0" → 0; -1 for no mask.
 int maskDecimals(const QString& mask);
 
+// Whether a number mask shows money: none, or a grouped one of at most two
+// decimals ("###,###.##", "#,##0"). An ungrouped mask ("##########.##", a
+// rate) or one of more decimals keeps its own form.
+bool isMoneyMask(const QString& mask);
+
 // Digits with an optional sign, group separators anywhere before the decimal
 // separator (they only decorate), at most one decimal separator: "1.234,5",
 // "1234,5", "-0,01". More than four decimals are rounded half to even.

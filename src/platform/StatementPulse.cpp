@@ -12,7 +12,16 @@ constexpr int kSteps = 20000;
 } // namespace
 
 StatementPulse::StatementPulse(Connection& c, int intervalMs, std::function<void()> tick)
-    : c_(c), intervalMs_(intervalMs), tick_(std::move(tick))
+    : StatementPulse(c, intervalMs, tick ? std::function<bool()>([tick] {
+                                               tick();
+                                               return true;
+                                           })
+                                         : std::function<bool()>())
+{
+}
+
+StatementPulse::StatementPulse(Connection& c, int intervalMs, std::function<bool()> goOn)
+    : c_(c), intervalMs_(intervalMs), tick_(std::move(goOn))
 {
     clock_.start();
     if (c_.sqliteHandle() && tick_)
@@ -30,9 +39,10 @@ int StatementPulse::callback(void* self)
     auto* p = static_cast<StatementPulse*>(self);
     if (p->clock_.elapsed() >= p->intervalMs_) {
         p->clock_.restart();
-        p->tick_();
+        if (!p->tick_())
+            return 1; // interrupts the statement
     }
-    return 0; // never interrupts the statement
+    return 0;
 }
 
 } // namespace kf

@@ -13,6 +13,9 @@ class Connection;
 class StatementPulse {
 public:
     StatementPulse(Connection& c, int intervalMs, std::function<void()> tick);
+    // `goOn` answering false interrupts the statement: it fails (DbError) and
+    // its transaction can be rolled back, as a cancelled task needs.
+    StatementPulse(Connection& c, int intervalMs, std::function<bool()> goOn);
     ~StatementPulse();
     StatementPulse(const StatementPulse&) = delete;
     StatementPulse& operator=(const StatementPulse&) = delete;
@@ -21,7 +24,7 @@ private:
     static int callback(void* self);
     Connection& c_;
     int intervalMs_;
-    std::function<void()> tick_;
+    std::function<bool()> tick_;
     QElapsedTimer clock_;
 };
 

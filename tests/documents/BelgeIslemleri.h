@@ -49,11 +49,13 @@
 
 #include "SchemaTestDb.h"
 #include "TestBackEnd.h"
+#include "TestSaati.h"
 
 namespace kf::test {
 
 inline const QDate kIslemGunu(2024, 6, 15);
 inline const QDateTime kIslemAni(kIslemGunu, QTime(10, 30));
+inline const TestSaati kIslemSaati{kIslemGunu, kIslemAni.time()};
 
 // ---- the small office ------------------------------------------------------------------
 
@@ -272,7 +274,7 @@ inline void dekont(IslemOrtami& o, const BelgeTuruTanimi& b, Eylem e)
     listeyiAc(o.dm, b, e != Eylem::YeniBelge);
     o.dm.YeniDekont = e == Eylem::YeniBelge;
     auto f = std::make_unique<TfrmDekont>(o.dm);
-    f->Pencereler.Bugun = [] { return kIslemGunu; };
+    kIslemSaati.kur(f->Pencereler);
     dugmeyeBagla(o, f.get(), e,
                  {"BitBtnYeni", "BitBtnGuncelle", "BitBtnSil", "Dekonta ait belgeyi silmek istiyor musunuz?"});
     o.ekranlar.push_back(std::move(f));
@@ -285,8 +287,7 @@ inline void makbuz(IslemOrtami& o, const BelgeTuruTanimi& b, Eylem e, bool TDM1:
     o.dm.*yeniBayragi = e == Eylem::YeniBelge;
     auto f = std::make_unique<Ekran>(o.dm);
     Ekran* ekran = f.get();
-    ekran->Pencereler.Bugun = [] { return kIslemGunu; };
-    ekran->Pencereler.Simdi = [] { return kIslemAni; };
+    kIslemSaati.kur(ekran->Pencereler);
     ekran->Pencereler.SatirGir = [&o, ekran](bool yeni) {
         MakbuzDetay d(o.dm, ekran->Tanim(), ekran->EkranTanimi(), yeni, ekran);
         const MakbuzTanimi& t = ekran->Tanim();
@@ -315,8 +316,7 @@ inline void odeme(IslemOrtami& o, const BelgeTuruTanimi& b, Eylem e)
     o.dm.YeniOdemeMakbuzu = e == Eylem::YeniBelge;
     auto f = std::make_unique<TfrmOdemeMakbuzu>(o.dm);
     TfrmOdemeMakbuzu* ekran = f.get();
-    ekran->Pencereler.Bugun = [] { return kIslemGunu; };
-    ekran->Pencereler.Simdi = [] { return kIslemAni; };
+    kIslemSaati.kur(ekran->Pencereler);
     ekran->Pencereler.SatirGir = [&o, ekran](bool yeni) {
         TfrmOdemeMakbuzuDetail d(o.dm, yeni, ekran);
         o.dm.AQOdemeMakbuzuDetail->field(QStringLiteral("TUTAR")).setMoney(*Money::parse(yeni ? u"25.00" : u"90.00"));

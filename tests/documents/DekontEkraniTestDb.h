@@ -4,11 +4,12 @@
 // them with its pick lists and windows answered in their place.
 
 #include "LookupFixture.h"
+#include "TestSaati.h"
 
 #include "core/DM1.h"
 #include "core/settings/SabitleriYukle.h"
+#include "core/picklist/SecimDugmesi.h"
 #include "documents/debitnote/TfrmDekont.h"
-#include "invoicing/screen/commands/FaturaAlanKurallari.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
@@ -115,7 +116,7 @@ protected:
             secimler << QString::fromLatin1(d.dugme);
             return secimCevabi.isEmpty() ? mevcut : secimCevabi;
         };
-        f->Pencereler.Bugun = [] { return QDate(2024, 6, 15); };
+        TestSaati{QDate(2024, 6, 15)}.kur(f->Pencereler);
         return f;
     }
 

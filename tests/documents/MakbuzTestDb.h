@@ -6,6 +6,7 @@
 #include "EkranSigmasi.h"
 #include "LookupFixture.h"
 #include "TestEkrani.h"
+#include "TestSaati.h"
 
 #include "core/DM1.h"
 #include "core/settings/SabitleriYukle.h"
@@ -84,8 +85,7 @@ public:
     template <class Ekran>
     static void ayarla(Ekran& e)
     {
-        e.Pencereler.Bugun = [] { return kBugun; };
-        e.Pencereler.Simdi = [] { return QDateTime(kBugun, QTime(10, 30)); };
+        TestSaati{kBugun, QTime(10, 30)}.kur(e.Pencereler);
     }
 
     static void tikla(QWidget& ekran, const QString& grup, int i)

@@ -244,7 +244,7 @@ TEST_F(DekontDetayEkrani, TodayButtonAsksBeforeOverwritingTheDocumentDate)
 {
     notuAc();
     auto f = satir(true);
-    f->Pencereler.Bugun = [] { return QDate(2024, 6, 15); };
+    test::TestSaati{QDate(2024, 6, 15)}.kur(f->Pencereler);
     auto* bugun = f->Bilesen<QAbstractButton>(QStringLiteral("SpeedButtonTarih"));
     ASSERT_TRUE(bugun);
     bugun->click(); // empty: no question

@@ -2,6 +2,7 @@
 // the amounts as the user leaves them, the date buttons, the supplier and the
 // type, what a save writes and what closing leaves alone; the type picker.
 #include "GiderTestDb.h"
+#include "TestSaati.h"
 
 #include "documents/expense/TfrmGiderFaturasi.h"
 #include "documents/expense/TfrmGiderFisi.h"
@@ -32,7 +33,7 @@ protected:
         if (!ds.isOpen())
             ds.open();
         auto f = std::make_unique<TfrmGiderFaturasi>(dm());
-        f->Bugun = [] { return kBugun; };
+        f->Bugun = test::TestSaati{kBugun}.bugun();
         f->show();
         return f;
     }
@@ -190,7 +191,7 @@ TEST_F(GiderEkranlari, GiderFisiKaydi)
     dm().AQGiderFisi->open();
     {
         TfrmGiderFisi f(dm());
-        f.Bugun = [] { return kBugun; };
+        f.Bugun = test::TestSaati{kBugun}.bugun();
         f.show();
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Gider Pusulası/Fişi"));
         EXPECT_EQ(f.focusWidget(), f.Alan("FISNO"));

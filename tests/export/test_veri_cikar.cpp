@@ -449,6 +449,25 @@ TEST_F(VeriCikarTest, UnsavablePackageReportsError)
     EXPECT_TRUE(dosyalar(yedek).isEmpty());
 }
 
+// The packages are written into their files as they are built: a database
+// error half-way through the invoice package ends the run with its message,
+// and the files of the earlier run stay whole, with nothing half-written beside them.
+TEST_F(VeriCikarTest, DatabaseErrorMidPackageKeepsEarlierFiles)
+{
+    auto f = ekran(o.firma);
+    calistir(*f);
+    const QByteArray ft = oku(cikis + kFt), dk = oku(cikis + kDk);
+    ASSERT_TRUE(ft.contains("<navlun>"));
+    db().exec(QStringLiteral("DROP TABLE NAVLUN"));
+    const QStringList m = calistir(*f);
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_TRUE(m[0].startsWith(QStringLiteral("HATA"))) << m[0].toStdString();
+    EXPECT_EQ(dosyalar(cikis), (QStringList{kDk, kFt}));
+    EXPECT_EQ(oku(cikis + kFt), ft);
+    EXPECT_EQ(oku(cikis + kDk), dk);
+    EXPECT_EQ(oku(yedek + kFt), ft);
+}
+
 TEST_F(VeriCikarTest, ScreenFitsAndShows)
 {
     auto f = ekran(o.firma);

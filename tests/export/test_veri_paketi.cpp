@@ -187,8 +187,12 @@ TEST_F(VeriPaketiTest, PackagesAreWrittenAsStored)
         // A firm id without an address row: an empty firm name, no failure.
         {"adressiz_firma.xml", PaketTuru::Fatura, adressiz, o.ilkGun, o.sonGun, 0},
     };
+    // Documents are read a group at a time: groups of two cross their edges
+    // inside the five invoices and the three debit notes.
+    for (const int grup : {100, 2, 1})
     for (const Durum& d : durumlar) {
-        SCOPED_TRACE(d.dosya);
+        SCOPED_TRACE(std::string(d.dosya) + " in groups of " + std::to_string(grup));
+        PaketBelgeGrubunuAyarla(grup);
         int yazilan = 0;
         const VeriPaketi p = VeriPaketiOlustur(d.firma, d.ilk, d.son, d.tur, [&] { ++yazilan; });
         EXPECT_EQ(p.belgeSayisi, d.belgeSayisi);
@@ -201,6 +205,7 @@ TEST_F(VeriPaketiTest, PackagesAreWrittenAsStored)
         EXPECT_EQ(xml.toStdString(), test::altinPaket(QLatin1String(d.dosya)).toStdString());
         EXPECT_EQ(geriOku(p.xml), QStringList());
     }
+    PaketBelgeGrubunuAyarla(100);
 }
 
 TEST_F(VeriPaketiTest, TextReadsBackAsStored)

@@ -2,10 +2,13 @@
 // with the pick lists and side windows answered in their place.
 
 #include "FaturaEkraniTestDb.h"
+#include "TestSaati.h"
 
+#include "core/helpers/GiderPusulasiYetkisi.h"
 #include "core/numbering/Numaralama.h"
 #include "invoicing/screen/commands/FaturaAlanKurallari.h"
 #include "invoicing/screen/commands/FaturaEkranKomutlari.h"
+#include "platform/ui/KaydirmaAlani.h"
 #include "platform/ui/MoneyEdit.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -304,11 +307,11 @@ TEST_F(FaturaEkranKomutlariTest, WheelNotchScrollsEightPixels)
 TEST_F(FaturaEkranKomutlariTest, TodayButtonAsksBeforeOverwritingADate)
 {
     auto f = ac(0, {{"FTTESCILTARIHI", QVariant()}});
-    komutlar(*f).Pencereler.Bugun = [] { return QDate(2024, 6, 1); };
+    test::TestSaati{QDate(2024, 6, 1)}.kur(komutlar(*f).Pencereler);
     dugme(*f, "SpeedButton3")->click();
     EXPECT_EQ(f->Fatura().field("FTTESCILTARIHI").asDateTime(), QDateTime(QDate(2024, 6, 1), QTime(0, 0)));
 
-    komutlar(*f).Pencereler.Bugun = [] { return QDate(2024, 6, 2); };
+    test::TestSaati{QDate(2024, 6, 2)}.kur(komutlar(*f).Pencereler);
     mesajlar.expectQuestion("Tarih bilgisi üzerine günün tarihi yeniden yazılsın mı?", false);
     dugme(*f, "SpeedButton3")->click();
     EXPECT_EQ(f->Fatura().field("FTTESCILTARIHI").asDateTime().date(), QDate(2024, 6, 1));

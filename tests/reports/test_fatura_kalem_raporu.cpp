@@ -7,6 +7,8 @@
 #include "core/workbook/XlsxOkuyucu.h"
 #include "platform/Connection.h"
 #include "platform/ui/Messages.h"
+#include "reports/engine/Preparer.h"
+#include "reports/itemreport/KalemPivotModeli.h"
 #include "reports/itemreport/TfrmFaturaKalemRapor.h"
 #include "reports/itemreport/rules/FaturaKalemRaporu.h"
 #include "reports/screen/TfrmRaporlar.h"
@@ -16,7 +18,6 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,6 +103,37 @@ TEST_F(FaturaKalemRaporu, WhichSlotsBecomeRowsAndHowThePivotAddsThem)
     EXPECT_EQ(p.satirlar[0].statu, QStringLiteral("Yeni(Gönderilmemiş)"));
 }
 
+// The pivot is read a page at a time: pages of two lines, asked out of order,
+// give the lines the whole reading gives; a run stopped half-way keeps the
+// rows of the last run.
+TEST_F(FaturaKalemRaporu, PagesGiveTheWholePivotAndAStoppedRunKeepsTheLastRows)
+{
+    for (int i = 1; i <= 5; ++i)
+        fatura({{1, "GUM", {}, QVariant(i * 10)}, {2, i % 2 ? QVariant("ARD") : QVariant(), {}, QVariant(i)}});
+    fatura({}); // no line
+    ASSERT_EQ(yaz(), 6);
+    const KalemPivotu butun = FaturaKalemPivotuOku(db(), 5);
+    ASSERT_EQ(butun.satirlar.size(), 5);
+    KalemPivotSayfalari::sayfaBoyuAyarla(2);
+    KalemPivotSayfalari sayfali(db(), 5);
+    EXPECT_EQ(sayfali.kodlar(), butun.kodlar);
+    ASSERT_EQ(sayfali.satirSayisi(), 5);
+    for (const int i : {4, 0, 3, 1, 2, 4}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(sayfali.satir(i).faturaId, butun.satirlar[i].faturaId);
+        EXPECT_EQ(sayfali.satir(i).no, butun.satirlar[i].no);
+        EXPECT_EQ(sayfali.satir(i).tutarlar, butun.satirlar[i].tutarlar);
+    }
+    KalemPivotSayfalari::sayfaBoyuAyarla(200);
+
+    KalemRaporIstegi istek;
+    istek.ilk = QDate(2024, 3, 1);
+    istek.son = QDate(2024, 3, 31);
+    int soruldu = 0;
+    EXPECT_THROW(FaturaKalemSatirlariYaz(db(), 5, istek, [&](double) { return ++soruldu < 3; }), report::Cancelled);
+    EXPECT_EQ(satirSayisi(5), 10);
+}
+
 TEST_F(FaturaKalemRaporu, CurrencyFirmAndEInvoiceDecideTheInvoices)
 {
     fatura({{1, "A", {}, "1"}}, 1);
@@ -141,7 +173,7 @@ TEST_F(FaturaKalemRaporu, KindEightFromTheReportScreenShowsSavesAndClearsItsRows
         EXPECT_TRUE(f->cxGrid1->isColumnHidden(0));
         EXPECT_EQ(f->model->headerData(9, Qt::Horizontal).toString(), QStringLiteral("[KODSUZ]"));
         EXPECT_EQ(f->model->headerData(10, Qt::Horizontal).toString(), QStringLiteral("GUM"));
-        EXPECT_EQ(f->model->item(0, 10)->text(), QStringLiteral("1.234,56"));
+        EXPECT_EQ(f->model->index(0, 10).data().toString(), QStringLiteral("1.234,56"));
         f->KaydedilecekDosyaSec = [&](const QString& oneri) {
             onerilen = oneri;
             return klasor.filePath(oneri);

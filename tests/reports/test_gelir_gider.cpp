@@ -5,10 +5,12 @@
 
 #include "core/DM1.h"
 #include "core/dm/DegerKumeleri.h"
+#include "reports/engine/Preparer.h"
 #include "reports/incomeexpense/rules/GelirGiderMetinleri.h"
 #include "reports/incomeexpense/rules/GelirGiderSatirlari.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace kf;
@@ -140,6 +142,20 @@ TEST_F(GelirGider, WorkTableFromTheEightSources)
     GelirGiderSatirlariYaz(db(), 4, {2024, 0, false});
     EXPECT_EQ(satirlar(4).size(), s.size() + 2);
     EXPECT_EQ(satirlar(3).size(), s.size() + 3);
+
+    // A year runs a month at a time, with its share done asked between the
+    // months; stopped there, the rows of the user's last run stay.
+    QList<double> oranlar;
+    EXPECT_THROW(GelirGiderSatirlariYaz(db(), 4, {2024, 0, true}, {},
+                                        [&](double bitti) {
+                                            oranlar << bitti;
+                                            return oranlar.size() < 30;
+                                        }),
+                 report::Cancelled);
+    ASSERT_GE(oranlar.size(), 30);
+    EXPECT_TRUE(std::is_sorted(oranlar.begin(), oranlar.end()));
+    EXPECT_LT(oranlar.back(), 1.0);
+    EXPECT_EQ(satirlar(4).size(), s.size() + 2);
 }
 
 TEST(GelirGiderMetinleri, TotalsVerdictAndPeriodTexts)

@@ -3,6 +3,7 @@
 #include "DbFixture.h"
 #include "DemoVeritabani.h"
 #include "PdfYazici.h"
+#include "TestSaati.h"
 
 #include "core/DM1.h"
 #include "core/workbook/XlsxOkuyucu.h"
@@ -346,7 +347,7 @@ TEST_F(ListeRaporlari, SpreadsheetFilesOfTheLists)
 {
     QTemporaryDir klasor;
     const QString yol = klasor.filePath(QStringLiteral("liste.xls"));
-    ekran->Saat = [] { return QDateTime(kGun, QTime(9, 7, 5)); };
+    ekran->Saat = test::TestSaati{kGun, QTime(9, 7, 5)}.simdi();
     QString onerilen;
     ekran->KaydedilecekDosyaSec = [&](const QString& oneri) {
         onerilen = oneri;

@@ -1,6 +1,7 @@
 // The report screen's frame: defaults, the firm pick list, the firm a kind
 // needs, the spreadsheet file name, the buttons a long run switches off.
 #include "DbFixture.h"
+#include "TestSaati.h"
 
 #include "core/DM1.h"
 #include "core/picklist/TfrmSecim.h"
@@ -127,7 +128,7 @@ TEST_F(RaporEkrani, SpreadsheetFileNameFromTheKindAndTheClock)
               QStringLiteral("Export_TumFirmalarBorcAlacak_31.12.2026.23.59.0.xls"));
 
     TfrmRaporlar f(dm());
-    f.Saat = [an] { return an; };
+    f.Saat = test::TestSaati{an.date(), an.time()}.simdi();
     QString onerilen;
     f.KaydedilecekDosyaSec = [&](const QString& oneri) {
         onerilen = oneri;

@@ -6,6 +6,7 @@
 #include "reports/engine/Report.h"
 #include "reports/engine/TextMeasure.h"
 
+#include <algorithm>
 #include <limits>
 #include <QBuffer>
 #include <QImage>
@@ -642,6 +643,68 @@ TEST(ReportImages, PicturesFromABlobColumnKeepTheirAspectInTheBox)
     const Primitive* centred = m.from(0, "SABIT").front();
     EXPECT_NEAR(centred->rect.left(), 10 + 60, kTol);
     EXPECT_NEAR(centred->rect.top(), 10 + 5, kTol);
+}
+
+
+// A long report keeps its pages in a file: each page read back is the page
+// the preparation made, primitive for primitive (the golden page models of
+// the layouts stay what they are), its progress rises to the row count, and
+// a "no" from the progress stops it.
+TEST(ReportLong, PagesKeptInAFileAreThePagesPrepared)
+{
+    ListLayout l(200);
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    l.r.bandsOf(BandType::PageHeader).front()->image({100, 0, 20, 10}, encoded(logo, "PNG")).name = QStringLiteral("LOGO");
+    const PageModel bellekte = prepare(l.r);
+    QList<int> ilerleme;
+    const PageModel dosyada = prepareLong(
+        l.r,
+        [&](int bitti, int satir) {
+            EXPECT_EQ(satir, 200);
+            ilerleme << bitti;
+            return true;
+        },
+        3);
+    ASSERT_TRUE(dosyada.file);
+    EXPECT_TRUE(dosyada.pages.empty());
+    ASSERT_EQ(dosyada.pageCount(), bellekte.pageCount());
+    EXPECT_EQ(ilerleme.size(), bellekte.pageCount());
+    EXPECT_TRUE(std::is_sorted(ilerleme.begin(), ilerleme.end()));
+    EXPECT_EQ(ilerleme.back(), 200);
+    EXPECT_EQ(dosyada.fonts.size(), bellekte.fonts.size());
+    for (const int p : {5, 0, 7, 7, 1}) {
+        SCOPED_TRACE(p);
+        const Page& a = bellekte.page(p);
+        const Page& b = dosyada.page(p);
+        EXPECT_EQ(b.number, a.number);
+        EXPECT_EQ(b.overfull, a.overfull);
+        ASSERT_EQ(b.items.size(), a.items.size());
+        for (std::size_t i = 0; i < a.items.size(); ++i) {
+            const Primitive& x = a.items[i];
+            const Primitive& y = b.items[i];
+            EXPECT_TRUE(x.type == y.type && x.clipped == y.clipped && x.content == y.content && x.font == y.font
+                        && x.align == y.align && x.rect == y.rect && x.clip == y.clip && x.text == y.text
+                        && x.pen.width == y.pen.width && x.pen.color == y.pen.color && x.pen.style == y.pen.style
+                        && x.fill == y.fill && x.radius == y.radius && x.source == y.source)
+                << i << " " << x.text.toStdString();
+            EXPECT_EQ(bool(y.image), bool(x.image));
+            if (x.image && y.image) {
+                EXPECT_EQ(*y.image, *x.image);
+            }
+        }
+    }
+    EXPECT_EQ(dosyada.texts(7), bellekte.texts(7));
+
+    // A short report stays in memory as prepare() gives it.
+    ListLayout kisa(10);
+    const PageModel kisaModel = prepareLong(kisa.r, {}, 3);
+    EXPECT_FALSE(kisaModel.file);
+    EXPECT_EQ(kisaModel.pageCount(), 1);
+
+    int sorulan = 0;
+    EXPECT_THROW(prepareLong(l.r, [&](int, int) { return ++sorulan < 4; }, 3), Cancelled);
+    EXPECT_EQ(sorulan, 4);
 }
 
 } // namespace

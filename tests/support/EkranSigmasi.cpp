@@ -229,6 +229,11 @@ void yazilar(QWidget* pencere, const QString& ad, QStringList& hatalar)
         const QString metin = QString(b->text()).remove(u'&');
         if (!gorunur(b, pencere) || metin.trimmed().isEmpty() || qobject_cast<QToolButton*>(b))
             continue;
+        // A caption that wraps to its width needs only the height its lines take there.
+        if (b->sizePolicy().hasHeightForWidth()) {
+            ekle(b, metin, QSize(b->width(), b->heightForWidth(b->width())), b->size());
+            continue;
+        }
         const QFontMetrics fm = b->fontMetrics();
         QSize gereken = fm.size(0, metin);
         if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))

@@ -20,6 +20,7 @@
 #include "platform/ui/DocumentScreen.h"
 #include "platform/ui/FormBinding.h"
 #include "platform/ui/FormBuilder.h"
+#include "platform/ui/SaveCloseRow.h"
 #include "reports/engine/PreviewWindow.h"
 
 #include "OrnekBelgeDokumu.h"
@@ -74,8 +75,7 @@ public:
                                         YanKaydiGir(proje_, belge_, "FTDEKONTID", yeni, {"Proje Kodu", "Proje Kodu", "KODU"}, this).exec();
                                     }});
         SaveCloseRow dugmeler = saveCloseRow(this, ButtonPlacement::Apart, false);
-        auto* ongoruntu = new QPushButton(QStringLiteral("Ön&görüntü"), this);
-        ongoruntu->setObjectName(QStringLiteral("BtnOngoruntu"));
+        QPushButton* ongoruntu = commandButton(QStringLiteral("Ön&görüntü"), "BtnOngoruntu", this);
         dugmeler.addLeft(ongoruntu);
         connect(dugmeler.save, &QPushButton::clicked, this, [this] { Kaydet(); });
         connect(ongoruntu, &QPushButton::clicked, this, command([this] { Ongoruntu(); }));

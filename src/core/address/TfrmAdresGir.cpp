@@ -10,6 +10,7 @@
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/Command.h"
+#include "platform/ui/Kisayol.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SaveCloseRow.h"
 
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
-#include <QToolButton>
 
 namespace kf {
 
@@ -61,17 +61,15 @@ TfrmAdresGir::TfrmAdresGir(TDM1& dm, QWidget* parent)
     auto ulkeSec = [this, ulkeler, kodAdi] {
         Sec("ULKEKODU", QStringLiteral("Ülke Seçimi"), ulkeler, kodAdi, true, 9);
     };
-    connect(UlkeSecDugmesi, &QToolButton::clicked, this, ulkeSec);
-    auto* f4 = new QShortcut(QKeySequence(Qt::Key_F4), kutu(QStringLiteral("ULKEKODU")), nullptr, nullptr,
-                             Qt::WidgetShortcut);
-    connect(f4, &QShortcut::activated, this, ulkeSec);
-    connect(HarcamaUlkeSecDugmesi, &QToolButton::clicked, this, [=, this] {
+    connect(UlkeSecDugmesi, &QPushButton::clicked, this, ulkeSec);
+    AlanSecimTusuKur(kutu(QStringLiteral("ULKEKODU")), this, ulkeSec);
+    connect(HarcamaUlkeSecDugmesi, &QPushButton::clicked, this, [=, this] {
         Sec("EFHARCAMABIRIMIULKE", QStringLiteral("Ülke Seçimi"), ulkeler, kodAdi, true, 9);
     });
-    connect(DovizSecDugmesi, &QToolButton::clicked, this, [=, this] {
+    connect(DovizSecDugmesi, &QPushButton::clicked, this, [=, this] {
         Sec("FATURADOVIZ", QStringLiteral("Döviz Cinsi Seçimi"), QStringLiteral("DOVIZCINSLERI"), kodAdi, true, 9);
     });
-    connect(GenelSekreterlikSecDugmesi, &QToolButton::clicked, this, [=, this] {
+    connect(GenelSekreterlikSecDugmesi, &QPushButton::clicked, this, [=, this] {
         const QString once = ds_.field(QStringLiteral("GENELSEKRETERLIKKODU")).asString();
         Sec("GENELSEKRETERLIKKODU", QStringLiteral("Genel Sekreterlik Kodu Seçimi"),
             QStringLiteral("GENELSEKRETERLIKLER"), kodAdi, false, 9);
@@ -81,7 +79,7 @@ TfrmAdresGir::TfrmAdresGir(TDM1& dm, QWidget* parent)
             AdlariGoster();
         }
     });
-    connect(BirlikSecDugmesi, &QToolButton::clicked, this, [=, this] {
+    connect(BirlikSecDugmesi, &QPushButton::clicked, this, [=, this] {
         const QString sekreterlik = ds_.field(QStringLiteral("GENELSEKRETERLIKKODU")).asString().trimmed();
         if (sekreterlik.isEmpty()) {
             showErrorMessage(QStringLiteral("HATA: \"Genel Sekreterlik Kodu\" seçilmeden \"Birlik Kodu\" seçilemez!"));
@@ -102,10 +100,9 @@ TfrmAdresGir::TfrmAdresGir(TDM1& dm, QWidget* parent)
         ds_.field(QStringLiteral("MALIMUSAVIRKODU")).setString(secilen);
         MusavirAdi->setText(FirmaAdiGetir(secilen));
     };
-    connect(MusavirSecDugmesi, &QToolButton::clicked, this, musavirSec);
-    auto* musavirF4 = new QShortcut(QKeySequence(Qt::Key_F4), MusavirSecDugmesi, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(musavirF4, &QShortcut::activated, this, musavirSec);
-    connect(MusavirTemizleDugmesi, &QToolButton::clicked, this, [this] {
+    connect(MusavirSecDugmesi, &QPushButton::clicked, this, musavirSec);
+    AlanSecimTusuKur(MusavirSecDugmesi, this, musavirSec);
+    connect(MusavirTemizleDugmesi, &QPushButton::clicked, this, [this] {
         if (!ds_.isEditing())
             ds_.edit();
         ds_.field(QStringLiteral("MALIMUSAVIRKODU")).clear();

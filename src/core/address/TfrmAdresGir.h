@@ -12,7 +12,6 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
-class QToolButton;
 
 namespace kf {
 
@@ -36,13 +35,13 @@ public:
     QPushButton* KaydetDugmesi = nullptr;
     QPushButton* KapatDugmesi = nullptr;
     QCheckBox* VergiNoKutusu = nullptr; // KIMLIKTURUKODU
-    QToolButton* UlkeSecDugmesi = nullptr;
-    QToolButton* MusavirSecDugmesi = nullptr;
-    QToolButton* MusavirTemizleDugmesi = nullptr;
-    QToolButton* GenelSekreterlikSecDugmesi = nullptr;
-    QToolButton* BirlikSecDugmesi = nullptr;
-    QToolButton* HarcamaUlkeSecDugmesi = nullptr;
-    QToolButton* DovizSecDugmesi = nullptr;
+    QPushButton* UlkeSecDugmesi = nullptr;
+    QPushButton* MusavirSecDugmesi = nullptr;
+    QPushButton* MusavirTemizleDugmesi = nullptr;
+    QPushButton* GenelSekreterlikSecDugmesi = nullptr;
+    QPushButton* BirlikSecDugmesi = nullptr;
+    QPushButton* HarcamaUlkeSecDugmesi = nullptr;
+    QPushButton* DovizSecDugmesi = nullptr;
     QLabel* UlkeAdi = nullptr;
     QLabel* MusavirAdi = nullptr;
     QLabel* GenelSekreterlikAdi = nullptr;

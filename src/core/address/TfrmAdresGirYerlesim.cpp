@@ -9,6 +9,7 @@
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/GridSutunlari.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/FormBuilder.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SaveCloseRow.h"
 
@@ -28,7 +29,6 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kf {
@@ -112,14 +112,6 @@ const OnayTanimi kOnaylar[] = {
 const char kEFaturaYardimi[] = "Bu alan sadece KelvoFatura'da e-Fatura kullanımı için gereklidir. Aksi durumda "
                                "doldurulması gerekli değildir.";
 
-QToolButton* dugme(QWidget* ust, const QString& metin, const QString& ipucu = {})
-{
-    auto* b = new QToolButton(ust);
-    b->setText(metin);
-    b->setToolTip(ipucu);
-    return b;
-}
-
 } // namespace
 
 void TfrmAdresGir::Yerlesim()
@@ -191,29 +183,29 @@ void TfrmAdresGir::Yerlesim()
             firmaAlanlari_ << etiket << e;
 
         if (sutun == QLatin1String("ULKEKODU")) {
-            UlkeSecDugmesi = dugme(this, QStringLiteral(">"));
+            UlkeSecDugmesi = form::smallButton(QStringLiteral(">"), QStringLiteral("UlkeSecDugmesi"), this);
             UlkeAdi = new QLabel(this);
             form->addRow(etiket, satir(e, {UlkeSecDugmesi, UlkeAdi}));
         } else if (sutun == QLatin1String("GENELSEKRETERLIKKODU")) {
-            GenelSekreterlikSecDugmesi = dugme(this, QStringLiteral(">"));
+            GenelSekreterlikSecDugmesi = form::smallButton(QStringLiteral(">"), QStringLiteral("GenelSekreterlikSecDugmesi"), this);
             GenelSekreterlikAdi = new QLabel(this);
             form->addRow(etiket, satir(e, {GenelSekreterlikSecDugmesi, GenelSekreterlikAdi}));
         } else if (sutun == QLatin1String("BIRLIKKODU")) {
-            BirlikSecDugmesi = dugme(this, QStringLiteral(">"));
+            BirlikSecDugmesi = form::smallButton(QStringLiteral(">"), QStringLiteral("BirlikSecDugmesi"), this);
             BirlikAdi = new QLabel(this);
             form->addRow(etiket, satir(e, {BirlikSecDugmesi, BirlikAdi}));
         } else if (sutun == QLatin1String("EFHARCAMABIRIMIULKE")) {
-            HarcamaUlkeSecDugmesi = dugme(this, QStringLiteral(">"));
+            HarcamaUlkeSecDugmesi = form::smallButton(QStringLiteral(">"), QStringLiteral("UlkeSecDugmesi"), this);
             HarcamaUlkeAdi = new QLabel(this);
             form->addRow(etiket, satir(e, {HarcamaUlkeSecDugmesi, HarcamaUlkeAdi}));
         } else if (sutun == QLatin1String("FATURADOVIZ")) {
-            DovizSecDugmesi = dugme(this, QStringLiteral(">"), QStringLiteral("Listeden seç"));
+            DovizSecDugmesi = form::smallButton(QStringLiteral(">"), QStringLiteral("DovizSecDugmesi"), this, "Listeden seç");
             DovizAdi = new QLabel(this);
             form->addRow(etiket, satir(e, {DovizSecDugmesi, DovizAdi}));
         } else if (sutun == QLatin1String("EFATURAILCE") || sutun == QLatin1String("EFATURAIL")) {
             e->setToolTip(QString::fromUtf8(kEFaturaYardimi));
-            QToolButton* yardim = dugme(this, QStringLiteral("<?"));
-            connect(yardim, &QToolButton::clicked, this, [] { showInfoMessage(QString::fromUtf8(kEFaturaYardimi)); });
+            QPushButton* yardim = form::smallButton(QStringLiteral("<?"), QStringLiteral("Yardim") + sutun, this);
+            connect(yardim, &QPushButton::clicked, this, [] { showInfoMessage(QString::fromUtf8(kEFaturaYardimi)); });
             form->addRow(etiket, satir(e, {yardim}));
         } else if (sutun == QLatin1String("VERGINO")) {
             VergiNoKutusu = new QCheckBox(QStringLiteral("Vergi No"), this);
@@ -222,9 +214,9 @@ void TfrmAdresGir::Yerlesim()
             auto* musavirEtiketi = new QLabel(QStringLiteral("M./M.Müşavir:"), this);
             MusavirAdi = new QLabel(this);
             MusavirAdi->setFrameShape(QFrame::StyledPanel);
-            MusavirSecDugmesi = dugme(this, QStringLiteral(">"));
-            MusavirTemizleDugmesi =
-                dugme(this, QStringLiteral("X"), QStringLiteral("Muhasebeci / Mali müşavir seçimini iptal et"));
+            MusavirSecDugmesi = form::smallButton(QStringLiteral(">"), QStringLiteral("MusavirSecDugmesi"), this);
+            MusavirTemizleDugmesi = form::smallButton(QStringLiteral("X"), QStringLiteral("MusavirTemizleDugmesi"), this,
+                                                      "Muhasebeci / Mali müşavir seçimini iptal et");
             firmaAlanlari_ << musavirEtiketi << MusavirAdi << MusavirSecDugmesi << MusavirTemizleDugmesi;
             form->addRow(musavirEtiketi, satir(MusavirAdi, {MusavirSecDugmesi, MusavirTemizleDugmesi}));
         } else {

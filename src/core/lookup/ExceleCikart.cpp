@@ -1,11 +1,17 @@
 #include "core/lookup/ExceleCikart.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
+#include <QSaveFile>
+#include <functional>
+#include <memory>
 #include "core/DM1.h"
 #include "core/dm/DegerKumeleri.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Progress.h"
 
 namespace kf {
 
@@ -58,13 +64,15 @@ QString referanslar(Dataset* refs, const char* param, qint64 id)
 
 } // namespace
 
-QStringList ExceleCikartSatirlari(Dataset& ds, const QString& baslik, const QString& altBaslik,
-                                  const QStringList& alanSirasi)
-{
-    QStringList satirlar;
-    if (!baslik.isEmpty()) satirlar << baslik;
-    if (!altBaslik.isEmpty()) satirlar << altBaslik;
+namespace {
 
+// Each line as it is made: a list of a year's documents goes to the file a
+// line at a time. `satirBitti` after each row of the dataset (false stops).
+void satirlariYaz(Dataset& ds, const QString& baslik, const QString& altBaslik, const QStringList& alanSirasi,
+                  const std::function<void(const QString&)>& yaz, const std::function<bool(int, int)>& satirBitti = {})
+{
+    if (!baslik.isEmpty()) yaz(baslik);
+    if (!altBaslik.isEmpty()) yaz(altBaslik);
     std::vector<Field*> kolonlar;
     QString baslikSatiri;
     std::vector<Field*> alanlar;
@@ -81,22 +89,42 @@ QStringList ExceleCikartSatirlari(Dataset& ds, const QString& baslik, const QStr
     const bool faturaListesi = DM1->FaturaTuru == 0 && ds.objectName() == QStringLiteral("AQFatura");
     const bool dekontListesi = DM1->DekontTuru == 0 && ds.objectName() == QStringLiteral("AQDekontListe");
     if (faturaListesi || dekontListesi) baslikSatiri += QStringLiteral("Firma Referans(lar)") + u'\t';
-    satirlar << baslikSatiri;
-
+    yaz(baslikSatiri);
     const int eskiSatir = ds.recNo();
     const QSignalBlocker sessiz(&ds);
+    // The firms of a long list are asked of the database once each.
+    QHash<QString, QString> firmalar;
+    const int satirSayisi = ds.recordCount();
     for (ds.first(); !ds.eof(); ds.next()) {
         QString satir;
-        for (Field* f : kolonlar) satir += hucre(*f) + u'\t';
+        for (Field* f : kolonlar) {
+            if (f->name() == QStringLiteral("ADRESID")) {
+                auto it = firmalar.constFind(f->asString());
+                if (it == firmalar.cend()) it = firmalar.insert(f->asString(), hucre(*f));
+                satir += *it + u'\t';
+            } else {
+                satir += hucre(*f) + u'\t';
+            }
+        }
         if (faturaListesi)
             satir += referanslar(DM1->AQFtFirmaReferans, "FTFATURAID", ds.field(QStringLiteral("FTFATURAID")).asInteger())
                    + u'\t';
         else if (dekontListesi)
             satir += referanslar(DM1->AQFtdFirmaReferans, "FTDEKONTID", ds.field(QStringLiteral("FTDEKONTID")).asInteger())
                    + u'\t';
-        satirlar << satir;
+        yaz(satir);
+        if (satirBitti && !satirBitti(ds.recNo() + 1, satirSayisi)) break;
     }
     if (eskiSatir >= 0) ds.setRecNo(eskiSatir);
+}
+
+} // namespace
+
+QStringList ExceleCikartSatirlari(Dataset& ds, const QString& baslik, const QString& altBaslik,
+                                  const QStringList& alanSirasi)
+{
+    QStringList satirlar;
+    satirlariYaz(ds, baslik, altBaslik, alanSirasi, [&](const QString& s) { satirlar << s; });
     return satirlar;
 }
 
@@ -108,17 +136,38 @@ bool ExceleCikart(const QString& dosyaAdi, Dataset& ds, const QString& baslik, c
         return false;
     }
     if (dosyaAdi.isEmpty()) return false;
-    const QStringList satirlar = ExceleCikartSatirlari(ds, baslik, altBaslik, alanSirasi);
     // UTF-8 with its mark: spreadsheet programs read it as such, and names in
-    // any script survive (Windows-1254 loses what it cannot hold).
-    QByteArray veri = QByteArrayLiteral("\xEF\xBB\xBF");
-    for (const QString& s : satirlar) veri += s.toUtf8() + QByteArrayLiteral("\r\n");
-    QFile dosya(dosyaAdi);
-    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate) || dosya.write(veri) != veri.size()) {
+    // any script survive (Windows-1254 loses what it cannot hold). Written
+    // whole or not at all.
+    QSaveFile dosya(dosyaAdi);
+    bool yazildi = dosya.open(QIODevice::WriteOnly);
+    if (yazildi) dosya.write(QByteArrayLiteral("\xEF\xBB\xBF"));
+    // A long list shows its progress with "İptal" after a moment.
+    QElapsedTimer sure;
+    sure.start();
+    std::unique_ptr<Progress> ilerleme;
+    bool iptal = false;
+    if (yazildi)
+        satirlariYaz(
+            ds, baslik, altBaslik, alanSirasi,
+            [&](const QString& s) {
+                const QByteArray b = s.toUtf8() + QByteArrayLiteral("\r\n");
+                yazildi = yazildi && dosya.write(b) == b.size();
+            },
+            [&](int bitti, int toplam) {
+                if (!ilerleme) {
+                    if (sure.elapsed() < 200) return yazildi;
+                    ilerleme = std::make_unique<Progress>(nullptr, QStringLiteral("Dosya yazılıyor..."), toplam);
+                }
+                iptal = !ilerleme->step(bitti);
+                return yazildi && !iptal;
+            });
+    ilerleme.reset();
+    if (iptal) return false;
+    if (!yazildi || !dosya.commit()) {
         showErrorMessage(QStringLiteral("HATA: ") + dosyaAdi + QStringLiteral(" dosyasına yazılamadı! ") + dosya.errorString());
         return false;
     }
-    dosya.close();
     showInfoMessage(dosyaAdi + QStringLiteral(" dosya adı ile kaydedildi."));
     return true;
 }

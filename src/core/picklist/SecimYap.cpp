@@ -30,4 +30,15 @@ void SecimYap(const QString& ekranBaslik, const QString& tablo, const QString& l
     sonuc = SecimYap(ekranBaslik, tablo, listelenecek, donecekAlan, mevcutDeger, trkli, adresTuru);
 }
 
+QString FirmaSecimYap(const QString& mevcut, int adresTuru)
+{
+    return SecimYap(QStringLiteral("Adres Seçimi"), QStringLiteral("ADRES"), QStringLiteral("ADI,VERGINO,ADRESID"),
+                    QStringLiteral("ADRESID"), mevcut, true, adresTuru);
+}
+
+std::function<QString(const QString&)> AdresSecimi(int adresTuru)
+{
+    return [adresTuru](const QString& mevcut) { return FirmaSecimYap(mevcut, adresTuru); };
+}
+
 } // namespace kf

@@ -3,6 +3,7 @@
 // returned column, the field's current value, order by name, address kind
 // (9 or more: no kind filter; only "ADRES" is filtered by kind).
 #include <QString>
+#include <functional>
 
 namespace kf {
 
@@ -13,5 +14,11 @@ QString SecimYap(const QString& ekranBaslik, const QString& tablo, const QString
 void SecimYap(const QString& ekranBaslik, const QString& tablo, const QString& listelenecek,
               const QString& donecekAlan, const QString& mevcutDeger, bool trkli, int adresTuru,
               QString& sonuc);
+
+// The firm pick list: "Adres Seçimi" over ADRES, listing name, tax number and
+// id, answering the chosen firm's id as text (`mevcut` when none was chosen).
+QString FirmaSecimYap(const QString& mevcut, int adresTuru);
+// The same as a value a screen keeps (tests put their own in its place).
+std::function<QString(const QString& mevcut)> AdresSecimi(int adresTuru);
 
 } // namespace kf

@@ -329,6 +329,13 @@ const StepSpec kSteps[] = {
      "UPDATE FTGIDERFATURASI SET GIDERTURU = LTRIM(RTRIM(GIDERTURU)) WHERE GIDERTURU LIKE ' %' OR GIDERTURU LIKE '% '"},
     {Guncelleme, "FTGIDERFISI",  // 115
      "UPDATE FTGIDERFISI SET FISTURU = LTRIM(RTRIM(FISTURU)) WHERE FISTURU LIKE ' %' OR FISTURU LIKE '% '"},
+    // A year's report fills a work table with a row per document: the rows of
+    // one user are read back a page at a time in the report's order, found,
+    // and deleted through these instead of through the whole table.
+    {Indeksler, "FTGELIRGIDERRAPORTEMP",  // 116
+      "KULLANICI_IDX [KULLANICIID] ASC, [BELGETARIHI] ASC, [TEMPID] ASC"},
+    {Indeksler, "FTFATURAKALEMRAPOR",  // 117
+      "KULLANICI_IDX [KULLANICIID] ASC, [FTFATURAID] ASC, [FATURAKALEMRAPORID] ASC"},
 };
 
 UpgradeStep buildStep(int number, const StepSpec& spec)

@@ -17,6 +17,7 @@
 #include "platform/UserError.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/Kisayol.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MoneyEdit.h"
 #include "platform/ui/SaveCloseRow.h"
@@ -350,8 +351,7 @@ void TfrmSabitler::veriCikarSekmesiniTamamla()
             Q_EMIT e->textEdited(klasor);
         };
         connect(b, &QToolButton::clicked, this, sec);
-        auto* f4 = new QShortcut(QKeySequence(Qt::Key_F4), e, nullptr, nullptr, Qt::WidgetShortcut);
-        connect(f4, &QShortcut::activated, this, sec);
+        AlanSecimTusuKur(e, this, sec);
     }
     auto* projeGrubu =
         new QGroupBox(QStringLiteral(" Proje İlişkilendirme Kontrole Tabi Firmalar (Firmaya Özel Ayarlar)"), sekmeler_[3]);
@@ -412,9 +412,7 @@ void TfrmSabitler::eFaturaSekmesiniTamamla()
     ef->insertRow(1, new QLabel(QStringLiteral("(Firmanızı adresolarak kodlayıp buradan seçin)")));
     connect(FirmaSecDugmesi, &QToolButton::clicked, this, [this] {
         Field& f = dm_.AQSabit->field(QStringLiteral("EFATURAFIRMAID"));
-        const QString secilen = SecimYap(QStringLiteral("Adres Seçimi"), QStringLiteral("ADRES"),
-                                         QStringLiteral("ADI,VERGINO,ADRESID"), QStringLiteral("ADRESID"),
-                                         QString::number(f.asInteger()), true, 0);
+        const QString secilen = FirmaSecimYap(QString::number(f.asInteger()), 0);
         f.setInteger(secilen.trimmed().toLongLong());
         FaturaFirmaBilgileriGetir();
     });

@@ -3,10 +3,10 @@
 #include "core/helpers/GridAra.h"
 #include "core/sidetables/KodListesiEkrani.h"
 #include "platform/Dataset.h"
-#include "platform/UserError.h"
 #include "platform/ui/GridSutunlari.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/Messages.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -26,7 +26,14 @@ KodSecimEkrani::KodSecimEkrani(Dataset& ds, const KodSecimTanimi& tanim, QWidget
         ds_.open();
 
     auto* ana = new QVBoxLayout(this);
-    Arama = AramaSatiriKur(this, ana, [this](const QString& aranan, bool bastan) { Ara(aranan, bastan); });
+    std::function<void(const QString&)> yazarken;
+    if (tanim.yazarkenBastan)
+        yazarken = [this](const QString& yazilan) {
+            GridAra(ds_, tanim_.aramaAlani, yazilan, QChar(), QString(), QString(), QChar(), true, false);
+            SecimiGoster();
+        };
+    Arama = AramaSatiriKur(
+        this, ana, [this](const QString& aranan, bool bastan) { Ara(aranan, bastan); }, std::move(yazarken));
     Arama.metin->setObjectName(QStringLiteral("EditAra"));
 
     model_ = new DatasetModel(&ds_, this);
@@ -63,8 +70,10 @@ void KodSecimEkrani::Ara(const QString& aranan, bool bastanBasla)
 void KodSecimEkrani::Sec()
 {
     if (ds_.isEmpty()) {
-        if (!tanim_.bosMesaj.isEmpty())
-            throw UserError(tanim_.bosMesaj);
+        if (!tanim_.bosMesaj.isEmpty()) {
+            showErrorMessage(tanim_.bosMesaj);
+            return;
+        }
         reject();
         return;
     }

@@ -3,8 +3,10 @@
 // types …): a read-only grid, the shared search row on one column, "&SEÇ"
 // (default button, also a double click) and "&Kapat". "&SEÇ" hands the
 // current row to `Secildi` and closes; on an empty list it shows `bosMesaj`
-// and stays open, or closes as "&Kapat" does when there is no message. The list's dataset is opened with the window and closed
-// with it.
+// and stays open, or closes as "&Kapat" does when there is no message. The
+// list's dataset is opened with the window (unless it is open already) and
+// closed with it. A picker with more to it (a position to start from, its own
+// answer) derives from it.
 //
 //     KodSecimEkrani s(*dm.AQGiderFisiTuru, {"Gider Türü Seçimi", {"KODU", "ADI"}, {"Kodu", "ADI"}, "ADI",
 //                                            "HATA: Gider türü seçimi yapılmamış!"}, parent);
@@ -29,6 +31,7 @@ struct KodSecimTanimi {
     QStringList basliklar; // their headers
     QString aramaAlani;    // the field searched ("contains", Turkish capitals)
     QString bosMesaj;      // "&SEÇ" on an empty list; empty: the window closes without a choice
+    bool yazarkenBastan = false; // typing looks for the field's beginning (the buttons: anywhere in it)
 };
 
 class KodSecimEkrani : public QDialog {
@@ -44,7 +47,7 @@ public:
     QPushButton* BitBtnSec = nullptr;   // "&SEÇ"
     QPushButton* BitBtnKapat = nullptr; // "&Kapat"
 
-    void Sec();
+    virtual void Sec();
     // From the first row, or from the row after the current one.
     void Ara(const QString& aranan, bool bastanBasla);
     // Shows the dataset's current row in the grid.

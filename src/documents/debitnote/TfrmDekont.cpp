@@ -9,6 +9,7 @@
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/FormBinding.h"
+#include "platform/ui/KaydirmaAlani.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -88,37 +89,15 @@ void TfrmDekont::EkraniKur()
 
     dikey->addWidget(form_.buildBlock(DekontUstBloku(), this));
 
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setWidgetResizable(true);
-    auto* icerik = new QWidget(ScrollBox1);
-    icerik->setObjectName(QStringLiteral("ScrollBox1Icerik"));
-    auto* bloklar = new QVBoxLayout(icerik);
-    bloklar->setContentsMargins(4, 4, 4, 4);
-    bloklar->addWidget(form_.buildBlock(DekontYerlesimiGetir(dekontTuru_).gumrukBloku, icerik));
-    bloklar->addStretch(1);
-    ScrollBox1->setWidget(icerik);
+    ScrollBox1 = KaydirmaAlaniKur(this, [this](QWidget* icerik, QVBoxLayout* bloklar) {
+        bloklar->addWidget(form_.buildBlock(DekontYerlesimiGetir(dekontTuru_).gumrukBloku, icerik));
+    });
     dikey->addWidget(ScrollBox1, 1);
 
     dikey->addWidget(form_.buildBlock(DekontSatirBloku(), this), 1);
     DBGridDetay = Bilesen<QTableView>(QStringLiteral("DBGridDetay"));
     DBGridDetay->setMinimumHeight(DBGridDetay->fontMetrics().lineSpacing() * 7 + 16);
     DBGridDetay->setMaximumHeight(QWIDGETSIZE_MAX);
-    DBGridDetay->setContextMenuPolicy(Qt::ActionsContextMenu);
-    ActionYeni = new QAction(QStringLiteral("&Yeni"), this);
-    ActionYeni->setObjectName(QStringLiteral("ActionYeni"));
-    ActionYeni->setShortcut(QKeySequence(Qt::Key_F6));
-    ActionDegistir = new QAction(QStringLiteral("Değiştir"), this);
-    ActionDegistir->setObjectName(QStringLiteral("ActionDegistir"));
-    ActionDegistir->setShortcut(QKeySequence(Qt::Key_F2));
-    ActionSil = new QAction(QStringLiteral("Kayıt &Sil"), this);
-    ActionSil->setObjectName(QStringLiteral("ActionSil"));
-    ActionSil->setShortcut(QKeySequence(Qt::Key_F9));
-    for (QAction* a : {ActionYeni, ActionDegistir, ActionSil}) {
-        a->setShortcutContext(Qt::WindowShortcut);
-        DBGridDetay->addAction(a);
-        addAction(a);
-    }
 
     DugmeCubugunuKur(dikey);
     StatusBar1 = makeStatusBar(kIslemYapan, {QStringLiteral("F4:Tablo F10:Hesap")});

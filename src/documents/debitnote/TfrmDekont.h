@@ -26,6 +26,7 @@
 #include <functional>
 
 #include "core/lookup/AdresTekType.h"
+#include "core/picklist/SecimDugmesi.h"
 #include "documents/debitnote/DekontKomutlari.h"
 #include "platform/Money.h"
 #include "platform/ui/DocumentScreen.h"
@@ -42,12 +43,11 @@ class QVBoxLayout;
 
 namespace kf {
 class TDM1;
-struct SecimDugmesi;
 
 // The windows the screen opens, replaceable by tests.
 struct DekontPencereleri {
     // The pick list (SecimYap); answers the chosen value, or `mevcut` when none.
-    std::function<QString(const SecimDugmesi& d, const QString& mevcut)> Secim;
+    SecimPenceresi Secim;
     // The scanned copy's open dialog; empty when cancelled.
     std::function<QString(const QString& baslangic)> DosyaSec;
     // The shell's "open".

@@ -3,30 +3,27 @@
 // wheel over the customs block, the project codes and firm references, and
 // the buttons whose commands higher folders provide.
 #include "documents/debitnote/TfrmDekont.h"
-#include "platform/ui/FileDialogs.h"
 
 #include "core/DM1.h"
-#include "core/about/TfrmBilgi.h"
 #include "core/calculator/HesapMakinasiAc.h"
 #include "core/dm/SatirAtamalari.h"
+#include "core/helpers/BelgePencereleri.h"
 #include "core/helpers/BuyukHarfYazim.h"
 #include "core/helpers/GununTarihi.h"
 #include "core/lookup/VeritabaniAramalari.h"
-#include "core/picklist/SecimYap.h"
 #include "core/sidetables/YanKaydiGir.h"
 #include "core/sidetables/YanSatirListesi.h"
 #include "documents/debitnote/DekontYerlesimleri.h"
 #include "documents/debitnote/rules/DekontSecimleri.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
+#include "platform/ui/Kisayol.h"
 #include "platform/ui/Messages.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,8 +31,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
-#include <QUrl>
-#include <QWheelEvent>
 
 namespace kf {
 
@@ -51,32 +46,14 @@ const char* const kBuyukHarfli[] = {"FTDCADDE",      "FTDPOSTAKODU", "FTDILILCE"
 const char* const kUstSutunlar[] = {"FTDFATURASERI", "FTDFATURAYIL", "FTDFATURANO"};
 // F10 opens the calculator beside these.
 const char* const kHesapSutunlari[] = {"FTDCIFKIYMETI", "FTDMIKTARI", "FTDFATURATUTARI"};
-constexpr int kTekerlekBoleni = 14;
 
 DekontPencereleri varsayilanPencereler(TfrmDekont* ekran, TDM1* dm)
 {
     DekontPencereleri p;
-    p.Secim = [](const SecimDugmesi& d, const QString& mevcut) {
-        return kf::SecimYap(QString::fromUtf8(d.baslik), QString::fromLatin1(d.tablo),
-                            QString::fromLatin1(d.listelenecek), QString::fromLatin1(d.donecek), mevcut, d.adaGore,
-                            d.adresTuru);
-    };
-    p.DosyaSec = [ekran](const QString& baslangic) {
-        QFileDialog dialog(ekran, QStringLiteral("Dosya seçimi"), dialogFolder(baslangic),
-                           QStringLiteral("*.pdf (*.pdf);;*.tif (*.tif);;*.png (*.png);;*.jpg (*.jpg);;*.bmp (*.bmp)"));
-        dialog.setDefaultSuffix(QStringLiteral("pdf"));
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        const QString dosya = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-                                  ? dialog.selectedFiles().front()
-                                  : QString();
-        rememberDialogFolder(dosya);
-        return dosya;
-    };
-    p.DosyaAc = [](const QString& dosya) { QDesktopServices::openUrl(QUrl::fromLocalFile(dosya)); };
-    p.Not = [ekran, dm] {
-        TfrmBilgi f(*dm, ekran);
-        f.exec();
-    };
+    p.Secim = DugmeSecimi;
+    p.DosyaSec = TaramaDosyasiSecimi(ekran);
+    p.DosyaAc = KabuktaAc;
+    p.Not = NotPenceresi(*dm, ekran);
     p.Bugun = [] { return QDate::currentDate(); };
     p.DosyaAra = [ekran] { ekran->DosyaAramasiAc(); };
     return p;
@@ -95,9 +72,7 @@ void TfrmDekont::yaz(const QString& sutun, const QVariant& deger)
 void TfrmDekont::AlanKomutlariniBagla()
 {
     Pencereler = varsayilanPencereler(this, &dm_);
-    for (const SecimDugmesi& s : DekontSecimDugmeleri())
-        if (auto* b = Bilesen<QAbstractButton>(QString::fromLatin1(s.dugme)))
-            connect(b, &QAbstractButton::clicked, this, command([this, tanim = &s] { SecimYap(*tanim); }));
+    SecimDugmeleriniBagla(this, this, DekontSecimDugmeleri(), [this](const SecimDugmesi& d) { SecimYap(d); });
     const std::pair<const char*, void (TfrmDekont::*)()> dugmeler[] = {
         {"ButtonFirmaTemizle", &TfrmDekont::FirmaTemizle},
         {"SpeedButtonDosyaSec", &TfrmDekont::DosyaSec},
@@ -127,7 +102,6 @@ void TfrmDekont::AlanKomutlariniBagla()
         connect(doviz, &QButtonGroup::idClicked, this, [this] { ParaBirimiGoster(); });
     if (auto* yol = Bilesen<QWidget>(QStringLiteral("DBEditDekontPath")))
         yol->installEventFilter(this);
-    ScrollBox1->viewport()->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* yeni) {
         if (!yeni || yeni->window() != this)
             return;
@@ -136,16 +110,9 @@ void TfrmDekont::AlanKomutlariniBagla()
                 ScrollBox1->verticalScrollBar()->setValue(0);
     });
 
-    auto tus = [this](const char* ad, Qt::Key k, auto islem) {
-        auto* a = new QAction(this);
-        a->setObjectName(QString::fromLatin1(ad));
-        a->setShortcut(QKeySequence(k));
-        a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this, command([this, islem] { (this->*islem)(); }));
-        addAction(a);
-    };
-    tus("ActionF4", Qt::Key_F4, &TfrmDekont::SecimTusu);
-    tus("ActionF10", Qt::Key_F10, &TfrmDekont::HesapTusu);
+    SecimTusuKur(this, [this] { SecimTusu(); });
+    connect(kisayol(this, QStringLiteral("ActionF10"), Qt::Key_F10), &QAction::triggered, this,
+            command([this] { HesapTusu(); }));
 
     YanSatirListesiBagla(this, {dm_.AQDProjeKodu, Bilesen<QTableView>(QStringLiteral("DBGridProjeKodu")),
                                 Bilesen<QAbstractButton>(QStringLiteral("BitBtnKodEkle")),
@@ -197,13 +164,8 @@ void TfrmDekont::AlanKomutlariniBagla()
 
 void TfrmDekont::SecimYap(const SecimDugmesi& d)
 {
+    SecimDugmesiniUygula(Dekont(), d, Pencereler.Secim);
     const QString sutun = QString::fromLatin1(d.sutun);
-    const QString mevcut = Dekont().field(sutun).asString();
-    QString secilen = Pencereler.Secim(d, d.mevcutDegerle ? mevcut : QString());
-    if (secilen.isEmpty())
-        secilen = mevcut;
-    if (secilen != mevcut)
-        yaz(sutun, secilen);
     if (sutun == QLatin1String("FTDFIRMA")) {
         // Without a choice the current firm's address is read again, over any edits.
         const qint64 firma = Dekont().field(sutun).asInteger();
@@ -305,11 +267,6 @@ void TfrmDekont::ParaBirimiGoster()
 
 bool TfrmDekont::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::Wheel && o == ScrollBox1->viewport()) {
-        QScrollBar* bar = ScrollBox1->verticalScrollBar();
-        bar->setValue(bar->value() - static_cast<QWheelEvent*>(e)->angleDelta().y() / kTekerlekBoleni);
-        return true;
-    }
     if (e->type() == QEvent::MouseButtonDblClick && o->objectName() == QLatin1String("DBEditDekontPath")) {
         runCommand([this] { DosyaAc(); });
         return true;

@@ -8,7 +8,7 @@
 #include "documents/debitnote/rules/DekontToplami.h"
 #include "documents/shared/BelgeYazimi.h"
 #include "core/lookup/VeritabaniAramalari.h"
-#include "invoicing/screen/commands/FaturaAlanKurallari.h"
+#include "core/helpers/GiderPusulasiYetkisi.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"

@@ -4,6 +4,7 @@
 
 #include "core/DM1.h"
 #include "documents/debitnote/rules/DekontKaydet.h"
+#include "documents/shared/BelgeEkranParcalari.h"
 #include "documents/shared/BelgeYazimi.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
@@ -25,24 +26,17 @@ constexpr int kTasarim3EnFazlaSatir = 6;
 
 void TfrmDekont::SatirKomutlariniBagla()
 {
-    auto bagla = [this](QObject* kaynak, void (TfrmDekont::*islem)()) {
-        if (auto* b = qobject_cast<QAbstractButton*>(kaynak))
-            connect(b, &QAbstractButton::clicked, this, [this, islem] { (this->*islem)(); });
-        else if (auto* a = qobject_cast<QAction*>(kaynak))
-            connect(a, &QAction::triggered, this, [this, islem] { (this->*islem)(); });
-    };
-    bagla(Bilesen<QAbstractButton>(QStringLiteral("BitBtnYeni")), &TfrmDekont::YeniDetay);
-    bagla(Bilesen<QAbstractButton>(QStringLiteral("BitBtnGuncelle")), &TfrmDekont::DetayGuncelle);
-    bagla(Bilesen<QAbstractButton>(QStringLiteral("BitBtnSil")), &TfrmDekont::DetaySil);
-    bagla(ActionYeni, &TfrmDekont::YeniDetay);
-    bagla(ActionDegistir, &TfrmDekont::DetayGuncelle);
-    bagla(ActionSil, &TfrmDekont::DetaySil);
+    // Each action is enabled by the screen's state (DurumuUygula).
+    const SatirEylemleri e = kf::SatirKomutlariniBagla(
+        this, {DBGridDetay, Bilesen<QAbstractButton>(QStringLiteral("BitBtnYeni")),
+               Bilesen<QAbstractButton>(QStringLiteral("BitBtnGuncelle")),
+               Bilesen<QAbstractButton>(QStringLiteral("BitBtnSil")), [this] { YeniDetay(); },
+               [this] { DetayGuncelle(); }, [this] { DetaySil(); }, false});
+    ActionYeni = e.yeni;
+    ActionDegistir = e.degistir;
+    ActionSil = e.sil;
     if (auto* b = Bilesen<QAbstractButton>(QStringLiteral("BitBtnGiderPusulasi")))
         connect(b, &QAbstractButton::clicked, this, command([this] { GiderPusulasiAktar(); }));
-    connect(DBGridDetay, &QTableView::doubleClicked, this, [this] {
-        if (ActionDegistir->isEnabled())
-            DetayGuncelle();
-    });
     const std::pair<const char*, void (Dataset::*)()> gezinti[] = {
         {"BitBtnIlk", &Dataset::first}, {"BitBtnOnceki", &Dataset::prior},
         {"BitBtnSonraki", &Dataset::next}, {"BitBtnSon", &Dataset::last}};

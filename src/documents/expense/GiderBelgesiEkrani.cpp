@@ -10,6 +10,7 @@
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/Command.h"
+#include "platform/ui/Kisayol.h"
 #include "platform/ui/FormBinding.h"
 #include "platform/ui/SaveCloseRow.h"
 
@@ -110,12 +111,7 @@ GiderBelgesiEkrani::GiderBelgesiEkrani(TDM1& dm, const GiderBelgesiTanimi& tanim
     connect(&d, &Dataset::bufferChanged, this, [this] { turAdiniGoster(); });
     turAdiniGoster();
 
-    auto* f4 = new QAction(this);
-    f4->setObjectName(QStringLiteral("ActionF4"));
-    f4->setShortcut(QKeySequence(Qt::Key_F4));
-    f4->setShortcutContext(Qt::WindowShortcut);
-    addAction(f4);
-    connect(f4, &QAction::triggered, this, command([this, turSutunu] {
+    SecimTusuKur(this, [this, turSutunu] {
         QWidget* odak = QApplication::focusWidget();
         if (secimTusu(odak))
             return;
@@ -123,7 +119,7 @@ GiderBelgesiEkrani::GiderBelgesiEkrani(TDM1& dm, const GiderBelgesiTanimi& tanim
         if (!tur.empty() && odak == tur.front()->widget && tur.front()->pickButton &&
             tur.front()->pickButton->isEnabled() && tur.front()->pickButton->isVisible())
             TurSec();
-    }));
+    });
 
     connect(dugmeler.save, &QPushButton::clicked, this, [this] {
         if (Kaydet())

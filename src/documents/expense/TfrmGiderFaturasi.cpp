@@ -26,10 +26,7 @@ const GiderBelgesiTanimi& tanim()
 
 TfrmGiderFaturasi::TfrmGiderFaturasi(TDM1& dm, QWidget* parent) : GiderBelgesiEkrani(dm, tanim(), parent)
 {
-    FirmaSecici = [](const QString& mevcut) {
-        return SecimYap(QStringLiteral("Adres Seçimi"), QStringLiteral("ADRES"), QStringLiteral("ADI,VERGINO,ADRESID"),
-                        QStringLiteral("ADRESID"), mevcut, true, 7);
-    };
+    FirmaSecici = AdresSecimi(7);
     Dataset& d = document();
     if (yeni())
         d.field(QStringLiteral("KAPALI")).setBoolean(true);

@@ -1,7 +1,7 @@
 #include "documents/receipt/MakbuzEkrani.h"
 
 #include "core/DM1.h"
-#include "core/about/TfrmBilgi.h"
+#include "core/helpers/BelgePencereleri.h"
 #include "core/address/FirmaKopyasi.h"
 #include "core/helpers/BuyukHarfYazim.h"
 #include "core/helpers/GununTarihi.h"
@@ -50,10 +50,7 @@ MakbuzEkrani::MakbuzEkrani(TDM1& dm, const MakbuzTanimi& t, const MakbuzEkranTan
     setWindowTitle(QString::fromUtf8(e.baslik));
     Pencereler.FirmaSec = AdresSecimi(0);
     Pencereler.SatirGir = [this](bool yeni) { satirPenceresiAc(yeni); };
-    Pencereler.Not = [this] {
-        TfrmBilgi b(dm_, this);
-        b.exec();
-    };
+    Pencereler.Not = NotPenceresi(dm_, this);
     Pencereler.Bugun = [] { return QDate::currentDate(); };
     Pencereler.Simdi = [] { return QDateTime::currentDateTime(); };
 }
@@ -161,8 +158,7 @@ void MakbuzEkrani::kur(std::vector<const form::Block*> ust, std::vector<const fo
     connect(BtnYaz, &QPushButton::clicked, this, command([this] { Yaz(); }));
     connect(BtnMarjin, &QPushButton::clicked, this, command([this] { MarjinAyar(); }));
     connect(BtnNot, &QPushButton::clicked, this, command([this] { NotGoster(); }));
-    connect(kisayol(this, QStringLiteral("ActionF4"), Qt::Key_F4), &QAction::triggered, this,
-            command([this] { SecimTusu(); }));
+    SecimTusuKur(this, [this] { SecimTusu(); });
     hangCommand<MakbuzKomutlari>(BtnOngoruntu, MakbuzKomutu::Ongoruntu);
     hangCommand<MakbuzKomutlari>(BtnYaz, MakbuzKomutu::Yaz);
     hangCommand<MakbuzKomutlari>(BtnMarjin, MakbuzKomutu::MarjinAyar);

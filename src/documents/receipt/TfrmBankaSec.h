@@ -5,17 +5,14 @@
 // In: BankaAdi, the bank to position on (its name's beginning, as stored).
 // Out: the chosen bank's BankaAdi and BankaHesapNo; both empty when the
 // picker was closed without a choice.
-#include <QDialog>
 #include <QString>
 #include <optional>
 
+#include "core/sidetables/KodSecimEkrani.h"
+
 class QLineEdit;
-class QPushButton;
-class QTableView;
 
 namespace kf {
-class Dataset;
-class DatasetModel;
 class TDM1;
 
 // A bank chosen in the picker.
@@ -24,7 +21,7 @@ struct SecilenBanka {
     QString hesapNo;
 };
 
-class TfrmBankaSec : public QDialog {
+class TfrmBankaSec : public KodSecimEkrani {
     Q_OBJECT
 public:
     explicit TfrmBankaSec(TDM1& dm, QWidget* parent = nullptr);
@@ -33,28 +30,15 @@ public:
     QString BankaAdi;
     QString BankaHesapNo;
 
-    void Arastir();        // "&Araştır": the first bank whose name contains the text
-    void Sonraki();        // "S&onraki": the next one
-    void Sec();            // "&SEÇ"
-    void Kapat();          // "&Kapat"
+    void Arastir(); // "&Araştır": the first bank whose name contains the text
+    void Sonraki(); // "S&onraki": the next one
+    void Kapat();   // "&Kapat"
 
-    QTableView* Grid = nullptr;
     QLineEdit* EditAra = nullptr;
-    QPushButton* BtnArastir = nullptr;
-    QPushButton* BtnSonraki = nullptr;
-    QPushButton* BtnSec = nullptr;
-    QPushButton* BtnKapat = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
-
-private:
-    void ara(const QString& metin, bool bastan, bool icerir);
-    void gridiKonumla();
-
-    Dataset& banka_;
-    DatasetModel* model_ = nullptr;
 };
 
 // Shows the picker positioned on `mevcut`; nullopt when it was closed without a choice.

@@ -103,10 +103,10 @@ TfrmFaturaSec::TfrmFaturaSec(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(d
     connect(BtnSec, &QPushButton::clicked, this, command([this] { Sec(); }));
     connect(BtnKapat, &QPushButton::clicked, this, command([this] { Kapat(); }));
     connect(Grid, &QAbstractItemView::doubleClicked, this, command([this] { Sec(); }));
-    connect(kisayol(this, QStringLiteral("ActionF4"), Qt::Key_F4), &QAction::triggered, this, command([this] {
-                if (BtnFirma->hasFocus())
-                    FirmaSec();
-            }));
+    SecimTusuKur(this, [this] {
+        if (BtnFirma->hasFocus())
+            FirmaSec();
+    });
     resize(860, 460);
 }
 

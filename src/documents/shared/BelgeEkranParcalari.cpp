@@ -1,6 +1,5 @@
 #include "documents/shared/BelgeEkranParcalari.h"
 
-#include "core/picklist/SecimYap.h"
 #include "platform/ui/Command.h"
 
 #include <QAbstractButton>
@@ -16,32 +15,14 @@ form::Field secimli(form::Field f, const char* dugme)
     return f;
 }
 
-std::function<QString(const QString&)> AdresSecimi(int adresTuru)
-{
-    return [adresTuru](const QString& mevcut) {
-        return SecimYap(QStringLiteral("Adres Seçimi"), QStringLiteral("ADRES"), QStringLiteral("ADI,VERGINO,ADRESID"),
-                        QStringLiteral("ADRESID"), mevcut, true, adresTuru);
-    };
-}
-
-QAction* kisayol(QWidget* sahip, const QString& ad, int tus, const QString& metin)
-{
-    auto* a = new QAction(metin, sahip);
-    a->setObjectName(ad);
-    a->setShortcut(QKeySequence(tus));
-    a->setShortcutContext(Qt::WindowShortcut);
-    sahip->addAction(a);
-    return a;
-}
-
-void SatirKomutlariniBagla(QWidget* ekran, const SatirKomutlari& k)
+SatirEylemleri SatirKomutlariniBagla(QWidget* ekran, const SatirKomutlari& k)
 {
     QAction* eylemler[] = {kisayol(ekran, QStringLiteral("ActionYeni"), Qt::Key_F6, QStringLiteral("&Yeni")),
                            kisayol(ekran, QStringLiteral("ActionDegistir"), Qt::Key_F2, QStringLiteral("Değiştir")),
                            kisayol(ekran, QStringLiteral("ActionSil"), Qt::Key_F9, QStringLiteral("Kayıt &Sil"))};
     QAbstractButton* dugmeler[] = {k.yeni, k.degistir, k.sil};
     const std::function<void()> isler[] = {k.yeniIs, k.degistirIs, k.silIs};
-    QAbstractButton* acik = k.yeni;
+    QAbstractButton* acik = k.tuslarYeniDugmesiyle ? k.yeni : nullptr;
     for (int i = 0; i < 3; ++i) {
         const auto is = isler[i];
         QObject::connect(eylemler[i], &QAction::triggered, ekran, [acik, is] {
@@ -52,7 +33,7 @@ void SatirKomutlariniBagla(QWidget* ekran, const SatirKomutlari& k)
             QObject::connect(dugmeler[i], &QAbstractButton::clicked, ekran, command(is));
     }
     if (!k.grid)
-        return;
+        return {eylemler[0], eylemler[1], eylemler[2]};
     QTableView* grid = k.grid;
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* menu = new QMenu(grid);
@@ -60,7 +41,11 @@ void SatirKomutlariniBagla(QWidget* ekran, const SatirKomutlari& k)
     menu->addActions({eylemler[0], eylemler[1], eylemler[2]});
     QObject::connect(grid, &QWidget::customContextMenuRequested, ekran,
                      [grid, menu](const QPoint& p) { menu->popup(grid->viewport()->mapToGlobal(p)); });
-    QObject::connect(grid, &QAbstractItemView::doubleClicked, ekran, command(k.degistirIs));
+    QObject::connect(grid, &QAbstractItemView::doubleClicked, ekran, [degistir = eylemler[1], is = k.degistirIs] {
+        if (degistir->isEnabled())
+            runCommand(is);
+    });
+    return {eylemler[0], eylemler[1], eylemler[2]};
 }
 
 } // namespace kf

@@ -6,7 +6,9 @@
 #include <QString>
 #include <functional>
 
+#include "core/picklist/SecimYap.h"
 #include "platform/ui/FormDescription.h"
+#include "platform/ui/Kisayol.h"
 
 class QAbstractButton;
 class QAction;
@@ -18,17 +20,11 @@ namespace kf {
 // `f` with a pick button ">" named `dugme` beside it.
 form::Field secimli(form::Field f, const char* dugme);
 
-// The address pick list ("Adres Seçimi" over ADRES, answering ADRESID) on an
-// address kind; answers the chosen id as text, the current value when none.
-std::function<QString(const QString& mevcut)> AdresSecimi(int adresTuru);
-
-// A window-wide shortcut of `sahip`.
-QAction* kisayol(QWidget* sahip, const QString& ad, int tus, const QString& metin = {});
-
-// The line commands of a document screen: the three buttons, F6/F2/F9 (only
-// while the new-line button is enabled), the grid's pop-up menu "&Yeni",
-// "Değiştir", "Kayıt &Sil" and its double click (change). Each runs through
-// the command boundary.
+// The line commands of a document screen: the three buttons, the actions
+// "&Yeni" (F6), "Değiştir" (F2) and "Kayıt &Sil" (F9), the grid's pop-up menu
+// of them and its double click (change, while "Değiştir" is enabled). Each
+// runs through the command boundary. The keys run only while the new-line
+// button is enabled, unless the screen enables each action itself.
 struct SatirKomutlari {
     QTableView* grid = nullptr;
     QAbstractButton* yeni = nullptr;
@@ -37,7 +33,13 @@ struct SatirKomutlari {
     std::function<void()> yeniIs;
     std::function<void()> degistirIs;
     std::function<void()> silIs;
+    bool tuslarYeniDugmesiyle = true;
 };
-void SatirKomutlariniBagla(QWidget* ekran, const SatirKomutlari& k);
+struct SatirEylemleri {
+    QAction* yeni;
+    QAction* degistir;
+    QAction* sil;
+};
+SatirEylemleri SatirKomutlariniBagla(QWidget* ekran, const SatirKomutlari& k);
 
 } // namespace kf

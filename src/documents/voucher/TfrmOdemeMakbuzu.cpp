@@ -100,8 +100,7 @@ TfrmOdemeMakbuzu::TfrmOdemeMakbuzu(TDM1& dm, QWidget* parent) : DocumentScreen(p
             command([this] { BugununTarihi(); }));
     SatirKomutlariniBagla(this, {GridSatirlar, BtnSatirYeni, BtnSatirDuzenle, BtnSatirSil, [this] { SatirYeni(); },
                                  [this] { SatirDuzenle(); }, [this] { SatirSil(); }});
-    connect(kisayol(this, QStringLiteral("ActionF4"), Qt::Key_F4), &QAction::triggered, this,
-            command([this] { SecimTusu(); }));
+    SecimTusuKur(this, [this] { SecimTusu(); });
 
     // Opening.
     Dataset& v = document();

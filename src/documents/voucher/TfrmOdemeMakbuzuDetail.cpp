@@ -78,12 +78,12 @@ TfrmOdemeMakbuzuDetail::TfrmOdemeMakbuzuDetail(TDM1& dm, bool yeni, QWidget* par
         if (Kaydet())
             accept();
     });
-    connect(kisayol(this, QStringLiteral("ActionF4"), Qt::Key_F4), &QAction::triggered, this, command([this] {
-                const form::BuiltField* b = form_.byName(QStringLiteral("SpeedButtonBanka"));
-                if (Alan(QStringLiteral("BHBANKAADI"))->hasFocus() && b && b->pickButton->isEnabled() &&
-                    b->pickButton->isVisible())
-                    BankaSec();
-            }));
+    SecimTusuKur(this, [this] {
+        const form::BuiltField* b = form_.byName(QStringLiteral("SpeedButtonBanka"));
+        if (Alan(QStringLiteral("BHBANKAADI"))->hasFocus() && b && b->pickButton->isEnabled() &&
+            b->pickButton->isVisible())
+            BankaSec();
+    });
     TurDegisti();
 }
 

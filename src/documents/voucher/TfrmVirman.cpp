@@ -110,8 +110,7 @@ TfrmVirman::TfrmVirman(TDM1& dm, bool yeniKayit, QWidget* parent) : DocumentScre
     }
     connect(findChild<QPushButton*>(QStringLiteral("SpeedButtonTarih")), &QPushButton::clicked, this,
             command([this] { BugununTarihi(); }));
-    connect(kisayol(this, QStringLiteral("ActionF4"), Qt::Key_F4), &QAction::triggered, this,
-            command([this] { SecimTusu(); }));
+    SecimTusuKur(this, [this] { SecimTusu(); });
 
     Dataset& v = document();
     if (YeniKayit) {

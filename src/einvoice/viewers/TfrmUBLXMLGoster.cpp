@@ -7,6 +7,7 @@
 #include "einvoice/viewers/XmlGorunumu.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SaveCloseRow.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,13 +25,6 @@ namespace {
 
 const QString kTasarimBasligi = QStringLiteral("Fatura XML Görüntüleme");
 
-QPushButton* dugme(QWidget* ust, const char* ad, const QString& yazi)
-{
-    auto* b = new QPushButton(yazi, ust);
-    b->setObjectName(QString::fromLatin1(ad));
-    return b;
-}
-
 } // namespace
 
 TfrmUBLXMLGoster::TfrmUBLXMLGoster(QWidget* sahip, Dataset& fatura, EBelgeOrtami ortam)
@@ -41,9 +35,9 @@ TfrmUBLXMLGoster::TfrmUBLXMLGoster(QWidget* sahip, Dataset& fatura, EBelgeOrtami
     resize(940, 597);
 
     auto* cubuk = new QToolBar(this);
-    AdvGlowButton1 = dugme(cubuk, "AdvGlowButton1", QStringLiteral("Mail Gönder"));
-    AdvGlowButton2 = dugme(cubuk, "AdvGlowButton2", QStringLiteral("Fatura XML K&aydet"));
-    AdvGlowButton3 = dugme(cubuk, "AdvGlowButton3", QStringLiteral("Fatura Format Kaydet (xslt)"));
+    AdvGlowButton1 = commandButton(QStringLiteral("Mail Gönder"), "AdvGlowButton1", cubuk);
+    AdvGlowButton2 = commandButton(QStringLiteral("Fatura XML K&aydet"), "AdvGlowButton2", cubuk);
+    AdvGlowButton3 = commandButton(QStringLiteral("Fatura Format Kaydet (xslt)"), "AdvGlowButton3", cubuk);
     AdvGlowButton1->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
     AdvGlowButton2->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     cubuk->addWidget(AdvGlowButton1);
@@ -53,7 +47,7 @@ TfrmUBLXMLGoster::TfrmUBLXMLGoster(QWidget* sahip, Dataset& fatura, EBelgeOrtami
     WebBrowser1 = new XmlGorunumu(this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
 
-    BitBtn1 = dugme(this, "BitBtn1", QStringLiteral("&Kapat"));
+    BitBtn1 = commandButton(QStringLiteral("&Kapat"), "BitBtn1", this);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     auto* alt = new QHBoxLayout;
     alt->addStretch();

@@ -1,8 +1,12 @@
 #include "export/dialog/TfrmVeriCikar.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include "core/DM1.h"
 #include "core/helpers/KlasorSecimi.h"
 #include "core/lookup/VeritabaniAramalari.h"
+#include "core/picklist/SecimYap.h"
 #include "export/dialog/EkranParcalari.h"
 #include "export/firmsettings/TfrmProjeFirmaKontrolGir.h"
 #include "export/rules/ReferansListesi.h"
@@ -11,7 +15,10 @@
 #include "export/rules/VeriCikarmaKontrolleri.h"
 #include "platform/ui/CheckRunner.h"
 #include "platform/ui/Command.h"
+#include "platform/ui/FormBuilder.h"
+#include "platform/ui/Kisayol.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SaveCloseRow.h"
 #include "platform/ui/ScreenRegistry.h"
 
 #include <QAction>
@@ -33,7 +40,6 @@
 
 namespace kf {
 
-using veri_cikar::dugme;
 using veri_cikar::kutu;
 
 namespace {
@@ -53,7 +59,7 @@ TfrmVeriCikar::TfrmVeriCikar(TDM1& dm, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmVeriCikar"));
     setWindowTitle(QStringLiteral("Veri Çıkar"));
-    FirmaSecimi = veri_cikar::FirmaSec;
+    FirmaSecimi = AdresSecimi(0);
     KlasorSec = KlasorSecSorarak;
     DosyaAc = [](const QString& dosya) { return QDesktopServices::openUrl(QUrl::fromLocalFile(dosya)); };
 
@@ -79,11 +85,11 @@ TfrmVeriCikar::TfrmVeriCikar(TDM1& dm, QWidget* parent)
 
     auto* form = new QGridLayout;
     int satir = 0;
-    Button1 = dugme(QStringLiteral(">"), "Button1", this, true);
+    Button1 = form::smallButton(QStringLiteral(">"), QStringLiteral("Button1"), this);
     Edit1 = kutu("Edit1", this);
     Edit1->setReadOnly(true);
     Edit1->setFocusPolicy(Qt::NoFocus);
-    Button2 = dugme(QStringLiteral("X"), "Button2", this, true);
+    Button2 = form::smallButton(QStringLiteral("X"), QStringLiteral("Button2"), this);
     auto* firma = new QHBoxLayout;
     firma->addWidget(Button1);
     firma->addWidget(Edit1, 1);
@@ -104,7 +110,7 @@ TfrmVeriCikar::TfrmVeriCikar(TDM1& dm, QWidget* parent)
     auto klasorSatiri = [&](const QString& etiket, QLineEdit*& alan, const char* alanAdi, QPushButton*& secici,
                             const char* seciciAdi) {
         alan = kutu(alanAdi, this);
-        secici = dugme(QStringLiteral(". . ."), seciciAdi, this, true);
+        secici = form::smallButton(QStringLiteral(". . ."), QString::fromLatin1(seciciAdi), this);
         auto* h = new QHBoxLayout;
         h->addWidget(alan, 1);
         h->addWidget(secici);
@@ -145,21 +151,17 @@ TfrmVeriCikar::TfrmVeriCikar(TDM1& dm, QWidget* parent)
     ana->addWidget(ProgressBar1);
 
     auto* dugmeler = new QHBoxLayout;
-    BitBtn1 = dugme(QStringLiteral("&Rapor Hazırla"), "BitBtn1", this);
+    BitBtn1 = commandButton(QStringLiteral("&Rapor Hazırla"), "BitBtn1", this);
     BitBtn1->setDefault(true);
-    BitBtn5 = dugme(QStringLiteral("Referans Hatalıları Göster"), "BitBtn5", this);
-    BitBtn2 = dugme(QStringLiteral("&Kapat"), "BitBtn2", this);
+    BitBtn5 = commandButton(QStringLiteral("Referans Hatalıları Göster"), "BitBtn5", this);
+    BitBtn2 = commandButton(QStringLiteral("&Kapat"), "BitBtn2", this);
     dugmeler->addWidget(BitBtn1);
     dugmeler->addWidget(BitBtn5);
     dugmeler->addStretch(1);
     dugmeler->addWidget(BitBtn2);
     ana->addLayout(dugmeler);
 
-    Action2 = new QAction(this);
-    Action2->setObjectName(QStringLiteral("Action2"));
-    Action2->setShortcut(QKeySequence(Qt::Key_F4));
-    Action2->setShortcutContext(Qt::WindowShortcut);
-    addAction(Action2);
+    Action2 = SecimTusuKur(this, [this] { Action2Execute(); }, QStringLiteral("Action2"));
 
     connect(Button1, &QPushButton::clicked, this, command([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, command([this] { Button2Click(); }));
@@ -168,7 +170,6 @@ TfrmVeriCikar::TfrmVeriCikar(TDM1& dm, QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this, command([this] { BitBtn1Click(); }));
     connect(BitBtn5, &QPushButton::clicked, this, command([this] { BitBtn5Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, &TfrmVeriCikar::reject);
-    connect(Action2, &QAction::triggered, this, command([this] { Action2Execute(); }));
 
     setMinimumWidth(620);
     FormCreate();
@@ -306,9 +307,17 @@ void TfrmVeriCikar::BitBtn1Click()
         showWarningMessage(uyari);
         return false;
     };
-    adimlar.ilerleme = [this](int konum, int azami) {
+    // The window repaints and the bar moves while the packages are written
+    // (the buttons stay off until the run ends).
+    QElapsedTimer sonOlaylar;
+    sonOlaylar.start();
+    adimlar.ilerleme = [this, &sonOlaylar](int konum, int azami) {
         ProgressBar1->setRange(0, azami);
         ProgressBar1->setValue(konum);
+        if (sonOlaylar.elapsed() >= 50) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            sonOlaylar.restart();
+        }
     };
     adimlar.ftpDurumu = [this](bool ftp) {
         Label5->setText(ftp ? QStringLiteral("İşlem Durumu (FTP)") : QStringLiteral("İşlem Durumu"));

@@ -3,12 +3,15 @@
 #include "core/DM1.h"
 #include "core/helpers/KlasorSecimi.h"
 #include "core/lookup/VeritabaniAramalari.h"
+#include "core/picklist/SecimYap.h"
 #include "export/dialog/EkranParcalari.h"
 #include "core/settings/FtpBaglantiTesti.h"
 #include "platform/Dataset.h"
+#include "platform/ui/FormBuilder.h"
 #include "platform/UserError.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/Command.h"
+#include "platform/ui/Kisayol.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SaveCloseRow.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -26,7 +29,6 @@
 
 namespace kf {
 
-using veri_cikar::dugme;
 using veri_cikar::kutu;
 
 namespace {
@@ -48,25 +50,25 @@ TfrmProjeFirmaKontrolGir::TfrmProjeFirmaKontrolGir(TDM1& dm, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmProjeFirmaKontrolGir"));
     setWindowTitle(QStringLiteral("Kontrole Tabi Firma Giriş & Güncelleme (Dizin Belirleme)"));
-    FirmaSecimi = veri_cikar::FirmaSec;
+    FirmaSecimi = AdresSecimi(0);
     KlasorSec = KlasorSecSorarak;
 
     auto* ana = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    Button1 = dugme(QStringLiteral(">"), "Button1", this, true);
+    Button1 = form::smallButton(QStringLiteral(">"), QStringLiteral("Button1"), this);
     DBEdit6 = kutu("DBEdit6", this);
     DBEdit6->setReadOnly(true);
     DBEdit6->setFocusPolicy(Qt::NoFocus);
-    Button2 = dugme(QStringLiteral("X"), "Button2", this, true);
+    Button2 = form::smallButton(QStringLiteral("X"), QStringLiteral("Button2"), this);
     form->addRow(QStringLiteral("Firma:"), yanYana({Button1, DBEdit6, Button2}));
     DBEdit21 = kutu("DBEdit21", this);
-    BitBtn3 = dugme(QStringLiteral(". . ."), "BitBtn3", this, true);
+    BitBtn3 = form::smallButton(QStringLiteral(". . ."), QStringLiteral("BitBtn3"), this);
     form->addRow(QStringLiteral("Veri Çıkarma Dizini (Fatura Tip (1) için)"), yanYana({DBEdit21, BitBtn3}));
     DBCheckBox12 = new QCheckBox(QStringLiteral("Çıkarılan Veri Yedeklensin"), this);
     DBCheckBox12->setObjectName(QStringLiteral("DBCheckBox12"));
     form->addRow(QString(), DBCheckBox12);
     DBEdit27 = kutu("DBEdit27", this);
-    BitBtn7 = dugme(QStringLiteral(". . ."), "BitBtn7", this, true);
+    BitBtn7 = form::smallButton(QStringLiteral(". . ."), QStringLiteral("BitBtn7"), this);
     form->addRow(QStringLiteral("Yedek Dizin"), yanYana({DBEdit27, BitBtn7}));
     DBEdit1 = kutu("DBEdit1", this);
     form->addRow(QStringLiteral("FTP Klasör"), DBEdit1);
@@ -90,7 +92,7 @@ TfrmProjeFirmaKontrolGir::TfrmProjeFirmaKontrolGir(TDM1& dm, QWidget* parent)
     DBEdit24 = kutu("DBEdit24", ozel);
     DBEdit25 = kutu("DBEdit25", ozel);
     DBEdit25->setEchoMode(QLineEdit::Password);
-    BitBtn4 = dugme(QStringLiteral("Bağlantı Test"), "BitBtn4", ozel);
+    BitBtn4 = commandButton(QStringLiteral("Bağlantı Test"), "BitBtn4", ozel);
     of->addRow(DBCheckBox11);
     of->addRow(QStringLiteral("FTP Sunucu Adı/IP:"), DBEdit22);
     of->addRow(QStringLiteral("FTP Sunucu PORT:"), DBEdit23);
@@ -110,10 +112,7 @@ TfrmProjeFirmaKontrolGir::TfrmProjeFirmaKontrolGir(TDM1& dm, QWidget* parent)
     StatusBar1->addWidget(new QLabel(QStringLiteral("F4:Tablo"), StatusBar1));
     ana->addWidget(StatusBar1);
 
-    Action2 = new QAction(this);
-    Action2->setObjectName(QStringLiteral("Action2"));
-    Action2->setShortcut(QKeySequence(Qt::Key_F4));
-    addAction(Action2);
+    Action2 = SecimTusuKur(this, [this] { Action2Execute(); }, QStringLiteral("Action2"));
 
     // FormCreate: a new row with both flags off, or the current row in edit mode.
     if (!ds_.isOpen())
@@ -146,7 +145,6 @@ TfrmProjeFirmaKontrolGir::TfrmProjeFirmaKontrolGir(TDM1& dm, QWidget* parent)
         if (BitBtn1Click())
             accept();
     });
-    connect(Action2, &QAction::triggered, this, command([this] { Action2Execute(); }));
     setMinimumWidth(640);
 }
 

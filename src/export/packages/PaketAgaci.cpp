@@ -102,12 +102,15 @@ const Satirlar kFaturaProjeKodlari{
 const PaketTanimi kFaturaPaketi{
     .kok = "fatura_paket",
     .firmaParametresi = "FTADRESID",
+    .anahtar = "FTFATURAID",
+    .kimlik = "FTFATURAID,FTFATURASERI,FTFATURANO",
+    // The period runs to the end of its last day, whatever the time.
+    .secim = {"FROM FTFATURA WITH(NOLOCK)", "WHERE ", "(FTADRESID = :FTADRESID) AND ",
+              "(FTFATURATARIHI >= :TARIH1 AND FTFATURATARIHI < :TARIH2) AND ", "(FTIPTAL <> 1) "},
+    .sira = "FTFATURATARIHI,FTFATURASERI,FTFATURANO,FTFATURAID",
     .belgeler = {
         .liste = "faturalar", .oge = "fatura", .tablo = "FTFATURA",
-        // The period runs to the end of its last day, whatever the time.
-        .sql = {"SELECT * FROM FTFATURA WITH(NOLOCK)", "WHERE ", "(FTADRESID = :FTADRESID) AND ",
-                "(FTFATURATARIHI >= :TARIH1 AND FTFATURATARIHI < :TARIH2) AND ",
-                "(FTIPTAL <> 1) ", "ORDER BY FTFATURATARIHI,FTFATURASERI,FTFATURANO"},
+        .sql = {"SELECT * FROM FTFATURA WITH(NOLOCK)", "WHERE FTFATURAID IN "},
         .cocuklar = {
             {"fatura_tarihi", D::TarihSaat, "FTFATURATARIHI"},
             {"fatura_seri", D::Metin, "FTFATURASERI"},
@@ -169,11 +172,14 @@ const Satirlar kBelgeler{
 const PaketTanimi kDekontPaketi{
     .kok = "dekont_paket",
     .firmaParametresi = "FTDFIRMA",
+    .anahtar = "FTDEKONTID",
+    .kimlik = "FTDEKONTID,FTDSIRANO",
+    .secim = {"FROM FTDEKONT WITH(NOLOCK)", "WHERE ", "(FTDFIRMA = :FTDFIRMA) AND ",
+              "(FTDTARIH >= :TARIH1 AND FTDTARIH < :TARIH2) AND", "(FTDIPTAL <> 1)"},
+    .sira = "FTDTARIH,FTDSIRANO,FTDEKONTID",
     .belgeler = {
         .liste = "dekontlar", .oge = "dekont", .tablo = "FTDEKONT",
-        .sql = {"SELECT * FROM FTDEKONT WITH(NOLOCK)", "WHERE ", "(FTDFIRMA = :FTDFIRMA) AND ",
-                "(FTDTARIH >= :TARIH1 AND FTDTARIH < :TARIH2) AND", "(FTDIPTAL <> 1)",
-                "ORDER BY FTDTARIH,FTDSIRANO"},
+        .sql = {"SELECT * FROM FTDEKONT WITH(NOLOCK)", "WHERE FTDEKONTID IN "},
         .cocuklar = {
             {"dekont_tarihi", D::TarihSaat, "FTDTARIH"},
             // The whole number as stored: sequence numbers pass 65535.

@@ -47,12 +47,20 @@ struct Satirlar {
     std::vector<Eleman> cocuklar = {};
 };
 
-// One package: its root and the documents of one firm and period, whose
-// query takes the firm in `firmaParametresi` and the period as TARIH1 (the
-// first day at midnight) up to, not including, TARIH2 (the day after the last).
+// One package: its root and the documents of one firm and period. The
+// documents are chosen by `secim` (the firm in `firmaParametresi`, the period
+// as TARIH1, the first day at midnight, up to, not including, TARIH2, the day
+// after the last) reading only their key and the columns that name them, in
+// `sira`; their whole rows are then read a few at a time by key through
+// `belgeler.sql`, which ends where the keys are added. So a package of any
+// size holds only a handful of documents in memory.
 struct PaketTanimi {
     const char* kok;
     const char* firmaParametresi;
+    const char* anahtar;       // the documents' key
+    const char* kimlik;        // the columns that name a document in the reference list
+    std::vector<const char*> secim; // FROM and WHERE of the documents
+    const char* sira;          // their order, the key last so that no two tie
     Satirlar belgeler;
 };
 

@@ -25,6 +25,8 @@ constexpr char kBildirim[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
 
 const PaketTanimi& tanim(PaketTuru tur) { return tur == PaketTuru::Fatura ? faturaPaketi() : dekontPaketi(); }
 
+int g_belgeGrubu = 100;
+
 QString sorguMetni(const Satirlar& s)
 {
     QStringList satirlar;
@@ -102,6 +104,55 @@ public:
         return sayi;
     }
 
+    // The documents named by the keys of `kimlikler`, in its order: their
+    // whole rows read a group at a time, one query for each group.
+    int belgeler(const PaketTanimi& t, Dataset& kimlikler, const std::function<void()>& belgeBitti)
+    {
+        const Satirlar& s = t.belgeler;
+        if (kimlikler.isEmpty())
+            return 0;
+        const QString anahtar = QLatin1String(t.anahtar);
+        Field& kimlik = kimlikler.field(anahtar);
+        Dataset ds(&m_c);
+        ds.setSourceTable(QLatin1String(s.tablo));
+        m_xml.writeStartElement(QLatin1String(s.liste));
+        int sayi = 0;
+        kimlikler.first();
+        while (!kimlikler.eof()) {
+            QList<qint64> grup;
+            for (; !kimlikler.eof() && grup.size() < g_belgeGrubu; kimlikler.next())
+                grup << kimlik.asInteger();
+            QStringList yerler;
+            QVariantMap parametreler;
+            for (int i = 0; i < grup.size(); ++i) {
+                yerler << QStringLiteral(":K%1").arg(i);
+                parametreler.insert(QStringLiteral("K%1").arg(i), grup[i]);
+            }
+            ds.setSql(sorguMetni(s) + u'(' + yerler.join(u',') + u')');
+            ac(ds, parametreler);
+            QHash<qint64, int> satiri;
+            Field& dsKimlik = ds.field(anahtar);
+            for (ds.first(); !ds.eof(); ds.next())
+                satiri.insert(dsKimlik.asInteger(), ds.recNo());
+            for (const qint64 id : grup) {
+                const auto it = satiri.constFind(id);
+                if (it == satiri.cend())
+                    continue; // deleted since the keys were read
+                ds.setRecNo(*it);
+                ++sayi;
+                m_xml.writeStartElement(QLatin1String(s.oge));
+                for (const Eleman& e : s.cocuklar)
+                    eleman(e, s, ds);
+                m_xml.writeEndElement();
+                if (belgeBitti)
+                    belgeBitti();
+            }
+            ds.close();
+        }
+        m_xml.writeEndElement();
+        return sayi;
+    }
+
 private:
     void eleman(const Eleman& e, const Satirlar& kaynak, Dataset& satir)
     {
@@ -174,37 +225,50 @@ private:
 
 } // namespace
 
+void PaketBelgeGrubunuAyarla(int belge) { g_belgeGrubu = qMax(1, belge); }
+
 std::unique_ptr<Dataset> PaketBelgeleriniAc(qint64 firmaId, const QDate& ilkGun, const QDate& sonGun,
                                             PaketTuru tur)
 {
     const PaketTanimi& t = tanim(tur);
-    auto ds = sorguYap(baglanti(), t.belgeler);
+    QStringList sql{QStringLiteral("SELECT ") + QLatin1String(t.kimlik)};
+    for (const char* satir : t.secim)
+        sql << QString::fromUtf8(satir);
+    sql << QStringLiteral("ORDER BY ") + QLatin1String(t.sira);
+    auto ds = std::make_unique<Dataset>(&baglanti());
+    ds->setSql(sql.join(u'\n'));
+    ds->setSourceTable(QLatin1String(t.belgeler.tablo));
     ac(*ds, belgeParametreleri(t, firmaId, ilkGun, sonGun));
     return ds;
+}
+
+int VeriPaketiYaz(QIODevice& hedef, qint64 firmaId, const QDate& ilkGun, const QDate& sonGun, PaketTuru tur,
+                  const std::function<void()>& belgeYazildi)
+{
+    const PaketTanimi& t = tanim(tur);
+    const std::unique_ptr<Dataset> kimlikler = PaketBelgeleriniAc(firmaId, ilkGun, sonGun, tur);
+
+    hedef.write(kBildirim);
+    QXmlStreamWriter xml(&hedef);
+    xml.setAutoFormatting(false);
+    Yazici y(baglanti(), xml);
+    xml.writeStartElement(QLatin1String(t.kok));
+    y.basit(kIslemTarihiIlk, kisaTarihMetni(ilkGun));
+    y.basit(kIslemTarihiSon, kisaTarihMetni(sonGun));
+    y.basit(kFirma, FirmaAdiGetir(QString::number(firmaId)));
+    y.basit(kReferansGuid, GuidOlustur());
+    const int sayi = y.belgeler(t, *kimlikler, belgeYazildi);
+    xml.writeEndElement();
+    return sayi;
 }
 
 VeriPaketi VeriPaketiOlustur(qint64 firmaId, const QDate& ilkGun, const QDate& sonGun, PaketTuru tur,
                              const std::function<void()>& belgeYazildi)
 {
-    const PaketTanimi& t = tanim(tur);
-    const std::unique_ptr<Dataset> belgeler = PaketBelgeleriniAc(firmaId, ilkGun, sonGun, tur);
-
     VeriPaketi paket;
-    paket.xml = kBildirim;
-    {
-        QBuffer tampon(&paket.xml);
-        tampon.open(QIODevice::WriteOnly | QIODevice::Append);
-        QXmlStreamWriter xml(&tampon);
-        xml.setAutoFormatting(false);
-        Yazici y(baglanti(), xml);
-        xml.writeStartElement(QLatin1String(t.kok));
-        y.basit(kIslemTarihiIlk, kisaTarihMetni(ilkGun));
-        y.basit(kIslemTarihiSon, kisaTarihMetni(sonGun));
-        y.basit(kFirma, FirmaAdiGetir(QString::number(firmaId)));
-        y.basit(kReferansGuid, GuidOlustur());
-        paket.belgeSayisi = y.satirlar(t.belgeler, *belgeler, belgeYazildi);
-        xml.writeEndElement();
-    }
+    QBuffer tampon(&paket.xml);
+    tampon.open(QIODevice::WriteOnly);
+    paket.belgeSayisi = VeriPaketiYaz(tampon, firmaId, ilkGun, sonGun, tur, belgeYazildi);
     return paket;
 }
 

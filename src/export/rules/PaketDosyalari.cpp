@@ -1,5 +1,6 @@
 #include "export/rules/PaketDosyalari.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 #include "core/helpers/MetinYardimcilari.h"
@@ -32,6 +33,19 @@ bool DosyaYaz(const QString& yol, const QByteArray& icerik)
         return false;
     f.write(icerik);
     return f.commit();
+}
+
+bool DosyaKopyala(const QString& kaynak, const QString& hedef)
+{
+    QFile k(kaynak);
+    QSaveFile h(hedef);
+    if (!k.open(QIODevice::ReadOnly) || !h.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray parca(1 << 16, Qt::Uninitialized);
+    for (qint64 n; (n = k.read(parca.data(), parca.size())) > 0;)
+        if (h.write(parca.constData(), n) != n)
+            return false;
+    return k.error() == QFileDevice::NoError && h.commit();
 }
 
 } // namespace kf

@@ -21,5 +21,7 @@ QString KlasordekiDosya(const QString& klasor, const QString& ad);
 // Writes the file whole or not at all: a temporary file beside it, renamed
 // over the old one at the end. False when the folder refuses it.
 bool DosyaYaz(const QString& yol, const QByteArray& icerik);
+// Copies a file the same way, a piece at a time. False when either side refuses.
+bool DosyaKopyala(const QString& kaynak, const QString& hedef);
 
 } // namespace kf

@@ -1,6 +1,7 @@
 #include "export/rules/VeriCikarma.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 #include <vector>
 
 #include "core/lookup/VeritabaniAramalari.h"
@@ -64,17 +65,23 @@ private:
             a_.ilerleme(int(konum_), int(azami_));
     }
 
-    // Builds one package and writes it; the number of documents it holds.
+    // Writes one package into the export folder as it is built, then copies
+    // the file to the backup folder; the number of documents it holds.
     int paketYaz(PaketTuru tur)
     {
-        const VeriPaketi p = VeriPaketiOlustur(i_.firmaId, i_.ilkGun, i_.sonGun, tur, [this] { ilerle(konum_ + 1); });
         const QString ad = PaketDosyaAdi(tur, FirmaAdiGetir(QString::number(i_.firmaId)), i_.ilkGun, i_.sonGun);
         const QString yol = KlasordekiDosya(i_.dizin, ad);
-        if (!DosyaYaz(yol, p.xml) || (i_.yedeklensin && !DosyaYaz(KlasordekiDosya(i_.yedekDizin, ad), p.xml)))
+        QSaveFile dosya(yol);
+        if (!dosya.open(QIODevice::WriteOnly)) {
+            s_.hata = true;
+            return 0;
+        }
+        const int sayi = VeriPaketiYaz(dosya, i_.firmaId, i_.ilkGun, i_.sonGun, tur, [this] { ilerle(konum_ + 1); });
+        if (!dosya.commit() || (i_.yedeklensin && !DosyaKopyala(yol, KlasordekiDosya(i_.yedekDizin, ad))))
             s_.hata = true;
         else
             yazilanlar_.push_back({yol, ftp::remotePath(i_.ftp.klasor, ad)});
-        return p.belgeSayisi;
+        return sayi;
     }
 
     bool gonder()

@@ -2,8 +2,9 @@
 // The export of one firm and period once its checks passed and the user
 // confirmed it: counts the documents, stops or asks when a controlled firm's
 // documents lack firm references (the list file is written first), writes the
-// invoice and the debit-note package into the export folder and, when asked,
-// the backup folder, and uploads the files just written (not the backups).
+// invoice and the debit-note package into the export folder as they are built
+// and, when asked, copies them to the backup folder, and uploads the files
+// just written (not the backups).
 //
 //     const VeriCikarmaSonucu s = VeriCikar(istek, {.referansUyarisi = …, .ilerleme = …});
 //     showMessage(s.hata ? MessageKind::Error : MessageKind::Information, s.mesaj);

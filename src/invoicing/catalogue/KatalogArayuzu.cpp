@@ -8,7 +8,6 @@
 #include <QButtonGroup>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -24,15 +23,6 @@ std::function<QString(const QString&)>& firmaSecici()
 }
 
 } // namespace
-
-QPushButton* KatalogDugmesi(const QString& baslik, QWidget* ust, const QKeySequence& tus)
-{
-    auto* d = new QPushButton(baslik, ust);
-    d->setAutoDefault(false);
-    if (!tus.isEmpty())
-        d->setShortcut(tus);
-    return d;
-}
 
 QTableView* KatalogIzgarasi(Dataset* ds, const QStringList& sutunlar, const QStringList& basliklar, QWidget* ust)
 {
@@ -113,8 +103,7 @@ QString KatalogFirmaSec(const QString& mevcut)
 {
     if (firmaSecici())
         return firmaSecici()(mevcut);
-    return SecimYap(QStringLiteral("Adres Seçimi"), QStringLiteral("ADRES"), QStringLiteral("ADI,VERGINO,ADRESID"),
-                    QStringLiteral("ADRESID"), mevcut, true, 0);
+    return FirmaSecimYap(mevcut, 0);
 }
 
 void KatalogFirmaSeciciAyarla(std::function<QString(const QString&)> secici)

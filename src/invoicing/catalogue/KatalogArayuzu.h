@@ -3,22 +3,18 @@
 // grids over a dataset, radio groups over an integer column, and the firm
 // pick list (which tests replace).
 #include <QGroupBox>
-#include <QKeySequence>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 class QButtonGroup;
-class QPushButton;
 class QTableView;
 class QWidget;
 
 namespace kf {
 class Dataset;
 class DatasetModel;
-
-QPushButton* KatalogDugmesi(const QString& baslik, QWidget* ust, const QKeySequence& tus = {});
 
 // A read-only grid whose current row follows the dataset and moves it.
 QTableView* KatalogIzgarasi(Dataset* ds, const QStringList& sutunlar, const QStringList& basliklar, QWidget* ust);

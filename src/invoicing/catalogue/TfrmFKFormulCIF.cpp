@@ -2,7 +2,6 @@
 
 #include "core/DM1.h"
 #include "invoicing/catalogue/KatalogArayuzu.h"
-#include "platform/ui/SaveCloseRow.h"
 #include "invoicing/catalogue/KomisyonKarti.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MoneyEdit.h"
+#include "platform/ui/SaveCloseRow.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -46,9 +46,9 @@ TfrmFKFormulCIF::TfrmFKFormulCIF(QWidget* parent)
                            panel);
     pv->addWidget(Grid);
     ana->addWidget(panel, 1);
-    BtnYeni = KatalogDugmesi(QStringLiteral("Y&eni (F6)"), this, Qt::Key_F6);
-    BtnGuncelle = KatalogDugmesi(QStringLiteral("&Güncelle (F2)"), this, Qt::Key_F2);
-    BtnSil = KatalogDugmesi(QStringLiteral("&Sil (F9)"), this, Qt::Key_F9);
+    BtnYeni = commandButton(QStringLiteral("Y&eni (F6)"), "BtnYeni", this, Qt::Key_F6);
+    BtnGuncelle = commandButton(QStringLiteral("&Güncelle (F2)"), "BtnGuncelle", this, Qt::Key_F2);
+    BtnSil = commandButton(QStringLiteral("&Sil (F9)"), "BtnSil", this, Qt::Key_F9);
     const SaveCloseRow dugmeler = saveCloseRow(this, ButtonPlacement::Right, false, QStringLiteral("BtnKaydet"),
                                                QStringLiteral("BtnKapat"));
     BtnKaydet = dugmeler.save;

@@ -3,7 +3,6 @@
 #include "core/DM1.h"
 #include "core/helpers/BuyukHarfYazim.h"
 #include "invoicing/catalogue/KatalogArayuzu.h"
-#include "platform/ui/SaveCloseRow.h"
 #include "invoicing/catalogue/KomisyonKarti.h"
 #include "invoicing/catalogue/TfrmFKFormulCIF.h"
 #include "invoicing/catalogue/TfrmFaturaKalemIndirim.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MoneyEdit.h"
+#include "platform/ui/SaveCloseRow.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -65,10 +65,10 @@ TfrmFaturaKalemGir::TfrmFaturaKalemGir(QWidget* parent) : QDialog(parent), ds_(D
                                  *ds_, QStringLiteral("FORMULTIPI"), this);
     orta->addWidget(RadioYontem, 1);
     auto* formuller = new QVBoxLayout;
-    BtnCif = KatalogDugmesi(QStringLiteral("CIF$ Formül"), this);
-    BtnIndirim = KatalogDugmesi(QStringLiteral("İndirim Formül"), this);
-    BtnKamyon = KatalogDugmesi(QStringLiteral("Kamyon Başı Ücret Formül"), this);
-    BtnTcgb = KatalogDugmesi(QStringLiteral("TCGB Kalem Formül"), this);
+    BtnCif = commandButton(QStringLiteral("CIF$ Formül"), "BtnCif", this);
+    BtnIndirim = commandButton(QStringLiteral("İndirim Formül"), "BtnIndirim", this);
+    BtnKamyon = commandButton(QStringLiteral("Kamyon Başı Ücret Formül"), "BtnKamyon", this);
+    BtnTcgb = commandButton(QStringLiteral("TCGB Kalem Formül"), "BtnTcgb", this);
     for (QPushButton* d : {BtnCif, BtnIndirim, BtnKamyon, BtnTcgb})
         formuller->addWidget(d);
     orta->addLayout(formuller);

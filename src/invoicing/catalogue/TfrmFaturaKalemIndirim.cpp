@@ -2,13 +2,13 @@
 
 #include "core/DM1.h"
 #include "invoicing/catalogue/KatalogArayuzu.h"
-#include "platform/ui/SaveCloseRow.h"
 #include "invoicing/catalogue/KomisyonKarti.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SaveCloseRow.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -60,8 +60,8 @@ TfrmFaturaKalemIndirim::TfrmFaturaKalemIndirim(QWidget* parent)
                                    {QStringLiteral("Firma Adı"), QStringLiteral("Vergi No")}, firmaGrubu);
     fv->addWidget(GridFirmalar);
     auto* fd = new QHBoxLayout;
-    BtnFirmaEkle = KatalogDugmesi(QStringLiteral("&Firma Ekle"), firmaGrubu);
-    BtnFirmaSil = KatalogDugmesi(QStringLiteral("Firma &Sil"), firmaGrubu);
+    BtnFirmaEkle = commandButton(QStringLiteral("&Firma Ekle"), "BtnFirmaEkle", firmaGrubu);
+    BtnFirmaSil = commandButton(QStringLiteral("Firma &Sil"), "BtnFirmaSil", firmaGrubu);
     fd->addWidget(BtnFirmaEkle);
     fd->addWidget(BtnFirmaSil);
     fd->addStretch(1);

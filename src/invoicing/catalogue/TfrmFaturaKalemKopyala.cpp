@@ -7,6 +7,7 @@
 #include "platform/Connection.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SaveCloseRow.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,16 +33,16 @@ TfrmFaturaKalemKopyala::TfrmFaturaKalemKopyala(QWidget* parent) : QDialog(parent
     hh->addWidget(new QLabel(QStringLiteral("Hedef Firma:"), hedef));
     EditHedef = new QLineEdit(hedef);
     EditHedef->setReadOnly(true);
-    BtnHedefSec = KatalogDugmesi(QStringLiteral(">"), hedef);
-    BtnHedefTemizle = KatalogDugmesi(QStringLiteral("X"), hedef);
+    BtnHedefSec = commandButton(QStringLiteral(">"), "BtnHedefSec", hedef);
+    BtnHedefTemizle = commandButton(QStringLiteral("X"), "BtnHedefTemizle", hedef);
     hh->addWidget(EditHedef, 1);
     hh->addWidget(BtnHedefSec);
     hh->addWidget(BtnHedefTemizle);
     ana->addWidget(hedef);
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addStretch(1);
-    BtnKopyala = KatalogDugmesi(QStringLiteral("K&opyala"), this);
-    BtnKapat = KatalogDugmesi(QStringLiteral("&Kapat"), this);
+    BtnKopyala = commandButton(QStringLiteral("K&opyala"), "BtnKopyala", this);
+    BtnKapat = commandButton(QStringLiteral("&Kapat"), "BtnKapat", this);
     dugmeler->addWidget(BtnKopyala);
     dugmeler->addWidget(BtnKapat);
     ana->addLayout(dugmeler);

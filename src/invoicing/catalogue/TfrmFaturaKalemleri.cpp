@@ -13,6 +13,7 @@
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SaveCloseRow.h"
 #include "platform/ui/ScreenRegistry.h"
 
 #include <QAction>
@@ -46,17 +47,18 @@ TfrmFaturaKalemleri::TfrmFaturaKalemleri(QWidget* parent)
     firma->addWidget(new QLabel(QStringLiteral("Firma:"), secim));
     EditFirmaAdi = new QLineEdit(secim);
     EditFirmaAdi->setReadOnly(true);
-    BtnFirmaSec = KatalogDugmesi(QStringLiteral(">"), secim);
-    BtnFirmaTemizle = KatalogDugmesi(QStringLiteral("X"), secim);
+    BtnFirmaSec = commandButton(QStringLiteral(">"), "BtnFirmaSec", secim);
+    BtnFirmaTemizle = commandButton(QStringLiteral("X"), "BtnFirmaTemizle", secim);
     firma->addWidget(EditFirmaAdi, 1);
     firma->addWidget(BtnFirmaSec);
     firma->addWidget(BtnFirmaTemizle);
     sv->addLayout(firma);
     auto* kart = new QHBoxLayout;
-    BtnKopyala = KatalogDugmesi(
-        QStringLiteral("Mevcut Kartı Hedef Firma Kartına Kopyalayarak Yeni Komisyon Kartı Oluştur"), secim);
-    BtnFirmaKartiSil = KatalogDugmesi(QStringLiteral("Firmaya Özel Komisyon Kartını Sil"), secim);
-    BtnKartSec = KatalogDugmesi(QStringLiteral("<< Kart Seç"), secim);
+    BtnKopyala = commandButton(
+        QStringLiteral("Mevcut Kartı Hedef Firma Kartına Kopyalayarak Yeni Komisyon Kartı Oluştur"), "BtnKopyala", secim);
+    BtnFirmaKartiSil =
+        commandButton(QStringLiteral("Firmaya Özel Komisyon Kartını Sil"), "BtnFirmaKartiSil", secim);
+    BtnKartSec = commandButton(QStringLiteral("<< Kart Seç"), "BtnKartSec", secim);
     kart->addWidget(BtnKopyala);
     kart->addWidget(BtnFirmaKartiSil);
     kart->addWidget(BtnKartSec);
@@ -77,11 +79,11 @@ TfrmFaturaKalemleri::TfrmFaturaKalemleri(QWidget* parent)
     EditAra = AramaSatiriKur(this, ana, [this](const QString&, bool bastan) { ara(bastan); }).metin;
 
     auto* dugmeler = new QHBoxLayout;
-    BtnYeni = KatalogDugmesi(QStringLiteral("&Yeni (F6)"), this, Qt::Key_F6);
-    BtnGuncelle = KatalogDugmesi(QStringLiteral("&Güncelle (F2)"), this, Qt::Key_F2);
+    BtnYeni = commandButton(QStringLiteral("&Yeni (F6)"), "BtnYeni", this, Qt::Key_F6);
+    BtnGuncelle = commandButton(QStringLiteral("&Güncelle (F2)"), "BtnGuncelle", this, Qt::Key_F2);
     BtnGuncelle->setDefault(true);
-    BtnSil = KatalogDugmesi(QStringLiteral("&Sil (F9)"), this, Qt::Key_F9);
-    BtnKapat = KatalogDugmesi(QStringLiteral("&Kapat"), this);
+    BtnSil = commandButton(QStringLiteral("&Sil (F9)"), "BtnSil", this, Qt::Key_F9);
+    BtnKapat = commandButton(QStringLiteral("&Kapat"), "BtnKapat", this);
     for (QPushButton* d : {BtnYeni, BtnGuncelle, BtnSil})
         dugmeler->addWidget(d);
     dugmeler->addStretch(1);

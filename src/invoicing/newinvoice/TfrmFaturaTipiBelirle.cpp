@@ -31,10 +31,7 @@ QLineEdit* aciklamaKutusu(QWidget* ust)
 TfrmFaturaTipiBelirle::TfrmFaturaTipiBelirle(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
 {
     setWindowTitle(QStringLiteral("Fatura Tipi Belirleme"));
-    FirmaSec = [](const QString& mevcut) {
-        return SecimYap(QStringLiteral("Adres Seçimi"), QStringLiteral("ADRES"), QStringLiteral("ADI,VERGINO,ADRESID"),
-                        QStringLiteral("ADRESID"), mevcut, true, 0);
-    };
+    FirmaSec = AdresSecimi(0);
 
     auto* ana = new QVBoxLayout(this);
     auto* firma = new QGridLayout;

@@ -56,7 +56,7 @@ void FaturaFormKurucu::buildLeadingRows(const form::Group& grup, QWidget* kutu, 
                 hat->addWidget(s.aciklama);
             }
             auto* tutar = static_cast<MoneyEdit*>(
-                form::lineEdit(QStringLiteral("DB") + SerbestSutun(n, "DEGER"), kutu, 14, form::Kind::Amount));
+                form::lineEdit(QStringLiteral("DB") + SerbestSutun(n, "DEGER"), kutu, 15, form::Kind::Amount));
             tutar->setAlignment(Qt::AlignRight);
             // A free row below zero is a discount line of the invoice.
             tutar->setNegativeAllowed(true);

@@ -216,7 +216,7 @@ std::vector<Block> ortakBloklariKur()
                     text("EFATURAUUID", "e-Fatura ETTN (UUID)", ReadOnly | SameLine, "DBEditUUID", 36),
                     // A bigint: nineteen digits.
                     widened(integer("EFATURAPROVIDERID", "e-Fatura P.ID", ReadOnly, "DBEditProviderId"), 19),
-                    text("EFATURASTATUSSTR", "e-Fatura Durum", ReadOnly | SameLine, "DBEditDurum", 36),
+                    text("EFATURASTATUSSTR", "e-Fatura Durum", ReadOnly, "DBEditDurum", 36),
                     check("EARSIVELEKTRONIK", "ePosta", SameLine, "DBCheckBoxEPosta")}}}});
     b.push_back({"PanelDosya", "file row",
                  {{"PanelDosyaSatiri", nullptr,

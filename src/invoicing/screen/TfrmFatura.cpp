@@ -5,6 +5,7 @@
 #include "core/DM1.h"
 #include "core/helpers/EkranSigdir.h"
 #include "invoicing/screen/FaturaYerlesimleri.h"
+#include "platform/ui/KaydirmaAlani.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -102,22 +103,16 @@ void TfrmFatura::EkraniKur()
 
     AracCubugunuKur(dikey);
 
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setWidgetResizable(true);
-    auto* icerik = new QWidget(ScrollBox1);
-    icerik->setObjectName(QStringLiteral("ScrollBox1Icerik"));
-    auto* bloklar = new QVBoxLayout(icerik);
-    bloklar->setContentsMargins(4, 4, 4, 4);
-    bloklar->setSpacing(4);
-    for (const char* ad : {"Panel4", "PanelDosya", "Panel6", "Panel7"})
-        bloklar->addWidget(form_.buildBlock(OrtakBlok(ad), icerik));
-    LayoutAlani = form_.YerlesimBlokuKur(YerlesimTanimiGetir(faturaTuru_), icerik);
-    bloklar->addWidget(LayoutAlani);
-    PanelAciklama = form_.buildBlock(OrtakBlok("PanelAciklama"), icerik);
-    bloklar->addWidget(PanelAciklama);
-    bloklar->addStretch(1);
-    ScrollBox1->setWidget(icerik);
+    ScrollBox1 = KaydirmaAlaniKur(this, [this](QWidget* icerik, QVBoxLayout* bloklar) {
+        bloklar->setContentsMargins(1, 4, 1, 4);
+        bloklar->setSpacing(4);
+        for (const char* ad : {"Panel4", "PanelDosya", "Panel6", "Panel7"})
+            bloklar->addWidget(form_.buildBlock(OrtakBlok(ad), icerik));
+        LayoutAlani = form_.YerlesimBlokuKur(YerlesimTanimiGetir(faturaTuru_), icerik);
+        bloklar->addWidget(LayoutAlani);
+        PanelAciklama = form_.buildBlock(OrtakBlok("PanelAciklama"), icerik);
+        bloklar->addWidget(PanelAciklama);
+    });
     dikey->addWidget(ScrollBox1, 1);
 
     DugmeCubugunuKur(dikey);

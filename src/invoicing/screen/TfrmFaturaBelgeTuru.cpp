@@ -90,8 +90,7 @@ void TfrmFatura::BelgeTuruneGoreDuzenle()
         if (const form::BuiltField* il = form_.byName(QStringLiteral("DBEditIl"))) {
             if (il->label)
                 il->label->setText(QStringLiteral("İl/İlçe:"));
-            // The district's place goes to the city and district in one text.
-            il->widget->setFixedWidth(il->widget->width() * 2 + 60);
+            // City and district in one text: the edit already shows the column's 35 letters.
         }
     }
 }

@@ -9,11 +9,10 @@ namespace kf {
 
 namespace {
 
-// A mask asking for more than two decimals keeps them: a rate or a foreign
-// value shown at its own precision is no money column.
+// A rate or a foreign value shown at its own precision is no money column.
 bool showsAsMoney(const Field& f)
 {
-    return maskDecimals(f.displayFormat()) <= 2;
+    return isMoneyMask(f.displayFormat());
 }
 
 } // namespace

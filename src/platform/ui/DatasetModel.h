@@ -13,8 +13,8 @@ namespace kf {
 // A table view over a Dataset. Columns are the dataset's fields, or a chosen
 // list of them with their own headers. Display text follows the fields'
 // display formats, but an amount always shows as money: grouped, two
-// decimals (a mask asking for more decimals keeps them: rates, foreign values
-// kept at their own precision). An edited cell goes into the dataset's edit
+// decimals (an ungrouped mask or one of more decimals keeps its form: rates,
+// foreign values kept at their own precision). An edited cell goes into the dataset's edit
 // buffer; the screen decides when to post() (a grid never writes the
 // database by itself).
 class DatasetModel : public QAbstractTableModel {

@@ -16,11 +16,13 @@ void SaveCloseRow::addRight(QWidget* w)
     layout->insertWidget(layout->indexOf(close), w);
 }
 
-QPushButton* commandButton(const QString& caption, const char* name, QWidget* parent)
+QPushButton* commandButton(const QString& caption, const char* name, QWidget* parent, const QKeySequence& shortcut)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
+    if (!shortcut.isEmpty())
+        b->setShortcut(shortcut);
     return b;
 }
 

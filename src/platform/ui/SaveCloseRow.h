@@ -1,5 +1,6 @@
 #pragma once
 // The save and close buttons every editing dialog has.
+#include <QKeySequence>
 #include <QString>
 
 class QHBoxLayout;
@@ -34,8 +35,10 @@ struct SaveCloseRow {
 };
 
 // A screen's own button, named for its commands and tests; Enter does not
-// press it (only the default button answers Enter).
-QPushButton* commandButton(const QString& caption, const char* name, QWidget* parent);
+// press it (only the default button answers Enter). A shortcut, when given,
+// presses it as a click would.
+QPushButton* commandButton(const QString& caption, const char* name, QWidget* parent,
+                           const QKeySequence& shortcut = {});
 
 // "Ka&ydet" is the default button (Enter saves) unless `saveIsDefault` is false;
 // "&Kapat" rejects `parent` when it is a dialog.

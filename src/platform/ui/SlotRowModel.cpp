@@ -55,7 +55,7 @@ QVariant SlotRowModel::data(const QModelIndex& index, int role) const
         }
         switch (role) {
         case Qt::DisplayRole:
-            if (f->type() == FieldType::Money && maskDecimals(f->displayFormat()) <= 2)
+            if (f->type() == FieldType::Money && isMoneyMask(f->displayFormat()))
                 return f->isNull() ? QString() : moneyText(f->asMoney());
             return f->displayText();
         case Qt::EditRole:

@@ -1,4 +1,5 @@
 #include "reports/engine/DirectPrint.h"
+#include "reports/engine/PreviewWindow.h"
 
 #include "platform/ui/BatchPrintRun.h"
 #include "platform/ui/Messages.h"
@@ -132,7 +133,7 @@ bool printOn(QPrinter& printer, const PageModel& model)
 
 bool printModel(const PageModel& model)
 {
-    if (model.pages.empty())
+    if (model.pageCount() == 0)
         return true; // nothing to print is no job
     if (!overfullAccepted(model))
         return false;
@@ -145,8 +146,13 @@ bool printReport(Report& report)
     std::unique_ptr<QPrinter> printer = readyPrinter();
     if (!printer)
         return false;
-    const PageModel model = prepare(report);
-    if (model.pages.empty())
+    PageModel model;
+    try {
+        model = prepareWithProgress(report, nullptr);
+    } catch (const Cancelled&) {
+        return false;
+    }
+    if (model.pageCount() == 0)
         return true;
     return overfullAccepted(model) && printOn(*printer, model);
 }

@@ -29,7 +29,7 @@ struct Satir {
 std::vector<Satir> satirlar(const PageModel& model, int pageIndex)
 {
     std::vector<const Primitive*> t;
-    for (const Primitive& p : model.pages[std::size_t(pageIndex)].items)
+    for (const Primitive& p : model.page(pageIndex).items)
         if (p.type == Primitive::Type::Text && !p.text.isEmpty()) t.push_back(&p);
     std::stable_sort(t.begin(), t.end(), [](const Primitive* a, const Primitive* b) { return a->rect.top() < b->rect.top(); });
     std::vector<Satir> out;
@@ -131,7 +131,7 @@ bool writeHtml(const PageModel& model, const QString& path)
                     .arg(kagit.height(), 0, 'f', 1);
     for (int p = 0; p < model.pageCount(); ++p) {
         h += QStringLiteral("<div class=\"sayfa\">\n");
-        for (const Primitive& x : model.pages[std::size_t(p)].items) {
+        for (const Primitive& x : model.page(p).items) {
             if (x.type != Primitive::Type::Text || x.text.isEmpty()) continue;
             const Font& f = model.fonts[x.font];
             QString stil = QStringLiteral("left:%1mm;top:%2mm;width:%3mm;font-family:'%4';font-size:%5pt")

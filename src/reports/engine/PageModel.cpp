@@ -1,13 +1,25 @@
 #include "reports/engine/PageModel.h"
 
+#include "reports/engine/PageFile.h"
+
 namespace kf::report {
+
+int PageModel::pageCount() const
+{
+    return file ? file->count() : int(pages.size());
+}
+
+const Page& PageModel::page(int index) const
+{
+    return file ? file->page(index) : pages.at(std::size_t(index));
+}
 
 QStringList PageModel::texts(int pageIndex) const
 {
     QStringList out;
     if (pageIndex < 0 || pageIndex >= pageCount())
         return out;
-    for (const Primitive& p : pages[std::size_t(pageIndex)].items)
+    for (const Primitive& p : page(pageIndex).items)
         if (p.type == Primitive::Type::Text)
             out << p.text;
     return out;
@@ -15,6 +27,8 @@ QStringList PageModel::texts(int pageIndex) const
 
 QStringList PageModel::overfull() const
 {
+    if (file)
+        return file->overfull();
     QStringList out;
     for (const Page& p : pages)
         for (const QString& name : p.overfull)
@@ -28,7 +42,7 @@ std::vector<const Primitive*> PageModel::from(int pageIndex, const QString& sour
     std::vector<const Primitive*> out;
     if (pageIndex < 0 || pageIndex >= pageCount())
         return out;
-    for (const Primitive& p : pages[std::size_t(pageIndex)].items)
+    for (const Primitive& p : page(pageIndex).items)
         if (p.source == source)
             out.push_back(&p);
     return out;

@@ -14,6 +14,8 @@
 
 namespace kf::report {
 
+class PageFile;
+
 // One thing drawn on a sheet, in millimetres from the sheet's top-left corner.
 struct Primitive {
     enum class Type : unsigned char { Text, Line, Rect, Ellipse, Image };
@@ -53,8 +55,13 @@ struct PageModel {
     QSizeF paperMm;
     std::vector<Font> fonts;
     std::vector<Page> pages;
+    // A long report's pages, kept in a file instead of `pages` (PageFile.h).
+    std::shared_ptr<PageFile> file;
 
-    int pageCount() const { return int(pages.size()); }
+    int pageCount() const;
+    // From memory or from the file; a page read from the file stays valid
+    // until the next page is read.
+    const Page& page(int index) const;
     QString jobName() const { return title.isEmpty() ? name : title; }
     // Texts of one page in drawing order (tests, golden files).
     QStringList texts(int pageIndex) const;

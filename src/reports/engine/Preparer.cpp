@@ -3,6 +3,7 @@
 #include "platform/DisplayFormat.h"
 #include "platform/FormatMask.h"
 #include "platform/Money.h"
+#include "reports/engine/PageFile.h"
 #include "reports/engine/TextMeasure.h"
 
 #include <QBuffer>
@@ -93,12 +94,16 @@ struct LaidOut {
 
 class Preparer {
 public:
-    Preparer(Report& r, const PageSink& sink) : r_(r), sink_(sink) {}
+    Preparer(Report& r, const PageSink& sink, const PrepareProgress* progress = nullptr)
+        : r_(r), sink_(sink), progress_(progress)
+    {
+    }
     void run();
 
 private:
     void startPage();
     void endPage(bool last);
+    void tellProgress();
     void placeHeader(Band& b);
     bool placeBody(Band& b);
     bool runBefore(Band& b);
@@ -123,6 +128,9 @@ private:
 
     Report& r_;
     const PageSink& sink_;
+    const PrepareProgress* progress_;
+    int rowsDone_ = 0;
+    int rows_ = 0;
     PageModel model_;
     Page page_;
     bool pageOpen_ = false;
@@ -162,8 +170,13 @@ void Preparer::run()
         } else if (!empty) {
             const std::vector<Band*>& groups = r_.groups();
             const int n = rows->rowCount();
+            rows_ = n;
             QStringList previous;
             for (int i = 0; i < n; ++i) {
+                rowsDone_ = i;
+                // A layout whose detail prints nothing (a summary) ends no page for a long while.
+                if (i % 256 == 255)
+                    tellProgress();
                 rows->seek(i);
                 const QStringList current = groupValues(rows);
                 int from = 0;
@@ -195,6 +208,7 @@ void Preparer::run()
                     }
             }
         }
+        rowsDone_ = rows_;
         for (Band* s : r_.bandsOf(BandType::Summary))
             placeBody(*s);
         endPage(true);
@@ -272,6 +286,13 @@ void Preparer::endPage(bool last)
     pageOpen_ = false;
     sink_(std::move(page_), model_);
     page_ = Page{};
+    tellProgress();
+}
+
+void Preparer::tellProgress()
+{
+    if (progress_ && *progress_ && !(*progress_)(rowsDone_, rows_))
+        throw Cancelled();
 }
 
 bool Preparer::runBefore(Band& b)
@@ -690,27 +711,72 @@ void prepare(Report& r, const PageSink& sink)
     Preparer(r, sink).run();
 }
 
+void prepare(Report& r, const PageSink& sink, const PrepareProgress& progress)
+{
+    Preparer(r, sink, &progress).run();
+}
+
+namespace {
+
+void takeHeader(PageModel& model, const PageModel& header)
+{
+    model.title = header.title;
+    model.name = header.name;
+    model.paper = header.paper;
+    model.orientation = header.orientation;
+    model.paperMm = header.paperMm;
+}
+
+void takeLayout(PageModel& model, const Report& r)
+{
+    model.title = r.title;
+    model.name = r.name;
+    model.paper = r.page.paper;
+    model.orientation = r.page.orientation;
+    model.paperMm = r.page.paperSizeMm();
+}
+
+} // namespace
+
 PageModel prepare(Report& r)
 {
     PageModel model;
     prepare(r, [&](Page&& page, const PageModel& header) {
-        if (model.pages.empty()) {
-            model.title = header.title;
-            model.name = header.name;
-            model.paper = header.paper;
-            model.orientation = header.orientation;
-            model.paperMm = header.paperMm;
-        }
+        if (model.pages.empty())
+            takeHeader(model, header);
         model.fonts = header.fonts;
         model.pages.push_back(std::move(page));
     });
-    if (model.pages.empty()) {
-        model.title = r.title;
-        model.name = r.name;
-        model.paper = r.page.paper;
-        model.orientation = r.page.orientation;
-        model.paperMm = r.page.paperSizeMm();
-    }
+    if (model.pages.empty())
+        takeLayout(model, r);
+    return model;
+}
+
+PageModel prepareLong(Report& r, const PrepareProgress& progress, int keptPages)
+{
+    PageModel model;
+    bool first = true;
+    prepare(
+        r,
+        [&](Page&& page, const PageModel& header) {
+            if (first)
+                takeHeader(model, header);
+            first = false;
+            model.fonts = header.fonts;
+            if (!model.file && int(model.pages.size()) >= keptPages) {
+                model.file = std::make_shared<PageFile>();
+                for (const Page& kept : model.pages)
+                    model.file->append(kept);
+                model.pages = {};
+            }
+            if (model.file)
+                model.file->append(page);
+            else
+                model.pages.push_back(std::move(page));
+        },
+        progress);
+    if (first)
+        takeLayout(model, r);
     return model;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <functional>
 
 #include "reports/engine/PageModel.h"
@@ -19,5 +20,19 @@ PageModel prepare(Report& r);
 // model passed along has everything but the pages (paper, fonts so far).
 using PageSink = std::function<void(Page&& page, const PageModel& model)>;
 void prepare(Report& r, const PageSink& sink);
+
+// After each page and every 256 rows: the detail rows done and the rows in
+// all; false stops the preparation, which then throws Cancelled.
+using PrepareProgress = std::function<bool(int rowsDone, int rows)>;
+struct Cancelled : std::exception {
+    const char* what() const noexcept override { return "cancelled"; }
+};
+void prepare(Report& r, const PageSink& sink, const PrepareProgress& progress);
+
+// A report of any length, as the preview and the printer take it: up to
+// `keptPages` pages stay in memory (the model's `pages`, as prepare(r) gives
+// them); a longer report keeps every page in a temporary file (the model's
+// `file`), so memory holds one page, whatever the report's length.
+PageModel prepareLong(Report& r, const PrepareProgress& progress = {}, int keptPages = 100);
 
 } // namespace kf::report

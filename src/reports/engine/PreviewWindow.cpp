@@ -2,6 +2,7 @@
 #include "platform/ui/FileDialogs.h"
 
 #include "platform/ui/Messages.h"
+#include "platform/ui/Progress.h"
 #include "reports/engine/DirectPrint.h"
 #include "reports/engine/Preparer.h"
 #include "reports/engine/PageExport.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPixmap>
@@ -68,12 +70,29 @@ QString defaultSaveChooser(QWidget* parent, const QString& suggested)
 
 } // namespace
 
+PageModel prepareWithProgress(Report& report, QWidget* owner)
+{
+    // A short report prepares without a look at the events; a long one shows
+    // its progress and may be cancelled.
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<Progress> progress;
+    return prepareLong(report, [&](int rowsDone, int rows) {
+        if (!progress) {
+            if (clock.elapsed() < 200)
+                return true;
+            progress = std::make_unique<Progress>(owner, QStringLiteral("Döküm hazırlanıyor..."), rows);
+        }
+        return progress->step(rowsDone);
+    });
+}
+
 std::function<QString(QWidget*, const QString&)> PreviewWindow::saveFileChooser = defaultSaveChooser;
 std::function<QString(QWidget*, const QString&)> PreviewWindow::pdfFileChooser = defaultPdfChooser;
 std::function<void(PreviewWindow&)> PreviewWindow::onOpen;
 
 PreviewWindow::PreviewWindow(Report& report, QWidget* parent)
-    : QDialog(parent), report_(&report), model_(prepare(report))
+    : QDialog(parent), report_(&report), model_(prepareWithProgress(report, parent))
 {
     build();
 }
@@ -281,7 +300,13 @@ bool PreviewWindow::save()
 
 void previewModal(Report& report, QWidget* parent, bool maximized, OpeningZoom zoom)
 {
-    PreviewWindow w(report, parent);
+    std::unique_ptr<PreviewWindow> made;
+    try {
+        made = std::make_unique<PreviewWindow>(report, parent);
+    } catch (const Cancelled&) {
+        return;
+    }
+    PreviewWindow& w = *made;
     w.setFit(zoom);
     if (maximized)
         w.setWindowState(w.windowState() | Qt::WindowMaximized);
@@ -290,7 +315,12 @@ void previewModal(Report& report, QWidget* parent, bool maximized, OpeningZoom z
 
 PreviewWindow* previewModeless(Report& report, QWidget* parent, bool maximized)
 {
-    auto* w = new PreviewWindow(report, parent);
+    PreviewWindow* w = nullptr;
+    try {
+        w = new PreviewWindow(report, parent);
+    } catch (const Cancelled&) {
+        return nullptr;
+    }
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setModal(false);
     if (maximized)

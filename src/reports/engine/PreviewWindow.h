@@ -84,12 +84,17 @@ private:
     bool announced_ = false;
 };
 
+// A layout prepared for the preview or the printer (prepareLong): a long one
+// shows its progress over `owner` with "İptal" and keeps the window
+// answering; cancelled, it throws Cancelled.
+PageModel prepareWithProgress(Report& report, QWidget* owner);
+
 // The preview as the print commands show it: modal, maximized, at 100 %
-// unless told.
+// unless told; nothing when the preparation was cancelled.
 void previewModal(Report& report, QWidget* parent, bool maximized = true,
                   OpeningZoom zoom = OpeningZoom::Actual);
 // Not modal; the window deletes itself when closed and emits finished().
-// The caller keeps the report alive until then.
+// The caller keeps the report alive until then. nullptr when cancelled.
 PreviewWindow* previewModeless(Report& report, QWidget* parent, bool maximized = true);
 
 } // namespace kf::report

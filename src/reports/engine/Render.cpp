@@ -60,7 +60,7 @@ void paintPage(QPainter& painter, const PageModel& model, int pageIndex)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     int currentFont = -1;
     bool clipping = false;
-    for (const Primitive& p : model.pages[std::size_t(pageIndex)].items) {
+    for (const Primitive& p : model.page(pageIndex).items) {
         if (p.clipped) {
             painter.setClipRect(px(p.clip));
             clipping = true;

@@ -1,8 +1,14 @@
 #include "reports/incomeexpense/GelirGiderRaporu.h"
 
+#include <QElapsedTimer>
+#include <memory>
+
 #include "core/DM1.h"
 #include "core/lookup/ExceleCikart.h"
 #include "platform/Dataset.h"
+#include "platform/DatasetWindow.h"
+#include "platform/ui/Progress.h"
+#include "reports/engine/Preparer.h"
 #include "reports/incomeexpense/TfrmGelirGiderRaporlari.h"
 #include "reports/incomeexpense/rules/GelirGiderMetinleri.h"
 #include "reports/screen/rules/RaporEkrani.h"
@@ -25,11 +31,33 @@ void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
         Dataset& ds;
         ~Kapat() { ds.close(); }
     } kapat{ds};
-    GelirGiderSatirlariYaz(*dm.ADOConnection1, dm.KullaniciId, istek.donem, adim);
+    // A year of a large office takes a while: past a moment, a progress with
+    // "İptal" over the screen, which keeps answering.
+    {
+        QElapsedTimer sure;
+        sure.start();
+        std::unique_ptr<Progress> ilerleme;
+        try {
+            GelirGiderSatirlariYaz(*dm.ADOConnection1, dm.KullaniciId, istek.donem, adim, [&](double bitti) {
+                if (!ilerleme) {
+                    if (sure.elapsed() < 200)
+                        return true;
+                    ilerleme = std::make_unique<Progress>(ortam.ebeveyn, QStringLiteral("Rapor hazırlanıyor..."), 1000);
+                }
+                return ilerleme->step(qint64(bitti * 1000));
+            });
+        } catch (const report::Cancelled&) {
+            return;
+        }
+    }
     if (adim)
         adim(7);
-    ds.setSql(QStringLiteral("SELECT * FROM FTGELIRGIDERRAPORTEMP WITH(NOLOCK)\nWHERE KULLANICIID = :KULLANICIID\n"
-                             "ORDER BY BELGETARIHI,TEMPID"));
+    // The rows are read a page at a time as the report reaches them.
+    const QString sql = QStringLiteral("SELECT * FROM FTGELIRGIDERRAPORTEMP WITH(NOLOCK)\nWHERE KULLANICIID = :KULLANICIID\n"
+                                       "ORDER BY BELGETARIHI,TEMPID");
+    ds.close();
+    ds.setSql(sql);
+    ds.setWindow(DatasetWindow::forSql(sql, QStringLiteral("TEMPID")));
     ds.reopen(QStringLiteral("KULLANICIID"), dm.KullaniciId);
 
     TfrmGelirGiderRaporlari f(dm);

@@ -65,6 +65,16 @@ TfrmGelirGiderRaporlari::TfrmGelirGiderRaporlari(TDM1& dm) : dm_(dm)
 
 TfrmGelirGiderRaporlari::~TfrmGelirGiderRaporlari() = default;
 
+// A year's report names the same few thousand firms on every page: each is
+// asked of the database once per preparation.
+QString TfrmGelirGiderRaporlari::firmaAdi(const QString& adresId)
+{
+    auto it = firmaAdlari_.constFind(adresId);
+    if (it == firmaAdlari_.cend())
+        it = firmaAdlari_.insert(adresId, FirmaAdiGetir(adresId));
+    return *it;
+}
+
 void TfrmGelirGiderRaporlari::OzetBantlariniGizle()
 {
     for (const auto& b : QuickRepOzet.bands())
@@ -137,7 +147,7 @@ void TfrmGelirGiderRaporlari::kur(Report& r, bool detayli)
         yaz("LblBelgeTipi", GelirGiderBelgeTipi.metin(tip));
         yaz("LblBelgeTarihi", s->value(QStringLiteral("BELGETARIHI")).toDateTime().date().toString(QStringLiteral("dd.MM.yyyy")));
         yaz("LblBelgeNo", s->value(QStringLiteral("BELGENO")).toString());
-        yaz("LblFirmaAdi", FirmaAdiGetir(s->value(QStringLiteral("ADRESID")).toString()));
+        yaz("LblFirmaAdi", firmaAdi(s->value(QStringLiteral("ADRESID")).toString()));
         const Money net = para(s, "TUTAR");
         yaz("LblTutar", gg == 1 && !net.isZero() ? tutar(net) : QString());
         yaz("LblKdvOran", kdvli ? tutar(para(s, "KDVORAN")) : QString());
@@ -227,6 +237,7 @@ void TfrmGelirGiderRaporlari::kur(Report& r, bool detayli)
     r.beforePrint = [this](Report&) {
         RaporToplami = {};
         SayfaToplami = {};
+        firmaAdlari_.clear();
     };
 }
 

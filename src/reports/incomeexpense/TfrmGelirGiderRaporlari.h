@@ -4,6 +4,7 @@
 // (QuickRepDetayli, A4 landscape) and the summary alone (QuickRepOzet, A4
 // portrait, whose column header and detail bands are shrunk to nothing and
 // only add up). Made for one run and freed after it.
+#include <QHash>
 #include <QString>
 #include <memory>
 
@@ -35,6 +36,8 @@ public:
 
 private:
     void kur(report::Report& r, bool detayli);
+    QString firmaAdi(const QString& adresId);
+    QHash<QString, QString> firmaAdlari_;
     TDM1& dm_;
 };
 

@@ -1,8 +1,13 @@
 #include "reports/itemreport/FaturaKalemListesi.h"
 
+#include <QElapsedTimer>
+#include <memory>
+
 #include "core/DM1.h"
 #include "core/helpers/YerelAyarlar.h"
 #include "platform/Connection.h"
+#include "platform/ui/Progress.h"
+#include "reports/engine/Preparer.h"
 #include "platform/UserError.h"
 #include "platform/ui/Messages.h"
 #include "reports/itemreport/TfrmFaturaKalemRapor.h"
@@ -62,7 +67,22 @@ void FaturaKalemListesiCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
     int faturalar = 0;
     {
         KumSaati k;
-        faturalar = FaturaKalemSatirlariYaz(c, dm.KullaniciId, kalemler);
+        // A year of a large office takes a while: past a moment, a progress
+        // with "İptal" over the screen, which keeps answering.
+        QElapsedTimer sure;
+        sure.start();
+        std::unique_ptr<Progress> ilerleme;
+        try {
+            faturalar = FaturaKalemSatirlariYaz(c, dm.KullaniciId, kalemler, [&](double bitti) {
+                if (!ilerleme) {
+                    if (sure.elapsed() < 200) return true;
+                    ilerleme = std::make_unique<Progress>(ortam.ebeveyn, QStringLiteral("Rapor hazırlanıyor..."), 1000);
+                }
+                return ilerleme->step(qint64(bitti * 1000));
+            });
+        } catch (const report::Cancelled&) {
+            return;
+        }
     }
     if (faturalar == 0) {
         showErrorMessage(QStringLiteral("HATA: Rapora esas fatura kaydı bulunamadı!"));

@@ -17,10 +17,13 @@ struct KitapSilici {
 
 } // namespace
 
-void KalemPivotuKitabiYaz(const KalemPivotu& p, const QString& dosya)
+bool KalemPivotuKitabiYaz(KalemPivotSayfalari& p, const QString& dosya,
+                          const std::function<bool(int, int)>& devam)
 {
     const QByteArray yol = QFile::encodeName(dosya);
-    std::unique_ptr<lxw_workbook, KitapSilici> kitap(workbook_new(yol.constData()));
+    lxw_workbook_options secenekler{};
+    secenekler.constant_memory = LXW_TRUE;
+    std::unique_ptr<lxw_workbook, KitapSilici> kitap(workbook_new_opt(yol.constData(), &secenekler));
     if (!kitap) throw UserError(QStringLiteral("HATA: %1 dosyası yazılamadı!").arg(dosya));
     lxw_worksheet* sayfa = workbook_add_worksheet(kitap.get(), nullptr);
     lxw_format* kalin = workbook_add_format(kitap.get());
@@ -28,32 +31,40 @@ void KalemPivotuKitabiYaz(const KalemPivotu& p, const QString& dosya)
     const KitapBicimleri bicimler = KitapBicimleriEkle(kitap.get());
 
     const QStringList basliklar = p.basliklar();
-    for (int s = 0; s < basliklar.size(); ++s)
-        MetinHucresiYaz(sayfa, 0, lxw_col_t(s), basliklar[s], kalin);
+    const QStringList& kodlar = p.kodlar();
     worksheet_set_column(sayfa, 0, 0, 12, nullptr);
     worksheet_set_column(sayfa, 3, 4, 22, nullptr);
     worksheet_set_column(sayfa, 5, 5, 40, nullptr);
     worksheet_set_column(sayfa, 7, 7, 24, nullptr);
-    worksheet_set_column(sayfa, 8, lxw_col_t(8 + p.kodlar.size()), 16, nullptr);
+    worksheet_set_column(sayfa, 8, lxw_col_t(8 + kodlar.size()), 16, nullptr);
+    for (int s = 0; s < basliklar.size(); ++s)
+        MetinHucresiYaz(sayfa, 0, lxw_col_t(s), basliklar[s], kalin);
 
-    lxw_row_t r = 0;
-    for (const KalemPivotSatiri& s : p.satirlar) {
-        ++r;
+    const int toplam = p.satirSayisi();
+    for (int i = 0; i < toplam; ++i) {
+        const KalemPivotSatiri& s = p.satir(i);
+        const lxw_row_t r = lxw_row_t(i + 1);
         if (s.tarih.isValid()) TarihHucresiYaz(sayfa, r, 0, s.tarih, bicimler);
+        if (s.no) worksheet_write_number(sayfa, r, 2, double(*s.no), nullptr);
         const QString metinler[] = {s.seri, {}, s.eFaturaNo, s.uuid, s.firma, s.vergiNo, s.statu};
         for (int c = 0; c < 7; ++c)
             if (c != 1)
                 MetinHucresiYaz(sayfa, r, lxw_col_t(c + 1), metinler[c]);
-        if (s.no) worksheet_write_number(sayfa, r, 2, double(*s.no), nullptr);
-        for (int k = 0; k < p.kodlar.size(); ++k) {
-            const auto it = s.tutarlar.constFind(p.kodlar[k]);
+        for (int k = 0; k < kodlar.size(); ++k) {
+            const auto it = s.tutarlar.constFind(kodlar[k]);
             if (it != s.tutarlar.cend())
                 worksheet_write_number(sayfa, r, lxw_col_t(8 + k), double(it->toLongDouble()), bicimler.tutar);
+        }
+        if (devam && !devam(i + 1, toplam)) {
+            workbook_close(kitap.release());
+            QFile::remove(dosya);
+            return false;
         }
     }
     const lxw_error h = workbook_close(kitap.release());
     if (h != LXW_NO_ERROR)
         throw UserError(QStringLiteral("HATA: %1 dosyası yazılamadı! %2").arg(dosya, QString::fromUtf8(lxw_strerror(h))));
+    return true;
 }
 
 } // namespace kf

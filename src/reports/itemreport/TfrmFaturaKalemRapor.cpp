@@ -3,7 +3,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QStandardItemModel>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -14,24 +15,13 @@
 #include "core/workbook/CalismaKitabiAcici.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
-#include "reports/engine/NumberText.h"
+#include "platform/ui/Progress.h"
+#include "reports/itemreport/KalemPivotModeli.h"
 #include "reports/itemreport/KalemPivotuKitabi.h"
 #include "reports/screen/KayitDosyasi.h"
 
 namespace kf {
 
-namespace {
-
-QStandardItem* hucre(const QString& metin, const QVariant& deger = {}, Qt::Alignment hiza = Qt::AlignLeft)
-{
-    auto* i = new QStandardItem(metin);
-    i->setEditable(false);
-    if (deger.isValid()) i->setData(deger, Qt::UserRole);
-    i->setTextAlignment(hiza | Qt::AlignVCenter);
-    return i;
-}
-
-} // namespace
 
 TfrmFaturaKalemRapor::TfrmFaturaKalemRapor(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
 {
@@ -45,10 +35,8 @@ TfrmFaturaKalemRapor::TfrmFaturaKalemRapor(TDM1& dm, QWidget* parent) : QDialog(
     };
 
     auto* kok = new QVBoxLayout(this);
-    model = new QStandardItemModel(this);
     cxGrid1 = new QTableView(this);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    cxGrid1->setModel(model);
     cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGrid1->verticalHeader()->setDefaultSectionSize(20);
@@ -80,32 +68,19 @@ void TfrmFaturaKalemRapor::showEvent(QShowEvent* e)
 
 void TfrmFaturaKalemRapor::FormShow()
 {
-    pivot_ = FaturaKalemPivotuOku(*dm_.ADOConnection1, dm_.KullaniciId);
-    model->clear();
-    QStringList basliklar{QStringLiteral("FTFATURAID")};
-    basliklar << pivot_.basliklar();
-    model->setHorizontalHeaderLabels(basliklar);
-    const QString tarihBicimi = kisaTarihFormati();
-    for (const KalemPivotSatiri& s : pivot_.satirlar) {
-        QList<QStandardItem*> satir{hucre(QString::number(s.faturaId), s.faturaId),
-                                    hucre(s.tarih.date().toString(tarihBicimi), s.tarih),
-                                    hucre(s.seri),
-                                    hucre(s.no ? QString::number(*s.no) : QString(), s.no ? QVariant(*s.no) : QVariant(),
-                                          Qt::AlignRight),
-                                    hucre(s.eFaturaNo),
-                                    hucre(s.uuid),
-                                    hucre(s.firma),
-                                    hucre(s.vergiNo),
-                                    hucre(s.statu)};
-        for (const QString& k : pivot_.kodlar) {
-            const auto it = s.tutarlar.constFind(k);
-            satir << (it == s.tutarlar.cend()
-                          ? hucre(QString())
-                          : hucre(report::formatN(QStringLiteral("%20.2n"), *it).trimmed(), QVariant::fromValue(*it),
-                                  Qt::AlignRight));
+    // A year's million lines: the window repaints while their keys are read.
+    QElapsedTimer sonOlaylar;
+    sonOlaylar.start();
+    sayfalar_ = std::make_unique<KalemPivotSayfalari>(*dm_.ADOConnection1, dm_.KullaniciId, [&] {
+        if (sonOlaylar.elapsed() >= 50) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            sonOlaylar.restart();
         }
-        model->appendRow(satir);
-    }
+    });
+    auto* eski = model;
+    model = new KalemPivotModeli(*sayfalar_, this);
+    cxGrid1->setModel(model);
+    delete eski;
     cxGrid1->setColumnHidden(0, true);
     const QFontMetrics fm(cxGrid1->font());
     const int harf = fm.horizontalAdvance(u'0');
@@ -118,7 +93,19 @@ void TfrmFaturaKalemRapor::BitBtn1Click()
 {
     const QString dosya = KaydedilecekDosyaSec(QStringLiteral("FaturaKalemRapor_") + TarihAraligi + QStringLiteral(".xlsx"));
     if (dosya.isEmpty()) return;
-    KalemPivotuKitabiYaz(pivot_, dosya);
+    // A year's lines take a while: past a moment, a progress with "İptal".
+    QElapsedTimer sure;
+    sure.start();
+    std::unique_ptr<Progress> ilerleme;
+    const bool yazildi = KalemPivotuKitabiYaz(*sayfalar_, dosya, [&](int bitti, int toplam) {
+        if (!ilerleme) {
+            if (sure.elapsed() < 200) return true;
+            ilerleme = std::make_unique<Progress>(this, QStringLiteral("Excel dosyası yazılıyor..."), toplam);
+        }
+        return ilerleme->step(bitti);
+    });
+    ilerleme.reset();
+    if (!yazildi) return;
     showInfoMessage(QStringLiteral("BİLGİ: Dosyanız ") + dosya + QStringLiteral(" adıyla kaydedilmiştir."));
     calismaKitabiAcici().ac(dosya);
 }

@@ -1,19 +1,21 @@
 #pragma once
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 #include "reports/itemreport/rules/FaturaKalemRaporu.h"
 
 class QPushButton;
-class QStandardItemModel;
 class QTableView;
 
 namespace kf {
 
 class TDM1;
+class KalemPivotModeli;
 
 // "Fatura Kalem Rapor": the pivot of the user's invoice items, one line per
-// invoice and one column per code, read-only, saved as a workbook.
+// invoice and one column per code, read-only, saved as a workbook. The lines
+// are read as the grid shows them and written to the workbook as they are read.
 class TfrmFaturaKalemRapor : public QDialog {
     Q_OBJECT
 public:
@@ -23,11 +25,10 @@ public:
     QString TarihAraligi;
 
     QTableView* cxGrid1 = nullptr;
-    QStandardItemModel* model = nullptr;
+    KalemPivotModeli* model = nullptr;
     QPushButton* BitBtn1 = nullptr; // "&Excel dosyası olarak kaydet"
     QPushButton* BitBtn2 = nullptr; // "&Kapat"
 
-    const KalemPivotu& pivot() const { return pivot_; }
     void FormShow();
     void BitBtn1Click();
 
@@ -39,7 +40,7 @@ protected:
 
 private:
     TDM1& dm_;
-    KalemPivotu pivot_;
+    std::unique_ptr<KalemPivotSayfalari> sayfalar_;
     bool gosterildi_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include "core/lookup/VeritabaniAramalari.h"
 #include "core/picklist/SecimYap.h"
 #include "platform/ui/Command.h"
+#include "platform/ui/FormBuilder.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "reports/expense/GiderRaporuCalismasi.h"
 #include "reports/screen/TfrmRaporlar.h"
@@ -40,15 +41,6 @@ QGroupBox* secenekGrubu(const QString& baslik, const QStringList& ogeler, QButto
     }
     grup->button(0)->setChecked(true);
     return kutu;
-}
-
-QPushButton* kucukDugme(const QString& metin, const QString& ad, QWidget* ust)
-{
-    auto* b = new QPushButton(metin, ust);
-    b->setObjectName(ad);
-    b->setFixedWidth(24);
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace
@@ -105,13 +97,13 @@ void GiderSekmesiniKur(TfrmRaporlar& ekran, QWidget* s)
 
     auto* firma = new QHBoxLayout;
     firma->addWidget(new QLabel(QStringLiteral("Firma"), s));
-    ekran.Button3 = kucukDugme(QStringLiteral(">"), QStringLiteral("Button3"), s);
+    ekran.Button3 = form::smallButton(QStringLiteral(">"), QStringLiteral("Button3"), s);
     g.Edit2 = new QLineEdit(s);
     g.Edit2->setObjectName(QStringLiteral("Edit2"));
     g.Edit2->setReadOnly(true);
     g.Edit2->setFrame(false);
     g.Edit2->setFocusPolicy(Qt::NoFocus);
-    g.Button4 = kucukDugme(QStringLiteral("X"), QStringLiteral("Button4"), s);
+    g.Button4 = form::smallButton(QStringLiteral("X"), QStringLiteral("Button4"), s);
     firma->addWidget(ekran.Button3);
     firma->addWidget(g.Edit2, 1);
     firma->addWidget(g.Button4);
@@ -129,8 +121,8 @@ void GiderSekmesiniKur(TfrmRaporlar& ekran, QWidget* s)
     ekran.EditGiderTuru->setObjectName(QStringLiteral("EditGiderTuru"));
     ekran.EditGiderTuru->setMaxLength(4);
     ekran.EditGiderTuru->setFixedWidth(60);
-    g.Button5 = kucukDugme(QStringLiteral(">"), QStringLiteral("Button5"), s);
-    g.Button6 = kucukDugme(QStringLiteral("X"), QStringLiteral("Button6"), s);
+    g.Button5 = form::smallButton(QStringLiteral(">"), QStringLiteral("Button5"), s);
+    g.Button6 = form::smallButton(QStringLiteral("X"), QStringLiteral("Button6"), s);
     g.Edit4 = new QLineEdit(s);
     g.Edit4->setObjectName(QStringLiteral("Edit4"));
     g.Edit4->setReadOnly(true);
@@ -173,9 +165,7 @@ void GiderSekmesiniKur(TfrmRaporlar& ekran, QWidget* s)
 
 void GiderSekmesi::Button3Click()
 {
-    const QString sonuc = SecimYap(QStringLiteral("Adres Seçimi"), QStringLiteral("ADRES"),
-                                   QStringLiteral("ADI,VERGINO,ADRESID"), QStringLiteral("ADRESID"),
-                                   QString::number(FirmaKoduGider), true, 7);
+    const QString sonuc = FirmaSecimYap(QString::number(FirmaKoduGider), 7);
     FirmaKoduGider = sonuc.toInt();
     if (FirmaKoduGider > 0) Edit2->setText(FirmaAdiGetir(QString::number(FirmaKoduGider)));
 }

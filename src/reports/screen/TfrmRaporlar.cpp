@@ -22,6 +22,7 @@
 #include "core/lookup/VeritabaniAramalari.h"
 #include "core/picklist/SecimYap.h"
 #include "platform/ui/Command.h"
+#include "platform/ui/Kisayol.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/WrappingCheckBox.h"
@@ -102,12 +103,7 @@ TfrmRaporlar::TfrmRaporlar(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
     StatusBar1->addWidget(new QLabel(QStringLiteral("F4:Tablo"), StatusBar1));
     kok->addWidget(StatusBar1);
 
-    Action2 = new QAction(this);
-    Action2->setObjectName(QStringLiteral("Action2"));
-    Action2->setShortcut(Qt::Key_F4);
-    Action2->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(Action2);
-    connect(Action2, &QAction::triggered, this, command([this] { Action2Execute(); }));
+    Action2 = SecimTusuKur(this, [this] { Action2Execute(); }, QStringLiteral("Action2"), Qt::WidgetWithChildrenShortcut);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int sekme) { VarsayilanDugme(sekme); });
 
     FormCreate();
@@ -309,9 +305,7 @@ int TfrmRaporlar::HesapTuru() const { return RGHesapTuruItems->checkedId() + 1; 
 
 void TfrmRaporlar::Button1Click()
 {
-    const QString sonuc = SecimYap(QStringLiteral("Adres Seçimi"), QStringLiteral("ADRES"),
-                                   QStringLiteral("ADI,VERGINO,ADRESID"), QStringLiteral("ADRESID"),
-                                   QString::number(SecilenFirma), true, 0);
+    const QString sonuc = FirmaSecimYap(QString::number(SecilenFirma), 0);
     SecilenFirma = sonuc.toInt();
     if (SecilenFirma > 0) Edit1->setText(FirmaAdiGetir(QString::number(SecilenFirma)));
 }

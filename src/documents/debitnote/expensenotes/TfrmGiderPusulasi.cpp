@@ -1,9 +1,9 @@
 #include "documents/debitnote/expensenotes/TfrmGiderPusulasi.h"
 
 #include "core/DM1.h"
+#include "core/helpers/GiderPusulasiYetkisi.h"
 #include "core/sidetables/KodListesiEkrani.h"
-#include "documents/debitnote/rules/DekontToplami.h"
-#include "invoicing/screen/commands/FaturaAlanKurallari.h"
+#include "platform/ColumnTotal.h"
 #include "platform/Dataset.h"
 #include "core/dm/GosterimMetinleri.h"
 #include "platform/ui/Command.h"
@@ -83,9 +83,7 @@ TfrmGiderPusulasi::TfrmGiderPusulasi(TDM1& dm, QWidget* parent) : QDialog(parent
         runCommand([&] {
             kalemler.setParam(QStringLiteral("GIDERPUSULASIID"), notlar.field(QStringLiteral("GIDERPUSULASIID")).value());
             kalemler.open();
-            const int tutar = kalemler.field(QStringLiteral("TUTAR")).index();
-            for (int r = 0; r < kalemler.recordCount(); ++r)
-                toplam_ += SatirTutari(kalemler, r, tutar);
+            toplam_ = columnTotal(kalemler, QStringLiteral("TUTAR"));
             kalemler.first();
         });
     }

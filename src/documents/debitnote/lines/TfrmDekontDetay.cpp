@@ -8,18 +8,17 @@
 #include "core/helpers/BuyukHarfYazim.h"
 #include "core/helpers/GununTarihi.h"
 #include "core/lookup/VeritabaniAramalari.h"
-#include "core/picklist/SecimYap.h"
 #include "documents/debitnote/DekontKomutlari.h"
 #include "documents/debitnote/DekontYerlesimleri.h"
 #include "documents/debitnote/rules/DekontDetayAramalari.h"
 #include "documents/debitnote/rules/DekontKaydet.h"
 #include "documents/debitnote/rules/DekontToplami.h"
 #include "documents/shared/BelgeYazimi.h"
-#include "invoicing/screen/commands/FaturaAlanKurallari.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/Command.h"
+#include "platform/ui/Kisayol.h"
 #include "platform/ui/FormBinding.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SaveCloseRow.h"
@@ -82,11 +81,7 @@ TfrmDekontDetay::TfrmDekontDetay(TDM1& dm, QWidget* parent) : QDialog(parent), d
     setObjectName(QStringLiteral("frmDekontDetay"));
     setWindowTitle(QStringLiteral("Dekont Detay Giriş & Güncelleme"));
     setModal(true);
-    Pencereler.Secim = [](const SecimDugmesi& d, const QString& mevcut) {
-        return kf::SecimYap(QString::fromUtf8(d.baslik), QString::fromLatin1(d.tablo),
-                            QString::fromLatin1(d.listelenecek), QString::fromLatin1(d.donecek), mevcut, d.adaGore,
-                            d.adresTuru);
-    };
+    Pencereler.Secim = DugmeSecimi;
     Pencereler.Bugun = [] { return QDate::currentDate(); };
     Pencereler.KdvHesap = [this](const QString& brut, int oran) -> std::optional<DekontDetayPencereleri::KdvHesapSonucu> {
         TfrmDekontDetayKDVHesap h(this);
@@ -190,7 +185,7 @@ void TfrmDekontDetay::Bagla()
         connect(a, &QAction::triggered, this, command(std::move(is)));
         addAction(a);
     };
-    tus(QKeySequence(Qt::Key_F4), [this] {
+    SecimTusuKur(this, [this] {
         if (QApplication::focusWidget() == EditBelgeKodu)
             BelgeSec();
     });
@@ -381,12 +376,7 @@ void TfrmDekontDetay::KdvHesap()
 
 void TfrmDekontDetay::MasrafTuruSec()
 {
-    const QString mevcut = Detay().field(QStringLiteral("MASRAFTURU")).asString();
-    QString secilen = Pencereler.Secim(kMasrafTuruSecimi, mevcut);
-    if (secilen.isEmpty())
-        secilen = mevcut;
-    if (secilen != mevcut)
-        yaz(QStringLiteral("MASRAFTURU"), secilen);
+    SecimDugmesiniUygula(Detay(), kMasrafTuruSecimi, Pencereler.Secim);
     AdlariGoster();
 }
 

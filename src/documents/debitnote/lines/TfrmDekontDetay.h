@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/picklist/SecimDugmesi.h"
 #include "documents/debitnote/rules/DekontDetayKurallari.h"
 #include "platform/ui/FormBuilder.h"
 
@@ -25,11 +26,10 @@ namespace kf {
 class Binder;
 class Dataset;
 class TDM1;
-struct SecimDugmesi;
 
 struct DekontDetayPencereleri {
     // The pick list (SecimYap); answers the chosen value, or `mevcut` when none.
-    std::function<QString(const SecimDugmesi& d, const QString& mevcut)> Secim;
+    SecimPenceresi Secim;
     // The supplier picker: the chosen KOD1, or empty.
     std::function<QString(const QString& mevcut)> TedarikciSec;
     // The net/gross calculator from a gross text and a rate; nullopt: nothing taken over.

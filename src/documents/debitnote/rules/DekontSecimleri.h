@@ -4,7 +4,7 @@
 #include <span>
 
 #include "core/address/FirmaKopyasi.h"
-#include "invoicing/screen/commands/FaturaAlanKurallari.h"
+#include "core/picklist/SecimDugmesi.h"
 
 namespace kf {
 

@@ -1,25 +1,9 @@
 #include "documents/debitnote/rules/DekontToplami.h"
 
+#include "platform/ColumnTotal.h"
 #include "platform/Dataset.h"
 
 namespace kf {
-
-Money SatirTutari(Dataset& ds, int satir, int sutun)
-{
-    const QVariant v = ds.cell(satir, sutun);
-    if (!v.isValid())
-        return {};
-    switch (ds.fieldAt(sutun).type()) {
-    case FieldType::Money:
-        return Money::fromRaw(v.toLongLong());
-    case FieldType::Integer:
-        return Money::fromInt(v.toLongLong());
-    case FieldType::Decimal:
-        return Money::fromDouble(v.toDouble());
-    default:
-        return Money::parse(v.toString()).value_or(Money());
-    }
-}
 
 void DekontSatiriniYuvarla(Dataset& detay)
 {
@@ -38,7 +22,7 @@ bool DekontDetayVar(Dataset& detay, const QString& aciklama, Money tutar)
     const int tutarSutunu = detay.field(QStringLiteral("FTTUTAR")).index();
     for (int r = 0; r < detay.recordCount(); ++r) {
         const QVariant a = detay.cell(r, ad);
-        if (a.isValid() && a.toString() == aciklama && SatirTutari(detay, r, tutarSutunu) == tutar)
+        if (a.isValid() && a.toString() == aciklama && moneyCell(detay, r, tutarSutunu) == tutar)
             return true;
     }
     return false;

@@ -9,10 +9,6 @@
 namespace kf {
 class Dataset;
 
-// The amount in a row's cell of a money column, without moving the dataset;
-// 0 for an empty cell.
-Money SatirTutari(Dataset& ds, int satir, int sutun);
-
 // Rounds the amount and the VAT of the line being edited to the two decimals
 // its columns keep, a half going to the even cent. An amount with more places
 // (a parsed message, a tax value, the calculator) would otherwise be stored

@@ -79,14 +79,4 @@ std::pair<QString, QString> GercekKisiAdiBol(const QString& ad)
     return {t.left(bosluk).trimmed(), t.mid(bosluk + 1)};
 }
 
-int TekerlekAdimi(int delta)
-{
-    return -(delta / 14);
-}
-
-bool GiderPusulasiYetkisi(int superKullanici, bool giderPusulasiAcik)
-{
-    return superKullanici == 1 || giderPusulasiAcik;
-}
-
 } // namespace kf

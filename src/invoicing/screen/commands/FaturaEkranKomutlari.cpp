@@ -1,13 +1,12 @@
 #include "invoicing/screen/commands/FaturaEkranKomutlari.h"
-#include "platform/ui/FileDialogs.h"
 
 #include "core/DM1.h"
+#include "core/helpers/BelgePencereleri.h"
+#include "core/helpers/GiderPusulasiYetkisi.h"
 #include "core/helpers/GununTarihi.h"
-#include "core/about/TfrmBilgi.h"
 #include "core/helpers/SayiMetin.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "core/numbering/Numaralama.h"
-#include "core/picklist/SecimYap.h"
 #include "core/sidetables/YanSatirListesi.h"
 #include "core/helpers/BuyukHarfYazim.h"
 #include "invoicing/screen/FaturaYerlesimleri.h"
@@ -19,14 +18,13 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
+#include "platform/ui/Kisayol.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -34,8 +32,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
-#include <QUrl>
-#include <QWheelEvent>
 #include <set>
 
 namespace kf {
@@ -60,23 +56,10 @@ constexpr int kEnAlt = 5000;
 FaturaKomutPencereleri varsayilanPencereler(TfrmFatura* ekran, TDM1* dm)
 {
     FaturaKomutPencereleri p;
-    p.Secim = [](const SecimDugmesi& d, const QString& mevcut) {
-        return kf::SecimYap(QString::fromUtf8(d.baslik), QString::fromLatin1(d.tablo),
-                            QString::fromLatin1(d.listelenecek), QString::fromLatin1(d.donecek), mevcut, d.adaGore,
-                            d.adresTuru);
-    };
-    p.DosyaSec = [ekran](const QString& baslangic) {
-        const QString dosya = QFileDialog::getOpenFileName(ekran, QStringLiteral("Dosya seçimi"), dialogFolder(baslangic),
-                                                           QStringLiteral("*.pdf (*.pdf);;*.tif (*.tif);;*.png (*.png);;"
-                                                                          "*.jpg (*.jpg);;*.bmp (*.bmp)"));
-        rememberDialogFolder(dosya);
-        return dosya;
-    };
-    p.DosyaAc = [](const QString& dosya) { QDesktopServices::openUrl(QUrl::fromLocalFile(dosya)); };
-    p.Not = [ekran, dm] {
-        TfrmBilgi f(*dm, ekran);
-        f.exec();
-    };
+    p.Secim = DugmeSecimi;
+    p.DosyaSec = TaramaDosyasiSecimi(ekran);
+    p.DosyaAc = KabuktaAc;
+    p.Not = NotPenceresi(*dm, ekran);
     p.ProjeKoduGir = [ekran, dm](bool) {
         TfrmFTProjeKoduGir f(*dm, ekran);
         f.exec();
@@ -137,11 +120,7 @@ void FaturaEkranKomutlari::yaz(const QString& sutun, const QVariant& deger)
 
 void FaturaEkranKomutlari::baglaSecimDugmeleri()
 {
-    for (const SecimDugmesi& d : FaturaSecimDugmeleri())
-        if (QAbstractButton* b = dugme(d.dugme)) {
-            const SecimDugmesi* tanim = &d;
-            connect(b, &QAbstractButton::clicked, this, command([this, tanim] { SecimYap(*tanim); }));
-        }
+    SecimDugmeleriniBagla(&ekran_, this, FaturaSecimDugmeleri(), [this](const SecimDugmesi& d) { SecimYap(d); });
 }
 
 void FaturaEkranKomutlari::baglaKomutlar()
@@ -193,12 +172,7 @@ void FaturaEkranKomutlari::baglaKomutlar()
             connect(satir.kilitAc, &QAbstractButton::clicked, this, command([this, no] { SerbestSatirKilidiniAc(no); }));
     }
 
-    auto* f4 = new QAction(&ekran_);
-    f4->setObjectName(QStringLiteral("Action2"));
-    f4->setShortcut(QKeySequence(Qt::Key_F4));
-    f4->setShortcutContext(Qt::WindowShortcut);
-    connect(f4, &QAction::triggered, this, command([this] { SecimTusu(); }));
-    ekran_.addAction(f4);
+    SecimTusuKur(&ekran_, [this] { SecimTusu(); }, QStringLiteral("Action2"));
 }
 
 void FaturaEkranKomutlari::baglaAlanlar()
@@ -225,7 +199,6 @@ void FaturaEkranKomutlari::baglaKaydirma()
 {
     if (!ekran_.ScrollBox1)
         return;
-    ekran_.ScrollBox1->viewport()->installEventFilter(this);
     std::set<QString> ust, alt;
     for (const char* s : kUstSutunlar)
         ust.insert(QString::fromLatin1(s));
@@ -271,13 +244,8 @@ void FaturaEkranKomutlari::DugmeleriTazele()
 
 void FaturaEkranKomutlari::SecimYap(const SecimDugmesi& d)
 {
+    SecimDugmesiniUygula(fatura(), d, Pencereler.Secim);
     const QString sutun = QString::fromLatin1(d.sutun);
-    const QString mevcut = fatura().field(sutun).asString();
-    QString secilen = Pencereler.Secim(d, d.mevcutDegerle ? mevcut : QString());
-    if (secilen.isEmpty())
-        secilen = mevcut;
-    if (secilen != mevcut)
-        yaz(sutun, secilen);
     if (sutun == QLatin1String("FTADRESID")) {
         if (fatura().field(sutun).asInteger() > 0)
             ekran_.FirmaBilgileriniAktar(FirmaKopyaKaynagi::SecimDugmesi);
@@ -501,11 +469,6 @@ void FaturaEkranKomutlari::Kaydir(int konum)
 
 bool FaturaEkranKomutlari::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::Wheel && ekran_.ScrollBox1 && o == ekran_.ScrollBox1->viewport()) {
-        QScrollBar* bar = ekran_.ScrollBox1->verticalScrollBar();
-        bar->setValue(bar->value() + TekerlekAdimi(static_cast<QWheelEvent*>(e)->angleDelta().y()));
-        return true;
-    }
     if (e->type() == QEvent::MouseButtonDblClick && o->objectName() == QLatin1String("DBEdit197")) {
         runCommand([this] { FaturaDosyasiAc(); });
         return true;

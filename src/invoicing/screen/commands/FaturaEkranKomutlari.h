@@ -15,6 +15,8 @@
 #include <functional>
 #include <optional>
 
+#include "core/picklist/SecimDugmesi.h"
+
 class QAbstractButton;
 class QWidget;
 
@@ -22,7 +24,6 @@ namespace kf {
 class Dataset;
 class TDM1;
 class TfrmFatura;
-struct SecimDugmesi;
 
 // The bank account a user picked for the e-invoice's payment details.
 struct IbanSecimi {
@@ -33,7 +34,7 @@ struct IbanSecimi {
 
 struct FaturaKomutPencereleri {
     // The pick list (SecimYap); answers the chosen value, or `mevcut` when none.
-    std::function<QString(const SecimDugmesi& d, const QString& mevcut)> Secim;
+    SecimPenceresi Secim;
     // The open dialog of the scanned invoice's file; empty when cancelled.
     std::function<QString(const QString& baslangic)> DosyaSec;
     // The shell's "open".

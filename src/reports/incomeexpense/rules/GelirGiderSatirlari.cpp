@@ -5,7 +5,9 @@
 
 #include "platform/Connection.h"
 #include "platform/Dialect.h"
+#include "platform/StatementPulse.h"
 #include "platform/Transaction.h"
+#include "reports/engine/Preparer.h"
 #include "reports/statement/rules/CariKaynaklar.h"
 
 namespace kf {
@@ -88,7 +90,7 @@ QList<Kaynak> kaynaklar()
 } // namespace
 
 int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& d,
-                           const std::function<void(int)>& adim)
+                           const std::function<void(int)>& adim, const std::function<bool(double)>& devam)
 {
     // The user's rows of the last run go only with the whole new set in place.
     Transaction t(c, true);
@@ -96,11 +98,22 @@ int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonem
            {{QStringLiteral("KULLANICI"), kullaniciId}});
     const QDate bas(d.yil, d.ay == 0 ? 1 : d.ay, 1);
     const QDate son = d.ay == 0 ? bas.addYears(1) : bas.addMonths(1);
-    const QVariantMap p{{QStringLiteral("KULLANICI"), kullaniciId},
-                        {QStringLiteral("BAS"), QDateTime(bas, QTime(0, 0))},
-                        {QStringLiteral("SON"), QDateTime(son, QTime(0, 0))}};
+    // A month at a time: a year of a large office moves the progress twelve
+    // times per source even where no statement reports its own progress.
+    QList<QDate> aylar;
+    for (QDate ay = bas; ay < son; ay = ay.addMonths(1))
+        aylar << ay;
+    const QList<Kaynak> ks = kaynaklar();
+    const double toplam = double(ks.size() * aylar.size());
+    double bitti = 0;
+    bool durdu = false;
+    auto sor = [&](double oran) {
+        if (durdu || (devam && !devam(oran)))
+            durdu = true;
+        return !durdu;
+    };
     int satir = 0;
-    for (const Kaynak& k : kaynaklar()) {
+    for (const Kaynak& k : ks) {
         QString sql = QStringLiteral("INSERT INTO FTGELIRGIDERRAPORTEMP (KULLANICIID, GELIRGIDER, BELGETIPI, BELGETARIHI, "
                                      "BELGENO, ADRESID, DOVIZCINSI, TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR, KAPALI)\n"
                                      "SELECT :KULLANICI, %1\nFROM %2%3\nWHERE %4 >= :BAS AND %4 < :SON")
@@ -110,8 +123,23 @@ int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonem
             sql += QStringLiteral(" AND ") + k.kosul;
         if (k.fatura && !d.taslakDahil)
             sql += QStringLiteral(" AND ") + EFaturaTeslimKosulu();
-        c.exec(sql, p);
-        satir += qMax(0, c.rowsAffected());
+        for (const QDate& ay : aylar) {
+            if (!sor(bitti / toplam))
+                throw report::Cancelled();
+            const QVariantMap p{{QStringLiteral("KULLANICI"), kullaniciId},
+                                {QStringLiteral("BAS"), QDateTime(ay, QTime(0, 0))},
+                                {QStringLiteral("SON"), QDateTime(qMin(ay.addMonths(1), son), QTime(0, 0))}};
+            try {
+                const StatementPulse nabiz(c, 50, std::function<bool()>([&] { return sor(bitti / toplam); }));
+                c.exec(sql, p);
+            } catch (const DbError&) {
+                if (durdu)
+                    throw report::Cancelled();
+                throw;
+            }
+            satir += qMax(0, c.rowsAffected());
+            ++bitti;
+        }
         if (k.adim && adim)
             adim(k.adim);
     }

@@ -1,12 +1,16 @@
 #include "reports/itemreport/rules/FaturaKalemRaporu.h"
 
 #include <QCollator>
+#include <QHash>
+#include <QSqlQuery>
 #include <algorithm>
 #include <map>
 
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/StatementPulse.h"
 #include "platform/Transaction.h"
+#include "reports/engine/Preparer.h"
 #include "reports/lists/rules/BelgeListesiSorgusu.h"
 #include "core/helpers/TarihSql.h"
 
@@ -16,17 +20,22 @@ namespace {
 
 constexpr int kSlotSayisi = 14;
 
-QString faturaSorgusu(const KalemRaporIstegi& istek)
+// The period's invoices of the request: their condition, after FROM.
+QString faturaKosulu(const KalemRaporIstegi& istek)
 {
-    QStringList kolonlar{QStringLiteral("FTFATURAID")};
-    for (int n = 1; n <= kSlotSayisi; ++n)
-        kolonlar << QStringLiteral("FTSERBEST%1KODU,FTSERBEST%1STR,FTSERBEST%1DEGER").arg(n);
-    QString sql = QStringLiteral("SELECT ") + kolonlar.join(u',') +
-                  QStringLiteral(" FROM FTFATURA WITH(NOLOCK) WHERE ") + TarihAraligiKosulu(QStringLiteral("FTFATURATARIHI")) +
+    QString sql = QStringLiteral("FTFATURA WITH(NOLOCK) WHERE ") + TarihAraligiKosulu(QStringLiteral("FTFATURATARIHI")) +
                   QStringLiteral(" AND (ISNULL(FTIPTAL, 0) <> 1) AND (FTLIRATURU = :LIRATURU)");
     if (istek.firma > 0) sql += QStringLiteral(" AND (FTADRESID = :FIRMA)");
     if (!istek.taslakDahil) sql += QStringLiteral(" AND (") + TeslimEdilmisFaturaKosulu() + u')';
-    return sql + QStringLiteral(" ORDER BY FTFATURAID");
+    return sql;
+}
+
+QVariantMap faturaParametreleri(const KalemRaporIstegi& istek)
+{
+    QVariantMap p = TarihAraligiParametreleri(istek.ilk, istek.son);
+    p.insert(QStringLiteral("LIRATURU"), istek.dovizCinsi);
+    if (istek.firma > 0) p.insert(QStringLiteral("FIRMA"), istek.firma);
+    return p;
 }
 
 } // namespace
@@ -37,15 +46,12 @@ void FaturaKalemSatirlariSil(Connection& c, int kullaniciId)
            {{QStringLiteral("KULLANICIID"), kullaniciId}});
 }
 
-int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIstegi& istek)
+int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIstegi& istek,
+                            const std::function<bool(double bitti)>& devam)
 {
-    Dataset faturalar(&c);
-    faturalar.setSql(faturaSorgusu(istek));
-    faturalar.setParams(TarihAraligiParametreleri(istek.ilk, istek.son));
-    faturalar.setParam(QStringLiteral("LIRATURU"), istek.dovizCinsi);
-    if (istek.firma > 0) faturalar.setParam(QStringLiteral("FIRMA"), istek.firma);
-    faturalar.open();
-    const int sayi = faturalar.recordCount();
+    const QString kosul = faturaKosulu(istek);
+    QVariantMap p = faturaParametreleri(istek);
+    const int sayi = c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + kosul, p).toInt();
     // The user's rows of the last run go only with the whole new set in place.
     Transaction t(c, true);
     FaturaKalemSatirlariSil(c, kullaniciId);
@@ -53,23 +59,33 @@ int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIste
         t.commit();
         return 0;
     }
-    const QString ekle = QStringLiteral("INSERT INTO FTFATURAKALEMRAPOR (FTFATURAID, KULLANICIID, KODU, STR, DEGER) "
-                                        "VALUES (:FTFATURAID, :KULLANICIID, :KODU, :STR, :DEGER)");
-    for (faturalar.first(); !faturalar.eof(); faturalar.next()) {
-        const qint64 id = faturalar.field(QStringLiteral("FTFATURAID")).asInteger();
-        for (int n = 1; n <= kSlotSayisi; ++n) {
-            const QString kod = faturalar.field(QStringLiteral("FTSERBEST%1KODU").arg(n)).asString();
-            const QString metin = faturalar.field(QStringLiteral("FTSERBEST%1STR").arg(n)).asString();
-            const Field& tutar = faturalar.field(QStringLiteral("FTSERBEST%1DEGER").arg(n));
-            const Money deger = tutar.asMoney();
-            if (kod.isEmpty() && metin.isEmpty() && !(deger > Money())) continue;
-            // A slot without a code is stored with the empty code, so that it
-            // shares the one column of uncoded items.
-            c.exec(ekle, {{QStringLiteral("FTFATURAID"), id},
-                          {QStringLiteral("KULLANICIID"), kullaniciId},
-                          {QStringLiteral("KODU"), kod},
-                          {QStringLiteral("STR"), metin},
-                          {QStringLiteral("DEGER"), tutar.isNull() ? QVariant() : QVariant::fromValue(deger)}});
+    // One statement per slot. A slot with a code, a text or an amount above 0
+    // gives a row; a slot without a code is stored with the empty code, so
+    // that it shares the one column of uncoded items.
+    p.insert(QStringLiteral("KULLANICIID"), kullaniciId);
+    bool durdu = false;
+    for (int n = 1; n <= kSlotSayisi; ++n) {
+        const double bitti = double(n - 1) / kSlotSayisi;
+        auto sor = [&] {
+            if (!durdu && devam && !devam(bitti)) durdu = true;
+            return !durdu;
+        };
+        if (!sor()) throw report::Cancelled();
+        const QString slot = QStringLiteral("FTSERBEST%1").arg(n);
+        const QString sql =
+            QStringLiteral("INSERT INTO FTFATURAKALEMRAPOR (FTFATURAID, KULLANICIID, KODU, STR, DEGER)\n"
+                           "SELECT FTFATURAID, :KULLANICIID, ISNULL(%1KODU, ''), ISNULL(%1STR, ''), %1DEGER\nFROM ")
+                .arg(slot) +
+            kosul +
+            // The amount compared as a number: an amount the embedded file keeps as exact text too.
+            QStringLiteral(" AND (ISNULL(%1KODU, '') <> '' OR ISNULL(%1STR, '') <> '' OR CAST(%1DEGER AS float) > 0)")
+                .arg(slot);
+        try {
+            const StatementPulse nabiz(c, 50, std::function<bool()>(sor));
+            c.exec(sql, p);
+        } catch (const DbError&) {
+            if (durdu) throw report::Cancelled();
+            throw;
         }
     }
     t.commit();
@@ -108,45 +124,121 @@ QStringList KalemPivotu::basliklar() const
     return b;
 }
 
-KalemPivotu FaturaKalemPivotuOku(Connection& c, int kullaniciId)
+namespace {
+
+int g_sayfaBoyu = 200;
+constexpr std::size_t kTutulanSayfa = 4;
+
+} // namespace
+
+void KalemPivotSayfalari::sayfaBoyuAyarla(int satir) { g_sayfaBoyu = qMax(1, satir); }
+
+KalemPivotSayfalari::KalemPivotSayfalari(Connection& c, int kullaniciId, const std::function<void()>& nabiz)
+    : c_(c), kullaniciId_(kullaniciId)
 {
-    Dataset q(&c);
+    const QVariantMap p{{QStringLiteral("KULLANICIID"), kullaniciId}};
+    const StatementPulse nabizAtar(c_, 50, nabiz);
+    std::map<QString, bool> kodlar;
+    {
+        QSqlQuery q = c_.query(QStringLiteral("SELECT DISTINCT KODU FROM FTFATURAKALEMRAPOR WITH(NOLOCK) "
+                                              "WHERE KULLANICIID = :KULLANICIID"), p);
+        while (q.next()) kodlar[q.value(0).toString().trimmed()] = true;
+    }
+    for (const auto& [kod, _] : kodlar) kodlar_ << kod;
+    // Codes in the program's (Turkish) order, as the database sorts them.
+    const QCollator sira{QLocale()};
+    std::sort(kodlar_.begin(), kodlar_.end(), [&sira](const QString& a, const QString& b) { return sira.compare(a, b) < 0; });
+    QSqlQuery q = c_.query(QStringLiteral("SELECT DISTINCT FTFATURAID FROM FTFATURAKALEMRAPOR WITH(NOLOCK) "
+                                          "WHERE KULLANICIID = :KULLANICIID ORDER BY FTFATURAID"), p);
+    while (q.next()) {
+        faturalar_.push_back(q.value(0).toLongLong());
+        if (nabiz && faturalar_.size() % 4096 == 0) nabiz();
+    }
+}
+
+QStringList KalemPivotSayfalari::basliklar() const
+{
+    KalemPivotu p;
+    p.kodlar = kodlar_;
+    return p.basliklar();
+}
+
+const KalemPivotSatiri& KalemPivotSayfalari::satir(int i)
+{
+    const Sayfa& s = sayfa(i / g_sayfaBoyu);
+    return s.satirlar[i % g_sayfaBoyu];
+}
+
+const KalemPivotSayfalari::Sayfa& KalemPivotSayfalari::sayfa(int no)
+{
+    for (auto it = sayfalar_.begin(); it != sayfalar_.end(); ++it)
+        if (it->no == no) {
+            if (it + 1 != sayfalar_.end()) std::rotate(it, it + 1, sayfalar_.end());
+            return sayfalar_.back();
+        }
+    if (sayfalar_.size() >= kTutulanSayfa) sayfalar_.erase(sayfalar_.begin());
+    const std::size_t ilk = std::size_t(no) * std::size_t(g_sayfaBoyu);
+    const std::size_t son = std::min(faturalar_.size(), ilk + std::size_t(g_sayfaBoyu)) - 1;
+    Dataset q(&c_);
     q.setSql(QStringLiteral(
         "SELECT FKR.FTFATURAID, F.FTFATURATARIHI, F.FTFATURASERI, F.FTFATURANO, F.EFATURAINVOICEID, F.EFATURAUUID, "
         "F.FTADI, F.FTVERGINO, F.EFATURASTATUS, FKR.KODU, FKR.DEGER "
         "FROM FTFATURAKALEMRAPOR FKR WITH(NOLOCK) LEFT JOIN FTFATURA F WITH(NOLOCK) ON F.FTFATURAID = FKR.FTFATURAID "
-        "WHERE FKR.KULLANICIID = :KULLANICIID ORDER BY FKR.FTFATURAID, FKR.FATURAKALEMRAPORID"));
-    q.setParam(QStringLiteral("KULLANICIID"), kullaniciId);
+        "WHERE FKR.KULLANICIID = :KULLANICIID AND FKR.FTFATURAID >= :ILK AND FKR.FTFATURAID <= :SON "
+        "ORDER BY FKR.FTFATURAID, FKR.FATURAKALEMRAPORID"));
+    q.setParams({{QStringLiteral("KULLANICIID"), kullaniciId_},
+                 {QStringLiteral("ILK"), faturalar_[ilk]},
+                 {QStringLiteral("SON"), faturalar_[son]}});
     q.open();
-    KalemPivotu p;
-    std::map<QString, bool> kodlar;
+    Sayfa s;
+    s.no = no;
     for (q.first(); !q.eof(); q.next()) {
         const qint64 id = q.field(QStringLiteral("FTFATURAID")).asInteger();
-        if (p.satirlar.isEmpty() || p.satirlar.back().faturaId != id) {
-            KalemPivotSatiri s;
-            s.faturaId = id;
-            s.tarih = q.field(QStringLiteral("FTFATURATARIHI")).asDateTime();
-            s.seri = q.field(QStringLiteral("FTFATURASERI")).asString();
-            if (!q.field(QStringLiteral("FTFATURANO")).isNull()) s.no = q.field(QStringLiteral("FTFATURANO")).asInteger();
-            s.eFaturaNo = q.field(QStringLiteral("EFATURAINVOICEID")).asString();
-            s.uuid = q.field(QStringLiteral("EFATURAUUID")).asString();
-            s.firma = q.field(QStringLiteral("FTADI")).asString();
-            s.vergiNo = q.field(QStringLiteral("FTVERGINO")).asString();
-            s.statu = q.field(QStringLiteral("EFATURASTATUS")).isNull()
+        if (s.satirlar.isEmpty() || s.satirlar.back().faturaId != id) {
+            KalemPivotSatiri k;
+            k.faturaId = id;
+            k.tarih = q.field(QStringLiteral("FTFATURATARIHI")).asDateTime();
+            k.seri = q.field(QStringLiteral("FTFATURASERI")).asString();
+            if (!q.field(QStringLiteral("FTFATURANO")).isNull()) k.no = q.field(QStringLiteral("FTFATURANO")).asInteger();
+            k.eFaturaNo = q.field(QStringLiteral("EFATURAINVOICEID")).asString();
+            k.uuid = q.field(QStringLiteral("EFATURAUUID")).asString();
+            k.firma = q.field(QStringLiteral("FTADI")).asString();
+            k.vergiNo = q.field(QStringLiteral("FTVERGINO")).asString();
+            k.statu = q.field(QStringLiteral("EFATURASTATUS")).isNull()
                           ? QString()
                           : EFaturaStatuMetni(int(q.field(QStringLiteral("EFATURASTATUS")).asInteger()));
-            p.satirlar << s;
+            s.satirlar << k;
         }
-        const QString kod = q.field(QStringLiteral("KODU")).asString().trimmed();
-        kodlar[kod] = true;
         // Like SUM: amounts that are all missing leave the cell empty.
         if (!q.field(QStringLiteral("DEGER")).isNull())
-            p.satirlar.back().tutarlar[kod] += q.field(QStringLiteral("DEGER")).asMoney();
+            s.satirlar.back().tutarlar[q.field(QStringLiteral("KODU")).asString().trimmed()] +=
+                q.field(QStringLiteral("DEGER")).asMoney();
     }
-    for (const auto& [kod, _] : kodlar) p.kodlar << kod;
-    // Codes in the program's (Turkish) order, as the database sorts them.
-    const QCollator sira{QLocale()};
-    std::sort(p.kodlar.begin(), p.kodlar.end(), [&sira](const QString& a, const QString& b) { return sira.compare(a, b) < 0; });
+    // A page holds its lines in the order of the keys read at the start,
+    // whatever was written or deleted since (an empty line for one gone).
+    QHash<qint64, int> yer;
+    for (int i = 0; i < s.satirlar.size(); ++i) yer.insert(s.satirlar[i].faturaId, i);
+    QList<KalemPivotSatiri> satirlar;
+    for (std::size_t i = ilk; i <= son; ++i) {
+        const auto it = yer.constFind(faturalar_[i]);
+        if (it != yer.cend()) {
+            satirlar << s.satirlar[*it];
+        } else {
+            satirlar << KalemPivotSatiri{};
+            satirlar.back().faturaId = faturalar_[i];
+        }
+    }
+    s.satirlar = std::move(satirlar);
+    sayfalar_.push_back(std::move(s));
+    return sayfalar_.back();
+}
+
+KalemPivotu FaturaKalemPivotuOku(Connection& c, int kullaniciId)
+{
+    KalemPivotSayfalari s(c, kullaniciId);
+    KalemPivotu p;
+    p.kodlar = s.kodlar();
+    for (int i = 0; i < s.satirSayisi(); ++i) p.satirlar << s.satir(i);
     return p;
 }
 

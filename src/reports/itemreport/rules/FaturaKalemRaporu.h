@@ -8,7 +8,9 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/Money.h"
 
@@ -25,8 +27,12 @@ struct KalemRaporIstegi {
 };
 
 // Deletes the user's rows and writes them again for the request; answers the
-// number of invoices read (0: nothing to report, no row written).
-int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIstegi& istek);
+// number of invoices read (0: nothing to report, no row written). `devam` is
+// asked between the statements and, on the embedded database, about every
+// 50 ms within one, with the share done (0 to 1): false stops the run, which
+// rolls back and throws report::Cancelled.
+int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIstegi& istek,
+                            const std::function<bool(double bitti)>& devam = {});
 void FaturaKalemSatirlariSil(Connection& c, int kullaniciId);
 
 // "Yeni(Gönderilmemiş)", "0-Taslak" … "15-eArşiv Fatura iptal"; other statuses empty.
@@ -57,7 +63,39 @@ struct KalemPivotu {
 };
 
 // The user's rows as the pivot: the codes summed per invoice (a NULL code
-// counts as the empty one), one line per invoice in the order they were written.
+// counts as the empty one), one line per invoice in the order of the invoices.
+// A year of a large office has a million lines: they are read a page at a
+// time when one of them is asked for, and only a few pages stay in memory.
+class KalemPivotSayfalari {
+public:
+    // Reads the codes and the invoices' keys; `nabiz` now and then while it
+    // reads (a window's events).
+    KalemPivotSayfalari(Connection& c, int kullaniciId, const std::function<void()>& nabiz = {});
+
+    const QStringList& kodlar() const { return kodlar_; }
+    QStringList basliklar() const;
+    int satirSayisi() const { return int(faturalar_.size()); }
+    // The line (0-based); valid until another page is read.
+    const KalemPivotSatiri& satir(int i);
+
+    // Lines of a page (200); tests make it small to cross its edges.
+    static void sayfaBoyuAyarla(int satir);
+
+private:
+    struct Sayfa {
+        int no = -1;
+        QList<KalemPivotSatiri> satirlar;
+    };
+    const Sayfa& sayfa(int no);
+
+    Connection& c_;
+    int kullaniciId_;
+    QStringList kodlar_;
+    std::vector<qint64> faturalar_;
+    std::vector<Sayfa> sayfalar_; // most recently read last
+};
+
+// Every line at once (a small pivot: tests).
 KalemPivotu FaturaKalemPivotuOku(Connection& c, int kullaniciId);
 
 } // namespace kf

@@ -1,0 +1,266 @@
+// The year-wide reports of the report screen on an office database (bench/
+// generator, copied first), each run through the real screen in a process of
+// its own, with its time, peak memory and longest stall of the window:
+//   gelir-gider onizleme   "Cari GG": the detailed report of the whole year
+//                          previewed, the last page shown, saved as PDF
+//   gelir-gider dosya      the same rows written as the ".xls" text file
+//   kalem listesi          kind 8: the invoice-item pivot of the year shown,
+//                          scrolled to its end and saved as a workbook
+// and the limits, bare writers over the same rows:
+//   pdf siniri             sqlite3 steps the work table's rows of the year and
+//                          QPdfWriter draws twelve texts a row, 28 rows a page
+//   xlsx siniri            sqlite3 steps the year's invoices with their 14 item
+//                          slots and libxlsxwriter (constant memory) writes a row each
+//   bench_yillik_raporlar OFFICE.db [year]
+#include "bench_olcum_araci.h"
+
+#include "core/DM1.h"
+#include "core/schema/SchemaUpgrade.h"
+#include "core/workbook/CalismaKitabiAcici.h"
+#include "platform/Connection.h"
+#include "platform/ui/Messages.h"
+#include "reports/engine/PreviewWindow.h"
+#include "reports/screen/GelirGiderSekmesi.h"
+#include "reports/incomeexpense/rules/GelirGiderSatirlari.h"
+#include "reports/itemreport/TfrmFaturaKalemRapor.h"
+#include "reports/screen/TfrmRaporlar.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+#include <xlsxwriter.h>
+
+using namespace kf;
+
+namespace {
+
+QString g_dosya;
+int g_yil = 0;
+
+int yilBul(const QString& dosya)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(dosya.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT substr(MAX(FTFATURATARIHI), 1, 4) FROM FTFATURA", -1, &st, nullptr);
+    int yil = 0;
+    if (sqlite3_step(st) == SQLITE_ROW)
+        yil = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return yil;
+}
+
+QString mb(const QString& yol) { return QStringLiteral("%1 MB").arg(QFileInfo(yol).size() / 1048576.0, 0, 'f', 1); }
+
+struct Ofis {
+    TDM1 dm;
+    ScriptedMessages mesajlar;
+    KayitliCalismaKitabiAcici acici;
+    Ofis() : dm(Connection::openSqlite(g_dosya))
+    {
+        dm.KullaniciId = 1;
+        dm.FaturaTuru = 4;
+    }
+};
+
+QString gelirGider(bool dosyaya, const QString& klasor)
+{
+    Ofis o;
+    TfrmRaporlar ekran(o.dm);
+    ekran.show();
+    ekran.PageControl1->setCurrentIndex(2);
+    auto* s = ekran.findChild<GelirGiderSekmesi*>();
+    s->ComboBoxGelirGiderRaporYili->setCurrentIndex(g_yil - 1990);
+    s->RBTumYilR2->setChecked(true);
+    s->ChkExcelOrtak->setChecked(dosyaya);
+    const QString cikti = klasor + (dosyaya ? QStringLiteral("/gelirgider.xls") : QStringLiteral("/gelirgider.pdf"));
+    ekran.KaydedilecekDosyaSec = [&](const QString&) { return cikti; };
+    QString sonuc;
+    QElapsedTimer t;
+    t.start();
+    report::PreviewWindow::pdfFileChooser = [&](QWidget*, const QString&) { return cikti; };
+    report::PreviewWindow::onOpen = [&](report::PreviewWindow& w) {
+        const qint64 acildi = t.elapsed();
+        w.setPageIndex(w.model().pageCount() - 1);
+        const qint64 son = t.elapsed();
+        w.saveAsPdf();
+        sonuc = QStringLiteral("%1 pages; preview open %2 s, last page +%3 ms, PDF +%4 s (%5)")
+                    .arg(w.model().pageCount())
+                    .arg(acildi / 1000.0, 0, 'f', 2)
+                    .arg(son - acildi)
+                    .arg((t.elapsed() - son) / 1000.0, 0, 'f', 2)
+                    .arg(mb(cikti));
+        w.reject();
+    };
+    s->BitBtn4->click();
+    if (dosyaya)
+        sonuc = QStringLiteral("file %1").arg(mb(cikti));
+    return sonuc;
+}
+
+QString kalemListesi(const QString& klasor)
+{
+    Ofis o;
+    TfrmRaporlar ekran(o.dm);
+    ekran.show();
+    ekran.DateTimePicker1->setDate(QDate(g_yil, 1, 1));
+    ekran.DateTimePicker2->setDate(QDate(g_yil, 12, 31));
+    ekran.setRaporTuru(8);
+    ekran.ChkTaslakDahil->setChecked(true);
+    const QString cikti = klasor + QStringLiteral("/kalem.xlsx");
+    QString sonuc;
+    QElapsedTimer t;
+    t.start();
+    QTimer bekle;
+    QObject::connect(&bekle, &QTimer::timeout, [&] {
+        auto* f = qobject_cast<TfrmFaturaKalemRapor*>(QApplication::activeModalWidget());
+        if (!f)
+            return;
+        bekle.stop();
+        const qint64 acildi = t.elapsed();
+        f->cxGrid1->scrollToBottom();
+        QApplication::processEvents();
+        const qint64 son = t.elapsed();
+        f->KaydedilecekDosyaSec = [&](const QString&) { return cikti; };
+        f->BitBtn1->click();
+        sonuc = QStringLiteral("%1 lines; grid open %2 s, to its end +%3 ms, workbook +%4 s (%5)")
+                    .arg(f->cxGrid1->model()->rowCount())
+                    .arg(acildi / 1000.0, 0, 'f', 2)
+                    .arg(son - acildi)
+                    .arg((t.elapsed() - son) / 1000.0, 0, 'f', 2)
+                    .arg(mb(cikti));
+        f->reject();
+    });
+    bekle.start(20);
+    ekran.BitBtn1->click();
+    return sonuc;
+}
+
+// ---- the limits ------------------------------------------------------------------
+
+QString pdfSiniri(const QString& klasor)
+{
+    {
+        auto c = Connection::openSqlite(g_dosya);
+        GelirGiderSatirlariYaz(*c, 1, {g_yil, 0, true});
+    }
+    QElapsedTimer t;
+    t.start();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(g_dosya.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT GELIRGIDER, BELGETIPI, BELGETARIHI, BELGENO, ADRESID, TUTAR, KDVORAN, KDVTUTAR, "
+                       "TOPLAMTUTAR, TOPLAMTUTAR, DOVIZCINSI, KAPALI FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = 1 "
+                       "ORDER BY BELGETARIHI, TEMPID",
+                       -1, &st, nullptr);
+    const QString cikti = klasor + QStringLiteral("/sinir.pdf");
+    QPdfWriter pdf(cikti);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Landscape);
+    pdf.setResolution(1200);
+    QPainter p(&pdf);
+    p.setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    const double mm = 1200 / 25.4;
+    const double xs[] = {0, 10.3, 36.8, 55.8, 83.3, 143, 167, 177, 201, 225, 254, 263.5};
+    int satir = 0, sayfa = 1;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        if (satir == 28) {
+            pdf.newPage();
+            satir = 0;
+            ++sayfa;
+        }
+        for (int c = 0; c < 12; ++c) {
+            const auto* m = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+            p.drawText(QPointF((10 + xs[c]) * mm, (35 + satir * 5.8) * mm), m ? QString::fromUtf8(m) : QString());
+        }
+        ++satir;
+    }
+    p.end();
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return QStringLiteral("%1 pages in %2 s (%3)").arg(sayfa).arg(t.elapsed() / 1000.0, 0, 'f', 2).arg(mb(cikti));
+}
+
+QString xlsxSiniri(const QString& klasor)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(g_dosya.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    QByteArray sql = "SELECT FTFATURATARIHI, FTFATURASERI, FTFATURANO, EFATURAINVOICEID, EFATURAUUID, FTADI, FTVERGINO, "
+                     "EFATURASTATUS";
+    for (int n = 1; n <= 14; ++n)
+        sql += QByteArray(", FTSERBEST") + QByteArray::number(n) + "KODU, FTSERBEST" + QByteArray::number(n) + "DEGER";
+    sql += " FROM FTFATURA WHERE FTFATURATARIHI >= ?1 AND FTFATURATARIHI < ?2 AND FTIPTAL <> 1 AND FTLIRATURU = 1 "
+           "ORDER BY FTFATURAID";
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    const QByteArray ilk = QByteArray::number(g_yil) + "-01-01", son = QByteArray::number(g_yil + 1) + "-01-01";
+    sqlite3_bind_text(st, 1, ilk.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, son.constData(), -1, SQLITE_TRANSIENT);
+    const QString cikti = klasor + QStringLiteral("/sinir.xlsx");
+    const QByteArray yol = QFile::encodeName(cikti);
+    lxw_workbook_options o{};
+    o.constant_memory = LXW_TRUE;
+    lxw_workbook* kitap = workbook_new_opt(yol.constData(), &o);
+    lxw_worksheet* sayfa = workbook_add_worksheet(kitap, nullptr);
+    lxw_row_t r = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++r;
+        for (int c = 0; c < 8; ++c) {
+            const auto* m = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+            if (m && *m)
+                worksheet_write_string(sayfa, r, lxw_col_t(c), m, nullptr);
+        }
+        for (int n = 0; n < 14; ++n)
+            if (sqlite3_column_type(st, 9 + 2 * n) != SQLITE_NULL)
+                worksheet_write_number(sayfa, r, lxw_col_t(8 + n), sqlite3_column_double(st, 9 + 2 * n), nullptr);
+    }
+    workbook_close(kitap);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return QStringLiteral("%1 lines (%2)").arg(r).arg(mb(cikti));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_yillik_raporlar OFFICE.db [year]\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir kopya;
+    g_dosya = kopya.filePath(QStringLiteral("ofis.db"));
+    if (!QFile::copy(QString::fromLocal8Bit(argv[1]), g_dosya)) {
+        std::fprintf(stderr, "cannot copy %s\n", argv[1]);
+        return 2;
+    }
+    // This version's indexes on the work tables.
+    bench::ayriSurecteOlc("upgrade", [] {
+        auto c = Connection::openSqlite(g_dosya);
+        schema::upgradeSchema(*c);
+        return QString();
+    });
+    g_yil = argc > 2 ? std::atoi(argv[2]) : yilBul(g_dosya);
+    std::printf("year %d of %s\n", g_yil, argv[1]);
+    const QString klasor = kopya.path();
+    bench::ayriSurecteOlc("pdf limit", [&] { return pdfSiniri(klasor); });
+    bench::ayriSurecteOlc("income/expense preview", [&] { return gelirGider(false, klasor); });
+    bench::ayriSurecteOlc("income/expense .xls file", [&] { return gelirGider(true, klasor); });
+    bench::ayriSurecteOlc("xlsx limit", [&] { return xlsxSiniri(klasor); });
+    bench::ayriSurecteOlc("item report", [&] { return kalemListesi(klasor); });
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The scroll box of a document screen: the blocks of fields between its tool
+// bar and its grid, scrolled by the wheel in the old program's steps.
+#include <QString>
+#include <functional>
+
+class QScrollArea;
+class QVBoxLayout;
+class QWidget;
+
+namespace kf {
+
+// The change of the scroll position for a wheel turn (a notch of 120 is 8
+// pixels; a positive delta scrolls up).
+int TekerlekAdimi(int delta);
+
+// A resizable scroll area of `sahip` named `ad`, holding "<ad>Icerik": `doldur`
+// puts the blocks into its column (margins 4), which ends in a stretch. A wheel
+// turn over it moves it by TekerlekAdimi.
+QScrollArea* KaydirmaAlaniKur(QWidget* sahip, const std::function<void(QWidget* icerik, QVBoxLayout* bloklar)>& doldur,
+                              const QString& ad = QStringLiteral("ScrollBox1"));
+
+} // namespace kf

@@ -1,0 +1,81 @@
+#include "reports/engine/PageFile.h"
+
+#include <QDataStream>
+#include <algorithm>
+#include <stdexcept>
+
+namespace kf::report {
+
+PageFile::PageFile()
+{
+    if (!file_.open())
+        throw std::runtime_error("HATA: Döküm sayfaları için geçici dosya açılamadı.");
+}
+
+PageFile::~PageFile() = default;
+
+void PageFile::append(const Page& page)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << qint32(page.number) << page.overfull << quint32(page.items.size());
+        for (const Primitive& p : page.items) {
+            qint32 image = -1;
+            if (p.image) {
+                auto it = std::find(images_.begin(), images_.end(), p.image);
+                if (it == images_.end())
+                    it = images_.insert(images_.end(), p.image);
+                image = qint32(it - images_.begin());
+            }
+            out << quint8(p.type) << p.clipped << quint8(p.content) << quint16(p.font) << qint32(p.align.toInt()) << p.rect
+                << p.clip << p.text << p.pen.width << p.pen.color << qint32(p.pen.style) << p.fill << p.radius << image
+                << p.source;
+        }
+    }
+    if (!file_.seek(file_.size()) || file_.write(bytes) != bytes.size())
+        throw std::runtime_error("HATA: Döküm sayfaları geçici dosyaya yazılamadı.");
+    offsets_.push_back(file_.size() - bytes.size());
+    for (const QString& name : page.overfull)
+        if (!overfull_.contains(name))
+            overfull_ << name;
+}
+
+const Page& PageFile::page(int index)
+{
+    if (index == currentIndex_)
+        return current_;
+    const qint64 from = offsets_.at(std::size_t(index));
+    const qint64 to = std::size_t(index) + 1 < offsets_.size() ? offsets_[std::size_t(index) + 1] : file_.size();
+    if (!file_.seek(from))
+        throw std::runtime_error("HATA: Döküm sayfası geçici dosyadan okunamadı.");
+    const QByteArray bytes = file_.read(to - from);
+    QDataStream in(bytes);
+    Page page;
+    qint32 number = 0;
+    quint32 items = 0;
+    in >> number >> page.overfull >> items;
+    page.number = number;
+    page.items.resize(items);
+    for (Primitive& p : page.items) {
+        quint8 type = 0, content = 0;
+        quint16 font = 0;
+        qint32 align = 0, style = 0, image = -1;
+        in >> type >> p.clipped >> content >> font >> align >> p.rect >> p.clip >> p.text >> p.pen.width >> p.pen.color
+            >> style >> p.fill >> p.radius >> image >> p.source;
+        p.type = Primitive::Type(type);
+        p.content = Content(content);
+        p.font = font;
+        p.align = Qt::Alignment(align);
+        p.pen.style = Qt::PenStyle(style);
+        if (image >= 0)
+            p.image = images_.at(std::size_t(image));
+    }
+    if (in.status() != QDataStream::Ok)
+        throw std::runtime_error("HATA: Döküm sayfası geçici dosyadan okunamadı.");
+    current_ = std::move(page);
+    currentIndex_ = index;
+    return current_;
+}
+
+} // namespace kf::report
