@@ -97,13 +97,15 @@ function(kf_add_program name dir)
   kf_precompile_like(${name} ${KF_PCH_OWNER})
 endfunction()
 
-# Each target's moc results are compiled in one generated file. A target
-# that declares no Qt object gets an empty one, which against the precompiled
-# headers would cost as much as a small source file (about 190 of them in the
-# test build): such a file is compiled without them. A Qt object added later
-# still compiles there, only without the head start. Call once, after every
-# target is defined.
-function(kf_moc_file_without_pch_where_empty)
+# moc runs only for the targets that declare a Qt object. Every other target
+# (most test programs) would otherwise get a step of its own that scans its
+# files and an empty generated file to compile, about 190 of each in the test
+# build. A file counts when it, or the header of the same name beside it (the
+# one moc would look at), declares Q_OBJECT, Q_GADGET or Q_NAMESPACE or
+# includes a .moc file; a Qt object added to such a target later turns moc on
+# at the next configure (the sources are globbed with CONFIGURE_DEPENDS).
+# Call once, after every target is defined.
+function(kf_automoc_only_where_needed)
   set(_dirs ${CMAKE_SOURCE_DIR})
   while(_dirs)
     list(POP_FRONT _dirs _dir)
@@ -117,21 +119,28 @@ function(kf_moc_file_without_pch_where_empty)
         continue()
       endif()
       get_target_property(_srcdir ${_target} SOURCE_DIR)
-      get_target_property(_bindir ${_target} BINARY_DIR)
       set(_needed FALSE)
       foreach(_src IN LISTS _srcs)
         get_filename_component(_src ${_src} ABSOLUTE BASE_DIR ${_srcdir})
-        if(_src MATCHES "\\.(cpp|h)$" AND EXISTS ${_src})
-          file(STRINGS ${_src} _hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|#[ \t]*include[ \t]*[\"<][^\">]*\\.moc[\">]")
-          if(_hits)
-            set(_needed TRUE)
-            break()
+        set(_files ${_src})
+        if(_src MATCHES "^(.*)\\.cpp$")
+          list(APPEND _files ${CMAKE_MATCH_1}.h)
+        endif()
+        foreach(_file IN LISTS _files)
+          if(_file MATCHES "\\.(cpp|h)$" AND EXISTS ${_file})
+            file(STRINGS ${_file} _hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|#[ \t]*include[ \t]*[\"<][^\">]*\\.moc[\">]")
+            if(_hits)
+              set(_needed TRUE)
+              break()
+            endif()
           endif()
+        endforeach()
+        if(_needed)
+          break()
         endif()
       endforeach()
       if(NOT _needed)
-        set_source_files_properties(${_bindir}/${_target}_autogen/mocs_compilation.cpp
-          TARGET_DIRECTORY ${_target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        set_target_properties(${_target} PROPERTIES AUTOMOC OFF)
       endif()
     endforeach()
   endwhile()

@@ -19,8 +19,13 @@ set(KF_PCH_WIDGETS ${KF_PCH_SQL}
   <QLineEdit> <QPlainTextEdit> <QComboBox> <QLabel> <QBoxLayout> <QGridLayout> <QFormLayout>
   <QGroupBox> <QTableView> <QHeaderView> <QAction>)
 set(KF_PCH_PROGRAM ${KF_PCH_WIDGETS} <QXmlStreamReader> <QXmlStreamWriter>)
-set(KF_PCH_TESTS ${KF_PCH_PROGRAM} <gtest/gtest.h> <gmock/gmock.h> <QTest> <QSignalSpy> <QTemporaryDir>
-  <QApplication> <QTimer> <QProcess> <QElapsedTimer> <QSettings>)
+# The test programs' files get a small set. Every file that uses precompiled
+# headers pays, at its end, for the templates that all of them use, whether
+# the file needs them or not; with the program's widget, SQL and XML headers
+# and gmock in the set a test file compiled in twice the time it takes with
+# this one (a test that needs widgets includes them itself).
+set(KF_PCH_TESTS <QString> <QStringList> <QByteArray> <QVariant> <QList> <QDate> <QDateTime>
+  <QDir> <QFile> <functional> <memory> <vector> <gtest/gtest.h>)
 
 function(kf_precompile target set)
   if(KF_PRECOMPILED_HEADERS)
