@@ -124,11 +124,18 @@ void TfrmMain::BelgeAc(Liste liste)
     }
     if (EkranAc(QString::fromLatin1(t.ekran), alanlar) < 0)
         return;
-    if (liste == Liste::Fatura) {
+    switch (t.acSonrasi) {
+    case AcSonrasi::Yok:
+        break;
+    case AcSonrasi::Tazele:
         ListeTazele(liste);
-    } else if (t.yeniSonrasi == YeniSonrasi::Kaydedildiyse && alanlar.value(QStringLiteral("Kaydedildi")).toBool()) {
-        BeklemeImleci kumSaati;
-        ListeTazele(liste);
+        break;
+    case AcSonrasi::Kaydedildiyse:
+        if (alanlar.value(QStringLiteral("Kaydedildi")).toBool()) {
+            BeklemeImleci kumSaati;
+            ListeTazele(liste);
+        }
+        break;
     }
 }
 
