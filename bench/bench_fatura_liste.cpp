@@ -9,7 +9,8 @@
 // list showing its first rows with their display texts, and to the record
 // count showing in its box (the count may follow the first rows);
 // the longest stall of the event loop while the user selects rows and drags
-// the scroll bar through the list; a
+// the scroll bar through the list, in its first order and then in every
+// order of the sort box (each with its first page stepped bare as its limit); a
 // look-up by series and number; an e-Fatura saved with its number (and the
 // same without the sync to disk, which leaves the sync alone); the peak
 // memory. The last line holds the list's figures in one line to compare runs.
@@ -60,7 +61,7 @@ double medyan(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-double hamSorguMs(Connection& c, const QString& sql, int* satir)
+double hamSorguMs(Connection& c, const QString& sql, int* satir, int enCok = -1)
 {
     QElapsedTimer t;
     t.start();
@@ -68,7 +69,7 @@ double hamSorguMs(Connection& c, const QString& sql, int* satir)
     q.setForwardOnly(true);
     q.exec(c.dialect().translate(sql));
     int n = 0;
-    while (q.next())
+    while (n != enCok && q.next())
         ++n;
     *satir = n;
     return t.nsecsElapsed() / 1e6;
@@ -199,6 +200,30 @@ int main(int argc, char** argv)
     const double suruklerekMs = kaydir(false);
     std::printf("longest event-loop stall while dragging the scroll bar: %.1f ms (goal <= 100)\n", suruklerekMs);
     enUzun = std::max(secerekMs, suruklerekMs);
+
+    // The same in every order of the sort box, each from a list just opened
+    // in it; the limit is the order's first page (400 rows) stepped bare,
+    // what any jump to a place never read must cost.
+    const ListeTanimi& tanim = ListeTanimiGetir(Liste::Fatura);
+    for (int s = 0; s < int(tanim.siralamalar.size()); ++s) {
+        ListeFiltresi fs = panel->filtre();
+        fs.siralama = s;
+        fs.donem = DonemTumYil;
+        const QString sirali = SorguMetni(SorguParcalariOlustur(tanim, fs, QDate::currentDate(), dm.ADOConnection1->dialect()));
+        int sayfa = 0;
+        hamSorguMs(*dm.ADOConnection1, sirali, &sayfa, 400);
+        const double sinir = hamSorguMs(*dm.ADOConnection1, sirali, &sayfa, 400);
+        panel->DonemKutusu->setCurrentIndex(0);
+        panel->SiralamaKutusu->setCurrentIndex(s);
+        app.processEvents();
+        double sayi = 0;
+        tumYil(&sayi);
+        const double sec = kaydir(true);
+        const double surukle = kaydir(false);
+        std::printf("order \"%s\": stall selecting %.1f ms, dragging %.1f ms (goal <= 100); limit: first page bare %.1f ms\n",
+                    tanim.siralamalar[std::size_t(s)].baslik, sec, surukle, sinir);
+        enUzun = std::max({enUzun, sec, surukle});
+    }
     nabiz.stop();
 
     // A look-up by series and number, as the debit-note and statement screens
@@ -249,7 +274,7 @@ int main(int argc, char** argv)
 
     const long bellek = tepeBellekMb();
     std::printf("peak memory: %ld MB\n", bellek);
-    std::printf("first-rows-ms=%.1f count-ms=%.1f peak-mb=%ld scroll-stall-ms=%.1f\n", b, sayiMs, bellek, enUzun);
+    std::printf("first-rows-ms=%.1f count-ms=%.1f peak-mb=%ld scroll-stall-ms=%.1f (every order)\n", b, sayiMs, bellek, enUzun);
 
     w.GirisEkrani = nullptr;
     return 0;

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 namespace kf {
 
@@ -279,9 +280,11 @@ QString DatasetWindow::orderBy(bool forward, int from) const
 
 QString DatasetWindow::keyColumns() const
 {
+    // A text with a stored key is walked by its key: the key's index then
+    // holds every sort value a jump reads, no row of the table visited.
     QStringList out;
     for (const Term& t : m_terms)
-        out << t.expression;
+        out << (t.key.isEmpty() ? t.expression : t.key);
     return out.join(QStringLiteral(", "));
 }
 
@@ -374,7 +377,9 @@ QList<DatasetWindow::Statement> DatasetWindow::conditions(bool forward, const QV
     QVariantMap params;
     for (int i = 0; i < n; ++i)
         if (!after[i].isNull())
-            params.insert(param(i), m_terms[i].key.isEmpty() ? after[i] : QVariant(turkishSortKey(after[i].toString())));
+            params.insert(param(i), m_terms[i].key.isEmpty() || after[i].typeId() == QMetaType::QByteArray
+                                        ? after[i]
+                                        : QVariant(turkishSortKey(after[i].toString())));
     auto value = [&](int i) -> QString {
         return m_terms[i].day ? QStringLiteral("cast(:%1 as date)").arg(param(i)) : u':' + param(i);
     };
@@ -565,6 +570,10 @@ void DatasetWindow::dropBackgroundCount()
     if (m_countRequest)
         m_countRequest->cancel();
     m_countRequest.reset();
+    if (m_marksRequest)
+        m_marksRequest->cancel();
+    m_marksRequest.reset();
+    m_everyPageKnown = false;
     m_counted = nullptr;
     m_countedContext.clear();
 }
@@ -606,15 +615,67 @@ void DatasetWindow::countInBackground(Dataset& ds, QObject* context, std::functi
             return; // the count box stays empty; the list reads on as before
         }
         // Here between two turns of the event loop: the screen hears at once.
+        QPointer<QObject> context = m_countedContext;
         if (auto told = std::exchange(m_counted, nullptr); told && m_countedContext)
             told();
         m_countedContext.clear();
+        if (context && owner && owner->window() == this && error.isEmpty())
+            markInBackground(*owner, context);
     };
     if (!background) {
         QTimer::singleShot(0, context, [place] { place({}, QStringLiteral("no second connection")); });
         return;
     }
     m_countRequest = background->scalar(countSql(), ds.m_params, context, place);
+}
+
+void DatasetWindow::markInBackground(Dataset& ds, QObject* context)
+{
+    // A long list: the sort values of every page's first row are read on the
+    // second connection while the window takes input, so that a jump to any
+    // place later reads one page instead of walking there on this thread.
+    const int n = int(ds.m_rows.size());
+    BackgroundQuery* background = ds.m_conn ? ds.m_conn->background() : nullptr;
+    if (!background || n <= FewRowsPages * m_pageRows)
+        return;
+    const QList<Statement> walk = pageStatements(n, true, {}, true);
+    const QVariantMap params = ds.m_params;
+    const int every = m_pageRows;
+    const int terms = int(m_terms.size());
+    auto read = [walk, params, every, terms](Connection& c) {
+        QVariantList marks;
+        qint64 row = 0;
+        for (const Statement& st : walk) {
+            QVariantMap p = params;
+            p.insert(st.params);
+            QSqlQuery q = c.query(st.sql, p);
+            while (q.next()) {
+                if (row > 0 && row % every == 0) {
+                    QVariantList key;
+                    for (int i = 0; i < terms; ++i)
+                        key << q.value(i);
+                    marks << QVariant(key);
+                }
+                ++row;
+            }
+        }
+        return QVariant(marks);
+    };
+    QPointer<Dataset> owner(&ds);
+    m_marksRequest = background->run(QStringLiteral("sort values of every page"), read, context,
+                                     [this, owner](const QVariant& marks, const QString& error) {
+                                         if (!owner || !owner->isOpen() || owner->window() != this || !error.isEmpty())
+                                             return;
+                                         m_marksRequest.reset();
+                                         const QVariantList all = marks.toList();
+                                         const int rows = int(owner->m_rows.size());
+                                         for (int i = 0; i < all.size(); ++i) {
+                                             const int row = (i + 1) * m_pageRows;
+                                             if (row < rows)
+                                                 m_known.emplace(row, all[i].toList());
+                                         }
+                                         m_everyPageKnown = true;
+                                     });
 }
 
 void DatasetWindow::placeCount(Dataset& ds, int n)
@@ -831,8 +892,69 @@ int DatasetWindow::placeOf(Dataset& ds, const QVariant& key)
     return place;
 }
 
+DatasetWindow::RowChange DatasetWindow::rereadRow(Dataset& ds, int row)
+{
+    if (row < 0 || row >= int(ds.m_rows.size()) || !inMemory(ds, row) || m_termFields.empty())
+        return RowChange::Moved;
+    const int keyTerm = int(m_terms.size()) - 1;
+    const Field& keyField = ds.fieldAt(m_termFields[std::size_t(keyTerm)]);
+    QVariantMap params = ds.m_params;
+    params.insert(QStringLiteral("KFANAHTAR"), ds.bindValue(keyField, ds.cell(row, keyField.index())));
+    QString sql = QStringLiteral("SELECT %1 %2 WHERE ").arg(m_columns, m_from);
+    if (!m_where.isEmpty())
+        sql += u'(' + m_where + QStringLiteral(") AND ");
+    auto fresh = ds.fetch(sql + m_terms[keyTerm].expression + QStringLiteral(" = :KFANAHTAR"), params, false);
+    if (fresh.size() != 1)
+        return RowChange::Moved;
+
+    Dataset::Slot& slot = ds.m_rows[std::size_t(row)];
+    bool changed = false;
+    for (int i = 0; i < ds.m_dataCount; ++i) {
+        const QVariant shown = slot.full ? (*slot.full)[std::size_t(i)] : slot.packed.cell(i);
+        const QVariant now = fresh.front().packed.cell(i);
+        if (shown.isValid() == now.isValid() && (!shown.isValid() || shown == now))
+            continue;
+        // A sort value that changed moves the row (a day term even for
+        // another hour of the same day: the list is then read again).
+        if (std::find(m_termFields.begin(), m_termFields.end(), i) != m_termFields.end())
+            return RowChange::Moved;
+        changed = true;
+    }
+    if (!changed)
+        return RowChange::None;
+
+    // The page holding the row is read again from its first row; a row kept
+    // apart from the pages (the current one) takes the row just read.
+    const auto page = std::find_if(m_pages.begin(), m_pages.end(),
+                                   [row](const std::pair<int, int>& p) { return row >= p.first && row < p.second; });
+    int first = row, last = row + 1;
+    if (page != m_pages.end() && inMemory(ds, page->first)) {
+        std::tie(first, last) = *page;
+        const QVariantList firstKey = keyOfRow(ds, first);
+        m_pages.erase(page);
+        for (int r = first; r < last; ++r) {
+            auto& s = ds.m_rows[std::size_t(r)];
+            s.packed = PackedRow();
+            s.full.reset();
+            ds.m_calcValid[std::size_t(r)] = 0;
+        }
+        readRows(ds, first, firstKey, true, last - first, true);
+    } else {
+        slot.packed = std::move(fresh.front().packed);
+        slot.full.reset();
+        ds.m_calcValid[std::size_t(row)] = 0;
+    }
+    for (int r = first; r < last; ++r)
+        emit ds.dataChanged(r);
+    return RowChange::InPlace;
+}
+
 void DatasetWindow::rowsMoved(Dataset& ds)
 {
+    if (m_marksRequest)
+        m_marksRequest->cancel();
+    m_marksRequest.reset();
+    m_everyPageKnown = false;
     m_known.clear();
     m_pages.clear();
     const int n = int(ds.m_rows.size());
