@@ -2,7 +2,10 @@
 // generator, copied first), each run through the real screen in a process of
 // its own, with its time, peak memory and longest stall of the window:
 //   gelir-gider onizleme   "Cari GG": the detailed report of the whole year
-//                          previewed, the last page shown, saved as PDF
+//                          previewed, the last page shown, saved as PDF (the
+//                          longest stall of the saving given on its own); the
+//                          same with the PDF painted as it was before it showed
+//                          progress (every page without a look at the events)
 //   gelir-gider dosya      the same rows written as the ".xls" text file
 //   kalem listesi          kind 8: the invoice-item pivot of the year shown,
 //                          scrolled to its end and saved as a workbook
@@ -11,7 +14,7 @@
 //                          QPdfWriter draws twelve texts a row, 28 rows a page
 //   xlsx siniri            sqlite3 steps the year's invoices with their 14 item
 //                          slots and libxlsxwriter (constant memory) writes a row each
-//   bench_yillik_raporlar OFFICE.db [year]
+//   bench_yillik_raporlar OFFICE.db [year [measurement...]]  (year 0: the latest; names as printed; default all)
 #include "bench_olcum_araci.h"
 
 #include "core/DM1.h"
@@ -20,6 +23,7 @@
 #include "platform/Connection.h"
 #include "platform/ui/Messages.h"
 #include "reports/engine/PreviewWindow.h"
+#include "reports/engine/Render.h"
 #include "reports/screen/GelirGiderSekmesi.h"
 #include "reports/incomeexpense/rules/GelirGiderSatirlari.h"
 #include "reports/itemreport/TfrmFaturaKalemRapor.h"
@@ -75,7 +79,7 @@ struct Ofis {
     }
 };
 
-QString gelirGider(bool dosyaya, const QString& klasor)
+QString gelirGider(bool dosyaya, const QString& klasor, bool olaysizPdf = false)
 {
     Ofis o;
     TfrmRaporlar ekran(o.dm);
@@ -95,13 +99,22 @@ QString gelirGider(bool dosyaya, const QString& klasor)
         const qint64 acildi = t.elapsed();
         w.setPageIndex(w.model().pageCount() - 1);
         const qint64 son = t.elapsed();
-        w.saveAsPdf();
-        sonuc = QStringLiteral("%1 pages; preview open %2 s, last page +%3 ms, PDF +%4 s (%5)")
+        double pdfDurma = 0;
+        {
+            bench::DurmaOlcer durma;
+            if (olaysizPdf)
+                report::writePdf(w.model(), cikti);
+            else
+                w.saveAsPdf();
+            pdfDurma = durma.enUzunMs();
+        }
+        sonuc = QStringLiteral("%1 pages; preview open %2 s, last page +%3 ms, PDF +%4 s (%5), stall in PDF %6 ms")
                     .arg(w.model().pageCount())
                     .arg(acildi / 1000.0, 0, 'f', 2)
                     .arg(son - acildi)
                     .arg((t.elapsed() - son) / 1000.0, 0, 'f', 2)
-                    .arg(mb(cikti));
+                    .arg(mb(cikti))
+                    .arg(pdfDurma, 0, 'f', 0);
         w.reject();
     };
     s->BitBtn4->click();
@@ -254,13 +267,21 @@ int main(int argc, char** argv)
         schema::upgradeSchema(*c);
         return QString();
     });
-    g_yil = argc > 2 ? std::atoi(argv[2]) : yilBul(g_dosya);
+    g_yil = argc > 2 && std::atoi(argv[2]) > 0 ? std::atoi(argv[2]) : yilBul(g_dosya); // 0: the latest year
     std::printf("year %d of %s\n", g_yil, argv[1]);
     const QString klasor = kopya.path();
-    bench::ayriSurecteOlc("pdf limit", [&] { return pdfSiniri(klasor); });
-    bench::ayriSurecteOlc("income/expense preview", [&] { return gelirGider(false, klasor); });
-    bench::ayriSurecteOlc("income/expense .xls file", [&] { return gelirGider(true, klasor); });
-    bench::ayriSurecteOlc("xlsx limit", [&] { return xlsxSiniri(klasor); });
-    bench::ayriSurecteOlc("item report", [&] { return kalemListesi(klasor); });
+    QStringList secilen;
+    for (int i = 3; i < argc; ++i)
+        secilen << QString::fromLocal8Bit(argv[i]);
+    const auto olc = [&](const char* ad, const std::function<QString()>& is) {
+        if (secilen.isEmpty() || secilen.contains(QString::fromLatin1(ad)))
+            bench::ayriSurecteOlc(ad, is);
+    };
+    olc("pdf limit", [&] { return pdfSiniri(klasor); });
+    olc("income/expense preview", [&] { return gelirGider(false, klasor); });
+    olc("i/e preview, PDF unpumped", [&] { return gelirGider(false, klasor, true); });
+    olc("income/expense .xls file", [&] { return gelirGider(true, klasor); });
+    olc("xlsx limit", [&] { return xlsxSiniri(klasor); });
+    olc("item report", [&] { return kalemListesi(klasor); });
     return 0;
 }

@@ -6,15 +6,21 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "reports/engine/DirectPrint.h"
+#include "reports/engine/PagePainting.h"
+#include "reports/engine/Preparer.h"
 #include "reports/engine/PreviewWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace kf;
@@ -27,7 +33,7 @@ struct PagedList {
     Report r;
     TableRows rows;
     int preparations = 0;
-    PagedList() : rows(makeRows())
+    explicit PagedList(int n = 60) : rows(makeRows(n))
     {
         r.title = QStringLiteral("Liste Önizleme");
         r.page = PageSetup{PaperSize::A5};
@@ -40,14 +46,20 @@ struct PagedList {
         r.addBand(BandType::Summary, 8).sum({0, 0, 40, 5}, QStringLiteral("N"), QStringLiteral("#,##0"));
         r.addBand(BandType::PageFooter, 8).system({0, 0, 30, 5}, SystemData::PageNumber);
     }
-    static TableRows makeRows()
+    static TableRows makeRows(int n)
     {
         std::vector<QVariantList> v;
-        for (int i = 1; i <= 60; ++i)
+        for (int i = 1; i <= n; ++i)
             v.push_back({i, QStringLiteral("FİRMA %1 İTH. İHR. LTD. ŞTİ.").arg(i)});
         return TableRows({QStringLiteral("N"), QStringLiteral("ADI")}, std::move(v));
     }
 };
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 class Preview : public ::testing::Test {
 protected:
@@ -58,6 +70,7 @@ protected:
         setPrinterFactory({});
         PreviewWindow::onOpen = {};
         PreviewWindow::pdfFileChooser = {};
+        PreviewWindow::saveFileChooser = {};
     }
 };
 
@@ -199,6 +212,107 @@ TEST_F(Preview, AModelessPreviewLetsTheCallerGoOnAndGoesAwayWhenClosed)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(finished);
     EXPECT_TRUE(w.isNull());
+}
+
+// A long report (pages kept in a file) is painted into its PDF page by page,
+// each page reported; a stop half-way leaves no file, and an earlier file
+// under the name stays as it was.
+TEST_F(Preview, ALongReportsPdfIsPaintedPageByPageAndAStopLeavesNoFile)
+{
+    PagedList l(400);
+    const PageModel model = prepareLong(l.r, {}, 5);
+    ASSERT_TRUE(model.file);
+    const int n = model.pageCount();
+    ASSERT_GE(n, 10);
+
+    const QString pdf = dir.filePath(QStringLiteral("uzun.pdf"));
+    QList<int> pages;
+    EXPECT_EQ(writePdf(model, pdf,
+                       [&](int done, int all) {
+                           EXPECT_EQ(all, n);
+                           pages << done;
+                           return true;
+                       }),
+              Painted::Whole);
+    QList<int> each;
+    for (int i = 1; i <= n; ++i)
+        each << i;
+    EXPECT_EQ(pages, each);
+    EXPECT_EQ(test::pdfSayfaSayisi(pdf), n);
+
+    const QString fresh = dir.filePath(QStringLiteral("yeni.pdf"));
+    for (const QString& path : {pdf, fresh}) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray before = contents(path);
+        int asked = 0;
+        const auto halfWay = [&](int done, int) {
+            ++asked;
+            return done < n / 2;
+        };
+        EXPECT_EQ(writePdf(model, path, halfWay), Painted::Stopped);
+        EXPECT_EQ(asked, n / 2);
+        EXPECT_EQ(QFile::exists(path), !before.isEmpty());
+        EXPECT_EQ(contents(path), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("uzun.pdf")}); // no temporary left
+    }
+}
+
+// From the preview, the long report's PDF ("PDF olarak kaydet" or "Kaydet..."
+// as .pdf) and its print run show their progress with "İptal"; "İptal" stops
+// them and says so, leaving no PDF. Not stopped, the PDF has every page.
+TEST_F(Preview, SavingOrPrintingALongPreviewShowsProgressAndCanBeCancelled)
+{
+    PagedList l(400);
+    PreviewWindow w(prepareLong(l.r, {}, 5));
+    w.show();
+    const QString pdf = dir.filePath(QStringLiteral("uzun.pdf"));
+    PreviewWindow::pdfFileChooser = [&](QWidget*, const QString&) { return pdf; };
+    PreviewWindow::saveFileChooser = [&](QWidget*, const QString&) { return pdf; };
+    const QString printed = dir.filePath(QStringLiteral("yazici.pdf"));
+    test::pdfYazicisi(printed);
+
+    struct Case {
+        const char* name;
+        std::function<bool()> run;
+        const char* shown;
+        const char* progressText;
+    };
+    const Case cases[] = {
+        {"PDF olarak kaydet", [&] { return w.saveAsPdf(); }, "BİLGİ: PDF kaydı iptal edildi; dosya yazılmadı.",
+         "PDF dosyası yazılıyor..."},
+        {"Kaydet...", [&] { return w.save(); }, "BİLGİ: PDF kaydı iptal edildi; dosya yazılmadı.",
+         "PDF dosyası yazılıyor..."},
+        {"Yazdır", [&] { return w.print(); }, "BİLGİ: Yazdırma iptal edildi.", "Döküm yazıcıya gönderiliyor..."},
+    };
+    const auto progressDialog = [] {
+        for (QWidget* x : QApplication::allWidgets())
+            if (auto* p = qobject_cast<QProgressDialog*>(x); p && p->objectName() == QLatin1String("Progress"))
+                return p;
+        return static_cast<QProgressDialog*>(nullptr);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        QString label;
+        QTimer::singleShot(0, &w, [&] {
+            QProgressDialog* p = progressDialog();
+            ASSERT_NE(p, nullptr);
+            label = p->labelText();
+            p->cancel();
+        });
+        EXPECT_FALSE(c.run());
+        EXPECT_EQ(label, QString::fromUtf8(c.progressText));
+        EXPECT_EQ(messages.shown(), QStringList{QString::fromUtf8(c.shown)});
+        EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_EQ(progressDialog(), nullptr); // gone with the run
+    }
+
+    messages.clear();
+    EXPECT_TRUE(w.saveAsPdf());
+    EXPECT_EQ(test::pdfSayfaSayisi(pdf), w.model().pageCount());
+    EXPECT_TRUE(w.print());
+    EXPECT_EQ(test::pdfSayfaSayisi(printed), w.model().pageCount());
+    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 } // namespace

@@ -22,8 +22,12 @@ KodSecimEkrani::KodSecimEkrani(Dataset& ds, const KodSecimTanimi& tanim, QWidget
     , tanim_(tanim)
 {
     setWindowTitle(tanim.baslik);
-    if (!ds_.isOpen())
-        ds_.open();
+    if (!ds_.isOpen()) {
+        if (tanim.okumaHatasiGosterilir)
+            runCommand([this] { ds_.open(); });
+        else
+            ds_.open();
+    }
 
     auto* ana = new QVBoxLayout(this);
     std::function<void(const QString&)> yazarken;
@@ -37,7 +41,8 @@ KodSecimEkrani::KodSecimEkrani(Dataset& ds, const KodSecimTanimi& tanim, QWidget
     Arama.metin->setObjectName(QStringLiteral("EditAra"));
 
     model_ = new DatasetModel(&ds_, this);
-    model_->setColumns(tanim.sutunlar, tanim.basliklar);
+    if (tanim.sutunTanimi.empty())
+        model_->setColumns(tanim.sutunlar, tanim.basliklar);
     DBGrid1 = KodGridiKur(this, model_);
     ana->addWidget(DBGrid1, 1);
 
@@ -45,8 +50,10 @@ KodSecimEkrani::KodSecimEkrani(Dataset& ds, const KodSecimTanimi& tanim, QWidget
     BitBtnSec = dugmeler.sec;
     BitBtnKapat = dugmeler.kapat;
     resize(560, 420);
-    // The searched name takes what the other columns leave.
-    SutunlariSigdir(DBGrid1, int(tanim.sutunlar.indexOf(tanim.aramaAlani)));
+    if (!tanim.sutunTanimi.empty())
+        SutunlariKur(DBGrid1, model_, tanim.sutunTanimi);
+    else // the searched name takes what the other columns leave
+        SutunlariSigdir(DBGrid1, int(tanim.sutunlar.indexOf(tanim.aramaAlani)));
 
     connect(BitBtnSec, &QPushButton::clicked, this, command([this] { Sec(); }));
     connect(DBGrid1, &QTableView::doubleClicked, this, command([this] { Sec(); }));

@@ -15,8 +15,10 @@
 #include <QDialog>
 #include <QStringList>
 #include <functional>
+#include <span>
 
 #include "core/picklist/AramaSatiri.h"
+#include "platform/ui/FormDescription.h"
 
 class QPushButton;
 class QTableView;
@@ -32,6 +34,10 @@ struct KodSecimTanimi {
     QString aramaAlani;    // the field searched ("contains", Turkish capitals)
     QString bosMesaj;      // "&SEÇ" on an empty list; empty: the window closes without a choice
     bool yazarkenBastan = false; // typing looks for the field's beginning (the buttons: anywhere in it)
+    // In place of sutunlar/basliklar: the grid's columns with their alignments;
+    // the one marked to fill takes the rest of the width (a table that outlives the window).
+    std::span<const form::GridColumn> sutunTanimi = {};
+    bool okumaHatasiGosterilir = false; // a database error reading the list is shown; the picker opens empty
 };
 
 class KodSecimEkrani : public QDialog {

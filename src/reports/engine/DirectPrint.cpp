@@ -3,6 +3,7 @@
 
 #include "platform/ui/BatchPrintRun.h"
 #include "platform/ui/Messages.h"
+#include "reports/engine/PagePainting.h"
 #include "reports/engine/Preparer.h"
 #include "reports/engine/Render.h"
 
@@ -27,6 +28,8 @@ bool overfullAccepted(const PageModel& model)
 }
 
 namespace {
+
+const char* const kYazdirmaIptalMesaji = "BİLGİ: Yazdırma iptal edildi.";
 
 PrinterFactory& factory()
 {
@@ -120,7 +123,17 @@ bool printOn(QPrinter& printer, const PageModel& model)
     printer.setPageSize(layout.pageSize());
     printer.setPageOrientation(layout.orientation());
     kagitSecenekleri(printer, model);
-    if (!paintPages(printer, model)) {
+    const PaintProgress progress = paintingProgress(nullptr, QStringLiteral("Döküm yazıcıya gönderiliyor..."), model);
+    switch (paintPages(printer, model, progress)) {
+    case Painted::Whole: break;
+    case Painted::Stopped:
+        // A batch stops with it and says so once.
+        if (BatchPrintRun* run = BatchPrintRun::current())
+            run->fail(QString::fromUtf8(kYazdirmaIptalMesaji));
+        else
+            showInfoMessage(QString::fromUtf8(kYazdirmaIptalMesaji));
+        return false;
+    case Painted::Failed:
         printFailed(QStringLiteral("HATA: Döküm yazıcıya gönderilemedi (%1).").arg(printer.printerName()));
         return false;
     }

@@ -6,12 +6,14 @@
 #include "reports/engine/DirectPrint.h"
 #include "reports/engine/Preparer.h"
 #include "reports/engine/PageExport.h"
+#include "reports/engine/PagePainting.h"
 #include "reports/engine/Render.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
 #include <QScrollArea>
@@ -66,6 +68,21 @@ QString defaultSaveChooser(QWidget* parent, const QString& suggested)
         if (secilen == QString::fromUtf8(s[0]) && !path.endsWith(u'.' + QLatin1String(s[1]), Qt::CaseInsensitive))
             path += u'.' + QLatin1String(s[1]);
     return path;
+}
+
+// A long report's pages are painted with their progress and may be stopped;
+// a stopped or failed file is not left behind.
+bool pdfYaz(QWidget* owner, const PageModel& model, const QString& path, const QString& hataMetni)
+{
+    switch (writePdf(model, path, paintingProgress(owner, QStringLiteral("PDF dosyası yazılıyor..."), model))) {
+    case Painted::Whole: return true;
+    case Painted::Stopped:
+        showInfoMessage(QStringLiteral("BİLGİ: PDF kaydı iptal edildi; dosya yazılmadı."));
+        return false;
+    case Painted::Failed: break;
+    }
+    showErrorMessage(hataMetni.arg(path));
+    return false;
 }
 
 } // namespace
@@ -278,11 +295,7 @@ bool PreviewWindow::saveAsPdf()
     const QString path = pdfFileChooser ? pdfFileChooser(this, suggested) : QString();
     if (path.isEmpty())
         return false;
-    if (!writePdf(model_, path)) {
-        showErrorMessage(QStringLiteral("HATA: PDF dosyası yazılamadı: %1").arg(path));
-        return false;
-    }
-    return true;
+    return pdfYaz(this, model_, path, QStringLiteral("HATA: PDF dosyası yazılamadı: %1"));
 }
 
 bool PreviewWindow::save()
@@ -291,6 +304,8 @@ bool PreviewWindow::save()
     const QString path = saveFileChooser ? saveFileChooser(this, suggested) : QString();
     if (path.isEmpty())
         return false;
+    if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0)
+        return pdfYaz(this, model_, path, QStringLiteral("HATA: Dosya yazılamadı: %1"));
     if (!writeByExtension(report_, model_, path)) {
         showErrorMessage(QStringLiteral("HATA: Dosya yazılamadı: %1").arg(path));
         return false;

@@ -1,10 +1,9 @@
 #include "reports/engine/Render.h"
+#include "reports/engine/PagePainting.h"
 
-#include <QFile>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <vector>
 
 namespace kf::report {
@@ -107,30 +106,12 @@ void paintPage(QPainter& painter, const PageModel& model, int pageIndex)
 
 bool paintPages(QPagedPaintDevice& device, const PageModel& model)
 {
-    device.setPageLayout(pageLayoutOf(model));
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    for (int i = 0; i < model.pageCount(); ++i) {
-        if (i > 0 && !device.newPage())
-            return false;
-        paintPage(painter, model, i);
-    }
-    return painter.end();
+    return paintPages(device, model, PaintProgress()) == Painted::Whole;
 }
 
 bool writePdf(const PageModel& model, const QString& path)
 {
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly))
-            return false;
-    }
-    QPdfWriter pdf(path);
-    pdf.setTitle(model.title);
-    pdf.setCreator(QStringLiteral("KelvoFatura"));
-    pdf.setResolution(1200);
-    return paintPages(pdf, model);
+    return writePdf(model, path, PaintProgress()) == Painted::Whole;
 }
 
 QImage renderPage(const PageModel& model, int pageIndex, double dpi)

@@ -1,22 +1,13 @@
 #include "documents/debitnote/lines/TfrmMasrafTedarikciFirmaSec.h"
 
 #include "core/DM1.h"
-#include "core/helpers/GridAra.h"
-#include "core/picklist/AramaSatiri.h"
-#include "core/sidetables/KodListesiEkrani.h"
 #include "platform/Dataset.h"
 #include "platform/RowReader.h"
-#include "platform/ui/Command.h"
-#include "platform/ui/DatasetModel.h"
-#include "platform/ui/GridSutunlari.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
-#include <QVBoxLayout>
 
 namespace kf {
 
@@ -28,46 +19,46 @@ const form::GridColumn kSutunlar[] = {
     {"CADDE", "ADRES"}, {"IL", "IL"},  {"ILCE", "ILCE"},
 };
 
+// The list is read again each time the picker opens.
+Dataset& kapali(Dataset& ds)
+{
+    ds.close();
+    return ds;
+}
+
 } // namespace
 
-TfrmMasrafTedarikciFirmaSec::TfrmMasrafTedarikciFirmaSec(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
+TfrmMasrafTedarikciFirmaSec::TfrmMasrafTedarikciFirmaSec(TDM1& dm, QWidget* parent)
+    : KodSecimEkrani(kapali(*dm.AQFTMasrafFirma),
+                     {.baslik = QStringLiteral("Masraf Tedarikçi Firma Seçimi"),
+                      .sutunlar = {},
+                      .basliklar = {},
+                      .aramaAlani = QStringLiteral("ADI"),
+                      .bosMesaj = {}, // nothing on an empty list (Sec)
+                      .sutunTanimi = kSutunlar,
+                      .okumaHatasiGosterilir = true},
+                     parent)
+    , dm_(dm)
 {
     setObjectName(QStringLiteral("frmMasrafTedarikciFirmaSec"));
-    setWindowTitle(QStringLiteral("Masraf Tedarikçi Firma Seçimi"));
     setModal(true);
     resize(820, 460);
-    auto* dikey = new QVBoxLayout(this);
-    const AramaSatiri arama =
-        AramaSatiriKur(this, dikey, [this](const QString&, bool bastan) { Ara(bastan); });
-    arama.satir->insertWidget(0, new QLabel(QStringLiteral("Adı:"), this));
-    EditAra = arama.metin;
-    EditAra->setObjectName(QStringLiteral("EditAra"));
-    BitBtnAra = arama.arastir;
-    BitBtnSonraki = arama.sonraki;
+    Arama.satir->insertWidget(0, new QLabel(QStringLiteral("Adı:"), this));
+    EditAra = Arama.metin;
+    BitBtnAra = Arama.arastir;
+    BitBtnSonraki = Arama.sonraki;
 
-    Dataset& ds = *dm_.AQFTMasrafFirma;
-    ds.close();
-    runCommand([&ds] { ds.open(); });
-    auto* model = new DatasetModel(&ds, this);
-    DBGrid1 = KodGridiKur(this, model);
-    SutunlariKur(DBGrid1, model, kSutunlar);
-    dikey->addWidget(DBGrid1, 1);
-    const SecimDugmeleri dugmeler = SecimDugmeleriKur(this, dikey);
-    BitBtnSec = dugmeler.sec;
-    BitBtnKapat = dugmeler.kapat;
-
+    Dataset& ds = dataset();
     const QString kod = dm_.SecilenMasrafFirmaKodu;
     dm_.SecilenMasrafFirmaAdi.clear();
     if (ds.isOpen() && !ds.isEmpty() && !kod.isEmpty() && !ds.locate(QStringLiteral("KOD1"), kod))
         ds.first();
-
-    connect(BitBtnSec, &QPushButton::clicked, this, [this] { Sec(); });
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { Sec(); });
-    connect(BitBtnKapat, &QPushButton::clicked, this, [this] {
-        dm_.SecilenMasrafFirmaKodu.clear();
-        dm_.SecilenMasrafFirmaAdi.clear();
-        reject();
-    });
+    SecimiGoster();
+    Secildi = [this](Dataset& satir) {
+        const RowReader r(satir);
+        dm_.SecilenMasrafFirmaAdi = r.text("ADI");
+        dm_.SecilenMasrafFirmaKodu = r.text("KOD1");
+    };
 }
 
 TfrmMasrafTedarikciFirmaSec::~TfrmMasrafTedarikciFirmaSec()
@@ -75,25 +66,10 @@ TfrmMasrafTedarikciFirmaSec::~TfrmMasrafTedarikciFirmaSec()
     dm_.AQFTMasrafFirma->close();
 }
 
-void TfrmMasrafTedarikciFirmaSec::Ara(bool bastanBasla)
-{
-    Dataset& ds = *dm_.AQFTMasrafFirma;
-    if (!ds.isOpen() || ds.isEmpty())
-        return;
-    runCommand([&] {
-        GridAra(ds, QStringLiteral("ADI"), EditAra->text(), QChar(), QString(), QString(), QChar(), bastanBasla, true);
-    });
-}
-
 void TfrmMasrafTedarikciFirmaSec::Sec()
 {
-    Dataset& ds = *dm_.AQFTMasrafFirma;
-    if (!ds.isOpen() || ds.isEmpty())
-        return;
-    const RowReader r(ds);
-    dm_.SecilenMasrafFirmaAdi = r.text("ADI");
-    dm_.SecilenMasrafFirmaKodu = r.text("KOD1");
-    accept();
+    if (dataset().isOpen() && !dataset().isEmpty())
+        KodSecimEkrani::Sec();
 }
 
 void TfrmMasrafTedarikciFirmaSec::done(int r)
@@ -102,7 +78,7 @@ void TfrmMasrafTedarikciFirmaSec::done(int r)
         dm_.SecilenMasrafFirmaKodu.clear();
         dm_.SecilenMasrafFirmaAdi.clear();
     }
-    QDialog::done(r);
+    KodSecimEkrani::done(r);
 }
 
 } // namespace kf

@@ -3,30 +3,25 @@
 // with a search on the name. In: SecilenMasrafFirmaKodu positions the list
 // (on that KOD1, or the first supplier). Out: SecilenMasrafFirmaKodu and
 // SecilenMasrafFirmaAdi of the chosen supplier; both empty after "&Kapat".
-#include <QDialog>
+#include "core/sidetables/KodSecimEkrani.h"
 
 class QLineEdit;
 class QPushButton;
-class QTableView;
 
 namespace kf {
 class TDM1;
 
-class TfrmMasrafTedarikciFirmaSec : public QDialog {
+class TfrmMasrafTedarikciFirmaSec : public KodSecimEkrani {
     Q_OBJECT
 public:
     explicit TfrmMasrafTedarikciFirmaSec(TDM1& dm, QWidget* parent = nullptr);
     ~TfrmMasrafTedarikciFirmaSec() override;
 
-    void Sec();                   // "&SEÇ", double click
-    void Ara(bool bastanBasla);   // typing and "&Araştır" from the first row, "S&onraki" after the current one
+    void Sec() override; // "&SEÇ", double click; nothing on an empty list
 
-    QTableView* DBGrid1 = nullptr;
     QLineEdit* EditAra = nullptr;
-    QPushButton* BitBtnAra = nullptr;
-    QPushButton* BitBtnSonraki = nullptr;
-    QPushButton* BitBtnSec = nullptr;
-    QPushButton* BitBtnKapat = nullptr;
+    QPushButton* BitBtnAra = nullptr;     // from the first row
+    QPushButton* BitBtnSonraki = nullptr; // after the current one
 
 protected:
     void done(int r) override;

@@ -1,0 +1,75 @@
+#include "reports/engine/PagePainting.h"
+
+#include "platform/ui/Progress.h"
+#include "reports/engine/PageModel.h"
+#include "reports/engine/Render.h"
+
+#include <QElapsedTimer>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <memory>
+
+namespace kf::report {
+
+Painted paintPages(QPagedPaintDevice& device, const PageModel& model, const PaintProgress& progress)
+{
+    device.setPageLayout(pageLayoutOf(model));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return Painted::Failed;
+    const int n = model.pageCount();
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && !device.newPage())
+            return Painted::Failed;
+        paintPage(painter, model, i);
+        if (progress && !progress(i + 1, n)) {
+            // Before the painter ends: ending it hands the job to the print system.
+            if (auto* printer = dynamic_cast<QPrinter*>(&device))
+                printer->abort();
+            return Painted::Stopped;
+        }
+    }
+    return painter.end() ? Painted::Whole : Painted::Failed;
+}
+
+Painted writePdf(const PageModel& model, const QString& path, const PaintProgress& progress)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Painted::Failed;
+    Painted painted = Painted::Failed;
+    {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(model.title);
+        pdf.setCreator(QStringLiteral("KelvoFatura"));
+        pdf.setResolution(1200);
+        painted = paintPages(pdf, model, progress);
+    } // the writer finishes its file here
+    if (painted != Painted::Whole)
+        return painted; // the half-written file goes with `file`
+    return file.commit() ? Painted::Whole : Painted::Failed;
+}
+
+PaintProgress paintingProgress(QWidget* owner, const QString& text, const PageModel& model)
+{
+    struct State {
+        QElapsedTimer clock;
+        std::unique_ptr<Progress> progress;
+    };
+    auto state = std::make_shared<State>();
+    state->clock.start();
+    const bool atOnce = bool(model.file);
+    return [state, owner, text, atOnce](int pagesDone, int pages) {
+        if (!state->progress) {
+            if (!atOnce && state->clock.elapsed() < 200)
+                return true;
+            state->progress = std::make_unique<Progress>(owner, text, pages);
+        }
+        return state->progress->step(pagesDone);
+    };
+}
+
+} // namespace kf::report
