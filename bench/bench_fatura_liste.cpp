@@ -1,6 +1,6 @@
 // Invoice list of the main window over N invoices of one year (default
 // 100 000):
-//   bench_fatura_liste [N] [folder]
+//   bench_fatura_liste [N] [folder] [--kaydirma]
 // With a folder the generated database is kept there and used again by the
 // next run with the same N (and year), so that a large list is generated
 // once; the rows a run saves are taken out again at its end.
@@ -10,7 +10,8 @@
 // count showing in its box (the count may follow the first rows);
 // the longest stall of the event loop while the user selects rows and drags
 // the scroll bar through the list, in its first order and then in every
-// order of the sort box (each with its first page stepped bare as its limit); a
+// order of the sort box (each with the list's own first-page statement
+// stepped bare as its limit: what a jump to a place never read must cost); a
 // look-up by series and number; an e-Fatura saved with its number (and the
 // same without the sync to disk, which leaves the sync alone); the peak
 // memory. The last line holds the list's figures in one line to compare runs.
@@ -25,6 +26,8 @@
 #include "core/mainwindow/ListeSorgusu.h"
 #include "core/mainwindow/TfrmMain.h"
 #include "core/settings/SabitleriYukle.h"
+#include "platform/Dataset.h"
+#include "platform/DatasetWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -136,10 +139,19 @@ int main(int argc, char** argv)
     const QString sql = SorguMetni(
         SorguParcalariOlustur(ListeTanimiGetir(Liste::Fatura), f, QDate::currentDate(), dm.ADOConnection1->dialect()));
 
+    // "--kaydirma" as the third argument leaves out (a), which at a million
+    // rows sorts the year in the bare statement for minutes.
+    const bool yalnizKaydirma = argc > 3 && QByteArray(argv[3]) == "--kaydirma";
     int satir = 0;
-    hamSorguMs(*dm.ADOConnection1, sql, &satir); // warm the page cache, as (b) will find it
-    const double a = hamSorguMs(*dm.ADOConnection1, sql, &satir);
-    std::printf("(a) bare SELECT + step: %.1f ms, %d rows\n", a, satir);
+    double a = 0;
+    if (yalnizKaydirma) {
+        satir = dm.ADOConnection1->scalar(QStringLiteral("SELECT COUNT(*) FROM FTFATURA")).toInt();
+        std::printf("(a) left out (--kaydirma)\n");
+    } else {
+        hamSorguMs(*dm.ADOConnection1, sql, &satir); // warm the page cache, as (b) will find it
+        a = hamSorguMs(*dm.ADOConnection1, sql, &satir);
+        std::printf("(a) bare SELECT + step: %.1f ms, %d rows\n", a, satir);
+    }
 
     // The first "Tüm yıl" of the run finds a fresh heap; a later one reuses
     // the memory of the list it replaces. Both are shown.
@@ -206,18 +218,17 @@ int main(int argc, char** argv)
     // what any jump to a place never read must cost.
     const ListeTanimi& tanim = ListeTanimiGetir(Liste::Fatura);
     for (int s = 0; s < int(tanim.siralamalar.size()); ++s) {
-        ListeFiltresi fs = panel->filtre();
-        fs.siralama = s;
-        fs.donem = DonemTumYil;
-        const QString sirali = SorguMetni(SorguParcalariOlustur(tanim, fs, QDate::currentDate(), dm.ADOConnection1->dialect()));
-        int sayfa = 0;
-        hamSorguMs(*dm.ADOConnection1, sirali, &sayfa, 400);
-        const double sinir = hamSorguMs(*dm.ADOConnection1, sirali, &sayfa, 400);
         panel->DonemKutusu->setCurrentIndex(0);
         panel->SiralamaKutusu->setCurrentIndex(s);
         app.processEvents();
         double sayi = 0;
         tumYil(&sayi);
+        // The list's own first-page statement (the window's), stepped bare.
+        int sayfa = 0;
+        const QString ilkSayfa = dm.AQFaturaListe->window() ? dm.AQFaturaListe->window()->firstPageSql()
+                                                            : dm.AQFaturaListe->sql();
+        hamSorguMs(*dm.ADOConnection1, ilkSayfa, &sayfa, 400);
+        const double sinir = hamSorguMs(*dm.ADOConnection1, ilkSayfa, &sayfa, 400);
         const double sec = kaydir(true);
         const double surukle = kaydir(false);
         std::printf("order \"%s\": stall selecting %.1f ms, dragging %.1f ms (goal <= 100); limit: first page bare %.1f ms\n",

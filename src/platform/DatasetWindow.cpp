@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <tuple>
 
 namespace kf {
@@ -570,9 +571,6 @@ void DatasetWindow::dropBackgroundCount()
     if (m_countRequest)
         m_countRequest->cancel();
     m_countRequest.reset();
-    if (m_marksRequest)
-        m_marksRequest->cancel();
-    m_marksRequest.reset();
     m_everyPageKnown = false;
     m_counted = nullptr;
     m_countedContext.clear();
@@ -597,48 +595,41 @@ void DatasetWindow::count(Dataset& ds)
 void DatasetWindow::countInBackground(Dataset& ds, QObject* context, std::function<void()> counted)
 {
     dropBackgroundCount();
+    m_movedWhileCounting = false;
     m_counted = std::move(counted);
     m_countedContext = context;
     BackgroundQuery* background = ds.m_conn ? ds.m_conn->background() : nullptr;
     QPointer<Dataset> owner(&ds);
     // The request goes with this window (reopened or let go), so its answer
     // never finds the window gone.
-    auto place = [this, owner](const QVariant& rows, const QString& error) {
+    auto place = [this, owner](const QVariant& answer, const QString& error) {
         if (!owner || !owner->isOpen() || owner->window() != this || !owner->isWindowed())
             return;
         try {
-            if (error.isEmpty())
-                placeCount(*owner, rows.toInt());
-            else
+            if (error.isEmpty()) {
+                const QVariantList counted = answer.toList();
+                placeCount(*owner, counted.value(0).toInt());
+                placeMarks(*owner, counted.value(1).toList());
+            } else {
                 count(*owner); // no second connection: this one counts, and says why when it fails
+            }
         } catch (const std::exception&) {
             return; // the count box stays empty; the list reads on as before
         }
         // Here between two turns of the event loop: the screen hears at once.
-        QPointer<QObject> context = m_countedContext;
         if (auto told = std::exchange(m_counted, nullptr); told && m_countedContext)
             told();
         m_countedContext.clear();
-        if (context && owner && owner->window() == this && error.isEmpty())
-            markInBackground(*owner, context);
     };
     if (!background) {
         QTimer::singleShot(0, context, [place] { place({}, QStringLiteral("no second connection")); });
         return;
     }
-    m_countRequest = background->scalar(countSql(), ds.m_params, context, place);
-}
-
-void DatasetWindow::markInBackground(Dataset& ds, QObject* context)
-{
-    // A long list: the sort values of every page's first row are read on the
-    // second connection while the window takes input, so that a jump to any
-    // place later reads one page instead of walking there on this thread.
-    const int n = int(ds.m_rows.size());
-    BackgroundQuery* background = ds.m_conn ? ds.m_conn->background() : nullptr;
-    if (!background || n <= FewRowsPages * m_pageRows)
-        return;
-    const QList<Statement> walk = pageStatements(n, true, {}, true);
+    // The rows are counted by walking their sort values in the list's order
+    // (from the order's index), and the values of every page's first row are
+    // kept: once the list knows its length, a jump to any place reads one
+    // page instead of walking there on this thread.
+    const QList<Statement> walk = pageStatements(std::numeric_limits<int>::max(), true, {}, true);
     const QVariantMap params = ds.m_params;
     const int every = m_pageRows;
     const int terms = int(m_terms.size());
@@ -659,23 +650,23 @@ void DatasetWindow::markInBackground(Dataset& ds, QObject* context)
                 ++row;
             }
         }
-        return QVariant(marks);
+        return QVariant(QVariantList{row, marks});
     };
-    QPointer<Dataset> owner(&ds);
-    m_marksRequest = background->run(QStringLiteral("sort values of every page"), read, context,
-                                     [this, owner](const QVariant& marks, const QString& error) {
-                                         if (!owner || !owner->isOpen() || owner->window() != this || !error.isEmpty())
-                                             return;
-                                         m_marksRequest.reset();
-                                         const QVariantList all = marks.toList();
-                                         const int rows = int(owner->m_rows.size());
-                                         for (int i = 0; i < all.size(); ++i) {
-                                             const int row = (i + 1) * m_pageRows;
-                                             if (row < rows)
-                                                 m_known.emplace(row, all[i].toList());
-                                         }
-                                         m_everyPageKnown = true;
-                                     });
+    m_countRequest = background->run(countSql(), read, context, place);
+}
+
+void DatasetWindow::placeMarks(Dataset& ds, const QVariantList& marks)
+{
+    // Rows inserted or removed since the walk began stand elsewhere now.
+    if (std::exchange(m_movedWhileCounting, false))
+        return;
+    const int rows = int(ds.m_rows.size());
+    for (int i = 0; i < marks.size(); ++i) {
+        const int row = (i + 1) * m_pageRows;
+        if (row < rows)
+            m_known.emplace(row, marks[i].toList());
+    }
+    m_everyPageKnown = true;
 }
 
 void DatasetWindow::placeCount(Dataset& ds, int n)
@@ -951,10 +942,8 @@ DatasetWindow::RowChange DatasetWindow::rereadRow(Dataset& ds, int row)
 
 void DatasetWindow::rowsMoved(Dataset& ds)
 {
-    if (m_marksRequest)
-        m_marksRequest->cancel();
-    m_marksRequest.reset();
     m_everyPageKnown = false;
+    m_movedWhileCounting = m_countRequest != nullptr;
     m_known.clear();
     m_pages.clear();
     const int n = int(ds.m_rows.size());

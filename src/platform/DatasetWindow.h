@@ -112,7 +112,8 @@ public:
     // Counts the rows and places them after the first page.
     void count(Dataset& ds);
     // Counts the rows on the database's second connection, on a thread of its
-    // own, and places them when the count comes; `counted` then runs on the
+    // own (walking their sort values, of which those of every page's first
+    // row are kept), and places them when the count comes; `counted` then runs on the
     // thread of `context`, also when something needed the count first and
     // counted here. Without a second connection the count runs at the next
     // turn of the event loop. A window reopened or let go drops its count.
@@ -145,7 +146,7 @@ private:
     bool openedWith(Dataset& ds, int rows);
     void placeCount(Dataset& ds, int rows);
     void dropBackgroundCount();
-    void markInBackground(Dataset& ds, QObject* context);
+    void placeMarks(Dataset& ds, const QVariantList& marks);
     void findDayRange();
     QList<Statement> dayWindows(const QDate& day, bool ascending, const QString& condition, const QVariantMap& params,
                                 const std::function<QString(const QString&, bool, bool)>& within) const;
@@ -180,8 +181,8 @@ private:
     std::vector<int> m_termFields;
     bool m_countPending = false;
     std::shared_ptr<BackgroundQuery::Request> m_countRequest;
-    std::shared_ptr<BackgroundQuery::Request> m_marksRequest;
     bool m_everyPageKnown = false;
+    bool m_movedWhileCounting = false;
     QPointer<QObject> m_countedContext;
     std::function<void()> m_counted;
     std::map<int, QVariantList> m_known; // sort values of rows not (or no longer) in memory
