@@ -94,9 +94,22 @@ QString gelirGider(bool dosyaya, const QString& klasor, bool olaysizPdf = false)
     QString sonuc;
     QElapsedTimer t;
     t.start();
+    bench::DurmaOlcer acilisDurmasi;
+    // Where the longer stalls fell (ms from the click to each one's end, its length).
+    QStringList uzunDurmalar;
+    QElapsedTimer tik;
+    tik.start();
+    QTimer izci;
+    QObject::connect(&izci, &QTimer::timeout, [&] {
+        if (tik.elapsed() > 150)
+            uzunDurmalar << QStringLiteral("%1@%2").arg(tik.elapsed()).arg(t.elapsed());
+        tik.restart();
+    });
+    izci.start(5);
     report::PreviewWindow::pdfFileChooser = [&](QWidget*, const QString&) { return cikti; };
     report::PreviewWindow::onOpen = [&](report::PreviewWindow& w) {
         const qint64 acildi = t.elapsed();
+        const double acilisDurma = acilisDurmasi.enUzunMs();
         w.setPageIndex(w.model().pageCount() - 1);
         const qint64 son = t.elapsed();
         double pdfDurma = 0;
@@ -108,19 +121,25 @@ QString gelirGider(bool dosyaya, const QString& klasor, bool olaysizPdf = false)
                 w.saveAsPdf();
             pdfDurma = durma.enUzunMs();
         }
-        sonuc = QStringLiteral("%1 pages; preview open %2 s, last page +%3 ms, PDF +%4 s (%5), stall in PDF %6 ms")
+        sonuc = QStringLiteral("%1 pages; preview open %2 s (stall %7 ms), last page +%3 ms, PDF +%4 s (%5), "
+                               "stall in PDF %6 ms")
                     .arg(w.model().pageCount())
                     .arg(acildi / 1000.0, 0, 'f', 2)
                     .arg(son - acildi)
                     .arg((t.elapsed() - son) / 1000.0, 0, 'f', 2)
                     .arg(mb(cikti))
-                    .arg(pdfDurma, 0, 'f', 0);
+                    .arg(pdfDurma, 0, 'f', 0)
+                    .arg(acilisDurma, 0, 'f', 0);
+        sonuc += QStringLiteral("; PDF done at %1 ms").arg(t.elapsed());
         w.reject();
     };
     s->BitBtn4->click();
     if (dosyaya)
         sonuc = QStringLiteral("file %1").arg(mb(cikti));
-    return sonuc;
+    QCoreApplication::processEvents();
+    return sonuc + QStringLiteral("; closed at %1 ms; stalls over 150 ms (length@end): %2")
+                       .arg(t.elapsed())
+                       .arg(uzunDurmalar.join(u' '));
 }
 
 QString kalemListesi(const QString& klasor)

@@ -369,9 +369,14 @@ TEST_F(AnaPencere, KayitliOlmayanKomutlarKapali)
     db.dm->FaturaTuru = 3;
     Q_EMIT w->DigerMenusu->aboutToShow();
     EXPECT_FALSE(w->VeriCikarEylemi->isEnabled());
+    // Off, it says why and where it is turned on, in the menu's own tool tip.
+    EXPECT_TRUE(w->DigerMenusu->toolTipsVisible());
+    EXPECT_TRUE(w->VeriCikarEylemi->toolTip().contains(QStringLiteral("\"Fatura Tipi (1)\"")));
+    EXPECT_TRUE(w->VeriCikarEylemi->toolTip().contains(QStringLiteral("\"Sabitler\"")));
     db.dm->FaturaTuru = 0;
     Q_EMIT w->DigerMenusu->aboutToShow();
     EXPECT_TRUE(w->VeriCikarEylemi->isEnabled());
+    EXPECT_FALSE(w->VeriCikarEylemi->toolTip().contains(QStringLiteral("Sabitler")));
 }
 
 TEST_F(AnaPencere, EkranNesneleriAyarlara)

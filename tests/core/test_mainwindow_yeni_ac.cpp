@@ -288,4 +288,33 @@ TEST_F(YeniAc, GiderBelgeleriKaydedildiyseTazelenir)
     EXPECT_EQ(virmanAlanlari.value("YeniKayit"), QVariant(false));
 }
 
+// An opened transfer that was saved rereads the list as the expense documents
+// do, keeping the transfer the list stood on; one closed unsaved leaves it.
+TEST_F(YeniAc, AcilanVirmanKaydedildiyseListeTazelenir)
+{
+    bool kaydet = false;
+    ScreenRegistration virman("TfrmVirman", [&](QWidget*, QVariantMap& a) {
+        EXPECT_EQ(a.value("YeniKayit"), QVariant(false));
+        // What another desk stored meanwhile shows once the list is read again.
+        db.dm->ADOConnection1->exec(QStringLiteral("INSERT INTO FTVIRMAN (FTVTARIH, FTVLIRATURU) VALUES (:T, 1)"),
+                                    {{"T", AnaPencereDb::gunOnce(2)}});
+        a["Kaydedildi"] = kaydet;
+        return 1;
+    });
+    auto w = db.pencere(0);
+    ASSERT_TRUE(w);
+    w->ListeyeGec(Liste::Virman);
+    Dataset* ds = liste(Liste::Virman);
+    const int once = ds->recordCount();
+    ASSERT_GE(once, 1);
+    ds->last();
+    const qint64 id = ds->field("FTVIRMANID").asInteger();
+    acBas(*w, Liste::Virman);
+    EXPECT_EQ(ds->recordCount(), once);
+    kaydet = true;
+    acBas(*w, Liste::Virman);
+    EXPECT_EQ(ds->recordCount(), once + 2);
+    EXPECT_EQ(ds->field("FTVIRMANID").asInteger(), id);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The line window, the calculator and the expense-note transfer driven on
 // their screens, with the pickers answered in their place.
 #include "DekontEkraniTestDb.h"
+#include "IfadeKesici.h"
 
 #include "documents/debitnote/DekontKomutlari.h"
 #include "documents/debitnote/expensenotes/TfrmGiderPusulasi.h"
@@ -145,6 +146,38 @@ TEST_F(DekontDetayEkrani, DocumentCodeFillsWithoutLockingAndBadCodesAreRefused)
     EXPECT_EQ(mesajlar.shown().back(),
               QStringLiteral("HATA: Beyanname \"Tescil No\" girilmediği için değer getirilemez!"));
     EXPECT_EQ(f->Detay().field("FTTUTAR").asMoney(), Money());
+    f->reject();
+}
+
+// A code names the type its list names: the first stored with it, found in
+// one ordered statement. The amount it writes takes the line's VAT rate with
+// it, as a picked type's does (a stale VAT beside a new amount is wrong).
+TEST_F(DekontDetayEkrani, DocumentCodeFindsTheFirstTypeStoredAndRecomputesTheVat)
+{
+    ekle("FTDEKONTBELGE", {{"FTDEKONTBELGENO", 20}, {"FTDEKONTBELGEADI", QStringLiteral("İLK")},
+                           {"FTSTANDARTUCRET", "100.00"}, {"FTDUCRETTIPI", 0}});
+    ekle("FTDEKONTBELGE", {{"FTDEKONTBELGENO", 20}, {"FTDEKONTBELGEADI", QStringLiteral("İKİNCİ")},
+                           {"FTSTANDARTUCRET", "300.00"}, {"FTDUCRETTIPI", 0}});
+    ekle("FTDEKONTBELGE", {{"FTDEKONTBELGENO", 21}, {"FTDEKONTBELGEADI", QStringLiteral("NAKLİYE")},
+                           {"FTSTANDARTUCRET", "50.00"}, {"FTDUCRETTIPI", 0}});
+    notuAc();
+    auto f = satir(true);
+    oranSec(*f, 4); // "KDV 20"
+    {
+        test::IfadeKesici izle(db());
+        f->EditBelgeKodu->setText(QStringLiteral("20"));
+        f->BelgeKoduCikildi();
+        const QStringList belgeSorgulari = izle.metinler().filter(QStringLiteral("FTDEKONTBELGE "));
+        ASSERT_EQ(belgeSorgulari.size(), 1) << izle.metinler().join(" | ").toStdString();
+        EXPECT_TRUE(belgeSorgulari[0].contains(QStringLiteral("ORDER BY FTDEKONTBELGEID"))) << belgeSorgulari[0].toStdString();
+    }
+    EXPECT_EQ(deger(*f, "FTBELGEADI"), QStringLiteral("İLK"));
+    EXPECT_EQ(f->Detay().field("FTTUTAR").asMoney(), para("100"));
+    EXPECT_EQ(f->Detay().field("FTKDV").asMoney(), para("20"));
+    f->EditBelgeKodu->setText(QStringLiteral("21"));
+    f->BelgeKoduCikildi();
+    EXPECT_EQ(f->Detay().field("FTTUTAR").asMoney(), para("50"));
+    EXPECT_EQ(f->Detay().field("FTKDV").asMoney(), para("10"));
     f->reject();
 }
 

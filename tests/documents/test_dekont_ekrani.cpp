@@ -2,6 +2,7 @@
 // states, the save and the closing question, lines and the total, the firm
 // and the code names, and bad input.
 #include "DekontEkraniTestDb.h"
+#include "GezginDenetimi.h"
 
 #include "documents/debitnote/DekontKomutlari.h"
 #include "documents/debitnote/rules/DekontKaydet.h"
@@ -11,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -132,10 +134,18 @@ TEST_F(DekontEkraniTesti, NewNoteStartsWithItsDefaultsAndCommandsWaitForTheFirst
     EXPECT_EQ(alan(*f, "FTDOLUSTURAN"), "AYSE");
     EXPECT_EQ(f->Bilesen<QLabel>("LabelParaBirimi")->text(), "TRY");
     EXPECT_EQ(f->StatusBar1->findChild<QLabel*>("DurumPaneli0")->text().left(16), "Oluşturan: AYSE ");
-    for (const char* ad : {"BitBtnYeni", "ActionSil", "AdvGlowButtonYaz", "PanelProje", "BitBtnUstYazi2",
-                           "BitBtnKelvoDosya"})
+    for (const char* ad : {"BitBtnYeni", "ActionSil", "AdvGlowButtonYaz", "DBGridProjeKodu", "BitBtnKodEkle",
+                           "BitBtnUstYazi2", "BitBtnKelvoDosya"})
         EXPECT_FALSE(acik(*f, ad)) << ad;
     EXPECT_TRUE(acik(*f, "BitBtnKaydet"));
+    // The project name is a field of the note itself: typed before the first save, stored with it.
+    auto* projeAdi = qobject_cast<QLineEdit*>(f->fieldWidget(QStringLiteral("FTDPROJEADI")));
+    ASSERT_TRUE(projeAdi);
+    EXPECT_TRUE(projeAdi->isEnabled());
+    EXPECT_FALSE(projeAdi->isReadOnly());
+    projeAdi->setFocus();
+    QTest::keyClicks(projeAdi, QStringLiteral("MODEL A"));
+    QTest::keyClick(projeAdi, Qt::Key_Tab);
 
     // A number typed in is only a proposal: the save takes the pool's.
     f->Dekont().field("FTDSIRANO").setInteger(99);
@@ -146,8 +156,10 @@ TEST_F(DekontEkraniTesti, NewNoteStartsWithItsDefaultsAndCommandsWaitForTheFirst
     EXPECT_FALSE(dm().YeniDekont);
     EXPECT_TRUE(f->Dekont().isEditing());
     EXPECT_TRUE(f->Detay().isOpen());
-    for (const char* ad : {"BitBtnYeni", "ActionSil", "AdvGlowButtonYaz", "PanelProje", "BitBtnUstYazi2",
-                           "BitBtnKelvoDosya"})
+    EXPECT_EQ(deger(QStringLiteral("SELECT FTDPROJEADI FROM FTDEKONT WHERE FTDSIRANO = 6")).toString(),
+              QStringLiteral("MODEL A"));
+    for (const char* ad : {"BitBtnYeni", "ActionSil", "AdvGlowButtonYaz", "DBGridProjeKodu", "BitBtnKodEkle",
+                           "BitBtnUstYazi2", "BitBtnKelvoDosya"})
         EXPECT_TRUE(acik(*f, ad)) << ad;
     // Commands nobody provides stay off.
     EXPECT_FALSE(acik(*f, "AdvGlowButtonOngoruntu"));
@@ -233,6 +245,41 @@ TEST_F(DekontEkraniTesti, LinesChangeTheTotalAndLayoutThreeTakesSixThroughNew)
     EXPECT_EQ(satir.acilis, 2);
     EXPECT_EQ(f->Detay().recordCount(), 6);
     EXPECT_EQ(f->Dekont().field("FTDTOPLAMTUTAR").asMoney(), *Money::parse(u"522.00"));
+    kapat(*f);
+}
+
+TEST_F(DekontEkraniTesti, TheLineListHasItsNavigator)
+{
+    const qint64 id = dekontEkle();
+    for (int i = 0; i < 3; ++i)
+        satirEkle(id, QStringLiteral("KALEM %1").arg(i), QStringLiteral("100.00"));
+    auto f = kayitliAc(id);
+    goster(*f);
+    test::GezginiDene(f->findChild<RecordNavigator*>(QStringLiteral("DBNavigatorDetay")), f->Detay(), f->DBGridDetay);
+    kapat(*f);
+}
+
+// Tabbing through the header passes "İptal" by (a space bar there would void
+// the note), while a click still ticks it; the country's ">" says what it does.
+TEST_F(DekontEkraniTesti, TabPassesByVoidAndTheCountryButtonHasItsHint)
+{
+    ayar("FTDEKONTTIPI", 2);
+    auto f = kayitliAc(dekontEkle());
+    goster(*f);
+    f->activateWindow();
+    QCoreApplication::processEvents();
+    QWidget* kapali = f->fieldWidget(QStringLiteral("FTDKAPALI"));
+    QWidget* iptal = f->fieldWidget(QStringLiteral("FTDIPTAL"));
+    ASSERT_TRUE(kapali && iptal);
+    kapali->setFocus();
+    QTest::keyClick(kapali, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), iptal);
+    EXPECT_NE(QApplication::focusWidget(), kapali);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), kapali);
+    QTest::mouseClick(iptal, Qt::LeftButton, {}, QPoint(8, iptal->height() / 2));
+    EXPECT_TRUE(f->Dekont().field("FTDIPTAL").asBoolean());
+    EXPECT_EQ(dugme(*f, "ButtonUlke")->toolTip(), QStringLiteral("Listeden seç"));
     kapat(*f);
 }
 

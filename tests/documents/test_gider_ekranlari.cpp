@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTableView>
 
@@ -116,6 +117,8 @@ TEST_F(GiderEkranlari, KayitliFaturaTedarikciVeSonGuncelleyen)
         EXPECT_EQ(alan<QLineEdit>(*f, "EditVergiNo")->text(), "4440001112");
         EXPECT_EQ(alan<QLineEdit>(*f, "EditGiderTuruAdi")->text(), QStringLiteral("KIRTASİYE"));
         EXPECT_TRUE(alan(*f, "VADETARIHI")->isEnabled());
+        // The entry and update times show their time of day.
+        EXPECT_EQ(alan<QLineEdit>(*f, "OLUSTURMAZAMANI")->text(), "01.06.2024 09:00:00");
         // "&Kapat" writes nothing and asks nothing.
         yaz(alan(*f, "ACIKLAMA"), "DEĞİŞEN");
         tikla(*f, "BitBtnFirmaSil");
@@ -147,6 +150,10 @@ TEST_F(GiderEkranlari, KayitliFaturaTedarikciVeSonGuncelleyen)
 
     tikla(*f, "BitBtnKaydet");
     EXPECT_TRUE(f->Kaydedildi);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d$"))
+                    .match(alan<QLineEdit>(*f, "SONGUNCELLEMEZAMANI")->text())
+                    .hasMatch())
+        << alan<QLineEdit>(*f, "SONGUNCELLEMEZAMANI")->text().toStdString();
     EXPECT_EQ(deger("SELECT SONGUNCELLEYEN FROM FTGIDERFATURASI").toString(), "AYSE");
     EXPECT_FALSE(deger("SELECT SONGUNCELLEMEZAMANI FROM FTGIDERFATURASI").isNull());
     EXPECT_EQ(deger("SELECT VADETARIHI FROM FTGIDERFATURASI").toString().left(10), "2024-07-01"); // unpaid keeps it

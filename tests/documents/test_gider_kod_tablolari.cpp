@@ -1,9 +1,13 @@
 // The four code tables of the expense documents: their entry windows (a bank
 // needs a name, a type code must be new), the delete question of each list,
 // nothing done on an empty list, and the sellers' import from a file.
+#include "GezginDenetimi.h"
 #include "GiderTestDb.h"
 
+#include "documents/debitnotetypes/TfrmDekontBelge.h"
 #include "documents/expense/KodTablolari.h"
+#include "documents/expense/TfrmGiderFisiTuruSec.h"
+#include "documents/receipt/TfrmBankaSec.h"
 #include "invoicing/sidetables/TfrmKDVIstisna.h"
 #include "invoicing/sidetables/TfrmKomisyonTipi.h"
 #include "platform/Dataset.h"
@@ -154,6 +158,50 @@ TEST_F(GiderKodTablolari, SilmeSorulari)
         mesajlar.expectQuestion(QString::fromUtf8(d.soru), true);
         liste->BitBtnSil->click();
         EXPECT_EQ(sayi(say), once - 1);
+    }
+}
+
+// The lists and pickers of the document screens are walked with a navigator
+// under their grid; the invoice's commission types and VAT exemptions have none.
+TEST_F(GiderKodTablolari, ListelerVeSecicilerGezginleGezilir)
+{
+    for (int i = 1; i <= 3; ++i) {
+        const QString n = QString::number(i);
+        ekle("FTBANKA", {{"FTBANKAADI", QStringLiteral("BANKA ") + n}, {"FTBANKAHESAPNO", n}});
+        ekle("FTMASRAFFIRMA", {{"KOD1", QStringLiteral("S") + n}, {"ADI", QStringLiteral("SATICI ") + n}});
+        ekle("QVD_MASRAFTIPLERI", {{"KODU", QStringLiteral("M") + n}, {"ADI", QStringLiteral("MASRAF ") + n}, {"IPTAL", 0}});
+        ekle("FTDEKONTBELGE", {{"FTDEKONTBELGENO", i}, {"FTDEKONTBELGEADI", QStringLiteral("BELGE ") + n},
+                               {"FTDUCRETTIPI", 0}, {"FTKELVOFRDAHIL", 0}});
+        ekle("KOMISYONTIPI", {{"KODU", QStringLiteral("GZ") + n}, {"ADI", QStringLiteral("KOMİSYON ") + n}, {"IPTAL", 0}});
+    }
+    struct Durum {
+        const char* ad;
+        std::function<QDialog*()> ac;
+        Dataset* TDM1::*dataset;
+        bool gezgin;
+    };
+    const Durum durumlar[] = {
+        {"Bankalar", [&] { return new TfrmBanka(dm()); }, &TDM1::AQFtBanka, true},
+        {"Gider Fişi Türleri", [&] { return new TfrmGiderFisiTuru(dm()); }, &TDM1::AQGiderFisiTuru, true},
+        {"Masraf Satıcı Firmalar", [&] { return new TfrmMasrafSatici(dm()); }, &TDM1::AQFTMasrafFirma, true},
+        {"Masraf Tipleri", [&] { return new TfrmMasrafTipleri(dm()); }, &TDM1::AQQVD_MasrafTipleri, true},
+        {"Dekont Belgeleri", [&] { return new TfrmDekontBelge(dm()); }, &TDM1::AQDekontBelge, true},
+        {"Gider Türü Seçimi", [&] { return new TfrmGiderFisiTuruSec(dm()); }, &TDM1::AQGiderFisiTuru, true},
+        {"Dekont Belge Seçimi", [&] { return new TfrmDekontBelgeSec(dm()); }, &TDM1::AQDekontBelge, true},
+        {"Banka Seçimi", [&] { return new TfrmBankaSec(dm()); }, &TDM1::AQFtBanka, true},
+        {"Komisyon Tipleri", [&] { return new TfrmKomisyonTipi(dm()); }, &TDM1::AQKomisyonTipi, false},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        std::unique_ptr<QDialog> w(d.ac());
+        w->show();
+        QApplication::processEvents();
+        auto* gezgin = w->findChild<RecordNavigator*>();
+        if (d.gezgin)
+            GezginiDene(gezgin, *(dm().*d.dataset), w->findChild<QTableView*>());
+        else
+            EXPECT_EQ(gezgin, nullptr);
+        w->reject();
     }
 }
 

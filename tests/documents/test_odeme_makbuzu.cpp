@@ -5,10 +5,12 @@
 #include "MakbuzTestDb.h"
 
 #include "DemoVeritabani.h"
+#include "GezginDenetimi.h"
 #include "documents/voucher/TfrmOdemeMakbuzu.h"
 #include "documents/voucher/TfrmOdemeMakbuzuDetail.h"
 
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QLineEdit>
 #include <QApplication>
@@ -173,6 +175,23 @@ TEST_F(OdemeMakbuzu, NewVoucherSavedTwiceWritesNoUpdaterAndDatesToday)
     // Closing drops the unsaved clear without asking.
     f->reject();
     EXPECT_EQ(sayi("SELECT ADRESID FROM FTODEMEMAKBUZU"), firma);
+}
+
+// The line grid's navigator is off with the grid until the voucher is
+// stored, and then walks the lines.
+TEST_F(OdemeMakbuzu, TheLineGridHasItsNavigator)
+{
+    {
+        auto f = ac(true);
+        ASSERT_TRUE(f->NavigatorSatirlar);
+        EXPECT_FALSE(f->NavigatorSatirlar->isEnabled());
+        f->reject();
+    }
+    auto f = ac(false, makbuz({"10.00", "20.00", "30.00"}));
+    f->show();
+    EXPECT_TRUE(f->NavigatorSatirlar->isEnabled());
+    GezginiDene(f->NavigatorSatirlar, *dm().AQOdemeMakbuzuDetail, f->GridSatirlar);
+    f->reject();
 }
 
 TEST_F(OdemeMakbuzu, StoredVoucherSaveWritesTheUpdater)

@@ -4,6 +4,7 @@
 #include "MakbuzTestDb.h"
 
 #include "DemoVeritabani.h"
+#include "core/lookup/VeritabaniAramalari.h"
 #include "documents/voucher/TfrmVirman.h"
 #include "documents/voucher/rules/VirmanKurallari.h"
 
@@ -175,6 +176,14 @@ TEST_F(VirmanDemo, DemoTransfersOpenAndSave)
     l.open();
     ASSERT_GT(l.recordCount(), 0);
     EXPECT_TRUE(sonHaftadaVar(l, "FTVTARIH"));
+    // Each demo transfer's text is what the screen writes for its two firms.
+    for (l.first(); !l.eof(); l.next()) {
+        const int borclu = int(l.field("FTVAKTARANFIRMAID").asInteger());
+        const int alacakli = int(l.field("FTVAKTARILANFIRMAID").asInteger());
+        EXPECT_EQ(l.field("FTVACIKLAMA").asString(),
+                  VirmanAciklamasi(borclu, FirmaAdiGetir(QString::number(borclu)), alacakli,
+                                   FirmaAdiGetir(QString::number(alacakli))));
+    }
     l.first();
     TfrmVirman f(dm, false);
     EXPECT_TRUE(f.Kaydet());

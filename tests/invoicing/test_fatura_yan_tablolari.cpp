@@ -11,7 +11,7 @@
 #include "invoicing/sidetables/TfrmIBANSec.h"
 #include "invoicing/sidetables/TfrmKDVIstisna.h"
 #include "invoicing/sidetables/TfrmKomisyonTipi.h"
-#include "invoicing/sidetables/VeriGezgini.h"
+#include "platform/ui/RecordNavigator.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -161,7 +161,7 @@ TEST_F(FaturaYanTablolari, GonderilmisFaturaninEkleriSaltOkunur)
         EXPECT_EQ(f.SaltOkunur(), d.saltOkunur);
         EXPECT_EQ(f.BitBtnYukle->isEnabled(), !d.saltOkunur);
         EXPECT_EQ(f.BitBtnSil->isEnabled(), !d.saltOkunur);
-        EXPECT_EQ(f.DBNavigator1->Duzenle->isVisibleTo(&f), !d.saltOkunur);
+        EXPECT_EQ(f.DBNavigator1->edit->isVisibleTo(&f), !d.saltOkunur);
         EXPECT_EQ(bool(f.DBGrid1->model()->flags(f.DBGrid1->model()->index(0, 3)) & Qt::ItemIsEditable),
                   !d.saltOkunur);
         // Only the description is ever typed in.

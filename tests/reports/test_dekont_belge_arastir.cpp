@@ -1,5 +1,6 @@
 // The debit-note document search: what it finds, what it refuses, its printout.
 #include "DbFixture.h"
+#include "GezginDenetimi.h"
 #include "PdfYazici.h"
 
 #include "core/DM1.h"
@@ -112,6 +113,16 @@ TEST_F(DekontBelgeArastir, TheScreenRefusesEmptyBoxesAndABadDateKeepingTheLastRe
     EXPECT_EQ(f.Edit2->value().date(), QDate::currentDate());
     EXPECT_TRUE(mesajlar.unusedAnswers().isEmpty());
     f.grab().save(QStringLiteral(KF_BINARY_DIR "/TfrmDekontBelgeArastir.png"));
+}
+
+TEST_F(DekontBelgeArastir, TheHitsAreWalkedWithTheNavigator)
+{
+    TfrmDekontBelgeArastir f(dm());
+    f.show();
+    f.Edit2->setValue(QDateTime(QDate(2024, 3, 15), QTime(0, 0)));
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    ASSERT_EQ(f.DBGrid1->model()->rowCount(), 4);
+    test::GezginiDene(f.DBNavigator1, *dm().AQBelgeArastir, f.DBGrid1);
 }
 
 TEST_F(DekontBelgeArastir, ThePrintoutListsTheHitsInClippedBoxes)

@@ -5,6 +5,7 @@
 #include "DemoYazici.h"
 
 #include "core/numbering/Numaralama.h"
+#include "documents/voucher/rules/VirmanKurallari.h"
 #include "invoicing/totals/FaturaToplamlari.h"
 
 #include <QSqlQuery>
@@ -686,17 +687,22 @@ void virmanlar(Ortak& o)
     if (!o.y.bos(QStringLiteral("FTVIRMAN")) || o.musteriler.size() < 2)
         return;
     const QList<QDateTime> t = tarihler(o.simdi, kVirmanSayisi, 5);
-    for (int k = 0; k < kVirmanSayisi; ++k)
+    for (int k = 0; k < kVirmanSayisi; ++k) {
+        const Firma& borclu = o.musteriler[k % o.musteriler.size()];
+        const Firma& alacakli = o.musteriler[(k + 1) % o.musteriler.size()];
         o.y.ekle(QStringLiteral("FTVIRMAN"),
                  {{QStringLiteral("FTVSIRANO"), k + 1},
                   {QStringLiteral("FTVTARIH"), o.y.tarih(t[k].date())},
-                  {QStringLiteral("FTVAKTARANFIRMAID"), o.musteriler[k % o.musteriler.size()].id},
-                  {QStringLiteral("FTVAKTARILANFIRMAID"), o.musteriler[(k + 1) % o.musteriler.size()].id},
+                  {QStringLiteral("FTVAKTARANFIRMAID"), borclu.id},
+                  {QStringLiteral("FTVAKTARILANFIRMAID"), alacakli.id},
                   {QStringLiteral("FTVLIRATURU"), 1},
                   {QStringLiteral("FTVTUTAR"), o.y.kurus(100000 + qint64(zar(k, 5) % 30) * 25000)},
-                  {QStringLiteral("FTVACIKLAMA"), QStringLiteral("GRUP FİRMALARI ARASI CARİ VİRMAN")},
+                  // The text the transfer screen writes when its two firms are chosen.
+                  {QStringLiteral("FTVACIKLAMA"),
+                   VirmanAciklamasi(int(borclu.id), borclu.adi, int(alacakli.id), alacakli.adi)},
                   {QStringLiteral("FTVOLUSTURAN"), o.kullanici},
                   {QStringLiteral("FTVOLUSTURMAZAMANI"), o.y.tarih(t[k].date(), t[k].time())}});
+    }
 }
 
 struct GiderTuru {

@@ -57,6 +57,13 @@ enum class YeniSonrasi {
     Kaydedildiyse, // reread only when the screen says it saved
 };
 
+// What happens after a document screen closes on an existing document.
+enum class AcSonrasi {
+    Yok,           // nothing: the screen edited the list's own row
+    Tazele,        // reread, keeping the row
+    Kaydedildiyse, // reread, keeping the row, only when the screen says it saved
+};
+
 struct ListeTanimi {
     Liste liste;
     const char* ad;          // prefix of the list's names ("Fatura" → FaturaSorguOlustur)
@@ -84,6 +91,7 @@ struct ListeTanimi {
     const char* ekran;
     bool TDM1::*yeniBayragi;
     YeniSonrasi yeniSonrasi;
+    AcSonrasi acSonrasi;
     // Names of the tab's commands: the window's own new, open and search
     // commands, and the delete, which its provider registers.
     const char* yeniKomut;

@@ -124,6 +124,8 @@ public:
     // own by the screens they show), and the single e-invoice status query
     // by the current invoice row.
     void KomutDurumlariniGuncelle();
+    // "&Veri Çıkar...": on for the first invoice layout only; off, its tool tip says why.
+    void VeriCikarDurumu();
     bool KomutEtkin(const QString& komut) const;
 
 protected:

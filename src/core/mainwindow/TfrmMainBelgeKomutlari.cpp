@@ -141,17 +141,26 @@ void TfrmMain::BelgeAc(Liste liste)
     const int satir = ds->recNo();
     if (EkranAc(QString::fromLatin1(t.ekran), alanlar) < 0)
         return;
-    if (liste == Liste::Fatura) {
-        // The screen read and wrote its invoice apart from the list: the
+    switch (t.acSonrasi) {
+    case AcSonrasi::Yok:
+        break;
+    case AcSonrasi::Tazele:
+        // The screen read and wrote its document apart from the list: the
         // list reads that one row again, and the whole list only when the
         // row no longer stands where it stood.
-        if (!satiriTazele(ds, satir))
-            ListeTazele(liste);
-        else
-            EFaturaKomutDurumu();
-    } else if (t.yeniSonrasi == YeniSonrasi::Kaydedildiyse && alanlar.value(QStringLiteral("Kaydedildi")).toBool()) {
-        BeklemeImleci kumSaati;
+        if (satiriTazele(ds, satir)) {
+            if (liste == Liste::Fatura)
+                EFaturaKomutDurumu();
+            break;
+        }
         ListeTazele(liste);
+        break;
+    case AcSonrasi::Kaydedildiyse:
+        if (alanlar.value(QStringLiteral("Kaydedildi")).toBool()) {
+            BeklemeImleci kumSaati;
+            ListeTazele(liste);
+        }
+        break;
     }
 }
 

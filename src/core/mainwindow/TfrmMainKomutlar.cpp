@@ -105,9 +105,22 @@ void TfrmMain::KomutDurumlariniGuncelle()
 {
     for (const KayitliEylem& k : eylemler_)
         k.eylem->setEnabled(KomutEtkin(k.komut));
-    if (VeriCikarEylemi)
-        VeriCikarEylemi->setEnabled(VeriCikarEylemi->isEnabled() && dm_.FaturaTuru == 0);
+    VeriCikarDurumu();
     EFaturaKomutDurumu();
+}
+
+void TfrmMain::VeriCikarDurumu()
+{
+    if (!VeriCikarEylemi)
+        return;
+    const bool ekranVar = KomutEtkin(QLatin1String(komut::TfrmVeriCikar));
+    const bool ilkTip = dm_.FaturaTuru == 0;
+    VeriCikarEylemi->setEnabled(ekranVar && ilkTip);
+    VeriCikarEylemi->setToolTip(
+        ekranVar && !ilkTip
+            ? QStringLiteral("Veri çıkarma yalnız \"Fatura Tipi (1)\" ile kullanılır: \"Sabitler\" > \"Belge Tipleri\" "
+                             "> \" Fatura Tipi \" > \"Fatura Tipi (1)\" seçilip kaydedilince açılır.")
+            : QString());
 }
 
 void TfrmMain::ProgramHakkinda()
@@ -186,10 +199,8 @@ void TfrmMain::KomutlariKur()
                              {"F&atura Kalemleri...", komut::TfrmFaturaKalemleri},
                              {"&Tedarikçi Firmalar...", komut::TfrmAdres}});
     // The export suits only the first invoice layout; asked each time the menu opens.
-    connect(DigerMenusu, &QMenu::aboutToShow, this, [this] {
-        VeriCikarEylemi->setEnabled(ScreenRegistry::instance().contains(QLatin1String(komut::TfrmVeriCikar)) &&
-                                    dm_.FaturaTuru == 0);
-    });
+    DigerMenusu->setToolTipsVisible(true);
+    connect(DigerMenusu, &QMenu::aboutToShow, this, &TfrmMain::VeriCikarDurumu);
 
     QMenu* bilgi = menuBar()->addMenu(QStringLiteral("&Bilgi"));
     connect(bilgi->addAction(QStringLiteral("&Program Hakkında...")), &QAction::triggered, this,

@@ -7,6 +7,7 @@
 #include "platform/ui/GridSutunlari.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/RecordNavigator.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -96,6 +97,10 @@ KodListesiEkrani::KodListesiEkrani(Dataset& ds, const KodListesiTanimi& tanim, Q
     auto* ana = new QVBoxLayout(this);
     ana->addLayout(arama);
     ana->addWidget(DBGrid1, 1);
+    if (tanim.gezgin) {
+        DBNavigator1 = new RecordNavigator(ds_, this);
+        ana->addWidget(DBNavigator1);
+    }
     ana->addLayout(dugmeler);
     resize(640, 460);
     // The searched name takes what the other columns leave.

@@ -1,6 +1,6 @@
 #pragma once
 // A list of codes and names kept by the office (commission types, VAT
-// exemptions): a read-only grid, a contains-search on the name with
+// exemptions): a read-only grid (with a navigator where the list has one), a contains-search on the name with
 // "&Araştır" and "S&onraki", and new, change and delete through buttons,
 // function keys F6, F2, F9 and a pop-up menu. The screens say what their
 // editor is and how a row is deleted.
@@ -18,6 +18,7 @@ class QTableView;
 namespace kf {
 class Dataset;
 class DatasetModel;
+class RecordNavigator;
 
 // The read-only grid of a code list or picker over `model`: whole rows
 // selected one at a time, rows painted by GridSatirRenklendir, following the
@@ -32,6 +33,7 @@ struct KodListesiTanimi {
     QStringList basliklar;   // their headers
     QString aramaAlani;      // the field searched
     QString degistirMetni;   // "&Güncelle (F2)" or "&Değiştir (F2)"
+    bool gezgin = false;     // a navigator (first, previous, next, last) under the grid
 };
 
 class KodListesiEkrani : public QDialog {
@@ -48,6 +50,7 @@ public:
     Dataset& dataset() { return ds_; }
 
     QTableView* DBGrid1 = nullptr;
+    RecordNavigator* DBNavigator1 = nullptr;  // null without one
     QLineEdit* EditAra = nullptr;
     QPushButton* BitBtnAra = nullptr;     // "&Araştır"
     QPushButton* BitBtnSonraki = nullptr; // "S&onraki"

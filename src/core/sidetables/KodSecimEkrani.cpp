@@ -7,6 +7,7 @@
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/RecordNavigator.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -45,6 +46,8 @@ KodSecimEkrani::KodSecimEkrani(Dataset& ds, const KodSecimTanimi& tanim, QWidget
         model_->setColumns(tanim.sutunlar, tanim.basliklar);
     DBGrid1 = KodGridiKur(this, model_);
     ana->addWidget(DBGrid1, 1);
+    DBNavigator1 = new RecordNavigator(ds_, this);
+    ana->addWidget(DBNavigator1);
 
     const SecimDugmeleri dugmeler = SecimDugmeleriKur(this, ana);
     BitBtnSec = dugmeler.sec;

@@ -1,6 +1,6 @@
 #pragma once
 // A picker over one of the office's lists (expense types, debit-note document
-// types …): a read-only grid, the shared search row on one column, "&SEÇ"
+// types …): a read-only grid with its navigator, the shared search row on one column, "&SEÇ"
 // (default button, also a double click) and "&Kapat". "&SEÇ" hands the
 // current row to `Secildi` and closes; on an empty list it shows `bosMesaj`
 // and stays open, or closes as "&Kapat" does when there is no message. The
@@ -26,6 +26,7 @@ class QTableView;
 namespace kf {
 class Dataset;
 class DatasetModel;
+class RecordNavigator;
 
 struct KodSecimTanimi {
     QString baslik;
@@ -49,6 +50,7 @@ public:
 
     Dataset& dataset() { return ds_; }
     QTableView* DBGrid1 = nullptr;
+    RecordNavigator* DBNavigator1 = nullptr; // first, previous, next, last
     AramaSatiri Arama;                  // search text, "&Araştır", "S&onraki"
     QPushButton* BitBtnSec = nullptr;   // "&SEÇ"
     QPushButton* BitBtnKapat = nullptr; // "&Kapat"

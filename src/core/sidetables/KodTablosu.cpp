@@ -7,8 +7,19 @@
 
 namespace kf {
 
+namespace {
+
+// The office's code tables are walked with a navigator under their grid.
+KodListesiTanimi gezginli(KodListesiTanimi t)
+{
+    t.gezgin = true;
+    return t;
+}
+
+} // namespace
+
 KodTablosuListesi::KodTablosuListesi(TDM1& dm, const KodTablosuTanimi& tanim, QWidget* parent)
-    : KodListesiEkrani(*(dm.*tanim.dataset), tanim.liste, parent)
+    : KodListesiEkrani(*(dm.*tanim.dataset), gezginli(tanim.liste), parent)
     , dm_(dm)
     , tanim_(tanim)
 {

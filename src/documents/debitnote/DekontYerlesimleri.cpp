@@ -53,9 +53,10 @@ Group ticaret()
             {text("FTDISLEM", "İşlem/Procedure:", 0, nullptr, 15),
              text("FTDREFERANSINIZ", "Referansınız/Your ref:", SameLine, nullptr, 20),
              text("FTDREFERANSIMIZ", "Referansımız/Dosya No:", 0, nullptr, 20),
-             widened(code("FTDGELDIGIGITTIGIULKE", "Geldiği-Gittiği Ülke:", "ButtonUlke", "ULKELER", "EditUlkeAdi",
-                          nullptr, SameLine),
-                     4),
+             hinted(widened(code("FTDGELDIGIGITTIGIULKE", "Geldiği-Gittiği Ülke:", "ButtonUlke", "ULKELER",
+                                 "EditUlkeAdi", nullptr, SameLine),
+                            4),
+                    "Listeden seç"),
              text("FTDALICI", "Alıcı:"),
              widened(code("FTDTESLIMSEKLI", "Teslim Şekli:", "ButtonTeslim", nullptr, nullptr, nullptr, SameLine), 4)}};
 }
@@ -101,10 +102,16 @@ std::vector<DekontYerlesimi> yerlesimleriKur()
     return y;
 }
 
+// Before the first save: the lines, the printouts, the cover letters and the
+// project codes wait for the note's id. The firm references and the commands
+// that store codes and references of the customs file wait with them: their
+// rows refer to the note by that id. The project name is typed at once.
 const char* const kKayitSonrasi[] = {
-    "BitBtnYeni",      "BitBtnGuncelle", "BitBtnSil",          "ActionYeni",          "ActionDegistir",
-    "ActionSil",       "BitBtnGiderPusulasi", "AdvGlowButtonOngoruntu", "AdvGlowButtonYaz", "BitBtnUstYazi",
-    "BitBtnUstYazi2",  "PanelProje",     "BitBtnKelvoDosya",   "BitBtnTescilNodan",
+    "BitBtnYeni",          "BitBtnGuncelle",   "BitBtnSil",           "ActionYeni",
+    "ActionDegistir",      "ActionSil",        "BitBtnGiderPusulasi", "AdvGlowButtonOngoruntu",
+    "AdvGlowButtonYaz",    "BitBtnUstYazi",    "BitBtnUstYazi2",      "DBGridProjeKodu",
+    "BitBtnKodEkle",       "BitBtnKodSil",     "DBGridFirmaReferans", "BitBtnRefEkle",
+    "BitBtnRefSil",        "BitBtnKelvoDosya", "BitBtnTescilNodan",
 };
 
 } // namespace
@@ -131,7 +138,7 @@ const form::Block& DekontUstBloku()
         {{"PanelNo", nullptr,
           {integer("FTDSIRANO", "Dekont Sıra No"),
            date("FTDTARIH", "Dekont Tarih", nullptr, "SpeedButtonTarih", SameLine),
-           check("FTDKAPALI", "Kapalı", SameLine), check("FTDIPTAL", "İptal", SameLine),
+           check("FTDKAPALI", "Kapalı", SameLine), check("FTDIPTAL", "İptal", SameLine | NoTab),
            choice("FTDLIRATURU", " Döviz ", kLiraTuru, SameLine, "RadioGroupDoviz")}},
          {"PanelFirma", nullptr,
           {widened(code("FTDADI", "Firma:", "ButtonFirmaSec", nullptr, nullptr, "DBEditFirmaAdi", ReadOnly), 60),
@@ -150,8 +157,7 @@ const form::Block& DekontSatirBloku()
         "lines",
         {{"PanelDetay", nullptr,
           {grid("AQDekontDetay", "", "DBGridDetay", kSatirSutunlari),
-           button("BitBtnIlk", "|<"), button("BitBtnOnceki", "<", SameLine), button("BitBtnSonraki", ">", SameLine),
-           button("BitBtnSon", ">|", SameLine), button("BitBtnYeni", "Y&eni (F6)", SameLine),
+           navigator("AQDekontDetay", "DBNavigatorDetay"), button("BitBtnYeni", "Y&eni (F6)", SameLine),
            button("BitBtnGuncelle", "Gün&celle (F2)", SameLine), button("BitBtnSil", "&Sil (F9)", SameLine),
            button("BitBtnGiderPusulasi", "Gider Pusulası...", SameLine),
            amount("FTDTOPLAMTUTAR", "Toplam:", SameLine | ReadOnly, "DBEditToplam"),

@@ -1,5 +1,5 @@
 // The line commands: new, edit and delete through the line window, which a
-// registered screen provides, and the navigator of the line list.
+// registered screen provides.
 #include "documents/debitnote/TfrmDekont.h"
 
 #include "core/DM1.h"
@@ -37,15 +37,6 @@ void TfrmDekont::SatirKomutlariniBagla()
     ActionSil = e.sil;
     if (auto* b = Bilesen<QAbstractButton>(QStringLiteral("BitBtnGiderPusulasi")))
         connect(b, &QAbstractButton::clicked, this, command([this] { GiderPusulasiAktar(); }));
-    const std::pair<const char*, void (Dataset::*)()> gezinti[] = {
-        {"BitBtnIlk", &Dataset::first}, {"BitBtnOnceki", &Dataset::prior},
-        {"BitBtnSonraki", &Dataset::next}, {"BitBtnSon", &Dataset::last}};
-    for (const auto& [ad, git] : gezinti)
-        if (auto* b = Bilesen<QAbstractButton>(QString::fromLatin1(ad)))
-            connect(b, &QAbstractButton::clicked, this, command([this, git = git] {
-                        if (Detay().isOpen() && !Detay().isEmpty())
-                            (Detay().*git)();
-                    }));
     connect(&ScreenRegistry::instance(), &ScreenRegistry::changed, this, [this] {
         if (opened())
             DurumuUygula();

@@ -17,7 +17,9 @@ void OdemeEkranlariniKaydet()
     });
     ScreenRegistry::instance().add(QStringLiteral("TfrmVirman"), [](QWidget* ust, QVariantMap& alanlar) {
         TfrmVirman f(*DM1, alanlar.value(QStringLiteral("YeniKayit")).toBool(), ust);
-        return f.exec();
+        const int sonuc = f.exec();
+        alanlar.insert(QStringLiteral("Kaydedildi"), f.Kaydedildi);
+        return sonuc;
     });
 }
 

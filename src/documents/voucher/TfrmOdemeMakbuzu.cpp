@@ -13,6 +13,7 @@
 #include "platform/ui/Command.h"
 #include "platform/ui/FormBinding.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/RecordNavigator.h"
 
 #include <QAction>
 #include <QLabel>
@@ -50,7 +51,8 @@ const form::Block kUst{
        form::widened(form::text("SONGUNCELLEMEZAMANI", "Güncelleme Zamanı", form::ReadOnly), 19),
        form::text("SONGUNCELLEYEN", "Son Güncelleyen", form::ReadOnly | form::SameLine, nullptr, 12)}},
      {"GroupDetay", "Ödeme Makbuzu Detayları",
-      {form::grid("Satirlar", nullptr, "DBGridSatirlar", kSatirSutunlari), form::button("BtnSatirYeni", "Yeni (F6)"),
+      {form::grid("Satirlar", nullptr, "DBGridSatirlar", kSatirSutunlari),
+       form::navigator("Satirlar", "DBNavigatorSatirlar"), form::button("BtnSatirYeni", "Yeni (F6)", form::SameLine),
        form::button("BtnSatirDuzenle", "Düzenle (F2)", form::SameLine),
        form::button("BtnSatirSil", "Sil (F9)", form::SameLine)}}}};
 
@@ -86,6 +88,7 @@ TfrmOdemeMakbuzu::TfrmOdemeMakbuzu(TDM1& dm, QWidget* parent) : DocumentScreen(p
     EditFirmaAdi = findChild<QLineEdit*>(QStringLiteral("EditFirmaAdi"));
     EditVergiNo = findChild<QLineEdit*>(QStringLiteral("EditVergiNo"));
     GridSatirlar = findChild<QTableView*>(QStringLiteral("DBGridSatirlar"));
+    NavigatorSatirlar = findChild<RecordNavigator*>(QStringLiteral("DBNavigatorSatirlar"));
     BtnSatirYeni = findChild<QPushButton*>(QStringLiteral("BtnSatirYeni"));
     BtnSatirDuzenle = findChild<QPushButton*>(QStringLiteral("BtnSatirDuzenle"));
     BtnSatirSil = findChild<QPushButton*>(QStringLiteral("BtnSatirSil"));
@@ -121,7 +124,8 @@ TfrmOdemeMakbuzu::TfrmOdemeMakbuzu(TDM1& dm, QWidget* parent) : DocumentScreen(p
         satirlariAc();
     }
     const bool acik = Satirlar().isOpen();
-    for (QWidget* w : {static_cast<QWidget*>(GridSatirlar), static_cast<QWidget*>(BtnSatirYeni),
+    for (QWidget* w : {static_cast<QWidget*>(GridSatirlar), static_cast<QWidget*>(NavigatorSatirlar),
+                       static_cast<QWidget*>(BtnSatirYeni),
                        static_cast<QWidget*>(BtnSatirDuzenle), static_cast<QWidget*>(BtnSatirSil)})
         w->setEnabled(acik);
     resize(900, 560);
@@ -150,7 +154,8 @@ void TfrmOdemeMakbuzu::satirlariAc()
     s.reopen(QStringLiteral("FTODEMEMAKBUZUID"), document().field(QStringLiteral("FTODEMEMAKBUZUID")).asInteger());
     s.field(QStringLiteral("TUTAR")).setDisplayFormat(QStringLiteral("###,###,###,###,###,###.00"));
     s.field(QStringLiteral("CEKTAHSILTARIHI")).setDisplayFormat(QStringLiteral("dd.mm.yyyy"));
-    for (QWidget* w : {static_cast<QWidget*>(GridSatirlar), static_cast<QWidget*>(BtnSatirYeni),
+    for (QWidget* w : {static_cast<QWidget*>(GridSatirlar), static_cast<QWidget*>(NavigatorSatirlar),
+                       static_cast<QWidget*>(BtnSatirYeni),
                        static_cast<QWidget*>(BtnSatirDuzenle), static_cast<QWidget*>(BtnSatirSil)})
         w->setEnabled(true);
 }

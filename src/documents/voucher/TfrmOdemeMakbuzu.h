@@ -25,6 +25,7 @@ class QPushButton;
 class QTableView;
 
 namespace kf {
+class RecordNavigator;
 class TDM1;
 
 class TfrmOdemeMakbuzu : public DocumentScreen {
@@ -62,6 +63,7 @@ public:
     QLineEdit* EditFirmaAdi = nullptr;
     QLineEdit* EditVergiNo = nullptr;
     QTableView* GridSatirlar = nullptr;
+    RecordNavigator* NavigatorSatirlar = nullptr;
     QPushButton* BtnSatirYeni = nullptr;
     QPushButton* BtnSatirDuzenle = nullptr;
     QPushButton* BtnSatirSil = nullptr;

@@ -192,6 +192,7 @@ bool TfrmVirman::Kaydet()
     return runCommand([&] {
         VirmanKaydet(*dm_.ADOConnection1, v, {YeniKayit, dm_.KullaniciLOGON, Pencereler.Simdi()});
         YeniKayit = false;
+        Kaydedildi = true;
         showInfoMessage(QStringLiteral("Bilgiler kaydedildi!"));
         IslemYapanGoster();
     });

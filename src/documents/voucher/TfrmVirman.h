@@ -29,6 +29,7 @@ public:
     Dataset& document() override;
 
     bool YeniKayit = false;
+    bool Kaydedildi = false; // a save succeeded (the main window rereads its list)
 
     struct PencereTanimlari {
         std::function<QString(const QString& mevcut)> FirmaSec; // ADRESID as text, `mevcut` when none

@@ -4,11 +4,11 @@
 #include "core/helpers/ByteDosya.h"
 #include "invoicing/sidetables/DosyaDiyaloglari.h"
 #include "invoicing/sidetables/FaturaEkDosyalari.h"
-#include "invoicing/sidetables/VeriGezgini.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/RecordNavigator.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -78,8 +78,8 @@ TfrmFaturaEK::TfrmFaturaEK(TDM1& dm, QWidget* parent) : QDialog(parent), ds_(*dm
     model_->followSelection(DBGrid1->selectionModel());
     connect(model_, &DatasetModel::editRefused, this, [](const QString& m) { showErrorMessage(m); });
 
-    DBNavigator1 = new VeriGezgini(ds_, this);
-    DBNavigator1->setDuzenlenebilir(!saltOkunur_);
+    DBNavigator1 = new RecordNavigator(ds_, this);
+    DBNavigator1->setEditable(!saltOkunur_);
 
     BitBtnYukle = new QPushButton(QStringLiteral("Dosya &Yükle"), this);
     BitBtnSil = new QPushButton(QStringLiteral("Dosya &Sil"), this);

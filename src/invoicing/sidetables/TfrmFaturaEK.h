@@ -16,7 +16,7 @@ namespace kf {
 class Dataset;
 class DatasetModel;
 class TDM1;
-class VeriGezgini;
+class RecordNavigator;
 
 class TfrmFaturaEK : public QDialog {
     Q_OBJECT
@@ -31,7 +31,7 @@ public:
     std::function<QString(const QString& oneri)> KaydedilecekDosyaSec;
 
     QTableView* DBGrid1 = nullptr;
-    VeriGezgini* DBNavigator1 = nullptr;
+    RecordNavigator* DBNavigator1 = nullptr;
     QPushButton* BitBtnYukle = nullptr;   // "Dosya &Yükle"
     QPushButton* BitBtnSil = nullptr;     // "Dosya &Sil"
     QPushButton* BitBtnCikart = nullptr;  // "Dosya Çıkart"

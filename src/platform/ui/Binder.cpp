@@ -46,6 +46,13 @@ bool showsTime(const Field& f)
     return f.displayFormat().contains(u'h', Qt::CaseInsensitive);
 }
 
+const char kSkipsTab[] = "kfSkipsTab";
+
+Qt::FocusPolicy editableFocusPolicy(const QWidget* w)
+{
+    return w->property(kSkipsTab).toBool() ? Qt::ClickFocus : Qt::StrongFocus;
+}
+
 } // namespace
 
 Binder::Binder(Dataset& ds, QObject* parent) : QObject(parent), m_ds(&ds)
@@ -192,7 +199,7 @@ void Binder::applyReadOnly(Binding& b)
         // Check and combo boxes have no read-only state of their own: they
         // stop taking clicks and keys, and say so to whoever asks.
         w->setAttribute(Qt::WA_TransparentForMouseEvents, ro);
-        w->setFocusPolicy(ro ? Qt::NoFocus : Qt::StrongFocus);
+        w->setFocusPolicy(ro ? Qt::NoFocus : editableFocusPolicy(w));
         w->setProperty("readOnly", ro);
     }
 }
@@ -217,8 +224,9 @@ void Binder::show(Binding& b)
         // A date being corrected stays as typed while its field is unchanged.
         if (m_keepTyped && date->hasInvalidText() && value == date->value())
             return;
-        if (f)
-            date->setWithTime(showsTime(*f));
+        // An edit made for date and time keeps its time; a date edit shows one when its field's format does.
+        if (f && showsTime(*f))
+            date->setWithTime(true);
         date->setValue(value);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         if (f && f->type() == FieldType::String && f->size() > 0)
@@ -311,6 +319,13 @@ bool Binder::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void skipOnTab(QWidget* widget)
+{
+    widget->setProperty(kSkipsTab, true);
+    if (widget->focusPolicy() != Qt::NoFocus)
+        widget->setFocusPolicy(Qt::ClickFocus);
 }
 
 } // namespace kf

@@ -108,4 +108,8 @@ private:
     bool m_keepTyped = true;
 };
 
+// A widget the tab key passes by: it takes the focus from a click only, and
+// keeps to that when a binder switches it between read-only and editable.
+void skipOnTab(QWidget* widget);
+
 } // namespace kf

@@ -5,6 +5,7 @@
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/GridSutunlari.h"
+#include "platform/ui/RecordNavigator.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -86,6 +87,11 @@ void bindForm(Binder& binder, const form::Builder& built, const std::function<Da
         const QString column = b.column();
         if (f.kind == form::Kind::Grid) {
             bindGrid(qobject_cast<QTableView*>(b.widget), datasetByName ? datasetByName(column) : nullptr, f);
+            continue;
+        }
+        if (f.kind == form::Kind::Navigator) {
+            if (auto* n = qobject_cast<RecordNavigator*>(b.widget))
+                n->setDataset(datasetByName ? datasetByName(column) : nullptr);
             continue;
         }
         if (!ds.hasField(column))

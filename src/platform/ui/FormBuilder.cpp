@@ -1,7 +1,10 @@
 #include "platform/ui/FormBuilder.h"
 
+#include "platform/Dataset.h"
+#include "platform/ui/Binder.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/MoneyEdit.h"
+#include "platform/ui/RecordNavigator.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -233,6 +236,8 @@ BuiltField Builder::buildField(const Field& f, QWidget* box)
             e->setAlignment(Qt::AlignRight);
         if (auto* money = qobject_cast<MoneyEdit*>(e))
             money->setNegativeAllowed(f.flags & Signed);
+        if (f.kind == Kind::DateTime)
+            static_cast<DateEdit*>(e)->setWithTime(true);
         e->setReadOnly(f.flags & ReadOnly);
         if (defaultWidth(f) == 0)
             e->setMinimumWidth(characterWidth(e, 20));
@@ -292,6 +297,13 @@ BuiltField Builder::buildField(const Field& f, QWidget* box)
         if (caption.isEmpty())
             static_cast<QPushButton*>(b.widget)->setIcon(box->style()->standardIcon(QStyle::SP_TrashIcon));
         break;
+    case Kind::Navigator: {
+        // Its dataset is the grid's, given when the form is bound.
+        auto* n = new RecordNavigator(box);
+        n->setObjectName(name);
+        b.widget = n;
+        break;
+    }
     case Kind::Grid: {
         auto* t = new QTableView(box);
         t->setObjectName(name);
@@ -306,7 +318,9 @@ BuiltField Builder::buildField(const Field& f, QWidget* box)
     }
     if (f.flags & Disabled)
         b.widget->setEnabled(false);
-    if (f.hint && f.kind != Kind::Button)
+    if (f.flags & NoTab)
+        skipOnTab(b.widget);
+    if (f.hint && f.kind != Kind::Button && !f.pickButton)
         b.widget->setToolTip(QString::fromUtf8(f.hint));
     if (labelled) {
         b.label = new QLabel(caption, box);
@@ -316,7 +330,7 @@ BuiltField Builder::buildField(const Field& f, QWidget* box)
     if (f.todayButton)
         b.todayButton = smallButton(QStringLiteral("Bugün"), QString::fromLatin1(f.todayButton), box, "Günün Tarihi");
     if (f.pickButton)
-        b.pickButton = smallButton(QStringLiteral(">"), QString::fromLatin1(f.pickButton), box);
+        b.pickButton = smallButton(QStringLiteral(">"), QString::fromLatin1(f.pickButton), box, f.hint);
     if (f.nameBox || f.nameTable) {
         b.nameBox = lineEdit(f.nameBox ? QString::fromLatin1(f.nameBox) : name + QStringLiteral("Adi"), box, 0);
         b.nameBox->setReadOnly(true);

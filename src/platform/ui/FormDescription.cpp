@@ -67,6 +67,17 @@ Field grid(const char* dataset, const char* caption, const char* name, std::span
     return {.kind = Kind::Grid, .column = dataset, .caption = caption, .name = name, .gridColumns = columns};
 }
 
+Field navigator(const char* dataset, const char* name, unsigned flags)
+{
+    return {.kind = Kind::Navigator, .column = dataset, .name = name, .flags = flags};
+}
+
+Field hinted(Field f, const char* hint)
+{
+    f.hint = hint;
+    return f;
+}
+
 Field widened(Field f, int characters)
 {
     f.width = characters;

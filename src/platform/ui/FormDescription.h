@@ -33,6 +33,7 @@ enum class Kind {
     Label,    // a text only (notes, column titles)
     Button,   // a button of the block (commands wired elsewhere)
     Grid,     // a grid over a side dataset (column names the dataset)
+    Navigator, // first, previous, next, last over a side dataset (column names it, as for its grid)
 };
 
 enum Flag : unsigned {
@@ -42,6 +43,7 @@ enum Flag : unsigned {
     Hidden = 1u << 3,   // hidden until a layout or kind rule shows it
     Wide = 1u << 4,     // takes the rest of the line
     Signed = 1u << 5,   // an amount that may be below zero: its edit takes a minus
+    NoTab = 1u << 6,    // skipped by the tab key; a click still reaches it
 };
 
 struct ChoiceItem {
@@ -73,7 +75,7 @@ struct Field {
     const char* nameTable = nullptr;   // code table whose name shows beside the code
     const char* nameBox = nullptr;     // component name of that read-only name box
     const char* todayButton = nullptr; // today button beside a date (hint "Günün Tarihi")
-    const char* hint = nullptr;        // hint of the widget (a button's tool tip)
+    const char* hint = nullptr;        // tool tip of the widget, or of its pick button when it has one
     std::span<const ChoiceItem> choices = {};
     std::span<const GridColumn> gridColumns = {};
     int width = 0; // characters; 0 = by the column's kind
@@ -111,6 +113,10 @@ Field code(const char* column, const char* caption, const char* pickButton, cons
            const char* nameBox = nullptr, const char* name = nullptr, unsigned flags = 0);
 // A read-only grid over the side dataset `dataset` showing `columns`.
 Field grid(const char* dataset, const char* caption, const char* name, std::span<const GridColumn> columns);
+// The record navigator of the grid over the side dataset `dataset`.
+Field navigator(const char* dataset, const char* name, unsigned flags = 0);
+// The field with a tool tip (on its pick button when it has one).
+Field hinted(Field f, const char* hint);
 // The field in an edit `characters` wide.
 Field widened(Field f, int characters);
 // The column that takes the rest of a grid's width: the one marked, else the last.

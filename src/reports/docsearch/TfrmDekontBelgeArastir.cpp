@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/DM1.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/RecordNavigator.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "reports/docsearch/BelgeArastirDokumu.h"
 #include "reports/docsearch/rules/DekontBelgeArama.h"
@@ -85,22 +85,12 @@ TfrmDekontBelgeArastir::TfrmDekontBelgeArastir(TDM1& dm, QWidget* parent) : QDia
     kok->addWidget(DBGrid1, 1);
 
     auto* alt = new QHBoxLayout;
-    const auto gezgin = [this, &ds, alt](const QString& metin, const char* ad, auto git) {
-        auto* b = new QToolButton(this);
-        b->setText(metin);
-        b->setObjectName(QLatin1String(ad));
-        connect(b, &QToolButton::clicked, this, command([this, &ds, git] {
-                    if (!ds.isOpen()) return;
-                    git(ds);
-                    if (ds.recNo() >= 0) DBGrid1->selectRow(ds.recNo());
-                }));
-        alt->addWidget(b);
-        return b;
-    };
-    Ilk = gezgin(QStringLiteral("|<"), "Ilk", [](Dataset& d) { d.first(); });
-    Onceki = gezgin(QStringLiteral("<"), "Onceki", [](Dataset& d) { d.prior(); });
-    Sonraki = gezgin(QStringLiteral(">"), "Sonraki", [](Dataset& d) { d.next(); });
-    Son = gezgin(QStringLiteral(">|"), "Son", [](Dataset& d) { d.last(); });
+    DBNavigator1 = new RecordNavigator(ds, this);
+    connect(DBNavigator1, &RecordNavigator::moved, this, [this, &ds] {
+        if (ds.isOpen() && ds.recNo() >= 0)
+            DBGrid1->selectRow(ds.recNo());
+    });
+    alt->addWidget(DBNavigator1);
     alt->addStretch(1);
     BitBtn3 = new QPushButton(QStringLiteral("&Yazdır"), this);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));

@@ -5,12 +5,12 @@
 class QLineEdit;
 class QPushButton;
 class QTableView;
-class QToolButton;
 
 namespace kf {
 
 class DateEdit;
 class DatasetModel;
+class RecordNavigator;
 class TDM1;
 class BelgeArastirDokumu;
 
@@ -29,10 +29,7 @@ public:
     QTableView* DBGrid1 = nullptr;
     QPushButton* BitBtn3 = nullptr; // "&Yazdır"
     QPushButton* BitBtn2 = nullptr; // "&Kapat"
-    QToolButton* Ilk = nullptr;
-    QToolButton* Onceki = nullptr;
-    QToolButton* Sonraki = nullptr;
-    QToolButton* Son = nullptr;
+    RecordNavigator* DBNavigator1 = nullptr; // first, prior, next, last
 
     void BitBtn1Click();
     void SpeedButton3Click();

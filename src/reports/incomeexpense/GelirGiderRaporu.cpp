@@ -31,8 +31,9 @@ void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
         Dataset& ds;
         ~Kapat() { ds.close(); }
     } kapat{ds};
-    // A year of a large office takes a while: past a moment, a progress with
-    // "İptal" over the screen, which keeps answering.
+    // A year of a large office takes a while: past a moment (well inside the
+    // 200 ms a window may stay still), a progress with "İptal" over the screen,
+    // which keeps answering.
     {
         QElapsedTimer sure;
         sure.start();
@@ -40,7 +41,7 @@ void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
         try {
             GelirGiderSatirlariYaz(*dm.ADOConnection1, dm.KullaniciId, istek.donem, adim, [&](double bitti) {
                 if (!ilerleme) {
-                    if (sure.elapsed() < 200)
+                    if (sure.elapsed() < 100)
                         return true;
                     ilerleme = std::make_unique<Progress>(ortam.ebeveyn, QStringLiteral("Rapor hazırlanıyor..."), 1000);
                 }

@@ -13,6 +13,7 @@
 #include "documents/debitnote/rules/DekontDetayAramalari.h"
 #include "documents/debitnote/rules/DekontKaydet.h"
 #include "documents/debitnote/rules/DekontToplami.h"
+#include "documents/debitnotetypes/rules/DekontBelgesi.h"
 #include "documents/shared/BelgeYazimi.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
@@ -301,25 +302,13 @@ void TfrmDekontDetay::BelgeKoduCikildi()
         EditBelgeKodu->setFocus();
         return;
     }
-    QString ad, masrafTuru, vergiKodu;
-    int ucretTipi = -1;
-    Money standart;
-    {
-        QSqlQuery q = dm_.ADOConnection1->query(
-            QStringLiteral("SELECT FTDEKONTBELGEADI,FTMASRAFTIPI,FTDUCRETTIPI,FTSTANDARTUCRET,FTDBEYANNAMEVERGIKODU "
-                           "FROM FTDEKONTBELGE WITH(NOLOCK) WHERE FTDEKONTBELGENO = :FTDEKONTBELGENO"),
-            {{QStringLiteral("FTDEKONTBELGENO"), *kod}});
-        if (!q.next())
-            return;
-        ad = q.value(0).toString();
-        masrafTuru = q.value(1).toString();
-        ucretTipi = q.value(2).isNull() ? -1 : q.value(2).toInt();
-        standart = Money::parse(q.value(3).toString()).value_or(Money());
-        vergiKodu = q.value(4).toString();
-    }
-    yaz(QStringLiteral("FTBELGEADI"), ad);
-    yaz(QStringLiteral("MASRAFTURU"), masrafTuru);
-    tutarYaz(standart, vergiKodu, ucretTipi);
+    // The same look-up as everywhere a code names a type: the first stored with it.
+    const DekontBelgesi b = DekontBelgesiGetir(dm_, *kod);
+    if (!b.secildi())
+        return;
+    yaz(QStringLiteral("FTBELGEADI"), b.BelgeAdi);
+    yaz(QStringLiteral("MASRAFTURU"), b.MasrafTuru);
+    tutarYaz(b.BelgeUcret, b.BeyannameVergiKodu, b.UcretTipi);
     KdvKurali(true);
     AdlariGoster();
     if (QWidget* no = AlanWidget(QStringLiteral("FTBELGEKODU")))

@@ -94,8 +94,25 @@ int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonem
 {
     // The user's rows of the last run go only with the whole new set in place.
     Transaction t(c, true);
-    c.exec(QStringLiteral("DELETE FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = :KULLANICI"),
-           {{QStringLiteral("KULLANICI"), kullaniciId}});
+    bool durdu = false;
+    auto sor = [&](double oran) {
+        if (durdu || (devam && !devam(oran)))
+            durdu = true;
+        return !durdu;
+    };
+    // A statement that runs long still hands the progress its turns (and can be stopped).
+    const auto adimla = [&](const QString& sql, const QVariantMap& p, const std::function<bool()>& nabizda) {
+        try {
+            const StatementPulse nabiz(c, 50, nabizda);
+            c.exec(sql, p);
+        } catch (const DbError&) {
+            if (durdu)
+                throw report::Cancelled();
+            throw;
+        }
+    };
+    adimla(QStringLiteral("DELETE FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = :KULLANICI"),
+           {{QStringLiteral("KULLANICI"), kullaniciId}}, [&] { return sor(0); });
     const QDate bas(d.yil, d.ay == 0 ? 1 : d.ay, 1);
     const QDate son = d.ay == 0 ? bas.addYears(1) : bas.addMonths(1);
     // A month at a time: a year of a large office moves the progress twelve
@@ -106,12 +123,6 @@ int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonem
     const QList<Kaynak> ks = kaynaklar();
     const double toplam = double(ks.size() * aylar.size());
     double bitti = 0;
-    bool durdu = false;
-    auto sor = [&](double oran) {
-        if (durdu || (devam && !devam(oran)))
-            durdu = true;
-        return !durdu;
-    };
     int satir = 0;
     for (const Kaynak& k : ks) {
         QString sql = QStringLiteral("INSERT INTO FTGELIRGIDERRAPORTEMP (KULLANICIID, GELIRGIDER, BELGETIPI, BELGETARIHI, "
@@ -129,14 +140,7 @@ int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonem
             const QVariantMap p{{QStringLiteral("KULLANICI"), kullaniciId},
                                 {QStringLiteral("BAS"), QDateTime(ay, QTime(0, 0))},
                                 {QStringLiteral("SON"), QDateTime(qMin(ay.addMonths(1), son), QTime(0, 0))}};
-            try {
-                const StatementPulse nabiz(c, 50, std::function<bool()>([&] { return sor(bitti / toplam); }));
-                c.exec(sql, p);
-            } catch (const DbError&) {
-                if (durdu)
-                    throw report::Cancelled();
-                throw;
-            }
+            adimla(sql, p, [&] { return sor(bitti / toplam); });
             satir += qMax(0, c.rowsAffected());
             ++bitti;
         }
