@@ -336,6 +336,12 @@ const StepSpec kSteps[] = {
       "KULLANICI_IDX [KULLANICIID] ASC, [BELGETARIHI] ASC, [TEMPID] ASC"},
     {Indeksler, "FTFATURAKALEMRAPOR",  // 117
       "KULLANICI_IDX [KULLANICIID] ASC, [FTFATURAID] ASC, [FATURAKALEMRAPORID] ASC"},
+    // A jump through the invoices in the order of the firm's name reads the
+    // name's stored key, the id and what the list's condition asks (the
+    // period, the kind) from this index alone, no row of the table visited.
+    // Like the key, the embedded file's only.
+    {Indeksler, "FTFATURA",  // 118
+      "ADILISTE_IDX [FTADI_SIRA] ASC, [FTFATURAID] ASC, [FTFATURATARIHI] ASC, [EFATURATYPE] ASC"},
 };
 
 UpgradeStep buildStep(int number, const StepSpec& spec)
