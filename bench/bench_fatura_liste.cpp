@@ -1,6 +1,6 @@
 // Invoice list of the main window over N invoices of one year (default
 // 100 000):
-//   bench_fatura_liste [N] [folder]
+//   bench_fatura_liste [N] [folder] [--kaydirma]
 // With a folder the generated database is kept there and used again by the
 // next run with the same N (and year), so that a large list is generated
 // once; the rows a run saves are taken out again at its end.
@@ -9,7 +9,9 @@
 // list showing its first rows with their display texts, and to the record
 // count showing in its box (the count may follow the first rows);
 // the longest stall of the event loop while the user selects rows and drags
-// the scroll bar through the list; a
+// the scroll bar through the list, in its first order and then in every
+// order of the sort box (each with the list's own first-page statement
+// stepped bare as its limit: what a jump to a place never read must cost); a
 // look-up by series and number; an e-Fatura saved with its number (and the
 // same without the sync to disk, which leaves the sync alone); the peak
 // memory. The last line holds the list's figures in one line to compare runs.
@@ -24,6 +26,8 @@
 #include "core/mainwindow/ListeSorgusu.h"
 #include "core/mainwindow/TfrmMain.h"
 #include "core/settings/SabitleriYukle.h"
+#include "platform/Dataset.h"
+#include "platform/DatasetWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -60,7 +64,7 @@ double medyan(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-double hamSorguMs(Connection& c, const QString& sql, int* satir)
+double hamSorguMs(Connection& c, const QString& sql, int* satir, int enCok = -1)
 {
     QElapsedTimer t;
     t.start();
@@ -68,7 +72,7 @@ double hamSorguMs(Connection& c, const QString& sql, int* satir)
     q.setForwardOnly(true);
     q.exec(c.dialect().translate(sql));
     int n = 0;
-    while (q.next())
+    while (n != enCok && q.next())
         ++n;
     *satir = n;
     return t.nsecsElapsed() / 1e6;
@@ -135,10 +139,19 @@ int main(int argc, char** argv)
     const QString sql = SorguMetni(
         SorguParcalariOlustur(ListeTanimiGetir(Liste::Fatura), f, QDate::currentDate(), dm.ADOConnection1->dialect()));
 
+    // "--kaydirma" as the third argument leaves out (a), which at a million
+    // rows sorts the year in the bare statement for minutes.
+    const bool yalnizKaydirma = argc > 3 && QByteArray(argv[3]) == "--kaydirma";
     int satir = 0;
-    hamSorguMs(*dm.ADOConnection1, sql, &satir); // warm the page cache, as (b) will find it
-    const double a = hamSorguMs(*dm.ADOConnection1, sql, &satir);
-    std::printf("(a) bare SELECT + step: %.1f ms, %d rows\n", a, satir);
+    double a = 0;
+    if (yalnizKaydirma) {
+        satir = dm.ADOConnection1->scalar(QStringLiteral("SELECT COUNT(*) FROM FTFATURA")).toInt();
+        std::printf("(a) left out (--kaydirma)\n");
+    } else {
+        hamSorguMs(*dm.ADOConnection1, sql, &satir); // warm the page cache, as (b) will find it
+        a = hamSorguMs(*dm.ADOConnection1, sql, &satir);
+        std::printf("(a) bare SELECT + step: %.1f ms, %d rows\n", a, satir);
+    }
 
     // The first "Tüm yıl" of the run finds a fresh heap; a later one reuses
     // the memory of the list it replaces. Both are shown.
@@ -199,6 +212,29 @@ int main(int argc, char** argv)
     const double suruklerekMs = kaydir(false);
     std::printf("longest event-loop stall while dragging the scroll bar: %.1f ms (goal <= 100)\n", suruklerekMs);
     enUzun = std::max(secerekMs, suruklerekMs);
+
+    // The same in every order of the sort box, each from a list just opened
+    // in it; the limit is the order's first page (400 rows) stepped bare,
+    // what any jump to a place never read must cost.
+    const ListeTanimi& tanim = ListeTanimiGetir(Liste::Fatura);
+    for (int s = 0; s < int(tanim.siralamalar.size()); ++s) {
+        panel->DonemKutusu->setCurrentIndex(0);
+        panel->SiralamaKutusu->setCurrentIndex(s);
+        app.processEvents();
+        double sayi = 0;
+        tumYil(&sayi);
+        // The list's own first-page statement (the window's), stepped bare.
+        int sayfa = 0;
+        const QString ilkSayfa = dm.AQFaturaListe->window() ? dm.AQFaturaListe->window()->firstPageSql()
+                                                            : dm.AQFaturaListe->sql();
+        hamSorguMs(*dm.ADOConnection1, ilkSayfa, &sayfa, 400);
+        const double sinir = hamSorguMs(*dm.ADOConnection1, ilkSayfa, &sayfa, 400);
+        const double sec = kaydir(true);
+        const double surukle = kaydir(false);
+        std::printf("order \"%s\": stall selecting %.1f ms, dragging %.1f ms (goal <= 100); limit: first page bare %.1f ms\n",
+                    tanim.siralamalar[std::size_t(s)].baslik, sec, surukle, sinir);
+        enUzun = std::max({enUzun, sec, surukle});
+    }
     nabiz.stop();
 
     // A look-up by series and number, as the debit-note and statement screens
@@ -249,7 +285,7 @@ int main(int argc, char** argv)
 
     const long bellek = tepeBellekMb();
     std::printf("peak memory: %ld MB\n", bellek);
-    std::printf("first-rows-ms=%.1f count-ms=%.1f peak-mb=%ld scroll-stall-ms=%.1f\n", b, sayiMs, bellek, enUzun);
+    std::printf("first-rows-ms=%.1f count-ms=%.1f peak-mb=%ld scroll-stall-ms=%.1f (every order)\n", b, sayiMs, bellek, enUzun);
 
     w.GirisEkrani = nullptr;
     return 0;

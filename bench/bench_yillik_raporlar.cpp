@@ -23,6 +23,7 @@
 #include "platform/Connection.h"
 #include "platform/ui/Messages.h"
 #include "reports/engine/PreviewWindow.h"
+#include "reports/engine/PagePainting.h"
 #include "reports/engine/Render.h"
 #include "reports/screen/GelirGiderSekmesi.h"
 #include "reports/incomeexpense/rules/GelirGiderSatirlari.h"
@@ -37,6 +38,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -106,6 +108,10 @@ QString gelirGider(bool dosyaya, const QString& klasor, bool olaysizPdf = false)
         tik.restart();
     });
     izci.start(5);
+    QObject::connect(s->ProgressBar2, &QProgressBar::valueChanged, [&](int v) {
+        if (v == 7)
+            uzunDurmalar << QStringLiteral("[rows in place %1]").arg(t.elapsed());
+    });
     report::PreviewWindow::pdfFileChooser = [&](QWidget*, const QString&) { return cikti; };
     report::PreviewWindow::onOpen = [&](report::PreviewWindow& w) {
         const qint64 acildi = t.elapsed();
@@ -115,13 +121,19 @@ QString gelirGider(bool dosyaya, const QString& klasor, bool olaysizPdf = false)
         double pdfDurma = 0;
         {
             bench::DurmaOlcer durma;
-            if (olaysizPdf)
-                report::writePdf(w.model(), cikti);
-            else
+            if (olaysizPdf) {
+                // No look at the events; the last page's time shows what the file's end costs.
+                QElapsedTimer sonSayfa;
+                report::writePdf(w.model(), cikti, [&](int, int) {
+                    sonSayfa.start();
+                    return true;
+                });
+                sonuc = QStringLiteral("PDF end (fonts, trailer, commit) %1 ms; ").arg(sonSayfa.elapsed());
+            } else
                 w.saveAsPdf();
             pdfDurma = durma.enUzunMs();
         }
-        sonuc = QStringLiteral("%1 pages; preview open %2 s (stall %7 ms), last page +%3 ms, PDF +%4 s (%5), "
+        sonuc += QStringLiteral("%1 pages; preview open %2 s (stall %7 ms), last page +%3 ms, PDF +%4 s (%5), "
                                "stall in PDF %6 ms")
                     .arg(w.model().pageCount())
                     .arg(acildi / 1000.0, 0, 'f', 2)
@@ -131,7 +143,8 @@ QString gelirGider(bool dosyaya, const QString& klasor, bool olaysizPdf = false)
                     .arg(pdfDurma, 0, 'f', 0)
                     .arg(acilisDurma, 0, 'f', 0);
         sonuc += QStringLiteral("; PDF done at %1 ms").arg(t.elapsed());
-        w.reject();
+        // Closed as a user would, after the window has had its turn.
+        QTimer::singleShot(0, &w, &QDialog::reject);
     };
     s->BitBtn4->click();
     if (dosyaya)

@@ -30,7 +30,7 @@ void runRequests(const std::shared_ptr<BackgroundQueryState>& s, QObject* receiv
                 const std::lock_guard<std::mutex> l(s->lock);
                 s->connection = connection.get();
             }
-            value = connection->scalar(r->sql(), r->params());
+            value = r->work() ? r->work()(*connection) : connection->scalar(r->sql(), r->params());
         } catch (const std::exception& e) {
             error = QString::fromUtf8(e.what());
         }
@@ -94,10 +94,23 @@ BackgroundQuery::~BackgroundQuery()
     m_thread.join();
 }
 
+std::shared_ptr<BackgroundQuery::Request> BackgroundQuery::run(const QString& what, Work work, QObject* context,
+                                                               Answer answer)
+{
+    return scalar(what, {}, context, std::move(answer), std::move(work));
+}
+
 std::shared_ptr<BackgroundQuery::Request> BackgroundQuery::scalar(const QString& sql, const QVariantMap& params,
                                                                   QObject* context, Answer answer)
 {
+    return scalar(sql, params, context, std::move(answer), {});
+}
+
+std::shared_ptr<BackgroundQuery::Request> BackgroundQuery::scalar(const QString& sql, const QVariantMap& params,
+                                                                  QObject* context, Answer answer, Work work)
+{
     auto r = std::make_shared<Request>();
+    r->m_work = std::move(work);
     r->m_state = m_state;
     r->m_sql = sql;
     r->m_params = params;

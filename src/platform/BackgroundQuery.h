@@ -28,6 +28,9 @@ public:
     using Opener = std::function<std::unique_ptr<Connection>()>;
     // The value of the statement, or an invalid one and the database's words.
     using Answer = std::function<void(const QVariant& value, const QString& error)>;
+    // A reading of more than one value, run on the thread's connection; it
+    // throws with the database's words.
+    using Work = std::function<QVariant(Connection&)>;
 
     // What a caller holds while its statement is waiting or running; `cancel`
     // drops the answer (and stops the statement where the database can).
@@ -37,6 +40,8 @@ public:
         bool cancelled() const { return m_cancelled.load(); }
         const QString& sql() const { return m_sql; }
         const QVariantMap& params() const { return m_params; }
+        // The reading to run instead of the statement; empty for a scalar.
+        const Work& work() const { return m_work; }
         // On the caller's thread: hands the answer on unless let go.
         void answer(const QVariant& value, const QString& error);
 
@@ -48,6 +53,7 @@ public:
         QVariantMap m_params;
         QPointer<QObject> m_context;
         Answer m_answer;
+        Work m_work;
     };
 
     explicit BackgroundQuery(Opener opener);
@@ -60,8 +66,13 @@ public:
     // thread that made this object (the window's, as `context` must live
     // there too) unless the request was cancelled or `context` is gone by then.
     std::shared_ptr<Request> scalar(const QString& sql, const QVariantMap& params, QObject* context, Answer answer);
+    // The same for what `work` reads and returns (`what` names it, as a
+    // scalar's statement does).
+    std::shared_ptr<Request> run(const QString& what, Work work, QObject* context, Answer answer);
 
 private:
+    std::shared_ptr<Request> scalar(const QString& sql, const QVariantMap& params, QObject* context, Answer answer,
+                                    Work work);
     std::unique_ptr<QObject> m_receiver; // lives on the caller's thread; answers are posted to it
     std::shared_ptr<BackgroundQueryState> m_state;
     std::thread m_thread;

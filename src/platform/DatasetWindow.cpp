@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <limits>
+#include <tuple>
 
 namespace kf {
 
@@ -279,9 +281,11 @@ QString DatasetWindow::orderBy(bool forward, int from) const
 
 QString DatasetWindow::keyColumns() const
 {
+    // A text with a stored key is walked by its key: the key's index then
+    // holds every sort value a jump reads, no row of the table visited.
     QStringList out;
     for (const Term& t : m_terms)
-        out << t.expression;
+        out << (t.key.isEmpty() ? t.expression : t.key);
     return out.join(QStringLiteral(", "));
 }
 
@@ -374,7 +378,9 @@ QList<DatasetWindow::Statement> DatasetWindow::conditions(bool forward, const QV
     QVariantMap params;
     for (int i = 0; i < n; ++i)
         if (!after[i].isNull())
-            params.insert(param(i), m_terms[i].key.isEmpty() ? after[i] : QVariant(turkishSortKey(after[i].toString())));
+            params.insert(param(i), m_terms[i].key.isEmpty() || after[i].typeId() == QMetaType::QByteArray
+                                        ? after[i]
+                                        : QVariant(turkishSortKey(after[i].toString())));
     auto value = [&](int i) -> QString {
         return m_terms[i].day ? QStringLiteral("cast(:%1 as date)").arg(param(i)) : u':' + param(i);
     };
@@ -565,6 +571,7 @@ void DatasetWindow::dropBackgroundCount()
     if (m_countRequest)
         m_countRequest->cancel();
     m_countRequest.reset();
+    m_everyPageKnown = false;
     m_counted = nullptr;
     m_countedContext.clear();
 }
@@ -588,20 +595,24 @@ void DatasetWindow::count(Dataset& ds)
 void DatasetWindow::countInBackground(Dataset& ds, QObject* context, std::function<void()> counted)
 {
     dropBackgroundCount();
+    m_movedWhileCounting = false;
     m_counted = std::move(counted);
     m_countedContext = context;
     BackgroundQuery* background = ds.m_conn ? ds.m_conn->background() : nullptr;
     QPointer<Dataset> owner(&ds);
     // The request goes with this window (reopened or let go), so its answer
     // never finds the window gone.
-    auto place = [this, owner](const QVariant& rows, const QString& error) {
+    auto place = [this, owner](const QVariant& answer, const QString& error) {
         if (!owner || !owner->isOpen() || owner->window() != this || !owner->isWindowed())
             return;
         try {
-            if (error.isEmpty())
-                placeCount(*owner, rows.toInt());
-            else
+            if (error.isEmpty()) {
+                const QVariantList counted = answer.toList();
+                placeCount(*owner, counted.value(0).toInt());
+                placeMarks(*owner, counted.value(1).toList());
+            } else {
                 count(*owner); // no second connection: this one counts, and says why when it fails
+            }
         } catch (const std::exception&) {
             return; // the count box stays empty; the list reads on as before
         }
@@ -614,7 +625,48 @@ void DatasetWindow::countInBackground(Dataset& ds, QObject* context, std::functi
         QTimer::singleShot(0, context, [place] { place({}, QStringLiteral("no second connection")); });
         return;
     }
-    m_countRequest = background->scalar(countSql(), ds.m_params, context, place);
+    // The rows are counted by walking their sort values in the list's order
+    // (from the order's index), and the values of every page's first row are
+    // kept: once the list knows its length, a jump to any place reads one
+    // page instead of walking there on this thread.
+    const QList<Statement> walk = pageStatements(std::numeric_limits<int>::max(), true, {}, true);
+    const QVariantMap params = ds.m_params;
+    const int every = m_pageRows;
+    const int terms = int(m_terms.size());
+    auto read = [walk, params, every, terms](Connection& c) {
+        QVariantList marks;
+        qint64 row = 0;
+        for (const Statement& st : walk) {
+            QVariantMap p = params;
+            p.insert(st.params);
+            QSqlQuery q = c.query(st.sql, p);
+            while (q.next()) {
+                if (row > 0 && row % every == 0) {
+                    QVariantList key;
+                    for (int i = 0; i < terms; ++i)
+                        key << q.value(i);
+                    marks << QVariant(key);
+                }
+                ++row;
+            }
+        }
+        return QVariant(QVariantList{row, marks});
+    };
+    m_countRequest = background->run(countSql(), read, context, place);
+}
+
+void DatasetWindow::placeMarks(Dataset& ds, const QVariantList& marks)
+{
+    // Rows inserted or removed since the walk began stand elsewhere now.
+    if (std::exchange(m_movedWhileCounting, false))
+        return;
+    const int rows = int(ds.m_rows.size());
+    for (int i = 0; i < marks.size(); ++i) {
+        const int row = (i + 1) * m_pageRows;
+        if (row < rows)
+            m_known.emplace(row, marks[i].toList());
+    }
+    m_everyPageKnown = true;
 }
 
 void DatasetWindow::placeCount(Dataset& ds, int n)
@@ -831,8 +883,67 @@ int DatasetWindow::placeOf(Dataset& ds, const QVariant& key)
     return place;
 }
 
+DatasetWindow::RowChange DatasetWindow::rereadRow(Dataset& ds, int row)
+{
+    if (row < 0 || row >= int(ds.m_rows.size()) || !inMemory(ds, row) || m_termFields.empty())
+        return RowChange::Moved;
+    const int keyTerm = int(m_terms.size()) - 1;
+    const Field& keyField = ds.fieldAt(m_termFields[std::size_t(keyTerm)]);
+    QVariantMap params = ds.m_params;
+    params.insert(QStringLiteral("KFANAHTAR"), ds.bindValue(keyField, ds.cell(row, keyField.index())));
+    QString sql = QStringLiteral("SELECT %1 %2 WHERE ").arg(m_columns, m_from);
+    if (!m_where.isEmpty())
+        sql += u'(' + m_where + QStringLiteral(") AND ");
+    auto fresh = ds.fetch(sql + m_terms[keyTerm].expression + QStringLiteral(" = :KFANAHTAR"), params, false);
+    if (fresh.size() != 1)
+        return RowChange::Moved;
+
+    Dataset::Slot& slot = ds.m_rows[std::size_t(row)];
+    bool changed = false;
+    for (int i = 0; i < ds.m_dataCount; ++i) {
+        const QVariant shown = slot.full ? (*slot.full)[std::size_t(i)] : slot.packed.cell(i);
+        const QVariant now = fresh.front().packed.cell(i);
+        if (shown.isValid() == now.isValid() && (!shown.isValid() || shown == now))
+            continue;
+        // A sort value that changed moves the row (a day term even for
+        // another hour of the same day: the list is then read again).
+        if (std::find(m_termFields.begin(), m_termFields.end(), i) != m_termFields.end())
+            return RowChange::Moved;
+        changed = true;
+    }
+    if (!changed)
+        return RowChange::None;
+
+    // The page holding the row is read again from its first row; a row kept
+    // apart from the pages (the current one) takes the row just read.
+    const auto page = std::find_if(m_pages.begin(), m_pages.end(),
+                                   [row](const std::pair<int, int>& p) { return row >= p.first && row < p.second; });
+    int first = row, last = row + 1;
+    if (page != m_pages.end() && inMemory(ds, page->first)) {
+        std::tie(first, last) = *page;
+        const QVariantList firstKey = keyOfRow(ds, first);
+        m_pages.erase(page);
+        for (int r = first; r < last; ++r) {
+            auto& s = ds.m_rows[std::size_t(r)];
+            s.packed = PackedRow();
+            s.full.reset();
+            ds.m_calcValid[std::size_t(r)] = 0;
+        }
+        readRows(ds, first, firstKey, true, last - first, true);
+    } else {
+        slot.packed = std::move(fresh.front().packed);
+        slot.full.reset();
+        ds.m_calcValid[std::size_t(row)] = 0;
+    }
+    for (int r = first; r < last; ++r)
+        emit ds.dataChanged(r);
+    return RowChange::InPlace;
+}
+
 void DatasetWindow::rowsMoved(Dataset& ds)
 {
+    m_everyPageKnown = false;
+    m_movedWhileCounting = m_countRequest != nullptr;
     m_known.clear();
     m_pages.clear();
     const int n = int(ds.m_rows.size());

@@ -75,6 +75,9 @@ public:
     bool isKey(const QString& column) const { return column.compare(m_key, Qt::CaseInsensitive) == 0; }
     const QList<Term>& order() const { return m_terms; }
     bool countPending() const { return m_countPending; }
+    // The sort values of every page's first row came from the second
+    // connection (a long list, after its count): a jump reads one page.
+    bool everyPageKnown() const { return m_everyPageKnown; }
 
     // The statements, written for the server (the embedded database
     // translates them): a page of `limit` rows in the list's order
@@ -109,7 +112,8 @@ public:
     // Counts the rows and places them after the first page.
     void count(Dataset& ds);
     // Counts the rows on the database's second connection, on a thread of its
-    // own, and places them when the count comes; `counted` then runs on the
+    // own (walking their sort values, of which those of every page's first
+    // row are kept), and places them when the count comes; `counted` then runs on the
     // thread of `context`, also when something needed the count first and
     // counted here. Without a second connection the count runs at the next
     // turn of the event loop. A window reopened or let go drops its count.
@@ -119,6 +123,16 @@ public:
     int placeOf(Dataset& ds, const QVariant& key);
     // Rows were inserted or removed: the places noted no longer hold.
     void rowsMoved(Dataset& ds);
+
+    // What became of a row after a screen of its own worked on its document,
+    // told by the row read again by its key (with the list's condition) and
+    // set beside the one shown, every column.
+    enum class RowChange {
+        None,    // it shows what the database holds; nothing else was read
+        InPlace, // it changed but sorts where it stood: the page holding it was read again
+        Moved,   // it sorts elsewhere now, or left the list: the list is to be read again
+    };
+    RowChange rereadRow(Dataset& ds, int row);
 
     // What a look-up beside any dataset, windowed or not, may read without
     // reading pages: the row whose calculated fields its handler is filling
@@ -132,6 +146,7 @@ private:
     bool openedWith(Dataset& ds, int rows);
     void placeCount(Dataset& ds, int rows);
     void dropBackgroundCount();
+    void placeMarks(Dataset& ds, const QVariantList& marks);
     void findDayRange();
     QList<Statement> dayWindows(const QDate& day, bool ascending, const QString& condition, const QVariantMap& params,
                                 const std::function<QString(const QString&, bool, bool)>& within) const;
@@ -166,6 +181,8 @@ private:
     std::vector<int> m_termFields;
     bool m_countPending = false;
     std::shared_ptr<BackgroundQuery::Request> m_countRequest;
+    bool m_everyPageKnown = false;
+    bool m_movedWhileCounting = false;
     QPointer<QObject> m_countedContext;
     std::function<void()> m_counted;
     std::map<int, QVariantList> m_known; // sort values of rows not (or no longer) in memory

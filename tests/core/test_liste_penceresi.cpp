@@ -2,6 +2,7 @@
 // period gives the rows of the whole statement, in its order, whichever way
 // the rows are reached (forward, backward, jumps, a key looked up).
 #include "DbFixture.h"
+#include "IfadeKesici.h"
 #include "TestBackEnd.h"
 #include "core/helpers/GridAra.h"
 #include "core/lookup/ExceleCikart.h"
@@ -13,6 +14,7 @@
 #include "platform/TurkishText.h"
 
 #include <QSqlQuery>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace kf {
@@ -235,6 +237,60 @@ TEST_F(ListePenceresi, AramaVeDisaAktarmaSayfalarArasindaTumSatirlariGezer)
     // The export writes every row, as a list read whole does.
     EXPECT_EQ(ExceleCikartSatirlari(ds, QStringLiteral("Faturalar"), QString()),
               ExceleCikartSatirlari(tam, QStringLiteral("Faturalar"), QString()));
+}
+
+// A long list: after its count the sort values of every page's first row
+// come from the second connection, and a jump far down then reads its page
+// alone; before they came (or without them) it walks the sort values of the
+// rows it passes on the window's own connection.
+TEST_F(ListePenceresi, UzunListedeSicramaSayfaBasiDegerleriyleTekSayfaOkur)
+{
+    const ListeTanimi& t = ListeTanimiGetir(Liste::Fatura);
+    satirlariEkle(t);
+    const QString anahtar = QStringLiteral("FTFATURAID");
+    for (int s = 0; s < int(t.siralamalar.size()); ++s) {
+        const ListeFiltresi f{.yil = 2031, .siralama = s, .kucuktenBuyuge = false, .donem = DonemTumYil};
+        const QString sql = SorguMetni(SorguParcalariOlustur(t, f, Bugun, db().dialect()));
+        const std::string ne = t.siralamalar[std::size_t(s)].baslik;
+        auto ac = [&](Dataset& ds) {
+            ds.setSql(sql);
+            auto w = DatasetWindow::forSql(sql, anahtar, 2);
+            w->readInOrder();
+            ds.setWindow(std::move(w));
+            ds.open();
+        };
+        // What a jump to a row near the end reads: true when it walked.
+        auto yurudu = [&](Dataset& ds, int satir, qint64 beklenen) {
+            test::IfadeKesici sayac(db());
+            EXPECT_EQ(ds.cell(satir, ds.field(anahtar).index()).toLongLong(), beklenen) << ne;
+            for (const QString& ifade : sayac.metinler())
+                if (!ifade.contains(QLatin1String("EARSIVEPOSTA")))
+                    return true; // the sort values only, not the rows
+            return false;
+        };
+
+        Dataset tam(&db(), QStringLiteral("Tam"));
+        tam.setSql(sql + QStringLiteral(", FTFATURAID DESC"));
+        tam.open();
+        const int n = tam.recordCount();
+        ASSERT_GT(n, 30) << ne;
+        auto beklenen = [&](int r) { return tam.cell(r, tam.field(anahtar).index()).toLongLong(); };
+
+        Dataset yuruyen(&db(), QStringLiteral("Yuruyen"));
+        ac(yuruyen);
+        ASSERT_EQ(yuruyen.recordCount(), n) << ne;
+        EXPECT_TRUE(yurudu(yuruyen, n - 5, beklenen(n - 5))) << ne;
+
+        Dataset ds(&db(), QStringLiteral("Liste"));
+        ac(ds);
+        QObject ekran;
+        int sayildi = 0;
+        ds.window()->countInBackground(ds, &ekran, [&] { ++sayildi; });
+        QTRY_COMPARE_WITH_TIMEOUT(sayildi, 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ds.window()->everyPageKnown(), 5000);
+        EXPECT_FALSE(yurudu(ds, n - 3, beklenen(n - 3))) << ne;
+        ds.close();
+    }
 }
 
 // The embedded file sorts a firm's name by a key stored beside it: every save

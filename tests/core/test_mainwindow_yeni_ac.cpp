@@ -1,6 +1,7 @@
 // The new and open commands of the main window's lists, with stand-ins for
 // the document screens that other folders register: the flags and fields
 // they are handed, and where the list stands after they close.
+#include "IfadeKesici.h"
 #include "MainWindowTestDb.h"
 
 #include "core/DM1.h"
@@ -16,6 +17,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace kf;
@@ -152,6 +156,69 @@ TEST_F(YeniAc, FaturaAcSatiriVerirVeSatirdaKalir)
     EXPECT_FALSE(fatura[0].yeniFatura);
     EXPECT_EQ(fatura[0].calisilanFatura, id);
     EXPECT_EQ(ds->field("FTFATURAID").asInteger(), id);
+}
+
+// Closing the invoice screen: an unchanged invoice costs the one look-up of
+// its row, never a reread or a count of the list; a changed one shows its new
+// values where it stood, its page read again; one that now sorts elsewhere
+// is found in the list read again.
+TEST_F(YeniAc, FaturaKapanincaYalnizSatiriOkunur)
+{
+    std::function<void()> ekranda;
+    ScreenRegistration faturaEkrani(komut::TfrmFatura, [&](QWidget*, QVariantMap&) {
+        if (ekranda)
+            ekranda();
+        return 1;
+    });
+    auto w = db.pencere(0);
+    ASSERT_TRUE(w);
+    Dataset* ds = liste(Liste::Fatura);
+    ASSERT_TRUE(ds->isWindowed());
+    ds->setRecNo(2);
+    const qint64 id = ds->field("FTFATURAID").asInteger();
+    auto ac = [&](std::function<void()> degistir) {
+        ekranda = std::move(degistir);
+        IfadeKesici sayac(*db.dm->ADOConnection1);
+        acBas(*w, Liste::Fatura);
+        return sayac.metinler();
+    };
+    // The list is neither counted nor read from its start (its first page,
+    // of 400 rows): past the look-up of the row by its key, only the rows
+    // from the first of the row's page on.
+    auto listeOkunmadi = [](const QStringList& ifadeler) {
+        for (const QString& s : ifadeler)
+            if (s.contains("COUNT(", Qt::CaseInsensitive) || s.contains(" TOP 400", Qt::CaseInsensitive) ||
+                s.contains(" LIMIT 400", Qt::CaseInsensitive))
+                return false;
+        return true;
+    };
+
+    QStringList ifadeler = ac({});
+    ASSERT_EQ(ifadeler.size(), 1) << ifadeler.join("\n").toStdString();
+    EXPECT_TRUE(listeOkunmadi(ifadeler)) << ifadeler.join("\n").toStdString();
+    EXPECT_EQ(ds->recNo(), 2);
+    EXPECT_EQ(ds->field("FTFATURAID").asInteger(), id);
+
+    QSignalSpy gosterim(w->Panel(Liste::Fatura)->Grid->model(), &QAbstractItemModel::dataChanged);
+    ifadeler = ac([&] {
+        db.dm->ADOConnection1->exec(QStringLiteral("UPDATE FTFATURA SET FTADI = 'YENİ FİRMA', FTTOPLAMTUTAR = 2360 "
+                                                   "WHERE FTFATURAID = :ID"),
+                                    {{"ID", id}});
+    });
+    EXPECT_TRUE(listeOkunmadi(ifadeler)) << ifadeler.join("\n").toStdString();
+    EXPECT_EQ(ds->recNo(), 2);
+    EXPECT_EQ(ds->field("FTFATURAID").asInteger(), id);
+    EXPECT_EQ(db.metinler(Liste::Fatura, "FTADI").value(2), QStringLiteral("YENİ FİRMA"));
+    EXPECT_EQ(ds->field("FTTOPLAMTUTAR").asMoney(), Money::fromInt(2360));
+    EXPECT_GE(gosterim.count(), 1);
+
+    // Another day: the row moves up, the list is read again and keeps it.
+    ac([&] {
+        db.dm->ADOConnection1->exec(QStringLiteral("UPDATE FTFATURA SET FTFATURATARIHI = :T WHERE FTFATURAID = :ID"),
+                                    {{"T", AnaPencereDb::gunOnce(1)}, {"ID", id}});
+    });
+    EXPECT_EQ(ds->field("FTFATURAID").asInteger(), id);
+    EXPECT_EQ(ds->recNo(), 1);
 }
 
 // A new debit note is found in the reread list; one outside the period

@@ -72,12 +72,12 @@ QStringList rows(Connection& db, const QString& sql)
 TEST(UpgradeSteps, ListParsesIntoItsSteps)
 {
     const QList<UpgradeStep>& steps = yukseltmeAdimlari();
-    ASSERT_EQ(steps.size(), 123);
+    ASSERT_EQ(steps.size(), 124);
     int indexes = 0, drops = 0;
     for (const UpgradeStep& s : steps)
         for (const IndexChange& i : s.indexes)
             ++(i.drop ? drops : indexes);
-    EXPECT_EQ(indexes, 41); // the text orders' indexes come with their sort keys
+    EXPECT_EQ(indexes, 42); // the text orders' indexes come with their sort keys
     EXPECT_EQ(drops, 3);
 
     const ColumnChange widen = parseColumnChange(u"FTTESCILNO varchar(16) to varchar(18) +NULL");
@@ -151,8 +151,8 @@ TEST(SchemaUpgrade, ListPagesComeFromAnIndex)
                 metin += anahtarli;
                 // The first page, and the pages after a row both ways; a jump
                 // reads only the sort values of the rows it passes, and on the
-                // invoices (the longest list) those of numbers and dates come
-                // from the index alone, no row of the table visited.
+                // invoices (the longest list) those of numbers, dates and the
+                // firm's name come from the index alone, no row of the table visited.
                 QStringList sayfalar{w->firstPageSql()}, siralar;
                 const QVariantList satir(w->order().size(), QVariant(5));
                 for (const bool ileri : {true, false}) {
@@ -164,7 +164,7 @@ TEST(SchemaUpgrade, ListPagesComeFromAnIndex)
                 for (const QString& sayfa : sayfalar + siralar) {
                     const QString plan = rows(*f.db, QStringLiteral("EXPLAIN QUERY PLAN ") + f.db->dialect().translate(sayfa)).join(u'|');
                     EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << sayfa.toStdString() << "\n" << plan.toStdString();
-                    if (t.liste == kf::Liste::Fatura && !anahtarli && siralar.contains(sayfa)) {
+                    if (t.liste == kf::Liste::Fatura && siralar.contains(sayfa)) {
                         EXPECT_TRUE(plan.contains(QLatin1String("COVERING INDEX"))) << sayfa.toStdString() << "\n" << plan.toStdString();
                     }
                 }
@@ -216,12 +216,13 @@ TEST(SchemaUpgrade, FreshDatabaseGetsExactlyTheMissingColumnsIndexesAndRows)
     EXPECT_TRUE(afterSet.contains(beforeSet));
     EXPECT_EQ(afterSet - beforeSet, goldenAddedColumns());
 
-    // 63 indexes (7 of them on the lists' sort keys, 15 on the customs
+    // 64 indexes (8 of them on the lists' sort keys, 15 on the customs
     // tables, 2 on the reports' work tables), named per table since SQLite
     // index names are per database.
     const QStringList idx = rows(*f.db, QStringLiteral(
         "SELECT tbl_name || '.' || name FROM sqlite_master WHERE type = 'index' AND name LIKE '%_IDX' ORDER BY 1"));
-    EXPECT_EQ(idx.size(), 63);
+    EXPECT_EQ(idx.size(), 64);
+    EXPECT_TRUE(idx.contains(QStringLiteral("FTFATURA.FTFATURA_ADILISTE_IDX")));
     for (const KelvoIndeksi& k : kelvoIndeksleri())
         EXPECT_TRUE(idx.contains(k.tablo + u'.' + f.db->dialect().indexName(k.tablo, k.ad))) << k.ad.toStdString();
     EXPECT_TRUE(idx.contains(QStringLiteral("FTDEKONT.FTDEKONT_ADRESID_IDX")));

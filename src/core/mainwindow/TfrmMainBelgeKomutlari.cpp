@@ -9,6 +9,7 @@
 #include "core/mainwindow/ListePaneli.h"
 #include "core/mainwindow/MainKomutlari.h"
 #include "platform/Dataset.h"
+#include "platform/DatasetWindow.h"
 #include "platform/ui/ScreenRegistry.h"
 
 #include <QComboBox>
@@ -25,6 +26,21 @@ bool kayitli(const char* ekran)
 bool satirVar(Dataset* ds)
 {
     return ds && ds->isOpen() && !ds->isEmpty();
+}
+
+// After a screen worked on the document of one row: true when the list
+// already shows what it holds now (read again where it changed); false when
+// the list is to be read again (the row sorts elsewhere, left the list, or
+// could not be read).
+bool satiriTazele(Dataset* ds, int satir)
+{
+    if (!satirVar(ds) || !ds->isWindowed() || ds->isEditing() || satir < 0 || satir >= ds->knownRecordCount())
+        return false;
+    try {
+        return ds->window()->rereadRow(*ds, satir) != DatasetWindow::RowChange::Moved;
+    } catch (const std::exception&) {
+        return false; // the list's own reread shows what went wrong
+    }
 }
 
 } // namespace
@@ -122,12 +138,21 @@ void TfrmMain::BelgeAc(Liste liste)
     } else {
         alanlar.insert(QStringLiteral("YeniKayit"), false);
     }
+    const int satir = ds->recNo();
     if (EkranAc(QString::fromLatin1(t.ekran), alanlar) < 0)
         return;
     switch (t.acSonrasi) {
     case AcSonrasi::Yok:
         break;
     case AcSonrasi::Tazele:
+        // The screen read and wrote its document apart from the list: the
+        // list reads that one row again, and the whole list only when the
+        // row no longer stands where it stood.
+        if (satiriTazele(ds, satir)) {
+            if (liste == Liste::Fatura)
+                EFaturaKomutDurumu();
+            break;
+        }
         ListeTazele(liste);
         break;
     case AcSonrasi::Kaydedildiyse:

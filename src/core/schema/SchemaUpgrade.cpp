@@ -11,6 +11,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
@@ -28,6 +30,16 @@ QString repairedColumn(const QString& sql)
                                        QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(sql);
     return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// The stored sort keys of the lists an index's columns name.
+QStringList namedSortKeys(const QString& columns)
+{
+    QStringList out;
+    for (const SortKeyColumn& k : siralamaAnahtarlari())
+        if (columns.contains(u'[' + k.key + u']', Qt::CaseInsensitive))
+            out << k.key;
+    return out;
 }
 
 // Rows of a table whose sort keys one write transaction fills: a few tens of
@@ -265,6 +277,14 @@ void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options)
                     u.IndexKaldir(step.table, i.name);
                     continue;
                 }
+                // An index over a stored sort key is made where the table
+                // has the key: the embedded file's, once its text column is
+                // there (the server keeps none).
+                const QStringList keys = namedSortKeys(i.columns);
+                if (std::any_of(keys.begin(), keys.end(), [&](const QString& k) {
+                        return !keepsSortKeys(db) || !u.snapshot().column(step.table, k);
+                    }))
+                    continue;
                 u.IndexOlustur(step.table, i.name, i.columns);
                 // Index builds on large tables take time; keep the window alive.
                 if (QCoreApplication::instance())

@@ -336,23 +336,29 @@ const StepSpec kSteps[] = {
       "KULLANICI_IDX [KULLANICIID] ASC, [BELGETARIHI] ASC, [TEMPID] ASC"},
     {Indeksler, "FTFATURAKALEMRAPOR",  // 117
       "KULLANICI_IDX [KULLANICIID] ASC, [FTFATURAID] ASC, [FATURAKALEMRAPORID] ASC"},
+    // A jump through the invoices in the order of the firm's name reads the
+    // name's stored key, the id and what the list's condition asks (the
+    // period, the kind) from this index alone, no row of the table visited.
+    // Like the key, the embedded file's only.
+    {Indeksler, "FTFATURA",  // 118
+      "ADILISTE_IDX [FTADI_SIRA] ASC, [FTFATURAID] ASC, [FTFATURATARIHI] ASC, [EFATURATYPE] ASC"},
     // The statement, the export packages and the invoice save look customs
     // files up by year and number or by registration number.
-    {KelvoIndeksleri, "", ""},  // 118
+    {KelvoIndeksleri, "", ""},  // 119
     // The balance list sums every firm's documents by currency: each source
     // read from an index that holds what the sums need (firm, currency,
     // date, amount, flags), in the order of its groups, not from its rows.
-    {Indeksler, "FTFATURA",  // 119
+    {Indeksler, "FTFATURA",  // 120
       "CARITOPLAM_IDX [FTADRESID] ASC, [FTLIRATURU] ASC, [FTFATURATARIHI] ASC, [FTTOPLAMTUTAR] ASC, [FTKAPALI] ASC, "
       "[FTIPTAL] ASC, [EFATURASERVICE] ASC, [EFATURASTATUS] ASC"},
-    {Indeksler, "FTDEKONT",  // 120
+    {Indeksler, "FTDEKONT",  // 121
       "CARITOPLAM_IDX [FTDFIRMA] ASC, [FTDLIRATURU] ASC, [FTDTARIH] ASC, [FTDTOPLAMTUTAR] ASC, [FTDKAPALI] ASC, "
       "[FTDIPTAL] ASC"},
-    {Indeksler, "FTTEDIYEMAKBUZU",  // 121
+    {Indeksler, "FTTEDIYEMAKBUZU",  // 122
       "CARITOPLAM_IDX [FTTDFIRMA] ASC, [FTTDLIRATURU] ASC, [FTTEDIYEMAKBUZUTARIHI] ASC, [FTTDTOPLAMTUTAR] ASC"},
-    {Indeksler, "FTTAHSILMAKBUZU",  // 122
+    {Indeksler, "FTTAHSILMAKBUZU",  // 123
       "CARITOPLAM_IDX [FTTMFIRMA] ASC, [FTTMLIRATURU] ASC, [FTTAHSILMAKBUZUTARIHI] ASC, [FTTMTOPLAMTUTAR] ASC"},
-    {Indeksler, "FTVIRMAN",  // 123
+    {Indeksler, "FTVIRMAN",  // 124
       "AKTARANTOPLAM_IDX [FTVAKTARANFIRMAID] ASC, [FTVLIRATURU] ASC, [FTVTARIH] ASC, [FTVTUTAR] ASC; "
       "AKTARILANTOPLAM_IDX [FTVAKTARILANFIRMAID] ASC, [FTVLIRATURU] ASC, [FTVTARIH] ASC, [FTVTUTAR] ASC"},
 };

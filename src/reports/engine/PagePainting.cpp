@@ -4,6 +4,7 @@
 #include "reports/engine/PageModel.h"
 #include "reports/engine/Render.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -64,11 +65,15 @@ PaintProgress paintingProgress(QWidget* owner, const QString& text, const PageMo
     const bool atOnce = bool(model.file);
     return [state, owner, text, atOnce](int pagesDone, int pages) {
         if (!state->progress) {
-            if (!atOnce && state->clock.elapsed() < 200)
+            if (!atOnce && state->clock.elapsed() < 100)
                 return true;
             state->progress = std::make_unique<Progress>(owner, text, pages);
         }
-        return state->progress->step(pagesDone);
+        const bool goOn = state->progress->step(pagesDone);
+        // The file's end (fonts, trailer, the write to disk) is one more stretch without events.
+        if (goOn && pagesDone == pages)
+            QCoreApplication::processEvents();
+        return goOn && !state->progress->cancelled();
     };
 }
 

@@ -28,7 +28,7 @@ Painted writePdf(const PageModel& model, const QString& path, const PaintProgres
 
 // The progress of painting over `owner` ("İptal" stops it): shown at once for
 // a long report (pages kept in a file), otherwise once the painting has
-// taken 200 ms, so a short one shows nothing and processes no events.
+// taken 100 ms, so a short one shows nothing and processes no events.
 PaintProgress paintingProgress(QWidget* owner, const QString& text, const PageModel& model);
 
 } // namespace kf::report

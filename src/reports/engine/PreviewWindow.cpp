@@ -90,13 +90,14 @@ bool pdfYaz(QWidget* owner, const PageModel& model, const QString& path, const Q
 PageModel prepareWithProgress(Report& report, QWidget* owner)
 {
     // A short report prepares without a look at the events; a long one shows
-    // its progress and may be cancelled.
+    // its progress and may be cancelled (its first turn well inside the 200 ms
+    // a window may stay still).
     QElapsedTimer clock;
     clock.start();
     std::unique_ptr<Progress> progress;
     return prepareLong(report, [&](int rowsDone, int rows) {
         if (!progress) {
-            if (clock.elapsed() < 200)
+            if (clock.elapsed() < 100)
                 return true;
             progress = std::make_unique<Progress>(owner, QStringLiteral("Döküm hazırlanıyor..."), rows);
         }
