@@ -16,6 +16,7 @@
 // selected and while the scroll bar is dragged; the look-up statements the
 // display texts ran. Goals: first rows < 150 ms, stall <= 100 ms.
 #include "bench_bos_ofis.h"
+#include "bench_ana_pencere.h"
 #include "bench_fatura_liste_veri.h"
 
 #include "core/DM1.h"
@@ -238,16 +239,8 @@ int main(int argc, char** argv)
     SabitleriYukle();
     dm.AcilisKacGunluk = 0;
     TfrmMain w(dm);
-    w.GirisEkrani = [](TDM1& d, QWidget*) {
-        d.LogonOK = true;
-        d.KullaniciADI = QStringLiteral("BENCH");
-    };
-    if (!w.FormCreate())
+    if (!bench::anaPencereyiAc(w))
         return 1;
-    w.setWindowState(Qt::WindowNoState);
-    w.resize(1280, 900);
-    w.show();
-    app.processEvents();
 
     // The event loop's pulse: the longest gap between two turns.
     double enUzun = 0;

@@ -10,6 +10,7 @@
 // same run: the invoice's row read by its key, and the 400 rows of one page,
 // each stepped with sqlite's own calls.
 #include "bench_ofis_veri.h"
+#include "bench_ana_pencere.h"
 
 #include "core/DM1.h"
 #include "core/dm/DatasetTanimlari.h"
@@ -34,16 +35,6 @@
 
 using namespace kf;
 
-namespace {
-
-double medyan(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     bench::OfisKomutu k = bench::ofisKomutu(argc, argv, 100000);
@@ -53,16 +44,8 @@ int main(int argc, char** argv)
     SabitleriYukle();
     dm.AcilisKacGunluk = 0;
     TfrmMain w(dm);
-    w.GirisEkrani = [](TDM1& d, QWidget*) {
-        d.LogonOK = true;
-        d.KullaniciADI = QStringLiteral("BENCH");
-    };
-    if (!w.FormCreate())
+    if (!bench::anaPencereyiAc(w))
         return 1;
-    w.setWindowState(Qt::WindowNoState);
-    w.resize(1280, 900);
-    w.show();
-    app.processEvents();
 
     ListePaneli* panel = w.Panel(Liste::Fatura);
     Dataset* ds = dm.AQFaturaListe;
@@ -124,9 +107,9 @@ int main(int argc, char** argv)
         }
         std::printf("row %d: before (list reread, row found) %.1f ms | after: unchanged %.2f ms, changed %.2f ms | "
                     "limit: the row by key %.2f ms, one page %.1f ms | ratio unchanged/row %.1f, changed/page %.2f\n",
-                    satir, medyan(once), medyan(degismeden), medyan(degisince), medyan(satirSiniri),
-                    medyan(sayfaSiniri), medyan(degismeden) / std::max(0.001, medyan(satirSiniri)),
-                    medyan(degisince) / std::max(0.001, medyan(sayfaSiniri)));
+                    satir, bench::medyan(once), bench::medyan(degismeden), bench::medyan(degisince), bench::medyan(satirSiniri),
+                    bench::medyan(sayfaSiniri), bench::medyan(degismeden) / std::max(0.001, bench::medyan(satirSiniri)),
+                    bench::medyan(degisince) / std::max(0.001, bench::medyan(sayfaSiniri)));
     }
     w.GirisEkrani = nullptr;
     return 0;

@@ -6,6 +6,7 @@
 // the stamp's row inserted by sqlite3, with its commit.
 //   bench_fatura_kayit [invoices] [folder]
 #include "bench_ofis_veri.h"
+#include "bench_ana_pencere.h"
 
 #include "core/DM1.h"
 #include "core/lookup/BelgeAramalari.h"
@@ -19,16 +20,6 @@
 #include <vector>
 
 using namespace kf;
-
-namespace {
-
-double medyan(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -77,7 +68,7 @@ int main(int argc, char** argv)
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
         ham.push_back(t.nsecsElapsed() / 1e6);
     }
-    const double k = medyan(kayit), h = medyan(ham);
+    const double k = bench::medyan(kayit), h = bench::medyan(ham);
     std::printf("invoice save of a customs file: %.2f ms (median of %d, longest %.2f ms; goal < 10); "
                 "limit, a bare writer: %.2f ms; %.1fx the limit\n",
                 k, int(kayit.size()), kayit.empty() ? 0.0 : *std::max_element(kayit.begin(), kayit.end()), h, k / h);

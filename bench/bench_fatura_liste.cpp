@@ -16,6 +16,7 @@
 // same without the sync to disk, which leaves the sync alone); the peak
 // memory. The last line holds the list's figures in one line to compare runs.
 #include "bench_bos_ofis.h"
+#include "bench_ana_pencere.h"
 #include "bench_fatura_liste_veri.h"
 
 #include "core/DM1.h"
@@ -56,12 +57,6 @@ long tepeBellekMb()
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     return r.ru_maxrss / 1024;
-}
-
-double medyan(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 double hamSorguMs(Connection& c, const QString& sql, int* satir, int enCok = -1)
@@ -118,18 +113,10 @@ int main(int argc, char** argv)
     SabitleriYukle();
     dm.AcilisKacGunluk = 0; // the window opens on the last 7 days
     TfrmMain w(dm);
-    w.GirisEkrani = [](TDM1& d, QWidget*) {
-        d.LogonOK = true;
-        d.KullaniciADI = QStringLiteral("BENCH");
-    };
     QElapsedTimer acilis;
     acilis.start();
-    if (!w.FormCreate())
+    if (!bench::anaPencereyiAc(w))
         return 1;
-    w.setWindowState(Qt::WindowNoState);
-    w.resize(1280, 900);
-    w.show();
-    app.processEvents();
     const double acilisMs = acilis.nsecsElapsed() / 1e6;
     std::printf("start to main window with its lists: %.1f ms\n", acilisMs);
 
@@ -249,7 +236,7 @@ int main(int argc, char** argv)
         FaturaTarihiGetir(seri, yil, no);
         aramalar.push_back(t.nsecsElapsed() / 1e6);
     }
-    std::printf("look-up by series and number: %.2f ms (median of 21)\n", medyan(aramalar));
+    std::printf("look-up by series and number: %.2f ms (median of 21)\n", bench::medyan(aramalar));
 
     // An e-Fatura saved with its number: the number taken, the row written
     // and the counter moved on in one write transaction.
@@ -268,7 +255,7 @@ int main(int argc, char** argv)
             });
             kayitlar.push_back(t.nsecsElapsed() / 1e6);
         }
-        return medyan(kayitlar);
+        return bench::medyan(kayitlar);
     };
     const double kayit = kaydet();
     std::printf("e-Fatura saved with its number: %.2f ms (median of 21, journal %s)\n", kayit,

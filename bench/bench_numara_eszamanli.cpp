@@ -17,6 +17,7 @@
 // the file, says "hazir", and saves N invoices once its input gives it a line,
 // so that both begin together. The reader is a thread of the first process.
 #include "bench_bos_ofis.h"
+#include "bench_ana_pencere.h"
 
 #include "core/numbering/Numaralama.h"
 #include "platform/Connection.h"
@@ -45,12 +46,6 @@ namespace {
 
 constexpr int kYil = 2024;
 const QString kProgramin = QStringLiteral("program");
-
-double medyan(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 double enBuyuk(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 
@@ -87,7 +82,7 @@ int kaydeden(const QString& dosya, int adet, const QString& kip)
             return 2;
         sureler.push_back(t.nsecsElapsed() / 1e6);
     }
-    std::printf("%.2f %.2f\n", enBuyuk(sureler), medyan(sureler));
+    std::printf("%.2f %.2f\n", enBuyuk(sureler), bench::medyan(sureler));
     return 0;
 }
 
@@ -209,7 +204,7 @@ Sonuc calistir(int adet, int mevcut, const QString& kip)
                                .toString()));
     std::printf("save: longest %.2f ms (goal <= 1000), median %.2f ms\n", s.enUzunKayit, s.ortaKayit);
     std::printf("reader's look-up while they saved: longest %.2f ms, median %.3f ms, %zu look-ups\n", s.enUzunOkuma,
-                medyan(okumalar), okumalar.size());
+                bench::medyan(okumalar), okumalar.size());
     s.tamam = !hata && s.alinan == 2 * adet && s.farkli == s.alinan && s.kayip == 0 && s.enUzunKayit <= 1000;
     return s;
 }
