@@ -1,6 +1,7 @@
 #pragma once
 // The main window as a clerk has it after logging in, for the benchmarks that
 // measure its lists, and the median the figures are given by.
+#include "core/DM1.h"
 #include "core/mainwindow/TfrmMain.h"
 
 #include <QApplication>
