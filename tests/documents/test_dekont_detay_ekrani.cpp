@@ -9,6 +9,7 @@
 #include "documents/debitnote/lines/TfrmDekontDetayKDVHesap.h"
 #include "documents/debitnote/lines/TfrmMasrafTedarikciFirmaSec.h"
 #include "documents/debitnotetypes/DekontBelgeEkranlariKaydi.h"
+#include "platform/ui/RecordNavigator.h"
 #include "platform/ui/ScreenRegistry.h"
 
 #include <QAbstractButton>
@@ -495,6 +496,8 @@ TEST_F(DekontDetayEkrani, ExpenseSupplierPickerSearchesPicksAndCloses)
         s.show();
         EXPECT_EQ(kod(), "T2");
         EXPECT_EQ(dm().SecilenMasrafFirmaAdi, "");
+        // Its window has no navigator, unlike the other code pickers.
+        EXPECT_EQ(s.findChild<RecordNavigator*>(), nullptr);
         ds.first();
         QTest::keyClicks(s.EditAra, "li");
         EXPECT_EQ(s.EditAra->text(), QStringLiteral("Lİ"));

@@ -46,8 +46,10 @@ KodSecimEkrani::KodSecimEkrani(Dataset& ds, const KodSecimTanimi& tanim, QWidget
         model_->setColumns(tanim.sutunlar, tanim.basliklar);
     DBGrid1 = KodGridiKur(this, model_);
     ana->addWidget(DBGrid1, 1);
-    DBNavigator1 = new RecordNavigator(ds_, this);
-    ana->addWidget(DBNavigator1);
+    if (tanim.gezgin) {
+        DBNavigator1 = new RecordNavigator(ds_, this);
+        ana->addWidget(DBNavigator1);
+    }
 
     const SecimDugmeleri dugmeler = SecimDugmeleriKur(this, ana);
     BitBtnSec = dugmeler.sec;

@@ -1,6 +1,6 @@
 #pragma once
 // A picker over one of the office's lists (expense types, debit-note document
-// types …): a read-only grid with its navigator, the shared search row on one column, "&SEÇ"
+// types …): a read-only grid with its navigator (unless turned off), the shared search row on one column, "&SEÇ"
 // (default button, also a double click) and "&Kapat". "&SEÇ" hands the
 // current row to `Secildi` and closes; on an empty list it shows `bosMesaj`
 // and stays open, or closes as "&Kapat" does when there is no message. The
@@ -39,6 +39,7 @@ struct KodSecimTanimi {
     // the one marked to fill takes the rest of the width (a table that outlives the window).
     std::span<const form::GridColumn> sutunTanimi = {};
     bool okumaHatasiGosterilir = false; // a database error reading the list is shown; the picker opens empty
+    bool gezgin = true;                 // the navigator under the grid (a picker whose screen has none turns it off)
 };
 
 class KodSecimEkrani : public QDialog {
@@ -50,7 +51,7 @@ public:
 
     Dataset& dataset() { return ds_; }
     QTableView* DBGrid1 = nullptr;
-    RecordNavigator* DBNavigator1 = nullptr; // first, previous, next, last
+    RecordNavigator* DBNavigator1 = nullptr; // first, previous, next, last (none when `gezgin` is off)
     AramaSatiri Arama;                  // search text, "&Araştır", "S&onraki"
     QPushButton* BitBtnSec = nullptr;   // "&SEÇ"
     QPushButton* BitBtnKapat = nullptr; // "&Kapat"

@@ -36,7 +36,8 @@ TfrmMasrafTedarikciFirmaSec::TfrmMasrafTedarikciFirmaSec(TDM1& dm, QWidget* pare
                       .aramaAlani = QStringLiteral("ADI"),
                       .bosMesaj = {}, // nothing on an empty list (Sec)
                       .sutunTanimi = kSutunlar,
-                      .okumaHatasiGosterilir = true},
+                      .okumaHatasiGosterilir = true,
+                      .gezgin = false},
                      parent)
     , dm_(dm)
 {
