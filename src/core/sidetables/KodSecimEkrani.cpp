@@ -23,6 +23,8 @@ KodSecimEkrani::KodSecimEkrani(Dataset& ds, const KodSecimTanimi& tanim, QWidget
     , tanim_(tanim)
 {
     setWindowTitle(tanim.baslik);
+    if (tanim.yenidenOkunur)
+        ds_.close();
     if (!ds_.isOpen()) {
         if (tanim.okumaHatasiGosterilir)
             runCommand([this] { ds_.open(); });

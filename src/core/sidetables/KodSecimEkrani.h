@@ -4,8 +4,8 @@
 // (default button, also a double click) and "&Kapat". "&SEÇ" hands the
 // current row to `Secildi` and closes; on an empty list it shows `bosMesaj`
 // and stays open, or closes as "&Kapat" does when there is no message. The
-// list's dataset is opened with the window (unless it is open already) and
-// closed with it. A picker with more to it (a position to start from, its own
+// list's dataset is opened with the window (unless it is open already and
+// `yenidenOkunur` is off) and closed with it. A picker with more to it (a position to start from, its own
 // answer) derives from it.
 //
 //     KodSecimEkrani s(*dm.AQGiderFisiTuru, {"Gider Türü Seçimi", {"KODU", "ADI"}, {"Kodu", "ADI"}, "ADI",
@@ -40,6 +40,7 @@ struct KodSecimTanimi {
     std::span<const form::GridColumn> sutunTanimi = {};
     bool okumaHatasiGosterilir = false; // a database error reading the list is shown; the picker opens empty
     bool gezgin = true;                 // the navigator under the grid (a picker whose screen has none turns it off)
+    bool yenidenOkunur = false;         // the list is read again each time the picker opens, even when it is open
 };
 
 class KodSecimEkrani : public QDialog {

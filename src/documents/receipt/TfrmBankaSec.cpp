@@ -13,23 +13,17 @@ namespace {
 
 const QString kAd = QStringLiteral("FTBANKAADI");
 
-// The list is read again each time the picker opens.
-Dataset& kapali(Dataset& ds)
-{
-    ds.close();
-    return ds;
-}
-
 } // namespace
 
 TfrmBankaSec::TfrmBankaSec(TDM1& dm, QWidget* parent)
-    : KodSecimEkrani(kapali(*dm.AQFtBanka),
-                     {QStringLiteral("Banka Seçimi"),
-                      {kAd, QStringLiteral("FTBANKAHESAPNO")},
-                      {QStringLiteral("Banka Adı"), QStringLiteral("Banka Hesap No")},
-                      kAd,
-                      QStringLiteral("HATA: Banka seçimi yapılmamış!"),
-                      true},
+    : KodSecimEkrani(*dm.AQFtBanka,
+                     {.baslik = QStringLiteral("Banka Seçimi"),
+                      .sutunlar = {kAd, QStringLiteral("FTBANKAHESAPNO")},
+                      .basliklar = {QStringLiteral("Banka Adı"), QStringLiteral("Banka Hesap No")},
+                      .aramaAlani = kAd,
+                      .bosMesaj = QStringLiteral("HATA: Banka seçimi yapılmamış!"),
+                      .yazarkenBastan = true,
+                      .yenidenOkunur = true},
                      parent)
 {
     EditAra = Arama.metin;

@@ -19,17 +19,10 @@ const form::GridColumn kSutunlar[] = {
     {"CADDE", "ADRES"}, {"IL", "IL"},  {"ILCE", "ILCE"},
 };
 
-// The list is read again each time the picker opens.
-Dataset& kapali(Dataset& ds)
-{
-    ds.close();
-    return ds;
-}
-
 } // namespace
 
 TfrmMasrafTedarikciFirmaSec::TfrmMasrafTedarikciFirmaSec(TDM1& dm, QWidget* parent)
-    : KodSecimEkrani(kapali(*dm.AQFTMasrafFirma),
+    : KodSecimEkrani(*dm.AQFTMasrafFirma,
                      {.baslik = QStringLiteral("Masraf Tedarikçi Firma Seçimi"),
                       .sutunlar = {},
                       .basliklar = {},
@@ -37,7 +30,8 @@ TfrmMasrafTedarikciFirmaSec::TfrmMasrafTedarikciFirmaSec(TDM1& dm, QWidget* pare
                       .bosMesaj = {}, // nothing on an empty list (Sec)
                       .sutunTanimi = kSutunlar,
                       .okumaHatasiGosterilir = true,
-                      .gezgin = false},
+                      .gezgin = false,
+                      .yenidenOkunur = true},
                      parent)
     , dm_(dm)
 {
