@@ -48,6 +48,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -64,6 +65,23 @@ BaslangicOrtami sessizOrtam()
     BaslangicOrtami o = varsayilanBaslangicOrtami();
     o.guncellemeSor = [](const QStringList&) { return false; };
     return o;
+}
+
+// The log-in window as the clerk meets it: painted, then filled and confirmed;
+// `gorundu` notes the moment it first showed.
+std::function<void(TDM1&, QWidget*)> girisiYap(std::function<void()> gorundu)
+{
+    return [gorundu = std::move(gorundu)](TDM1&, QWidget* ust) {
+        TfrmLogon ekran(ust);
+        QTimer::singleShot(0, &ekran, [&] {
+            ekran.repaint();
+            gorundu();
+            ekran.kullaniciEdit()->setText(kKullanici);
+            ekran.sifreEdit()->setText(kSifre);
+            ekran.tamamDugmesi()->click();
+        });
+        ekran.exec();
+    };
 }
 
 // The office: a first start makes the database as the program does, then a
@@ -124,18 +142,10 @@ int tekBaslangic(QApplication& app, const QElapsedTimer& surecBasi)
 
     double giris = 0, girisSurectenBeri = 0;
     TfrmMain w(dm);
-    w.GirisEkrani = [&](TDM1&, QWidget* ust) {
-        TfrmLogon ekran(ust);
-        QTimer::singleShot(0, &ekran, [&] {
-            ekran.repaint();
-            giris = t.nsecsElapsed() / 1e6;
-            girisSurectenBeri = surecBasi.nsecsElapsed() / 1e6;
-            ekran.kullaniciEdit()->setText(kKullanici);
-            ekran.sifreEdit()->setText(kSifre);
-            ekran.tamamDugmesi()->click();
-        });
-        ekran.exec();
-    };
+    w.GirisEkrani = girisiYap([&] {
+        giris = t.nsecsElapsed() / 1e6;
+        girisSurectenBeri = surecBasi.nsecsElapsed() / 1e6;
+    });
     if (!w.FormCreate() || !dm.LogonOK)
         return 1;
     w.show();
@@ -198,19 +208,11 @@ int ilkBaslangic()
         return 1;
     double giris = 0;
     TfrmMain w(dm);
-    w.GirisEkrani = [&](TDM1&, QWidget* ust) {
-        TfrmLogon ekran(ust);
-        QTimer::singleShot(0, &ekran, [&] {
-            ekran.repaint();
-            giris = t.nsecsElapsed() / 1e6;
-            enUzun = std::max(enUzun, aralik.nsecsElapsed() / 1e6);
-            nabiz.stop();
-            ekran.kullaniciEdit()->setText(kKullanici);
-            ekran.sifreEdit()->setText(kSifre);
-            ekran.tamamDugmesi()->click();
-        });
-        ekran.exec();
-    };
+    w.GirisEkrani = girisiYap([&] {
+        giris = t.nsecsElapsed() / 1e6;
+        enUzun = std::max(enUzun, aralik.nsecsElapsed() / 1e6);
+        nabiz.stop();
+    });
     if (!w.FormCreate() || !dm.LogonOK)
         return 1;
     w.GirisEkrani = nullptr;
