@@ -198,7 +198,8 @@ int main(int argc, char** argv)
     std::printf("longest event-loop stall while selecting rows: %.1f ms (goal <= 100)\n", secerekMs);
     const double suruklerekMs = kaydir(false);
     std::printf("longest event-loop stall while dragging the scroll bar: %.1f ms (goal <= 100)\n", suruklerekMs);
-    enUzun = std::max(secerekMs, suruklerekMs);
+    // Each pass starts its own longest stall afresh; this one keeps the worst.
+    double enUzunHepsi = std::max(secerekMs, suruklerekMs);
 
     // The same in every order of the sort box, each from a list just opened
     // in it; the limit is the order's first page (400 rows) stepped bare,
@@ -220,7 +221,7 @@ int main(int argc, char** argv)
         const double surukle = kaydir(false);
         std::printf("order \"%s\": stall selecting %.1f ms, dragging %.1f ms (goal <= 100); limit: first page bare %.1f ms\n",
                     tanim.siralamalar[std::size_t(s)].baslik, sec, surukle, sinir);
-        enUzun = std::max({enUzun, sec, surukle});
+        enUzunHepsi = std::max({enUzunHepsi, sec, surukle});
     }
     nabiz.stop();
 
@@ -272,7 +273,7 @@ int main(int argc, char** argv)
 
     const long bellek = tepeBellekMb();
     std::printf("peak memory: %ld MB\n", bellek);
-    std::printf("first-rows-ms=%.1f count-ms=%.1f peak-mb=%ld scroll-stall-ms=%.1f (every order)\n", b, sayiMs, bellek, enUzun);
+    std::printf("first-rows-ms=%.1f count-ms=%.1f peak-mb=%ld scroll-stall-ms=%.1f (every order)\n", b, sayiMs, bellek, enUzunHepsi);
 
     w.GirisEkrani = nullptr;
     return 0;

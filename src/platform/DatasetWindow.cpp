@@ -325,14 +325,19 @@ void DatasetWindow::followOrderIndex(bool manyRows) { m_hideWhere = manyRows && 
 QString DatasetWindow::rowsSql(int limit, const QString& columns, const QString& condition, bool forward, int fixed) const
 {
     QStringList where;
+    // The row's own bound comes first: where the list's condition bounds the
+    // same column (a period on the date the list is ordered by), the embedded
+    // database seeks by the first bound it meets and only tests the other,
+    // so the period's bound first would read the index from the period's
+    // start to the row on every page.
+    if (!condition.isEmpty())
+        where << condition;
     // A condition the order's index cannot serve is kept from the planner,
     // which would otherwise read the whole period by another index and sort
     // it for every page.
     if (!m_where.isEmpty())
         where << (m_hideWhere ? QStringLiteral("(CASE WHEN (") + m_where + QStringLiteral(") THEN 1 ELSE 0 END) = 1")
                               : u'(' + m_where + u')');
-    if (!condition.isEmpty())
-        where << condition;
     QString sql = QStringLiteral("SELECT TOP %1 %2 %3").arg(limit).arg(columns, m_from);
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));

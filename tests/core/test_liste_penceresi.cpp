@@ -11,11 +11,13 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/DatasetWindow.h"
+#include "platform/Transaction.h"
 #include "platform/TurkishText.h"
 
 #include <QSqlQuery>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace kf {
 namespace {
@@ -289,6 +291,82 @@ TEST_F(ListePenceresi, UzunListedeSicramaSayfaBasiDegerleriyleTekSayfaOkur)
         QTRY_COMPARE_WITH_TIMEOUT(sayildi, 1, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(ds.window()->everyPageKnown(), 5000);
         EXPECT_FALSE(yurudu(ds, n - 3, beklenen(n - 3))) << ne;
+        ds.close();
+    }
+}
+
+// The most rows the embedded database stepped through for one statement while
+// it watches (its own count of the steps its program made).
+class AdimSayaci {
+public:
+    explicit AdimSayaci(Connection& c) : h_(c.sqliteHandle()) { sqlite3_trace_v2(h_, SQLITE_TRACE_PROFILE, &izle, this); }
+    ~AdimSayaci() { sqlite3_trace_v2(h_, 0, nullptr, nullptr); }
+    AdimSayaci(const AdimSayaci&) = delete;
+    AdimSayaci& operator=(const AdimSayaci&) = delete;
+    int enCok = 0;
+    QString enUzunu;
+
+private:
+    static int izle(unsigned, void* self, void* p, void*)
+    {
+        auto* s = static_cast<AdimSayaci*>(self);
+        auto* ifade = static_cast<sqlite3_stmt*>(p);
+        const int adim = sqlite3_stmt_status(ifade, SQLITE_STMTSTATUS_VM_STEP, 0);
+        if (adim > s->enCok) {
+            s->enCok = adim;
+            s->enUzunu = QString::fromUtf8(sqlite3_sql(ifade));
+        }
+        return 0;
+    }
+    sqlite3* h_;
+};
+
+// A list ordered by the very date its period bounds: a jump far from the
+// period's edge seeks to its row and reads about a page, in either direction,
+// rather than reading the date index from the period's edge up to the row.
+TEST_F(ListePenceresi, TarihSirasindaSicramaDonemBasindanDegilSatirdanOkur)
+{
+    KF_SKIP_ON_SQLSERVER("counts the embedded database's own steps; the server's plan takes the tighter bound itself");
+    const ListeTanimi& t = ListeTanimiGetir(Liste::Fatura);
+    int siralama = -1;
+    for (int s = 0; s < int(t.siralamalar.size()); ++s)
+        if (QString::fromUtf8(t.siralamalar[std::size_t(s)].order).contains(QLatin1String("ORDER BY FTFATURATARIHI {D}")))
+            siralama = s;
+    ASSERT_GE(siralama, 0);
+    constexpr int Satir = 3000;
+    {
+        Transaction tx(db(), true);
+        for (int i = 0; i < Satir; ++i)
+            db().exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO, FTFATURATARIHI, EFATURATYPE) "
+                                     "VALUES ('A', :N, :T, 0)"),
+                      {{QStringLiteral("N"), i + 1}, {QStringLiteral("T"), QDateTime(QDate(2031, 1, 1), QTime(0, 0)).addSecs(qint64(i) * 9000)}});
+        tx.commit();
+    }
+    for (const bool artan : {false, true}) {
+        const ListeFiltresi f{.yil = 2031, .siralama = siralama, .kucuktenBuyuge = artan, .donem = DonemTumYil};
+        const QString sql = SorguMetni(SorguParcalariOlustur(t, f, Bugun, db().dialect()));
+        Dataset ds(&db(), QStringLiteral("Liste"));
+        ds.setSql(sql);
+        auto w = DatasetWindow::forSql(sql, QStringLiteral("FTFATURAID"), 4);
+        w->readInOrder();
+        ds.setWindow(std::move(w));
+        ds.open();
+        QObject ekran;
+        int sayildi = 0;
+        ds.window()->countInBackground(ds, &ekran, [&] { ++sayildi; });
+        QTRY_COMPARE_WITH_TIMEOUT(sayildi, 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ds.window()->everyPageKnown(), 5000);
+        ASSERT_EQ(ds.recordCount(), Satir);
+        // Rows far from both ends and a step back from each, as the scroll bar
+        // and the arrow keys reach them. A page of 4 full rows is some 400
+        // steps; reading the index from the period's edge, thousands.
+        for (const int r : {Satir - 7, Satir / 2 + 1, 9}) {
+            AdimSayaci sayac(db());
+            const int no = ds.cell(r, ds.field(QStringLiteral("FTFATURANO")).index()).toInt();
+            EXPECT_EQ(no, artan ? r + 1 : Satir - r) << artan << " row " << r;
+            EXPECT_EQ(ds.cell(r - 3, ds.field(QStringLiteral("FTFATURANO")).index()).toInt(), artan ? r - 2 : Satir - r + 3);
+            EXPECT_LT(sayac.enCok, 2000) << artan << " row " << r << ": " << sayac.enUzunu.toStdString();
+        }
         ds.close();
     }
 }
