@@ -10,7 +10,7 @@
 // A folder keeps the generated office there for the next run of the same N; a
 // database file (an office made elsewhere) is copied and the copy used. For
 // every list and every sort order, on the whole year: (limit) the list's own
-// statement stepped by the bare driver for the rows of one page (400); (first)
+// statement stepped by the bare driver for the rows of one page; (first)
 // from choosing the order to the list painted with its first rows; the longest
 // stall of the event loop until the count shows, while rows far down are
 // selected and while the scroll bar is dragged; the look-up statements the
@@ -24,6 +24,7 @@
 #include "core/mainwindow/ListeSorgusu.h"
 #include "core/mainwindow/TfrmMain.h"
 #include "core/settings/SabitleriYukle.h"
+#include "platform/DatasetWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -273,8 +274,8 @@ int main(int argc, char** argv)
             f.donem = DonemTumYil;
             const QString sql =
                 SorguMetni(SorguParcalariOlustur(t, f, QDate::currentDate(), dm.ADOConnection1->dialect()));
-            sinirMs(*dm.ADOConnection1, sql, 400); // the file's pages in memory, as the list will find them
-            const double sinir = sinirMs(*dm.ADOConnection1, sql, 400);
+            sinirMs(*dm.ADOConnection1, sql, DatasetWindow::defaultPageRows()); // the file's pages in memory, as the list will find them
+            const double sinir = sinirMs(*dm.ADOConnection1, sql, DatasetWindow::defaultPageRows());
 
             const int aramaOnce = dm.AramaSorguSayisi();
             QElapsedTimer ilk;

@@ -7,7 +7,7 @@
 // screen's return to the command's end, on the main thread (median of 7):
 // (before) the whole list read again and the row found in it, as every close
 // did; (after) the same close, unchanged and changed invoice. Limits, in the
-// same run: the invoice's row read by its key, and the 400 rows of one page,
+// same run: the invoice's row read by its key, and the rows of one page,
 // each stepped with sqlite's own calls.
 #include "bench_ofis_veri.h"
 #include "bench_ana_pencere.h"

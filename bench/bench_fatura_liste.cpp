@@ -202,7 +202,7 @@ int main(int argc, char** argv)
     double enUzunHepsi = std::max(secerekMs, suruklerekMs);
 
     // The same in every order of the sort box, each from a list just opened
-    // in it; the limit is the order's first page (400 rows) stepped bare,
+    // in it; the limit is the order's first page (one page of rows) stepped bare,
     // what any jump to a place never read must cost.
     const ListeTanimi& tanim = ListeTanimiGetir(Liste::Fatura);
     for (int s = 0; s < int(tanim.siralamalar.size()); ++s) {
@@ -215,8 +215,8 @@ int main(int argc, char** argv)
         int sayfa = 0;
         const QString ilkSayfa = dm.AQFaturaListe->window() ? dm.AQFaturaListe->window()->firstPageSql()
                                                             : dm.AQFaturaListe->sql();
-        hamSorguMs(*dm.ADOConnection1, ilkSayfa, &sayfa, 400);
-        const double sinir = hamSorguMs(*dm.ADOConnection1, ilkSayfa, &sayfa, 400);
+        hamSorguMs(*dm.ADOConnection1, ilkSayfa, &sayfa, DatasetWindow::defaultPageRows());
+        const double sinir = hamSorguMs(*dm.ADOConnection1, ilkSayfa, &sayfa, DatasetWindow::defaultPageRows());
         const double sec = kaydir(true);
         const double surukle = kaydir(false);
         std::printf("order \"%s\": stall selecting %.1f ms, dragging %.1f ms (goal <= 100); limit: first page bare %.1f ms\n",

@@ -111,7 +111,9 @@ QString nullable(const DatasetWindow::Term& t) { return t.key.isEmpty() ? t.expr
 } // namespace
 
 namespace {
-int g_pageRows = 400;
+// A screenful is some 40 rows; a far jump reads one page, so a page a few
+// screens long keeps the jump short while scrolling still finds its rows kept.
+int g_pageRows = 100;
 }
 
 int DatasetWindow::defaultPageRows() { return g_pageRows; }

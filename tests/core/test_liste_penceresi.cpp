@@ -1,6 +1,7 @@
 // The main window's lists read page by page: every list, sort, direction and
 // period gives the rows of the whole statement, in its order, whichever way
 // the rows are reached (forward, backward, jumps, a key looked up).
+#include "Bekle.h"
 #include "DbFixture.h"
 #include "IfadeKesici.h"
 #include "TestBackEnd.h"
@@ -288,8 +289,8 @@ TEST_F(ListePenceresi, UzunListedeSicramaSayfaBasiDegerleriyleTekSayfaOkur)
         QObject ekran;
         int sayildi = 0;
         ds.window()->countInBackground(ds, &ekran, [&] { ++sayildi; });
-        QTRY_COMPARE_WITH_TIMEOUT(sayildi, 1, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(ds.window()->everyPageKnown(), 5000);
+        KF_BEKLE(sayildi == 1, 5000);
+        KF_BEKLE(ds.window()->everyPageKnown(), 5000);
         EXPECT_FALSE(yurudu(ds, n - 3, beklenen(n - 3))) << ne;
         ds.close();
     }
@@ -354,8 +355,8 @@ TEST_F(ListePenceresi, TarihSirasindaSicramaDonemBasindanDegilSatirdanOkur)
         QObject ekran;
         int sayildi = 0;
         ds.window()->countInBackground(ds, &ekran, [&] { ++sayildi; });
-        QTRY_COMPARE_WITH_TIMEOUT(sayildi, 1, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(ds.window()->everyPageKnown(), 5000);
+        KF_BEKLE(sayildi == 1, 5000);
+        KF_BEKLE(ds.window()->everyPageKnown(), 5000);
         ASSERT_EQ(ds.recordCount(), Satir);
         // Rows far from both ends and a step back from each, as the scroll bar
         // and the arrow keys reach them. A page of 4 full rows is some 400

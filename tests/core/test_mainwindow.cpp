@@ -1,5 +1,6 @@
 // The main window on a seeded database: creation after the login, periods,
 // filters, sort orders, refresh, row colours, commands, closing, failures.
+#include "Bekle.h"
 #include "MainWindowTestDb.h"
 
 #include "core/DM1.h"
@@ -254,7 +255,7 @@ TEST_F(AnaPencere, UzunListeSayfaSayfaOkunurSayiArdindanGelir)
     p->TazeleDugmesi->click();
     EXPECT_EQ(p->Grid->model()->rowCount(), 3);
     EXPECT_TRUE(p->KayitSayisi->text().isEmpty());
-    QTRY_COMPARE(p->KayitSayisi->text(), QString::number(beklenen.size()));
+    KF_BEKLE(p->KayitSayisi->text() == QString::number(beklenen.size()), 5000);
     EXPECT_EQ(p->Grid->model()->rowCount(), beklenen.size());
 
     // The last row, the rows in the list's order, a row's colour.

@@ -1,6 +1,7 @@
 // The main window as a new user first sees it: on the demo the customs
 // stand-in seeds, logged in with the demo user typed in lower case, on the
 // screens offices have. Pictures of it are left in the build folder.
+#include "Bekle.h"
 #include "MainWindowTestDb.h"
 
 #include "core/mainwindow/ListeModeli.h"
@@ -73,11 +74,12 @@ TEST_F(DemoAnaPencere, EveryListShowsRowsOnItsDefaultView)
     }
     // The year holds enough invoices of every kind for sorting and filters to mean something.
     ListePaneli* f = w->Panel(Liste::Fatura);
+    // A list longer than a page is counted after its first rows show.
     f->DonemKutusu->setCurrentIndex(DonemTumYil);
-    EXPECT_GE(f->KayitSayisi->text().toInt(), 200);
+    KF_BEKLE(f->KayitSayisi->text().toInt() >= 200, 5000);
     for (int tur : {1, 2, 3}) {
         f->FaturaTuruGrubu->button(tur)->click();
-        EXPECT_GT(f->KayitSayisi->text().toInt(), 20) << tur;
+        KF_BEKLE(f->KayitSayisi->text().toInt() > 20, 5000) << tur;
     }
 }
 
@@ -92,6 +94,7 @@ TEST_F(DemoAnaPencere, FitsCommonScreensWithTurkishAmountsAndWholeColumns)
     for (int c = 0; c < p->Grid->model()->columnCount(); ++c)
         olculen << std::max(static_cast<QAbstractItemView*>(p->Grid)->sizeHintForColumn(c), baslik->sectionSizeHint(c));
     p->DonemKutusu->setCurrentIndex(DonemTumYil);
+    KF_BEKLE(!p->KayitSayisi->text().isEmpty(), 5000);
     w->setWindowState(Qt::WindowNoState);
     w->show();
     const QString klasor = QStringLiteral(KF_BINARY_DIR "/ekran");

@@ -10,6 +10,7 @@
 #include "core/mainwindow/TfrmMain.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/DatasetWindow.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -183,12 +184,13 @@ TEST_F(YeniAc, FaturaKapanincaYalnizSatiriOkunur)
         return sayac.metinler();
     };
     // The list is neither counted nor read from its start (its first page,
-    // of 400 rows): past the look-up of the row by its key, only the rows
-    // from the first of the row's page on.
+    // a whole page of rows): past the look-up of the row by its key, only
+    // the rows from the first of the row's page on.
     auto listeOkunmadi = [](const QStringList& ifadeler) {
+        const QString sayfa = QString::number(DatasetWindow::defaultPageRows());
         for (const QString& s : ifadeler)
-            if (s.contains("COUNT(", Qt::CaseInsensitive) || s.contains(" TOP 400", Qt::CaseInsensitive) ||
-                s.contains(" LIMIT 400", Qt::CaseInsensitive))
+            if (s.contains("COUNT(", Qt::CaseInsensitive) || s.contains(" TOP " + sayfa, Qt::CaseInsensitive) ||
+                s.contains(" LIMIT " + sayfa, Qt::CaseInsensitive))
                 return false;
         return true;
     };

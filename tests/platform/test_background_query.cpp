@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include "Bekle.h"
 #include "TestDb.h"
 #include "platform/BackgroundQuery.h"
 #include "platform/Connection.h"
@@ -62,7 +63,7 @@ TEST_P(BackgroundCountTest, CountFollowsTheFirstPageOnItsOwnConnection)
     // Nothing counted on the window's own connection meanwhile.
     EXPECT_EQ(ds.knownRecordCount(), 4);
     EXPECT_EQ(told, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(told, 1, 5000);
+    KF_BEKLE(told == 1, 5000);
     EXPECT_FALSE(ds.window()->countPending());
     EXPECT_EQ(ds.knownRecordCount(), Rows);
     ds.last();
@@ -87,7 +88,7 @@ TEST_P(BackgroundCountTest, AReopenedListNeverTakesTheCountOfItsFormerRows)
     EXPECT_EQ(oldTold, 0);
     EXPECT_EQ(ds.knownRecordCount(), 4) << "the former rows' count was placed";
     ds.window()->countInBackground(ds, &screen, [&] { ++newTold; });
-    QTRY_COMPARE_WITH_TIMEOUT(newTold, 1, 5000);
+    KF_BEKLE(newTold == 1, 5000);
     EXPECT_EQ(ds.knownRecordCount(), 10);
     EXPECT_EQ(oldTold, 0);
 
@@ -110,7 +111,7 @@ TEST_P(BackgroundCountTest, ACountNeededAtOnceStillTellsTheWaitingScreenOnce)
     int told = 0;
     ds.window()->countInBackground(ds, &screen, [&] { ++told; });
     EXPECT_EQ(ds.recordCount(), Rows); // jumping to the end cannot wait
-    QTRY_COMPARE_WITH_TIMEOUT(told, 1, 5000);
+    KF_BEKLE(told == 1, 5000);
     QTest::qWait(300);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(ds.knownRecordCount(), Rows);
@@ -144,7 +145,7 @@ TEST(BackgroundQuery, ALongStatementLetGoIsStoppedAndTheNextOneAnswered)
         value = v;
         error = e;
     });
-    QTRY_COMPARE_WITH_TIMEOUT(value.toInt(), 42, 3000);
+    KF_BEKLE(value.toInt() == 42, 3000);
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_LT(t.elapsed(), 3000);
     EXPECT_EQ(longAnswers, 0);
@@ -171,6 +172,6 @@ TEST(BackgroundQuery, AFailedStatementAnswersWithTheDatabasesWords)
                                     EXPECT_FALSE(v.isValid());
                                     error = e;
                                 });
-    QTRY_VERIFY_WITH_TIMEOUT(answered, 5000);
+    KF_BEKLE(answered, 5000);
     EXPECT_TRUE(error.contains(QStringLiteral("OLMAYANTABLO"), Qt::CaseInsensitive)) << error.toStdString();
 }
