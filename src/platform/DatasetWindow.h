@@ -47,7 +47,7 @@ public:
     // date columns) or is not one plain SELECT: such a list reads every row.
     // `pageRows` 0 takes the default page.
     static std::unique_ptr<DatasetWindow> forSql(const QString& sql, const QString& keyColumn, int pageRows = 0);
-    // Rows of a page (400); tests make it small to page through a few rows.
+    // Rows of a page (100); tests make it small to page through a few rows.
     static int defaultPageRows();
     static void setDefaultPageRows(int rows);
 
