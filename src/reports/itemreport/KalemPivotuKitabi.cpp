@@ -1,7 +1,10 @@
 #include "reports/itemreport/KalemPivotuKitabi.h"
 
 #include <QFile>
+#include <QHash>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "core/workbook/KitapHucresi.h"
 #include "platform/UserError.h"
@@ -40,6 +43,15 @@ bool KalemPivotuKitabiYaz(KalemPivotSayfalari& p, const QString& dosya,
     for (int s = 0; s < basliklar.size(); ++s)
         MetinHucresiYaz(sayfa, 0, lxw_col_t(s), basliklar[s], kalin);
 
+    // A year holds many item codes and an invoice only a few: each row's
+    // amounts find their columns here instead of every code being looked up
+    // in every row.
+    QHash<QString, int> sutunu;
+    sutunu.reserve(kodlar.size());
+    for (int k = 0; k < kodlar.size(); ++k)
+        sutunu.insert(kodlar[k], k);
+    std::vector<std::pair<int, double>> tutarlar;
+
     const int toplam = p.satirSayisi();
     for (int i = 0; i < toplam; ++i) {
         const KalemPivotSatiri& s = p.satir(i);
@@ -50,11 +62,13 @@ bool KalemPivotuKitabiYaz(KalemPivotSayfalari& p, const QString& dosya,
         for (int c = 0; c < 7; ++c)
             if (c != 1)
                 MetinHucresiYaz(sayfa, r, lxw_col_t(c + 1), metinler[c]);
-        for (int k = 0; k < kodlar.size(); ++k) {
-            const auto it = s.tutarlar.constFind(kodlar[k]);
-            if (it != s.tutarlar.cend())
-                worksheet_write_number(sayfa, r, lxw_col_t(8 + k), double(it->toLongDouble()), bicimler.tutar);
-        }
+        tutarlar.clear();
+        for (auto it = s.tutarlar.cbegin(); it != s.tutarlar.cend(); ++it)
+            if (const int k = sutunu.value(it.key(), -1); k >= 0)
+                tutarlar.emplace_back(k, double(it->toLongDouble()));
+        std::sort(tutarlar.begin(), tutarlar.end());
+        for (const auto& [k, tutar] : tutarlar)
+            worksheet_write_number(sayfa, r, lxw_col_t(8 + k), tutar, bicimler.tutar);
         if (devam && !devam(i + 1, toplam)) {
             workbook_close(kitap.release());
             QFile::remove(dosya);
