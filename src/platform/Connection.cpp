@@ -283,12 +283,27 @@ int Connection::lockWaitMs() const { return m_commandTimeout > 0 ? m_commandTime
 
 int Connection::afterCommit(void* self, sqlite3* db, const char* name, int pages)
 {
-    const auto* c = static_cast<const Connection*>(self);
+    auto* c = static_cast<Connection*>(self);
     if (pages >= c->m_logLimitPages) {
         // A large save: into the file now, and the log cut to nothing. A
         // workstation still reading from the log is not waited for (the save
         // has returned to its user); the size limit then cuts the log when
-        // the next save starts it anew.
+        // the next save starts it anew. Copying a very large save into the
+        // file takes most of a second: where the window's connection has its
+        // second one, that one's thread does it and the window goes on.
+        if (c->m_background) {
+            c->m_logCut = c->m_background->run(
+                QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"),
+                [](Connection& other) {
+                    sqlite3* h = other.m_sqlite;
+                    sqlite3_busy_timeout(h, 0);
+                    sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+                    sqlite3_busy_timeout(h, other.lockWaitMs());
+                    return QVariant();
+                },
+                nullptr, {});
+            return SQLITE_OK;
+        }
         sqlite3_busy_timeout(db, 0);
         sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         sqlite3_busy_timeout(db, c->lockWaitMs());

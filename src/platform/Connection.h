@@ -113,7 +113,8 @@ private:
     // How long a statement waits for another workstation's lock, in ms.
     int lockWaitMs() const;
     // The embedded file's write-ahead log after each commit: checkpointed as
-    // SQLite would, and cut back at once after a large save.
+    // SQLite would, and cut back after a large save (on the second
+    // connection's thread where the connection has one).
     static int afterCommit(void* self, sqlite3* db, const char* name, int pages);
     int m_logLimitPages = 0;
     // The write transaction's BEGIN, in turn with the other workstations on
@@ -124,6 +125,8 @@ private:
     // Opens another connection like this one; empty where there is none.
     std::function<std::unique_ptr<Connection>()> m_openAnother;
     std::unique_ptr<BackgroundQuery> m_background;
+    // The cut of the log after a large save, handed to the second connection.
+    std::shared_ptr<void> m_logCut;
     friend class Transaction;
     friend class CommandTimeout;
     TransactionState m_transaction;

@@ -4,9 +4,12 @@
 #include <QTemporaryDir>
 #include <QSqlQuery>
 #include <QThread>
+#include <future>
 #include <latch>
 #include <gtest/gtest.h>
+#include "Bekle.h"
 #include "TestDb.h"
+#include "platform/BackgroundQuery.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 
@@ -295,6 +298,37 @@ TEST(SqliteConnection, LogIsCutBackAfterALargeSave)
     db.c().exec(QStringLiteral("INSERT INTO T VALUES (-2, 'sonra')"));
     EXPECT_LE(QFileInfo(log).size(), 16 << 20) << "log of " << QFileInfo(log).size() / 1048576 << " MB";
     EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM T WHERE B = 'yeni'")).toInt(), 40000);
+}
+
+// The window's connection, which has a second one for its lists, hands the
+// copy of a large save into the file to that one's thread: the save returns
+// without it, and the log is cut back soon after.
+TEST(SqliteConnection, LargeSaveIsCopiedIntoTheFileOnTheSecondConnection)
+{
+    test::TempDb db(Db::Sqlite);
+    db.c().exec(QStringLiteral("CREATE TABLE T (A INT, B VARCHAR(1000))"));
+    const QString log = db.file() + QStringLiteral("-wal");
+    BackgroundQuery* ikinci = db.c().background();
+    ASSERT_TRUE(ikinci);
+    // The second connection is kept busy until the save has returned.
+    std::promise<void> birak;
+    std::shared_future<void> bekle = birak.get_future().share();
+    auto mesgul = ikinci->run(QStringLiteral("bekle"), [bekle](Connection&) {
+        bekle.wait();
+        return QVariant();
+    }, nullptr, {});
+    {
+        Transaction t(db.c(), true);
+        for (int i = 0; i < 40000; ++i)
+            db.c().exec(QStringLiteral("INSERT INTO T VALUES (:A, :B)"),
+                        {{QStringLiteral("A"), i}, {QStringLiteral("B"), QString(1000, QChar(u'a' + i % 26))}});
+        t.commit();
+    }
+    EXPECT_GT(QFileInfo(log).size(), 16 << 20) << "the save copied itself into the file";
+    birak.set_value();
+    KF_BEKLE(QFileInfo(log).size() <= 16 << 20, 10000);
+    EXPECT_GT(QFileInfo(db.file()).size(), 30 << 20);
+    EXPECT_EQ(db.c().scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 40000);
 }
 
 // A database file made anew never takes in the log left beside a deleted
