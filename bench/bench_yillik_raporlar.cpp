@@ -78,6 +78,9 @@ struct Ofis {
     {
         dm.KullaniciId = 1;
         dm.FaturaTuru = 4;
+        // In the program the main window's lists have opened the second
+        // connection (their counts) before any report runs.
+        dm.ADOConnection1->background();
     }
 };
 
