@@ -6,6 +6,7 @@
 #include <QThread>
 #include <future>
 #include <latch>
+#include <utility>
 #include <gtest/gtest.h>
 #include "Bekle.h"
 #include "TestDb.h"
@@ -310,9 +311,19 @@ TEST(SqliteConnection, LargeSaveIsCopiedIntoTheFileOnTheSecondConnection)
     const QString log = db.file() + QStringLiteral("-wal");
     BackgroundQuery* ikinci = db.c().background();
     ASSERT_TRUE(ikinci);
-    // The second connection is kept busy until the save has returned.
-    std::promise<void> birak;
-    std::shared_future<void> bekle = birak.get_future().share();
+    // The second connection is kept busy until the save has returned (and
+    // let go however the case ends, so that its thread can be joined).
+    struct Birakici {
+        std::promise<void> soz;
+        bool birakildi = false;
+        void birak()
+        {
+            if (!std::exchange(birakildi, true))
+                soz.set_value();
+        }
+        ~Birakici() { birak(); }
+    } birakici;
+    std::shared_future<void> bekle = birakici.soz.get_future().share();
     auto mesgul = ikinci->run(QStringLiteral("bekle"), [bekle](Connection&) {
         bekle.wait();
         return QVariant();
@@ -325,7 +336,7 @@ TEST(SqliteConnection, LargeSaveIsCopiedIntoTheFileOnTheSecondConnection)
         t.commit();
     }
     EXPECT_GT(QFileInfo(log).size(), 16 << 20) << "the save copied itself into the file";
-    birak.set_value();
+    birakici.birak();
     KF_BEKLE(QFileInfo(log).size() <= 16 << 20, 10000);
     EXPECT_GT(QFileInfo(db.file()).size(), 30 << 20);
     EXPECT_EQ(db.c().scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 40000);
