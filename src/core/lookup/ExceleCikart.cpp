@@ -1,11 +1,9 @@
 #include "core/lookup/ExceleCikart.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
 #include <functional>
-#include <memory>
 #include "core/DM1.h"
 #include "core/dm/DegerKumeleri.h"
 #include "core/lookup/VeritabaniAramalari.h"
@@ -143,9 +141,7 @@ bool ExceleCikart(const QString& dosyaAdi, Dataset& ds, const QString& baslik, c
     bool yazildi = dosya.open(QIODevice::WriteOnly);
     if (yazildi) dosya.write(QByteArrayLiteral("\xEF\xBB\xBF"));
     // A long list shows its progress with "İptal" after a moment.
-    QElapsedTimer sure;
-    sure.start();
-    std::unique_ptr<Progress> ilerleme;
+    DeferredProgress ilerleme(nullptr, QStringLiteral("Dosya yazılıyor..."), 200);
     bool iptal = false;
     if (yazildi)
         satirlariYaz(
@@ -155,14 +151,10 @@ bool ExceleCikart(const QString& dosyaAdi, Dataset& ds, const QString& baslik, c
                 yazildi = yazildi && dosya.write(b) == b.size();
             },
             [&](int bitti, int toplam) {
-                if (!ilerleme) {
-                    if (sure.elapsed() < 200) return yazildi;
-                    ilerleme = std::make_unique<Progress>(nullptr, QStringLiteral("Dosya yazılıyor..."), toplam);
-                }
-                iptal = !ilerleme->step(bitti);
+                iptal = !ilerleme.step(bitti, toplam);
                 return yazildi && !iptal;
             });
-    ilerleme.reset();
+    ilerleme.close();
     if (iptal) return false;
     if (!yazildi || !dosya.commit()) {
         showErrorMessage(QStringLiteral("HATA: ") + dosyaAdi + QStringLiteral(" dosyasına yazılamadı! ") + dosya.errorString());

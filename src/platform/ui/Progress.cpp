@@ -50,4 +50,22 @@ bool Progress::cancelled() const
     return m_dialog->wasCanceled();
 }
 
+DeferredProgress::DeferredProgress(QWidget* owner, const QString& text, int afterMs)
+    : m_owner(owner), m_text(text), m_afterMs(afterMs)
+{
+    m_clock.start();
+}
+
+bool DeferredProgress::step(qint64 done, qint64 total)
+{
+    if (!m_progress) {
+        if (m_clock.elapsed() < m_afterMs)
+            return true;
+        m_progress = std::make_unique<Progress>(m_owner, m_text, total);
+    }
+    return m_progress->step(done);
+}
+
+bool DeferredProgress::cancelled() const { return m_progress && m_progress->cancelled(); }
+
 } // namespace kf

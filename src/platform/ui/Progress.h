@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 
 class QProgressDialog;
 class QWidget;
@@ -39,6 +40,30 @@ private:
     qint64 m_total;
     QElapsedTimer m_sinceEvents;
     bool m_first = true;
+};
+
+// A Progress made only once the task has run for `afterMs` (0: at its first
+// step): before that a step costs nothing and processes no events, so a short
+// task shows nothing and its window is not asked to answer in between.
+//
+//     DeferredProgress p(this, QStringLiteral("Excel dosyası yazılıyor..."), 200);
+//     ... if (!p.step(bitti, toplam)) return; // the user cancelled ...
+//     p.close(); // before the task's own message
+class DeferredProgress {
+public:
+    DeferredProgress(QWidget* owner, const QString& text, int afterMs);
+    // `done` out of `total`; false once the user has cancelled.
+    bool step(qint64 done, qint64 total);
+    bool cancelled() const;
+    // The dialog goes (the task has ended).
+    void close() { m_progress.reset(); }
+
+private:
+    QWidget* m_owner;
+    QString m_text;
+    int m_afterMs;
+    QElapsedTimer m_clock;
+    std::unique_ptr<Progress> m_progress;
 };
 
 } // namespace kf

@@ -5,7 +5,6 @@
 #include "reports/engine/Render.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -56,24 +55,13 @@ Painted writePdf(const PageModel& model, const QString& path, const PaintProgres
 
 PaintProgress paintingProgress(QWidget* owner, const QString& text, const PageModel& model)
 {
-    struct State {
-        QElapsedTimer clock;
-        std::unique_ptr<Progress> progress;
-    };
-    auto state = std::make_shared<State>();
-    state->clock.start();
-    const bool atOnce = bool(model.file);
-    return [state, owner, text, atOnce](int pagesDone, int pages) {
-        if (!state->progress) {
-            if (!atOnce && state->clock.elapsed() < 100)
-                return true;
-            state->progress = std::make_unique<Progress>(owner, text, pages);
-        }
-        const bool goOn = state->progress->step(pagesDone);
+    auto progress = std::make_shared<DeferredProgress>(owner, text, model.file ? 0 : 100);
+    return [progress](int pagesDone, int pages) {
+        const bool goOn = progress->step(pagesDone, pages);
         // The file's end (fonts, trailer, the write to disk) is one more stretch without events.
         if (goOn && pagesDone == pages)
             QCoreApplication::processEvents();
-        return goOn && !state->progress->cancelled();
+        return goOn && !progress->cancelled();
     };
 }
 

@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -92,17 +91,8 @@ PageModel prepareWithProgress(Report& report, QWidget* owner)
     // A short report prepares without a look at the events; a long one shows
     // its progress and may be cancelled (its first turn well inside the 200 ms
     // a window may stay still).
-    QElapsedTimer clock;
-    clock.start();
-    std::unique_ptr<Progress> progress;
-    return prepareLong(report, [&](int rowsDone, int rows) {
-        if (!progress) {
-            if (clock.elapsed() < 100)
-                return true;
-            progress = std::make_unique<Progress>(owner, QStringLiteral("Döküm hazırlanıyor..."), rows);
-        }
-        return progress->step(rowsDone);
-    });
+    DeferredProgress progress(owner, QStringLiteral("Döküm hazırlanıyor..."), 100);
+    return prepareLong(report, [&](int rowsDone, int rows) { return progress.step(rowsDone, rows); });
 }
 
 std::function<QString(QWidget*, const QString&)> PreviewWindow::saveFileChooser = defaultSaveChooser;

@@ -1,7 +1,5 @@
 #include "reports/incomeexpense/GelirGiderRaporu.h"
 
-#include <QElapsedTimer>
-#include <memory>
 
 #include "core/DM1.h"
 #include "core/lookup/ExceleCikart.h"
@@ -35,17 +33,10 @@ void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
     // 200 ms a window may stay still), a progress with "İptal" over the screen,
     // which keeps answering.
     {
-        QElapsedTimer sure;
-        sure.start();
-        std::unique_ptr<Progress> ilerleme;
+        DeferredProgress ilerleme(ortam.ebeveyn, QStringLiteral("Rapor hazırlanıyor..."), 100);
         try {
             GelirGiderSatirlariYaz(*dm.ADOConnection1, dm.KullaniciId, istek.donem, adim, [&](double bitti) {
-                if (!ilerleme) {
-                    if (sure.elapsed() < 100)
-                        return true;
-                    ilerleme = std::make_unique<Progress>(ortam.ebeveyn, QStringLiteral("Rapor hazırlanıyor..."), 1000);
-                }
-                return ilerleme->step(qint64(bitti * 1000));
+                return ilerleme.step(qint64(bitti * 1000), 1000);
             });
         } catch (const report::Cancelled&) {
             return;

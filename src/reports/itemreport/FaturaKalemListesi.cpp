@@ -1,7 +1,5 @@
 #include "reports/itemreport/FaturaKalemListesi.h"
 
-#include <QElapsedTimer>
-#include <memory>
 
 #include "core/DM1.h"
 #include "core/helpers/YerelAyarlar.h"
@@ -69,16 +67,10 @@ void FaturaKalemListesiCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         KumSaati k;
         // A year of a large office takes a while: past a moment, a progress
         // with "İptal" over the screen, which keeps answering.
-        QElapsedTimer sure;
-        sure.start();
-        std::unique_ptr<Progress> ilerleme;
+        DeferredProgress ilerleme(ortam.ebeveyn, QStringLiteral("Rapor hazırlanıyor..."), 200);
         try {
             faturalar = FaturaKalemSatirlariYaz(c, dm.KullaniciId, kalemler, [&](double bitti) {
-                if (!ilerleme) {
-                    if (sure.elapsed() < 200) return true;
-                    ilerleme = std::make_unique<Progress>(ortam.ebeveyn, QStringLiteral("Rapor hazırlanıyor..."), 1000);
-                }
-                return ilerleme->step(qint64(bitti * 1000));
+                return ilerleme.step(qint64(bitti * 1000), 1000);
             });
         } catch (const report::Cancelled&) {
             return;

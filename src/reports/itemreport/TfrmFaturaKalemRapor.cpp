@@ -94,17 +94,11 @@ void TfrmFaturaKalemRapor::BitBtn1Click()
     const QString dosya = KaydedilecekDosyaSec(QStringLiteral("FaturaKalemRapor_") + TarihAraligi + QStringLiteral(".xlsx"));
     if (dosya.isEmpty()) return;
     // A year's lines take a while: past a moment, a progress with "İptal".
-    QElapsedTimer sure;
-    sure.start();
-    std::unique_ptr<Progress> ilerleme;
+    DeferredProgress ilerleme(this, QStringLiteral("Excel dosyası yazılıyor..."), 200);
     const bool yazildi = KalemPivotuKitabiYaz(*sayfalar_, dosya, [&](int bitti, int toplam) {
-        if (!ilerleme) {
-            if (sure.elapsed() < 200) return true;
-            ilerleme = std::make_unique<Progress>(this, QStringLiteral("Excel dosyası yazılıyor..."), toplam);
-        }
-        return ilerleme->step(bitti);
+        return ilerleme.step(bitti, toplam);
     });
-    ilerleme.reset();
+    ilerleme.close();
     if (!yazildi) return;
     showInfoMessage(QStringLiteral("BİLGİ: Dosyanız ") + dosya + QStringLiteral(" adıyla kaydedilmiştir."));
     calismaKitabiAcici().ac(dosya);
