@@ -295,23 +295,25 @@ int Connection::afterCommit(void* self, sqlite3* db, const char* name, int pages
             c->m_logCut = c->m_background->run(
                 QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"),
                 [](Connection& other) {
-                    sqlite3* h = other.m_sqlite;
-                    sqlite3_busy_timeout(h, 0);
-                    sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-                    sqlite3_busy_timeout(h, other.lockWaitMs());
+                    other.cutLog(nullptr);
                     return QVariant();
                 },
                 nullptr, {});
             return SQLITE_OK;
         }
-        sqlite3_busy_timeout(db, 0);
-        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-        sqlite3_busy_timeout(db, c->lockWaitMs());
+        c->cutLog(name);
     } else if (pages >= kCheckpointPages) {
         // What SQLite does when no hook of ours is set.
         sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
     return SQLITE_OK;
+}
+
+void Connection::cutLog(const char* schema)
+{
+    sqlite3_busy_timeout(m_sqlite, 0);
+    sqlite3_wal_checkpoint_v2(m_sqlite, schema, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(m_sqlite, lockWaitMs());
 }
 
 void Connection::beginWriting(const QString& begin)

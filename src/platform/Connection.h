@@ -116,6 +116,9 @@ private:
     // SQLite would, and cut back after a large save (on the second
     // connection's thread where the connection has one).
     static int afterCommit(void* self, sqlite3* db, const char* name, int pages);
+    // Copies the log into the file and cuts it to nothing, without waiting
+    // for a workstation still reading from it (`schema` null: every one).
+    void cutLog(const char* schema);
     int m_logLimitPages = 0;
     // The write transaction's BEGIN, in turn with the other workstations on
     // the embedded file, and the turn given on after its COMMIT or ROLLBACK.
