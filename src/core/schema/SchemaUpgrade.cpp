@@ -241,6 +241,13 @@ void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options)
     if (options.ilerleme)
         nabiz.emplace(db, std::max(1, options.ilerlemeAraligiMs), goster);
 
+    // Index builds on large tables take time; the window answers after each.
+    const auto indeksYap = [&](const QString& table, const QString& name, const QString& columns) {
+        u.IndexOlustur(table, name, columns);
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents();
+    };
+
     for (const UpgradeStep& step : adimlar) {
         adim = QStringLiteral("Veritabanı yükseltiliyor: adım %1 / %2").arg(step.number).arg(adimlar.size());
         yuzde = -1;
@@ -285,10 +292,7 @@ void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options)
                         return !keepsSortKeys(db) || !u.snapshot().column(step.table, k);
                     }))
                     continue;
-                u.IndexOlustur(step.table, i.name, i.columns);
-                // Index builds on large tables take time; keep the window alive.
-                if (QCoreApplication::instance())
-                    QCoreApplication::processEvents();
+                indeksYap(step.table, i.name, i.columns);
             }
             break;
         case StepKind::KomisyonTipleri:
@@ -322,11 +326,8 @@ void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options)
             // Only where the program made the customs tables itself.
             if (!db.sqliteHandle())
                 break;
-            for (const KelvoIndeksi& i : kelvoIndeksleri()) {
-                u.IndexOlustur(i.tablo, i.ad, i.sutunlar);
-                if (QCoreApplication::instance())
-                    QCoreApplication::processEvents();
-            }
+            for (const KelvoIndeksi& i : kelvoIndeksleri())
+                indeksYap(i.tablo, i.ad, i.sutunlar);
             break;
         case StepKind::SiralamaAnahtarlari:
             for (const SortKeyColumn& k : siralamaAnahtarlari()) {
