@@ -4,6 +4,8 @@
 // the longest stretch in which the window's event loop did not turn (a 5 ms
 // timer that notes the gaps between its ticks while the work runs).
 #include "TepeBellek.h"
+#include "core/schema/SchemaUpgrade.h"
+#include "platform/Connection.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -75,6 +77,17 @@ inline void ayriSurecteOlc(const char* ad, const std::function<QString()>& is)
     waitpid(p, &durum, 0);
     if (!WIFEXITED(durum) || WEXITSTATUS(durum) != 0)
         std::printf("%-26s FAILED (status %d)\n", ad, durum);
+}
+
+// The copied office brought up to date, as the program does at every start
+// (an office made by an older generator lacks this version's indexes), timed
+// in a process of its own.
+inline void ofisiGuncelle(const QString& dosya)
+{
+    ayriSurecteOlc("upgrade", [&] {
+        schema::upgradeSchema(*Connection::openSqlite(dosya));
+        return QString();
+    });
 }
 
 } // namespace kf::bench

@@ -13,7 +13,6 @@
 #include "bench_olcum_araci.h"
 
 #include "core/DM1.h"
-#include "core/schema/SchemaUpgrade.h"
 #include "export/rules/VeriCikarma.h"
 #include "platform/Connection.h"
 
@@ -172,12 +171,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot copy %s\n", argv[1]);
         return 2;
     }
-    // The program brings every database up to date before it exports: an
-    // office made by an older generator lacks this version's look-up indexes.
-    bench::ayriSurecteOlc("upgrade", [&] {
-        schema::upgradeSchema(*Connection::openSqlite(dosya));
-        return QString();
-    });
+    bench::ofisiGuncelle(dosya);
     const Donem d = donemBul(dosya, argc > 2 ? std::atoll(argv[2]) : 0);
     std::printf("firm %lld, %s .. %s\n", d.firma, qPrintable(d.ilk.toString(Qt::ISODate)),
                 qPrintable(d.son.toString(Qt::ISODate)));

@@ -18,7 +18,6 @@
 #include "bench_olcum_araci.h"
 
 #include "core/DM1.h"
-#include "core/schema/SchemaUpgrade.h"
 #include "core/workbook/CalismaKitabiAcici.h"
 #include "platform/Connection.h"
 #include "platform/ui/Messages.h"
@@ -296,12 +295,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot copy %s\n", argv[1]);
         return 2;
     }
-    // This version's indexes on the work tables.
-    bench::ayriSurecteOlc("upgrade", [] {
-        auto c = Connection::openSqlite(g_dosya);
-        schema::upgradeSchema(*c);
-        return QString();
-    });
+    bench::ofisiGuncelle(g_dosya);
     g_yil = argc > 2 && std::atoi(argv[2]) > 0 ? std::atoi(argv[2]) : yilBul(g_dosya); // 0: the latest year
     std::printf("year %d of %s\n", g_yil, argv[1]);
     const QString klasor = kopya.path();
