@@ -277,6 +277,7 @@ QString DatasetWindow::ownTable() const
 
 void DatasetWindow::prepare(Connection& c)
 {
+    m_joinInOrder = c.dialect().joinInOrder();
     const QString table = ownTable();
     if (table.isEmpty())
         return;
@@ -340,10 +341,13 @@ QString DatasetWindow::fromOf(bool joined) const
     if (!joined)
         return m_from;
     // The other table first: its index of the value gives the order, and
-    // each of its rows finds the list's rows by the column that names it.
+    // each of its rows finds the list's rows by the column that names it,
+    // where the rows are many; a few the database finds as it sees fit (by
+    // the condition's index, then sorted).
     const Term& t = m_terms.first();
+    const QString join = m_hideWhere || m_where.isEmpty() ? m_joinInOrder : QStringLiteral("INNER JOIN");
     return QStringLiteral("FROM %1 WITH(NOLOCK) %2 %3 ON %4.%5 = %1.%6")
-        .arg(t.joinTable, m_joinWord, m_from.mid(5).trimmed(), ownTable(), t.column, t.joinKey);
+        .arg(t.joinTable, join, m_from.mid(5).trimmed(), ownTable(), t.column, t.joinKey);
 }
 
 QString DatasetWindow::joinedNull() const
@@ -377,8 +381,6 @@ void DatasetWindow::choosePlan(Dataset& ds)
     // from its start up to them. A look at up to some pages' worth of keys
     // tells which.
     m_dayWindows = m_terms.first().day && !ds.m_conn->dialect().indexesDays();
-    m_orderedJoinWord = ds.m_conn->dialect().joinInOrder();
-    followOrderIndex(false);
     if (!m_mayHideWhere)
         return;
     const int enough = m_pageRows * FewRowsPages;
@@ -391,14 +393,7 @@ void DatasetWindow::choosePlan(Dataset& ds)
     followOrderIndex(rows >= enough);
 }
 
-void DatasetWindow::followOrderIndex(bool manyRows)
-{
-    m_hideWhere = manyRows && m_mayHideWhere;
-    // Many rows: the other table's index gives the order (the rows of each
-    // of its rows found by the list's index of the column); a few: the
-    // database picks, and reads them by the condition's index and sorts.
-    m_joinWord = m_hideWhere || m_where.isEmpty() ? m_orderedJoinWord : QStringLiteral("INNER JOIN");
-}
+void DatasetWindow::followOrderIndex(bool manyRows) { m_hideWhere = manyRows && m_mayHideWhere; }
 
 QString DatasetWindow::rowsSql(int limit, bool keysOnly, const Statement& st, bool forward) const
 {

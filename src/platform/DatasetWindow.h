@@ -190,8 +190,7 @@ private:
     QString m_columns; // the select list
     QString m_from;    // "FROM …" up to the where
     QString m_where;   // the condition, without WHERE; empty for none
-    QString m_joinWord = QStringLiteral("INNER JOIN"); // see followOrderIndex
-    QString m_orderedJoinWord = QStringLiteral("INNER JOIN");
+    QString m_joinInOrder = QStringLiteral("INNER JOIN"); // the dialect's (see fromOf)
     QList<Term> m_terms; // the order, the key last
     QString m_dayFrom, m_dayTo; // the period's days, when the order starts with them
     QDate m_firstDay, m_lastDay; // the same as dates, where the condition names them
