@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QStandardPaths>
 #include <functional>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "core/startup/BaslangicPenceresi.h"
 #include "core/startup/DataModuleCreate.h"
 #include "core/startup/VeritabaniHazirla.h"
+#include "platform/Transaction.h"
 #include "platform/UserError.h"
 #include "platform/ui/Messages.h"
 #include "platform/ProgramPaths.h"
@@ -206,6 +208,35 @@ TEST_F(Baslangic, WaitsAreShownInTheStartUpWindowUntilTheStartEnds)
     EXPECT_EQ(calistir(), BaslangicSonucu::ProgramBitsin);
     ASSERT_FALSE(adimlar.isEmpty());
     EXPECT_TRUE(adimlar.last().isEmpty());
+}
+
+// The list runs beside the start-up window: while it waits for another
+// desk's save (as it may wait for the disk), the window's events go on, and
+// the list goes on once that save is in.
+TEST_F(Baslangic, StartUpWindowAnswersWhileTheUpgradeListWaits)
+{
+    ASSERT_EQ(calistir(), BaslangicSonucu::Devam) << hatalar().toStdString();
+    auto masa = Connection::openSqlite(dbYolu, false);
+    std::optional<Transaction> kayit;
+    bool olayVar = false;
+    QTimer saat;
+    QObject::connect(&saat, &QTimer::timeout, [&] {
+        olayVar = true;
+        if (kayit)
+            kayit->commit();
+        saat.stop();
+    });
+    const auto tablolardanSonra = [&] {
+        kayit.emplace(*masa, true);
+        masa->exec(QStringLiteral("CREATE TABLE MASA (A INT)"));
+        saat.start(200);
+    };
+    EXPECT_EQ(VeritabaniniHazirla(*dm, tablolardanSonra), BaslangicSonucu::Devam);
+    EXPECT_TRUE(olayVar);
+    EXPECT_TRUE(hatalar().isEmpty()) << hatalar().toStdString();
+    Connection& c = *dm->ADOConnection1;
+    EXPECT_TRUE(c.dialect().tableExists(c, QStringLiteral("MASA")));
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM FTSABIT")).toInt(), 1);
 }
 
 TEST_F(Baslangic, ConfigurationThatCannotBeReadOrWrittenIsNamedWithTheReason)

@@ -11,7 +11,9 @@
 #include "core/mainwindow/ListeSorgusu.h"
 #include "platform/DatasetWindow.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QThread>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
@@ -410,6 +412,41 @@ TEST(SchemaUpgrade, MissingSortKeysAreFilledInBatchesWithProgress)
         << gosterilen.join(u'\n').toStdString();
     EXPECT_EQ(anahtarlar(), 0);
     EXPECT_FALSE(Transaction::active(db));
+}
+
+// Beside the start-up window the list works on the file's second connection;
+// what it says and the error it ends with reach the thread that waits, and a
+// failed list leaves the file as it was, as on the window's own thread.
+TEST(SchemaUpgrade, ListBesideTheWindowReportsToTheWaitingThread)
+{
+    KF_SKIP_ON_SQLSERVER("the list runs beside the window on the embedded file only");
+    FreshDb f;
+    Connection& db = *f.db;
+    upgradeSchema(db, on(2031, 5, 1));
+    for (int i = 0; i < 12; ++i)
+        db.exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURANO, FTADI) VALUES (:N, 'Çelik')"), {{QStringLiteral("N"), i}});
+    db.exec(QStringLiteral("UPDATE FTFATURA SET FTADI_SIRA = NULL"));
+    SchemaUpgradeOptions secenek = on(2031, 5, 1);
+    QStringList gosterilen;
+    bool buradan = true;
+    secenek.ilerleme = [&](const QString& adim, int) {
+        gosterilen << adim;
+        buradan = buradan && QThread::currentThread() == QCoreApplication::instance()->thread();
+    };
+    upgradeSchemaAside(db, secenek);
+    EXPECT_TRUE(buradan);
+    EXPECT_TRUE(gosterilen.contains(QStringLiteral("Veritabanı yükseltiliyor: FTFATURA tablosunun sıralama "
+                                                   "anahtarları (12 / 12)")))
+        << gosterilen.join(u'\n').toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM FTFATURA WHERE FTADI_SIRA IS NULL")).toInt(), 0);
+
+    QTemporaryDir dir;
+    auto yabanci = test::openTempSqlite(dir);
+    yabanci->exec(QStringLiteral("CREATE TABLE FTFATURA (FTFATURAID INTEGER PRIMARY KEY AUTOINCREMENT, FTFATURANO int)"));
+    TablolariOlustur(*yabanci);
+    const QString once = test::schemaDump(*yabanci);
+    EXPECT_THROW(upgradeSchemaAside(*yabanci, on(2031, 5, 1)), DbError);
+    EXPECT_EQ(test::schemaDump(*yabanci), once);
 }
 
 // The statements as SQL Server runs them.

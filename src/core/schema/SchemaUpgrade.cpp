@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
 #include <mutex>
 #include <optional>
 
@@ -241,10 +242,11 @@ void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options)
     if (options.ilerleme)
         nabiz.emplace(db, std::max(1, options.ilerlemeAraligiMs), goster);
 
-    // Index builds on large tables take time; the window answers after each.
+    // Index builds on large tables take time; the window answers after each
+    // (where the list runs on the window's thread).
     const auto indeksYap = [&](const QString& table, const QString& name, const QString& columns) {
         u.IndexOlustur(table, name, columns);
-        if (QCoreApplication::instance())
+        if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
             QCoreApplication::processEvents();
     };
 

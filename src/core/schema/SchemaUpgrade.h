@@ -38,6 +38,15 @@ struct SchemaUpgradeOptions {
 // the list. A table that does not exist turns its steps into no-ops.
 void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options = {});
 
+// The same list for a start that shows its progress in a window. On the
+// embedded file the list runs on the connection's second connection, on that
+// one's thread, while this thread goes on with its events (the progress among
+// them) and waits for the end: the copying of a large table's pages that
+// the disk may hold up for most of a second never stops the window. The
+// list's error comes back here as it would from `upgradeSchema`. Elsewhere,
+// and where the file has no second connection, it runs here.
+void upgradeSchemaAside(Connection& db, const SchemaUpgradeOptions& options);
+
 // Tells the embedded database's translator which columns hold numbers or
 // dates in every table (and upgrade step) that has them: its sort terms on
 // those keep their plain order, which an index can serve. Once per process.

@@ -25,7 +25,7 @@ BaslangicSonucu VeritabaniniHazirla(TDM1& dm, const std::function<void()>& tablo
             tablolardanSonra();
         schema::SchemaUpgradeOptions secenekler;
         secenekler.ilerleme = ilerleme;
-        schema::upgradeSchema(*dm.ADOConnection1, secenekler);
+        schema::upgradeSchemaAside(*dm.ADOConnection1, secenekler);
         SabitleriYukle();
     });
     return BaslangicSonucu::Devam;
