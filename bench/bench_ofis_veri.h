@@ -9,7 +9,8 @@
 // file's year and number, a debit note by the file's registration number and
 // day, a collection receipt by the invoice it closes). Firm 1 holds 103 401
 // of the 1 583 333 invoices, debit notes and receipts of an office of a
-// million invoices, the same share at every size.
+// million invoices, the same share at every size. The invoices' item slots
+// bill from the office's short item list (bench_kalem_listesi.h).
 //
 // Every column of every row is filled. A column that the table below names
 // takes its value from there; every other one gets a value of its declared
@@ -20,6 +21,7 @@
 // (ofis-N.db with a READY-N marker once it is complete) and gives each run a
 // copy of its own, since a benchmark writes.
 #include "bench_bos_ofis.h"
+#include "bench_kalem_listesi.h"
 
 #include "platform/Connection.h"
 #include "platform/SortKeys.h"
@@ -209,6 +211,20 @@ inline const std::vector<OfisTablosu>& ofisTablolari()
                   {"EFATURAINVOICEID",
                    [o](qint64 i) { return QVariant(QStringLiteral("EFA%1%2").arg(o.yil).arg(i + 1, 9, 10, QLatin1Char('0'))); }}};
              k.insert(k.end(), ek.begin(), ek.end());
+             // The item slots bill from the office's item list.
+             static const std::vector<QByteArray> slotlar = [] {
+                 std::vector<QByteArray> s;
+                 for (int n = 1; n <= 14; ++n)
+                     for (const char* sutun : {"KODU", "STR"})
+                         s.push_back("FTSERBEST" + QByteArray::number(n) + sutun);
+                 return s;
+             }();
+             for (int n = 1; n <= 14; ++n) {
+                 k.push_back({slotlar[std::size_t(2 * n - 2)].constData(),
+                              [n](qint64 i) { return QVariant(faturaKalemi(i + 1, n).kod); }});
+                 k.push_back({slotlar[std::size_t(2 * n - 1)].constData(),
+                              [n](qint64 i) { return QVariant(faturaKalemi(i + 1, n).ad); }});
+             }
              return k;
          }},
         {"FTFATURAEK", [](const Ofis& o) { return o.fatura; },

@@ -15,6 +15,12 @@
 //   xlsx siniri            sqlite3 steps the year's invoices with their 14 item
 //                          slots and libxlsxwriter (constant memory) writes a row each
 //   bench_yillik_raporlar OFFICE.db [year [measurement...]]  (year 0: the latest; names as printed; default all)
+// Before "item report" and "xlsx limit", an office generated before the
+// invoices' item slots drew from an item list (a code of its own in every
+// slot: hundreds of thousands of pivot columns, which no office has) gets
+// the slots of its copy rewritten from that list with one UPDATE
+// (bench_kalem_listesi.h); the output's "item codes" line says which.
+#include "bench_kalem_listesi.h"
 #include "bench_olcum_araci.h"
 
 #include "core/DM1.h"
@@ -170,6 +176,17 @@ QString kalemListesi(const QString& klasor)
     QString sonuc;
     QElapsedTimer t;
     t.start();
+    // Where the longer stalls fell (ms from the click to each one's end, its length).
+    QStringList uzunDurmalar;
+    QElapsedTimer tik;
+    tik.start();
+    QTimer izci;
+    QObject::connect(&izci, &QTimer::timeout, [&] {
+        if (tik.elapsed() > 150)
+            uzunDurmalar << QStringLiteral("%1@%2").arg(tik.elapsed()).arg(t.elapsed());
+        tik.restart();
+    });
+    izci.start(5);
     QTimer bekle;
     QObject::connect(&bekle, &QTimer::timeout, [&] {
         auto* f = qobject_cast<TfrmFaturaKalemRapor*>(QApplication::activeModalWidget());
@@ -192,7 +209,7 @@ QString kalemListesi(const QString& klasor)
     });
     bekle.start(20);
     ekran.BitBtn1->click();
-    return sonuc;
+    return sonuc + QStringLiteral("; stalls over 150 ms (length@end): %1").arg(uzunDurmalar.join(u' '));
 }
 
 // ---- the limits ------------------------------------------------------------------
@@ -302,6 +319,8 @@ int main(int argc, char** argv)
     QStringList secilen;
     for (int i = 3; i < argc; ++i)
         secilen << QString::fromLocal8Bit(argv[i]);
+    if (secilen.isEmpty() || secilen.contains(QStringLiteral("item report")) || secilen.contains(QStringLiteral("xlsx limit")))
+        std::printf("%s\n", qPrintable(bench::kalemKodlariniDuzelt(g_dosya)));
     const auto olc = [&](const char* ad, const std::function<QString()>& is) {
         if (secilen.isEmpty() || secilen.contains(QString::fromLatin1(ad)))
             bench::ayriSurecteOlc(ad, is);

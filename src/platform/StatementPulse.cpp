@@ -9,7 +9,10 @@ namespace kf {
 namespace {
 // Virtual-machine steps between two looks at the clock: a few microseconds of work.
 constexpr int kSteps = 20000;
+int g_testSteps = 0;
 } // namespace
+
+void StatementPulse::setTestSteps(int steps) { g_testSteps = steps; }
 
 StatementPulse::StatementPulse(Connection& c, int intervalMs, std::function<void()> tick)
     : StatementPulse(c, intervalMs, tick ? std::function<bool()>([tick] {
@@ -24,8 +27,10 @@ StatementPulse::StatementPulse(Connection& c, int intervalMs, std::function<bool
     : c_(c), intervalMs_(intervalMs), tick_(std::move(goOn))
 {
     clock_.start();
+    if (g_testSteps > 0)
+        intervalMs_ = 0;
     if (c_.sqliteHandle() && tick_)
-        sqlite3_progress_handler(c_.sqliteHandle(), kSteps, &StatementPulse::callback, this);
+        sqlite3_progress_handler(c_.sqliteHandle(), g_testSteps > 0 ? g_testSteps : kSteps, &StatementPulse::callback, this);
 }
 
 StatementPulse::~StatementPulse()

@@ -19,6 +19,10 @@ public:
     ~StatementPulse();
     StatementPulse(const StatementPulse&) = delete;
     StatementPulse& operator=(const StatementPulse&) = delete;
+    // Tests: pulses made from now on look every `steps` virtual-machine
+    // steps and tick at every look, so that a statement over a few rows
+    // ticks too; 0 goes back to the clock.
+    static void setTestSteps(int steps);
 
 private:
     static int callback(void* self);

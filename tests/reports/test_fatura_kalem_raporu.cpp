@@ -1,14 +1,18 @@
 // The invoice-item report: which slots become rows, the pivot of them, the
 // screen, its workbook, and the user's rows going again.
 #include "DbFixture.h"
+#include "IfadeKesici.h"
+#include "TestBackEnd.h"
 
 #include "core/DM1.h"
 #include "core/workbook/CalismaKitabiAcici.h"
 #include "core/workbook/XlsxOkuyucu.h"
 #include "platform/Connection.h"
+#include "platform/StatementPulse.h"
 #include "platform/ui/Messages.h"
 #include "reports/engine/Preparer.h"
 #include "reports/itemreport/KalemPivotModeli.h"
+#include "reports/itemreport/KalemPivotuKitabi.h"
 #include "reports/itemreport/TfrmFaturaKalemRapor.h"
 #include "reports/itemreport/rules/FaturaKalemRaporu.h"
 #include "reports/screen/TfrmRaporlar.h"
@@ -17,11 +21,14 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <sqlite3.h>
 
 using namespace kf;
 
@@ -65,7 +72,7 @@ protected:
         }
         db().exec(QStringLiteral("INSERT INTO FTFATURA (%1) VALUES (%2)").arg(ad.join(u','), yer.join(u',')), d);
     }
-    int yaz(int doviz = 1, bool taslak = false, int firma = 0)
+    int yaz(int doviz = 1, bool taslak = false, int firma = 0, const std::function<bool(double)>& devam = {})
     {
         KalemRaporIstegi i;
         i.ilk = QDate(2024, 3, 1);
@@ -73,7 +80,7 @@ protected:
         i.dovizCinsi = doviz;
         i.taslakDahil = taslak;
         i.firma = firma;
-        return FaturaKalemSatirlariYaz(db(), 5, i);
+        return FaturaKalemSatirlariYaz(db(), 5, i, devam);
     }
     int satirSayisi(int kullanici)
     {
@@ -203,6 +210,119 @@ TEST_F(FaturaKalemRaporu, KindEightFromTheReportScreenShowsSavesAndClearsItsRows
     EXPECT_EQ(sayfa->hucre(2, 9), QString());
     EXPECT_EQ(sayfa->hucre(2, 10), QStringLiteral("1234.56"));
     EXPECT_TRUE(sayfa->sayiHucreleri.contains(QStringLiteral("J2")));
+}
+
+// A year of a large office makes each statement of the rows take seconds:
+// the window gets its turn within every one of them, the count and the
+// deletions too, and their commits do not wait for the disk (the rows are
+// the screen's only), which every other save still does.
+TEST_F(FaturaKalemRaporu, EveryStatementOfTheRowsLetsTheWindowInAndNoneWaitsForTheDisk)
+{
+    KF_SKIP_ON_SQLSERVER("the pulse within a statement and the wait for the disk are the embedded file's");
+    fatura({{1, "GUM", {}, "10"}});
+    fatura({{1, "ARD", {}, "20"}, {2, "GUM", {}, "5"}});
+    sqlite3* h = db().sqliteHandle();
+    const auto calisan = [h] {
+        for (sqlite3_stmt* s = sqlite3_next_stmt(h, nullptr); s; s = sqlite3_next_stmt(h, s))
+            if (sqlite3_stmt_busy(s)) return QString::fromUtf8(sqlite3_sql(s)).simplified().left(20);
+        return QString();
+    };
+    StatementPulse::setTestSteps(1);
+    QStringList yazarken, silerken;
+    EXPECT_EQ(yaz(1, false, 0, [&](double) {
+                  yazarken << calisan();
+                  return true;
+              }),
+              2);
+    FaturaKalemSatirlariSil(db(), 5, [&] { silerken << calisan(); });
+    StatementPulse::setTestSteps(0);
+    yazarken.removeDuplicates();
+    yazarken.removeAll(QString()); // asked between the statements
+    EXPECT_EQ(yazarken, (QStringList{"SELECT COUNT(*) FROM", "DELETE FROM FTFATURA", "INSERT INTO FTFATURA"}));
+    EXPECT_TRUE(silerken.contains("DELETE FROM FTFATURA")) << silerken.join(u'|').toStdString();
+
+    // The program's connection waits for the disk at every commit; the
+    // rows' statements do not, and the wait is back after them.
+    db().exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    test::IfadeKesici k(db());
+    ASSERT_EQ(yaz(), 2);
+    FaturaKalemSatirlariSil(db(), 5);
+    const QStringList& m = k.metinler();
+    const auto sira = [&m](const QString& bas, int from = 0) {
+        for (int i = from; i < m.size(); ++i)
+            if (m[i].startsWith(bas)) return i;
+        return -1;
+    };
+    const int bekleme = sira("PRAGMA synchronous = NORMAL");
+    const int ilkYazma = sira("DELETE FROM FTFATURAKALEMRAPOR");
+    const int geri = sira("PRAGMA synchronous = 2", ilkYazma);
+    const int sonSilme = sira("DELETE FROM FTFATURAKALEMRAPOR", geri);
+    EXPECT_TRUE(bekleme >= 0 && bekleme < ilkYazma && geri > sira("INSERT", ilkYazma)) << m.join(u'\n').toStdString();
+    EXPECT_GT(sonSilme, sira("PRAGMA synchronous = NORMAL", geri));
+    EXPECT_GT(sira("PRAGMA synchronous = 2", sonSilme), sonSilme);
+    EXPECT_EQ(db().scalar(QStringLiteral("PRAGMA synchronous")).toInt(), 2);
+}
+
+// Many codes: the screen sets the code columns' width once for all of them
+// (a width per column walks the header's columns each time), the fixed ones
+// one by one.
+TEST_F(FaturaKalemRaporu, TheCodeColumnsTakeTheirWidthAtOnce)
+{
+    for (int f = 0; f < 3; ++f) {
+        QVariantMap d{{"FTFATURASERI", "A"}, {"FTFATURANO", ++no}, {"FTFATURATARIHI", "2024-03-10 00:00:00"},
+                      {"FTADRESID", 7},      {"FTLIRATURU", 1},     {"FTIPTAL", 0}, {"EFATURASERVICE", 0}};
+        QStringList ad, yer;
+        for (int n = 1; n <= 14; ++n) {
+            d.insert(QStringLiteral("FTSERBEST%1KODU").arg(n), QStringLiteral("K%1").arg(f * 14 + n, 2, 10, QLatin1Char('0')));
+            d.insert(QStringLiteral("FTSERBEST%1DEGER").arg(n), n);
+        }
+        for (auto it = d.cbegin(); it != d.cend(); ++it) {
+            ad << it.key();
+            yer << u':' + it.key();
+        }
+        db().exec(QStringLiteral("INSERT INTO FTFATURA (%1) VALUES (%2)").arg(ad.join(u','), yer.join(u',')), d);
+    }
+    ASSERT_EQ(yaz(), 3);
+    TfrmFaturaKalemRapor f(dm());
+    int boyutlama = 0;
+    QObject::connect(f.cxGrid1->horizontalHeader(), &QHeaderView::sectionResized, [&] { ++boyutlama; });
+    f.show();
+    ASSERT_TRUE(f.model);
+    ASSERT_EQ(f.model->columnCount(), 9 + 42);
+    EXPECT_LE(boyutlama, 9); // the hidden id and the eight fixed columns
+    const int harf = QFontMetrics(f.cxGrid1->font()).horizontalAdvance(u'0');
+    EXPECT_EQ(f.cxGrid1->columnWidth(6), harf * 50 + 8);
+    EXPECT_EQ(f.cxGrid1->columnWidth(9), harf * 16 + 8);
+    EXPECT_EQ(f.cxGrid1->columnWidth(50), harf * 16 + 8);
+    EXPECT_EQ(f.model->headerData(50, Qt::Horizontal).toString(), QStringLiteral("K42"));
+    f.close();
+}
+
+// Packing a year's workbook into its file takes seconds after the last
+// line: the window is asked in again meanwhile, and a stop then still
+// leaves no file.
+TEST_F(FaturaKalemRaporu, TheWorkbookIsPackedWithTheWindowAnswering)
+{
+    for (int i = 1; i <= 3; ++i)
+        fatura({{1, "GUM", {}, QVariant(i * 10)}});
+    ASSERT_EQ(yaz(), 3);
+    KalemPivotSayfalari p(db(), 5);
+    QTemporaryDir klasor;
+    int sonSatirdan = 0;
+    EXPECT_TRUE(KalemPivotuKitabiYaz(p, klasor.filePath("a.xlsx"), [&](int bitti, int toplam) {
+        sonSatirdan += bitti == toplam;
+        return true;
+    }));
+    EXPECT_GE(sonSatirdan, 2);
+    const auto sayfa = XlsxOku(klasor.filePath("a.xlsx"));
+    ASSERT_TRUE(sayfa);
+    EXPECT_EQ(sayfa->satirSayisi(), 4);
+
+    sonSatirdan = 0;
+    EXPECT_FALSE(KalemPivotuKitabiYaz(p, klasor.filePath("b.xlsx"), [&](int bitti, int toplam) {
+        return !(bitti == toplam && ++sonSatirdan == 2);
+    }));
+    EXPECT_FALSE(QFile::exists(klasor.filePath("b.xlsx")));
 }
 
 TEST_F(FaturaKalemRaporu, RefusedBelowTheItemLayoutsAndWithoutInvoices)

@@ -12,6 +12,7 @@
 #include "reports/itemreport/rules/FaturaKalemRaporu.h"
 #include "reports/screen/KumSaati.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 namespace kf {
@@ -30,7 +31,10 @@ public:
     ~KalemRaporuCalismasi()
     {
         try {
-            FaturaKalemSatirlariSil(c_, kullaniciId_);
+            // A year's rows take seconds to go: the screen repaints meanwhile.
+            FaturaKalemSatirlariSil(c_, kullaniciId_, [] {
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            });
         } catch (...) {
             // The rows are deleted again before the next run of this user.
         }
@@ -67,7 +71,7 @@ void FaturaKalemListesiCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         KumSaati k;
         // A year of a large office takes a while: past a moment, a progress
         // with "İptal" over the screen, which keeps answering.
-        DeferredProgress ilerleme(ortam.ebeveyn, QStringLiteral("Rapor hazırlanıyor..."), 200);
+        DeferredProgress ilerleme(ortam.ebeveyn, QStringLiteral("Rapor hazırlanıyor..."), 100);
         try {
             faturalar = FaturaKalemSatirlariYaz(c, dm.KullaniciId, kalemler, [&](double bitti) {
                 return ilerleme.step(qint64(bitti * 1000), 1000);

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QHash>
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -17,6 +19,19 @@ namespace {
 struct KitapSilici {
     void operator()(lxw_workbook* k) const { lxw_workbook_free(k); }
 };
+
+// Packs the workbook into its file (workbook_close): seconds for a year's
+// lines, so on a thread of its own while `devam` is asked, at least once,
+// until it is done. Answers the library's result and whether `devam` let it be.
+std::pair<lxw_error, bool> kapat(lxw_workbook* kitap, const std::function<bool(int, int)>& devam, int toplam)
+{
+    auto kapanis = std::async(std::launch::async, [kitap] { return workbook_close(kitap); });
+    bool devamEt = true;
+    do {
+        if (devam && devamEt) devamEt = devam(toplam, toplam);
+    } while (kapanis.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready);
+    return {kapanis.get(), devamEt};
+}
 
 } // namespace
 
@@ -70,12 +85,16 @@ bool KalemPivotuKitabiYaz(KalemPivotSayfalari& p, const QString& dosya,
         for (const auto& [k, tutar] : tutarlar)
             worksheet_write_number(sayfa, r, lxw_col_t(8 + k), tutar, bicimler.tutar);
         if (devam && !devam(i + 1, toplam)) {
-            workbook_close(kitap.release());
+            kapat(kitap.release(), {}, toplam);
             QFile::remove(dosya);
             return false;
         }
     }
-    const lxw_error h = workbook_close(kitap.release());
+    const auto [h, devamEt] = kapat(kitap.release(), devam, toplam);
+    if (!devamEt) {
+        QFile::remove(dosya);
+        return false;
+    }
     if (h != LXW_NO_ERROR)
         throw UserError(QStringLiteral("HATA: %1 dosyası yazılamadı! %2").arg(dosya, QString::fromUtf8(lxw_strerror(h))));
     return true;

@@ -77,16 +77,20 @@ void TfrmFaturaKalemRapor::FormShow()
             sonOlaylar.restart();
         }
     });
+    const QFontMetrics fm(cxGrid1->font());
+    const int harf = fm.horizontalAdvance(u'0');
+    // The code columns take the header's one width, set before they exist:
+    // a width set column by column costs the header a walk over all of its
+    // columns each time.
+    cxGrid1->horizontalHeader()->setDefaultSectionSize(harf * 16 + 8);
     auto* eski = model;
     model = new KalemPivotModeli(*sayfalar_, this);
     cxGrid1->setModel(model);
     delete eski;
     cxGrid1->setColumnHidden(0, true);
-    const QFontMetrics fm(cxGrid1->font());
-    const int harf = fm.horizontalAdvance(u'0');
     const int genislikler[] = {0, 12, 4, 10, 20, 36, 50, 14, 22};
-    for (int c = 1; c < model->columnCount(); ++c)
-        cxGrid1->setColumnWidth(c, harf * (c < 9 ? genislikler[c] : 16) + 8);
+    for (int c = 1; c < 9 && c < model->columnCount(); ++c)
+        cxGrid1->setColumnWidth(c, harf * genislikler[c] + 8);
 }
 
 void TfrmFaturaKalemRapor::BitBtn1Click()
@@ -94,7 +98,7 @@ void TfrmFaturaKalemRapor::BitBtn1Click()
     const QString dosya = KaydedilecekDosyaSec(QStringLiteral("FaturaKalemRapor_") + TarihAraligi + QStringLiteral(".xlsx"));
     if (dosya.isEmpty()) return;
     // A year's lines take a while: past a moment, a progress with "İptal".
-    DeferredProgress ilerleme(this, QStringLiteral("Excel dosyası yazılıyor..."), 200);
+    DeferredProgress ilerleme(this, QStringLiteral("Excel dosyası yazılıyor..."), 100);
     const bool yazildi = KalemPivotuKitabiYaz(*sayfalar_, dosya, [&](int bitti, int toplam) {
         return ilerleme.step(bitti, toplam);
     });

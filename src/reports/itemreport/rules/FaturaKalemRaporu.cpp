@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <map>
+#include <sqlite3.h>
 
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
@@ -38,10 +39,46 @@ QVariantMap faturaParametreleri(const KalemRaporIstegi& istek)
     return p;
 }
 
+// The work table's rows live only while their screen is open: on the
+// embedded file their commits do not wait for the disk (the log stays
+// whole; a power cut can cost only these rows, which the next run writes
+// again). A year's rows make a log of hundreds of megabytes, which a commit
+// that waits would flush with the window frozen. Set outside a transaction
+// only (inside one the outer guard has set it).
+class DiskeBeklemeden {
+public:
+    explicit DiskeBeklemeden(Connection& c)
+        : db_(c.sqliteHandle() && sqlite3_get_autocommit(c.sqliteHandle()) ? c.sqliteHandle() : nullptr)
+    {
+        if (!db_) return;
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db_, "PRAGMA synchronous", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            onceki_ = sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+        if (onceki_ > kNormal) sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    }
+    ~DiskeBeklemeden()
+    {
+        if (onceki_ > kNormal)
+            sqlite3_exec(db_, QByteArray("PRAGMA synchronous = " + QByteArray::number(onceki_)).constData(), nullptr,
+                         nullptr, nullptr);
+    }
+    DiskeBeklemeden(const DiskeBeklemeden&) = delete;
+    DiskeBeklemeden& operator=(const DiskeBeklemeden&) = delete;
+
+private:
+    static constexpr int kNormal = 1;
+    sqlite3* db_;
+    int onceki_ = 0;
+};
+
 } // namespace
 
-void FaturaKalemSatirlariSil(Connection& c, int kullaniciId)
+void FaturaKalemSatirlariSil(Connection& c, int kullaniciId, const std::function<void()>& nabiz)
 {
+    // A year's rows are millions: the window repaints while they go.
+    const StatementPulse nabizAtar(c, 50, nabiz);
+    const DiskeBeklemeden disk(c);
     c.exec(QStringLiteral("DELETE FROM FTFATURAKALEMRAPOR WHERE KULLANICIID = :KULLANICIID"),
            {{QStringLiteral("KULLANICIID"), kullaniciId}});
 }
@@ -51,10 +88,30 @@ int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIste
 {
     const QString kosul = faturaKosulu(istek);
     QVariantMap p = faturaParametreleri(istek);
-    const int sayi = c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + kosul, p).toInt();
+    double bitti = 0;
+    bool durdu = false;
+    auto sor = [&] {
+        if (!durdu && devam && !devam(bitti)) durdu = true;
+        return !durdu;
+    };
+    // Each statement reads or writes a whole year of a large office: asked
+    // before it and, through the pulse, while it runs.
+    auto sorarak = [&](const std::function<void()>& is) {
+        if (!sor()) throw report::Cancelled();
+        try {
+            const StatementPulse nabiz(c, 50, std::function<bool()>(sor));
+            is();
+        } catch (const DbError&) {
+            if (durdu) throw report::Cancelled();
+            throw;
+        }
+    };
+    int sayi = 0;
+    sorarak([&] { sayi = c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + kosul, p).toInt(); });
     // The user's rows of the last run go only with the whole new set in place.
+    const DiskeBeklemeden disk(c);
     Transaction t(c, true);
-    FaturaKalemSatirlariSil(c, kullaniciId);
+    sorarak([&] { FaturaKalemSatirlariSil(c, kullaniciId); });
     if (sayi == 0) {
         t.commit();
         return 0;
@@ -63,14 +120,8 @@ int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIste
     // gives a row; a slot without a code is stored with the empty code, so
     // that it shares the one column of uncoded items.
     p.insert(QStringLiteral("KULLANICIID"), kullaniciId);
-    bool durdu = false;
     for (int n = 1; n <= kSlotSayisi; ++n) {
-        const double bitti = double(n - 1) / kSlotSayisi;
-        auto sor = [&] {
-            if (!durdu && devam && !devam(bitti)) durdu = true;
-            return !durdu;
-        };
-        if (!sor()) throw report::Cancelled();
+        bitti = double(n - 1) / kSlotSayisi;
         const QString slot = QStringLiteral("FTSERBEST%1").arg(n);
         const QString sql =
             QStringLiteral("INSERT INTO FTFATURAKALEMRAPOR (FTFATURAID, KULLANICIID, KODU, STR, DEGER)\n"
@@ -80,13 +131,7 @@ int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIste
             // The amount compared as a number: an amount the embedded file keeps as exact text too.
             QStringLiteral(" AND (ISNULL(%1KODU, '') <> '' OR ISNULL(%1STR, '') <> '' OR CAST(%1DEGER AS float) > 0)")
                 .arg(slot);
-        try {
-            const StatementPulse nabiz(c, 50, std::function<bool()>(sor));
-            c.exec(sql, p);
-        } catch (const DbError&) {
-            if (durdu) throw report::Cancelled();
-            throw;
-        }
+        sorarak([&] { c.exec(sql, p); });
     }
     t.commit();
     return sayi;

@@ -28,12 +28,13 @@ struct KalemRaporIstegi {
 
 // Deletes the user's rows and writes them again for the request; answers the
 // number of invoices read (0: nothing to report, no row written). `devam` is
-// asked between the statements and, on the embedded database, about every
-// 50 ms within one, with the share done (0 to 1): false stops the run, which
-// rolls back and throws report::Cancelled.
+// asked before each statement (the count, the deletion, the slots) and, on
+// the embedded database, about every 50 ms within one, with the share done
+// (0 to 1): false stops the run, which rolls back and throws report::Cancelled.
 int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIstegi& istek,
                             const std::function<bool(double bitti)>& devam = {});
-void FaturaKalemSatirlariSil(Connection& c, int kullaniciId);
+// `nabiz` about every 50 ms while the rows go (embedded database).
+void FaturaKalemSatirlariSil(Connection& c, int kullaniciId, const std::function<void()>& nabiz = {});
 
 // "Yeni(Gönderilmemiş)", "0-Taslak" … "15-eArşiv Fatura iptal"; other statuses empty.
 QString EFaturaStatuMetni(int statu);
