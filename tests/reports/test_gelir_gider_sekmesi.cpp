@@ -10,7 +10,9 @@
 #include "platform/Dataset.h"
 #include "platform/DatasetWindow.h"
 #include "platform/ui/Messages.h"
+#include "reports/incomeexpense/GelirGiderRaporu.h"
 #include "reports/screen/GelirGiderSekmesi.h"
+#include "reports/screen/RaporOrtami.h"
 #include "reports/screen/TfrmRaporlar.h"
 
 #include <QAbstractButton>
@@ -143,6 +145,23 @@ TEST_F(GelirGiderSekmesiTest, RowsWrittenAreNotCountedAgain)
                                                              QRegularExpression::CaseInsensitiveOption))
                     .isEmpty())
         << pencere.metinler().join(u'\n').toStdString();
+}
+
+// The window's last turn before the report comes with the rows open: the
+// first page, read afresh after the second connection's commit (a tenth of a
+// second in a large office), is not added to the report's own first moment.
+TEST_F(GelirGiderSekmesiTest, LastStepComesWithTheRowsOpen)
+{
+    RaporOrtami ortam(dm());
+    ortam.onizle = [](report::Report&) {};
+    GelirGiderIstegi istek;
+    istek.donem = {2024, 3, false};
+    bool acikti = false;
+    GelirGiderRaporuCalistir(ortam, istek, [&](int adim) {
+        if (adim == 7)
+            acikti = dm().AQFTGelirGiderRaporTemp->isOpen();
+    });
+    EXPECT_TRUE(acikti);
 }
 
 // The second connection may be busy when the report starts (a list's count):

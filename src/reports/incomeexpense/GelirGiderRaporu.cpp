@@ -80,8 +80,6 @@ void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
     const int satir = satirlariYaz(ortam, istek, adim);
     if (satir < 0)
         return;
-    if (adim)
-        adim(7);
     // The rows are read a page at a time as the report reaches them.
     const QString sql = QStringLiteral("SELECT * FROM FTGELIRGIDERRAPORTEMP WITH(NOLOCK)\nWHERE KULLANICIID = :KULLANICIID\n"
                                        "ORDER BY BELGETARIHI,TEMPID");
@@ -92,6 +90,11 @@ void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
     // The rows just written are the user's rows: not counted again here.
     if (ds.isWindowed())
         ds.window()->countKnown(ds, satir);
+    // The bar at its last step, the window's turn between the first page
+    // (read afresh after the other connection's commit: a tenth of a second
+    // in a large office) and the report's own first moment.
+    if (adim)
+        adim(7);
 
     TfrmGelirGiderRaporlari f(dm);
     f.RaporYili = QString::number(istek.donem.yil);
