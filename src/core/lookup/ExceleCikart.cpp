@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
+#include <fcntl.h>
 #include <functional>
 #include "core/DM1.h"
 #include "core/dm/DegerKumeleri.h"
@@ -14,6 +15,9 @@
 namespace kf {
 
 namespace {
+
+// How much of a long file is written before it is handed to the disk.
+constexpr qint64 kDiskeYazmaAdimi = 8 << 20;
 
 const QStringList& atlananKolonlar()
 {
@@ -140,15 +144,24 @@ bool ExceleCikart(const QString& dosyaAdi, Dataset& ds, const QString& baslik, c
     QSaveFile dosya(dosyaAdi);
     bool yazildi = dosya.open(QIODevice::WriteOnly);
     if (yazildi) dosya.write(QByteArrayLiteral("\xEF\xBB\xBF"));
-    // A long list shows its progress with "İptal" after a moment.
-    DeferredProgress ilerleme(nullptr, QStringLiteral("Dosya yazılıyor..."), 200);
+    // A long list shows its progress with "İptal" after a moment (well inside
+    // the 200 ms a window may stay still).
+    DeferredProgress ilerleme(nullptr, QStringLiteral("Dosya yazılıyor..."), 100);
     bool iptal = false;
+    // A long file goes to the disk as it grows: the commit's sync at the end
+    // then has little left to wait for (a year's report makes 160 MB, a
+    // quarter of a second with the window still when synced at once).
+    qint64 diskte = 0;
     if (yazildi)
         satirlariYaz(
             ds, baslik, altBaslik, alanSirasi,
             [&](const QString& s) {
                 const QByteArray b = s.toUtf8() + QByteArrayLiteral("\r\n");
                 yazildi = yazildi && dosya.write(b) == b.size();
+                if (yazildi && dosya.pos() - diskte >= kDiskeYazmaAdimi && dosya.flush()) {
+                    ::sync_file_range(dosya.handle(), diskte, dosya.pos() - diskte, SYNC_FILE_RANGE_WRITE);
+                    diskte = dosya.pos();
+                }
             },
             [&](int bitti, int toplam) {
                 iptal = !ilerleme.step(bitti, toplam);
