@@ -684,6 +684,13 @@ void DatasetWindow::count(Dataset& ds)
     QSqlQuery q = ds.m_conn->query(countSql(), ds.m_params);
     const int n = q.next() ? q.value(0).toInt() : 0;
     q.finish();
+    countKnown(ds, n);
+}
+
+void DatasetWindow::countKnown(Dataset& ds, int n)
+{
+    if (m_countRequest)
+        m_countRequest->cancel();
     placeCount(ds, n);
     // A screen waiting for the background count hears at the next turn of
     // the event loop: this count may have been asked for in the middle of

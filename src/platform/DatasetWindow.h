@@ -122,6 +122,9 @@ public:
     void load(Dataset& ds, int row);
     // Counts the rows and places them after the first page.
     void count(Dataset& ds);
+    // Places `rows` rows as the count would, without counting: for a caller
+    // that has just written the list's rows and knows how many there are.
+    void countKnown(Dataset& ds, int rows);
     // Counts the rows on the database's second connection, on a thread of its
     // own (walking their sort values, of which those of every page's first
     // row are kept), and places them when the count comes; `counted` then runs on the
