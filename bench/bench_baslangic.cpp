@@ -93,11 +93,18 @@ int veritabaniHazirla(const QString& dosya, int faturaAdedi, int firmaAdedi)
         s.setValue(QStringLiteral("Database/Driver"), QStringLiteral("SQLITE"));
         s.setValue(QStringLiteral("Database/Database"), dosya);
     }
-    TDM1 dm;
-    DM1 = &dm;
-    if (DataModuleCreate(dm, sessizOrtam()) != BaslangicSonucu::Devam)
-        return 1;
-    Connection& c = *dm.ADOConnection1;
+    {
+        TDM1 dm;
+        DM1 = &dm;
+        if (DataModuleCreate(dm, sessizOrtam()) != BaslangicSonucu::Devam)
+            return 1;
+        DM1 = nullptr;
+    }
+    // The rows are written on a connection of their own: the data module's
+    // hands the copying of a large save into the file to its second
+    // connection, and the next save would wait for all of it.
+    const auto baglanti = Connection::openSqlite(dosya);
+    Connection& c = *baglanti;
     const int yil = QDate::currentDate().year();
 
     Transaction tr(c, true);

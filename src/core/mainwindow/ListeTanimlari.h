@@ -17,7 +17,8 @@ constexpr int ListeSayisi = 8;
 struct SiralamaTanimi {
     const char* baslik;
     // ORDER BY text; "{D}" marks where the direction text stands inside it.
-    // An empty text orders by the firm's name (see FirmaAdiSiralamasi).
+    // A list whose rows carry only the firm's id orders by the firm's name
+    // through a sub-query on ADRES, which the page window reads as a join.
     const char* order;
 };
 
