@@ -9,7 +9,7 @@ namespace kf::report {
 
 PageFile::PageFile()
 {
-    if (!file_.open())
+    if (!file_->open())
         throw std::runtime_error("HATA: Döküm sayfaları için geçici dosya açılamadı.");
 }
 
@@ -17,10 +17,13 @@ PageFile::~PageFile()
 {
     // A year's report leaves a file of a gigabyte, whose removal alone takes
     // most of a second: a thread of the pool removes it, and the preview
-    // closes at once.
-    file_.close();
-    file_.setAutoRemove(false);
-    QThreadPool::globalInstance()->start([path = file_.fileName()] { QFile::remove(path); });
+    // closes at once. The disk's space is given back by whichever comes last,
+    // the removal or the closing of the file (a temporary file's close() leaves
+    // it open): closed here first, then removed there.
+    const QString path = file_->fileName();
+    file_->setAutoRemove(false);
+    file_.reset();
+    QThreadPool::globalInstance()->start([path] { QFile::remove(path); });
 }
 
 void PageFile::append(const Page& page)
@@ -42,9 +45,9 @@ void PageFile::append(const Page& page)
                 << p.source;
         }
     }
-    if (!file_.seek(file_.size()) || file_.write(bytes) != bytes.size())
+    if (!file_->seek(file_->size()) || file_->write(bytes) != bytes.size())
         throw std::runtime_error("HATA: Döküm sayfaları geçici dosyaya yazılamadı.");
-    offsets_.push_back(file_.size() - bytes.size());
+    offsets_.push_back(file_->size() - bytes.size());
     for (const QString& name : page.overfull)
         if (!overfull_.contains(name))
             overfull_ << name;
@@ -55,10 +58,10 @@ const Page& PageFile::page(int index)
     if (index == currentIndex_)
         return current_;
     const qint64 from = offsets_.at(std::size_t(index));
-    const qint64 to = std::size_t(index) + 1 < offsets_.size() ? offsets_[std::size_t(index) + 1] : file_.size();
-    if (!file_.seek(from))
+    const qint64 to = std::size_t(index) + 1 < offsets_.size() ? offsets_[std::size_t(index) + 1] : file_->size();
+    if (!file_->seek(from))
         throw std::runtime_error("HATA: Döküm sayfası geçici dosyadan okunamadı.");
-    const QByteArray bytes = file_.read(to - from);
+    const QByteArray bytes = file_->read(to - from);
     QDataStream in(bytes);
     Page page;
     qint32 number = 0;

@@ -32,10 +32,10 @@ public:
     // The values of every page printed beyond their box, each named once.
     const QStringList& overfull() const { return overfull_; }
     // Where the pages lie (removed once this object is gone).
-    QString fileName() const { return file_.fileName(); }
+    QString fileName() const { return file_->fileName(); }
 
 private:
-    QTemporaryFile file_;
+    std::unique_ptr<QTemporaryFile> file_ = std::make_unique<QTemporaryFile>();
     std::vector<qint64> offsets_;
     std::vector<std::shared_ptr<const QImage>> images_;
     QStringList overfull_;
