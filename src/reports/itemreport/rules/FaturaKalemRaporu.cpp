@@ -134,6 +134,10 @@ int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIste
         sorarak([&] { c.exec(sql, p); });
     }
     t.commit();
+    // The commit of a year's rows takes a moment of its own: the window's
+    // turn comes after it, not only with the next screen.
+    bitti = 1;
+    if (devam) devam(bitti);
     return sayi;
 }
 
