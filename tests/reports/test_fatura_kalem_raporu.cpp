@@ -132,7 +132,7 @@ TEST_F(FaturaKalemRaporu, PagesGiveTheWholePivotAndAStoppedRunKeepsTheLastRows)
         EXPECT_EQ(sayfali.satir(i).no, butun.satirlar[i].no);
         EXPECT_EQ(sayfali.satir(i).tutarlar, butun.satirlar[i].tutarlar);
     }
-    KalemPivotSayfalari::sayfaBoyuAyarla(200);
+    KalemPivotSayfalari::sayfaBoyuAyarla(50);
 
     KalemRaporIstegi istek;
     istek.ilk = QDate(2024, 3, 1);

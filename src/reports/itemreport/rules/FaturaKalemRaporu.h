@@ -80,7 +80,7 @@ public:
     // The line (0-based); valid until another page is read.
     const KalemPivotSatiri& satir(int i);
 
-    // Lines of a page (200); tests make it small to cross its edges.
+    // Lines of a page (50); tests make it small to cross its edges.
     static void sayfaBoyuAyarla(int satir);
 
 private:
