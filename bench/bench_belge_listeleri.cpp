@@ -5,7 +5,10 @@
 // N/4 collection receipts, N/20 transfers, expense invoices, payment vouchers,
 // payment receipts and expense slips, 5 000 firms, every column filled.
 //
-//   bench_belge_listeleri [N] [folder | database file]
+//   bench_belge_listeleri [N] [folder | database file] [lists]
+//
+// `lists`: the lists to measure, by their names' prefix, comma-separated
+// ("GiderFatura,OdemeMakbuzu"); all of them when left out.
 //
 // A folder keeps the generated office there for the next run of the same N; a
 // database file (an office made elsewhere) is copied and the copy used. For
@@ -259,6 +262,8 @@ int main(int argc, char** argv)
     for (Liste liste : {Liste::Tahsilat, Liste::Tediye, Liste::Virman, Liste::GiderFaturasi, Liste::OdemeMakbuzu,
                         Liste::GiderPusulasi}) {
         const ListeTanimi& t = ListeTanimiGetir(liste);
+        if (argc > 3 && !QString::fromLocal8Bit(argv[3]).split(u',').contains(QString::fromLatin1(t.ad)))
+            continue;
         ListePaneli* panel = w.Panel(liste);
         auto* sekmeler = qobject_cast<QTabWidget*>(panel->parentWidget()->parentWidget());
         w.SayfaKontrol->setCurrentWidget(sekmeler);

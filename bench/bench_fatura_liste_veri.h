@@ -25,7 +25,10 @@ inline void faturalariUret(Connection& baglanti, const QStringList& listeSutunla
     kurallar.push_back({"EFATURAINVOICEID", [yil](qint64 i) {
                             return QVariant(QStringLiteral("EFA%1%2").arg(yil).arg(i + 1, 9, 10, QLatin1Char('0')));
                         }});
-    baglanti.exec(QStringLiteral("BEGIN"));
+    // The write lock at once: a transaction that reads first and writes later
+    // is refused outright (not waited for) when the second connection has
+    // meanwhile copied the log into the file.
+    baglanti.exec(QStringLiteral("BEGIN IMMEDIATE"));
     satirlariUret(baglanti, QStringLiteral("FTFATURA"), adet, kurallar,
                   [&o](qint64 i) { return belgeTarihi(o, i, o.fatura); }, 20240310, listeSutunlari);
     for (const SortKeyColumn& k : sortKeyColumns(QStringLiteral("FTFATURA")))

@@ -500,7 +500,10 @@ inline void ofisUret(Connection& c, const Ofis& o)
     hepsi.start();
     c.exec(QStringLiteral("PRAGMA synchronous = OFF"));
     c.exec(QStringLiteral("PRAGMA cache_size = -262144"));
-    c.exec(QStringLiteral("BEGIN"));
+    // The write lock at once: a transaction that reads first and writes later
+    // is refused outright (not waited for) when the second connection has
+    // meanwhile copied the log into the file.
+    c.exec(QStringLiteral("BEGIN IMMEDIATE"));
     quint32 tohum = 20240310;
     for (const OfisTablosu& t : ofisTablolari()) {
         QElapsedTimer sure;

@@ -164,6 +164,14 @@ std::unique_ptr<DatasetWindow> DatasetWindow::forSql(const QString& sql, const Q
     static const QRegularExpression column(QStringLiteral(R"(^\[?(?:\w+\]?\.\[?)?(\w+)\]?$)"));
     static const QRegularExpression day(QStringLiteral(R"(^cast\s*\(\s*\[?(\w+)\]?\s+as\s+date\s*\)$)"),
                                         QRegularExpression::CaseInsensitiveOption);
+    // "(SELECT T.C FROM T WITH(NOLOCK) WHERE T.K = list.L)": another table's
+    // value, read through a join where the list's rows are one table's and
+    // it lists them all ("*").
+    static const QRegularExpression lookedUp(
+        QStringLiteral(R"(^\(\s*SELECT\s+(?:\[?(\w+)\]?\.)?\[?(\w+)\]?\s+FROM\s+\[?(\w+)\]?(?:\s+WITH\s*\(\s*NOLOCK\s*\))?\s+)"
+                       R"(WHERE\s+(?:\[?(\w+)\]?\.)?\[?(\w+)\]?\s*=\s*(?:\[?(\w+)\]?\.)?\[?(\w+)\]?\s*\)$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString own = w->m_columns == QLatin1String("*") ? w->ownTable() : QString();
     bool keyInOrder = false;
     for (QString t : splitTerms(sql.mid(by))) {
         Term term;
@@ -177,6 +185,22 @@ std::unique_ptr<DatasetWindow> DatasetWindow::forSql(const QString& sql, const Q
         } else if (const auto d = day.match(t); d.hasMatch()) {
             term.column = d.captured(1);
             term.day = true;
+        } else if (const auto j = lookedUp.match(t); j.hasMatch() && w->m_terms.isEmpty()) {
+            // The other table's key is the side of the equation it names.
+            const QString other = j.captured(3);
+            auto names = [&](int qualifier) { return j.captured(qualifier).compare(other, Qt::CaseInsensitive) == 0; };
+            const bool keyLeft = names(4);
+            if (keyLeft == names(6) || (!j.captured(1).isEmpty() && !names(1)))
+                return nullptr;
+            const QString ownQualifier = j.captured(keyLeft ? 6 : 4);
+            if (own.isEmpty() || (!ownQualifier.isEmpty() && ownQualifier.compare(own, Qt::CaseInsensitive) != 0))
+                return nullptr;
+            term.joinTable = other;
+            term.joinColumn = j.captured(2);
+            term.joinKey = j.captured(keyLeft ? 5 : 7);
+            term.column = j.captured(keyLeft ? 7 : 5);
+            term.expression = other + u'.' + term.joinColumn;
+            term.text = true; // a name; prepare() asks the catalogue
         } else {
             return nullptr;
         }
@@ -185,8 +209,12 @@ std::unique_ptr<DatasetWindow> DatasetWindow::forSql(const QString& sql, const Q
     }
     if (w->m_terms.isEmpty() || keyColumn.isEmpty())
         return nullptr;
-    if (!keyInOrder)
-        w->m_terms << Term{keyColumn, keyColumn, false, w->m_terms.last().descending, false, QString()};
+    if (!keyInOrder) {
+        Term key;
+        key.expression = key.column = keyColumn;
+        key.descending = w->m_terms.last().descending;
+        w->m_terms << key;
+    }
     w->findDayRange();
     return w;
 }
@@ -239,32 +267,41 @@ void DatasetWindow::findDayRange()
     }
 }
 
-void DatasetWindow::prepare(Connection& c)
+QString DatasetWindow::ownTable() const
 {
     static const QRegularExpression oneTable(QStringLiteral(R"(^FROM\s+(?:\[?dbo\]?\.)?\[?(\w+)\]?(?:\s+WITH\s*\([^()]*\))?$)"),
                                              QRegularExpression::CaseInsensitiveOption);
     const auto m = oneTable.match(m_from);
-    if (!m.hasMatch())
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+void DatasetWindow::prepare(Connection& c)
+{
+    m_joinInOrder = c.dialect().joinInOrder();
+    const QString table = ownTable();
+    if (table.isEmpty())
         return;
-    const QString table = m.captured(1);
-    QHash<QString, QString> types;
-    for (const CatalogueColumn& col : c.catalogueColumns(table))
-        types.insert(col.name.toUpper(), col.declaredType.toLower());
-    const QList<SortKeyColumn> keys = sortKeyColumns(table);
     for (Term& t : m_terms) {
         t.key.clear();
-        const QString type = types.value(t.column.toUpper());
-        if (t.day || type.isEmpty())
+        if (t.day)
+            continue;
+        const QString in = t.joined() ? t.joinTable : table;
+        const QString column = t.joined() ? t.joinColumn : t.column;
+        QHash<QString, QString> types;
+        for (const CatalogueColumn& col : c.catalogueColumns(in))
+            types.insert(col.name.toUpper(), col.declaredType.toLower());
+        const QString type = types.value(column.toUpper());
+        if (type.isEmpty())
             continue;
         t.text = type.contains(QLatin1String("char")) || type.contains(QLatin1String("text"));
-        for (const SortKeyColumn& k : keys) {
-            if (!t.text || k.text.compare(t.column, Qt::CaseInsensitive) != 0 || !types.contains(k.key.toUpper()))
+        for (const SortKeyColumn& k : sortKeyColumns(in)) {
+            if (!t.text || k.text.compare(column, Qt::CaseInsensitive) != 0 || !types.contains(k.key.toUpper()))
                 continue;
             // A row without its key would sort with the nulls: keys missing
             // are written first. Where they cannot be, the text sorts itself.
             try {
                 fillMissingSortKeys(c, k);
-                t.key = k.key;
+                t.key = t.joined() ? t.joinTable + u'.' + k.key : k.key;
             } catch (const DbError&) {
             }
         }
@@ -281,14 +318,48 @@ QString DatasetWindow::orderBy(bool forward, int from) const
     return out.join(QStringLiteral(", "));
 }
 
-QString DatasetWindow::keyColumns() const
+QString DatasetWindow::keyColumns(bool joined) const
 {
     // A text with a stored key is walked by its key: the key's index then
     // holds every sort value a jump reads, no row of the table visited.
+    // Another table's value outside the join is looked up row by row (its
+    // statements hold it null, or read one row).
     QStringList out;
-    for (const Term& t : m_terms)
-        out << (t.key.isEmpty() ? t.expression : t.key);
+    for (const Term& t : m_terms) {
+        const QString value = t.key.isEmpty() ? t.expression : t.key;
+        if (t.joined() && !joined)
+            out << QStringLiteral("(SELECT %1 FROM %2 WITH(NOLOCK) WHERE %2.%3 = %4.%5)")
+                       .arg(value, t.joinTable, t.joinKey, ownTable(), t.column);
+        else
+            out << value;
+    }
     return out.join(QStringLiteral(", "));
+}
+
+QString DatasetWindow::fromOf(bool joined) const
+{
+    if (!joined)
+        return m_from;
+    // The other table first: its index of the value gives the order, and
+    // each of its rows finds the list's rows by the column that names it,
+    // where the rows are many; a few the database finds as it sees fit (by
+    // the condition's index, then sorted).
+    const Term& t = m_terms.first();
+    const QString join = m_hideWhere || m_where.isEmpty() ? m_joinInOrder : QStringLiteral("INNER JOIN");
+    return QStringLiteral("FROM %1 WITH(NOLOCK) %2 %3 ON %4.%5 = %1.%6")
+        .arg(t.joinTable, join, m_from.mid(5).trimmed(), ownTable(), t.column, t.joinKey);
+}
+
+QString DatasetWindow::joinedNull() const
+{
+    // The ids the list's rows use (from the list's index of the column), each
+    // looked for among those of the other table's rows with a value (from
+    // its index of the value), rather than every row of either.
+    const Term& t = m_terms.first();
+    const QString own = ownTable();
+    return QStringLiteral("(%1.%2 IS NULL OR %1.%2 IN (SELECT KFBAG.%2 FROM (SELECT DISTINCT %2 FROM %1 WITH(NOLOCK)) KFBAG "
+                          "WHERE KFBAG.%2 NOT IN (SELECT %3.%4 FROM %3 WITH(NOLOCK) WHERE %5 IS NOT NULL)))")
+        .arg(own, t.column, t.joinTable, t.joinKey, nullable(t));
 }
 
 void DatasetWindow::readInOrder()
@@ -324,8 +395,13 @@ void DatasetWindow::choosePlan(Dataset& ds)
 
 void DatasetWindow::followOrderIndex(bool manyRows) { m_hideWhere = manyRows && m_mayHideWhere; }
 
-QString DatasetWindow::rowsSql(int limit, const QString& columns, const QString& condition, bool forward, int fixed) const
+QString DatasetWindow::rowsSql(int limit, bool keysOnly, const Statement& st, bool forward) const
 {
+    const QString& condition = st.sql;
+    const int fixed = st.fixed;
+    QString columns = keysOnly ? keyColumns(st.joined) : m_columns;
+    if (st.joined && !keysOnly)
+        columns = ownTable() + QStringLiteral(".*"); // the list's columns only
     QStringList where;
     // The row's own bound comes first: where the list's condition bounds the
     // same column (a period on the date the list is ordered by), the embedded
@@ -340,7 +416,7 @@ QString DatasetWindow::rowsSql(int limit, const QString& columns, const QString&
     if (!m_where.isEmpty())
         where << (m_hideWhere ? QStringLiteral("(CASE WHEN (") + m_where + QStringLiteral(") THEN 1 ELSE 0 END) = 1")
                               : u'(' + m_where + u')');
-    QString sql = QStringLiteral("SELECT TOP %1 %2 %3").arg(limit).arg(columns, m_from);
+    QString sql = QStringLiteral("SELECT TOP %1 %2 %3").arg(limit).arg(columns, fromOf(st.joined));
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     // Terms held to one value are left out of the order: the embedded
@@ -379,6 +455,13 @@ QList<DatasetWindow::Statement> DatasetWindow::conditions(bool forward, const QV
         const QDate edge = ascending ? m_firstDay.addDays(-1) : m_lastDay.addDays(1);
         if (m_dayWindows && edge.isValid())
             return dayWindows(edge, ascending, {}, {}, within);
+        if (m_terms[0].joined()) {
+            // The rows with a value in the other table come through the
+            // join, the rest (nulls: first when ascending) by themselves.
+            const Statement nulls{joinedNull(), {}, 1, false};
+            const Statement values{nullable(m_terms[0]) + QStringLiteral(" IS NOT NULL"), {}, 0, true};
+            return ascending ? QList<Statement>{nulls, values} : QList<Statement>{values, nulls};
+        }
         return {Statement{within({}, true, true), {}}};
     }
     const int n = int(m_terms.size());
@@ -392,9 +475,10 @@ QList<DatasetWindow::Statement> DatasetWindow::conditions(bool forward, const QV
         return m_terms[i].day ? QStringLiteral("cast(:%1 as date)").arg(param(i)) : u':' + param(i);
     };
     auto lhs = [&](int i) { return sortedBy(m_terms[i]); };
+    auto isNull = [&](const Term& t) { return t.joined() ? joinedNull() : nullable(t) + QStringLiteral(" IS NULL"); };
     auto same = [&](int i) -> QString {
         if (after[i].isNull())
-            return nullable(m_terms[i]) + QStringLiteral(" IS NULL");
+            return isNull(m_terms[i]);
         return lhs(i) + QStringLiteral(" = ") + value(i);
     };
 
@@ -414,7 +498,7 @@ QList<DatasetWindow::Statement> DatasetWindow::conditions(bool forward, const QV
         QStringList all = equal.mid(0, i);
         if (!condition.isEmpty())
             all << condition;
-        const bool nulls = condition.endsWith(QLatin1String(" IS NULL"));
+        const bool nulls = i < n && condition == isNull(m_terms[i]);
         out << Statement{all.join(QStringLiteral(" AND ")), params, nulls ? i + 1 : i};
     };
     if (inclusive)
@@ -433,7 +517,7 @@ QList<DatasetWindow::Statement> DatasetWindow::conditions(bool forward, const QV
         } else {
             later << lhs(i) + QStringLiteral(" < ") + value(i);
             if (mayBeNull)
-                later << nullable(t) + QStringLiteral(" IS NULL");
+                later << isNull(t);
         }
         if (i > 0) {
             for (const QString& c : later)
@@ -442,7 +526,7 @@ QList<DatasetWindow::Statement> DatasetWindow::conditions(bool forward, const QV
         }
         // Past the first value the period's days bound the range.
         for (const QString& c : later) {
-            if (c.endsWith(QLatin1String(" IS NULL"))) {
+            if (c == isNull(t)) {
                 out << Statement{c, params, 1};
             } else if (after[0].isNull()) {
                 out << Statement{within(c, true, true), params};
@@ -462,6 +546,11 @@ QList<DatasetWindow::Statement> DatasetWindow::conditions(bool forward, const QV
             }
         }
     }
+    // Another table's value: read through the join, but where the statement
+    // holds it null.
+    if (m_terms[0].joined())
+        for (Statement& s : out)
+            s.joined = !s.sql.contains(joinedNull());
     return out;
 }
 
@@ -503,7 +592,7 @@ QList<DatasetWindow::Statement> DatasetWindow::pageStatements(int limit, bool fo
 {
     QList<Statement> out = conditions(forward, after, inclusive);
     for (Statement& s : out)
-        s.sql = rowsSql(limit, keysOnly ? keyColumns() : m_columns, s.sql, forward, s.fixed);
+        s.sql = rowsSql(limit, keysOnly, s, forward);
     return out;
 }
 
@@ -518,8 +607,9 @@ bool DatasetWindow::openedWith(Dataset& ds, int rows)
         const Field* f = ds.findField(t.column);
         if (!f || f->isCalculated())
             return false;
-        t.text = !t.day && (f->type() == FieldType::String || f->type() == FieldType::Memo ||
-                            f->type() == FieldType::WideMemo);
+        if (!t.joined())
+            t.text = !t.day && (f->type() == FieldType::String || f->type() == FieldType::Memo ||
+                                f->type() == FieldType::WideMemo);
         m_termFields.push_back(f->index());
     }
     m_known.clear();
@@ -557,6 +647,10 @@ QVariantList DatasetWindow::keyOfRow(Dataset& ds, int row)
         const QVariant cell = ds.cell(row, f.index());
         if (cell.isNull() || !cell.isValid())
             out << QVariant();
+        else if (m_terms[i].joined())
+            out << ds.m_conn->scalar(QStringLiteral("SELECT %1 FROM %2 WITH(NOLOCK) WHERE %2.%3 = :KFBAG")
+                                         .arg(nullable(m_terms[i]), m_terms[i].joinTable, m_terms[i].joinKey),
+                                     {{QStringLiteral("KFBAG"), ds.bindValue(f, cell)}});
         else if (m_terms[i].day)
             out << QVariant(cell.toDateTime().date());
         else
@@ -590,6 +684,13 @@ void DatasetWindow::count(Dataset& ds)
     QSqlQuery q = ds.m_conn->query(countSql(), ds.m_params);
     const int n = q.next() ? q.value(0).toInt() : 0;
     q.finish();
+    countKnown(ds, n);
+}
+
+void DatasetWindow::countKnown(Dataset& ds, int n)
+{
+    if (m_countRequest)
+        m_countRequest->cancel();
     placeCount(ds, n);
     // A screen waiting for the background count hears at the next turn of
     // the event loop: this count may have been asked for in the middle of
@@ -705,7 +806,7 @@ void DatasetWindow::readRows(Dataset& ds, int from, const QVariantList& fromKey,
             break;
         QVariantMap params = ds.m_params;
         params.insert(c.params);
-        auto rows = ds.fetch(rowsSql(remaining, m_columns, c.sql, forward, c.fixed), params, false);
+        auto rows = ds.fetch(rowsSql(remaining, false, c, forward), params, false);
         for (auto& r : rows) {
             if (pos < 0 || pos >= n)
                 break;
@@ -747,7 +848,7 @@ QVariantList DatasetWindow::walkKeys(Dataset& ds, int from, const QVariantList& 
                 break;
             QVariantMap params = ds.m_params;
             params.insert(c.params);
-            QSqlQuery q = ds.m_conn->query(rowsSql(limit - got, keyColumns(), c.sql, forward, c.fixed), params);
+            QSqlQuery q = ds.m_conn->query(rowsSql(limit - got, true, c, forward), params);
             while (q.next()) {
                 key.clear();
                 for (int i = 0; i < int(m_terms.size()); ++i)
@@ -863,7 +964,7 @@ int DatasetWindow::placeOf(Dataset& ds, const QVariant& key)
     params.insert(QStringLiteral("KFANAHTAR"), ds.bindValue(ds.fieldAt(m_termFields[std::size_t(keyTerm)]), key));
     QVariantList values;
     {
-        QString sql = QStringLiteral("SELECT TOP 1 %1 %2 WHERE ").arg(keyColumns(), m_from);
+        QString sql = QStringLiteral("SELECT TOP 1 %1 %2 WHERE ").arg(keyColumns(false), m_from);
         if (!m_where.isEmpty())
             sql += u'(' + m_where + QStringLiteral(") AND ");
         QSqlQuery q = ds.m_conn->query(sql + m_terms[keyTerm].expression + QStringLiteral(" = :KFANAHTAR"), params);
@@ -877,7 +978,10 @@ int DatasetWindow::placeOf(Dataset& ds, const QVariant& key)
     for (const Statement& c : conditions(false, values, false)) {
         QVariantMap p = ds.m_params;
         p.insert(c.params);
-        QSqlQuery q = ds.m_conn->query(countSql() + (m_where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + c.sql, p);
+        QString sql = QStringLiteral("SELECT COUNT(*) ") + fromOf(c.joined) + QStringLiteral(" WHERE ") + c.sql;
+        if (!m_where.isEmpty())
+            sql += QStringLiteral(" AND (") + m_where + u')';
+        QSqlQuery q = ds.m_conn->query(sql, p);
         if (q.next())
             place += q.value(0).toInt();
     }

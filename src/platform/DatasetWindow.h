@@ -41,6 +41,14 @@ public:
         bool descending = false;
         bool text = false;  // compared under the Turkish collation, as it sorts
         QString key;        // the stored sort key the file orders this text by (empty: none)
+        // A value of another table that a column of the list's (`column`)
+        // names by that table's key, as the list writes it:
+        //     (SELECT T.C FROM T WHERE T.K = list.column)
+        // Only the first term; its pages read the other table's index of
+        // C in order and the list's rows of each of its rows by `column`
+        // (see joinedFrom). Empty for a column of the list's own table.
+        QString joinTable, joinKey, joinColumn;
+        bool joined() const { return !joinTable.isEmpty(); }
     };
 
     // nullptr when the statement has no order made of columns (or days of
@@ -89,6 +97,9 @@ public:
         QString sql;
         QVariantMap params;
         int fixed = 0; // leading sort terms the condition holds to one value: left out of its order
+        // Read through the join with the first term's table (rows whose
+        // value there is not null); false: from the list's table alone.
+        bool joined = false;
     };
     QList<Statement> pageStatements(int limit, bool forward, const QVariantList& after, bool keysOnly,
                                     bool inclusive = false) const;
@@ -111,6 +122,9 @@ public:
     void load(Dataset& ds, int row);
     // Counts the rows and places them after the first page.
     void count(Dataset& ds);
+    // Places `rows` rows as the count would, without counting: for a caller
+    // that has just written the list's rows and knows how many there are.
+    void countKnown(Dataset& ds, int rows);
     // Counts the rows on the database's second connection, on a thread of its
     // own (walking their sort values, of which those of every page's first
     // row are kept), and places them when the count comes; `counted` then runs on the
@@ -163,8 +177,15 @@ private:
     void note(int row, const QVariantList& key);
     void trim(Dataset& ds, int keep);
     QString orderBy(bool forward, int from = 0) const;
-    QString keyColumns() const;
-    QString rowsSql(int limit, const QString& columns, const QString& condition, bool forward, int fixed = 0) const;
+    QString keyColumns(bool joined) const;
+    QString rowsSql(int limit, bool keysOnly, const Statement& condition, bool forward) const;
+    // The FROM of a statement: the list's own, or the first term's table
+    // joined with it.
+    QString fromOf(bool joined) const;
+    // The rows whose first term, a value of another table, is null: no row
+    // there, or one without the value.
+    QString joinedNull() const;
+    QString ownTable() const;
 
     QString m_sql;
     QString m_key;
@@ -172,6 +193,7 @@ private:
     QString m_columns; // the select list
     QString m_from;    // "FROM …" up to the where
     QString m_where;   // the condition, without WHERE; empty for none
+    QString m_joinInOrder = QStringLiteral("INNER JOIN"); // the dialect's (see fromOf)
     QList<Term> m_terms; // the order, the key last
     QString m_dayFrom, m_dayTo; // the period's days, when the order starts with them
     QDate m_firstDay, m_lastDay; // the same as dates, where the condition names them

@@ -75,6 +75,11 @@ public:
     // True where an index can hold the day of a date ("cast(X as date)"):
     // an order by days is then read from it; elsewhere each read sorts.
     virtual bool indexesDays() const { return false; }
+    // The join that reads its left table as the outer loop, so that the
+    // left table's index gives the order of the rows ("A <join> B ON …").
+    // The server picks the order from its statistics; the embedded
+    // database keeps the order written only for a CROSS JOIN.
+    virtual QString joinInOrder() const { return QStringLiteral("INNER JOIN"); }
 
     // The condition of a text search that ignores letter case the Turkish way
     // ("şirket" finds "ŞİRKET", "istanbul" finds "İSTANBUL") on both back
@@ -189,6 +194,7 @@ public:
     QString yearOf(const QString& column) const override;
     QString dateLiteral(const QDateTime& value) const override;
     bool indexesDays() const override { return true; }
+    QString joinInOrder() const override { return QStringLiteral("CROSS JOIN"); }
     QString likeIgnoringCase(const QString& column, const QString& placeholder) const override;
     QString moneySum(const QString& expression) const override;
     QString insertReturningIdentity(const QString& insertSql) const override { return insertSql; }

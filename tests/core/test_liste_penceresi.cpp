@@ -34,6 +34,12 @@ protected:
     // no stored sort key.
     void satirlariEkle(const ListeTanimi& t)
     {
+        // Firms the rows name by id (0 and 6 missing): names, and one without.
+        if (db().scalar(QStringLiteral("SELECT COUNT(*) FROM ADRES")).toInt() == 0)
+            for (const auto& [id, ad] : std::initializer_list<std::pair<int, const char*>>{
+                     {1, "Çelik"}, {2, "Cem"}, {3, nullptr}, {4, "İnci"}, {5, "Ilgaz"}})
+                db().exec(QStringLiteral("INSERT INTO ADRES (ADRESID, ADI) VALUES (:I, :A)"),
+                          {{QStringLiteral("I"), id}, {QStringLiteral("A"), ad ? QVariant(QString::fromUtf8(ad)) : QVariant(QMetaType::fromType<QString>())}});
         static const char* const adlar[] = {"ışık", "IŞIK", "Çelik", "çelik ", "Zafer", "ahmet", "İnci", "inci", "Ömer",
                                             "omer", "Élif", "elif", "A.Ş.", "3M", "", "  ", "Uğur"};
         constexpr int adSayisi = int(std::size(adlar));
@@ -109,15 +115,24 @@ TEST_F(ListePenceresi, HerListeSiralamaVeDonemdeTumSatirlarSirasiyla)
             for (const bool artan : {false, true})
                 for (const int donem : {DonemTumYil, 3}) {
                     const ListeFiltresi f{.yil = 2031, .siralama = s, .kucuktenBuyuge = artan, .donem = donem};
-                    const QString sql = SorguMetni(SorguParcalariOlustur(t, f, Bugun, db().dialect()));
+                    const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
+                    const QString sql = SorguMetni(parcalar);
                     auto pencere = DatasetWindow::forSql(sql, anahtar, 4);
-                    if (!pencere) // ordered by another table's firm name: read whole
-                        continue;
+                    ASSERT_TRUE(pencere) << sql.toStdString();
                     const bool anahtarSirada = pencere->order().size() == 1 ||
                                                sql.section(QStringLiteral("ORDER BY"), -1).contains(anahtar);
-                    const QString tamSql = anahtarSirada ? sql
-                                                         : sql + QStringLiteral(", ") + anahtar +
-                                                               (pencere->order().last().descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+                    QString tamSql = anahtarSirada ? sql
+                                                   : sql + QStringLiteral(", ") + anahtar +
+                                                         (pencere->order().last().descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+                    if (const DatasetWindow::Term& ilk = pencere->order().first(); ilk.joined()) {
+                        // A name looked up in another table sorts by its column's
+                        // collation on the server, which the dialect run's stand-in
+                        // gives a column only: the same order, written as a join.
+                        const QString tablo = QString::fromLatin1(t.tablo);
+                        tamSql = QStringLiteral("SELECT %1.* FROM %1 LEFT JOIN %2 ON %2.%3 = %1.%4 %5 ORDER BY %6 %7, %8 %7")
+                                     .arg(tablo, ilk.joinTable, ilk.joinKey, ilk.column, parcalar.WhereStr, ilk.expression,
+                                          parcalar.YonStr, anahtar);
+                    }
                     const QList<qint64> beklenen = anahtarlar(tamSql, anahtar);
                     const std::string ne = (QString::fromLatin1(t.ad) + u'/' + QString::number(s) +
                                             (artan ? QStringLiteral("/artan/") : QStringLiteral("/azalan/")) +
@@ -296,6 +311,105 @@ TEST_F(ListePenceresi, UzunListedeSicramaSayfaBasiDegerleriyleTekSayfaOkur)
     }
 }
 
+// The expense invoices and payment vouchers carry only their firm's id and are
+// listed in the order of the firm's name in the address book: page by page as
+// every other order (no statement reads the whole list, at the start or on a
+// jump), in the Turkish order, and with the rows whose firm is missing or has
+// no name kept (first when ascending, last when descending).
+TEST_F(ListePenceresi, FirmaAdiSirasiAdresDefterindenSayfaSayfaOkunur)
+{
+    // By id; 99 names no firm, and 4 has no name.
+    const QMap<int, QString> firmalar{{1, QStringLiteral("Zafer")}, {2, QStringLiteral("İnci")}, {3, QStringLiteral("Cem")},
+                                      {4, QString()},                {5, QStringLiteral("Ilgaz")}, {6, QStringLiteral("Çelik")},
+                                      {7, QStringLiteral("ahmet")},  {8, QStringLiteral("Işık")}};
+    const QStringList turkceSira{QStringLiteral("ahmet"), QStringLiteral("Cem"),   QStringLiteral("Çelik"), QStringLiteral("Ilgaz"),
+                                 QStringLiteral("Işık"),  QStringLiteral("İnci"), QStringLiteral("Zafer")};
+    for (auto it = firmalar.cbegin(); it != firmalar.cend(); ++it)
+        db().exec(QStringLiteral("INSERT INTO ADRES (ADRESID, ADI) VALUES (:I, :A)"),
+                  {{QStringLiteral("I"), it.key()}, {QStringLiteral("A"), it.value().isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(it.value())}});
+    const QList<QVariant> firmaIdleri{1, 2, 3, 4, 5, 6, 7, 8, 99, QVariant()};
+
+    for (const Liste liste : {Liste::GiderFaturasi, Liste::OdemeMakbuzu}) {
+        const ListeTanimi& t = ListeTanimiGetir(liste);
+        const QString tablo = QString::fromLatin1(t.tablo);
+        const QString anahtar = QString::fromLatin1(t.anahtar);
+        int siralama = -1;
+        for (int s = 0; s < int(t.siralamalar.size()); ++s)
+            if (QString::fromUtf8(t.siralamalar[std::size_t(s)].baslik) == QStringLiteral("Firma"))
+                siralama = s;
+        ASSERT_GE(siralama, 0);
+        // Rank of a row's firm in the Turkish order; -1 for no name.
+        QMap<qint64, int> sirasi;
+        for (int i = 0; i < 40; ++i) {
+            const QVariant firma = firmaIdleri[(i * 7) % firmaIdleri.size()];
+            db().exec(QStringLiteral("INSERT INTO %1 (%2, ADRESID) VALUES (:T, :F)").arg(tablo, QString::fromLatin1(t.tarihAlani)),
+                      {{QStringLiteral("T"), QDateTime(Bugun.addDays(-i), QTime(10, 0))},
+                       {QStringLiteral("F"), firma.isValid() ? firma : QVariant(QMetaType::fromType<int>())}});
+            const qint64 id = db().scalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(anahtar, tablo)).toLongLong();
+            sirasi.insert(id, firma.isValid() ? int(turkceSira.indexOf(firmalar.value(firma.toInt()))) : -1);
+        }
+        QList<qint64> artan = sirasi.keys();
+        std::stable_sort(artan.begin(), artan.end(), [&](qint64 a, qint64 b) { return sirasi[a] < sirasi[b]; });
+        ASSERT_EQ(sirasi[artan.first()], -1);
+
+        for (const bool kucuktenBuyuge : {true, false}) {
+            const std::string ne = (tablo + (kucuktenBuyuge ? QStringLiteral(" artan") : QStringLiteral(" azalan"))).toStdString();
+            QList<qint64> beklenen = artan;
+            if (!kucuktenBuyuge)
+                std::reverse(beklenen.begin(), beklenen.end());
+            const ListeFiltresi f{.yil = 2031, .siralama = siralama, .kucuktenBuyuge = kucuktenBuyuge, .donem = DonemTumYil};
+            const QString sql = SorguMetni(SorguParcalariOlustur(t, f, Bugun, db().dialect()));
+            // Every statement that reads the list's rows reads a page or less.
+            auto sayfaSayfa = [&](const test::IfadeKesici& sayac) {
+                for (const QString& ifade : sayac.metinler()) {
+                    if (ifade.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) && ifade.contains(tablo) &&
+                        !ifade.contains(QLatin1String("COUNT("))) {
+                        EXPECT_TRUE(ifade.contains(QLatin1String("TOP ")) || ifade.contains(QLatin1String("LIMIT ")))
+                            << ne << ": " << ifade.toStdString();
+                    }
+                }
+            };
+
+            Dataset ds(&db(), QStringLiteral("Liste"));
+            {
+                test::IfadeKesici sayac(db());
+                pencereyleAc(ds, sql, anahtar);
+                sayfaSayfa(sayac);
+            }
+            ASSERT_TRUE(ds.isWindowed()) << ne;
+            auto satirda = [&](int r) { return ds.cell(r, ds.field(anahtar).index()).toLongLong(); };
+            QObject ekran;
+            int sayildi = 0;
+            ds.window()->countInBackground(ds, &ekran, [&] { ++sayildi; });
+            KF_BEKLE(sayildi == 1, 5000);
+            KF_BEKLE(ds.window()->everyPageKnown(), 5000);
+            ASSERT_EQ(ds.recordCount(), beklenen.size()) << ne;
+            {
+                test::IfadeKesici sayac(db());
+                for (const int r : {int(beklenen.size()) - 3, 21, 2})
+                    EXPECT_EQ(satirda(r), beklenen[r]) << ne << " row " << r;
+                sayfaSayfa(sayac);
+            }
+            QList<qint64> hepsi;
+            for (int r = 0; r < ds.recordCount(); ++r)
+                hepsi << satirda(r);
+            EXPECT_EQ(hepsi, beklenen) << ne;
+            // Back from the end, and a row found by its key.
+            pencereyleAc(ds, sql, anahtar);
+            ds.last();
+            QList<qint64> geri;
+            for (int r = ds.recNo(); r >= 0; --r)
+                geri.prepend(satirda(r));
+            EXPECT_EQ(geri, beklenen) << ne;
+            for (const int r : {30, 1}) {
+                ASSERT_TRUE(ds.locate(anahtar, beklenen[r])) << ne;
+                EXPECT_EQ(ds.recNo(), r) << ne;
+            }
+            ds.close();
+        }
+    }
+}
+
 // The most rows the embedded database stepped through for one statement while
 // it watches (its own count of the steps its program made).
 class AdimSayaci {
@@ -366,6 +480,67 @@ TEST_F(ListePenceresi, TarihSirasindaSicramaDonemBasindanDegilSatirdanOkur)
             const int no = ds.cell(r, ds.field(QStringLiteral("FTFATURANO")).index()).toInt();
             EXPECT_EQ(no, artan ? r + 1 : Satir - r) << artan << " row " << r;
             EXPECT_EQ(ds.cell(r - 3, ds.field(QStringLiteral("FTFATURANO")).index()).toInt(), artan ? r - 2 : Satir - r + 3);
+            EXPECT_LT(sayac.enCok, 2000) << artan << " row " << r << ": " << sayac.enUzunu.toStdString();
+        }
+        ds.close();
+    }
+}
+
+// The firm's-name order of the expense invoices reads the address book's index
+// of the name and each firm's rows by the index of the firm's id: a jump far
+// into the list reads about a page, as in the list's own orders, instead of
+// sorting the whole period for every page.
+TEST_F(ListePenceresi, FirmaAdiSirasindaSicramaBirSayfaKadarAdimAtar)
+{
+    KF_SKIP_ON_SQLSERVER("counts the embedded database's own steps; the server plans the join itself");
+    const ListeTanimi& t = ListeTanimiGetir(Liste::GiderFaturasi);
+    int siralama = -1;
+    for (int s = 0; s < int(t.siralamalar.size()); ++s)
+        if (QString::fromUtf8(t.siralamalar[std::size_t(s)].baslik) == QStringLiteral("Firma"))
+            siralama = s;
+    ASSERT_GE(siralama, 0);
+    constexpr int Satir = 3000;
+    {
+        Transaction tx(db(), true);
+        for (int f = 1; f <= 300; ++f)
+            db().exec(QStringLiteral("INSERT INTO ADRES (ADRESID, ADI) VALUES (:I, :A)"),
+                      {{QStringLiteral("I"), f}, {QStringLiteral("A"), QStringLiteral("FİRMA %1").arg((f * 37) % 300)}});
+        for (int i = 0; i < Satir; ++i)
+            db().exec(QStringLiteral("INSERT INTO FTGIDERFATURASI (FATURATARIHI, ADRESID) VALUES (:T, :F)"),
+                      {{QStringLiteral("T"), QDateTime(QDate(2031, 1, 1), QTime(0, 0)).addSecs(qint64(i) * 9000)},
+                       {QStringLiteral("F"), i % 500 == 0 ? 999 : 1 + (i * 7) % 300}});
+        tx.commit();
+    }
+    for (const bool artan : {false, true}) {
+        const ListeFiltresi f{.yil = 2031, .siralama = siralama, .kucuktenBuyuge = artan, .donem = DonemTumYil};
+        const QString sql = SorguMetni(SorguParcalariOlustur(t, f, Bugun, db().dialect()));
+        Dataset tam(&db(), QStringLiteral("Tam"));
+        tam.setSql(sql + (artan ? QStringLiteral(", GIDERFATURASIID ASC") : QStringLiteral(", GIDERFATURASIID DESC")));
+        tam.open();
+        ASSERT_EQ(tam.recordCount(), Satir);
+        Dataset ds(&db(), QStringLiteral("Liste"));
+        {
+            // (Ascending, the rows without a firm's name come first: they are
+            // found by one pass over the index of the firm ids.)
+            pencereyleAc(ds, sql, QStringLiteral("GIDERFATURASIID")); // the firms' keys written, as at a first start
+            AdimSayaci sayac(db());
+            pencereyleAc(ds, sql, QStringLiteral("GIDERFATURASIID"));
+            if (!artan) {
+                EXPECT_LT(sayac.enCok, 2000) << "first page: " << sayac.enUzunu.toStdString();
+            }
+        }
+        ASSERT_TRUE(ds.isWindowed());
+        QObject ekran;
+        int sayildi = 0;
+        ds.window()->countInBackground(ds, &ekran, [&] { ++sayildi; });
+        KF_BEKLE(sayildi == 1, 5000);
+        KF_BEKLE(ds.window()->everyPageKnown(), 5000);
+        ASSERT_EQ(ds.recordCount(), Satir);
+        const int id = ds.field(QStringLiteral("GIDERFATURASIID")).index();
+        for (const int r : {Satir - 20, Satir / 2 + 1, 20}) {
+            AdimSayaci sayac(db());
+            EXPECT_EQ(ds.cell(r, id), tam.cell(r, id)) << artan << " row " << r;
+            EXPECT_EQ(ds.cell(r - 3, id), tam.cell(r - 3, id)) << artan << " row " << r - 3;
             EXPECT_LT(sayac.enCok, 2000) << artan << " row " << r << ": " << sayac.enUzunu.toStdString();
         }
         ds.close();

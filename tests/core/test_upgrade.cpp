@@ -74,12 +74,12 @@ QStringList rows(Connection& db, const QString& sql)
 TEST(UpgradeSteps, ListParsesIntoItsSteps)
 {
     const QList<UpgradeStep>& steps = yukseltmeAdimlari();
-    ASSERT_EQ(steps.size(), 124);
+    ASSERT_EQ(steps.size(), 126);
     int indexes = 0, drops = 0;
     for (const UpgradeStep& s : steps)
         for (const IndexChange& i : s.indexes)
             ++(i.drop ? drops : indexes);
-    EXPECT_EQ(indexes, 42); // the text orders' indexes come with their sort keys
+    EXPECT_EQ(indexes, 44); // the text orders' indexes come with their sort keys
     EXPECT_EQ(drops, 3);
 
     const ColumnChange widen = parseColumnChange(u"FTTESCILNO varchar(16) to varchar(18) +NULL");
@@ -134,8 +134,8 @@ TEST(SchemaUpgrade, ListPagesComeFromAnIndex)
     KF_SKIP_ON_SQLSERVER("reads the embedded file's query plans");
     FreshDb f;
     upgradeSchema(*f.db, on(2031, 5, 1));
-    // Orders on text sort by their stored keys. Only the expense lists'
-    // order by the firm's name (a sub-query on another table) reads every row.
+    // Orders on text sort by their stored keys, the expense lists' order by
+    // their firm's name (a name in the address book) by the address book's.
     int bakilan = 0, metin = 0;
     for (const kf::ListeTanimi& t : kf::ListeTanimlari())
         for (int s = 0; s < int(t.siralamalar.size()); ++s) {
@@ -143,8 +143,6 @@ TEST(SchemaUpgrade, ListPagesComeFromAnIndex)
                 const kf::ListeFiltresi filtre{.yil = 2031, .siralama = s, .kucuktenBuyuge = artan, .donem = kf::DonemTumYil};
                 const QString sql = kf::SorguMetni(kf::SorguParcalariOlustur(t, filtre, QDate(2031, 5, 1), f.db->dialect()));
                 const auto w = kf::DatasetWindow::forSql(sql, QString::fromLatin1(t.anahtar));
-                if (!w && sql.contains(QLatin1String("SELECT ADRES.ADI")))
-                    continue;
                 ASSERT_TRUE(w) << sql.toStdString();
                 w->readInOrder(); // as the main window reads a list of its boxes
                 w->followOrderIndex(true); // whose period holds many rows
@@ -155,18 +153,29 @@ TEST(SchemaUpgrade, ListPagesComeFromAnIndex)
                 // reads only the sort values of the rows it passes, and on the
                 // invoices (the longest list) those of numbers, dates and the
                 // firm's name come from the index alone, no row of the table visited.
-                QStringList sayfalar{w->firstPageSql()}, siralar;
+                QList<kf::DatasetWindow::Statement> sayfalar = w->firstPageStatements(), siralar;
                 const QVariantList satir(w->order().size(), QVariant(5));
                 for (const bool ileri : {true, false}) {
-                    for (const auto& st : w->pageStatements(400, ileri, satir, false))
-                        sayfalar << st.sql;
-                    for (const auto& st : w->pageStatements(20000, ileri, satir, true))
-                        siralar << st.sql;
+                    sayfalar += w->pageStatements(400, ileri, satir, false);
+                    siralar += w->pageStatements(20000, ileri, satir, true);
                 }
-                for (const QString& sayfa : sayfalar + siralar) {
+                const bool firmaAdi = w->order().first().joined();
+                for (const auto& st : sayfalar + siralar) {
+                    const QString& sayfa = st.sql;
                     const QString plan = rows(*f.db, QStringLiteral("EXPLAIN QUERY PLAN ") + f.db->dialect().translate(sayfa)).join(u'|');
-                    EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << sayfa.toStdString() << "\n" << plan.toStdString();
-                    if (t.liste == kf::Liste::Fatura && siralar.contains(sayfa)) {
+                    if (firmaAdi) {
+                        // The firms in the order of the address book's index of
+                        // the name, each firm's rows by the list's index of the
+                        // firm: only the rows of one name (or of none) are sorted.
+                        EXPECT_TRUE(plan.contains(QLatin1String("ADRESLISTE_IDX (ADRESID=?"))) << sayfa.toStdString() << "\n" << plan.toStdString();
+                        if (st.fixed == 0) {
+                            EXPECT_TRUE(plan.contains(QLatin1String("ADRES_ADI_IDX"))) << sayfa.toStdString() << "\n" << plan.toStdString();
+                            EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE FOR ORDER BY"))) << sayfa.toStdString() << "\n" << plan.toStdString();
+                        }
+                    } else {
+                        EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << sayfa.toStdString() << "\n" << plan.toStdString();
+                    }
+                    if (t.liste == kf::Liste::Fatura && std::any_of(siralar.begin(), siralar.end(), [&](const auto& s) { return s.sql == sayfa; })) {
                         EXPECT_TRUE(plan.contains(QLatin1String("COVERING INDEX"))) << sayfa.toStdString() << "\n" << plan.toStdString();
                     }
                 }
@@ -174,7 +183,7 @@ TEST(SchemaUpgrade, ListPagesComeFromAnIndex)
             }
         }
     EXPECT_GT(bakilan, 20);
-    EXPECT_EQ(metin, 2 * 7); // each text order, both ways
+    EXPECT_EQ(metin, 2 * 9); // each text order, both ways
 }
 
 // A database upgraded while the invoice list's indexes were narrower: the
@@ -218,13 +227,16 @@ TEST(SchemaUpgrade, FreshDatabaseGetsExactlyTheMissingColumnsIndexesAndRows)
     EXPECT_TRUE(afterSet.contains(beforeSet));
     EXPECT_EQ(afterSet - beforeSet, goldenAddedColumns());
 
-    // 64 indexes (8 of them on the lists' sort keys, 15 on the customs
+    // 67 indexes (9 of them on the lists' sort keys, 15 on the customs
     // tables, 2 on the reports' work tables), named per table since SQLite
     // index names are per database.
     const QStringList idx = rows(*f.db, QStringLiteral(
         "SELECT tbl_name || '.' || name FROM sqlite_master WHERE type = 'index' AND name LIKE '%_IDX' ORDER BY 1"));
-    EXPECT_EQ(idx.size(), 64);
+    EXPECT_EQ(idx.size(), 67);
     EXPECT_TRUE(idx.contains(QStringLiteral("FTFATURA.FTFATURA_ADILISTE_IDX")));
+    EXPECT_TRUE(idx.contains(QStringLiteral("ADRES.ADRES_ADI_IDX")));
+    EXPECT_TRUE(idx.contains(QStringLiteral("FTGIDERFATURASI.FTGIDERFATURASI_ADRESLISTE_IDX")));
+    EXPECT_TRUE(idx.contains(QStringLiteral("FTODEMEMAKBUZU.FTODEMEMAKBUZU_ADRESLISTE_IDX")));
     for (const KelvoIndeksi& k : kelvoIndeksleri())
         EXPECT_TRUE(idx.contains(k.tablo + u'.' + f.db->dialect().indexName(k.tablo, k.ad))) << k.ad.toStdString();
     EXPECT_TRUE(idx.contains(QStringLiteral("FTDEKONT.FTDEKONT_ADRESID_IDX")));

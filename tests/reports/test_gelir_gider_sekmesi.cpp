@@ -2,25 +2,36 @@
 // the summary alone, the spreadsheet file, a preview that fails, and a picture.
 #include "CariOrnekleri.h"
 #include "DbFixture.h"
+#include "IfadeKesici.h"
 #include "OnizlemeKaydi.h"
 
 #include "core/DM1.h"
+#include "platform/BackgroundQuery.h"
 #include "platform/Dataset.h"
+#include "platform/DatasetWindow.h"
 #include "platform/ui/Messages.h"
 #include "reports/screen/GelirGiderSekmesi.h"
 #include "reports/screen/TfrmRaporlar.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QFile>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace kf;
 using namespace kf::test;
@@ -90,6 +101,99 @@ TEST_F(GelirGiderSekmesiTest, DetailedAndSummaryReports)
     EXPECT_LE(f.frameGeometry().width(), 1024);
     EXPECT_LE(f.frameGeometry().height(), 768);
     f.grab().save(QStringLiteral(KF_BINARY_DIR "/raporlar/TfrmRaporlar_gelirgider.png"));
+}
+
+// A year of a large office writes a million rows, whose commit alone would
+// hold the window still: the rows are written and committed on the second
+// connection while the window waits; its own connection only reads them back.
+TEST_F(GelirGiderSekmesiTest, RowsAreWrittenAndCommittedOffTheWindowsConnection)
+{
+    TfrmRaporlar f(dm());
+    f.show();
+    GelirGiderSekmesi& s = sekme(f);
+    IfadeKesici pencere(db());
+    QTest::mouseClick(s.BitBtn4, Qt::LeftButton);
+    EXPECT_EQ(onizlemeler, QStringList{"GELİR-GİDER RAPORU (DETAYLI)"});
+    EXPECT_TRUE(sonMetinler.contains(QStringLiteral("20,00"))) << "the rows reach the report";
+    const QRegularExpression yazan(QStringLiteral(R"(^\s*(INSERT|DELETE|UPDATE|BEGIN|COMMIT)\b)"),
+                                   QRegularExpression::CaseInsensitiveOption);
+    for (const QString& m : pencere.metinler())
+        EXPECT_FALSE(yazan.match(m).hasMatch()) << m.toStdString();
+    EXPECT_FALSE(pencere.metinler().filter(QStringLiteral("FTGELIRGIDERRAPORTEMP")).isEmpty())
+        << "the window reads the rows back";
+}
+
+// The window knows how many rows were written: a year's million are not
+// counted again on its thread before the report starts.
+TEST_F(GelirGiderSekmesiTest, RowsWrittenAreNotCountedAgain)
+{
+    struct Sayfa {
+        const int eski = DatasetWindow::defaultPageRows();
+        ~Sayfa() { DatasetWindow::setDefaultPageRows(eski); }
+    } sayfa;
+    DatasetWindow::setDefaultPageRows(1); // the two rows run past the first page
+    TfrmRaporlar f(dm());
+    f.show();
+    GelirGiderSekmesi& s = sekme(f);
+    IfadeKesici pencere(db());
+    QTest::mouseClick(s.BitBtn4, Qt::LeftButton);
+    EXPECT_EQ(onizlemeler, QStringList{"GELİR-GİDER RAPORU (DETAYLI)"});
+    EXPECT_TRUE(sonMetinler.contains(QStringLiteral("20,00"))) << "both rows reach the report";
+    EXPECT_TRUE(pencere.metinler().filter(QRegularExpression(QStringLiteral(R"(\bCOUNT\s*\()"),
+                                                             QRegularExpression::CaseInsensitiveOption))
+                    .isEmpty())
+        << pencere.metinler().join(u'\n').toStdString();
+}
+
+// The second connection may be busy when the report starts (a list's count):
+// the window waits with its progress, and a stop asked meanwhile writes
+// nothing: the rows of the last run stay and no report shows.
+TEST_F(GelirGiderSekmesiTest, StopAskedWhileTheSecondConnectionIsBusy)
+{
+    TfrmRaporlar f(dm());
+    f.show();
+    GelirGiderSekmesi& s = sekme(f);
+    QTest::mouseClick(s.BitBtn4, Qt::LeftButton);
+    ASSERT_EQ(onizlemeler.size(), 1);
+    ekle(db(), "FTGIDERFISI", {{"FISNO", "F-2"}, {"FISTARIHI", an(3, 9)}, {"TUTAR", tl("10")}, {"KDVORAN", tl("0")},
+                               {"KDVTUTAR", tl("0")}, {"TOPLAMTUTAR", tl("10")}});
+
+    std::atomic<bool> birak{false};
+    QObject baglam;
+    db().background()->run(
+        QStringLiteral("meşgul"),
+        [&](Connection&) {
+            while (!birak)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return QVariant();
+        },
+        &baglam, [](const QVariant&, const QString&) {});
+    // Cancelled as soon as the progress shows; the second connection freed
+    // once the window has looked at its progress again (every 20 ms).
+    bool gordu = false;
+    QElapsedTimer iptalden;
+    QTimer iptal;
+    QObject::connect(&iptal, &QTimer::timeout, [&] {
+        if (iptalden.isValid()) {
+            birak = iptalden.elapsed() > 100;
+            return;
+        }
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->objectName() == QLatin1String("Progress")) {
+                gordu = true;
+                p->cancel();
+                iptalden.start();
+            }
+    });
+    iptal.start(10);
+    QTest::mouseClick(s.BitBtn4, Qt::LeftButton);
+    birak = true;
+    EXPECT_TRUE(gordu) << "the progress shows while the window waits";
+    EXPECT_EQ(onizlemeler.size(), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = 3")).toInt(), 2);
+    EXPECT_EQ(s.ProgressBar2->value(), 0);
+    EXPECT_TRUE(s.BitBtn4->isEnabled());
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(u'|').toStdString();
 }
 
 TEST_F(GelirGiderSekmesiTest, SpreadsheetFile)

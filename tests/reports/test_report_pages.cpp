@@ -2,14 +2,21 @@
 #include "QtYazdir.h"
 #include "platform/Money.h"
 #include "reports/engine/NumberText.h"
+#include "reports/engine/PageFile.h"
 #include "reports/engine/Preparer.h"
 #include "reports/engine/Report.h"
 #include "reports/engine/TextMeasure.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 #include <limits>
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 using namespace kf;
@@ -705,6 +712,31 @@ TEST(ReportLong, PagesKeptInAFileAreThePagesPrepared)
     int sorulan = 0;
     EXPECT_THROW(prepareLong(l.r, [&](int, int) { return ++sorulan < 4; }, 3), Cancelled);
     EXPECT_EQ(sorulan, 4);
+}
+
+// A year's report leaves a page file of a gigabyte, whose removal alone takes
+// most of a second: the preview that closes leaves it to a thread of the pool
+// (held busy here, so the file is seen still there) and goes on.
+TEST(ReportLong, PageFileIsRemovedOffTheClosingThread)
+{
+    ListLayout l(200);
+    auto model = std::make_unique<PageModel>(prepareLong(l.r, {}, 3));
+    ASSERT_TRUE(model->file);
+    const QString yol = model->file->fileName();
+    ASSERT_TRUE(QFile::exists(yol));
+
+    QThreadPool& havuz = *QThreadPool::globalInstance();
+    std::atomic<bool> birak{false};
+    for (int i = 0; i < havuz.maxThreadCount(); ++i)
+        havuz.start([&] {
+            while (!birak)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+    model.reset();
+    EXPECT_TRUE(QFile::exists(yol)) << "removed by the thread that closed the preview";
+    birak = true;
+    havuz.waitForDone();
+    EXPECT_FALSE(QFile::exists(yol));
 }
 
 } // namespace

@@ -30,8 +30,10 @@ IfadeKesici::IfadeKesici(Connection& c, Ne ne, int an) : c_(c), ne_(ne), an_(an)
         sqlite3_progress_handler(h, 1, &IfadeKesici::kes, this);
         return;
     }
-    RecordingServer::instance().intercept = [this](const RecordedStatement& s) {
-        return geldi(s.text) ? hataMetni() : QString();
+    // The connection's own statements, not those of its second connection
+    // (a list's count) or of another workstation's.
+    RecordingServer::instance().intercept = [this, id = recordedConnection(c_)](const RecordedStatement& s) {
+        return s.connection == id && geldi(s.text) ? hataMetni() : QString();
     };
 }
 

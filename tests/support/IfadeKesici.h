@@ -6,7 +6,8 @@
 // busy server's lock time-out would. Until then, and for Say, it only counts.
 // On the embedded database it watches through SQLite's own trace (the
 // statements of triggers are not counted); on the SQL Server-dialect run
-// through the recording stand-in, where the transaction commands count too.
+// through the recording stand-in (that connection's statements, not its
+// second connection's), where the transaction commands count too.
 //
 //     IfadeKesici k(db(), IfadeKesici::Ne::Bozdur, 2);   // the second statement fails
 //     ... the action ...

@@ -504,4 +504,10 @@ std::unique_ptr<Connection> openRecording(const QString& backingFile, int timeou
     return Connection::openOdbc(backingFile, BackEnd::SqlServer, timeoutSeconds, QString::fromLatin1(kRecordingDriver));
 }
 
+int recordedConnection(Connection& c)
+{
+    const auto* d = dynamic_cast<const RecordingDriver*>(c.db().driver());
+    return d ? d->connection : 0;
+}
+
 } // namespace kf::test

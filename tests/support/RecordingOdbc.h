@@ -83,4 +83,8 @@ private:
 // Server dialect; the SQLite file is made when missing.
 std::unique_ptr<Connection> openRecording(const QString& backingFile, int timeoutSeconds = 0);
 
+// The number a recording connection's statements carry (RecordedStatement::
+// connection); 0 for a connection of another driver.
+int recordedConnection(Connection& c);
+
 } // namespace kf::test

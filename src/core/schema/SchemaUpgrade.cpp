@@ -337,7 +337,12 @@ void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options)
                     continue;
                 const QString index = k.text + QStringLiteral("_IDX");
                 if (!keepsSortKeys(db)) {
-                    u.IndexOlustur(k.table, index, u'[' + k.text + QStringLiteral("] ASC"));
+                    // The customs application's tables keep the indexes it gave them.
+                    const bool kelvo = std::any_of(kelvoTablolari().begin(), kelvoTablolari().end(), [&](const TableDef& t) {
+                        return t.name.compare(k.table, Qt::CaseInsensitive) == 0;
+                    });
+                    if (!kelvo)
+                        u.IndexOlustur(k.table, index, u'[' + k.text + QStringLiteral("] ASC"));
                     continue;
                 }
                 // Rows written before (or by another program) get their

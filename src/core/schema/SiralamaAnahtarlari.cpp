@@ -12,7 +12,9 @@ struct Anahtar {
 };
 
 // The firm's name of the invoices, receipts and debit notes; the expense
-// invoice's number, the expense slip's number and kind (all text).
+// invoice's number, the expense slip's number and kind (all text); the
+// name in the address book, by which the expense invoices and payment
+// vouchers, which carry only the firm's id, are listed.
 const Anahtar kAnahtarlar[] = {
     {"FTFATURA", "FTADI", "FTADI_SIRA", "FTFATURAID"},
     {"FTTAHSILMAKBUZU", "FTTMADI", "FTTMADI_SIRA", "FTTAHSILMAKBUZUID"},
@@ -21,6 +23,7 @@ const Anahtar kAnahtarlar[] = {
     {"FTGIDERFATURASI", "FATURANO", "FATURANO_SIRA", "GIDERFATURASIID"},
     {"FTGIDERFISI", "FISNO", "FISNO_SIRA", "GIDERFISIID"},
     {"FTGIDERFISI", "FISTURU", "FISTURU_SIRA", "GIDERFISIID"},
+    {"ADRES", "ADI", "ADI_SIRA", "ADRESID"},
 };
 
 } // namespace

@@ -361,6 +361,14 @@ const StepSpec kSteps[] = {
     {Indeksler, "FTVIRMAN",  // 124
       "AKTARANTOPLAM_IDX [FTVAKTARANFIRMAID] ASC, [FTVLIRATURU] ASC, [FTVTARIH] ASC, [FTVTUTAR] ASC; "
       "AKTARILANTOPLAM_IDX [FTVAKTARILANFIRMAID] ASC, [FTVLIRATURU] ASC, [FTVTARIH] ASC, [FTVTUTAR] ASC"},
+    // The expense invoices and payment vouchers in the order of their firm's
+    // name: the address book's index of the name gives the firms in order,
+    // and these the rows of each firm by id, with the date the list's period
+    // asks, no row of the table visited until it is shown.
+    {Indeksler, "FTGIDERFATURASI",  // 125
+      "ADRESLISTE_IDX [ADRESID] ASC, [GIDERFATURASIID] ASC, [FATURATARIHI] ASC"},
+    {Indeksler, "FTODEMEMAKBUZU",  // 126
+      "ADRESLISTE_IDX [ADRESID] ASC, [FTODEMEMAKBUZUID] ASC, [TARIHI] ASC"},
 };
 
 UpgradeStep buildStep(int number, const StepSpec& spec)

@@ -1,6 +1,7 @@
 #include "reports/engine/PageFile.h"
 
 #include <QDataStream>
+#include <QThreadPool>
 #include <algorithm>
 #include <stdexcept>
 
@@ -12,7 +13,15 @@ PageFile::PageFile()
         throw std::runtime_error("HATA: Döküm sayfaları için geçici dosya açılamadı.");
 }
 
-PageFile::~PageFile() = default;
+PageFile::~PageFile()
+{
+    // A year's report leaves a file of a gigabyte, whose removal alone takes
+    // most of a second: a thread of the pool removes it, and the preview
+    // closes at once.
+    file_.close();
+    file_.setAutoRemove(false);
+    QThreadPool::globalInstance()->start([path = file_.fileName()] { QFile::remove(path); });
+}
 
 void PageFile::append(const Page& page)
 {

@@ -31,6 +31,8 @@ public:
     const Page& page(int index);
     // The values of every page printed beyond their box, each named once.
     const QStringList& overfull() const { return overfull_; }
+    // Where the pages lie (removed once this object is gone).
+    QString fileName() const { return file_.fileName(); }
 
 private:
     QTemporaryFile file_;

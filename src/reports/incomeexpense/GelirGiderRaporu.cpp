@@ -1,8 +1,11 @@
 #include "reports/incomeexpense/GelirGiderRaporu.h"
 
+#include <atomic>
 
 #include "core/DM1.h"
 #include "core/lookup/ExceleCikart.h"
+#include "platform/BackgroundWait.h"
+#include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/DatasetWindow.h"
 #include "platform/ui/Progress.h"
@@ -18,6 +21,51 @@ namespace {
 const QStringList kDosyaAlanlari{"GELIRGIDER", "BELGETIPI", "BELGETARIHI", "BELGENO", "ADRESID", "DOVIZCINSI",
                                  "TUTAR",      "KDVORAN",   "KDVTUTAR",    "TOPLAMTUTAR", "KAPALI"};
 
+// The user's rows of the period in the work table; -1 when the user stopped.
+// Where the database has its second connection they are written, and
+// committed, on that one's thread: a year of a large office writes a million
+// rows, whose commit alone would hold the window still for a while. Past a
+// moment (well inside the 200 ms a window may stay still) a progress with
+// "İptal" shows over the screen, which keeps answering.
+int satirlariYaz(RaporOrtami& ortam, const GelirGiderIstegi& istek, const std::function<void(int)>& adim)
+{
+    TDM1& dm = ortam.dm;
+    DeferredProgress ilerleme(ortam.ebeveyn, QStringLiteral("Rapor hazırlanıyor..."), 100);
+    std::atomic<double> bitti{0};
+    std::atomic<int> sonAdim{0};
+    std::atomic<bool> durdur{false};
+    int gosterilen = 0;
+    const auto adimiGoster = [&] {
+        if (const int a = sonAdim; a != gosterilen && adim)
+            adim(gosterilen = a);
+    };
+    int satir = 0;
+    try {
+        const bool arkada = waitInBackground(
+            *dm.ADOConnection1, QStringLiteral("FTGELIRGIDERRAPORTEMP"),
+            [&](Connection& ikinci) {
+                satir = GelirGiderSatirlariYaz(
+                    ikinci, dm.KullaniciId, istek.donem, [&](int a) { sonAdim = a; },
+                    [&](double b) {
+                        bitti = b;
+                        return !durdur;
+                    });
+            },
+            [&] {
+                if (!ilerleme.step(qint64(bitti * 1000), 1000))
+                    durdur = true;
+                adimiGoster();
+            });
+        if (!arkada)
+            satir = GelirGiderSatirlariYaz(*dm.ADOConnection1, dm.KullaniciId, istek.donem, adim,
+                                           [&](double b) { return ilerleme.step(qint64(b * 1000), 1000); });
+    } catch (const report::Cancelled&) {
+        return -1;
+    }
+    adimiGoster();
+    return satir;
+}
+
 } // namespace
 
 void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
@@ -29,19 +77,9 @@ void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
         Dataset& ds;
         ~Kapat() { ds.close(); }
     } kapat{ds};
-    // A year of a large office takes a while: past a moment (well inside the
-    // 200 ms a window may stay still), a progress with "İptal" over the screen,
-    // which keeps answering.
-    {
-        DeferredProgress ilerleme(ortam.ebeveyn, QStringLiteral("Rapor hazırlanıyor..."), 100);
-        try {
-            GelirGiderSatirlariYaz(*dm.ADOConnection1, dm.KullaniciId, istek.donem, adim, [&](double bitti) {
-                return ilerleme.step(qint64(bitti * 1000), 1000);
-            });
-        } catch (const report::Cancelled&) {
-            return;
-        }
-    }
+    const int satir = satirlariYaz(ortam, istek, adim);
+    if (satir < 0)
+        return;
     if (adim)
         adim(7);
     // The rows are read a page at a time as the report reaches them.
@@ -51,6 +89,9 @@ void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
     ds.setSql(sql);
     ds.setWindow(DatasetWindow::forSql(sql, QStringLiteral("TEMPID")));
     ds.reopen(QStringLiteral("KULLANICIID"), dm.KullaniciId);
+    // The rows just written are the user's rows: not counted again here.
+    if (ds.isWindowed())
+        ds.window()->countKnown(ds, satir);
 
     TfrmGelirGiderRaporlari f(dm);
     f.RaporYili = QString::number(istek.donem.yil);

@@ -21,7 +21,8 @@ struct GelirGiderDonemi {
 // none). `devam` is asked between the statements and, on the embedded
 // database, about every 50 ms within one, with the share done (0 to 1): false
 // stops the run, which rolls back and throws report::Cancelled, the rows of
-// the last run left as they were. Returns the rows written.
+// the last run left as they were. Both are called on the thread that writes
+// (the report writes on the second connection's). Returns the rows written.
 int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& d,
                            const std::function<void(int adim)>& adim = {},
                            const std::function<bool(double bitti)>& devam = {});
