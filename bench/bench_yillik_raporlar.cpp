@@ -177,11 +177,15 @@ QString kalemListesi(const QString& klasor)
     QElapsedTimer t;
     t.start();
     // Where the longer stalls fell (ms from the click to each one's end, its length).
+    // The longest from the click on (the office's opening and the report
+    // screen's first show before it count in the process's figure only).
     QStringList uzunDurmalar;
+    qint64 enUzun = 0;
     QElapsedTimer tik;
     tik.start();
     QTimer izci;
     QObject::connect(&izci, &QTimer::timeout, [&] {
+        enUzun = std::max(enUzun, tik.elapsed());
         if (tik.elapsed() > 150)
             uzunDurmalar << QStringLiteral("%1@%2").arg(tik.elapsed()).arg(t.elapsed());
         tik.restart();
@@ -209,7 +213,12 @@ QString kalemListesi(const QString& klasor)
     });
     bekle.start(20);
     ekran.BitBtn1->click();
-    return sonuc + QStringLiteral("; stalls over 150 ms (length@end): %1").arg(uzunDurmalar.join(u' '));
+    const qint64 sonu = tik.elapsed(); // the rows' deletion after the screen closed
+    return sonuc + QStringLiteral("; from the click: longest stall %1 ms, last stretch %2 ms; stalls over 150 ms "
+                                  "(length@end): %3")
+                       .arg(std::max(enUzun, sonu))
+                       .arg(sonu)
+                       .arg(uzunDurmalar.join(u' '));
 }
 
 // ---- the limits ------------------------------------------------------------------

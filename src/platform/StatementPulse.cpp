@@ -7,8 +7,11 @@
 namespace kf {
 
 namespace {
-// Virtual-machine steps between two looks at the clock: a few microseconds of work.
-constexpr int kSteps = 20000;
+// Virtual-machine steps between two looks at the clock: microseconds of work
+// over rows in memory, but a row read from the disk can cost a step a
+// millisecond (20 000 steps let a year's report over a large office freeze
+// for a second between looks).
+constexpr int kSteps = 1000;
 int g_testSteps = 0;
 } // namespace
 

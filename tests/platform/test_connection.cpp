@@ -13,6 +13,7 @@
 #include "platform/BackgroundQuery.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/StatementPulse.h"
 
 using namespace kf;
 using kf::test::Db;
@@ -457,4 +458,23 @@ TEST(Connection, OpenFailureIsReportedWithoutThePassword)
         EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QStringLiteral("GizliSifre42")));
     }
     EXPECT_THROW(Connection::openSqlite(QStringLiteral("/nonexistent-dir/x.db"), false), DbError);
+}
+
+// A statement that reads its rows from the disk takes far longer per step
+// than one over rows in memory: a pulse looks at the clock every thousand
+// virtual-machine steps, so that the window's turn comes on time either way.
+// (Interval 0: it ticks at every look; the statement takes ~200 000 steps.)
+TEST(SqliteConnection, APulseLooksAtTheClockOftenEnoughForRowsFromTheDisk)
+{
+    QTemporaryDir dir;
+    auto c = Connection::openSqlite(dir.filePath(QStringLiteral("kf.db")));
+    int bakis = 0;
+    {
+        const StatementPulse nabiz(*c, 0, std::function<void()>([&] { ++bakis; }));
+        EXPECT_EQ(c->scalar(QStringLiteral("WITH RECURSIVE N(X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM N WHERE X < 20000) "
+                                           "SELECT COUNT(*) FROM N"))
+                      .toInt(),
+                  20000);
+    }
+    EXPECT_GE(bakis, 100);
 }

@@ -9,6 +9,7 @@
 #include "core/workbook/XlsxOkuyucu.h"
 #include "platform/Connection.h"
 #include "platform/StatementPulse.h"
+#include "platform/Transaction.h"
 #include "platform/ui/Messages.h"
 #include "reports/engine/Preparer.h"
 #include "reports/itemreport/KalemPivotModeli.h"
@@ -131,7 +132,7 @@ TEST_F(FaturaKalemRaporu, PagesGiveTheWholePivotAndAStoppedRunKeepsTheLastRows)
         EXPECT_EQ(sayfali.satir(i).no, butun.satirlar[i].no);
         EXPECT_EQ(sayfali.satir(i).tutarlar, butun.satirlar[i].tutarlar);
     }
-    KalemPivotSayfalari::sayfaBoyuAyarla(200);
+    KalemPivotSayfalari::sayfaBoyuAyarla(50);
 
     KalemRaporIstegi istek;
     istek.ilk = QDate(2024, 3, 1);
@@ -229,11 +230,14 @@ TEST_F(FaturaKalemRaporu, EveryStatementOfTheRowsLetsTheWindowInAndNoneWaitsForT
     };
     StatementPulse::setTestSteps(1);
     QStringList yazarken, silerken;
-    EXPECT_EQ(yaz(1, false, 0, [&](double) {
+    bool sonuncusuYazdiktanSonra = false; // the last ask: with the rows committed
+    EXPECT_EQ(yaz(1, false, 0, [&](double bitti) {
                   yazarken << calisan();
+                  sonuncusuYazdiktanSonra = bitti == 1 && !Transaction::active(db());
                   return true;
               }),
               2);
+    EXPECT_TRUE(sonuncusuYazdiktanSonra);
     FaturaKalemSatirlariSil(db(), 5, [&] { silerken << calisan(); });
     StatementPulse::setTestSteps(0);
     yazarken.removeDuplicates();

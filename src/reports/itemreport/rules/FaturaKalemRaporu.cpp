@@ -134,6 +134,10 @@ int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIste
         sorarak([&] { c.exec(sql, p); });
     }
     t.commit();
+    // The commit of a year's rows takes a moment of its own: the window's
+    // turn comes after it, not only with the next screen.
+    bitti = 1;
+    if (devam) devam(bitti);
     return sayi;
 }
 
@@ -171,7 +175,9 @@ QStringList KalemPivotu::basliklar() const
 
 namespace {
 
-int g_sayfaBoyu = 200;
+// A page's invoices are read from the disk one by one on a large office (a
+// page of 200 took up to a second there): small pages keep each read short.
+int g_sayfaBoyu = 50;
 constexpr std::size_t kTutulanSayfa = 4;
 
 } // namespace

@@ -31,6 +31,7 @@ struct KalemRaporIstegi {
 // asked before each statement (the count, the deletion, the slots) and, on
 // the embedded database, about every 50 ms within one, with the share done
 // (0 to 1): false stops the run, which rolls back and throws report::Cancelled.
+// Once the rows are committed it is told 1 (its answer no longer matters).
 int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIstegi& istek,
                             const std::function<bool(double bitti)>& devam = {});
 // `nabiz` about every 50 ms while the rows go (embedded database).
@@ -79,7 +80,7 @@ public:
     // The line (0-based); valid until another page is read.
     const KalemPivotSatiri& satir(int i);
 
-    // Lines of a page (200); tests make it small to cross its edges.
+    // Lines of a page (50); tests make it small to cross its edges.
     static void sayfaBoyuAyarla(int satir);
 
 private:
