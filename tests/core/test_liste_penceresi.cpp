@@ -25,6 +25,17 @@ namespace {
 
 const QDate Bugun(2031, 6, 30);
 
+// The list counted on the second connection, as the main window has it done,
+// and every page's first sort values known from that walk.
+void sayilsinVeSayfalariBilinsin(Dataset& ds)
+{
+    QObject ekran;
+    int sayildi = 0;
+    ds.window()->countInBackground(ds, &ekran, [&] { ++sayildi; });
+    KF_BEKLE(sayildi == 1, 5000);
+    KF_BEKLE(ds.window()->everyPageKnown(), 5000);
+}
+
 class ListePenceresi : public test::DbFixture {
 protected:
     // Rows of the list's table: dates over the year (several on one day, a
@@ -301,11 +312,7 @@ TEST_F(ListePenceresi, UzunListedeSicramaSayfaBasiDegerleriyleTekSayfaOkur)
 
         Dataset ds(&db(), QStringLiteral("Liste"));
         ac(ds);
-        QObject ekran;
-        int sayildi = 0;
-        ds.window()->countInBackground(ds, &ekran, [&] { ++sayildi; });
-        KF_BEKLE(sayildi == 1, 5000);
-        KF_BEKLE(ds.window()->everyPageKnown(), 5000);
+        ASSERT_NO_FATAL_FAILURE(sayilsinVeSayfalariBilinsin(ds));
         EXPECT_FALSE(yurudu(ds, n - 3, beklenen(n - 3))) << ne;
         ds.close();
     }
@@ -378,11 +385,7 @@ TEST_F(ListePenceresi, FirmaAdiSirasiAdresDefterindenSayfaSayfaOkunur)
             }
             ASSERT_TRUE(ds.isWindowed()) << ne;
             auto satirda = [&](int r) { return ds.cell(r, ds.field(anahtar).index()).toLongLong(); };
-            QObject ekran;
-            int sayildi = 0;
-            ds.window()->countInBackground(ds, &ekran, [&] { ++sayildi; });
-            KF_BEKLE(sayildi == 1, 5000);
-            KF_BEKLE(ds.window()->everyPageKnown(), 5000);
+            ASSERT_NO_FATAL_FAILURE(sayilsinVeSayfalariBilinsin(ds));
             ASSERT_EQ(ds.recordCount(), beklenen.size()) << ne;
             {
                 test::IfadeKesici sayac(db());
@@ -466,11 +469,7 @@ TEST_F(ListePenceresi, TarihSirasindaSicramaDonemBasindanDegilSatirdanOkur)
         w->readInOrder();
         ds.setWindow(std::move(w));
         ds.open();
-        QObject ekran;
-        int sayildi = 0;
-        ds.window()->countInBackground(ds, &ekran, [&] { ++sayildi; });
-        KF_BEKLE(sayildi == 1, 5000);
-        KF_BEKLE(ds.window()->everyPageKnown(), 5000);
+        ASSERT_NO_FATAL_FAILURE(sayilsinVeSayfalariBilinsin(ds));
         ASSERT_EQ(ds.recordCount(), Satir);
         // Rows far from both ends and a step back from each, as the scroll bar
         // and the arrow keys reach them. A page of 4 full rows is some 400
@@ -530,11 +529,7 @@ TEST_F(ListePenceresi, FirmaAdiSirasindaSicramaBirSayfaKadarAdimAtar)
             }
         }
         ASSERT_TRUE(ds.isWindowed());
-        QObject ekran;
-        int sayildi = 0;
-        ds.window()->countInBackground(ds, &ekran, [&] { ++sayildi; });
-        KF_BEKLE(sayildi == 1, 5000);
-        KF_BEKLE(ds.window()->everyPageKnown(), 5000);
+        ASSERT_NO_FATAL_FAILURE(sayilsinVeSayfalariBilinsin(ds));
         ASSERT_EQ(ds.recordCount(), Satir);
         const int id = ds.field(QStringLiteral("GIDERFATURASIID")).index();
         for (const int r : {Satir - 20, Satir / 2 + 1, 20}) {
