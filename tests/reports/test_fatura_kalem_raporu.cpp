@@ -2,6 +2,7 @@
 // screen, its workbook, and the user's rows going again.
 #include "DbFixture.h"
 #include "IfadeKesici.h"
+#include <optional>
 #include "TestBackEnd.h"
 
 #include "core/DM1.h"
@@ -172,6 +173,7 @@ TEST_F(FaturaKalemRaporu, KindEightFromTheReportScreenShowsSavesAndClearsItsRows
     ekran.DateTimePicker2->setDate(QDate(2024, 3, 31));
     ekran.setRaporTuru(8);
     QString onerilen;
+    std::optional<test::IfadeKesici> pencere;
     QTimer::singleShot(0, [&] {
         auto* f = qobject_cast<TfrmFaturaKalemRapor*>(QApplication::activeModalWidget());
         ASSERT_TRUE(f);
@@ -188,9 +190,15 @@ TEST_F(FaturaKalemRaporu, KindEightFromTheReportScreenShowsSavesAndClearsItsRows
         };
         QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
         f->grab().save(QStringLiteral(KF_BINARY_DIR "/TfrmFaturaKalemRapor.png"));
+        pencere.emplace(db());
         QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
     });
     QTest::mouseClick(ekran.BitBtn1, Qt::LeftButton);
+    // A year's rows take seconds to delete and to commit: that is the second
+    // connection's work, the window's connection only watches.
+    ASSERT_TRUE(pencere);
+    for (const QString& m : pencere->metinler())
+        EXPECT_FALSE(m.contains(QStringLiteral("DELETE FROM FTFATURAKALEMRAPOR"))) << m.toStdString();
     EXPECT_EQ(onerilen, QStringLiteral("FaturaKalemRapor_01.03.2024_31.03.2024.xlsx"));
     EXPECT_EQ(satirSayisi(5), 0);
     EXPECT_EQ(satirSayisi(9), 1);

@@ -3,6 +3,7 @@
 
 #include "core/DM1.h"
 #include "core/helpers/YerelAyarlar.h"
+#include "platform/BackgroundWait.h"
 #include "platform/Connection.h"
 #include "platform/ui/Progress.h"
 #include "reports/engine/Preparer.h"
@@ -31,10 +32,15 @@ public:
     ~KalemRaporuCalismasi()
     {
         try {
-            // A year's rows take seconds to go: the screen repaints meanwhile.
-            FaturaKalemSatirlariSil(c_, kullaniciId_, [] {
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            });
+            // A year's rows take seconds to go, and their commit most of one
+            // more: the second connection deletes them while the screen
+            // repaints; without one, this connection does, letting it repaint.
+            const int id = kullaniciId_;
+            if (!waitInBackground(c_, QStringLiteral("FaturaKalemSatirlariSil"),
+                                  [id](Connection& ikinci) { FaturaKalemSatirlariSil(ikinci, id); }, [] {}))
+                FaturaKalemSatirlariSil(c_, kullaniciId_, [] {
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                });
         } catch (...) {
             // The rows are deleted again before the next run of this user.
         }
