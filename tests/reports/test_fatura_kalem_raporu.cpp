@@ -2,6 +2,7 @@
 // screen, its workbook, and the user's rows going again.
 #include "DbFixture.h"
 #include "IfadeKesici.h"
+#include "ModalEkran.h"
 #include <optional>
 #include "TestBackEnd.h"
 
@@ -26,10 +27,10 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <sqlite3.h>
 
 using namespace kf;
@@ -174,9 +175,9 @@ TEST_F(FaturaKalemRaporu, KindEightFromTheReportScreenShowsSavesAndClearsItsRows
     ekran.setRaporTuru(8);
     QString onerilen;
     std::optional<test::IfadeKesici> pencere;
-    QTimer::singleShot(0, [&] {
-        auto* f = qobject_cast<TfrmFaturaKalemRapor*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(f);
+    // The screen comes once the rows are written, the window answering meanwhile.
+    test::modalda<TfrmFaturaKalemRapor>([&](TfrmFaturaKalemRapor& ekranda) {
+        TfrmFaturaKalemRapor* f = &ekranda;
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Fatura Kalem Rapor"));
         EXPECT_FALSE(ekran.BitBtn1->isEnabled());
         EXPECT_EQ(satirSayisi(5), 2);
@@ -190,15 +191,18 @@ TEST_F(FaturaKalemRaporu, KindEightFromTheReportScreenShowsSavesAndClearsItsRows
         };
         QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
         f->grab().save(QStringLiteral(KF_BINARY_DIR "/TfrmFaturaKalemRapor.png"));
-        pencere.emplace(db());
         QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
     });
+    pencere.emplace(db());
     QTest::mouseClick(ekran.BitBtn1, Qt::LeftButton);
-    // A year's rows take seconds to delete and to commit: that is the second
-    // connection's work, the window's connection only watches.
-    ASSERT_TRUE(pencere);
+    // A year's rows take seconds to write, to delete and to commit: that is
+    // the second connection's work, the window's connection only reads them.
+    const QRegularExpression yazan(QStringLiteral(R"(^\s*(INSERT|DELETE|UPDATE|BEGIN|COMMIT)\b)"),
+                                   QRegularExpression::CaseInsensitiveOption);
     for (const QString& m : pencere->metinler())
-        EXPECT_FALSE(m.contains(QStringLiteral("DELETE FROM FTFATURAKALEMRAPOR"))) << m.toStdString();
+        EXPECT_FALSE(yazan.match(m).hasMatch()) << m.toStdString();
+    EXPECT_FALSE(pencere->metinler().filter(QStringLiteral("FROM FTFATURAKALEMRAPOR")).isEmpty())
+        << "the window reads the rows";
     EXPECT_EQ(onerilen, QStringLiteral("FaturaKalemRapor_01.03.2024_31.03.2024.xlsx"));
     EXPECT_EQ(satirSayisi(5), 0);
     EXPECT_EQ(satirSayisi(9), 1);

@@ -14,6 +14,7 @@
 #include "reports/screen/KumSaati.h"
 
 #include <QCoreApplication>
+#include <atomic>
 #include <functional>
 
 namespace kf {
@@ -78,10 +79,29 @@ void FaturaKalemListesiCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         // A year of a large office takes a while: past a moment, a progress
         // with "İptal" over the screen, which keeps answering.
         DeferredProgress ilerleme(ortam.ebeveyn, QStringLiteral("Rapor hazırlanıyor..."), 100);
+        // The rows are written, and committed, on the second connection's
+        // thread where there is one: a year's millions take most of a second
+        // to commit by themselves.
+        std::atomic<double> bitti{0};
+        std::atomic<bool> durdur{false};
+        const int kullanici = dm.KullaniciId;
         try {
-            faturalar = FaturaKalemSatirlariYaz(c, dm.KullaniciId, kalemler, [&](double bitti) {
-                return ilerleme.step(qint64(bitti * 1000), 1000);
-            });
+            const bool arkada = waitInBackground(
+                c, QStringLiteral("FTFATURAKALEMRAPOR"),
+                [&](Connection& ikinci) {
+                    faturalar = FaturaKalemSatirlariYaz(ikinci, kullanici, kalemler, [&](double b) {
+                        bitti = b;
+                        return !durdur;
+                    });
+                },
+                [&] {
+                    if (!ilerleme.step(qint64(bitti * 1000), 1000))
+                        durdur = true;
+                });
+            if (!arkada)
+                faturalar = FaturaKalemSatirlariYaz(c, kullanici, kalemler, [&](double b) {
+                    return ilerleme.step(qint64(b * 1000), 1000);
+                });
         } catch (const report::Cancelled&) {
             return;
         }
