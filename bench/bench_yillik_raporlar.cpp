@@ -14,12 +14,15 @@
 //                          QPdfWriter draws twelve texts a row, 28 rows a page
 //   xlsx siniri            sqlite3 steps the year's invoices with their 14 item
 //                          slots and libxlsxwriter (constant memory) writes a row each
+// Each beside another workstation that saves a row every 100 ms (its longest
+// save and its failures printed under the report's line).
 //   bench_yillik_raporlar OFFICE.db [year [measurement...]]  (year 0: the latest; names as printed; default all)
 // Before "item report" and "xlsx limit", an office generated before the
 // invoices' item slots drew from an item list (a code of its own in every
 // slot: hundreds of thousands of pivot columns, which no office has) gets
 // the slots of its copy rewritten from that list with one UPDATE
 // (bench_kalem_listesi.h); the output's "item codes" line says which.
+#include "bench_baska_masa.h"
 #include "bench_kalem_listesi.h"
 #include "bench_olcum_araci.h"
 
@@ -330,9 +333,13 @@ int main(int argc, char** argv)
         secilen << QString::fromLocal8Bit(argv[i]);
     if (secilen.isEmpty() || secilen.contains(QStringLiteral("item report")) || secilen.contains(QStringLiteral("xlsx limit")))
         std::printf("%s\n", qPrintable(bench::kalemKodlariniDuzelt(g_dosya)));
+    // Each report runs beside another workstation that saves all along.
     const auto olc = [&](const char* ad, const std::function<QString()>& is) {
-        if (secilen.isEmpty() || secilen.contains(QString::fromLatin1(ad)))
-            bench::ayriSurecteOlc(ad, is);
+        if (!secilen.isEmpty() && !secilen.contains(QString::fromLatin1(ad)))
+            return;
+        bench::BaskaMasa masa(g_dosya);
+        bench::ayriSurecteOlc(ad, is);
+        std::printf("%-26s %s\n", "", qPrintable(masa.ozet()));
     };
     olc("pdf limit", [&] { return pdfSiniri(klasor); });
     olc("income/expense preview", [&] { return gelirGider(false, klasor); });

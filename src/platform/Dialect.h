@@ -103,6 +103,11 @@ public:
     // The statement that begins a write transaction at once; empty when the
     // driver's own transaction serves.
     virtual QString writeTransactionStatement() const { return {}; }
+    // True where a write transaction holds the whole database until it ends
+    // (the embedded file): a long one keeps every other workstation's save
+    // waiting, so long work commits in parts there; the server locks only
+    // the rows written.
+    virtual bool writeHoldsWholeDatabase() const { return false; }
     // Statements run once on every new connection, before anything else.
     // The server reads a date text (FreeTDS sends an ODBC "{ts '…'}" escape
     // as one) by the login's language, day first for Turkish: year, month,
@@ -191,6 +196,7 @@ public:
     QString translate(const QString& sql) const override;
     QString nolock() const override { return {}; }
     QString lockForUpdate() const override { return {}; }
+    bool writeHoldsWholeDatabase() const override { return true; }
     QString yearOf(const QString& column) const override;
     QString dateLiteral(const QDateTime& value) const override;
     bool indexesDays() const override { return true; }

@@ -1,6 +1,7 @@
 // The invoice-item report: which slots become rows, the pivot of them, the
 // screen, its workbook, and the user's rows going again.
 #include "DbFixture.h"
+#include "BaskaMasa.h"
 #include "IfadeKesici.h"
 #include "ModalEkran.h"
 #include <optional>
@@ -136,12 +137,44 @@ TEST_F(FaturaKalemRaporu, PagesGiveTheWholePivotAndAStoppedRunKeepsTheLastRows)
     }
     KalemPivotSayfalari::sayfaBoyuAyarla(50);
 
-    KalemRaporIstegi istek;
-    istek.ilk = QDate(2024, 3, 1);
-    istek.son = QDate(2024, 3, 31);
-    int soruldu = 0;
-    EXPECT_THROW(FaturaKalemSatirlariYaz(db(), 5, istek, [&](double) { return ++soruldu < 3; }), report::Cancelled);
-    EXPECT_EQ(satirSayisi(5), 10);
+    // Stopped inside the second range of two invoices: no half of the run
+    // stays. On the server the run is one transaction and the rows of the
+    // last run stay; on the embedded file the first range, committed, goes
+    // again and the user has no rows.
+    FaturaKalemParcalariAyarla(2, 1);
+    int ikinciAralikta = 0;
+    EXPECT_THROW(yaz(1, false, 0, [&](double bitti) { return bitti < 0.3 || ++ikinciAralikta < 3; }),
+                 report::Cancelled);
+    FaturaKalemParcalariAyarla(2000, 20000);
+    EXPECT_GE(ikinciAralikta, 1);
+    EXPECT_EQ(satirSayisi(5), test::sqlServerRun() ? 10 : 0);
+}
+
+// A year of a large office takes minutes to write and its rows seconds to
+// delete: on the embedded file, where a write holds the whole database,
+// another workstation saves between the ranges of invoices and of rows.
+TEST_F(FaturaKalemRaporu, AnotherDeskSavesWhileTheRowsAreWrittenAndDeleted)
+{
+    KF_SKIP_ON_SQLSERVER("the write lock over the whole database is the embedded file's");
+    for (int i = 1; i <= 6; ++i)
+        fatura({{1, "GUM", {}, QVariant(i * 10)}, {2, "ARD", {}, QVariant(i)}});
+    test::BaskaMasa masa(db());
+    FaturaKalemParcalariAyarla(2, 3);
+    int kaydetti = 0;
+    EXPECT_EQ(yaz(1, false, 0, [&](double bitti) {
+                  if (bitti > 0 && bitti < 1 && masa.kaydedebilir()) ++kaydetti;
+                  return true;
+              }),
+              6);
+    EXPECT_GE(kaydetti, 2) << "saves between the three ranges";
+    EXPECT_EQ(satirSayisi(5), 12);
+    kaydetti = 0;
+    FaturaKalemSatirlariSil(db(), 5, [&] {
+        if (masa.kaydedebilir()) ++kaydetti;
+    });
+    FaturaKalemParcalariAyarla(2000, 20000);
+    EXPECT_GE(kaydetti, 2) << "saves between the ranges of rows";
+    EXPECT_EQ(satirSayisi(5), 0);
 }
 
 TEST_F(FaturaKalemRaporu, CurrencyFirmAndEInvoiceDecideTheInvoices)
@@ -240,6 +273,7 @@ TEST_F(FaturaKalemRaporu, EveryStatementOfTheRowsLetsTheWindowInAndNoneWaitsForT
             if (sqlite3_stmt_busy(s)) return QString::fromUtf8(sqlite3_sql(s)).simplified().left(20);
         return QString();
     };
+    ASSERT_EQ(yaz(), 2); // the rows of a last run, for the deletion
     StatementPulse::setTestSteps(1);
     QStringList yazarken, silerken;
     bool sonuncusuYazdiktanSonra = false; // the last ask: with the rows committed
@@ -254,12 +288,15 @@ TEST_F(FaturaKalemRaporu, EveryStatementOfTheRowsLetsTheWindowInAndNoneWaitsForT
     StatementPulse::setTestSteps(0);
     yazarken.removeDuplicates();
     yazarken.removeAll(QString()); // asked between the statements
-    EXPECT_EQ(yazarken, (QStringList{"SELECT COUNT(*) FROM", "DELETE FROM FTFATURA", "INSERT INTO FTFATURA"}));
+    yazarken = yazarken.filter(QRegularExpression(QStringLiteral("^(SELECT|INSERT|DELETE)")));
+    EXPECT_EQ(yazarken, (QStringList{"SELECT COUNT(*), MIN", "SELECT MIN(FATURAKAL", "DELETE FROM FTFATURA",
+                                     "INSERT INTO FTFATURA"}));
     EXPECT_TRUE(silerken.contains("DELETE FROM FTFATURA")) << silerken.join(u'|').toStdString();
 
     // The program's connection waits for the disk at every commit; the
     // rows' statements do not, and the wait is back after them.
     db().exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    ASSERT_EQ(yaz(), 2);
     test::IfadeKesici k(db());
     ASSERT_EQ(yaz(), 2);
     FaturaKalemSatirlariSil(db(), 5);

@@ -1,7 +1,9 @@
 // The income/expense report's work table from its eight sources, and the
 // totals, texts and verdict its layouts print.
+#include "BaskaMasa.h"
 #include "CariOrnekleri.h"
 #include "DbFixture.h"
+#include "TestBackEnd.h"
 
 #include "core/DM1.h"
 #include "core/dm/DegerKumeleri.h"
@@ -144,7 +146,9 @@ TEST_F(GelirGider, WorkTableFromTheEightSources)
     EXPECT_EQ(satirlar(3).size(), s.size() + 3);
 
     // A year runs a month at a time, with its share done asked between the
-    // months; stopped there, the rows of the user's last run stay.
+    // months; stopped there, no half of the run stays: on the server the
+    // rows of the user's last run stay, on the embedded file (where each
+    // month commits by itself) the run's months go again and none are left.
     QList<double> oranlar;
     EXPECT_THROW(GelirGiderSatirlariYaz(db(), 4, {2024, 0, true}, {},
                                         [&](double bitti) {
@@ -155,7 +159,27 @@ TEST_F(GelirGider, WorkTableFromTheEightSources)
     ASSERT_GE(oranlar.size(), 30);
     EXPECT_TRUE(std::is_sorted(oranlar.begin(), oranlar.end()));
     EXPECT_LT(oranlar.back(), 1.0);
-    EXPECT_EQ(satirlar(4).size(), s.size() + 2);
+    EXPECT_EQ(satirlar(4).size(), test::sqlServerRun() ? s.size() + 2 : 0);
+}
+
+// A year of a large office takes tens of seconds to write: on the embedded
+// file, where a write holds the whole database, another workstation saves
+// between the months.
+TEST_F(GelirGider, AnotherDeskSavesBetweenTheMonths)
+{
+    KF_SKIP_ON_SQLSERVER("the write lock over the whole database is the embedded file's");
+    ekle(db(), "FTGIDERFISI", {{"FISNO", "F-1"}, {"FISTARIHI", an(3, 9)}, {"TOPLAMTUTAR", tl("10")}});
+    BaskaMasa masa(db());
+    int kaydetti = 0;
+    EXPECT_EQ(GelirGiderSatirlariYaz(db(), 4, {2024, 0, false}, {},
+                                     [&](double bitti) {
+                                         if (bitti > 0 && masa.kaydedebilir())
+                                             ++kaydetti;
+                                         return true;
+                                     }),
+              1);
+    EXPECT_GT(kaydetti, 12);
+    EXPECT_EQ(satirlar(4).size(), 1);
 }
 
 TEST(GelirGiderMetinleri, TotalsVerdictAndPeriodTexts)

@@ -1,10 +1,13 @@
 // A report's work-table rows of a user are rebuilt whole or not at all: when
-// a write fails midway (a full disk, a lock time-out on a busy server) the
-// user's rows of the last run stay as they were, with no half of the new run
-// beside them.
+// a write fails midway (a full disk, a lock time-out on a busy server) no
+// half of the new run stays. On the server the user's rows of the last run
+// stay as they were. On the embedded file the long rebuilds (income/expense,
+// invoice items) commit in parts, so that other workstations save meanwhile:
+// there the failed run takes its parts away again and the user has no rows.
 #include "CariOrnekleri.h"
 #include "QtYazdir.h"
 #include "DbFixture.h"
+#include "TestBackEnd.h"
 
 #include "platform/Connection.h"
 #include "reports/expense/rules/GiderRaporu.h"
@@ -28,6 +31,7 @@ struct Yeniden {
     const char* rapor;
     const char* tablo;
     const char* bozanSatir; // the work-table rows whose insert fails (SQLite's trigger condition)
+    bool parcali;           // committed in parts on the embedded file
     std::function<void(Connection&)> yaz;
 };
 
@@ -69,11 +73,11 @@ TEST_F(RaporTablolariButun, AFailedRebuildLeavesTheUsersLastRowsAsTheyWere)
     kalem.ilk = QDate(2024, 3, 1);
     kalem.son = QDate(2024, 3, 31);
     const Yeniden durumlar[] = {
-        {"gelir-gider", "FTGELIRGIDERRAPORTEMP", "NEW.GELIRGIDER = 1",
+        {"gelir-gider", "FTGELIRGIDERRAPORTEMP", "NEW.GELIRGIDER = 1", true,
          [](Connection& c) { GelirGiderSatirlariYaz(c, kKullanici, {2024, 3, false}); }},
-        {"gider", "FTGIDERRAPORTEMP", "NEW.BELGETURU = 2",
+        {"gider", "FTGIDERRAPORTEMP", "NEW.BELGETURU = 2", false,
          [&](Connection& c) { GiderRaporuSatirlariYaz(c, kKullanici, gider); }},
-        {"fatura kalemleri", "FTFATURAKALEMRAPOR", "NEW.KODU = 'K2'",
+        {"fatura kalemleri", "FTFATURAKALEMRAPOR", "NEW.KODU = 'K2'", true,
          [&](Connection& c) { FaturaKalemSatirlariYaz(c, kKullanici, kalem); }},
     };
     for (const Yeniden& d : durumlar) {
@@ -86,7 +90,7 @@ TEST_F(RaporTablolariButun, AFailedRebuildLeavesTheUsersLastRowsAsTheyWere)
                       .arg(QLatin1String(d.tablo), QLatin1String(d.bozanSatir)));
         EXPECT_THROW(d.yaz(db()), DbError);
         db().exec(QStringLiteral("DROP TRIGGER ARIZA"));
-        EXPECT_EQ(satirlar(d.tablo), once);
+        EXPECT_EQ(satirlar(d.tablo), d.parcali && !sqlServerRun() ? QStringList() : once);
         // And the next run, with nothing failing, writes the rows again.
         d.yaz(db());
         EXPECT_EQ(satirlar(d.tablo), once);

@@ -6,13 +6,17 @@
 #include "platform/Connection.h"
 #include "platform/Dialect.h"
 #include "platform/StatementPulse.h"
-#include "platform/Transaction.h"
+#include "platform/DeleteInParts.h"
+#include "platform/PartedRewrite.h"
 #include "reports/engine/Preparer.h"
 #include "reports/statement/rules/CariKaynaklar.h"
 
 namespace kf {
 
 namespace {
+
+// Rows' ids per range of the deletion of the user's last rows.
+constexpr int kSilmeParcasi = 20000;
 
 // One source: its table, date column, the values of the work table's columns
 // in their order (GELIRGIDER … KAPALI) and the conditions beside the period.
@@ -92,8 +96,6 @@ QList<Kaynak> kaynaklar()
 int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& d,
                            const std::function<void(int)>& adim, const std::function<bool(double)>& devam)
 {
-    // The user's rows of the last run go only with the whole new set in place.
-    Transaction t(c, true);
     bool durdu = false;
     auto sor = [&](double oran) {
         if (durdu || (devam && !devam(oran)))
@@ -111,8 +113,28 @@ int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonem
             throw;
         }
     };
-    adimla(QStringLiteral("DELETE FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = :KULLANICI"),
-           {{QStringLiteral("KULLANICI"), kullaniciId}}, [&] { return sor(0); });
+    // A stop asked before anything runs leaves the rows of the last run.
+    if (!sor(0))
+        throw report::Cancelled();
+    const auto sil = [&c, kullaniciId] {
+        deleteInParts(c, QStringLiteral("FTGELIRGIDERRAPORTEMP"), QStringLiteral("TEMPID"),
+                      QStringLiteral("KULLANICIID = :KULLANICI"), {{QStringLiteral("KULLANICI"), kullaniciId}},
+                      kSilmeParcasi);
+    };
+    // A year of a large office takes tens of seconds: whole or not at all on
+    // the server, a statement (a month of one source) at a time on the
+    // embedded file, where a run that does not end takes its rows away again.
+    PartedRewrite yazim(c, sil);
+    yazim.apart([&] {
+        try {
+            const StatementPulse nabiz(c, 50, std::function<bool()>([&] { return sor(0); }));
+            sil();
+        } catch (const DbError&) {
+            if (durdu)
+                throw report::Cancelled();
+            throw;
+        }
+    });
     const QDate bas(d.yil, d.ay == 0 ? 1 : d.ay, 1);
     const QDate son = d.ay == 0 ? bas.addYears(1) : bas.addMonths(1);
     // A month at a time: a year of a large office moves the progress twelve
@@ -140,14 +162,16 @@ int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonem
             const QVariantMap p{{QStringLiteral("KULLANICI"), kullaniciId},
                                 {QStringLiteral("BAS"), QDateTime(ay, QTime(0, 0))},
                                 {QStringLiteral("SON"), QDateTime(qMin(ay.addMonths(1), son), QTime(0, 0))}};
-            adimla(sql, p, [&] { return sor(bitti / toplam); });
-            satir += qMax(0, c.rowsAffected());
+            yazim.part([&] {
+                adimla(sql, p, [&] { return sor(bitti / toplam); });
+                satir += qMax(0, c.rowsAffected());
+            });
             ++bitti;
         }
         if (k.adim && adim)
             adim(k.adim);
     }
-    t.commit();
+    yazim.finish();
     return satir;
 }
 

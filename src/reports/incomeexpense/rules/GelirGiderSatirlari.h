@@ -20,8 +20,11 @@ struct GelirGiderDonemi {
 // source with the progress bar's step (1 to 7; payment receipts move it
 // none). `devam` is asked between the statements and, on the embedded
 // database, about every 50 ms within one, with the share done (0 to 1): false
-// stops the run, which rolls back and throws report::Cancelled, the rows of
-// the last run left as they were. Both are called on the thread that writes
+// stops the run and throws report::Cancelled. On the server the run is one
+// transaction: a stop or a failure leaves the rows of the last run. On the
+// embedded file each statement commits by itself (other workstations save in
+// between): a stop or a failure takes the run's rows away again, and no row
+// of the user is left, unless the stop came before anything ran. Both are called on the thread that writes
 // (the report writes on the second connection's). Returns the rows written.
 int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& d,
                            const std::function<void(int adim)>& adim = {},

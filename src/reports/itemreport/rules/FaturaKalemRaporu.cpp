@@ -9,8 +9,9 @@
 
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/DeleteInParts.h"
 #include "platform/StatementPulse.h"
-#include "platform/Transaction.h"
+#include "platform/PartedRewrite.h"
 #include "reports/engine/Preparer.h"
 #include "reports/lists/rules/BelgeListesiSorgusu.h"
 #include "core/helpers/TarihSql.h"
@@ -74,13 +75,30 @@ private:
 
 } // namespace
 
+namespace {
+
+// The rows are written and deleted a range of keys at a time: a year of a
+// large office takes minutes, and on the embedded file each range commits by
+// itself (PartedRewrite). A range takes a fraction of a second there.
+int g_faturaParcasi = 2000;
+int g_silmeParcasi = 20000;
+
+} // namespace
+
+void FaturaKalemParcalariAyarla(int fatura, int satir)
+{
+    g_faturaParcasi = qMax(1, fatura);
+    g_silmeParcasi = qMax(1, satir);
+}
+
 void FaturaKalemSatirlariSil(Connection& c, int kullaniciId, const std::function<void()>& nabiz)
 {
     // A year's rows are millions: the window repaints while they go.
     const StatementPulse nabizAtar(c, 50, nabiz);
     const DiskeBeklemeden disk(c);
-    c.exec(QStringLiteral("DELETE FROM FTFATURAKALEMRAPOR WHERE KULLANICIID = :KULLANICIID"),
-           {{QStringLiteral("KULLANICIID"), kullaniciId}});
+    deleteInParts(c, QStringLiteral("FTFATURAKALEMRAPOR"), QStringLiteral("FATURAKALEMRAPORID"),
+                  QStringLiteral("KULLANICIID = :KULLANICIID"), {{QStringLiteral("KULLANICIID"), kullaniciId}},
+                  g_silmeParcasi, nabiz);
 }
 
 int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIstegi& istek,
@@ -107,34 +125,55 @@ int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIste
         }
     };
     int sayi = 0;
-    sorarak([&] { sayi = c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + kosul, p).toInt(); });
-    // The user's rows of the last run go only with the whole new set in place.
+    qint64 ilk = 0;
+    qint64 son = -1;
+    sorarak([&] {
+        QSqlQuery q = c.query(QStringLiteral("SELECT COUNT(*), MIN(FTFATURAID), MAX(FTFATURAID) FROM ") + kosul, p);
+        if (q.next() && !q.value(1).isNull()) {
+            sayi = q.value(0).toInt();
+            ilk = q.value(1).toLongLong();
+            son = q.value(2).toLongLong();
+        }
+    });
     const DiskeBeklemeden disk(c);
-    Transaction t(c, true);
-    sorarak([&] { FaturaKalemSatirlariSil(c, kullaniciId); });
+    // The user's rows of the last run go, and the new ones come, whole or
+    // not at all on the server; in ranges on the embedded file, where a run
+    // that does not end takes its ranges away again.
+    PartedRewrite yazim(c, [&] { FaturaKalemSatirlariSil(c, kullaniciId); });
+    yazim.apart([&] { sorarak([&] { FaturaKalemSatirlariSil(c, kullaniciId); }); });
     if (sayi == 0) {
-        t.commit();
+        yazim.finish();
         return 0;
     }
-    // One statement per slot. A slot with a code, a text or an amount above 0
-    // gives a row; a slot without a code is stored with the empty code, so
-    // that it shares the one column of uncoded items.
+    // One statement per slot and range of invoices. A slot with a code, a
+    // text or an amount above 0 gives a row; a slot without a code is stored
+    // with the empty code, so that it shares the one column of uncoded items.
     p.insert(QStringLiteral("KULLANICIID"), kullaniciId);
+    QStringList sqller;
     for (int n = 1; n <= kSlotSayisi; ++n) {
-        bitti = double(n - 1) / kSlotSayisi;
         const QString slot = QStringLiteral("FTSERBEST%1").arg(n);
-        const QString sql =
-            QStringLiteral("INSERT INTO FTFATURAKALEMRAPOR (FTFATURAID, KULLANICIID, KODU, STR, DEGER)\n"
-                           "SELECT FTFATURAID, :KULLANICIID, ISNULL(%1KODU, ''), ISNULL(%1STR, ''), %1DEGER\nFROM ")
-                .arg(slot) +
-            kosul +
-            // The amount compared as a number: an amount the embedded file keeps as exact text too.
-            QStringLiteral(" AND (ISNULL(%1KODU, '') <> '' OR ISNULL(%1STR, '') <> '' OR CAST(%1DEGER AS float) > 0)")
-                .arg(slot);
-        sorarak([&] { c.exec(sql, p); });
+        sqller << QStringLiteral("INSERT INTO FTFATURAKALEMRAPOR (FTFATURAID, KULLANICIID, KODU, STR, DEGER)\n"
+                                 "SELECT FTFATURAID, :KULLANICIID, ISNULL(%1KODU, ''), ISNULL(%1STR, ''), %1DEGER\nFROM ")
+                          .arg(slot) +
+                      kosul + QStringLiteral(" AND (FTFATURAID >= :PARCA_ILK AND FTFATURAID < :PARCA_SON)") +
+                      // The amount compared as a number: an amount the embedded file keeps as exact text too.
+                      QStringLiteral(" AND (ISNULL(%1KODU, '') <> '' OR ISNULL(%1STR, '') <> '' OR CAST(%1DEGER AS float) > 0)")
+                          .arg(slot);
     }
-    t.commit();
-    // The commit of a year's rows takes a moment of its own: the window's
+    const double aralik = double(son - ilk + 1);
+    for (qint64 a = ilk; a <= son; a += g_faturaParcasi) {
+        bitti = double(a - ilk) / aralik;
+        // Asked between the ranges too (another workstation saves there).
+        if (!sor()) throw report::Cancelled();
+        p.insert(QStringLiteral("PARCA_ILK"), a);
+        p.insert(QStringLiteral("PARCA_SON"), a + g_faturaParcasi);
+        yazim.part([&] {
+            for (const QString& sql : sqller)
+                sorarak([&] { c.exec(sql, p); });
+        });
+    }
+    yazim.finish();
+    // The last range's commit can take a moment of its own: the window's
     // turn comes after it, not only with the next screen.
     bitti = 1;
     if (devam) devam(bitti);

@@ -26,16 +26,25 @@ struct KalemRaporIstegi {
     bool taslakDahil = false;
 };
 
-// Deletes the user's rows and writes them again for the request; answers the
-// number of invoices read (0: nothing to report, no row written). `devam` is
-// asked before each statement (the count, the deletion, the slots) and, on
-// the embedded database, about every 50 ms within one, with the share done
-// (0 to 1): false stops the run, which rolls back and throws report::Cancelled.
-// Once the rows are committed it is told 1 (its answer no longer matters).
+// Deletes the user's rows and writes them again for the request, a range of
+// invoices at a time; answers the number of invoices read (0: nothing to
+// report, no row written). `devam` is asked before each range and each
+// statement (the count, the deletion, the slots) and, on the embedded
+// database, about every 50 ms within one, with the share done (0 to 1):
+// false stops the run, which throws report::Cancelled. On the server the
+// run is one transaction: a stop or a failure leaves the rows of the last
+// run. On the embedded file each range commits by itself (other workstations
+// save in between): a stop or a failure takes the run's ranges away again,
+// and no row of the user is left. An invoice's rows are always whole. Once
+// the rows are committed it is told 1 (its answer no longer matters).
 int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIstegi& istek,
                             const std::function<bool(double bitti)>& devam = {});
-// `nabiz` about every 50 ms while the rows go (embedded database).
+// Deletes the user's rows a range at a time; `nabiz` about every 50 ms while
+// they go (embedded database).
 void FaturaKalemSatirlariSil(Connection& c, int kullaniciId, const std::function<void()>& nabiz = {});
+// Invoice ids per range written (2 000) and rows' ids per range deleted
+// (20 000); tests make them small to cross their edges.
+void FaturaKalemParcalariAyarla(int fatura, int satir);
 
 // "Yeni(Gönderilmemiş)", "0-Taslak" … "15-eArşiv Fatura iptal"; other statuses empty.
 QString EFaturaStatuMetni(int statu);
