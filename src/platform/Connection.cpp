@@ -312,6 +312,9 @@ int Connection::afterCommit(void* self, sqlite3* db, const char* name, int pages
 void Connection::cutLog(const char* schema)
 {
     sqlite3_busy_timeout(m_sqlite, 0);
+    // The copy into the file first, with other workstations saving on: the
+    // cut that follows holds their saves out only for what came meanwhile.
+    sqlite3_wal_checkpoint_v2(m_sqlite, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     sqlite3_wal_checkpoint_v2(m_sqlite, schema, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     sqlite3_busy_timeout(m_sqlite, lockWaitMs());
 }

@@ -7,6 +7,9 @@
 #include <future>
 #include <latch>
 #include <utility>
+#include <sqlite3.h>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 #include "Bekle.h"
 #include "TestDb.h"
@@ -14,6 +17,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/StatementPulse.h"
+#include "platform/Transaction.h"
 
 using namespace kf;
 using kf::test::Db;
@@ -300,6 +304,121 @@ TEST(SqliteConnection, LogIsCutBackAfterALargeSave)
     db.c().exec(QStringLiteral("INSERT INTO T VALUES (-2, 'sonra')"));
     EXPECT_LE(QFileInfo(log).size(), 16 << 20) << "log of " << QFileInfo(log).size() / 1048576 << " MB";
     EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM T WHERE B = 'yeni'")).toInt(), 40000);
+}
+
+namespace {
+
+// The engine's own file layer with a look at the database file's writes: the
+// first write into a main database file while `anYazilirken` is set calls it
+// (once, not from inside itself).
+struct DosyaGozcusu {
+    struct Dosya {
+        sqlite3_file base;
+        sqlite3_file* asil;
+        bool ana;
+    };
+    static inline sqlite3_vfs* asil = nullptr;
+    static inline sqlite3_vfs vfs{};
+    static inline sqlite3_io_methods yontem{};
+    static inline std::function<void()> anYazilirken;
+
+    static sqlite3_file* a(sqlite3_file* f) { return reinterpret_cast<Dosya*>(f)->asil; }
+    static int ac(sqlite3_vfs*, const char* ad, sqlite3_file* f, int bayrak, int* cikan)
+    {
+        auto* d = reinterpret_cast<Dosya*>(f);
+        d->asil = reinterpret_cast<sqlite3_file*>(d + 1);
+        d->ana = bayrak & SQLITE_OPEN_MAIN_DB;
+        const int rc = asil->xOpen(asil, ad, d->asil, bayrak, cikan);
+        d->base.pMethods = d->asil->pMethods ? &yontem : nullptr;
+        return rc;
+    }
+    static int yaz(sqlite3_file* f, const void* b, int n, sqlite3_int64 o)
+    {
+        if (reinterpret_cast<Dosya*>(f)->ana && anYazilirken) {
+            const auto is = std::exchange(anYazilirken, nullptr);
+            is();
+        }
+        return a(f)->pMethods->xWrite(a(f), b, n, o);
+    }
+    static void kur()
+    {
+        asil = sqlite3_vfs_find(nullptr);
+        vfs = *asil;
+        vfs.zName = "gozcu";
+        vfs.szOsFile = int(sizeof(Dosya)) + asil->szOsFile;
+        vfs.xOpen = ac;
+        const sqlite3_io_methods* m = nullptr;
+        {
+            // The default layer's methods, taken from a file it opened.
+            std::vector<char> yer(std::size_t(asil->szOsFile));
+            auto* f = reinterpret_cast<sqlite3_file*>(yer.data());
+            QTemporaryDir d;
+            int cikan = 0;
+            asil->xOpen(asil, QFile::encodeName(d.filePath("x")).constData(), f,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MAIN_DB, &cikan);
+            m = f->pMethods;
+            m->xClose(f);
+        }
+        yontem = *m;
+        yontem.xClose = [](sqlite3_file* f) { return a(f)->pMethods->xClose(a(f)); };
+        yontem.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return a(f)->pMethods->xRead(a(f), b, n, o); };
+        yontem.xWrite = yaz;
+        yontem.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) { return a(f)->pMethods->xTruncate(a(f), n); };
+        yontem.xSync = [](sqlite3_file* f, int b) { return a(f)->pMethods->xSync(a(f), b); };
+        yontem.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) { return a(f)->pMethods->xFileSize(a(f), n); };
+        yontem.xLock = [](sqlite3_file* f, int l) { return a(f)->pMethods->xLock(a(f), l); };
+        yontem.xUnlock = [](sqlite3_file* f, int l) { return a(f)->pMethods->xUnlock(a(f), l); };
+        yontem.xCheckReservedLock = [](sqlite3_file* f, int* r) { return a(f)->pMethods->xCheckReservedLock(a(f), r); };
+        yontem.xFileControl = [](sqlite3_file* f, int o, void* p) { return a(f)->pMethods->xFileControl(a(f), o, p); };
+        yontem.xSectorSize = [](sqlite3_file* f) { return a(f)->pMethods->xSectorSize(a(f)); };
+        yontem.xDeviceCharacteristics = [](sqlite3_file* f) { return a(f)->pMethods->xDeviceCharacteristics(a(f)); };
+        yontem.xShmMap = [](sqlite3_file* f, int i, int n, int w, void volatile** p) {
+            return a(f)->pMethods->xShmMap(a(f), i, n, w, p);
+        };
+        yontem.xShmLock = [](sqlite3_file* f, int o, int n, int b) { return a(f)->pMethods->xShmLock(a(f), o, n, b); };
+        yontem.xShmBarrier = [](sqlite3_file* f) { a(f)->pMethods->xShmBarrier(a(f)); };
+        yontem.xShmUnmap = [](sqlite3_file* f, int d) { return a(f)->pMethods->xShmUnmap(a(f), d); };
+        yontem.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) { return a(f)->pMethods->xFetch(a(f), o, n, p); };
+        yontem.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) { return a(f)->pMethods->xUnfetch(a(f), o, p); };
+        sqlite3_vfs_register(&vfs, 1);
+    }
+    static void birak() { sqlite3_vfs_register(asil, 1); sqlite3_vfs_unregister(&vfs); }
+};
+
+} // namespace
+
+// After a large save the log is copied into the file with other
+// workstations saving on: only the cut at its end holds them out.
+TEST(SqliteConnection, OthersSaveWhileALargeSaveIsCopiedIntoTheFile)
+{
+    DosyaGozcusu::kur();
+    struct Birak {
+        ~Birak() { DosyaGozcusu::birak(); }
+    } birak;
+    test::TempDb db(Db::Sqlite);
+    db.c().exec(QStringLiteral("CREATE TABLE T (A INT, B VARCHAR(1000))"));
+    db.c().exec(QStringLiteral("CREATE TABLE MASA (A INT)"));
+    sqlite3* masa = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(db.file()).constData(), &masa, SQLITE_OPEN_READWRITE, "unix"), SQLITE_OK);
+    sqlite3_busy_timeout(masa, 0);
+    sqlite3_wal_autocheckpoint(masa, 0);
+    int kopyalanirken = -1;
+    {
+        Transaction t(db.c(), true);
+        for (int i = 0; i < 20000; ++i)
+            db.c().exec(QStringLiteral("INSERT INTO T VALUES (:A, :B)"),
+                        {{QStringLiteral("A"), i}, {QStringLiteral("B"), QString(1000, QChar(u'a' + i % 26))}});
+        DosyaGozcusu::anYazilirken = [&] {
+            kopyalanirken = sqlite3_exec(masa, "INSERT INTO MASA VALUES (1)", nullptr, nullptr, nullptr);
+        };
+        t.commit();
+    }
+    DosyaGozcusu::anYazilirken = nullptr;
+    sqlite3_close(masa);
+    EXPECT_EQ(kopyalanirken, SQLITE_OK) << "another workstation's save while the log went into the file";
+    EXPECT_LE(QFileInfo(db.file() + QStringLiteral("-wal")).size(), 16 << 20);
+    EXPECT_EQ(db.c().scalar(QStringLiteral("SELECT COUNT(*) FROM MASA")).toInt(), 1);
+    EXPECT_EQ(db.c().scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 20000);
 }
 
 // The window's connection, which has a second one for its lists, hands the
