@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "platform/Connection.h"
+#include "platform/Dialect.h"
+#include "platform/Transaction.h"
 
 namespace kf {
 
@@ -20,8 +22,8 @@ void deleteInParts(Connection& c, const QString& table, const QString& key, cons
         first = q.value(0).toLongLong();
         last = q.value(1).toLongLong();
     }
-    const QString sql = QStringLiteral("DELETE FROM %1 WHERE (%2) AND %3 >= :PARCA_ILK AND %3 < :PARCA_SON")
-                            .arg(table, condition, key);
+    const QString sql = QStringLiteral("DELETE FROM %1%4 WHERE (%2) AND %3 >= :PARCA_ILK AND %3 < :PARCA_SON")
+                            .arg(table, condition, key, c.dialect().byKeyOnly());
     const qint64 step = std::max(1, keysPerPart);
     for (qint64 from = first; from <= last; from += step) {
         if (between)
@@ -29,7 +31,11 @@ void deleteInParts(Connection& c, const QString& table, const QString& key, cons
         QVariantMap p = params;
         p.insert(QStringLiteral("PARCA_ILK"), from);
         p.insert(QStringLiteral("PARCA_SON"), from + step);
+        // Through the write queue: a writer that began its next statement
+        // at once would take the lock back before a waiting one woke.
+        Transaction t(c, true);
         c.exec(sql, p);
+        t.commit();
     }
 }
 

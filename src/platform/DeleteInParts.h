@@ -2,9 +2,9 @@
 // A large set of rows deleted a range of keys at a time, each range its own
 // statement: on the embedded file a write holds the whole database, and one
 // statement over millions of rows would keep every other workstation's save
-// waiting until its own wait runs out ("database is locked"). Between the
-// ranges the lock is let go (outside a transaction) and the next writer in
-// the queue takes its turn.
+// waiting until its own wait runs out ("database is locked"). Each range is
+// a write transaction of its own (it joins one already open): between them
+// the lock is let go and the next writer in the queue takes its turn.
 #include <QString>
 #include <QVariantMap>
 #include <functional>

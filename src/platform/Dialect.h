@@ -108,6 +108,10 @@ public:
     // waiting, so long work commits in parts there; the server locks only
     // the rows written.
     virtual bool writeHoldsWholeDatabase() const { return false; }
+    // Written after a table's name: its rows found by their key range alone
+    // (the embedded file's planner, without figures for a work table's
+    // index, would walk all of a user's rows through it for every range).
+    virtual QString byKeyOnly() const { return {}; }
     // Statements run once on every new connection, before anything else.
     // The server reads a date text (FreeTDS sends an ODBC "{ts '…'}" escape
     // as one) by the login's language, day first for Turkish: year, month,
@@ -197,6 +201,7 @@ public:
     QString nolock() const override { return {}; }
     QString lockForUpdate() const override { return {}; }
     bool writeHoldsWholeDatabase() const override { return true; }
+    QString byKeyOnly() const override { return QStringLiteral(" NOT INDEXED"); }
     QString yearOf(const QString& column) const override;
     QString dateLiteral(const QDateTime& value) const override;
     bool indexesDays() const override { return true; }

@@ -169,12 +169,28 @@ TEST_F(FaturaKalemRaporu, AnotherDeskSavesWhileTheRowsAreWrittenAndDeleted)
     EXPECT_GE(kaydetti, 2) << "saves between the three ranges";
     EXPECT_EQ(satirSayisi(5), 12);
     kaydetti = 0;
+    test::IfadeKesici silen(db());
     FaturaKalemSatirlariSil(db(), 5, [&] {
         if (masa.kaydedebilir()) ++kaydetti;
     });
     FaturaKalemParcalariAyarla(2000, 20000);
     EXPECT_GE(kaydetti, 2) << "saves between the ranges of rows";
     EXPECT_EQ(satirSayisi(5), 0);
+    // Each range is found by its keys, not by walking all of the user's rows
+    // through their index (a year's millions for every range).
+    const QStringList silmeler = silen.metinler().filter(QRegularExpression(QStringLiteral("^DELETE")));
+    ASSERT_FALSE(silmeler.isEmpty());
+    for (const QString& sql : silmeler) {
+        sqlite3_stmt* plan = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db().sqliteHandle(), ("EXPLAIN QUERY PLAN " + sql).toUtf8().constData(), -1, &plan,
+                                     nullptr),
+                  SQLITE_OK);
+        QString yol;
+        while (sqlite3_step(plan) == SQLITE_ROW)
+            yol += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
+        sqlite3_finalize(plan);
+        EXPECT_TRUE(yol.contains(QStringLiteral("PRIMARY KEY"))) << yol.toStdString();
+    }
 }
 
 TEST_F(FaturaKalemRaporu, CurrencyFirmAndEInvoiceDecideTheInvoices)
