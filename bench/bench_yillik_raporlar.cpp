@@ -15,7 +15,7 @@
 //   xlsx siniri            sqlite3 steps the year's invoices with their 14 item
 //                          slots and libxlsxwriter (constant memory) writes a row each
 // Each beside another workstation that saves a row every 100 ms (its longest
-// save and its failures printed under the report's line).
+// save and its failures printed under the report's line; BENCH_MASA=0: alone).
 //   bench_yillik_raporlar OFFICE.db [year [measurement...]]  (year 0: the latest; names as printed; default all)
 // Before "item report" and "xlsx limit", an office generated before the
 // invoices' item slots drew from an item list (a code of its own in every
@@ -337,6 +337,10 @@ int main(int argc, char** argv)
     const auto olc = [&](const char* ad, const std::function<QString()>& is) {
         if (!secilen.isEmpty() && !secilen.contains(QString::fromLatin1(ad)))
             return;
+        if (qEnvironmentVariable("BENCH_MASA") == QLatin1String("0")) {
+            bench::ayriSurecteOlc(ad, is);
+            return;
+        }
         bench::BaskaMasa masa(g_dosya);
         bench::ayriSurecteOlc(ad, is);
         std::printf("%-26s %s\n", "", qPrintable(masa.ozet()));
