@@ -4,11 +4,11 @@
 
 #include "core/DM1.h"
 #include "core/lookup/ExceleCikart.h"
-#include "platform/BackgroundWait.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/DatasetWindow.h"
 #include "platform/ui/Progress.h"
+#include "platform/ui/ProgressBeside.h"
 #include "reports/engine/Preparer.h"
 #include "reports/incomeexpense/TfrmGelirGiderRaporlari.h"
 #include "reports/incomeexpense/rules/GelirGiderMetinleri.h"
@@ -31,9 +31,8 @@ int satirlariYaz(RaporOrtami& ortam, const GelirGiderIstegi& istek, const std::f
 {
     TDM1& dm = ortam.dm;
     DeferredProgress ilerleme(ortam.ebeveyn, QStringLiteral("Rapor hazırlanıyor..."), 100);
-    std::atomic<double> bitti{0};
+    // The bar's steps come from the writing thread: shown on this one.
     std::atomic<int> sonAdim{0};
-    std::atomic<bool> durdur{false};
     int gosterilen = 0;
     const auto adimiGoster = [&] {
         if (const int a = sonAdim; a != gosterilen && adim)
@@ -41,24 +40,13 @@ int satirlariYaz(RaporOrtami& ortam, const GelirGiderIstegi& istek, const std::f
     };
     int satir = 0;
     try {
-        const bool arkada = waitInBackground(
-            *dm.ADOConnection1, QStringLiteral("FTGELIRGIDERRAPORTEMP"),
-            [&](Connection& ikinci) {
-                satir = GelirGiderSatirlariYaz(
-                    ikinci, dm.KullaniciId, istek.donem, [&](int a) { sonAdim = a; },
-                    [&](double b) {
-                        bitti = b;
-                        return !durdur;
-                    });
+        runBesideProgress(
+            *dm.ADOConnection1, QStringLiteral("FTGELIRGIDERRAPORTEMP"), ilerleme,
+            [&](Connection& baglanti, const std::function<bool(double)>& devam) {
+                satir = GelirGiderSatirlariYaz(baglanti, dm.KullaniciId, istek.donem, [&](int a) { sonAdim = a; },
+                                               devam);
             },
-            [&] {
-                if (!ilerleme.step(qint64(bitti * 1000), 1000))
-                    durdur = true;
-                adimiGoster();
-            });
-        if (!arkada)
-            satir = GelirGiderSatirlariYaz(*dm.ADOConnection1, dm.KullaniciId, istek.donem, adim,
-                                           [&](double b) { return ilerleme.step(qint64(b * 1000), 1000); });
+            adimiGoster);
     } catch (const report::Cancelled&) {
         return -1;
     }

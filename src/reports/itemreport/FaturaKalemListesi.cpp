@@ -6,6 +6,7 @@
 #include "platform/BackgroundWait.h"
 #include "platform/Connection.h"
 #include "platform/ui/Progress.h"
+#include "platform/ui/ProgressBeside.h"
 #include "reports/engine/Preparer.h"
 #include "platform/UserError.h"
 #include "platform/ui/Messages.h"
@@ -14,7 +15,6 @@
 #include "reports/screen/KumSaati.h"
 
 #include <QCoreApplication>
-#include <atomic>
 #include <functional>
 
 namespace kf {
@@ -82,26 +82,12 @@ void FaturaKalemListesiCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         // The rows are written, and committed, on the second connection's
         // thread where there is one: a year's millions take most of a second
         // to commit by themselves.
-        std::atomic<double> bitti{0};
-        std::atomic<bool> durdur{false};
         const int kullanici = dm.KullaniciId;
         try {
-            const bool arkada = waitInBackground(
-                c, QStringLiteral("FTFATURAKALEMRAPOR"),
-                [&](Connection& ikinci) {
-                    faturalar = FaturaKalemSatirlariYaz(ikinci, kullanici, kalemler, [&](double b) {
-                        bitti = b;
-                        return !durdur;
-                    });
-                },
-                [&] {
-                    if (!ilerleme.step(qint64(bitti * 1000), 1000))
-                        durdur = true;
-                });
-            if (!arkada)
-                faturalar = FaturaKalemSatirlariYaz(c, kullanici, kalemler, [&](double b) {
-                    return ilerleme.step(qint64(b * 1000), 1000);
-                });
+            runBesideProgress(c, QStringLiteral("FTFATURAKALEMRAPOR"), ilerleme,
+                              [&](Connection& baglanti, const std::function<bool(double)>& devam) {
+                                  faturalar = FaturaKalemSatirlariYaz(baglanti, kullanici, kalemler, devam);
+                              });
         } catch (const report::Cancelled&) {
             return;
         }
