@@ -65,7 +65,7 @@ struct Tur {
     const char* ad;
     Liste liste;
     int faturaTipi; // the invoices' kind (0 paper, 1 e-Fatura, 2 e-Arşiv); -1 on the other lists
-    bool numarali;
+    const char* noAlani; // the number's column; nullptr for a kind without a pool
     // The bare writer: the header row of the kind, inserted and committed.
     const char* hamEkleme;
     // The fields the save needs beyond what the window proposes.
@@ -80,36 +80,36 @@ void yaz(Dataset& d, const char* alan, const QVariant& v)
 const std::vector<Tur>& turler()
 {
     static const std::vector<Tur> t = {
-        {"fatura (kağıt)", Liste::Fatura, 0, true, "INSERT INTO FTFATURA (FTADRESID, FTFATURATARIHI, EFATURATYPE) VALUES (2, CURRENT_TIMESTAMP, 0)",
+        {"fatura (kağıt)", Liste::Fatura, 0, "FTFATURANO", "INSERT INTO FTFATURA (FTADRESID, FTFATURATARIHI, EFATURATYPE) VALUES (2, CURRENT_TIMESTAMP, 0)",
          [](Dataset&, int) {}},
-        {"e-Fatura", Liste::Fatura, 1, true, "INSERT INTO FTFATURA (FTADRESID, FTFATURATARIHI, EFATURATYPE) VALUES (2, CURRENT_TIMESTAMP, 1)",
+        {"e-Fatura", Liste::Fatura, 1, "FTFATURANO", "INSERT INTO FTFATURA (FTADRESID, FTFATURATARIHI, EFATURATYPE) VALUES (2, CURRENT_TIMESTAMP, 1)",
          [](Dataset&, int) {}},
-        {"e-Arşiv", Liste::Fatura, 2, true, "INSERT INTO FTFATURA (FTADRESID, FTFATURATARIHI, EFATURATYPE) VALUES (2, CURRENT_TIMESTAMP, 2)",
+        {"e-Arşiv", Liste::Fatura, 2, "FTFATURANO", "INSERT INTO FTFATURA (FTADRESID, FTFATURATARIHI, EFATURATYPE) VALUES (2, CURRENT_TIMESTAMP, 2)",
          [](Dataset&, int) {}},
-        {"dekont", Liste::Dekont, -1, true, "INSERT INTO FTDEKONT (FTDFIRMA, FTDTARIH) VALUES (2, CURRENT_TIMESTAMP)",
+        {"dekont", Liste::Dekont, -1, "FTDSIRANO", "INSERT INTO FTDEKONT (FTDFIRMA, FTDTARIH) VALUES (2, CURRENT_TIMESTAMP)",
          [](Dataset& d, int firma) { yaz(d, "FTDFIRMA", firma); }},
-        {"tahsil makbuzu", Liste::Tahsilat, -1, true,
+        {"tahsil makbuzu", Liste::Tahsilat, -1, "FTTAHSILMAKBUZUSIRANO",
          "INSERT INTO FTTAHSILMAKBUZU (FTTMFIRMA, FTTAHSILMAKBUZUTARIHI) VALUES (2, CURRENT_TIMESTAMP)",
          [](Dataset& d, int firma) { yaz(d, "FTTMFIRMA", firma); }},
-        {"tediye makbuzu", Liste::Tediye, -1, true,
+        {"tediye makbuzu", Liste::Tediye, -1, "FTTEDIYEMAKBUZUSIRANO",
          "INSERT INTO FTTEDIYEMAKBUZU (FTTDFIRMA, FTTEDIYEMAKBUZUTARIHI) VALUES (2, CURRENT_TIMESTAMP)",
          [](Dataset& d, int firma) { yaz(d, "FTTDFIRMA", firma); }},
-        {"virman", Liste::Virman, -1, true, "INSERT INTO FTVIRMAN (FTVAKTARANFIRMAID, FTVAKTARILANFIRMAID, FTVTARIH) VALUES (2, 3, CURRENT_TIMESTAMP)",
+        {"virman", Liste::Virman, -1, "FTVSIRANO", "INSERT INTO FTVIRMAN (FTVAKTARANFIRMAID, FTVAKTARILANFIRMAID, FTVTARIH) VALUES (2, 3, CURRENT_TIMESTAMP)",
          [](Dataset& d, int firma) {
              yaz(d, "FTVAKTARANFIRMAID", firma);
              yaz(d, "FTVAKTARILANFIRMAID", firma + 1);
              d.field(QStringLiteral("FTVTUTAR")).setMoney(*Money::parse(u"250.00"));
          }},
-        {"gider faturası", Liste::GiderFaturasi, -1, false,
+        {"gider faturası", Liste::GiderFaturasi, -1, nullptr,
          "INSERT INTO FTGIDERFATURASI (ADRESID, FATURATARIHI) VALUES (2, CURRENT_TIMESTAMP)",
          [](Dataset& d, int firma) {
              yaz(d, "ADRESID", firma);
              yaz(d, "FATURANO", QStringLiteral("BENCH"));
          }},
-        {"ödeme makbuzu", Liste::OdemeMakbuzu, -1, false,
+        {"ödeme makbuzu", Liste::OdemeMakbuzu, -1, nullptr,
          "INSERT INTO FTODEMEMAKBUZU (ADRESID, TARIHI) VALUES (2, CURRENT_TIMESTAMP)",
          [](Dataset& d, int firma) { yaz(d, "ADRESID", firma); }},
-        {"gider fişi", Liste::GiderPusulasi, -1, false, "INSERT INTO FTGIDERFISI (FISTARIHI) VALUES (CURRENT_TIMESTAMP)",
+        {"gider fişi", Liste::GiderPusulasi, -1, nullptr, "INSERT INTO FTGIDERFISI (FISTARIHI) VALUES (CURRENT_TIMESTAMP)",
          [](Dataset& d, int) { yaz(d, "FISNO", QStringLiteral("BENCH")); }},
     };
     return t;
@@ -166,6 +166,7 @@ public:
     // the save held the write lock, else -1.
     struct Sure {
         double acilis, kayit, kilitte;
+        qint64 no; // the number saved
     };
     Sure calistir(const Tur& t, bool kaydet, int firma)
     {
@@ -173,6 +174,7 @@ public:
         kaydet_ = kaydet;
         firma_ = firma;
         acilis_ = kayit_ = kilitte_ = -1;
+        no_ = 0;
         ekran_ = nullptr;
         sessiz_.hatalar.clear();
         // The e-invoices' kind is chosen in a window of its own first; its answer stands in for it.
@@ -188,7 +190,7 @@ public:
         }
         saat_.start();
         w_.YeniBelge(t.liste);
-        return {acilis_, kayit_, kilitte_};
+        return {acilis_, kayit_, kilitte_, no_};
     }
 
 protected:
@@ -221,6 +223,8 @@ private:
                 dugme->click();
             kayit_ = sessiz_.hatalar.isEmpty() && dugme ? t.nsecsElapsed() / 1e6 : -1;
             kilitte_ = kilit.ms;
+            if (d && tur_->noAlani)
+                no_ = d->document().field(QString::fromLatin1(tur_->noAlani)).asInteger();
         }
         if (d)
             d->close();
@@ -235,6 +239,7 @@ private:
     QElapsedTimer saat_;
     DocumentScreen* ekran_ = nullptr;
     double acilis_ = -1, kayit_ = -1, kilitte_ = -1;
+    qint64 no_ = 0;
 };
 
 // The bare writer of a kind: its header row by sqlite3, with the commit.
@@ -261,7 +266,7 @@ struct Pencere {
 };
 
 // Each pool's series on its kind's documents, each kind numbered from 1 in
-// the order of its ids; the settings row naming those series.
+// the order of its ids (the settings row names those series: see sayaclar).
 void havuzlaraBol(Connection& c)
 {
     QElapsedTimer t;
@@ -271,15 +276,18 @@ void havuzlaraBol(Connection& c)
                           "FTFATURANO = (FTFATURANO - 1 - EFATURATYPE) / 3 + 1"));
     c.exec(QStringLiteral("UPDATE FTTAHSILMAKBUZU SET FTTAHSILMAKBUZUSERINO = 'T'"));
     c.exec(QStringLiteral("UPDATE FTTEDIYEMAKBUZU SET FTTEDIYEMAKBUZUSERINO = 'Y', FTTEDIYEMAKBUZUSIRANO = FTTEDIYEMAKBUZUID"));
-    c.exec(QStringLiteral("UPDATE FTSABIT SET FTFATURANOTIPI = 0, FTFATURASERINO = 'A', EFATURAHARFGRUBU = 'EFA', "
-                          "EARSIVHARFGRUBU = 'ARS', FTTAHSILMAKBUZUSERINO = 'T', FTTEDIYEMAKBUZUSERINO = 'Y'"));
     c.exec(QStringLiteral("COMMIT"));
     std::printf("pools: each kind in its series, numbered from 1 (%.1f s)\n", t.elapsed() / 1000.0);
 }
 
-// The counters set back to 1 (`geri`) or just past the stored numbers.
+// The settings row (the program writes it at its first start) naming each
+// pool's series, its counters set back to 1 (`geri`) or just past the stored numbers.
 void sayaclar(Connection& c, int yil, bool geri)
 {
+    c.exec(QStringLiteral("UPDATE FTSABIT SET FTFATURANOTIPI = 0, FTFATURASERINO = 'A', EFATURAHARFGRUBU = 'EFA', "
+                          "EARSIVHARFGRUBU = 'ARS', FTTAHSILMAKBUZUSERINO = 'T', FTTEDIYEMAKBUZUSERINO = 'Y'"));
+    if (c.rowsAffected() != 1)
+        throw std::runtime_error("the office has no settings row");
     auto enBuyuk = [&](const QString& sql) { return geri ? 1 : c.scalar(sql).toInt() + 1; };
     const int kagit = enBuyuk(QStringLiteral("SELECT MAX(FTFATURANO) FROM FTFATURA WHERE EFATURATYPE = 0"));
     const int ef = enBuyuk(QStringLiteral("SELECT MAX(FTFATURANO) FROM FTFATURA WHERE EFATURATYPE = 1"));
@@ -423,11 +431,11 @@ int main(int argc, char** argv)
             sayaclar(*p.dm.ADOConnection1, yil, true);
             std::printf("first save after the counter was set back to 1 (the one walk past the stored numbers):\n");
             for (const Tur& t : turler()) {
-                if (!t.numarali || t.liste == Liste::Virman)
+                if (!t.noAlani || t.liste == Liste::Virman)
                     continue;
                 const Olcucu::Sure s = Olcucu(p.w, p.dm, sessiz).calistir(t, true, 2);
-                std::printf("  %s open %8.2f ms, save %8.2f ms (%.2f ms of it in the write lock)%s\n",
-                            qPrintable(sutun(t.ad, 16)), s.acilis, s.kayit, s.kilitte,
+                std::printf("  %s open %8.2f ms, save %8.2f ms (%.2f ms of it in the write lock), number %lld%s\n",
+                            qPrintable(sutun(t.ad, 16)), s.acilis, s.kayit, s.kilitte, s.no,
                             sessiz.hatalar.isEmpty() ? "" : qPrintable(QStringLiteral("  ") + sessiz.hatalar.join(QStringLiteral(" | "))));
             }
             AliciEtiketSorgulariniBekle();
