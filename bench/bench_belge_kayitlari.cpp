@@ -340,18 +340,7 @@ int main(int argc, char** argv)
         havuzlaraBol(*c);
         return QString();
     });
-    const int yil = [&] {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(dosya.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT substr(MAX(FTFATURATARIHI), 1, 4) FROM FTFATURA", -1, &st, nullptr);
-        int y = 0;
-        if (sqlite3_step(st) == SQLITE_ROW)
-            y = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        return y;
-    }();
+    const int yil = bench::ofisYili(dosya);
 
     // The saves and openings at the office's size, beside another workstation.
     {

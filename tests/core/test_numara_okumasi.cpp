@@ -49,17 +49,10 @@ void dekontEkle(Connection& c, int no, int yil)
            {{QStringLiteral("N"), no}, {QStringLiteral("T"), tarih(c, yil)}});
 }
 
-void tahsilEkle(Connection& c, const QString& seri, int no, int yil)
+// A receipt of `tablo` ("FTTAHSILMAKBUZU" or "FTTEDIYEMAKBUZU"), whose columns are named after it.
+void makbuzEkle(Connection& c, const QString& tablo, const QString& seri, int no, int yil)
 {
-    c.exec(QStringLiteral("INSERT INTO FTTAHSILMAKBUZU (FTTAHSILMAKBUZUSERINO, FTTAHSILMAKBUZUSIRANO, "
-                          "FTTAHSILMAKBUZUTARIHI) VALUES (:S, :N, :T)"),
-           {{QStringLiteral("S"), seri}, {QStringLiteral("N"), no}, {QStringLiteral("T"), tarih(c, yil)}});
-}
-
-void tediyeEkle(Connection& c, const QString& seri, int no, int yil)
-{
-    c.exec(QStringLiteral("INSERT INTO FTTEDIYEMAKBUZU (FTTEDIYEMAKBUZUSERINO, FTTEDIYEMAKBUZUSIRANO, "
-                          "FTTEDIYEMAKBUZUTARIHI) VALUES (:S, :N, :T)"),
+    c.exec(QStringLiteral("INSERT INTO %1 (%1SERINO, %1SIRANO, %1TARIHI) VALUES (:S, :N, :T)").arg(tablo),
            {{QStringLiteral("S"), seri}, {QStringLiteral("N"), no}, {QStringLiteral("T"), tarih(c, yil)}});
 }
 
@@ -77,6 +70,30 @@ int faturaKaydet(Connection& c, int tur)
     return a ? a->no : -1;
 }
 
+// The receipt pools: a number of the series whatever its year (the rows that
+// must not count are of another series).
+using MakbuzNoGetir = bool (*)(Connection&, QString&, int&);
+using MakbuzNoAlKaydet = std::optional<AlinanNo> (*)(Connection&, const NoKaydet&);
+Havuz makbuzHavuzu(const char* ad, const char* tablo, const char* seri, const char* baskaSeri, MakbuzNoGetir getir,
+                   MakbuzNoAlKaydet alKaydet)
+{
+    const QString t = QString::fromLatin1(tablo);
+    const QString s = QString::fromLatin1(seri);
+    const QString baska = QString::fromLatin1(baskaSeri);
+    return {ad, [=](Connection& c, int no, bool sayilir) { makbuzEkle(c, t, sayilir ? s : baska, no, Yil - int(no % 2)); },
+            [=](Connection& c, int sayac) { sabit(c, t + QStringLiteral("BASLANGICNO"), sayac); },
+            [=](Connection& c) {
+                QString sr;
+                int n = 0;
+                getir(c, sr, n);
+                return n;
+            },
+            [=](Connection& c) {
+                const auto a = alKaydet(c, [&](const QString& sr, int n) { makbuzEkle(c, t, sr, n, Yil); });
+                return a ? a->no : -1;
+            }};
+}
+
 // The e-invoice pools: a number of the year, kind and series.
 Havuz eFaturaHavuzu(const char* ad, int tur, const char* seri)
 {
@@ -92,7 +109,7 @@ Havuz eFaturaHavuzu(const char* ad, int tur, const char* seri)
 }
 
 // Every pool that is checked against stored documents; the settings row must
-// name the series ("A", "EFA", "ARS", "T", "Y": see seriler()).
+// name their series ("A", "EFA", "ARS", "T", "Y"), as the fixture below does.
 const std::vector<Havuz>& havuzlar()
 {
     static const std::vector<Havuz> h = {
@@ -108,23 +125,8 @@ const std::vector<Havuz>& havuzlar()
          [](Connection& c) { return faturaNo(c, 0); }, [](Connection& c) { return faturaKaydet(c, 0); }},
         eFaturaHavuzu("e-Fatura", 1, "EFA"),
         eFaturaHavuzu("e-Arşiv", 2, "ARS"),
-        // Receipts count whatever their year: the rows that must not count are of another series.
-        {"tahsil makbuzu",
-         [](Connection& c, int no, bool sayilir) { tahsilEkle(c, sayilir ? QStringLiteral("T") : QStringLiteral("U"), no, Yil - int(no % 2)); },
-         [](Connection& c, int sayac) { sabit(c, QStringLiteral("FTTAHSILMAKBUZUBASLANGICNO"), sayac); },
-         [](Connection& c) { QString s; int n = 0; TahsilMakbuzuSeriNoGetir(c, s, n); return n; },
-         [](Connection& c) {
-             const auto a = TahsilMakbuzuNoAlKaydet(c, [&](const QString& s, int n) { tahsilEkle(c, s, n, Yil); });
-             return a ? a->no : -1;
-         }},
-        {"tediye makbuzu",
-         [](Connection& c, int no, bool sayilir) { tediyeEkle(c, sayilir ? QStringLiteral("Y") : QStringLiteral("Z"), no, Yil - int(no % 2)); },
-         [](Connection& c, int sayac) { sabit(c, QStringLiteral("FTTEDIYEMAKBUZUBASLANGICNO"), sayac); },
-         [](Connection& c) { QString s; int n = 0; TediyeMakbuzuSeriNoGetir(c, s, n); return n; },
-         [](Connection& c) {
-             const auto a = TediyeMakbuzuNoAlKaydet(c, [&](const QString& s, int n) { tediyeEkle(c, s, n, Yil); });
-             return a ? a->no : -1;
-         }},
+        makbuzHavuzu("tahsil makbuzu", "FTTAHSILMAKBUZU", "T", "U", TahsilMakbuzuSeriNoGetir, TahsilMakbuzuNoAlKaydet),
+        makbuzHavuzu("tediye makbuzu", "FTTEDIYEMAKBUZU", "Y", "Z", TediyeMakbuzuSeriNoGetir, TediyeMakbuzuNoAlKaydet),
     };
     return h;
 }
