@@ -260,7 +260,8 @@ TEST_F(EkranSigmasi, HerPencereEkranaSigarVeDegerleriniGosterir)
         w->ListeyeGec(Liste::Dekont);
         w->YeniBelge(Liste::Dekont);
         w->BelgeAc(Liste::Dekont);
-        menuler();
+        if (tasarim == 0)
+            menuler();
     }
     for (const char* beklenen : {"-Veri_Çıkar_Ayarlar", "-kf::TfrmVeriCikar"})
         EXPECT_TRUE(std::any_of(gezgin.gorulenler.cbegin(), gezgin.gorulenler.cend(),

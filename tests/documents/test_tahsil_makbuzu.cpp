@@ -433,9 +433,13 @@ TEST_F(TahsilMakbuzu, LettersInANumberAreRefusedAtTheKey)
         e->paste();
         EXPECT_EQ(e->text(), QStringLiteral("7"));
         EXPECT_EQ(integerKeyRefusal(e), QStringLiteral("Bu alana yalnızca sayı girilebilir."));
-        QTest::keyClick(e, Qt::Key_End);
-        QTest::keyClicks(e, QStringLiteral("99999999999"));
+        // A digit past the column's largest number is refused too.
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("2147483648"));
         EXPECT_EQ(integerKeyRefusal(e), QStringLiteral("Bu sayı alanın alabileceğinden büyük."));
+        EXPECT_EQ(e->text(), QStringLiteral("214748364"));
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("7"));
         // Leaving raises no box and the next field takes the next keys.
         QTest::keyClick(e, Qt::Key_Tab);
         QApplication::processEvents();

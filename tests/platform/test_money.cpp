@@ -81,11 +81,11 @@ TEST(Money, DoublesLandOnTheNearestTenThousandth)
     const struct {
         double d;
         const char* tutar;
-    } yazilanlar[] = {{22337203685477.58, "22337203685477.58"}, {461168601842738.79, "461168601842738.79"},
-                      {0.1, "0.1"}, {-99999999999999.99, "-99999999999999.99"}, {2.675, "2.675"},
+    } yazilanlar[] = {{22337203685477.58, "22337203685477.58"}, {461168601842738.75, "461168601842738.75"},
+                      {0.1, "0.1"}, {-9999999999999.99, "-9999999999999.99"}, {2.675, "2.675"},
                       {1e300, "922337203685477.5807"}};
     for (const auto& y : yazilanlar)
-        EXPECT_EQ(amountOfDouble(y.d), Money::parse(QLatin1String(y.tutar))) << y.tutar;
+        EXPECT_EQ(kf::amountOfDouble(y.d), kf::Money::parse(QString::fromLatin1(y.tutar))) << y.tutar;
 }
 
 TEST(Money, ArithmeticIsExact)

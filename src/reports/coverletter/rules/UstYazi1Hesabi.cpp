@@ -62,9 +62,9 @@ UstYazi1Metinleri UstYazi1Hesapla(bool referans, const std::optional<HizmetFatur
         return m;
     }
     // Different currencies: each amount says its own; old lira and lira are
-    // added in lira ("TRY"), anything else not at all.
-    const auto birimli = [](const QString& tutar, int liraTuru) {
-        return (tutar + u' ' + ParaBirimiMetni(liraTuru, true)).trimmed();
+    // added in lira (then "TL" and "TRY" tell them apart), anything else not at all.
+    const auto birimli = [&toplam](const QString& tutar, int liraTuru) {
+        return (tutar + u' ' + ParaBirimiMetni(liraTuru, toplam.has_value())).trimmed();
     };
     m.DekontToplami = birimli(m.DekontToplami, dekontLiraTuru);
     m.FaturaTutari = birimli(m.FaturaTutari, fatura->FTLIRATURU);

@@ -78,10 +78,10 @@ void toplamYaz(UstYazi2Gorunumu& g, Money dekontToplami)
     if (tekPara)
         return;
     // Different currencies: each amount says its own; old lira and lira are
-    // added in lira ("TRY"), anything else not at all.
+    // added in lira (then "TL" and "TRY" tell them apart), anything else not at all.
     for (UstYazi2Satiri& s : g.satirlar)
         if (s.miktar)
-            s.tutar = (UstYaziTutari(*s.miktar) + u' ' + ParaBirimiMetni(turu(s), true)).trimmed();
+            s.tutar = (UstYaziTutari(*s.miktar) + u' ' + ParaBirimiMetni(turu(s), toplam.has_value())).trimmed();
     if (toplam)
         g.toplam += QStringLiteral(" TRY");
 }
