@@ -1,6 +1,6 @@
 #include "core/mainwindow/ListePaneli.h"
 
-#include "core/dm/EnGenisDeger.h"
+#include "core/mainwindow/EnGenisDeger.h"
 #include "core/mainwindow/AkisDuzeni.h"
 #include "core/mainwindow/ListeAramasi.h"
 #include "core/helpers/BuyukHarfYazim.h"
@@ -333,7 +333,7 @@ void ListePaneli::sutunGenislikleriniAyarla()
     const int kenar = 2 * (Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid) + 1) + 1;
     for (int c = 0; c < Model->columnCount() && c < int(tanim_.sutunlar.size()) && ds_->isOpen(); ++c) {
         int gereken = 0;
-        for (const QString& m : dm::EnGenisDegerler(*ds_, QLatin1String(tanim_.sutunlar[std::size_t(c)].alan)))
+        for (const QString& m : EnGenisDegerler(*ds_, QLatin1String(tanim_.sutunlar[std::size_t(c)].alan)))
             gereken = std::max(gereken, Grid->fontMetrics().horizontalAdvance(m) + kenar);
         if (gereken > Grid->horizontalHeader()->sectionSize(c))
             Grid->horizontalHeader()->resizeSection(c, gereken);

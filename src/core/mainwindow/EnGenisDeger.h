@@ -5,9 +5,6 @@
 
 namespace kf {
 class Dataset;
-}
-
-namespace kf::dm {
 
 // The widest texts the field `alan` of `ds` can show, the column to hold the
 // widest of them: a money column's largest amount; for an amount text with
@@ -16,4 +13,4 @@ namespace kf::dm {
 // and codes are measured by their rows).
 QStringList EnGenisDegerler(Dataset& ds, const QString& alan);
 
-} // namespace kf::dm
+} // namespace kf

@@ -1,4 +1,4 @@
-#include "core/dm/EnGenisDeger.h"
+#include "core/mainwindow/EnGenisDeger.h"
 
 #include "core/dm/DatasetTanimlari.h"
 #include "core/dm/DegerKumeleri.h"
@@ -7,7 +7,9 @@
 #include "platform/MoneyText.h"
 #include "platform/ui/Binder.h"
 
-namespace kf::dm {
+namespace kf {
+
+using namespace dm;
 
 QStringList EnGenisDegerler(Dataset& ds, const QString& alan)
 {
@@ -29,4 +31,4 @@ QStringList EnGenisDegerler(Dataset& ds, const QString& alan)
     return metinler;
 }
 
-} // namespace kf::dm
+} // namespace kf
