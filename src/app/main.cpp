@@ -1,6 +1,8 @@
 // The program: the data module's start-up sequence, then the main window,
 // whose creation logs the user in.
 #include <QApplication>
+#include <QIcon>
+#include <QTimer>
 
 #include "app/kayit/ProgramEkranlari.h"
 #include "core/DM1.h"
@@ -15,6 +17,9 @@ int main(int argc, char** argv)
 {
     kf::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KelvoFatura"));
+    // The installed desktop entry and icon (the icon theme's folders).
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.velsokard.KelvoFatura"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kelvofatura")));
     kf::ProgramYerelAyariniUygula();
     kf::AlanDuzenleyicileriniKur();
 
@@ -28,6 +33,7 @@ int main(int argc, char** argv)
     if (!anaPencere.GirisEkrani)
         anaPencere.GirisEkrani = [](kf::TDM1&, QWidget* ust) {
             kf::TfrmLogon giris(ust);
+            QTimer::singleShot(0, &giris, [] { qCInfo(kf::kfBaslangic) << "Giriş ekranı açık"; });
             giris.exec();
         };
     if (!anaPencere.FormCreate()) return 0;

@@ -1,7 +1,9 @@
 #pragma once
+#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include "core/startup/Guncelleme.h"
 
 namespace kf {
 class TDM1;
@@ -11,8 +13,9 @@ class TDM1;
 struct BaslangicOrtami {
     QString programDosyasi;       // the running program file
     QString guncelleyiciDosyasi;  // the updater beside it
+    QString anahtarDosyasi;       // the public key that stored builds must be signed with
     // Shows the new-build question; true = update.
-    std::function<bool(const QStringList& satirlar)> guncellemeSor;
+    GuncellemeSorusu guncellemeSor;
     // Starts a program detached; true when it started.
     std::function<bool(const QString& program, const QStringList& argumanlar, const QString& klasor)> programBaslat;
     // Says what the start-up is about to wait for (the start-up window); an
@@ -23,6 +26,11 @@ struct BaslangicOrtami {
     std::function<void(const QString& adim, int yuzde)> ilerlemeGoster;
 };
 BaslangicOrtami varsayilanBaslangicOrtami();
+
+// The start-up's steps, for whoever looks into a workstation's start
+// (QT_LOGGING_RULES="kf.baslangic.info=true"): the steps shown in the start-up
+// window, the files of the self-update, and the login window once it is up.
+Q_DECLARE_LOGGING_CATEGORY(kfBaslangic)
 
 enum class BaslangicSonucu {
     Devam,         // go on with the main window and its login
