@@ -22,6 +22,7 @@ set(_kf_program lib/kelvofatura)
 set(_kf_paket ${CMAKE_BINARY_DIR}/paket)
 set(_kf_kaynak ${CMAKE_CURRENT_LIST_DIR})
 include(GNUInstallDirs)
+set(_kf_belgeler ${CMAKE_INSTALL_DATADIR}/doc/kelvofatura)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
@@ -51,7 +52,7 @@ install(FILES ${_kf_kaynak}/${_kf_kimlik}.desktop DESTINATION ${CMAKE_INSTALL_DA
 configure_file(${_kf_kaynak}/${_kf_kimlik}.metainfo.xml ${_kf_paket}/${_kf_kimlik}.metainfo.xml @ONLY)
 install(FILES ${_kf_paket}/${_kf_kimlik}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 configure_file(${_kf_kaynak}/copyright ${_kf_paket}/copyright @ONLY)
-install(FILES ${_kf_paket}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${_kf_paket}/copyright DESTINATION ${_kf_belgeler})
 
 # The icon is drawn once, as SVG; the theme's fixed sizes are made from it.
 set(_kf_ikon ${_kf_kaynak}/kelvofatura.svg)
@@ -70,7 +71,7 @@ endforeach()
 
 # Manuals and the changelog, compressed as Debian keeps them.
 foreach(_dosya kelvofatura.1:${CMAKE_INSTALL_MANDIR}/man1 kelvofatura-yonetim.1:${CMAKE_INSTALL_MANDIR}/man1
-               changelog:${CMAKE_INSTALL_DOCDIR})
+               changelog:${_kf_belgeler})
   string(REPLACE ":" ";" _dosya ${_dosya})
   list(GET _dosya 0 _ad)
   list(GET _dosya 1 _yer)
@@ -112,5 +113,6 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_THREADS 0)
 set(CPACK_PACKAGE_DIRECTORY ${_kf_paket})
 include(CPack)

@@ -2,7 +2,6 @@
 // whose creation logs the user in.
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 
 #include "app/kayit/ProgramEkranlari.h"
 #include "core/DM1.h"
@@ -33,7 +32,6 @@ int main(int argc, char** argv)
     if (!anaPencere.GirisEkrani)
         anaPencere.GirisEkrani = [](kf::TDM1&, QWidget* ust) {
             kf::TfrmLogon giris(ust);
-            QTimer::singleShot(0, &giris, [] { qCInfo(kf::kfBaslangic) << "Giriş ekranı açık"; });
             giris.exec();
         };
     if (!anaPencere.FormCreate()) return 0;

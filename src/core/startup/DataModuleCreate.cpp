@@ -10,6 +10,7 @@
 #include "core/numbering/YerelFaturaNoDosyasi.h"
 #include "core/schema/KelvoTablolari.h"
 #include "core/startup/BaglantiAyarlari.h"
+#include "core/startup/BaslangicIzi.h"
 #include "core/startup/BaslangicPenceresi.h"
 #include "core/startup/DerlemeImzasi.h"
 #include "core/startup/Guncelleme.h"
@@ -23,8 +24,6 @@
 #include <memory>
 
 namespace kf {
-
-Q_LOGGING_CATEGORY(kfBaslangic, "kf.baslangic", QtWarningMsg)
 
 namespace {
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -26,11 +25,6 @@ struct BaslangicOrtami {
     std::function<void(const QString& adim, int yuzde)> ilerlemeGoster;
 };
 BaslangicOrtami varsayilanBaslangicOrtami();
-
-// The start-up's steps, for whoever looks into a workstation's start
-// (QT_LOGGING_RULES="kf.baslangic.info=true"): the steps shown in the start-up
-// window, the files of the self-update, and the login window once it is up.
-Q_DECLARE_LOGGING_CATEGORY(kfBaslangic)
 
 enum class BaslangicSonucu {
     Devam,         // go on with the main window and its login
