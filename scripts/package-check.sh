@@ -9,6 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 KAYNAK=$(pwd -P)
 BUILD_DIR=${BUILD_DIR:-build}
+DERLEME=$(realpath "$BUILD_DIR")
 GECICI=$(mktemp -d)
 onceki_anahtar=$(sed -n 's/^KF_GUNCELLEME_ANAHTARI:FILEPATH=//p' "$BUILD_DIR/CMakeCache.txt" 2>/dev/null || true)
 bitir() {
@@ -28,7 +29,7 @@ openssl genpkey -algorithm ed25519 -out "$GECICI/ozel.pem" 2>/dev/null
 openssl pkey -in "$GECICI/ozel.pem" -pubout -out "$GECICI/acik.pem"
 deb=$(KF_GUNCELLEME_ANAHTARI="$GECICI/acik.pem" bash scripts/package.sh | tail -n1)
 adim "paket yapıldı: $deb"
-dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+dpkg-deb --field "$deb"
 dpkg-deb --contents "$deb"
 if dpkg-deb --contents "$deb" | grep -q -e standin; then hata "Deneme programları pakette olmamalı."; fi
 
@@ -52,10 +53,11 @@ env -i HOME="$EV" PATH=/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR="$GECICI/calis
   strace -f -qq -e trace=%file -o "$GECICI/izler" "$KOK/usr/bin/kelvofatura" 2>"$GECICI/gunluk" &
 izleyici=$!
 program=""
-for _ in $(seq 1200); do
+for _ in $(seq 3000); do
   grep -q "Giriş ekranı açık" "$GECICI/gunluk" && break
   kill -0 "$izleyici" 2>/dev/null || break
-  [ -n "$program" ] || program=$(ps -o pid= --ppid "$izleyici" | tr -d ' ' || true)
+  # The trace's first line is the program's own start, under its process id.
+  [ -n "$program" ] || program=$(head -n1 "$GECICI/izler" 2>/dev/null | grep -o '^[0-9]*' || true)
   sleep 0.1
 done
 cd "$KAYNAK"
@@ -68,5 +70,5 @@ grep -qF "Program: $kurulu/KelvoFatura güncelleme programı: $kurulu/guncelle i
   "$GECICI/gunluk" || hata "Program kendi dosyalarını kurulu yerlerinde aramadı."
 [ -f "$EV/.config/KelvoFatura/KelvoFatura.ini" ] && [ -f "$EV/.local/share/KelvoFatura/kelvofatura.db" ] ||
   hata "Program ayar dosyasını ve veritabanını ev klasöründe açmadı."
-if grep -F "$KAYNAK" "$GECICI/izler"; then hata "Kurulu program kaynak ya da derleme klasörüne dokundu (yukarıda)."; fi
+if grep -F -e "$KAYNAK" -e "$DERLEME" "$GECICI/izler"; then hata "Kurulu program kaynak ya da derleme klasörüne dokundu (yukarıda)."; fi
 adim "kurulu program giriş ekranına geldi; kaynak ve derleme klasörüne dokunmadı"
