@@ -7,6 +7,8 @@
 
 #include "einvoice/send/EFaturaKomutlari.h"
 #include "einvoice/send/EFaturaOrtami.h"
+#include "einvoice/send/GonderimIsareti.h"
+#include "platform/Dialect.h"
 #include "platform/soap/transport/SoapHttpTransport.h"
 #include "standin/IntegratorStandin.h"
 
@@ -18,6 +20,7 @@ const QString kEtiket = QStringLiteral("urn:mail:defaultpk@cagdas.com.tr");
 const QString kFaturaIdYok = QStringLiteral("HATA: FaturaID alınamadı! (Fatura gönderilemedi)");
 const QString kSorulamadi = QStringLiteral("HATA: Faturanın daha önce başlatılan gönderiminin sonucu entegratörden "
                                            "öğrenilemedi.");
+const QString kBuIstasyonunGonderimi = QStringLiteral("bu bilgisayardan başlatılan gönderiminin yanıtı gelmedi");
 constexpr int kZamanAsimiMs = 2500;
 
 class TekGonderim : public EFaturaEkraniTest {
@@ -88,6 +91,19 @@ protected:
             ek.insert("EFATURAINVOICEID", QStringLiteral("EFA2024%1").arg(n, 9, 10, QChar('0')));
         ek.insert("EARSIVEPOSTA", kEtiket);
         return faturaEkle(1, 3, ek);
+    }
+
+    // The database's clock now, as a claim reads it.
+    QDateTime sunucuSaati() { return db().dialect().readDateTime(deger("SELECT " + db().dialect().currentTime())); }
+
+    // Sets back the time of the row's send mark past the send's time, as if
+    // its answer had been awaited that long.
+    void isaretiEskit(qint64 id)
+    {
+        const QDateTime eski =
+            sunucuSaati().addMSecs(-(einvoice::GonderimSuresi() + std::chrono::minutes(1)).count());
+        db().exec(QStringLiteral("UPDATE FTFATURA SET EFATURAGONDERIMZAMANI = :Z WHERE FTFATURAID = :I"),
+                  {{"Z", eski}, {"I", id}});
     }
 
     qint64 entegratordeVar(const QString& no)

@@ -6,11 +6,14 @@
 //   - EFATURAPROVIDERID above 0 with a status of "not sent" (never read back;
 //     a draft withdrawn at the integrator, status 10, is sent anew): the
 //     invoice is read back by its number.
-//   - EFATURAPROVIDERID below 0, the mark of a send whose answer never came:
-//     the invoice is looked up by its e-invoice number. Only a well-formed
-//     answer whose invoice has no number (InvoiceId 0), or a withdrawn draft,
-//     lets it be sent as usual; a fault, a time-out, an HTTP error, an
-//     unreadable answer or a failed login ends the command, nothing sent.
+//   - EFATURAPROVIDERID below 0, the mark of a send started on this or
+//     another workstation: while the mark is young (GonderimIsareti.h) the
+//     send is on its way and nothing is done but say so. An older mark is a
+//     send whose answer never came: the invoice is looked up by its e-invoice
+//     number. Only a well-formed answer whose invoice has no number
+//     (InvoiceId 0), or a withdrawn draft, lets it be sent as usual; a fault,
+//     a time-out, an HTTP error, an unreadable answer or a failed login ends
+//     the command, nothing sent.
 // An invoice found is stored as after a send: number, copy of the object
 // (FTEFGIDENXML) and the read-back.
 
