@@ -4,12 +4,16 @@
 //               integrator's answer read and turned into EFATURAUBLXML's bytes;
 //   satira      the same read-back as the send does it, into the invoice row
 //               and its post to the database;
+//   durum       the status query of that invoice, whose row already holds
+//               its UBL: the answer into the row, the row posted;
 //   en-buyuk    the largest read-back the integrator may return: a UBL whose
 //               answer just fits the 64 MB the program reads, into the row;
 //   belge       the largest signed document (PDF) the integrator may return,
 //               fetched into the row (EFATURAFILE);
 //   standin     the stand-in integrator reading a 60 MB FaturaGonder request
 //               (an attachment of 45 MB); `standin 63` the largest it takes;
+//   standin-metin  the same with a note of escaped text instead, which the
+//               stand-in keeps and writes into the UBL it makes;
 //   gorunum     the UBL viewer opening a 22 MB document.
 // Without an argument all of them run and print their figures; with one, only
 // that case (sizes in MB may follow it).
@@ -18,6 +22,7 @@
 #include "einvoice/send/EntegratorOturumu.h"
 #include "einvoice/send/FaturaSatiriYazimi.h"
 #include "einvoice/send/GeriOkunanFatura.h"
+#include "einvoice/status/GidenFaturaDurumu.h"
 #include "einvoice/viewers/XmlGorunumu.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "integrator/service/SoapHatalari.h"
@@ -69,7 +74,8 @@ qint64 kacisliBoyut(const QByteArray& metin)
     return y.size() - 7;
 }
 
-// A UBL document whose answer, escaped, takes about `yanit` bytes.
+// A UBL document that takes about `yanit` bytes escaped (in an answer or a
+// request).
 QByteArray yanitaSigan(qint64 yanit)
 {
     const QByteArray ornek = ublBelgesi(1024 * 1024);
@@ -108,21 +114,32 @@ int geriOkumaOlc(const QString& adres, qint64 id, qint64 boyut)
 
 // An empty office with one sent invoice, its row open for editing as the
 // invoice screen keeps it.
+// (`dosya`: an office made beforehand, whose invoice already holds its UBL.)
 struct FaturaSatiri {
     QTemporaryDir klasor;
-    std::unique_ptr<Connection> baglanti = bench::bosOfis(klasor);
-    Dataset satir{baglanti.get(), QStringLiteral("AQFatura")};
+    std::unique_ptr<Connection> baglanti;
+    Dataset satir;
 
-    explicit FaturaSatiri(qint64 saglayiciNo)
+    explicit FaturaSatiri(qint64 saglayiciNo, const QString& dosya = {})
+        : baglanti(dosya.isEmpty() ? bench::bosOfis(klasor) : Connection::openSqlite(dosya, false)),
+          satir(baglanti.get(), QStringLiteral("AQFatura"))
     {
-        const qint64 id = baglanti->insert(
-            QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO, FTFATURATARIHI, EFATURATYPE, EFATURASERVICE, "
-                           "EFATURAINVOICEID, EFATURAPROVIDERID, EFATURASTATUS) VALUES ('KLV', 1, :T, 1, 2, "
-                           "'KLV2024000000001', :P, 4)"),
-            {{QStringLiteral("T"), QDateTime(QDate(2024, 3, 5), QTime(14, 30))}, {QStringLiteral("P"), saglayiciNo}});
+        if (dosya.isEmpty())
+            faturaEkle(*baglanti, saglayiciNo, {});
         satir.setSql(QStringLiteral("SELECT * FROM FTFATURA WHERE FTFATURAID = :FTFATURAID"));
-        satir.reopen(QStringLiteral("FTFATURAID"), id);
+        satir.setUpdateTable(QStringLiteral("FTFATURA"), QStringLiteral("FTFATURAID"));
+        satir.reopen(QStringLiteral("FTFATURAID"), baglanti->scalar(QStringLiteral("SELECT MAX(FTFATURAID) FROM FTFATURA")));
         satir.edit();
+    }
+
+    static void faturaEkle(Connection& c, qint64 saglayiciNo, const QByteArray& ubl)
+    {
+        c.insert(QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO, FTFATURATARIHI, EFATURATYPE, "
+                                "EFATURASERVICE, EFATURAINVOICEID, EFATURAPROVIDERID, EFATURASTATUS, EFATURAUBLXML) "
+                                "VALUES ('KLV', 1, :T, 1, 2, 'KLV2024000000001', :P, 4, :U)"),
+                 {{QStringLiteral("T"), QDateTime(QDate(2024, 3, 5), QTime(14, 30))},
+                  {QStringLiteral("P"), saglayiciNo},
+                  {QStringLiteral("U"), ubl.isEmpty() ? QVariant() : QVariant(ubl)}});
     }
 };
 
@@ -138,7 +155,7 @@ int satiraGeriOkumaOlc(const QString& adres, qint64 id, qint64 boyut, const char
     QElapsedTimer sure;
     sure.start();
     {
-        const std::optional<integrator::Invoice> okunan = servis->GidenFaturaOku(token, id);
+        std::optional<integrator::Invoice> okunan = servis->GidenFaturaOku(token, id);
         if (!okunan || !okunan->XMLContent)
             return 1;
         einvoice::GeriOkunanFaturayiYaz(f.satir, *okunan, QTimeZone("Europe/Istanbul"));
@@ -147,6 +164,21 @@ int satiraGeriOkumaOlc(const QString& adres, qint64 id, qint64 boyut, const char
     rakam(ne, boyut, tepeBellek() - once, sure.elapsed());
     const qint64 saklanan = f.baglanti->scalar(QStringLiteral("SELECT EFATURAUBLXML FROM FTFATURA")).toByteArray().size();
     return saklanan > boyut / 2 ? 0 : 1;
+}
+
+// The status query ("Fatura Durumu Sor") of an invoice whose row already
+// holds its UBL: the answer into the row, the row posted.
+int durumOlc(const QString& adres, qint64 id, qint64 boyut, const QString& dosya)
+{
+    FaturaSatiri f(id, dosya);
+    soap::SoapHttpTransport::setDefaultAnswerLimit(std::max(4 * boyut, soap::SoapHttpTransport::kVarsayilanYanitSiniri));
+    const einvoice::EntegratorBaglantisi b{adres, QStringLiteral("kelvo"), QStringLiteral("gizli")};
+    const qint64 once = tepeBellek();
+    QElapsedTimer sure;
+    sure.start();
+    const einvoice::DurumSorgusuSonucu s = einvoice::GidenFaturaDurumunuSorgula(f.satir, b, [](auto&&...) {});
+    rakam("status query of an invoice whose row holds its UBL", boyut, tepeBellek() - once, sure.elapsed());
+    return s.sonuc == einvoice::DurumSorgusuSonucu::Sonuc::Yazildi ? 0 : 1;
 }
 
 // The document fetch of the preview (EBelgeyiGetir): the PDF into the row.
@@ -213,7 +245,7 @@ int kendiniCalistir(const QStringList& arguman)
 
 // The stand-in holds an invoice with the UBL (or the PDF) given, while a
 // measured process of its own (`sureci` and its arguments) reads it back.
-int entegratordenOku(const QString& sureci, const QByteArray& ubl, const QByteArray& pdf = {})
+int entegratordenOku(const QString& sureci, const QByteArray& ubl, const QByteArray& pdf = {}, bool satirda = false)
 {
     standin::IntegratorStandin s;
     if (!s.baslat())
@@ -228,17 +260,23 @@ int entegratordenOku(const QString& sureci, const QByteArray& ubl, const QByteAr
     f.ubl = QString::fromUtf8(ubl);
     f.pdf = pdf;
     const qint64 id = s.faturaEkle(f);
+    QStringList arguman{sureci, s.adres().toString(), QString::number(id),
+                        QString::number(ubl.isEmpty() ? pdf.size() : ubl.size())};
+    QTemporaryDir klasor;
+    if (satirda) {
+        FaturaSatiri::faturaEkle(*bench::bosOfis(klasor), id, einvoice::UblBaytlari(f.ubl));
+        arguman << klasor.filePath(QStringLiteral("bench.db"));
+    }
     // The stand-in serves on its own thread while the measured process asks.
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(QCoreApplication::applicationFilePath(),
-            {sureci, s.adres().toString(), QString::number(id), QString::number(ubl.isEmpty() ? pdf.size() : ubl.size())});
+    p.start(QCoreApplication::applicationFilePath(), arguman);
     while (!p.waitForFinished(50))
         QCoreApplication::processEvents();
     return p.exitCode();
 }
 
-int standinOku(qint64 mb)
+int standinOku(qint64 mb, bool notMetni = false)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -249,10 +287,14 @@ int standinOku(qint64 mb)
     integrator::Invoice fatura =
         kftest::gonderilecekFatura(integrator::Profile::TEMELFATURA, QStringLiteral("KLV2024000000002"));
     integrator::Document ek;
-    ek.Data = QByteArray(qsizetype(mb * kMb * 3 / 4), '\x5a');
-    ek.Name_ = QStringLiteral("ek.pdf");
-    ek.Extention = QStringLiteral("pdf");
-    fatura.Attachments = std::vector<integrator::Document>{ek};
+    if (notMetni) {
+        fatura.NoteList = QStringList{QString::fromUtf8(yanitaSigan(mb * kMb))};
+    } else {
+        ek.Data = QByteArray(qsizetype(mb * kMb * 3 / 4), '\x5a');
+        ek.Name_ = QStringLiteral("ek.pdf");
+        ek.Extention = QStringLiteral("pdf");
+        fatura.Attachments = std::vector<integrator::Document>{ek};
+    }
     auto servis = integrator::EFaturaEntegrasyon2ServisiGetir(false, adres);
     const QString token = servis->OturumAc(QStringLiteral("kelvo"), QStringLiteral("gizli"));
     try {
@@ -283,6 +325,8 @@ int main(int argc, char** argv)
     if (a.value(0) == u"--en-buyuk")
         return satiraGeriOkumaOlc(a.value(1), a.value(2).toLongLong(), a.value(3).toLongLong(),
                                   "largest read-back the 64 MB answer limit lets in, into its row");
+    if (a.value(0) == u"--durum")
+        return durumOlc(a.value(1), a.value(2).toLongLong(), a.value(3).toLongLong(), a.value(4));
     if (a.value(0) == u"--belge")
         return belgeOlc(a.value(1), a.value(2).toLongLong(), a.value(3).toLongLong());
     if (a.value(0) == u"--standin-sureci")
@@ -294,6 +338,8 @@ int main(int argc, char** argv)
         sonuc |= entegratordenOku(QStringLiteral("--istemci"), ublBelgesi(mb(1, 50) * kMb));
     if (a.isEmpty() || a[0] == u"satira")
         sonuc |= entegratordenOku(QStringLiteral("--satira"), ublBelgesi(mb(1, 50) * kMb));
+    if (a.isEmpty() || a[0] == u"durum")
+        sonuc |= entegratordenOku(QStringLiteral("--durum"), ublBelgesi(mb(1, 50) * kMb), {}, true);
     if (a.isEmpty() || a[0] == u"en-buyuk")
         sonuc |= entegratordenOku(QStringLiteral("--en-buyuk"), yanitaSigan(soap::SoapHttpTransport::kVarsayilanYanitSiniri - kMb));
     // The PDF travels as base64: four bytes for every three.
@@ -304,6 +350,8 @@ int main(int argc, char** argv)
         sonuc |= standinOku(mb(1, 60));
     if (a.isEmpty())
         sonuc |= standinOku(63);
+    if (a.isEmpty() || a[0] == u"standin-metin")
+        sonuc |= standinOku(mb(1, 60), true);
     if (a.isEmpty() || a[0] == u"gorunum")
         sonuc |= kendiniCalistir({QStringLiteral("--gorunum-sureci"), QString::number(mb(1, 22))});
     return sonuc;

@@ -7,8 +7,6 @@
 
 #include "einvoice/send/EFaturaKomutlari.h"
 #include "einvoice/send/EFaturaOrtami.h"
-#include "einvoice/send/GonderimIsareti.h"
-#include "platform/Dialect.h"
 #include "platform/soap/transport/SoapHttpTransport.h"
 #include "standin/IntegratorStandin.h"
 
@@ -91,19 +89,6 @@ protected:
             ek.insert("EFATURAINVOICEID", QStringLiteral("EFA2024%1").arg(n, 9, 10, QChar('0')));
         ek.insert("EARSIVEPOSTA", kEtiket);
         return faturaEkle(1, 3, ek);
-    }
-
-    // The database's clock now, as a claim reads it.
-    QDateTime sunucuSaati() { return db().dialect().readDateTime(deger("SELECT " + db().dialect().currentTime())); }
-
-    // Sets back the time of the row's send mark past the send's time, as if
-    // its answer had been awaited that long.
-    void isaretiEskit(qint64 id)
-    {
-        const QDateTime eski =
-            sunucuSaati().addMSecs(-(einvoice::GonderimSuresi() + std::chrono::minutes(1)).count());
-        db().exec(QStringLiteral("UPDATE FTFATURA SET EFATURAGONDERIMZAMANI = :Z WHERE FTFATURAID = :I"),
-                  {{"Z", eski}, {"I", id}});
     }
 
     qint64 entegratordeVar(const QString& no)

@@ -207,7 +207,7 @@ TEST(FaturaFormatKomutu, TooManyNamespaceDeclarationsAreRefusedWhereTheyStart)
         const QByteArray belge =
             "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\">" + y.govde + "</Invoice>";
         const QString yer = QStringLiteral("(satır 1, sütun %1): ").arg(belge.indexOf(y.ilkFazla) + 1);
-        EXPECT_EQ(FaturaFormatMetni(belge).metin, kGecersizFormatMesaji);
+        EXPECT_TRUE(FaturaFormatMetni(belge).metin == kGecersizFormatMesaji);
         try {
             LoadUblInvoiceFile(belge);
             ADD_FAILURE() << "loaded";
@@ -215,6 +215,6 @@ TEST(FaturaFormatKomutu, TooManyNamespaceDeclarationsAreRefusedWhereTheyStart)
             EXPECT_EQ(e.kind(), kf::xmlbind::BindingError::Kind::NotXml);
             EXPECT_TRUE(e.message().endsWith(yer + d.neden)) << e.message().toStdString();
         }
-        EXPECT_EQ(XmlGorunumBaytlari(belge), belge);
+        EXPECT_TRUE(XmlGorunumBaytlari(belge) == belge) << "laid out";
     }
 }

@@ -163,6 +163,7 @@ GonderimTalebi GonderimTalebiniOku(Dataset& f)
     const qint64 kimlik = f.field(QStringLiteral("FTFATURAID")).asInteger();
     const qint64 isaret = f.field(QStringLiteral("EFATURAPROVIDERID")).asInteger();
     GonderimTalebi t;
+    t.isaret = isaret;
     QDateTime zaman, simdi;
     {
         // The claim's time and the clock's now from the same server, in one read.
@@ -193,14 +194,22 @@ GonderimTalebi GonderimTalebiniOku(Dataset& f)
 
 QString SurenGonderimMesaji(Dataset& f, const GonderimTalebi& t)
 {
-    if (t.durum != GonderimTalebi::Suruyor || !t.buIstasyonun)
+    if (t.durum != GonderimTalebi::Suruyor || f.field(QStringLiteral("EFATURAPROVIDERID")).asInteger() != t.isaret)
         return KaybedilenTalepMesaji(f);
+    const QString no = f.field(QStringLiteral("EFATURAINVOICEID")).asString();
     const auto dakika = std::chrono::ceil<std::chrono::minutes>(t.kalan).count();
-    return QStringLiteral("HATA: %1 nolu faturanın bu bilgisayardan başlatılan gönderiminin yanıtı gelmedi; "
-                          "entegratör faturayı hâlâ alıyor olabilir. Fatura ikinci kez gönderilmedi. %2 dakika sonra "
-                          "\"Fatura Gönder\" ile tekrar deneyiniz: fatura önce entegratörden sorulur.")
-        .arg(f.field(QStringLiteral("EFATURAINVOICEID")).asString())
-        .arg(dakika);
+    const QString sonra =
+        QStringLiteral("%1 dakika sonra \"Fatura Gönder\" ile tekrar deneyiniz: fatura önce entegratörden sorulur.")
+            .arg(dakika);
+    if (t.buIstasyonun)
+        return QStringLiteral("HATA: %1 nolu faturanın bu bilgisayardan başlatılan gönderiminin yanıtı gelmedi; "
+                              "entegratör faturayı hâlâ alıyor olabilir. Fatura ikinci kez gönderilmedi. ")
+                   .arg(no)
+            + sonra;
+    return QStringLiteral("HATA: %1 nolu fatura şu anda başka bir kullanıcı tarafından gönderiliyor; ikinci kez "
+                          "gönderilmedi. Gönderim yarıda kaldıysa ")
+               .arg(no)
+        + sonra;
 }
 
 QString KaybedilenTalepMesaji(Dataset& f)

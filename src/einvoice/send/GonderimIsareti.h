@@ -58,13 +58,14 @@ struct GonderimTalebi {
         Eski,     // claimed earlier, or before claims carried their time
     };
     Durum durum = Degisti;
+    qint64 isaret = 0;                  // the mark read
     std::chrono::milliseconds kalan{0}; // Suruyor: until it is Eski
     bool buIstasyonun = false;          // Suruyor: claimed by this program, not another workstation
 };
 GonderimTalebi GonderimTalebiniOku(Dataset& fatura);
 
 // What a workstation is told when the send it would recover is still on its
-// way; the row has been read again.
+// way (or, the row read again since, what became of it: KaybedilenTalepMesaji).
 QString SurenGonderimMesaji(Dataset& fatura, const GonderimTalebi& talep);
 
 // Drops what the buffer holds and reads the screen's row again from the

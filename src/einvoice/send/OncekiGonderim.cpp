@@ -81,7 +81,7 @@ bool OncekiGonderimiTamamla(FaturaEkrani& ekran, const EFaturaOrtami& o)
     return true;
 }
 
-void BulunanFaturayiKaydet(Dataset& f, const EFaturaOrtami& o, const integrator::Invoice& okunan, qint64 bulunan)
+void BulunanFaturayiKaydet(Dataset& f, const EFaturaOrtami& o, integrator::Invoice& okunan, qint64 bulunan)
 {
     f.field(QStringLiteral("EFATURAPROVIDERID")).setInteger(bulunan);
     const EntegratorFaturaAyarlari ayarlar = o.faturaAyarlari();

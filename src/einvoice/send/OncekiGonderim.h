@@ -39,9 +39,10 @@ struct EFaturaOrtami;
 bool OncekiGonderimiTamamla(FaturaEkrani& ekran, const EFaturaOrtami& ortam);
 
 // Stores an invoice found at the integrator as a send stores it: its number
-// (`bulunan`), the copy of the object and the read-back; posts the row (in
-// the caller's transaction, when one is open).
-void BulunanFaturayiKaydet(Dataset& fatura, const EFaturaOrtami& ortam, const integrator::Invoice& okunan,
+// (`bulunan`), the copy of the object and the read-back (its UBL text taken
+// out of `okunan`); posts the row (in the caller's transaction, when one is
+// open).
+void BulunanFaturayiKaydet(Dataset& fatura, const EFaturaOrtami& ortam, integrator::Invoice& okunan,
                            qint64 bulunan);
 QString BulunanFaturaMesaji(qint64 bulunan);
 

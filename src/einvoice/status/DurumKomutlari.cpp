@@ -63,7 +63,7 @@ void saglayiciNoyuBul(FaturaEkrani& ekran, const EFaturaOrtami& o)
     }
     const QString no = RowReader(f).text("EFATURAINVOICEID");
     showInfoMessage(QStringLiteral("Fatura referansından sorgulama yapılacak. Fatura Referans: ") + no);
-    const std::optional<integrator::Invoice> okunan = b.Servis()->GidenFaturaOkuByInvoiceRef(token, no);
+    std::optional<integrator::Invoice> okunan = b.Servis()->GidenFaturaOkuByInvoiceRef(token, no);
     if (!okunan)
         throw integrator::ESOAPDomConvertError(QStringLiteral("GidenFaturaOkuByInvoiceRef yanıtında fatura yok."));
     showInfoMessage(QStringLiteral("Fatura P.ID: %1 ETTN: %2").arg(okunan->InvoiceId).arg(okunan->UUID.value_or(QString())));
