@@ -12,7 +12,6 @@
 
 #include "einvoice/send/FaturaSatiriYazimi.h"
 
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -25,11 +24,18 @@ using namespace kf::test;
 namespace {
 
 const QString kBaskasi = QStringLiteral("başka bir kullanıcı tarafından");
+// Longer than any trial takes: a request held at the proxy is answered once
+// the test lets it go, never given up by its desk first.
+constexpr int kMasaZamanAsimiMs = 60 * 60 * 1000;
 
 // Run by the tests below as a separate process: opens the invoice, says it is
 // ready and presses send when released; writes the messages it showed.
 TEST(IkiMasaCocuk, DISABLED_PressesSendOnRelease)
 {
+    // A desk waits for its answer as long as the test holds it back, however
+    // loaded the machine: no clock decides a trial.
+    if (const int ms = qEnvironmentVariableIntValue("KF_MASA_ZAMAN_ASIMI_MS"); ms > 0)
+        soap::SoapHttpTransport::setDefaultTimeoutMs(ms);
     const QStringList m = CocuktaGonder(qEnvironmentVariable("KF_MASA_DB"), qEnvironmentVariable("KF_MASA_ADRES"),
                                         qEnvironmentVariableIntValue("KF_MASA_ID"), qEnvironmentVariable("KF_MASA_HAZIR"),
                                         qEnvironmentVariable("KF_MASA_SALINIM"));
@@ -65,6 +71,7 @@ protected:
         env.insert("KF_MASA_HAZIR", m.hazir);
         env.insert("KF_MASA_SALINIM", salinim);
         env.insert("KF_MASA_MESAJ", m.mesajDosyasi);
+        env.insert("KF_MASA_ZAMAN_ASIMI_MS", QString::number(kMasaZamanAsimiMs));
         m.surec = std::make_unique<QProcess>();
         m.surec->setProcessEnvironment(env);
         m.surec->setProcessChannelMode(QProcess::MergedChannels);
@@ -80,15 +87,15 @@ protected:
         const QString salinim = isaretler.filePath(deneme + QStringLiteral(".salinim"));
         Masa a = masa(id, deneme + QStringLiteral("-a"), salinim);
         Masa b = masa(id, deneme + QStringLiteral("-b"), salinim);
-        const QDeadlineTimer sinir(60000);
-        while (!(QFile::exists(a.hazir) && QFile::exists(b.hazir)) && !sinir.hasExpired())
+        const auto calisiyor = [](const Masa& m) { return m.surec->state() != QProcess::NotRunning; };
+        while (!(QFile::exists(a.hazir) && QFile::exists(b.hazir)) && calisiyor(a) && calisiyor(b))
             QTest::qWait(5);
-        EXPECT_FALSE(sinir.hasExpired()) << "the workstations did not open the invoice";
+        EXPECT_TRUE(QFile::exists(a.hazir) && QFile::exists(b.hazir)) << "the workstations did not open the invoice";
         QFile s(salinim);
         EXPECT_TRUE(s.open(QIODevice::WriteOnly));
         s.close();
         for (Masa* m : {&a, &b}) {
-            EXPECT_TRUE(m->surec->waitForFinished(60000));
+            EXPECT_TRUE(m->surec->waitForFinished(-1));
             EXPECT_EQ(m->surec->exitCode(), 0) << m->surec->readAll().toStdString();
         }
         return {std::move(a), std::move(b)};
@@ -98,7 +105,7 @@ protected:
     QString baskaMasadanGonder(qint64 id)
     {
         Masa m = masa(id, QStringLiteral("baska-%1").arg(id), {});
-        EXPECT_TRUE(m.surec->waitForFinished(60000));
+        EXPECT_TRUE(m.surec->waitForFinished(-1));
         EXPECT_EQ(m.surec->exitCode(), 0) << m.surec->readAll().toStdString();
         return m.mesajlar();
     }
@@ -222,20 +229,23 @@ TEST_F(IkiMasa, AnotherDeskOpeningItWhileTheSendIsOnItsWaySendsNothing)
         const int gelen = vekil->gelen("FaturaGonder");
         vekil->ayarla("FaturaGonder", KesiciVekil::An::Beklet);
         Masa a = masa(id, QStringLiteral("yolda-a-%1").arg(n), {}, vekil->adres());
-        // A has claimed the row once its request stands at the proxy.
-        const QDeadlineTimer sinir(60000);
-        while (vekil->gelen("FaturaGonder") == gelen && !sinir.hasExpired())
+        // A has claimed the row once its request stands at the proxy; a desk
+        // that ends first sent nothing.
+        while (vekil->gelen("FaturaGonder") == gelen && a.surec->state() != QProcess::NotRunning)
             QTest::qWait(5);
-        ASSERT_FALSE(sinir.hasExpired()) << "desk A sent nothing: " << a.surec->readAll().toStdString();
+        ASSERT_GT(vekil->gelen("FaturaGonder"), gelen) << "desk A sent nothing: " << a.surec->readAll().toStdString();
         // A second send would go straight through.
         vekil->ayarla("FaturaGonder", KesiciVekil::An::Gecir);
 
+        const int aramalar = islemler().count("GidenFaturaOkuByInvoiceRef");
         Masa b = masa(id, QStringLiteral("yolda-b-%1").arg(n), {}, vekil->adres());
-        EXPECT_TRUE(b.surec->waitForFinished(60000));
+        EXPECT_TRUE(b.surec->waitForFinished(-1));
         EXPECT_EQ(b.surec->exitCode(), 0) << b.surec->readAll().toStdString();
         const int gonderimB = islemler().count("FaturaGonder");
+        // Nor was the integrator asked for an invoice it does not have yet.
+        EXPECT_EQ(islemler().count("GidenFaturaOkuByInvoiceRef"), aramalar);
         vekil->birak("FaturaGonder");
-        EXPECT_TRUE(a.surec->waitForFinished(60000));
+        EXPECT_TRUE(a.surec->waitForFinished(-1));
         EXPECT_EQ(a.surec->exitCode(), 0) << a.surec->readAll().toStdString();
 
         const QString no = sutun(id, "EFATURAINVOICEID").toString();
