@@ -27,9 +27,11 @@
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "integrator/service/SoapHatalari.h"
 #include "platform/Dataset.h"
+#include "platform/soap/SoapWriter.h"
 #include "platform/soap/transport/SoapHttpTransport.h"
 #include "GonderilecekFatura.h"
 #include "standin/IntegratorStandin.h"
+#include "standin/StandinHttp.h"
 #include "TepeBellek.h"
 
 #include <QApplication>
@@ -65,12 +67,15 @@ QByteArray ublBelgesi(qint64 boyut)
     return b + "</Invoice>\r\n";
 }
 
-// The bytes of the text as the answer carries it, escaped by the XML writer.
+// The bytes of the text as an answer or a request carries it, escaped as
+// the program's SOAP writer escapes it (a carriage return as "&#13;").
 qint64 kacisliBoyut(const QByteArray& metin)
 {
     QByteArray y;
     QXmlStreamWriter w(&y);
-    w.writeTextElement(QStringLiteral("x"), QString::fromUtf8(metin));
+    w.writeStartElement(QStringLiteral("x"));
+    soap::writeText(w, QString::fromUtf8(metin));
+    w.writeEndElement();
     return y.size() - 7;
 }
 
@@ -145,10 +150,14 @@ struct FaturaSatiri {
 
 // The read-back of a send (TURKKEP_FaturaGonder): the answer into the row,
 // the row posted.
-int satiraGeriOkumaOlc(const QString& adres, qint64 id, qint64 boyut, const char* ne)
+// `sinirda`: the program's own answer limit stays, so the answer is seen to
+// fit it.
+int satiraGeriOkumaOlc(const QString& adres, qint64 id, qint64 boyut, const char* ne, bool sinirda = false)
 {
     FaturaSatiri f(id);
-    soap::SoapHttpTransport::setDefaultAnswerLimit(std::max(4 * boyut, soap::SoapHttpTransport::kVarsayilanYanitSiniri));
+    if (!sinirda)
+        soap::SoapHttpTransport::setDefaultAnswerLimit(
+            std::max(4 * boyut, soap::SoapHttpTransport::kVarsayilanYanitSiniri));
     auto servis = integrator::EFaturaEntegrasyon2ServisiGetir(false, adres);
     const QString token = servis->OturumAc(QStringLiteral("kelvo"), QStringLiteral("gizli"));
     const qint64 once = tepeBellek();
@@ -297,16 +306,19 @@ int standinOku(qint64 mb, bool notMetni = false)
     }
     auto servis = integrator::EFaturaEntegrasyon2ServisiGetir(false, adres);
     const QString token = servis->OturumAc(QStringLiteral("kelvo"), QStringLiteral("gizli"));
+    // A request the stand-in refused measures nothing: the run fails.
+    bool alindi = true;
     try {
         servis->FaturaGonder(token, fatura, false);
     } catch (const integrator::ESoapHatasi& e) {
         std::printf("(the stand-in answered: %s)\n", e.Message().left(200).toUtf8().constData());
+        alindi = !e.Message().contains(QStringLiteral("sınırını aşıyor"));
     }
     p.write(QByteArray::number(mb * kMb) + '\n');
     p.closeWriteChannel();
     p.waitForFinished(-1);
     std::printf("%s", p.readAllStandardOutput().constData());
-    return p.exitCode();
+    return alindi ? p.exitCode() : 1;
 }
 
 } // namespace
@@ -324,7 +336,7 @@ int main(int argc, char** argv)
                                   "read-back of a sent invoice's UBL into its row");
     if (a.value(0) == u"--en-buyuk")
         return satiraGeriOkumaOlc(a.value(1), a.value(2).toLongLong(), a.value(3).toLongLong(),
-                                  "largest read-back the 64 MB answer limit lets in, into its row");
+                                  "largest read-back the 64 MB answer limit lets in, into its row", true);
     if (a.value(0) == u"--durum")
         return durumOlc(a.value(1), a.value(2).toLongLong(), a.value(3).toLongLong(), a.value(4));
     if (a.value(0) == u"--belge")
@@ -333,6 +345,9 @@ int main(int argc, char** argv)
         return standinOlc();
     if (a.value(0) == u"--gorunum-sureci")
         return gorunumOlc(mb(1, 22) * kMb);
+    std::printf("[ limit ] answers the program reads: %lld MB; requests the stand-in reads: %lld MB\n",
+                soap::SoapHttpTransport::kVarsayilanYanitSiniri / kMb, qint64(standin::HttpIstekOkuyucu::kEnBuyukGovde) / kMb);
+    std::fflush(stdout);
     int sonuc = 0;
     if (a.isEmpty() || a[0] == u"geri-okuma")
         sonuc |= entegratordenOku(QStringLiteral("--istemci"), ublBelgesi(mb(1, 50) * kMb));
