@@ -71,7 +71,7 @@ protected:
 TEST_P(SqlServerWire, SessionSetUpArrivesAsABatch)
 {
     const TdsListener::Message m = arrived(QStringLiteral("SET DATEFORMAT"));
-    EXPECT_EQ(m.kind, TdsListener::Message::Batch) << m.line.toStdString();
+    EXPECT_TRUE(m.kind == TdsListener::Message::Batch) << m.line.toStdString();
     EXPECT_EQ(m.text.trimmed().toStdString(), "SET DATEFORMAT ymd");
     EXPECT_EQ(server.dateFormat().toStdString(), "ymd");
 }
@@ -89,9 +89,10 @@ TEST_P(SqlServerWire, DateTextsReadTheSameUnderEveryDateFormat)
         c->scalar(QStringLiteral("SELECT COUNT(*) FROM FTFATURA WITH(NOLOCK) WHERE ") + kosul);
         const TdsListener::Message m = arrived(d.ilk.toString(Qt::ISODate));
         ASSERT_EQ(m.dates.size(), 2) << m.line.toStdString();
-        const QDateTime beklenen[] = {d.ilk.startOfDay(), d.son.addDays(1).startOfDay()};
+        const QDate beklenen[] = {d.ilk, d.son.addDays(1)};
         for (int i = 0; i < 2; ++i) {
-            EXPECT_EQ(m.dates[i].read, beklenen[i]) << m.line.toStdString();
+            EXPECT_EQ(m.dates[i].read.toString(Qt::ISODate).toStdString(),
+                      beklenen[i].startOfDay().toString(Qt::ISODate).toStdString());
             EXPECT_FALSE(m.dates[i].dependsOnDateFormat) << m.line.toStdString();
         }
     }
@@ -105,7 +106,7 @@ TEST_P(SqlServerWire, BoundDateArrivesTyped)
     c->exec(QStringLiteral("UPDATE FTFATURA SET FTGUNCELLEMEZAMANI = :ZAMAN WHERE FTFATURAID = :ID"),
             {{QStringLiteral("ZAMAN"), zaman}, {QStringLiteral("ID"), 7}});
     const TdsListener::Message m = arrived(QStringLiteral("SET FTGUNCELLEMEZAMANI"));
-    EXPECT_EQ(m.kind, TdsListener::Message::Rpc) << m.line.toStdString();
+    EXPECT_TRUE(m.kind == TdsListener::Message::Rpc) << m.line.toStdString();
     ASSERT_EQ(m.parameters.size(), 2) << m.line.toStdString();
     EXPECT_TRUE(m.parameters[0].type.startsWith(QLatin1String("datetime"))) << m.line.toStdString();
     EXPECT_EQ(m.parameters[0].value, QStringLiteral("2026-12-05 13:14:15.000"));
@@ -134,7 +135,8 @@ TEST(TdsListenerDates, ReadsDateTextsAsTheServerDoes)
     };
     for (const auto& k : cases) {
         const TdsListener::DateText t = readDateText(QLatin1String(k.literal), QLatin1String(k.order));
-        EXPECT_EQ(t.read, k.read) << k.literal << ' ' << k.order;
+        EXPECT_EQ(t.read.toString(Qt::ISODateWithMs).toStdString(), k.read.toString(Qt::ISODateWithMs).toStdString())
+            << k.literal << ' ' << k.order;
         EXPECT_EQ(t.dependsOnDateFormat, k.dependsOnDateFormat) << k.literal << ' ' << k.order;
     }
     EXPECT_TRUE(readDateText(QStringLiteral("ABC-12"), QStringLiteral("dmy")).literal.isEmpty());

@@ -85,7 +85,7 @@ void RecordingServer::record(RecordedStatement s)
         const QString date = dateTextByOrder(s.text);
         if (!date.isEmpty())
             ADD_FAILURE() << "the date text '" << date.toStdString() << "' reads by the session's language (day first "
-                          << "for a Turkish login): " << s.text.toStdString();
+                          << "for a Turkish login): " << s.text.simplified().toStdString();
     }
     if (s.prepared && onlySetsOptions(s.text))
         ADD_FAILURE() << "\"" << s.text.toStdString() << "\" was prepared: FreeTDS sends it as sp_prepexec, "
