@@ -71,8 +71,6 @@ public:
     virtual QString nolock() const;
     virtual QString lockForUpdate() const;
     virtual QString yearOf(const QString& column) const;
-    // A date-time written into a statement's text, as the back end reads it
-    // whatever the session's language.
     virtual QString dateLiteral(const QDateTime& value) const;
     // True where an index can hold the day of a date ("cast(X as date)"):
     // an order by days is then read from it; elsewhere each read sorts.
@@ -114,10 +112,10 @@ public:
     // (the embedded file's planner, without figures for a work table's
     // index, would walk all of a user's rows through it for every range).
     virtual QString byKeyOnly() const { return {}; }
-    // Statements run once on every new connection, before anything else,
-    // each as a batch of its own (a SET made inside a prepared statement
-    // lapses when it returns). The server reads a date text by the session's
-    // language, day first for Turkish: year, month, day, whatever the login.
+    // Statements run once on every new connection, before anything else.
+    // The server reads a date text (FreeTDS sends an ODBC "{ts '…'}" escape
+    // as one) by the login's language, day first for Turkish: year, month,
+    // day, whatever the login.
     virtual QStringList sessionSetup() const { return {QStringLiteral("SET DATEFORMAT ymd")}; }
 
     // ---- tables ----------------------------------------------------------

@@ -62,19 +62,18 @@ const accepted = [
     'WHEN NOT MATCHED THEN INSERT (YIL, SIRA) VALUES (K.YIL, K.SIRA);',
 ];
 
+// Every probe with the gate's verdict, one a line: the table a reader checks
+// the gate against.
 let failures = 0;
 for (const sql of refused) {
-  if (!gate.check(sql)) {
-    ++failures;
-    console.log(`ACCEPTED, but SQL Server 2008 refuses it: ${sql}`);
-  }
+  const why = gate.check(sql);
+  if (!why) ++failures;
+  console.log(why ? `refused   ${sql}\n          ${why}` : `ACCEPTED, but SQL Server 2008 refuses it: ${sql}`);
 }
 for (const sql of accepted) {
   const why = gate.check(sql);
-  if (why) {
-    ++failures;
-    console.log(`REFUSED, but SQL Server 2008 takes it: ${sql}\n   ${why}`);
-  }
+  if (why) ++failures;
+  console.log(why ? `REFUSED, but SQL Server 2008 takes it: ${sql}\n   ${why}` : `taken     ${sql}`);
 }
 console.log(`${refused.length} refused forms tried, ${accepted.length} forms of the program tried; ${failures} wrong`);
 process.exit(failures ? 1 : 0);
