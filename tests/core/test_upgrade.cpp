@@ -74,12 +74,12 @@ QStringList rows(Connection& db, const QString& sql)
 TEST(UpgradeSteps, ListParsesIntoItsSteps)
 {
     const QList<UpgradeStep>& steps = yukseltmeAdimlari();
-    ASSERT_EQ(steps.size(), 126);
+    ASSERT_EQ(steps.size(), 127);
     int indexes = 0, drops = 0;
     for (const UpgradeStep& s : steps)
         for (const IndexChange& i : s.indexes)
             ++(i.drop ? drops : indexes);
-    EXPECT_EQ(indexes, 44); // the text orders' indexes come with their sort keys
+    EXPECT_EQ(indexes, 45); // the text orders' indexes come with their sort keys
     EXPECT_EQ(drops, 3);
 
     const ColumnChange widen = parseColumnChange(u"FTTESCILNO varchar(16) to varchar(18) +NULL");
@@ -120,6 +120,8 @@ TEST(SchemaUpgrade, NumberAndLookUpStatementsProbeAnIndex)
         {"SELECT FTDSIRANO FROM FTDEKONT WITH(NOLOCK) WHERE FTDSIRANO = 3 "
          "AND (FTDTARIH >= {ts '2031-01-01 00:00:00'} AND FTDTARIH < {ts '2032-01-01 00:00:00'})",
          "FTDEKONT_FTDSIRANO_IDX"},
+        // The seller import finds each line's seller by its code.
+        {"SELECT MIN(MASRAFFIRMAID) FROM FTMASRAFFIRMA WITH(NOLOCK) WHERE KOD1 = 'S1'", "FTMASRAFFIRMA_KOD1_IDX"},
     };
     for (const auto& d : durumlar) {
         const QString plan = rows(*f.db, QStringLiteral("EXPLAIN QUERY PLAN ") + f.db->dialect().translate(QString::fromUtf8(d.sql)))
@@ -227,12 +229,12 @@ TEST(SchemaUpgrade, FreshDatabaseGetsExactlyTheMissingColumnsIndexesAndRows)
     EXPECT_TRUE(afterSet.contains(beforeSet));
     EXPECT_EQ(afterSet - beforeSet, goldenAddedColumns());
 
-    // 67 indexes (9 of them on the lists' sort keys, 15 on the customs
+    // 68 indexes (9 of them on the lists' sort keys, 15 on the customs
     // tables, 2 on the reports' work tables), named per table since SQLite
     // index names are per database.
     const QStringList idx = rows(*f.db, QStringLiteral(
         "SELECT tbl_name || '.' || name FROM sqlite_master WHERE type = 'index' AND name LIKE '%_IDX' ORDER BY 1"));
-    EXPECT_EQ(idx.size(), 67);
+    EXPECT_EQ(idx.size(), 68);
     EXPECT_TRUE(idx.contains(QStringLiteral("FTFATURA.FTFATURA_ADILISTE_IDX")));
     EXPECT_TRUE(idx.contains(QStringLiteral("ADRES.ADRES_ADI_IDX")));
     EXPECT_TRUE(idx.contains(QStringLiteral("FTGIDERFATURASI.FTGIDERFATURASI_ADRESLISTE_IDX")));

@@ -369,6 +369,11 @@ const StepSpec kSteps[] = {
       "ADRESLISTE_IDX [ADRESID] ASC, [GIDERFATURASIID] ASC, [FATURATARIHI] ASC"},
     {Indeksler, "FTODEMEMAKBUZU",  // 126
       "ADRESLISTE_IDX [ADRESID] ASC, [FTODEMEMAKBUZUID] ASC, [TARIHI] ASC"},
+    // The seller import finds each line's seller by its code, and the code
+    // names a seller on the debit-note lines: one probe each instead of
+    // reading the table.
+    {Indeksler, "FTMASRAFFIRMA",  // 127
+      "KOD1_IDX [KOD1] ASC, [MASRAFFIRMAID] ASC"},
 };
 
 UpgradeStep buildStep(int number, const StepSpec& spec)
