@@ -518,7 +518,7 @@ void TfrmSabitler::Kaydet()
     // What the upload would send as it stands is refused here already (where
     // the export settings are shown at all).
     const bool veriCikar = Sayfalar->indexOf(sekmeler_[int(SabitSekmesi::VeriCikar)]) >= 0;
-    if (const std::optional<FtpAyarHatasi> h = veriCikar ? FtpSatirSonuDenetimi(ftpAyarlari()) : std::nullopt) {
+    if (const std::optional<FtpAyarHatasi> h = veriCikar ? FtpKarakterDenetimi(ftpAyarlari()) : std::nullopt) {
         showErrorMessage(h->mesaj);
         ftpAlaninaGit(h->alan);
         return;
