@@ -22,6 +22,7 @@
 #include "platform/ui/MoneyEdit.h"
 #include "platform/ui/SaveCloseRow.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/TextLimit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -181,7 +182,7 @@ QWidget* TfrmSabitler::sekmeKur(int sekme)
             if (a.kontrol == SabitKontrolu::Sifre)
                 e->setEchoMode(QLineEdit::Password);
             if (a.azami)
-                e->setMaxLength(a.azami);
+                limitText(e, a.azami);
             binder_->bind(e, sutun);
             form->addRow(etiket, e);
             kontroller_.insert(sutun, e);

@@ -6,6 +6,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MoneyEdit.h"
+#include "platform/ui/TextLimit.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -230,7 +231,7 @@ void Binder::show(Binding& b)
         date->setValue(value);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         if (f && f->type() == FieldType::String && f->size() > 0)
-            edit->setMaxLength(f->size());
+            limitText(edit, f->size(), m_ds->connection() ? &m_ds->connection()->dialect() : nullptr);
         const QString text = !hasRow ? QString() : edit->hasFocus() ? f->asString() : f->displayText();
         if (text != edit->text())
             edit->setText(text);
