@@ -83,18 +83,18 @@ TEST(KitapYapiSinirlari, YapisiyleSisenKitaplarSinirliBellekteReddedilir)
         return [parcalar](const QString& dosya) { return kitapYaz(dosya, parcalar); };
     };
     const Durum durumlar[] = {
-        // 8 million elements opened and never closed (about 6 MB packed).
-        {"ic-ice.xlsx", xlsx({{"xl/worksheets/sheet1.xml", kapanmayanOgeler(8000000)}}), SayfaOkumaHatasi::DerinIcIce},
-        // 3.5 million shared strings of two letters.
+        // Elements opened and never closed; shared strings of two letters;
+        // small numbers. The benchmark builds each the size that cost the
+        // former reader most (8 million elements, 3.5 and 1.8 million).
+        {"ic-ice.xlsx", xlsx({{"xl/worksheets/sheet1.xml", kapanmayanOgeler(200000)}}), SayfaOkumaHatasi::DerinIcIce},
         {"paylasilan.xlsx",
-         xlsx({{"xl/sharedStrings.xml", cokPaylasilanMetin(3500000)}, {"xl/worksheets/sheet1.xml", kTekHucre}}),
+         xlsx({{"xl/sharedStrings.xml", cokPaylasilanMetin(1500000)}, {"xl/worksheets/sheet1.xml", kTekHucre}}),
          SayfaOkumaHatasi::AsiriIcerik},
-        // 1.8 million small numbers.
-        {"sayilar.xlsx", xlsx({{"xl/worksheets/sheet1.xml", cokSayiHucresi(1800000)}}), SayfaOkumaHatasi::AsiriIcerik},
-        // One text of 30 MB, one element of 100 000 attributes, namespaces
+        {"sayilar.xlsx", xlsx({{"xl/worksheets/sheet1.xml", cokSayiHucresi(800000)}}), SayfaOkumaHatasi::AsiriIcerik},
+        // One text of 2 MB, one element of 100 000 attributes, namespaces
         // declared by the hundred: each held whole, or compared with every
         // other, by an XML reader.
-        {"uzun-metin.xlsx", xlsx({{"xl/worksheets/sheet1.xml", tekHucreli("<is><t>" + harfler(30 * kMB) + "</t></is>")}}),
+        {"uzun-metin.xlsx", xlsx({{"xl/worksheets/sheet1.xml", tekHucreli("<is><t>" + harfler(2 * kMB) + "</t></is>")}}),
          SayfaOkumaHatasi::AsiriIsaret},
         {"oznitelik.xlsx", xlsx({{"xl/worksheets/sheet1.xml", tekHucreli("<is a=\"1\" " + tekrar(" b=\"\"", 100000) + "/>")}}),
          SayfaOkumaHatasi::AsiriIsaret},
