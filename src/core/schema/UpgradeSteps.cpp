@@ -369,10 +369,15 @@ const StepSpec kSteps[] = {
       "ADRESLISTE_IDX [ADRESID] ASC, [GIDERFATURASIID] ASC, [FATURATARIHI] ASC"},
     {Indeksler, "FTODEMEMAKBUZU",  // 126
       "ADRESLISTE_IDX [ADRESID] ASC, [FTODEMEMAKBUZUID] ASC, [TARIHI] ASC"},
+    // When the send of an e-invoice was claimed, by the database's clock: a
+    // claim younger than the send's time-out is a send still on its way,
+    // which another workstation must not repeat.
+    {Kolonlar, "FTFATURA",  // 127
+      "EFATURAGONDERIMZAMANI datetime"},
     // The seller import finds each line's seller by its code, and the code
     // names a seller on the debit-note lines: one probe each instead of
     // reading the table.
-    {Indeksler, "FTMASRAFFIRMA",  // 127
+    {Indeksler, "FTMASRAFFIRMA",  // 128
       "KOD1_IDX [KOD1] ASC, [MASRAFFIRMAID] ASC"},
 };
 
