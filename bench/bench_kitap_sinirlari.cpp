@@ -60,8 +60,18 @@ int main(int argc, char** argv)
                                                                     {65536, 256}))},
         {"adresler.xlsx", adresKitabi(yol("adresler.xlsx"), 40000)},
     };
-    std::printf("%-16s %9s  %12s %8s  %10s %8s  %s\n", "file", "size", "peak memory", "limit", "time", "limit",
-                "outcome");
+    // The time's limit is judged on the processor time of the reading (what
+    // a loaded machine does not stretch); the clock's time and the load show
+    // beside it.
+    double last[3] = {};
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf %lf %lf", &last[0], &last[1], &last[2]) != 3)
+            last[0] = 0;
+        std::fclose(f);
+    }
+    std::printf("machine load %.1f\n", last[0]);
+    std::printf("%-16s %9s  %12s %8s  %10s %10s %8s  %s\n", "file", "size", "peak memory", "limit", "clock", "processor",
+                "limit", "outcome");
     for (const auto& k : kitaplar) {
         const QString dosya = yol(k.ad);
         if (!k.hazir) {
@@ -75,9 +85,9 @@ int main(int argc, char** argv)
                      : CalismaSayfasiHatasi(dosya, hata).toUtf8();
         });
         const double mb = double(QFileInfo(dosya).size()) / (1 << 20);
-        std::printf("%-16s %6.1f MB  %9.1f MB %5.0f MB  %8.2f s %6.2f s  %s\n", k.ad, mb,
-                    double(o.tepeArtisi) / (1 << 20), kBellekSiniriMB, o.saniye, std::max(0.5, kSaniyeMB * mb),
-                    o.bitti ? o.cikti.constData() : "the reading process died");
+        std::printf("%-16s %6.1f MB  %9.1f MB %5.0f MB  %8.2f s %8.2f s %6.2f s  %s\n", k.ad, mb,
+                    double(o.tepeArtisi) / (1 << 20), kBellekSiniriMB, o.saniye, o.islemciSaniyesi,
+                    std::max(0.5, kSaniyeMB * mb), o.bitti ? o.cikti.constData() : "the reading process died");
     }
     return 0;
 }

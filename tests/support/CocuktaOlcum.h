@@ -1,7 +1,8 @@
 #pragma once
 // Runs a piece of work in a child process and says what it cost: the rise of
 // the child's peak resident memory over what it held when it began, and the
-// time it took. A process's peak holds everything it ever did, so only a
+// time it took, on the clock and on the processor (the second is what a
+// loaded machine does not stretch). A process's peak holds everything it ever did, so only a
 // process that does nothing else measures one piece of work; the child
 // begins as a copy of its parent and ends with the work. Header-only, for
 // tests and benchmarks alike.
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <ctime>
 #include <utility>
 #include <malloc.h>
 #include <sys/wait.h>
@@ -26,6 +28,7 @@ struct CocukOlcumu {
     qint64 tepeArtisi = 0; // bytes
     qint64 tepe = 0;       // the child's whole peak, from its setup on (bytes)
     double saniye = 0;
+    double islemciSaniyesi = 0; // the processor time of the work alone
     QByteArray cikti; // what the work answered
 };
 
@@ -60,13 +63,20 @@ CocukOlcumu cocuktaOlc(F&& is, H&& hazirlik)
         if (QFile f(QStringLiteral("/proc/self/clear_refs")); f.open(QIODevice::WriteOnly))
             f.write("5");
         const qint64 once = durumBellegi("VmRSS");
+        const auto islemci = [] {
+            timespec z{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &z);
+            return double(z.tv_sec) + double(z.tv_nsec) / 1e9;
+        };
+        const double islemciOnce = islemci();
         QElapsedTimer t;
         t.start();
         const QByteArray cikti = is();
         const double saniye = double(t.nsecsElapsed()) / 1e9;
+        const double islemciSaniyesi = islemci() - islemciOnce;
         const qint64 tepe = durumBellegi("VmHWM");
         const QByteArray rapor = QByteArray::number(tepe - once) + ' ' + QByteArray::number(saniye, 'f', 6) + ' '
-            + QByteArray::number(tepe) + '\n' + cikti;
+            + QByteArray::number(tepe) + ' ' + QByteArray::number(islemciSaniyesi, 'f', 6) + '\n' + cikti;
         for (qsizetype yazilan = 0; yazilan < rapor.size();) {
             const ssize_t n = ::write(boru[1], rapor.constData() + yazilan, std::size_t(rapor.size() - yazilan));
             if (n <= 0)
@@ -91,10 +101,11 @@ CocukOlcumu cocuktaOlc(F&& is, H&& hazirlik)
     if (!WIFEXITED(durum) || WEXITSTATUS(durum) != 0 || satirSonu < 0)
         return o;
     const QList<QByteArray> olcum = rapor.left(satirSonu).split(' ');
-    o.bitti = olcum.size() == 3;
+    o.bitti = olcum.size() == 4;
     o.tepeArtisi = olcum.value(0).toLongLong();
     o.saniye = olcum.value(1).toDouble();
     o.tepe = olcum.value(2).toLongLong();
+    o.islemciSaniyesi = olcum.value(3).toDouble();
     o.cikti = rapor.mid(satirSonu + 1);
     return o;
 }
