@@ -74,12 +74,12 @@ QStringList rows(Connection& db, const QString& sql)
 TEST(UpgradeSteps, ListParsesIntoItsSteps)
 {
     const QList<UpgradeStep>& steps = yukseltmeAdimlari();
-    ASSERT_EQ(steps.size(), 131);
+    ASSERT_EQ(steps.size(), 132);
     int indexes = 0, drops = 0;
     for (const UpgradeStep& s : steps)
         for (const IndexChange& i : s.indexes)
             ++(i.drop ? drops : indexes);
-    EXPECT_EQ(indexes, 48); // the text orders' indexes come with their sort keys
+    EXPECT_EQ(indexes, 49); // the text orders' indexes come with their sort keys
     EXPECT_EQ(drops, 4);
 
     const ColumnChange widen = parseColumnChange(u"FTTESCILNO varchar(16) to varchar(18) +NULL");
@@ -134,6 +134,8 @@ TEST(SchemaUpgrade, NumberAndLookUpStatementsProbeAnIndex)
         {"SELECT FTTEDIYEMAKBUZUSIRANO FROM FTTEDIYEMAKBUZU WITH(NOLOCK) WHERE FTTEDIYEMAKBUZUSIRANO >= 3 "
          "AND FTTEDIYEMAKBUZUSIRANO <= 10 AND FTTEDIYEMAKBUZUSERINO = 'Y' ORDER BY FTTEDIYEMAKBUZUSIRANO",
          "COVERING INDEX FTTEDIYEMAKBUZU_SERISIRANO_IDX"},
+        // The seller import finds each line's seller by its code.
+        {"SELECT MIN(MASRAFFIRMAID) FROM FTMASRAFFIRMA WITH(NOLOCK) WHERE KOD1 = 'S1'", "FTMASRAFFIRMA_KOD1_IDX"},
     };
     for (const auto& d : durumlar) {
         const QString plan = rows(*f.db, QStringLiteral("EXPLAIN QUERY PLAN ") + f.db->dialect().translate(QString::fromUtf8(d.sql)))
@@ -241,12 +243,12 @@ TEST(SchemaUpgrade, FreshDatabaseGetsExactlyTheMissingColumnsIndexesAndRows)
     EXPECT_TRUE(afterSet.contains(beforeSet));
     EXPECT_EQ(afterSet - beforeSet, goldenAddedColumns());
 
-    // 70 indexes (9 of them on the lists' sort keys, 15 on the customs
+    // 71 indexes (9 of them on the lists' sort keys, 15 on the customs
     // tables, 2 on the reports' work tables), named per table since SQLite
     // index names are per database.
     const QStringList idx = rows(*f.db, QStringLiteral(
         "SELECT tbl_name || '.' || name FROM sqlite_master WHERE type = 'index' AND name LIKE '%_IDX' ORDER BY 1"));
-    EXPECT_EQ(idx.size(), 70);
+    EXPECT_EQ(idx.size(), 71);
     EXPECT_TRUE(idx.contains(QStringLiteral("FTFATURA.FTFATURA_ADILISTE_IDX")));
     EXPECT_TRUE(idx.contains(QStringLiteral("ADRES.ADRES_ADI_IDX")));
     EXPECT_TRUE(idx.contains(QStringLiteral("FTGIDERFATURASI.FTGIDERFATURASI_ADRESLISTE_IDX")));

@@ -387,6 +387,11 @@ const StepSpec kSteps[] = {
       "SERISIRANO_IDX [FTTAHSILMAKBUZUSERINO] ASC, [FTTAHSILMAKBUZUSIRANO] ASC"},
     {Indeksler, "FTTEDIYEMAKBUZU",  // 131
       "SERISIRANO_IDX [FTTEDIYEMAKBUZUSERINO] ASC, [FTTEDIYEMAKBUZUSIRANO] ASC"},
+    // The seller import finds each line's seller by its code, and the code
+    // names a seller on the debit-note lines: one probe each instead of
+    // reading the table.
+    {Indeksler, "FTMASRAFFIRMA",  // 132
+      "KOD1_IDX [KOD1] ASC, [MASRAFFIRMAID] ASC"},
 };
 
 UpgradeStep buildStep(int number, const StepSpec& spec)
