@@ -27,7 +27,7 @@ struct GelirGiderDonemi {
 // between): a stop or a failure takes the run's rows away again, and no row
 // of the user is left, unless the stop came before anything ran. Both are called on the thread that writes
 // (the report writes on the second connection's). Returns the rows written.
-// Documents' ids per part (10 000); returns the number before. On the
+// Documents' ids per part (2 500); returns the number before. On the
 // embedded file a part holds every other workstation's save while it writes.
 int GelirGiderParcasiAyarla(int belge);
 
