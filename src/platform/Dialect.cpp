@@ -628,4 +628,17 @@ QVariant SqliteDialect::bindMoney(Money value) const
     return value.toString(4);
 }
 
+QString SqliteDialect::stopWaitingForDisk(Connection& c) const
+{
+    // NORMAL: with the write-ahead log a commit keeps the file whole but
+    // syncs only at the log's checkpoints; FULL (2) and EXTRA (3) sync at
+    // every commit.
+    constexpr int normal = 1;
+    const int level = c.scalar(QStringLiteral("PRAGMA synchronous")).toInt();
+    if (level <= normal)
+        return {};
+    c.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    return QStringLiteral("PRAGMA synchronous = %1").arg(level);
+}
+
 } // namespace kf

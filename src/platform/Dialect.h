@@ -130,6 +130,11 @@ public:
     // waiting, so long work commits in parts there; the server locks only
     // the rows written.
     virtual bool writeHoldsWholeDatabase() const { return false; }
+    // Lets the connection's commits stop waiting for the disk (see
+    // WorkTableWrites.h) and returns the statement that sets back what was;
+    // empty where nothing changed: the server writes its log as it does, and
+    // a connection that does not wait stays so.
+    virtual QString stopWaitingForDisk(Connection&) const { return {}; }
     // Written after a table's name: its rows found by their key range alone
     // (the embedded file's planner, without figures for a work table's
     // index, would walk all of a user's rows through it for every range).
@@ -236,6 +241,7 @@ public:
     QString lockForUpdate() const override { return {}; }
     bool writeHoldsWholeDatabase() const override { return true; }
     QString byKeyOnly() const override { return QStringLiteral(" NOT INDEXED"); }
+    QString stopWaitingForDisk(Connection& c) const override;
     QString yearOf(const QString& column) const override;
     QString dateLiteral(const QDateTime& value) const override;
     QString currentTime() const override { return QStringLiteral("datetime('now', 'localtime')"); }
