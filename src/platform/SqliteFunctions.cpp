@@ -1,6 +1,6 @@
 #include "platform/SqliteFunctions.h"
 #include "platform/FloatAmount.h"
-#include "platform/GenisTutar.h"
+#include "platform/WideAmount.h"
 #include "platform/Money.h"
 #include "platform/TurkishText.h"
 #include <QDateTime>

@@ -8,7 +8,7 @@
 #include "core/numbering/Numaralama.h"
 #include "invoicing/screen/commands/FaturaAlanKurallari.h"
 #include "invoicing/screen/commands/FaturaEkranKomutlari.h"
-#include "platform/ui/KaydirmaAlani.h"
+#include "platform/ui/ScrollBox.h"
 #include "platform/ui/MoneyEdit.h"
 #include "platform/ui/ScreenRegistry.h"
 

@@ -5,7 +5,7 @@
 #include "TestDb.h"
 #include "platform/Connection.h"
 #include "platform/ui/DatasetModel.h"
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
 
 using namespace kf;
 

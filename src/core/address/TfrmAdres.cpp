@@ -10,7 +10,7 @@
 #include "core/helpers/BeklemeImleci.h"
 #include "core/helpers/BuyukHarfYazim.h"
 #include "core/helpers/GridAra.h"
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
 #include "core/helpers/MetinYardimcilari.h"
 #include "core/sidetables/KodListesiEkrani.h"
 #include "platform/Connection.h"

@@ -3,7 +3,7 @@
 #include "core/DM1.h"
 #include "core/dm/DegerKumeleri.h"
 #include "core/helpers/GridAra.h"
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
 #include "core/picklist/AramaSatiri.h"
 #include "core/picklist/SecimSorgusu.h"
 #include "platform/ui/DatasetModel.h"

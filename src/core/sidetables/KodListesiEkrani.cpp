@@ -4,7 +4,7 @@
 #include "core/helpers/GridSatirRenklendir.h"
 #include "core/helpers/MetinYardimcilari.h"
 #include "platform/Dataset.h"
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/RecordNavigator.h"

@@ -3,7 +3,7 @@
 #include "core/helpers/GridAra.h"
 #include "core/sidetables/KodListesiEkrani.h"
 #include "platform/Dataset.h"
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/Messages.h"

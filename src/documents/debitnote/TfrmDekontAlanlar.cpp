@@ -17,7 +17,7 @@
 #include "documents/debitnote/rules/DekontSecimleri.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
-#include "platform/ui/Kisayol.h"
+#include "platform/ui/Shortcuts.h"
 #include "platform/ui/Messages.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #include "documents/receipt/TfrmFaturaSec.h"
 
 #include "core/DM1.h"
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "core/picklist/AramaSatiri.h"
 #include "core/sidetables/KodListesiEkrani.h"

@@ -16,7 +16,7 @@
 #include "platform/ui/CheckRunner.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/FormBuilder.h"
-#include "platform/ui/Kisayol.h"
+#include "platform/ui/Shortcuts.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SaveCloseRow.h"
 #include "platform/ui/ScreenRegistry.h"

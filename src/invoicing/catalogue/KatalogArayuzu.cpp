@@ -3,7 +3,7 @@
 #include "core/picklist/SecimYap.h"
 #include "platform/Dataset.h"
 #include "platform/ui/DatasetModel.h"
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
 
 #include <QButtonGroup>
 #include <QHeaderView>

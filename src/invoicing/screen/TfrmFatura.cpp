@@ -5,7 +5,7 @@
 #include "core/DM1.h"
 #include "core/helpers/EkranSigdir.h"
 #include "invoicing/screen/FaturaYerlesimleri.h"
-#include "platform/ui/KaydirmaAlani.h"
+#include "platform/ui/ScrollBox.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "platform/ui/Binder.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/FormBuilder.h"
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/RecordNavigator.h"
 
 #include <QAbstractButton>

@@ -23,7 +23,7 @@
 #include "reports/docsearch/BelgeArastirDokumu.h"
 #include "reports/docsearch/rules/DekontBelgeArama.h"
 #include "reports/engine/PreviewWindow.h"
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
 
 namespace kf {
 

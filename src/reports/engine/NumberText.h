@@ -2,7 +2,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "platform/GenisTutar.h"
+#include "platform/WideAmount.h"
 #include "platform/Money.h"
 
 namespace kf::report {

@@ -22,7 +22,7 @@
 #include "core/lookup/VeritabaniAramalari.h"
 #include "core/picklist/SecimYap.h"
 #include "platform/ui/Command.h"
-#include "platform/ui/Kisayol.h"
+#include "platform/ui/Shortcuts.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/WrappingCheckBox.h"

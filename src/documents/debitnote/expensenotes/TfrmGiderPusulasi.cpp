@@ -8,7 +8,7 @@
 #include "core/dm/GosterimMetinleri.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/ScreenRegistry.h"
 
 #include <QFormLayout>

@@ -3,7 +3,7 @@
 // totals each list keeps, without a window or a database.
 #include <QString>
 
-#include "platform/GenisTutar.h"
+#include "platform/WideAmount.h"
 #include "platform/Money.h"
 
 namespace kf {

@@ -1,4 +1,4 @@
-#include "platform/ui/KaydirmaAlani.h"
+#include "platform/ui/ScrollBox.h"
 
 #include <QEvent>
 #include <QScrollArea>

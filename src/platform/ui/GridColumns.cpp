@@ -1,4 +1,4 @@
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/DatasetModel.h"
 
 #include <QAbstractItemModel>

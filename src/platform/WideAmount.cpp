@@ -1,4 +1,4 @@
-#include "platform/GenisTutar.h"
+#include "platform/WideAmount.h"
 
 namespace kf {
 

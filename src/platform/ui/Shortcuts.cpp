@@ -1,4 +1,4 @@
-#include "platform/ui/Kisayol.h"
+#include "platform/ui/Shortcuts.h"
 
 #include "platform/ui/Command.h"
 
