@@ -174,7 +174,7 @@ void moneySumFinal(sqlite3_context* c)
         return sqlite3_result_null(c);
     const bool fits = s->raw <= std::numeric_limits<qint64>::max() && s->raw >= std::numeric_limits<qint64>::min();
     if (!fits)
-        return resultText(c, GenisTutar::fromRaw(s->raw).toString(4));
+        return resultText(c, WideAmount::fromRaw(s->raw).toString(4));
     const Money m = Money::fromRaw(static_cast<qint64>(s->raw));
     if (!s->anyFraction && s->raw % Money::Scale == 0)
         return sqlite3_result_int64(c, static_cast<qint64>(s->raw / Money::Scale));

@@ -2,7 +2,7 @@
 
 namespace kf {
 
-GenisTutar GenisTutar::operator+(GenisTutar o) const
+WideAmount WideAmount::operator+(WideAmount o) const
 {
     exact::Int128 r = 0;
     if (__builtin_add_overflow(m_raw, o.m_raw, &r))
@@ -10,24 +10,24 @@ GenisTutar GenisTutar::operator+(GenisTutar o) const
     return fromRaw(r);
 }
 
-GenisTutar GenisTutar::operator*(qint64 n) const { return fromRaw(exact::mulChecked(m_raw, n)); }
+WideAmount WideAmount::operator*(qint64 n) const { return fromRaw(exact::mulChecked(m_raw, n)); }
 
-QString GenisTutar::toString(int decimals) const
+QString WideAmount::toString(int decimals) const
 {
     decimals = qBound(0, decimals, 4);
-    const exact::Int128 birim = exact::pow10(4 - decimals);
-    const exact::Int128 deger = exact::divRound(m_raw, birim, Ties::AwayFromZero);
-    exact::Int128 mutlak = deger < 0 ? -deger : deger;
-    QString rakamlar;
+    const exact::Int128 unit = exact::pow10(4 - decimals);
+    const exact::Int128 value = exact::divRound(m_raw, unit, Ties::AwayFromZero);
+    exact::Int128 magnitude = value < 0 ? -value : value;
+    QString digits;
     do {
-        rakamlar.prepend(QChar(u'0' + int(mutlak % 10)));
-        mutlak /= 10;
-    } while (mutlak > 0);
-    if (rakamlar.size() <= decimals)
-        rakamlar = QString(decimals + 1 - rakamlar.size(), u'0') + rakamlar;
+        digits.prepend(QChar(u'0' + int(magnitude % 10)));
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (digits.size() <= decimals)
+        digits = QString(decimals + 1 - digits.size(), u'0') + digits;
     if (decimals > 0)
-        rakamlar.insert(rakamlar.size() - decimals, u'.');
-    return deger < 0 ? u'-' + rakamlar : rakamlar;
+        digits.insert(digits.size() - decimals, u'.');
+    return value < 0 ? u'-' + digits : digits;
 }
 
 } // namespace kf

@@ -42,9 +42,9 @@ TEST(FaturaAlanKurallari, GercekKisiAdiSonBosluktanBolunur)
 
 TEST(FaturaAlanKurallari, TekerlekVeYetki)
 {
-    EXPECT_EQ(TekerlekAdimi(120), -8);
-    EXPECT_EQ(TekerlekAdimi(-120), 8);
-    EXPECT_EQ(TekerlekAdimi(13), 0);
+    EXPECT_EQ(wheelStep(120), -8);
+    EXPECT_EQ(wheelStep(-120), 8);
+    EXPECT_EQ(wheelStep(13), 0);
     EXPECT_FALSE(GiderPusulasiYetkisi(0, false));
     EXPECT_FALSE(GiderPusulasiYetkisi(2, false));
     EXPECT_TRUE(GiderPusulasiYetkisi(1, false));

@@ -200,7 +200,7 @@ void TfrmAdres::ListeyiOku()
         ds->reopen(QStringLiteral("CINS"), AdresTuruKutusu->currentIndex());
     });
     // The firm's name (the first column) takes what the other columns leave.
-    SutunlariSigdir(Grid, 0);
+    fitColumns(Grid, 0);
 }
 
 void TfrmAdres::Ara(const QString& metin, QChar tus, bool bastan)

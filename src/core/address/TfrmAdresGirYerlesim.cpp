@@ -292,7 +292,7 @@ void TfrmAdresGir::Yerlesim()
     IliskiGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     IliskiGrid->verticalHeader()->hide();
     model->followSelection(IliskiGrid->selectionModel());
-    SutunlariSigdir(IliskiGrid, 0);
+    fitColumns(IliskiGrid, 0);
     iliskiDuzen->addWidget(IliskiGrid, 1);
     auto* iliskiDugmeleri = new QHBoxLayout;
     IliskiEkleDugmesi = new QPushButton(QStringLiteral("Ekle"), iliski);

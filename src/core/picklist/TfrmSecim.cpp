@@ -223,7 +223,7 @@ void TfrmSecim::sutunlariDuzenle()
         if (adlar.at(i).compare(QLatin1String("ADI"), Qt::CaseInsensitive) == 0)
             genis = i;
     }
-    SutunlariSigdir(grid_, genis);
+    fitColumns(grid_, genis);
 }
 
 void TfrmSecim::konumlan()

@@ -70,7 +70,7 @@ QTableView* saltOkunurGrid(QWidget* ust, Dataset* ds, const QStringList& sutunla
     g->verticalHeader()->hide();
     m->followSelection(g->selectionModel());
     g->setMinimumHeight(110);
-    SutunlariSigdir(g, doldurulan);
+    fitColumns(g, doldurulan);
     return g;
 }
 
@@ -354,7 +354,7 @@ void TfrmSabitler::veriCikarSekmesiniTamamla()
             Q_EMIT e->textEdited(klasor);
         };
         connect(b, &QToolButton::clicked, this, sec);
-        AlanSecimTusuKur(e, this, sec);
+        addFieldPickKey(e, this, sec);
     }
     auto* projeGrubu =
         new QGroupBox(QStringLiteral(" Proje İlişkilendirme Kontrole Tabi Firmalar (Firmaya Özel Ayarlar)"), sekmeler_[3]);

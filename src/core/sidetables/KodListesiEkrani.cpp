@@ -105,7 +105,7 @@ KodListesiEkrani::KodListesiEkrani(Dataset& ds, const KodListesiTanimi& tanim, Q
     resize(640, 460);
     // The searched name takes what the other columns leave.
     const int ad = int(tanim.sutunlar.indexOf(tanim.aramaAlani));
-    SutunlariSigdir(DBGrid1, ad >= 0 ? ad : std::min<int>(1, int(tanim.sutunlar.size()) - 1));
+    fitColumns(DBGrid1, ad >= 0 ? ad : std::min<int>(1, int(tanim.sutunlar.size()) - 1));
     secimiGoster();
 
     connect(EditAra, &QLineEdit::textEdited, this, command([this] { Ara(true); }));

@@ -110,8 +110,8 @@ void TfrmDekont::AlanKomutlariniBagla()
                 ScrollBox1->verticalScrollBar()->setValue(0);
     });
 
-    SecimTusuKur(this, [this] { SecimTusu(); });
-    connect(kisayol(this, QStringLiteral("ActionF10"), Qt::Key_F10), &QAction::triggered, this,
+    addPickKey(this, [this] { SecimTusu(); });
+    connect(shortcut(this, QStringLiteral("ActionF10"), Qt::Key_F10), &QAction::triggered, this,
             command([this] { HesapTusu(); }));
 
     YanSatirListesiBagla(this, {dm_.AQDProjeKodu, Bilesen<QTableView>(QStringLiteral("DBGridProjeKodu")),

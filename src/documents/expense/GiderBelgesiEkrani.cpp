@@ -111,7 +111,7 @@ GiderBelgesiEkrani::GiderBelgesiEkrani(TDM1& dm, const GiderBelgesiTanimi& tanim
     connect(&d, &Dataset::bufferChanged, this, [this] { turAdiniGoster(); });
     turAdiniGoster();
 
-    SecimTusuKur(this, [this, turSutunu] {
+    addPickKey(this, [this, turSutunu] {
         QWidget* odak = QApplication::focusWidget();
         if (secimTusu(odak))
             return;

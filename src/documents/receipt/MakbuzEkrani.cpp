@@ -158,7 +158,7 @@ void MakbuzEkrani::kur(std::vector<const form::Block*> ust, std::vector<const fo
     connect(BtnYaz, &QPushButton::clicked, this, command([this] { Yaz(); }));
     connect(BtnMarjin, &QPushButton::clicked, this, command([this] { MarjinAyar(); }));
     connect(BtnNot, &QPushButton::clicked, this, command([this] { NotGoster(); }));
-    SecimTusuKur(this, [this] { SecimTusu(); });
+    addPickKey(this, [this] { SecimTusu(); });
     hangCommand<MakbuzKomutlari>(BtnOngoruntu, MakbuzKomutu::Ongoruntu);
     hangCommand<MakbuzKomutlari>(BtnYaz, MakbuzKomutu::Yaz);
     hangCommand<MakbuzKomutlari>(BtnMarjin, MakbuzKomutu::MarjinAyar);

@@ -88,7 +88,7 @@ TfrmFaturaSec::TfrmFaturaSec(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(d
 
     model_ = new DatasetModel(liste_, this);
     Grid = KodGridiKur(this, model_);
-    SutunlariKur(Grid, model_, kSutunlar);
+    setUpGrid(Grid, model_, kSutunlar);
     ana->addWidget(Grid, 1);
 
     const SecimDugmeleri dugmeler = SecimDugmeleriKur(this, ana);
@@ -103,7 +103,7 @@ TfrmFaturaSec::TfrmFaturaSec(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(d
     connect(BtnSec, &QPushButton::clicked, this, command([this] { Sec(); }));
     connect(BtnKapat, &QPushButton::clicked, this, command([this] { Kapat(); }));
     connect(Grid, &QAbstractItemView::doubleClicked, this, command([this] { Sec(); }));
-    SecimTusuKur(this, [this] {
+    addPickKey(this, [this] {
         if (BtnFirma->hasFocus())
             FirmaSec();
     });
@@ -138,7 +138,7 @@ void TfrmFaturaSec::Sorgu()
     liste_->open();
     liste_->field(QStringLiteral("FTFATURATARIHI")).setDisplayFormat(QStringLiteral("dd.mm.yyyy"));
     liste_->field(QStringLiteral("FTTOPLAMTUTAR")).setDisplayFormat(QStringLiteral("###,###,###,###,###,###.##"));
-    SutunlariSigdir(Grid, form::fillColumn(kSutunlar));
+    fitColumns(Grid, form::fillColumn(kSutunlar));
     if (!liste_->isEmpty())
         Grid->selectRow(0);
 }

@@ -103,7 +103,7 @@ TfrmOdemeMakbuzu::TfrmOdemeMakbuzu(TDM1& dm, QWidget* parent) : DocumentScreen(p
             command([this] { BugununTarihi(); }));
     SatirKomutlariniBagla(this, {GridSatirlar, BtnSatirYeni, BtnSatirDuzenle, BtnSatirSil, [this] { SatirYeni(); },
                                  [this] { SatirDuzenle(); }, [this] { SatirSil(); }});
-    SecimTusuKur(this, [this] { SecimTusu(); });
+    addPickKey(this, [this] { SecimTusu(); });
 
     // Opening.
     Dataset& v = document();

@@ -78,7 +78,7 @@ TfrmOdemeMakbuzuDetail::TfrmOdemeMakbuzuDetail(TDM1& dm, bool yeni, QWidget* par
         if (Kaydet())
             accept();
     });
-    SecimTusuKur(this, [this] {
+    addPickKey(this, [this] {
         const form::BuiltField* b = form_.byName(QStringLiteral("SpeedButtonBanka"));
         if (Alan(QStringLiteral("BHBANKAADI"))->hasFocus() && b && b->pickButton->isEnabled() &&
             b->pickButton->isVisible())

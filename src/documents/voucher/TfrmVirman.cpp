@@ -110,7 +110,7 @@ TfrmVirman::TfrmVirman(TDM1& dm, bool yeniKayit, QWidget* parent) : DocumentScre
     }
     connect(findChild<QPushButton*>(QStringLiteral("SpeedButtonTarih")), &QPushButton::clicked, this,
             command([this] { BugununTarihi(); }));
-    SecimTusuKur(this, [this] { SecimTusu(); });
+    addPickKey(this, [this] { SecimTusu(); });
 
     Dataset& v = document();
     if (YeniKayit) {

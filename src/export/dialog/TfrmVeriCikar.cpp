@@ -161,7 +161,7 @@ TfrmVeriCikar::TfrmVeriCikar(TDM1& dm, QWidget* parent)
     dugmeler->addWidget(BitBtn2);
     ana->addLayout(dugmeler);
 
-    Action2 = SecimTusuKur(this, [this] { Action2Execute(); }, QStringLiteral("Action2"));
+    Action2 = addPickKey(this, [this] { Action2Execute(); }, QStringLiteral("Action2"));
 
     connect(Button1, &QPushButton::clicked, this, command([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, command([this] { Button2Click(); }));

@@ -112,7 +112,7 @@ TfrmProjeFirmaKontrolGir::TfrmProjeFirmaKontrolGir(TDM1& dm, QWidget* parent)
     StatusBar1->addWidget(new QLabel(QStringLiteral("F4:Tablo"), StatusBar1));
     ana->addWidget(StatusBar1);
 
-    Action2 = SecimTusuKur(this, [this] { Action2Execute(); }, QStringLiteral("Action2"));
+    Action2 = addPickKey(this, [this] { Action2Execute(); }, QStringLiteral("Action2"));
 
     // FormCreate: a new row with both flags off, or the current row in edit mode.
     if (!ds_.isOpen())

@@ -70,7 +70,7 @@ void bindGrid(QTableView* table, Dataset* ds, const form::Field& f)
     if (!table || !ds)
         return;
     auto* model = new DatasetModel(ds, table);
-    SutunlariKur(table, model, f.gridColumns);
+    setUpGrid(table, model, f.gridColumns);
     model->followSelection(table->selectionModel());
 }
 

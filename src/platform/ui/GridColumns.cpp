@@ -18,30 +18,30 @@ namespace {
 
 // Lives on the grid: measures the columns when the rows change and hands the
 // name column the rest of the width when the grid is resized.
-class SutunSigdirici : public QObject {
+class ColumnFitter : public QObject {
 public:
-    static constexpr const char* kAd = "SutunSigdirici";
+    static constexpr const char* kName = "ColumnFitter";
 
-    SutunSigdirici(QTableView* grid, int genisSutun) : QObject(grid), grid_(grid), genis_(genisSutun)
+    ColumnFitter(QTableView* grid, int stretchColumn) : QObject(grid), grid_(grid), stretch_(stretchColumn)
     {
-        setObjectName(QLatin1String(kAd));
+        setObjectName(QLatin1String(kName));
         grid->setWordWrap(false);
         grid->setTextElideMode(Qt::ElideRight);
         grid->horizontalHeader()->setStretchLastSection(false);
         grid->viewport()->installEventFilter(this);
         grid->window()->installEventFilter(this);
-        baglan();
-        olc();
+        follow();
+        measure();
     }
 
-    void genisSutunu(int sutun)
+    void setStretchColumn(int column)
     {
-        genis_ = sutun;
-        olc();
+        stretch_ = column;
+        measure();
     }
 
     // The model may be set again: the fit follows the one the grid has.
-    void baglan()
+    void follow()
     {
         QAbstractItemModel* m = grid_->model();
         if (m == model_)
@@ -54,135 +54,135 @@ public:
         // The view took the change in first (it connected when it got the
         // model): rows read or added are measured at once; a changed cell
         // once the changes of a save have all come.
-        connect(m, &QAbstractItemModel::modelReset, this, &SutunSigdirici::olc);
-        connect(m, &QAbstractItemModel::layoutChanged, this, &SutunSigdirici::olc);
-        connect(m, &QAbstractItemModel::rowsInserted, this, &SutunSigdirici::olc);
-        connect(m, &QAbstractItemModel::rowsRemoved, this, &SutunSigdirici::olc);
-        connect(m, &QAbstractItemModel::dataChanged, this, &SutunSigdirici::sonra);
-        connect(m, &QAbstractItemModel::headerDataChanged, this, &SutunSigdirici::sonra);
+        connect(m, &QAbstractItemModel::modelReset, this, &ColumnFitter::measure);
+        connect(m, &QAbstractItemModel::layoutChanged, this, &ColumnFitter::measure);
+        connect(m, &QAbstractItemModel::rowsInserted, this, &ColumnFitter::measure);
+        connect(m, &QAbstractItemModel::rowsRemoved, this, &ColumnFitter::measure);
+        connect(m, &QAbstractItemModel::dataChanged, this, &ColumnFitter::later);
+        connect(m, &QAbstractItemModel::headerDataChanged, this, &ColumnFitter::later);
     }
 
-    void olc()
+    void measure()
     {
-        bekliyor_ = false;
+        pending_ = false;
         if (!grid_ || !grid_->model())
             return;
-        QHeaderView* baslik = grid_->horizontalHeader();
-        const int sutunSayisi = grid_->model()->columnCount();
-        olculen_.assign(std::size_t(std::max(0, sutunSayisi)), 0);
-        for (int i = 0; i < sutunSayisi; ++i) {
-            baslik->setSectionResizeMode(i, QHeaderView::Interactive);
+        QHeaderView* header = grid_->horizontalHeader();
+        const int columnCount = grid_->model()->columnCount();
+        measured_.assign(std::size_t(std::max(0, columnCount)), 0);
+        for (int i = 0; i < columnCount; ++i) {
+            header->setSectionResizeMode(i, QHeaderView::Interactive);
             if (grid_->isColumnHidden(i))
                 continue;
             // The header's text and the rows' values, whichever is wider.
             grid_->resizeColumnToContents(i);
-            olculen_[std::size_t(i)] = baslik->sectionSize(i);
+            measured_[std::size_t(i)] = header->sectionSize(i);
         }
-        genisVer();
+        giveStretch();
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::Resize && o == grid_->viewport())
-            genisVer();
-        if (e->type() == QEvent::Show && grid_ && o == grid_->window() && !pencereBuyudu_) {
-            pencereBuyudu_ = true;
-            QTimer::singleShot(0, this, &SutunSigdirici::pencereyiBuyut);
+            giveStretch();
+        if (e->type() == QEvent::Show && grid_ && o == grid_->window() && !windowGrown_) {
+            windowGrown_ = true;
+            QTimer::singleShot(0, this, &ColumnFitter::growWindow);
         }
         return QObject::eventFilter(o, e);
     }
 
 private:
-    void sonra()
+    void later()
     {
-        if (bekliyor_)
+        if (pending_)
             return;
-        bekliyor_ = true;
+        pending_ = true;
         // After the view has taken the change in (a reset rebuilds its sections).
         QTimer::singleShot(0, this, [this] {
-            baglan();
-            olc();
+            follow();
+            measure();
         });
     }
 
     // A window first shown narrower than its grid's columns grows to show them
     // all, as far as the screen allows (the frame included); beyond that the
     // grid scrolls.
-    void pencereyiBuyut()
+    void growWindow()
     {
         if (!grid_)
             return;
-        int toplam = 0;
-        for (int i = 0; i < int(olculen_.size()); ++i)
+        int total = 0;
+        for (int i = 0; i < int(measured_.size()); ++i)
             if (!grid_->isColumnHidden(i))
-                toplam += i == genis_ ? olculen_[std::size_t(i)] : grid_->horizontalHeader()->sectionSize(i);
-        const int eksik = toplam - grid_->viewport()->width();
-        QWidget* pencere = grid_->window();
-        const QScreen* ekran = pencere->screen();
-        if (eksik <= 0 || !ekran)
+                total += i == stretch_ ? measured_[std::size_t(i)] : grid_->horizontalHeader()->sectionSize(i);
+        const int missing = total - grid_->viewport()->width();
+        QWidget* window = grid_->window();
+        const QScreen* screen = window->screen();
+        if (missing <= 0 || !screen)
             return;
-        const QRect alan = ekran->availableGeometry();
-        const int kenar = 2 * pencere->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-        const int cerceve = std::max(pencere->frameGeometry().width() - pencere->width(), kenar);
-        const int enFazla = alan.width() * 98 / 100 - cerceve;
-        const int yeni = std::min(pencere->width() + eksik, enFazla);
-        if (yeni <= pencere->width())
+        const QRect room = screen->availableGeometry();
+        const int edges = 2 * window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        const int frame = std::max(window->frameGeometry().width() - window->width(), edges);
+        const int most = room.width() * 98 / 100 - frame;
+        const int wanted = std::min(window->width() + missing, most);
+        if (wanted <= window->width())
             return;
-        pencere->resize(yeni, pencere->height());
+        window->resize(wanted, window->height());
         // Kept on the screen: a window grown past its right edge moves left.
-        const QRect c = pencere->frameGeometry();
-        if (c.right() > alan.right())
-            pencere->move(std::max(alan.left(), pencere->x() - (c.right() - alan.right())), pencere->y());
+        const QRect c = window->frameGeometry();
+        if (c.right() > room.right())
+            window->move(std::max(room.left(), window->x() - (c.right() - room.right())), window->y());
     }
 
     // The name column: what the others leave of the viewport, at least its values.
-    void genisVer()
+    void giveStretch()
     {
-        if (!grid_ || genis_ < 0 || genis_ >= int(olculen_.size()) || grid_->isColumnHidden(genis_))
+        if (!grid_ || stretch_ < 0 || stretch_ >= int(measured_.size()) || grid_->isColumnHidden(stretch_))
             return;
-        int digerleri = 0;
-        for (int i = 0; i < int(olculen_.size()); ++i)
-            if (i != genis_ && !grid_->isColumnHidden(i))
-                digerleri += grid_->horizontalHeader()->sectionSize(i);
-        const int kalan = grid_->viewport()->width() - digerleri;
-        const int w = std::max(olculen_[std::size_t(genis_)], kalan);
-        if (grid_->horizontalHeader()->sectionSize(genis_) != w)
-            grid_->horizontalHeader()->resizeSection(genis_, w);
+        int others = 0;
+        for (int i = 0; i < int(measured_.size()); ++i)
+            if (i != stretch_ && !grid_->isColumnHidden(i))
+                others += grid_->horizontalHeader()->sectionSize(i);
+        const int rest = grid_->viewport()->width() - others;
+        const int w = std::max(measured_[std::size_t(stretch_)], rest);
+        if (grid_->horizontalHeader()->sectionSize(stretch_) != w)
+            grid_->horizontalHeader()->resizeSection(stretch_, w);
     }
 
     QPointer<QTableView> grid_;
     QPointer<QAbstractItemModel> model_;
-    int genis_;
-    std::vector<int> olculen_;
-    bool bekliyor_ = false;
-    bool pencereBuyudu_ = false;
+    int stretch_;
+    std::vector<int> measured_;
+    bool pending_ = false;
+    bool windowGrown_ = false;
 };
 
 } // namespace
 
-void SutunlariSigdir(QTableView* grid, int genisSutun)
+void fitColumns(QTableView* grid, int stretchColumn)
 {
     if (!grid)
         return;
     // One fitter per grid (no meta-object: found by its name).
-    if (QObject* o = grid->findChild<QObject*>(QLatin1String(SutunSigdirici::kAd), Qt::FindDirectChildrenOnly)) {
-        auto* var = static_cast<SutunSigdirici*>(o);
-        var->baglan();
-        var->genisSutunu(genisSutun);
+    if (QObject* o = grid->findChild<QObject*>(QLatin1String(ColumnFitter::kName), Qt::FindDirectChildrenOnly)) {
+        auto* fitter = static_cast<ColumnFitter*>(o);
+        fitter->follow();
+        fitter->setStretchColumn(stretchColumn);
         return;
     }
-    new SutunSigdirici(grid, genisSutun);
+    new ColumnFitter(grid, stretchColumn);
 }
 
-void SutunlariKur(QTableView* grid, DatasetModel* model, std::span<const form::GridColumn> sutunlar)
+void setUpGrid(QTableView* grid, DatasetModel* model, std::span<const form::GridColumn> columns)
 {
     if (!grid || !model)
         return;
-    model->setColumns(sutunlar);
+    model->setColumns(columns);
     if (grid->model() != model)
         grid->setModel(model);
-    SutunlariSigdir(grid, form::fillColumn(sutunlar));
+    fitColumns(grid, form::fillColumn(columns));
 }
 
 } // namespace kf

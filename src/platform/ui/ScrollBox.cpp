@@ -10,46 +10,45 @@ namespace kf {
 
 namespace {
 
-class TekerlekSuzgeci : public QObject {
+class WheelFilter : public QObject {
 public:
-    explicit TekerlekSuzgeci(QScrollArea* alan) : QObject(alan), alan_(alan) {}
+    explicit WheelFilter(QScrollArea* area) : QObject(area), area_(area) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() != QEvent::Wheel || o != alan_->viewport())
+        if (e->type() != QEvent::Wheel || o != area_->viewport())
             return QObject::eventFilter(o, e);
-        QScrollBar* bar = alan_->verticalScrollBar();
-        bar->setValue(bar->value() + TekerlekAdimi(static_cast<QWheelEvent*>(e)->angleDelta().y()));
+        QScrollBar* bar = area_->verticalScrollBar();
+        bar->setValue(bar->value() + wheelStep(static_cast<QWheelEvent*>(e)->angleDelta().y()));
         return true;
     }
 
 private:
-    QScrollArea* alan_;
+    QScrollArea* area_;
 };
 
 } // namespace
 
-int TekerlekAdimi(int delta)
+int wheelStep(int delta)
 {
     return -(delta / 14);
 }
 
-QScrollArea* KaydirmaAlaniKur(QWidget* sahip, const std::function<void(QWidget*, QVBoxLayout*)>& doldur,
-                              const QString& ad)
+QScrollArea* addScrollBox(QWidget* owner, const std::function<void(QWidget*, QVBoxLayout*)>& fill, const QString& name)
 {
-    auto* alan = new QScrollArea(sahip);
-    alan->setObjectName(ad);
-    alan->setWidgetResizable(true);
-    auto* icerik = new QWidget(alan);
-    icerik->setObjectName(ad + QStringLiteral("Icerik"));
-    auto* bloklar = new QVBoxLayout(icerik);
-    bloklar->setContentsMargins(4, 4, 4, 4);
-    doldur(icerik, bloklar);
-    bloklar->addStretch(1);
-    alan->setWidget(icerik);
-    alan->viewport()->installEventFilter(new TekerlekSuzgeci(alan));
-    return alan;
+    auto* area = new QScrollArea(owner);
+    area->setObjectName(name);
+    area->setWidgetResizable(true);
+    auto* content = new QWidget(area);
+    content->setObjectName(name + QStringLiteral("Icerik"));
+    auto* blocks = new QVBoxLayout(content);
+    blocks->setContentsMargins(4, 4, 4, 4);
+    fill(content, blocks);
+    blocks->addStretch(1);
+    area->setWidget(content);
+    area->viewport()->installEventFilter(new WheelFilter(area));
+    return area;
 }
 
 } // namespace kf

@@ -8,27 +8,27 @@
 
 namespace kf {
 
-QAction* kisayol(QWidget* sahip, const QString& ad, int tus, const QString& metin, Qt::ShortcutContext baglam)
+QAction* shortcut(QWidget* owner, const QString& name, int key, const QString& text, Qt::ShortcutContext context)
 {
-    auto* a = new QAction(metin, sahip);
-    a->setObjectName(ad);
-    a->setShortcut(QKeySequence(tus));
-    a->setShortcutContext(baglam);
-    sahip->addAction(a);
+    auto* a = new QAction(text, owner);
+    a->setObjectName(name);
+    a->setShortcut(QKeySequence(key));
+    a->setShortcutContext(context);
+    owner->addAction(a);
     return a;
 }
 
-QAction* SecimTusuKur(QWidget* sahip, std::function<void()> is, const QString& ad, Qt::ShortcutContext baglam)
+QAction* addPickKey(QWidget* owner, std::function<void()> work, const QString& name, Qt::ShortcutContext context)
 {
-    QAction* a = kisayol(sahip, ad, Qt::Key_F4, {}, baglam);
-    QObject::connect(a, &QAction::triggered, sahip, command(std::move(is)));
+    QAction* a = shortcut(owner, name, Qt::Key_F4, {}, context);
+    QObject::connect(a, &QAction::triggered, owner, command(std::move(work)));
     return a;
 }
 
-QShortcut* AlanSecimTusuKur(QWidget* alan, QObject* baglam, std::function<void()> is)
+QShortcut* addFieldPickKey(QWidget* field, QObject* context, std::function<void()> work)
 {
-    auto* k = new QShortcut(QKeySequence(Qt::Key_F4), alan, nullptr, nullptr, Qt::WidgetShortcut);
-    QObject::connect(k, &QShortcut::activated, baglam, command(std::move(is)));
+    auto* k = new QShortcut(QKeySequence(Qt::Key_F4), field, nullptr, nullptr, Qt::WidgetShortcut);
+    QObject::connect(k, &QShortcut::activated, context, command(std::move(work)));
     return k;
 }
 

@@ -12,15 +12,15 @@ class QWidget;
 
 namespace kf {
 
-// A shortcut of `sahip` (window-wide unless `baglam` says otherwise), named `ad`.
-QAction* kisayol(QWidget* sahip, const QString& ad, int tus, const QString& metin = {},
-                 Qt::ShortcutContext baglam = Qt::WindowShortcut);
+// A shortcut of `owner` (window-wide unless `context` says otherwise), named `name`.
+QAction* shortcut(QWidget* owner, const QString& name, int key, const QString& text = {},
+                  Qt::ShortcutContext context = Qt::WindowShortcut);
 
-// The pick key F4 of `sahip`: `is` runs through the command boundary.
-QAction* SecimTusuKur(QWidget* sahip, std::function<void()> is, const QString& ad = QStringLiteral("ActionF4"),
-                      Qt::ShortcutContext baglam = Qt::WindowShortcut);
+// The pick key F4 of `owner`: `work` runs through the command boundary.
+QAction* addPickKey(QWidget* owner, std::function<void()> work, const QString& name = QStringLiteral("ActionF4"),
+                    Qt::ShortcutContext context = Qt::WindowShortcut);
 
-// F4 only while `alan` itself has the focus.
-QShortcut* AlanSecimTusuKur(QWidget* alan, QObject* baglam, std::function<void()> is);
+// F4 only while `field` itself has the focus.
+QShortcut* addFieldPickKey(QWidget* field, QObject* context, std::function<void()> work);
 
 } // namespace kf

@@ -103,7 +103,7 @@ TfrmRaporlar::TfrmRaporlar(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
     StatusBar1->addWidget(new QLabel(QStringLiteral("F4:Tablo"), StatusBar1));
     kok->addWidget(StatusBar1);
 
-    Action2 = SecimTusuKur(this, [this] { Action2Execute(); }, QStringLiteral("Action2"), Qt::WidgetWithChildrenShortcut);
+    Action2 = addPickKey(this, [this] { Action2Execute(); }, QStringLiteral("Action2"), Qt::WidgetWithChildrenShortcut);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int sekme) { VarsayilanDugme(sekme); });
 
     FormCreate();

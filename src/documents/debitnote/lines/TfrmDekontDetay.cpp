@@ -186,7 +186,7 @@ void TfrmDekontDetay::Bagla()
         connect(a, &QAction::triggered, this, command(std::move(is)));
         addAction(a);
     };
-    SecimTusuKur(this, [this] {
+    addPickKey(this, [this] {
         if (QApplication::focusWidget() == EditBelgeKodu)
             BelgeSec();
     });

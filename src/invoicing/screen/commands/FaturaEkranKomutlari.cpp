@@ -172,7 +172,7 @@ void FaturaEkranKomutlari::baglaKomutlar()
             connect(satir.kilitAc, &QAbstractButton::clicked, this, command([this, no] { SerbestSatirKilidiniAc(no); }));
     }
 
-    SecimTusuKur(&ekran_, [this] { SecimTusu(); }, QStringLiteral("Action2"));
+    addPickKey(&ekran_, [this] { SecimTusu(); }, QStringLiteral("Action2"));
 }
 
 void FaturaEkranKomutlari::baglaAlanlar()
