@@ -1,4 +1,5 @@
 #include "platform/SqliteFunctions.h"
+#include "platform/Clock.h"
 #include "platform/FloatAmount.h"
 #include "platform/WideAmount.h"
 #include "platform/Money.h"
@@ -43,7 +44,7 @@ void fnDay(sqlite3_context* c, int, sqlite3_value** v) { datePart(c, v[0], 8, 2)
 
 void fnGetDate(sqlite3_context* c, int, sqlite3_value**)
 {
-    const QByteArray now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    const QByteArray now = Clock().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
     sqlite3_result_text(c, now.constData(), int(now.size()), SQLITE_TRANSIENT);
 }
 

@@ -64,7 +64,7 @@ struct SatirPenceresi {
                                  }
                                  d.field(QStringLiteral("FTBELGEADI")).setString(ad);
                                  d.field(QStringLiteral("FTTUTAR")).setValue(tutar);
-                                 BelgeYazimi(dm, kDekontBelgesi, *dm.AQDekont, LastUpdate::Always).run([&] { d.post(); });
+                                 BelgeYazimi(dm, kDekontBelgesi, *dm.AQDekont, LastUpdate::Always, Clock()).run([&] { d.post(); });
                                  return 1;
                              }};
 };

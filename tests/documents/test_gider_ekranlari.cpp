@@ -198,7 +198,7 @@ TEST_F(GiderEkranlari, GiderFisiKaydi)
     dm().AQGiderFisi->open();
     {
         TfrmGiderFisi f(dm());
-        f.Bugun = test::TestSaati{kBugun}.bugun();
+        f.Saat = test::TestSaati{kBugun}.simdi();
         f.show();
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Gider Pusulası/Fişi"));
         EXPECT_EQ(f.focusWidget(), f.Alan("FISNO"));

@@ -307,11 +307,11 @@ TEST_F(FaturaEkranKomutlariTest, WheelNotchScrollsEightPixels)
 TEST_F(FaturaEkranKomutlariTest, TodayButtonAsksBeforeOverwritingADate)
 {
     auto f = ac(0, {{"FTTESCILTARIHI", QVariant()}});
-    test::TestSaati{QDate(2024, 6, 1)}.kur(komutlar(*f).Pencereler);
+    test::TestSaati{QDate(2024, 6, 1)}.kur(*f);
     dugme(*f, "SpeedButton3")->click();
     EXPECT_EQ(f->Fatura().field("FTTESCILTARIHI").asDateTime(), QDateTime(QDate(2024, 6, 1), QTime(0, 0)));
 
-    test::TestSaati{QDate(2024, 6, 2)}.kur(komutlar(*f).Pencereler);
+    test::TestSaati{QDate(2024, 6, 2)}.kur(*f);
     mesajlar.expectQuestion("Tarih bilgisi üzerine günün tarihi yeniden yazılsın mı?", false);
     dugme(*f, "SpeedButton3")->click();
     EXPECT_EQ(f->Fatura().field("FTTESCILTARIHI").asDateTime().date(), QDate(2024, 6, 1));

@@ -28,6 +28,7 @@
 #include "core/lookup/AdresTekType.h"
 #include "core/picklist/SecimDugmesi.h"
 #include "documents/debitnote/DekontKomutlari.h"
+#include "platform/Clock.h"
 #include "platform/Money.h"
 #include "platform/ui/DocumentScreen.h"
 #include "platform/ui/FormBuilder.h"
@@ -56,7 +57,7 @@ struct DekontPencereleri {
     std::function<void()> Not;
     // The customs-file search (TfrmKelvoDosyaArastir) on the data module's Secim… fields.
     std::function<void()> DosyaAra;
-    std::function<QDate()> Bugun;
+    Clock Saat;
 };
 
 class TfrmDekont : public DocumentScreen, public DekontEkrani {
@@ -122,6 +123,7 @@ public:
     int DekontTuru() const override { return dekontTuru_; }
     bool TekrarTopla() const override;
     bool OngoruntuYaz() const override;
+    Clock Saat() const override { return Pencereler.Saat; }
     Dataset& document() override { return Dekont(); }
 
     // ---- widgets ------------------------------------------------------------------

@@ -54,7 +54,6 @@ DekontPencereleri varsayilanPencereler(TfrmDekont* ekran, TDM1* dm)
     p.DosyaSec = TaramaDosyasiSecimi(ekran);
     p.DosyaAc = KabuktaAc;
     p.Not = NotPenceresi(*dm, ekran);
-    p.Bugun = [] { return QDate::currentDate(); };
     p.DosyaAra = [ekran] { ekran->DosyaAramasiAc(); };
     return p;
 }
@@ -88,7 +87,7 @@ void TfrmDekont::AlanKomutlariniBagla()
         const QString sutun = k.column();
         if (k.todayButton)
             connect(k.todayButton, &QAbstractButton::clicked, this, command([this, sutun] {
-                        GununTarihiYaz(Dekont(), sutun, AlanWidget(sutun), Pencereler.Bugun());
+                        GununTarihiYaz(Dekont(), sutun, AlanWidget(sutun), Pencereler.Saat.today());
                     }));
         if (k.nameBox)
             if (auto* e = qobject_cast<QLineEdit*>(k.widget))

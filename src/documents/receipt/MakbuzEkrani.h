@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/lookup/AdresTekType.h"
+#include "platform/Clock.h"
 #include "platform/DocumentWrite.h"
 #include "platform/ui/DocumentScreen.h"
 #include "platform/ui/FormBuilder.h"
@@ -73,8 +74,7 @@ public:
         // The line window on a new (true) or the current line.
         std::function<void(bool yeni)> SatirGir;
         std::function<void()> Not;
-        std::function<QDate()> Bugun;
-        std::function<QDateTime()> Simdi;
+        Clock Saat;
     } Pencereler;
 
     // ---- commands ---------------------------------------------------------------

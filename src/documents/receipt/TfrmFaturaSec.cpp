@@ -7,6 +7,7 @@
 #include "core/sidetables/KodListesiEkrani.h"
 #include "documents/receipt/rules/FaturaSecimSorgusu.h"
 #include "documents/shared/BelgeEkranParcalari.h"
+#include "platform/Clock.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
@@ -73,7 +74,7 @@ TfrmFaturaSec::TfrmFaturaSec(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(d
     EditBaslangic->setObjectName(QStringLiteral("EditBaslangic"));
     EditBitis = new DateEdit(this);
     EditBitis->setObjectName(QStringLiteral("EditBitis"));
-    const QDate bugun = QDate::currentDate();
+    const QDate bugun = Clock().today();
     EditBitis->setValue(QDateTime(bugun, QTime(0, 0)));
     EditBaslangic->setValue(QDateTime(bugun.addDays(-90), QTime(0, 0)));
     BtnSorgu = new QPushButton(QStringLiteral("S&orgu"), this);

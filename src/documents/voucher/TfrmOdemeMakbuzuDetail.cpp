@@ -140,14 +140,14 @@ void TfrmOdemeMakbuzuDetail::BankaSec()
 void TfrmOdemeMakbuzuDetail::BugununTarihi()
 {
     GununTarihiYaz(*dm_.AQOdemeMakbuzuDetail, QStringLiteral("CEKTAHSILTARIHI"), Alan(QStringLiteral("CEKTAHSILTARIHI")),
-                   QDate::currentDate());
+                   Saat.today());
 }
 
 bool TfrmOdemeMakbuzuDetail::Kaydet()
 {
     Dataset& s = *dm_.AQOdemeMakbuzuDetail;
     return runCommand([&] {
-        BelgeYazimi(dm_, kOdemeMakbuzuBelgesi, *dm_.AQOdemeMakbuzu, LastUpdate::IfLinesChanged, Simdi()).run([&] {
+        BelgeYazimi(dm_, kOdemeMakbuzuBelgesi, *dm_.AQOdemeMakbuzu, LastUpdate::IfLinesChanged, Saat).run([&] {
             AtamalariUygula(s, OdemeSatiriTemizle(tur()));
             s.post();
         });

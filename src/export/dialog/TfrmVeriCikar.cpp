@@ -13,6 +13,7 @@
 #include "export/rules/VeriCikarma.h"
 #include "export/rules/VeriCikarmaAyarlari.h"
 #include "export/rules/VeriCikarmaKontrolleri.h"
+#include "platform/Clock.h"
 #include "platform/ui/CheckRunner.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/FormBuilder.h"
@@ -187,8 +188,9 @@ void TfrmVeriCikar::FormCreate()
     }
     ChkOtomatikFTP->setChecked(a.hedef.ftpGonder);
     HataliDevam = a.hataliDevam;
-    DateTimePicker1->setDate(QDate::currentDate());
-    DateTimePicker2->setDate(QDate::currentDate());
+    const QDate bugun = Clock().today();
+    DateTimePicker1->setDate(bugun);
+    DateTimePicker2->setDate(bugun);
     ProgressBar1->setRange(0, 10);
     ProgressBar1->setValue(0);
 }

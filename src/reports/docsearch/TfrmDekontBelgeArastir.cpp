@@ -130,7 +130,7 @@ void TfrmDekontBelgeArastir::SpeedButton3Click()
     if (!Edit2->text().isEmpty() &&
         !askOkCancel(QStringLiteral("Tarih bilgisi üzerine günün tarihi yeniden yazılsın mı?")))
         return;
-    Edit2->setValue(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    Edit2->setValue(QDateTime(Saat.today(), QTime(0, 0)));
     Edit2->setCursorPosition(int(Edit2->text().size()));
 }
 

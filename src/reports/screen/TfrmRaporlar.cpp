@@ -58,7 +58,6 @@ TfrmRaporlar::TfrmRaporlar(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
     KaydedilecekDosyaSec = [this](const QString& oneri) {
         return KayitDosyasiSor(this, QString(), QStringLiteral("*.xls"), QStringLiteral("xls"), oneri);
     };
-    Saat = [] { return QDateTime::currentDateTime(); };
     OrtamiKur();
 
     auto* kok = new QVBoxLayout(this);
@@ -272,7 +271,7 @@ void TfrmRaporlar::IlkSekmeyiKur()
 void TfrmRaporlar::FormCreate()
 {
     SecilenFirma = 0;
-    const QDate bugun = Saat().date();
+    const QDate bugun = Saat.today();
     DateTimePicker1->setDate(bugun);
     DateTimePicker2->setDate(bugun);
     RadioGroup1Items->button(0)->setChecked(true);
@@ -338,7 +337,7 @@ bool TfrmRaporlar::RaporAcik(const QString& RaporAdi) const { return ortam_.Rapo
 
 QString TfrmRaporlar::DosyaAdiAl(int RB)
 {
-    const QString yol = KaydedilecekDosyaSec(RaporDosyaAdiOner(RB, Saat()));
+    const QString yol = KaydedilecekDosyaSec(RaporDosyaAdiOner(RB, Saat.now()));
     return yol.isEmpty() ? QString() : yol;
 }
 
@@ -353,7 +352,7 @@ void TfrmRaporlar::SureSifirla()
 
 void TfrmRaporlar::SureBaslat(int adimSayisi)
 {
-    sureBaslangic_ = QDateTime::currentDateTime();
+    sureBaslangic_ = Saat.now();
     sureSayaci_.start();
     lblBaslangic->setText(sureBaslangic_.time().toString(QStringLiteral("HH:mm:ss")));
     lblMax->setText(QString::number(adimSayisi));
@@ -364,7 +363,7 @@ void TfrmRaporlar::SureBaslat(int adimSayisi)
 
 void TfrmRaporlar::SureAdim(int adim)
 {
-    const QDateTime simdi = QDateTime::currentDateTime();
+    const QDateTime simdi = Saat.now();
     lblCurrent->setText(QString::number(adim));
     ProgressBar1->setValue(adim);
     lblBitis->setText(simdi.time().toString(QStringLiteral("HH:mm:ss")));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "reports/screen/RaporNesnesi.h"
 #include "reports/screen/RaporOrtami.h"
 
@@ -118,7 +119,7 @@ public:
     // Replaced by tests: the save dialog (proposed name in, path out, empty
     // when cancelled) and the clock the file name reads.
     std::function<QString(const QString& oneri)> KaydedilecekDosyaSec;
-    std::function<QDateTime()> Saat;
+    Clock Saat;
 
     // The progress labels of a long run (the balance list): "Başlangıç" now,
     // the steps and the bar reset.

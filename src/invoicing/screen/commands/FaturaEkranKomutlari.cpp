@@ -79,7 +79,6 @@ FaturaKomutPencereleri varsayilanPencereler(TfrmFatura* ekran, TDM1* dm)
         TfrmFaturaEK f(*dm, ekran);
         f.exec();
     };
-    p.Bugun = [] { return QDate::currentDate(); };
     return p;
 }
 
@@ -259,7 +258,7 @@ void FaturaEkranKomutlari::FaturaNoGetir()
     Dataset& f = fatura();
     const int tur = int(f.field(QStringLiteral("EFATURATYPE")).asInteger());
     const QDateTime tarih = f.field(QStringLiteral("FTFATURATARIHI")).asDateTime();
-    const int yil = tarih.isValid() ? tarih.date().year() : Pencereler.Bugun().year();
+    const int yil = tarih.isValid() ? tarih.date().year() : ekran_.Saat.today().year();
     QString seri;
     int no = 0;
     if (!SiradakiFaturaNo(*dm_.ADOConnection1, tur, yil, seri, no))
@@ -272,7 +271,7 @@ void FaturaEkranKomutlari::FaturaNoGetir()
 
 void FaturaEkranKomutlari::BugununTarihi(const QString& sutun)
 {
-    GununTarihiYaz(fatura(), sutun, ekran_.AlanWidget(sutun), Pencereler.Bugun());
+    GununTarihiYaz(fatura(), sutun, ekran_.AlanWidget(sutun), ekran_.Saat.today());
 }
 
 void FaturaEkranKomutlari::FirmaTemizle()

@@ -46,7 +46,6 @@ struct FaturaKomutPencereleri {
     std::function<void(bool yeni)> FirmaReferansGir;
     std::function<std::optional<IbanSecimi>()> IbanSec;
     std::function<void()> EkDosyalar;
-    std::function<QDate()> Bugun;
 };
 
 class FaturaEkranKomutlari : public QObject {
