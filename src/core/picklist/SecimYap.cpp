@@ -1,6 +1,7 @@
 #include "core/picklist/SecimYap.h"
 
 #include "core/DM1.h"
+#include "core/picklist/SecimDugmesi.h"
 #include "core/picklist/TfrmSecim.h"
 
 namespace kf {
@@ -32,8 +33,7 @@ void SecimYap(const QString& ekranBaslik, const QString& tablo, const QString& l
 
 QString FirmaSecimYap(const QString& mevcut, int adresTuru)
 {
-    return SecimYap(QStringLiteral("Adres Seçimi"), QStringLiteral("ADRES"), QStringLiteral("ADI,VERGINO,ADRESID"),
-                    QStringLiteral("ADRESID"), mevcut, true, adresTuru);
+    return DugmeSecimi(FirmaSecimDugmesi(nullptr, nullptr, adresTuru), mevcut);
 }
 
 std::function<QString(const QString&)> AdresSecimi(int adresTuru)

@@ -6,6 +6,7 @@
 #include "platform/ui/GridColumns.h"
 #include "core/picklist/AramaSatiri.h"
 #include "core/picklist/SecimSorgusu.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/Messages.h"
 
@@ -182,7 +183,7 @@ void TfrmSecim::listele()
     try {
         qry_->open();
     } catch (const DbError& e) {
-        showErrorMessage(QStringLiteral("HATA: ") + e.databaseMessage());
+        showError(e);
         return;
     }
     sutunlariDuzenle();

@@ -224,20 +224,11 @@ void TfrmDekont::NotGoster()
 
 bool TfrmDekont::SecimTusu()
 {
-    QWidget* odak = QApplication::focusWidget();
-    if (!odak || odak->window() != this)
-        return false;
-    QAbstractButton* hedef = nullptr;
-    if (odak->objectName() == QLatin1String("ButtonFirmaSec"))
-        hedef = qobject_cast<QAbstractButton*>(odak);
-    for (const char* s : DekontF4Sutunlari())
-        for (const form::BuiltField* k : form_.fieldsOf(QString::fromLatin1(s)))
-            if (k->widget == odak)
-                hedef = k->pickButton;
-    if (!hedef || !hedef->isEnabled() || !hedef->isVisible())
-        return false;
-    hedef->click();
-    return true;
+    static const char* const kFirmaDugmesi[] = {"ButtonFirmaSec"};
+    QAbstractButton* hedef = focusedPickButton(form_, kFirmaDugmesi, DekontF4Sutunlari());
+    if (hedef)
+        hedef->click();
+    return hedef;
 }
 
 bool TfrmDekont::HesapTusu()

@@ -399,12 +399,11 @@ void MakbuzEkrani::MarjinAyar()
 
 bool MakbuzEkrani::SecimTusu()
 {
-    const form::BuiltField* b = form_.byName(QStringLiteral("SpeedButtonFirma"));
-    if (b && b->pickButton && b->pickButton->hasFocus() && b->pickButton->isEnabled() && b->pickButton->isVisible()) {
-        FirmaSec();
-        return true;
-    }
-    return false;
+    static const char* const kFirmaDugmesi[] = {"SpeedButtonFirma"};
+    QAbstractButton* hedef = focusedPickButton(form_, kFirmaDugmesi);
+    if (hedef)
+        hedef->click();
+    return hedef;
 }
 
 } // namespace kf

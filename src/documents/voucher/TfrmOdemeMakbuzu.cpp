@@ -264,12 +264,11 @@ void TfrmOdemeMakbuzu::BugununTarihi()
 
 bool TfrmOdemeMakbuzu::SecimTusu()
 {
-    const form::BuiltField* b = form_.byName(QStringLiteral("SpeedButtonFirma"));
-    if (b && b->pickButton && b->pickButton->hasFocus() && b->pickButton->isEnabled()) {
-        FirmaSec();
-        return true;
-    }
-    return false;
+    static const char* const kFirmaDugmesi[] = {"SpeedButtonFirma"};
+    QAbstractButton* hedef = focusedPickButton(form_, kFirmaDugmesi);
+    if (hedef)
+        hedef->click();
+    return hedef;
 }
 
 } // namespace kf

@@ -203,15 +203,11 @@ void TfrmVirman::BugununTarihi()
 
 bool TfrmVirman::SecimTusu()
 {
-    for (const bool borclu : {true, false}) {
-        const form::BuiltField* b =
-            form_.byName(borclu ? QStringLiteral("SpeedButtonCikis") : QStringLiteral("SpeedButtonGiris"));
-        if (b && b->pickButton && b->pickButton->hasFocus()) {
-            FirmaSec(borclu);
-            return true;
-        }
-    }
-    return false;
+    static const char* const kFirmaDugmeleri[] = {"SpeedButtonCikis", "SpeedButtonGiris"};
+    QAbstractButton* hedef = focusedPickButton(form_, kFirmaDugmeleri);
+    if (hedef)
+        hedef->click();
+    return hedef;
 }
 
 } // namespace kf

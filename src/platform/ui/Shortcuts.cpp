@@ -1,8 +1,11 @@
 #include "platform/ui/Shortcuts.h"
 
 #include "platform/ui/Command.h"
+#include "platform/ui/FormBuilder.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QShortcut>
 #include <QWidget>
 
@@ -30,6 +33,25 @@ QShortcut* addFieldPickKey(QWidget* field, QObject* context, std::function<void(
     auto* k = new QShortcut(QKeySequence(Qt::Key_F4), field, nullptr, nullptr, Qt::WidgetShortcut);
     QObject::connect(k, &QShortcut::activated, context, command(std::move(work)));
     return k;
+}
+
+QAbstractButton* focusedPickButton(const form::Builder& form, std::span<const char* const> buttons,
+                                   std::span<const char* const> columns)
+{
+    // Only the focus inside the screen's own window counts: a dialog above it
+    // may have a button of the same name.
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || form.fields().empty() || focus->window() != form.fields().front().widget->window())
+        return nullptr;
+    QAbstractButton* target = nullptr;
+    for (const char* name : buttons)
+        if (focus->objectName() == QLatin1String(name))
+            target = qobject_cast<QAbstractButton*>(focus);
+    for (const char* column : columns)
+        for (const form::BuiltField* f : form.fieldsOf(QString::fromLatin1(column)))
+            if (!target && f->widget == focus)
+                target = f->pickButton;
+    return target && target->isEnabled() && target->isVisible() ? target : nullptr;
 }
 
 } // namespace kf

@@ -438,26 +438,16 @@ void FaturaEkranKomutlari::SerbestSatirKilidiniAc(int satir)
 
 bool FaturaEkranKomutlari::SecimTusu()
 {
+    QAbstractButton* hedef = focusedPickButton(ekran_.Form(), F4Dugmeleri(), F4SecimSutunlari());
     QWidget* odak = QApplication::focusWidget();
-    if (!odak || odak->window() != &ekran_)
-        return false;
-    QAbstractButton* hedef = nullptr;
-    for (const char* ad : F4Dugmeleri())
-        if (odak->objectName() == QLatin1String(ad))
-            hedef = qobject_cast<QAbstractButton*>(odak);
-    if (!hedef)
-        for (const char* s : F4SecimSutunlari())
-            for (const form::BuiltField* k : ekran_.Form().fieldsOf(QString::fromLatin1(s)))
-                if (k->widget == odak)
-                    hedef = k->pickButton;
-    if (!hedef)
+    if (!hedef && odak && odak->window() == &ekran_)
         for (const auto& [n, satir] : ekran_.Form().SerbestSatirlar())
-            if (satir.aciklama == odak && n <= F4SerbestSatirSayisi(ekran_.FaturaTuru()))
+            if (satir.aciklama == odak && n <= F4SerbestSatirSayisi(ekran_.FaturaTuru()) && satir.secim &&
+                satir.secim->isEnabled() && satir.secim->isVisible())
                 hedef = satir.secim;
-    if (!hedef || !hedef->isEnabled() || hedef->isHidden())
-        return false;
-    hedef->click();
-    return true;
+    if (hedef)
+        hedef->click();
+    return hedef;
 }
 
 void FaturaEkranKomutlari::Kaydir(int konum)
