@@ -26,9 +26,9 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/WrappingCheckBox.h"
-#include "reports/screen/KayitDosyasi.h"
+#include "reports/run/KayitDosyasi.h"
 #include "reports/screen/RaporTurleri.h"
-#include "reports/screen/rules/RaporEkrani.h"
+#include "reports/run/rules/RaporEkrani.h"
 
 namespace kf {
 

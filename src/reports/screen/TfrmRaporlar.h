@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/Clock.h"
-#include "reports/screen/RaporNesnesi.h"
-#include "reports/screen/RaporOrtami.h"
+#include "reports/run/RaporNesnesi.h"
+#include "reports/run/RaporOrtami.h"
 
 class QAction;
 class QButtonGroup;
