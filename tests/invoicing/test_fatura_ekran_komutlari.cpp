@@ -445,11 +445,10 @@ TEST_F(FaturaEkranKomutlariTest, FreeRowUnlockAndTheNote)
     EXPECT_FALSE(f->Fatura().field("FTSERBEST2TC").asBoolean());
     EXPECT_FALSE(s->aciklama->isReadOnly());
 
-    int not_ = 0;
-    komutlar(*f).Pencereler.Not = [&] { ++not_; };
+    QStringList notlar;
+    komutlar(*f).Pencereler.Not = [&](const QString& tur) { notlar << tur; };
     dugme(*f, "AdvGlowButton4")->click();
-    EXPECT_EQ(not_, 1);
-    EXPECT_EQ(dm().BilgiFormTuru, "FATURA");
+    EXPECT_EQ(notlar, QStringList{"FATURA"});
 
     // Letters typed into the screen's edits become upper case, but not in the exceptions.
     auto* ithalatci = qobject_cast<QLineEdit*>(f->AlanWidget("FTITHALATCIIHRACACATCI"));

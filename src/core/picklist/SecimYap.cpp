@@ -1,6 +1,5 @@
 #include "core/picklist/SecimYap.h"
 
-#include "core/DM1.h"
 #include "core/picklist/SecimDugmesi.h"
 #include "core/picklist/TfrmSecim.h"
 
@@ -9,18 +8,12 @@ namespace kf {
 QString SecimYap(const QString& ekranBaslik, const QString& tablo, const QString& listelenecek,
                  const QString& donecekAlan, const QString& mevcutDeger, bool trkli, int adresTuru)
 {
-    DM1->SecimEkranBaslik = ekranBaslik;
-    DM1->SecimTablo = tablo;
-    DM1->SecimListelenecek = listelenecek;
-    DM1->SecimDonecekAlan = donecekAlan;
-    DM1->SecimSonucu = mevcutDeger.trimmed();
-    DM1->SecimTrkli = trkli;
-    DM1->SecimAdresTuru = adresTuru;
+    QString secilen;
     {
-        TfrmSecim f;
+        TfrmSecim f({ekranBaslik, tablo, listelenecek, donecekAlan, mevcutDeger.trimmed(), trkli, adresTuru});
         f.exec();
+        secilen = f.Sonuc().trimmed();
     }
-    const QString secilen = DM1->SecimSonucu.trimmed();
     return secilen.isEmpty() ? mevcutDeger : secilen;
 }
 

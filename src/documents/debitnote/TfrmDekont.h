@@ -53,8 +53,8 @@ struct DekontPencereleri {
     std::function<QString(const QString& baslangic)> DosyaSec;
     // The shell's "open".
     std::function<void(const QString& dosya)> DosyaAc;
-    // The note window (TfrmBilgi) with BilgiFormTuru set.
-    std::function<void()> Not;
+    // The note window (TfrmBilgi) on the note of the kind given.
+    std::function<void(const QString& tur)> Not;
     // The customs-file search (TfrmKelvoDosyaArastir) on the data module's Secim… fields.
     std::function<void()> DosyaAra;
     Clock Saat;

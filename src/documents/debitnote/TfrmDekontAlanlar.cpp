@@ -217,9 +217,8 @@ void TfrmDekont::DosyaAc()
 
 void TfrmDekont::NotGoster()
 {
-    dm_.BilgiFormTuru = QStringLiteral("DEKONT");
     if (Pencereler.Not)
-        Pencereler.Not();
+        Pencereler.Not(QStringLiteral("DEKONT"));
 }
 
 bool TfrmDekont::SecimTusu()

@@ -373,8 +373,7 @@ void MakbuzEkrani::BugununTarihi(const QString& sutun)
 
 void MakbuzEkrani::NotGoster()
 {
-    dm_.BilgiFormTuru = QString::fromUtf8(t_.bilgiFormTuru);
-    Pencereler.Not();
+    Pencereler.Not(QString::fromUtf8(t_.bilgiFormTuru));
 }
 
 void MakbuzEkrani::Ongoruntu()

@@ -73,7 +73,7 @@ public:
         std::function<QString(const QString& mevcut)> FirmaSec;
         // The line window on a new (true) or the current line.
         std::function<void(bool yeni)> SatirGir;
-        std::function<void()> Not;
+        std::function<void(const QString& tur)> Not;
         Clock Saat;
     } Pencereler;
 

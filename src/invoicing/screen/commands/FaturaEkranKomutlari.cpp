@@ -364,9 +364,8 @@ void FaturaEkranKomutlari::FaturaDosyasiAc()
 
 void FaturaEkranKomutlari::NotGoster()
 {
-    dm_.BilgiFormTuru = QStringLiteral("FATURA");
     if (Pencereler.Not)
-        Pencereler.Not();
+        Pencereler.Not(QStringLiteral("FATURA"));
 }
 
 void FaturaEkranKomutlari::EkDosyalarGoster()
