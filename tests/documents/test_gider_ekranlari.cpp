@@ -34,7 +34,7 @@ protected:
         if (!ds.isOpen())
             ds.open();
         auto f = std::make_unique<TfrmGiderFaturasi>(dm());
-        f->Bugun = test::TestSaati{kBugun}.bugun();
+        f->Saat = test::TestSaati{kBugun}.simdi();
         f->show();
         return f;
     }
