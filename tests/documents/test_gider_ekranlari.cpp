@@ -37,7 +37,7 @@ protected:
         if (!ds.isOpen())
             ds.open();
         auto f = std::make_unique<TfrmGiderFaturasi>(dm());
-        f->Bugun = test::TestSaati{kBugun}.bugun();
+        f->Saat = test::TestSaati{kBugun}.simdi();
         f->show();
         return f;
     }
@@ -201,7 +201,7 @@ TEST_F(GiderEkranlari, GiderFisiKaydi)
     dm().AQGiderFisi->open();
     {
         TfrmGiderFisi f(dm());
-        f.Bugun = test::TestSaati{kBugun}.bugun();
+        f.Saat = test::TestSaati{kBugun}.simdi();
         f.show();
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Gider Pusulası/Fişi"));
         EXPECT_EQ(f.focusWidget(), f.Alan("FISNO"));

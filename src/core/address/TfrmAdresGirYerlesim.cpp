@@ -7,7 +7,7 @@
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/DatasetModel.h"
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Messages.h"
@@ -293,7 +293,7 @@ void TfrmAdresGir::Yerlesim()
     IliskiGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     IliskiGrid->verticalHeader()->hide();
     model->followSelection(IliskiGrid->selectionModel());
-    SutunlariSigdir(IliskiGrid, 0);
+    fitColumns(IliskiGrid, 0);
     iliskiDuzen->addWidget(IliskiGrid, 1);
     auto* iliskiDugmeleri = new QHBoxLayout;
     IliskiEkleDugmesi = new QPushButton(QStringLiteral("Ekle"), iliski);

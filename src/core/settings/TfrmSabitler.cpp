@@ -17,8 +17,8 @@
 #include "platform/UserError.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/DatasetModel.h"
-#include "platform/ui/GridSutunlari.h"
-#include "platform/ui/Kisayol.h"
+#include "platform/ui/GridColumns.h"
+#include "platform/ui/Shortcuts.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MoneyEdit.h"
 #include "platform/ui/SaveCloseRow.h"
@@ -71,7 +71,7 @@ QTableView* saltOkunurGrid(QWidget* ust, Dataset* ds, const QStringList& sutunla
     g->verticalHeader()->hide();
     m->followSelection(g->selectionModel());
     g->setMinimumHeight(110);
-    SutunlariSigdir(g, doldurulan);
+    fitColumns(g, doldurulan);
     return g;
 }
 
@@ -355,7 +355,7 @@ void TfrmSabitler::veriCikarSekmesiniTamamla()
             Q_EMIT e->textEdited(klasor);
         };
         connect(b, &QToolButton::clicked, this, sec);
-        AlanSecimTusuKur(e, this, sec);
+        addFieldPickKey(e, this, sec);
     }
     auto* projeGrubu =
         new QGroupBox(QStringLiteral(" Proje İlişkilendirme Kontrole Tabi Firmalar (Firmaya Özel Ayarlar)"), sekmeler_[3]);

@@ -176,7 +176,7 @@ void Preparer::begin()
     model_.paper = r_.page.paper;
     model_.orientation = r_.page.orientation;
     model_.paperMm = r_.page.paperSizeMm();
-    now_ = r_.clock ? r_.clock() : QDateTime::currentDateTime();
+    now_ = r_.clock.now();
     for (const auto& b : r_.bands())
         for (const auto& e : b->elements()) {
             if (e->kind() == Element::Kind::Sum)

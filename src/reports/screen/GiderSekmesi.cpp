@@ -84,7 +84,7 @@ void GiderSekmesiniKur(TfrmRaporlar& ekran, QWidget* s)
     g.ComboBoxGiderRaporAyi = new QComboBox(zaman);
     g.ComboBoxGiderRaporAyi->setObjectName(QStringLiteral("ComboBoxGiderRaporAyi"));
     g.ComboBoxGiderRaporAyi->setMaxVisibleItems(12);
-    const QDate bugun = ekran.Saat().date();
+    const QDate bugun = ekran.Saat.today();
     TfrmRaporlar::YilListesiKur(g.ComboBoxGiderRaporYili, bugun);
     TfrmRaporlar::AyListesiKur(g.ComboBoxGiderRaporAyi, bugun);
     zl->addWidget(g.RBYilAy, 0, 0);
