@@ -48,9 +48,18 @@ adim "masaüstü girdisi, AppStream ve anahtar"
 EV="$GECICI/ev"
 mkdir -p "$EV" && mkdir -m 700 "$GECICI/calisma"
 cd "$EV"
+# A container that forbids tracing still gets the start checked by the
+# program's own log (where it looked for its files); only the list of every
+# path it touched is then missing, and the check says so.
+izle=(strace -f -qq -e trace=%file -o "$GECICI/izler")
+if ! strace -f -qq -o /dev/null true 2>/dev/null; then
+  echo "paket denetimi: bu makinede süreç izlenemiyor; dokunulan yollar denetlenmeden başlatılıyor"
+  izle=(env)
+  : >"$GECICI/izler"
+fi
 env -i HOME="$EV" PATH=/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR="$GECICI/calisma" QT_QPA_PLATFORM=offscreen \
   QT_LOGGING_RULES="kf.baslangic.info=true" \
-  strace -f -qq -e trace=%file -o "$GECICI/izler" "$KOK/usr/bin/kelvofatura" 2>"$GECICI/gunluk" &
+  "${izle[@]}" "$KOK/usr/bin/kelvofatura" 2>"$GECICI/gunluk" &
 izleyici=$!
 program=""
 for _ in $(seq 3000); do
@@ -61,7 +70,7 @@ for _ in $(seq 3000); do
   sleep 0.1
 done
 cd "$KAYNAK"
-if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
+if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; else kill "$izleyici" 2>/dev/null || true; fi
 wait "$izleyici" 2>/dev/null || true
 cat "$GECICI/gunluk"
 grep -q "Giriş ekranı açık" "$GECICI/gunluk" || hata "Kurulu program giriş ekranına gelmedi."
