@@ -5,6 +5,7 @@
 // was never answered (both ask the integrator first). And one workstation
 // whose screen was opened before another sent the invoice. The integrator
 // takes FaturaGonder once; the other workstation sends nothing, and says so.
+#include "ChildProcess.h"
 #include "CocuktaGonderim.h"
 #include "TekGonderimTest.h"
 
@@ -26,7 +27,7 @@ const QString kBaskasi = QStringLiteral("başka bir kullanıcı tarafından");
 
 // Run by the tests below as a separate process: opens the invoice, says it is
 // ready and presses send when released; writes the messages it showed.
-TEST(IkiMasaCocuk, DISABLED_PressesSendOnRelease)
+KF_CHILD_PROCESS(IkiMasaPressesSendOnRelease)
 {
     const QStringList m = CocuktaGonder(qEnvironmentVariable("KF_MASA_DB"), qEnvironmentVariable("KF_MASA_ADRES"),
                                         qEnvironmentVariableIntValue("KF_MASA_ID"), qEnvironmentVariable("KF_MASA_HAZIR"),
@@ -66,8 +67,7 @@ protected:
         m.surec = std::make_unique<QProcess>();
         m.surec->setProcessEnvironment(env);
         m.surec->setProcessChannelMode(QProcess::MergedChannels);
-        m.surec->start(QCoreApplication::applicationFilePath(),
-                       {"--gtest_also_run_disabled_tests", "--gtest_filter=IkiMasaCocuk.DISABLED_PressesSendOnRelease"});
+        m.surec->start(QCoreApplication::applicationFilePath(), childProcessArguments("IkiMasaPressesSendOnRelease"));
         EXPECT_TRUE(m.surec->waitForStarted());
         return m;
     }
