@@ -668,7 +668,7 @@ KF_CHILD_PROCESS(EFaturaGonderSendsAndWaits)
 TEST_F(EFaturaGonder, KilledAfterTheIntegratorTookItTheNextPressSendsNothing)
 {
     const qint64 id = efatura();
-    entegrator.arizaEkle("FaturaGonder", {standin::StandinAriza::Gecikme, {}, 60000});
+    entegrator.arizaEkle("FaturaGonder", {standin::StandinAriza::Tut});
     QProcess cocuk;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("KF_GONDER_DB", klasor().filePath("kf.db"));
