@@ -62,8 +62,10 @@ endfunction()
 # A file stays out of the batches when it would change the others' names: it
 # has a using-directive at file scope, or it is in KF_UNITY_APART (a name of
 # its own, in an unnamed namespace, that another file of its library also
-# defines). A batch that fails with "redefinition of" or "is ambiguous" names
-# the file to add there.
+# defines, or a class of its own holding a type of its unnamed namespace,
+# which GCC refuses once the file is included into a batch). A batch that
+# fails with "redefinition of", "is ambiguous" or "uses the anonymous
+# namespace" names the file to add there.
 set(KF_UNITY_APART
     core/mainwindow/TfrmMainSilDok.cpp
     core/workbook/XlsxOkuyucu.cpp
@@ -79,6 +81,7 @@ set(KF_UNITY_APART
     integrator/service/IntegrationService.cpp
     integrator/xmlbind/XmlNames.cpp
     reports/debitnote/DekontTasarimi3.cpp
+    reports/engine/Preparer.cpp
     )
 function(kf_unity_batches target)
   if(NOT KF_UNITY_BUILD)
