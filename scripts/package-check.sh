@@ -52,9 +52,11 @@ cd "$EV"
 # program's own log (where it looked for its files); only the list of every
 # path it touched is then missing, and the check says so.
 izle=(strace -f -qq -e trace=%file -o "$GECICI/izler")
+izlendi="kaynak ve derleme klasörüne dokunmadı"
 if ! strace -f -qq -o /dev/null true 2>/dev/null; then
   echo "paket denetimi: bu makinede süreç izlenemiyor; dokunulan yollar denetlenmeden başlatılıyor"
   izle=(env)
+  izlendi="dokunduğu yollar izlenemedi"
   : >"$GECICI/izler"
 fi
 env -i HOME="$EV" PATH=/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR="$GECICI/calisma" QT_QPA_PLATFORM=offscreen \
@@ -80,4 +82,4 @@ grep -qF "Program: $kurulu/KelvoFatura güncelleme programı: $kurulu/guncelle i
 [ -f "$EV/.config/KelvoFatura/KelvoFatura.ini" ] && [ -f "$EV/.local/share/KelvoFatura/kelvofatura.db" ] ||
   hata "Program ayar dosyasını ve veritabanını ev klasöründe açmadı."
 if grep -F -e "$KAYNAK" -e "$DERLEME" "$GECICI/izler"; then hata "Kurulu program kaynak ya da derleme klasörüne dokundu (yukarıda)."; fi
-adim "kurulu program giriş ekranına geldi; kaynak ve derleme klasörüne dokunmadı"
+adim "kurulu program giriş ekranına geldi; $izlendi"
