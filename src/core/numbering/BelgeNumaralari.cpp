@@ -50,8 +50,10 @@ void makbuzNoIlerlet(Connection& c, const Makbuz& m, int kullanilan)
 
 std::optional<AlinanNo> makbuzNoAlKaydet(Connection& c, const Makbuz& m, const NoKaydet& kaydet)
 {
-    Transaction t(c, true);
     AlinanNo alinan;
+    if (!Transaction::active(c))
+        makbuzSeriNoGetir(c, m, alinan.seri, alinan.no); // the walk before the lock
+    Transaction t(c, true);
     makbuzSeriNoGetir(c, m, alinan.seri, alinan.no);
     kaydet(alinan.seri, alinan.no);
     makbuzNoIlerlet(c, m, alinan.no);
@@ -89,6 +91,8 @@ void DekontNoIlerlet(Connection& c, int kullanilan)
 
 std::optional<AlinanNo> DekontNoAlKaydet(Connection& c, const QDate& tarih, const NoKaydet& kaydet)
 {
+    if (!Transaction::active(c))
+        dekontSiraNo(c, tarih); // the walk before the lock
     Transaction t(c, true);
     const int no = dekontSiraNo(c, tarih);
     kaydet(QString(), no);

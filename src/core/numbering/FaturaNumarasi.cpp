@@ -65,8 +65,38 @@ Ilerleme eFaturaNoIlerlet(Connection& c, int tur, int yil, const QString& seri, 
     throw DbError(QStringLiteral("FTEFATURASIRA.%1 sayacı ilerletilemedi: satır sürekli değişiyor").arg(eSayacKolonu(tur)));
 }
 
+// The first number of the e-invoice pool's year, series and kind from `sayac` on that no stored invoice holds.
+int eFaturaIlkBos(Connection& c, int tur, int yil, const QString& seri, int sayac)
+{
+    return numara::ilkBosNumara(c, QStringLiteral("FTFATURA"), QStringLiteral("FTFATURANO"),
+                                QStringLiteral("FTFATURASERI = :SERI AND EFATURATYPE = :TUR AND ") +
+                                    YilAraligiSql(c.dialect(), QStringLiteral("FTFATURATARIHI"), yil),
+                                {{QStringLiteral("SERI"), seri}, {QStringLiteral("TUR"), tur}}, sayac);
+}
+
+// The paper pool's year and series, likewise.
+int kagitIlkBos(Connection& c, int yil, const QString& seri, int sayac)
+{
+    return numara::ilkBosNumara(c, QStringLiteral("FTFATURA"), QStringLiteral("FTFATURANO"),
+                                QStringLiteral("FTFATURASERI = :SERI AND (EFATURATYPE = 0 OR EFATURATYPE IS NULL) AND ") +
+                                    YilAraligiSql(c.dialect(), QStringLiteral("FTFATURATARIHI"), yil),
+                                {{QStringLiteral("SERI"), seri}}, sayac);
+}
+
+// The walk past stored numbers made before the write lock is taken (see
+// ilkBosNumara): the pool read as it stands, nothing written.
+void eFaturaOnOku(Connection& c, int tur, int yil)
+{
+    const auto sabit = numara::sabitOku(c, {eSeriKolonu(tur)});
+    const auto satir = sabit ? yilSatiriOku(c, yil) : std::nullopt;
+    if (satir)
+        eFaturaIlkBos(c, tur, yil, sabit->metin(eSeriKolonu(tur)), (tur == 1 ? satir->efatura : satir->earsiv).toInt());
+}
+
 void eFaturaSiradakiNo(Connection& c, int tur, int yil, QString& seri, int& no)
 {
+    if (!Transaction::active(c))
+        eFaturaOnOku(c, tur, yil);
     Transaction t(c, true);
     const auto sabit = numara::sabitOku(c, {eSeriKolonu(tur)});
     if (!sabit)
@@ -80,11 +110,7 @@ void eFaturaSiradakiNo(Connection& c, int tur, int yil, QString& seri, int& no)
             throw UserError(QStringLiteral("HATA: %1 numarası alınamadı! Tekrar deneyin.").arg(eBelgeAdi(tur)));
     }
     const int sayac = (tur == 1 ? satir->efatura : satir->earsiv).toInt();
-    const int aday = numara::ilkBosNumara(
-        c, QStringLiteral("FTFATURA"), QStringLiteral("FTFATURANO"),
-        QStringLiteral("FTFATURASERI = :SERI AND EFATURATYPE = :TUR AND ") +
-            YilAraligiSql(c.dialect(), QStringLiteral("FTFATURATARIHI"), yil),
-        {{QStringLiteral("SERI"), eSeri}, {QStringLiteral("TUR"), tur}}, sayac);
+    const int aday = eFaturaIlkBos(c, tur, yil, eSeri, sayac);
     // The counter moves on past the stored numbers it stood on, as each of
     // them had been saved; the series or the year's row changed under us
     // when it cannot.
@@ -123,10 +149,7 @@ bool SiradakiFaturaNo(Connection& c, int faturaTipi, int yil, QString& seri, int
     }
     // A counter set back over the year's stored paper invoices of the series
     // goes on after them instead of handing their numbers out again.
-    no = numara::ilkBosNumara(c, QStringLiteral("FTFATURA"), QStringLiteral("FTFATURANO"),
-                              QStringLiteral("FTFATURASERI = :SERI AND (EFATURATYPE = 0 OR EFATURATYPE IS NULL) AND ") +
-                                  YilAraligiSql(c.dialect(), QStringLiteral("FTFATURATARIHI"), yil),
-                              {{QStringLiteral("SERI"), seri}}, no);
+    no = kagitIlkBos(c, yil, seri, no);
     return true;
 }
 
@@ -155,6 +178,18 @@ QString EFaturaNoOlustur(const QString& seri, quint16 yil, int no)
 
 std::optional<AlinanNo> FaturaNoAlKaydet(Connection& c, int faturaTipi, int yil, const NoKaydet& kaydet)
 {
+    // A counter set back is walked past the stored numbers before the lock.
+    if (!Transaction::active(c)) {
+        if (faturaTipi == 1 || faturaTipi == 2) {
+            eFaturaOnOku(c, faturaTipi, yil);
+        } else if (faturaTipi == 0) {
+            const auto sabit = numara::sabitOku(c, {kFaturaTipiKolonu, QStringLiteral("FTFATURASERINO"),
+                                                    QStringLiteral("FTFATURABASLANGICNO")});
+            if (sabit && sabit->sayi(kFaturaTipiKolonu) != kYerelHavuz)
+                kagitIlkBos(c, yil, sabit->metin(QStringLiteral("FTFATURASERINO")),
+                            sabit->sayi(QStringLiteral("FTFATURABASLANGICNO")));
+        }
+    }
     Transaction t(c, true);
     // Whoever holds both locks takes the database's first, so two holders never wait on each other.
     std::optional<numara::YerelDosyaKilidi> dosyaKilidi;
