@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QHash>
 #include <functional>
 #include <sqlite3.h>
 
@@ -213,7 +214,8 @@ TEST_F(NumaraOkumasi, KayitYilinBoyuOlcusundeOkumaz)
 
 // The most rows the embedded database stepped through for one reading
 // statement inside a transaction (a save holding the write lock) while it
-// watches, and that statement's text.
+// watches, and that statement's text; how often each table was read there
+// (by the name after FROM).
 class KilitteAdimlar {
 public:
     explicit KilitteAdimlar(Connection& c) : h_(c.sqliteHandle()) { sqlite3_trace_v2(h_, SQLITE_TRACE_PROFILE, &izle, this); }
@@ -231,13 +233,20 @@ private:
         if (sqlite3_get_autocommit(k->h_) || !sqlite3_stmt_readonly(ifade))
             return 0;
         const int adim = sqlite3_stmt_status(ifade, SQLITE_STMTSTATUS_VM_STEP, 0);
+        const QString sql = QString::fromUtf8(sqlite3_sql(ifade));
         if (adim > k->enCok) {
             k->enCok = adim;
-            k->enUzunu = QString::fromUtf8(sqlite3_sql(ifade));
+            k->enUzunu = sql;
         }
+        const QStringList sozcukler = sql.simplified().split(u' ');
+        if (const qsizetype from = sozcukler.indexOf(QStringLiteral("FROM")); from >= 0 && from + 1 < sozcukler.size())
+            ++k->okumalar[sozcukler.at(from + 1)];
         return 0;
     }
     sqlite3* h_;
+
+public:
+    QHash<QString, int> okumalar;
 };
 
 // A counter set back over the year's 3 000 stored numbers is walked past
@@ -265,6 +274,23 @@ TEST_F(NumaraOkumasi, SayacGeriAlininiKilittenOnceYurur)
         h.sayacKoy(db(), 1);
         EXPECT_EQ(h.kaydet(db()), Bu + 2);
         EXPECT_LT(kilitte.enCok, 200) << kilitte.enUzunu.toStdString();
+    }
+}
+
+// A save under the lock reads its pool's counter once: the settings row (and
+// the e-invoices' year row) as read for the number is what the counter's
+// conditional write checks, no second reading of them before it.
+TEST_F(NumaraOkumasi, KayitSayaciniBirKezOkur)
+{
+    KF_SKIP_ON_SQLSERVER("reads the embedded database's own statements");
+    for (const Havuz& h : havuzlar()) {
+        SCOPED_TRACE(h.ad);
+        h.sayacKoy(db(), 5);
+        KilitteAdimlar kilitte(db());
+        EXPECT_EQ(h.kaydet(db()), 5);
+        EXPECT_EQ(kilitte.okumalar.value(QStringLiteral("FTSABIT")), 1);
+        EXPECT_LE(kilitte.okumalar.value(QStringLiteral("FTEFATURASIRA")), 1);
+        EXPECT_EQ(h.oner(db()), 6) << "the counter moved past the number taken";
     }
 }
 

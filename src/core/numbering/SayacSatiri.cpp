@@ -70,6 +70,17 @@ void sabitSayacIlerlet(Connection& c, const QString& sayacKolon, const QString& 
     throw DbError(QStringLiteral("FTSABIT.%1 sayacı ilerletilemedi: satır sürekli değişiyor").arg(sayacKolon));
 }
 
+void okunanSayaciIlerlet(Connection& c, const SabitSatiri& okunan, const QString& sayacKolon,
+                         const QString& seriKolon, const QString& seri, int kullanilan, const QString& belgeAdi)
+{
+    const QVariant deger = okunan.degerler.value(sayacKolon);
+    if ((!seriKolon.isEmpty() && okunan.metin(seriKolon) != seri) || kullanilan < deger.toInt())
+        return;
+    if (!kosulluYaz(c, QStringLiteral("FTSABIT"), QStringLiteral("FTSABITID"), okunan.id, sayacKolon, deger,
+                    kullanilan + 1))
+        sabitSayacIlerlet(c, sayacKolon, seriKolon, seri, kullanilan, belgeAdi);
+}
+
 namespace {
 
 // What the last walk of each pool on each connection found: from `bas` the

@@ -35,6 +35,13 @@ bool kosulluYaz(Connection& c, const QString& tablo, const QString& anahtarKolon
 void sabitSayacIlerlet(Connection& c, const QString& sayacKolon, const QString& seriKolon, const QString& seri,
                        int kullanilan, const QString& belgeAdi);
 
+// The same move for a save that read the settings row under the write lock it
+// still holds (`okunan`, with the counter's and the series' columns): one
+// conditional write, no second read. Where the row changed since (by the
+// save's own writes) it goes as sabitSayacIlerlet.
+void okunanSayaciIlerlet(Connection& c, const SabitSatiri& okunan, const QString& sayacKolon,
+                         const QString& seriKolon, const QString& seri, int kullanilan, const QString& belgeAdi);
+
 QString sabitSatiriYokMesaji(const QString& belgeAdi, bool ilerletme);
 
 // The first number from `bas` on that no stored document holds, among the
