@@ -14,15 +14,18 @@
 // database file (an office made elsewhere) is copied and the copy used. For
 // every list and every sort order, on the whole year: (limit) the list's own
 // statement stepped by the bare driver for the rows of one page; (first)
-// from choosing the order to the list painted with its first rows; the longest
-// stall of the event loop until the count shows, while rows far down are
-// selected and while the scroll bar is dragged; the look-up statements the
-// display texts ran. Goals: first rows < 150 ms, stall <= 100 ms.
+// from choosing the order to the list painted with its first rows; (count)
+// from choosing the order to the count in its box, beside (bare count) the
+// year's COUNT(*) stepped by the bare driver; the longest stall of the event
+// loop until the count shows, while rows far down are selected and while the
+// scroll bar is dragged; the look-up statements the display texts ran. Goals:
+// first rows < 150 ms, count within 3x the bare count, stall <= 100 ms.
 #include "bench_bos_ofis.h"
 #include "bench_ana_pencere.h"
 #include "bench_fatura_liste_veri.h"
 
 #include "core/DM1.h"
+#include "core/helpers/TarihSql.h"
 #include "core/mainwindow/ListePaneli.h"
 #include "core/mainwindow/ListeSorgusu.h"
 #include "core/mainwindow/TfrmMain.h"
@@ -56,6 +59,13 @@ namespace {
 constexpr int kFirmaSayisi = 5000;
 
 double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+
+// The machine's load (1, 5 and 15 minutes), as the figures were taken under it.
+QString yuk()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).section(u' ', 0, 2) : QStringLiteral("?");
+}
 
 // Every column of `tablo` but its identity key gets a value of its declared
 // type, or the one `ozel` gives for its name (an invalid value: the default).
@@ -256,11 +266,12 @@ int main(int argc, char** argv)
         aralik.restart();
     });
 
-    std::printf("%-20s %-22s %8s %10s %11s %7s %9s %8s\n", "list", "order", "rows", "limit-ms", "first-ms", "ratio",
-                "stall-ms", "lookups");
-    double enKotuIlk = 0, enKotuDurak = 0;
-    for (Liste liste : {Liste::Tahsilat, Liste::Tediye, Liste::Virman, Liste::GiderFaturasi, Liste::OdemeMakbuzu,
-                        Liste::GiderPusulasi}) {
+    std::printf("%-20s %-22s %8s %10s %11s %7s %9s %9s %7s %9s %8s\n", "list", "order", "rows", "limit-ms", "first-ms",
+                "ratio", "count-ms", "bare-cnt", "ratio", "stall-ms", "lookups");
+    double enKotuIlk = 0, enKotuDurak = 0, enKotuSayi = 0;
+    int durakAsan = 0, olcum = 0;
+    for (Liste liste : {Liste::Fatura, Liste::Tahsilat, Liste::Dekont, Liste::Tediye, Liste::Virman,
+                        Liste::GiderFaturasi, Liste::OdemeMakbuzu, Liste::GiderPusulasi}) {
         const ListeTanimi& t = ListeTanimiGetir(liste);
         if (argc > 3 && !QString::fromLocal8Bit(argv[3]).split(u',').contains(QString::fromLatin1(t.ad)))
             continue;
@@ -281,6 +292,11 @@ int main(int argc, char** argv)
                 SorguMetni(SorguParcalariOlustur(t, f, QDate::currentDate(), dm.ADOConnection1->dialect()));
             sinirMs(*dm.ADOConnection1, sql, DatasetWindow::defaultPageRows()); // the file's pages in memory, as the list will find them
             const double sinir = sinirMs(*dm.ADOConnection1, sql, DatasetWindow::defaultPageRows());
+            const QString ciplakSayim = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                                            .arg(QLatin1String(t.tablo),
+                                                 YilAraligiSql(dm.ADOConnection1->dialect(), QLatin1String(t.tarihAlani), yil));
+            sinirMs(*dm.ADOConnection1, ciplakSayim, 1);
+            const double sayimSiniri = sinirMs(*dm.ADOConnection1, ciplakSayim, 1);
 
             const int aramaOnce = dm.AramaSorguSayisi();
             QElapsedTimer ilk;
@@ -299,6 +315,7 @@ int main(int argc, char** argv)
             aralik.restart();
             while (panel->KayitSayisi->text().isEmpty() && ilk.elapsed() < 600000)
                 app.processEvents(QEventLoop::WaitForMoreEvents, 5);
+            const double sayiMs = ms(ilk);
             const int satir = panel->KayitSayisi->text().remove(u'.').toInt();
             QScrollBar* kaydirma = panel->Grid->verticalScrollBar();
             for (bool secerek : {true, false}) {
@@ -317,13 +334,20 @@ int main(int argc, char** argv)
             }
             nabiz.stop();
             const double durak = enUzun;
-            std::printf("%-20s %-22s %8d %10.1f %11.1f %7.2f %9.1f %8d\n", t.sekme, t.siralamalar[std::size_t(s)].baslik,
-                        satir, sinir, ilkMs, ilkMs / std::max(0.1, sinir), durak, dm.AramaSorguSayisi() - aramaOnce);
+            const double sayiOrani = sayiMs / std::max(0.1, sayimSiniri);
+            std::printf("%-20s %-22s %8d %10.1f %11.1f %7.2f %9.1f %9.1f %7.2f %9.1f %8d\n", t.sekme,
+                        t.siralamalar[std::size_t(s)].baslik, satir, sinir, ilkMs, ilkMs / std::max(0.1, sinir), sayiMs,
+                        sayimSiniri, sayiOrani, durak, dm.AramaSorguSayisi() - aramaOnce);
             enKotuIlk = std::max(enKotuIlk, ilkMs);
             enKotuDurak = std::max(enKotuDurak, durak);
+            enKotuSayi = std::max(enKotuSayi, sayiOrani);
+            durakAsan += durak > 100;
+            ++olcum;
         }
     }
-    std::printf("worst first rows %.1f ms (goal < 150), worst stall %.1f ms (goal <= 100)\n", enKotuIlk, enKotuDurak);
+    std::printf("worst first rows %.1f ms (goal < 150), worst count %.2fx its bare count (goal <= 3), worst stall %.1f ms "
+                "(goal <= 100; %d of %d runs over it); load %s\n",
+                enKotuIlk, enKotuSayi, enKotuDurak, durakAsan, olcum, qPrintable(yuk()));
     w.GirisEkrani = nullptr;
     return 0;
 }

@@ -16,8 +16,9 @@
 
 namespace kf {
 
-DbError::DbError(const QString& databaseMessage, const QString& statement)
-    : std::runtime_error(databaseMessage.toStdString()), m_message(databaseMessage), m_statement(statement)
+DbError::DbError(const QString& databaseMessage, const QString& statement, DbRefusal refusal)
+    : std::runtime_error(databaseMessage.toStdString()), m_message(databaseMessage), m_statement(statement),
+      m_refusal(std::move(refusal))
 {
 }
 
@@ -42,14 +43,8 @@ QString nextConnectionName()
 
 QString sqlErrorText(const QSqlError& e)
 {
-    // The database's own words first; the driver's wrapper text adds nothing.
-    QString db = e.databaseText().trimmed();
-    QString drv = e.driverText().trimmed();
-    if (db.isEmpty())
-        return drv;
-    if (drv.isEmpty() || db.contains(drv))
-        return db;
-    return db + QStringLiteral(" (") + drv + u')';
+    const QString db = e.databaseText().trimmed();
+    return db.isEmpty() ? e.driverText().trimmed() : db;
 }
 
 namespace {
@@ -87,6 +82,20 @@ QHash<QString, QString> placeholders(const QString& sql)
         i = j - 1;
     }
     return out;
+}
+
+// The dialect's session statements, each a batch of its own: sent as it
+// stands, not prepared (through ODBC a prepared statement runs as a procedure
+// call, sp_prepexec) nor scrollable (a server cursor), as the server undoes a
+// SET made inside either when it returns.
+void setUpSession(QSqlDatabase& db, const Dialect& dialect)
+{
+    for (const QString& sql : dialect.sessionSetup()) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(sql))
+            throw DbError(sqlErrorText(q.lastError()), sql);
+    }
 }
 
 // Opens the database; one that fails to open is removed again and its
@@ -154,8 +163,7 @@ std::unique_ptr<Connection> Connection::openSqlite(const QString& file, bool cre
     c->m_writeQueue = std::make_unique<WriteQueue>(file);
     if (!file.isEmpty() && file != QLatin1String(":memory:") && !file.startsWith(QLatin1String("file:")))
         c->m_openAnother = [file] { return openSqlite(file, false); };
-    for (const QString& sql : c->dialect().sessionSetup())
-        c->exec(sql);
+    setUpSession(c->db(), c->dialect());
     return c;
 }
 
@@ -172,8 +180,7 @@ std::unique_ptr<Connection> Connection::openOdbc(const QString& odbcConnString, 
     // The connection string may hold a password: only the driver's answer is reported.
     openOrForget(db, name);
     std::unique_ptr<Connection> c(new Connection(std::exchange(db, QSqlDatabase()), name, Dialect::create(dialectKind)));
-    for (const QString& sql : c->dialect().sessionSetup())
-        c->exec(sql);
+    setUpSession(c->db(), c->dialect());
     c->m_openAnother = [odbcConnString, dialectKind, timeoutSeconds, driver] {
         return openOdbc(odbcConnString, dialectKind, timeoutSeconds, driver);
     };
@@ -197,7 +204,7 @@ QSqlQuery Connection::run(const QString& sql, const QVariantMap& params, bool fo
         q.bindValue(u':' + *spelled, bindable(it.value()));
     }
     if (!q.exec())
-        throw DbError(sqlErrorText(q.lastError()), text);
+        throw DbError(sqlErrorText(q.lastError()), text, m_dialect->refusal(q.lastError()));
     m_rowsAffected = q.numRowsAffected();
     if (!q.isSelect())
         ++m_transaction.writes;

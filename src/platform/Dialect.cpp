@@ -92,7 +92,10 @@ QString Dialect::yearOf(const QString& column) const { return QStringLiteral("YE
 
 QString Dialect::dateLiteral(const QDateTime& value) const
 {
-    return QStringLiteral("{ts '") + value.toString(kDateTimeText) + QStringLiteral("'}");
+    // ISO 8601 with its "T": the server reads it the same under every
+    // DATEFORMAT and language (an ODBC escape reaches it as plain
+    // 'yyyy-MM-dd HH:mm:ss', which a Turkish session reads year-day-month).
+    return u'\'' + value.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")) + u'\'';
 }
 
 QString Dialect::likeIgnoringCase(const QString& column, const QString& placeholder) const
@@ -623,6 +626,19 @@ QVariant SqliteDialect::bindMoney(Money value) const
     if (Money::parse(QString::number(d, 'g', 15)) == value)
         return d;
     return value.toString(4);
+}
+
+QString SqliteDialect::stopWaitingForDisk(Connection& c) const
+{
+    // NORMAL: with the write-ahead log a commit keeps the file whole but
+    // syncs only at the log's checkpoints; FULL (2) and EXTRA (3) sync at
+    // every commit.
+    constexpr int normal = 1;
+    const int level = c.scalar(QStringLiteral("PRAGMA synchronous")).toInt();
+    if (level <= normal)
+        return {};
+    c.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    return QStringLiteral("PRAGMA synchronous = %1").arg(level);
 }
 
 } // namespace kf

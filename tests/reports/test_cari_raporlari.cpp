@@ -3,6 +3,7 @@
 // and what stays in the work tables whatever the ending.
 #include "CariOrnekleri.h"
 #include "DbFixture.h"
+#include "IfadeKesici.h"
 
 #include "core/DM1.h"
 #include "core/helpers/AnsiMetin.h"
@@ -16,6 +17,7 @@
 #include "reports/statement/TQrpCariHareket.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -235,6 +237,25 @@ TEST_F(CariRaporlari, BalanceListButtonsComeBackOnEveryEnding)
     EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("Rapora esas kayıt bulunamadı!")});
     EXPECT_EQ(onizleme, 1);
     EXPECT_EQ(butonlar, (QStringList{"off", "on"}));
+}
+
+// The list's rows are written and committed on the second connection: the
+// window's own connection only reads them (their statements and commit held
+// the window still for half a second in a large office).
+TEST_F(CariRaporlari, BalanceListRowsAreWrittenBesideTheWindow)
+{
+    QStringList butonlar;
+    CariGenelCalistirma c = genelCalistirma(*this, genel, onizleme, butonlar);
+    dm().RaporFirmaKodu = 0;
+    test::IfadeKesici pencere(db());
+    CariGenelListesiAl(dm(), c);
+    const QRegularExpression yazan(QStringLiteral(R"(^\s*(INSERT|DELETE|UPDATE|BEGIN|COMMIT)\b)"),
+                                   QRegularExpression::CaseInsensitiveOption);
+    for (const QString& m : pencere.metinler())
+        EXPECT_FALSE(yazan.match(m).hasMatch()) << m.toStdString();
+    EXPECT_FALSE(pencere.metinler().filter(QStringLiteral("FROM FTCARIGENEL")).isEmpty()) << "the window reads the rows";
+    EXPECT_EQ(onizleme, 1);
+    EXPECT_EQ(satirSayisi("FTCARIGENEL", "FTCGUSERID"), 3);
 }
 
 TEST_F(CariRaporlari, BalanceListFile)

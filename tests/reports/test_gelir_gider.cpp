@@ -3,6 +3,7 @@
 #include "BaskaMasa.h"
 #include "CariOrnekleri.h"
 #include "DbFixture.h"
+#include "IfadeKesici.h"
 #include "TestBackEnd.h"
 
 #include "core/DM1.h"
@@ -14,6 +15,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace kf;
 using namespace kf::test;
@@ -22,6 +24,15 @@ using namespace kf::test::cari_ornekleri;
 namespace {
 
 Money para(const char* s) { return *Money::parse(QString::fromLatin1(s)); }
+
+// Parts of the run of this many documents while it lives.
+struct Parcalar {
+    explicit Parcalar(int belge) : once(GelirGiderParcasiAyarla(belge)) {}
+    ~Parcalar() { GelirGiderParcasiAyarla(once); }
+    Parcalar(const Parcalar&) = delete;
+    Parcalar& operator=(const Parcalar&) = delete;
+    int once;
+};
 
 struct Satir {
     int gelirGider, belgeTipi;
@@ -145,18 +156,20 @@ TEST_F(GelirGider, WorkTableFromTheEightSources)
     EXPECT_EQ(satirlar(4).size(), s.size() + 2);
     EXPECT_EQ(satirlar(3).size(), s.size() + 3);
 
-    // A year runs a month at a time, with its share done asked between the
-    // months; stopped there, no half of the run stays: on the server the
-    // rows of the user's last run stay, on the embedded file (where each
-    // month commits by itself) the run's months go again and none are left.
+    // A year runs a part (a range of one source's documents) at a time, with
+    // its share done asked between the parts; stopped there, no half of the
+    // run stays: on the server the rows of the user's last run stay, on the
+    // embedded file (where each part commits by itself) the run's parts go
+    // again and none are left.
+    const Parcalar parcalar(1); // a few documents make many parts
     QList<double> oranlar;
     EXPECT_THROW(GelirGiderSatirlariYaz(db(), 4, {2024, 0, true}, {},
                                         [&](double bitti) {
                                             oranlar << bitti;
-                                            return oranlar.size() < 30;
+                                            return oranlar.size() < 12;
                                         }),
                  report::Cancelled);
-    ASSERT_GE(oranlar.size(), 30);
+    ASSERT_GE(oranlar.size(), 12);
     EXPECT_TRUE(std::is_sorted(oranlar.begin(), oranlar.end()));
     EXPECT_LT(oranlar.back(), 1.0);
     EXPECT_EQ(satirlar(4).size(), test::sqlServerRun() ? s.size() + 2 : 0);
@@ -164,22 +177,79 @@ TEST_F(GelirGider, WorkTableFromTheEightSources)
 
 // A year of a large office takes tens of seconds to write: on the embedded
 // file, where a write holds the whole database, another workstation saves
-// between the months.
-TEST_F(GelirGider, AnotherDeskSavesBetweenTheMonths)
+// between the parts, and however many documents a month holds a part writes
+// at most the set number of them (a month of a large office's invoices held
+// every other workstation's save for two seconds).
+TEST_F(GelirGider, AnotherDeskSavesBetweenPartsOfBoundedRows)
 {
     KF_SKIP_ON_SQLSERVER("the write lock over the whole database is the embedded file's");
-    ekle(db(), "FTGIDERFISI", {{"FISNO", "F-1"}, {"FISTARIHI", an(3, 9)}, {"TOPLAMTUTAR", tl("10")}});
+    for (int i = 0; i < 40; ++i)
+        ekle(db(), "FTGIDERFISI", {{"FISNO", QStringLiteral("F-%1").arg(i)}, {"FISTARIHI", an(3, 1 + i % 28)},
+                                   {"TOPLAMTUTAR", tl("10")}});
+    const Parcalar parcalar(8);
+    // The rows committed so far, as another workstation sees them.
+    sqlite3* bakan = nullptr;
+    sqlite3_open_v2(sqlite3_db_filename(db().sqliteHandle(), "main"), &bakan, SQLITE_OPEN_READONLY, nullptr);
+    const auto yazilan = [bakan] {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(bakan, "SELECT COUNT(*) FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = 4", -1, &st, nullptr);
+        const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+        sqlite3_finalize(st);
+        return n;
+    };
     BaskaMasa masa(db());
-    int kaydetti = 0;
+    int kaydetti = 0, once = 0, enCok = 0;
     EXPECT_EQ(GelirGiderSatirlariYaz(db(), 4, {2024, 0, false}, {},
                                      [&](double bitti) {
+                                         const int simdi = yazilan();
+                                         enCok = std::max(enCok, simdi - once);
+                                         once = simdi;
                                          if (bitti > 0 && masa.kaydedebilir())
                                              ++kaydetti;
                                          return true;
                                      }),
-              1);
-    EXPECT_GT(kaydetti, 12);
-    EXPECT_EQ(satirlar(4).size(), 1);
+              40);
+    sqlite3_close(bakan);
+    EXPECT_LE(enCok, 8);
+    EXPECT_GE(kaydetti, 4);
+    EXPECT_EQ(satirlar(4).size(), 40);
+}
+
+// The program's connection waits for the disk at every commit of the
+// embedded file; the work table's deletions and parts do not, and the wait is
+// back after them. The server is asked nothing of the kind.
+TEST_F(GelirGider, TheRowsCommitsDoNotWaitForTheDisk)
+{
+    const bool gomulu = db().sqliteHandle() != nullptr;
+    if (gomulu)
+        db().exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    const Parcalar parcalar(1); // a part a document: every part commits
+    fatura(db(), firma, an(3, 10), "100", {{"FTFATURANO", 1}});
+    fatura(db(), firma, an(3, 11), "100", {{"FTFATURANO", 2}});
+    ASSERT_EQ(GelirGiderSatirlariYaz(db(), 4, {2024, 0, false}), 2);
+    test::IfadeKesici k(db());
+    EXPECT_EQ(GelirGiderSatirlariYaz(db(), 4, {2024, 0, false}), 2); // the last run's rows go first
+    const QStringList& m = k.metinler();
+    // The first and the last statement that starts so; -1 for none.
+    const auto yer = [&m](const QString& bas, bool sonuncu) {
+        int bulunan = -1;
+        for (int i = 0; i < m.size() && (sonuncu || bulunan < 0); ++i)
+            if (m[i].startsWith(bas))
+                bulunan = i;
+        return bulunan;
+    };
+    const auto ilk = [&yer](const QString& bas) { return yer(bas, false); };
+    const auto son = [&yer](const QString& bas) { return yer(bas, true); };
+    if (!gomulu) {
+        EXPECT_TRUE(m.filter(QStringLiteral("synchronous")).isEmpty()) << m.join(u'\n').toStdString();
+        return;
+    }
+    const int bekleme = ilk(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    const int geri = son(QStringLiteral("PRAGMA synchronous = 2"));
+    EXPECT_TRUE(bekleme >= 0 && bekleme < ilk(QStringLiteral("DELETE FROM FTGELIRGIDERRAPORTEMP")))
+        << m.join(u'\n').toStdString();
+    EXPECT_GT(geri, son(QStringLiteral("INSERT INTO FTGELIRGIDERRAPORTEMP"))) << m.join(u'\n').toStdString();
+    EXPECT_EQ(db().scalar(QStringLiteral("PRAGMA synchronous")).toInt(), 2);
 }
 
 TEST(GelirGiderMetinleri, TotalsVerdictAndPeriodTexts)

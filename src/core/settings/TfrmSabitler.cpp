@@ -23,6 +23,7 @@
 #include "platform/ui/MoneyEdit.h"
 #include "platform/ui/SaveCloseRow.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/TextLimit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -184,7 +185,7 @@ QWidget* TfrmSabitler::sekmeKur(int sekme)
             if (a.kontrol == SabitKontrolu::Sifre)
                 e->setEchoMode(QLineEdit::Password);
             if (a.azami)
-                e->setMaxLength(a.azami);
+                limitText(e, a.azami);
             binder_->bind(e, sutun);
             form->addRow(etiket, e);
             kontroller_.insert(sutun, e);
@@ -523,7 +524,7 @@ void TfrmSabitler::Kaydet()
     // What the upload would send as it stands is refused here already (where
     // the export settings are shown at all).
     const bool veriCikar = Sayfalar->indexOf(sekmeler_[int(SabitSekmesi::VeriCikar)]) >= 0;
-    if (const std::optional<FtpAyarHatasi> h = veriCikar ? FtpSatirSonuDenetimi(ftpAyarlari()) : std::nullopt) {
+    if (const std::optional<FtpAyarHatasi> h = veriCikar ? FtpKarakterDenetimi(ftpAyarlari()) : std::nullopt) {
         showErrorMessage(h->mesaj);
         ftpAlaninaGit(h->alan);
         return;

@@ -216,7 +216,7 @@ bool TfrmProjeFirmaKontrolGir::BitBtn1Click()
         Button1->setFocus();
         return false;
     }
-    if (const std::optional<FtpAyarHatasi> h = FtpSatirSonuDenetimi(ftpAyarlari())) {
+    if (const std::optional<FtpAyarHatasi> h = FtpKarakterDenetimi(ftpAyarlari())) {
         showErrorMessage(h->mesaj);
         ftpKutusu(h->alan)->setFocus();
         return false;

@@ -7,6 +7,8 @@
 #include "core/helpers/BeklemeImleci.h"
 #include "core/helpers/YerelAyarlar.h"
 #include "core/lookup/ExceleCikart.h"
+#include "platform/BackgroundWait.h"
+#include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/StatementPulse.h"
 #include "platform/UserError.h"
@@ -65,11 +67,18 @@ void CariGenelListesiAl(TDM1& dm, const CariGenelCalistirma& c)
     {
         BeklemeImleci imlec;
         if (c.sureBaslat) c.sureBaslat(7);
-        const StatementPulse nabiz(db, 100, c.nabiz);
-        satirlar = CariGenelHesapla(db, istek, [&](int adim, int) {
-            if (c.sureAdim) c.sureAdim(adim);
-        });
-        CariGenelYaz(db, dm.KullaniciId, satirlar);
+        {
+            const StatementPulse nabiz(db, 100, c.nabiz);
+            satirlar = CariGenelHesapla(db, istek, [&](int adim, int) {
+                if (c.sureAdim) c.sureAdim(adim);
+            });
+        }
+        // The rows go in and are committed on the database's second
+        // connection, on its thread, while the window answers: in a large
+        // office their statements and commit held it still for half a second.
+        const auto yaz = [&](Connection& baglanti) { CariGenelYaz(baglanti, dm.KullaniciId, satirlar); };
+        if (!waitInBackground(db, QStringLiteral("FTCARIGENEL"), yaz, {}))
+            yaz(db);
         if (c.sureAdim) c.sureAdim(7);
         if (c.sureBitir) c.sureBitir();
     }

@@ -24,6 +24,7 @@
 #include "reports/docsearch/rules/DekontBelgeArama.h"
 #include "reports/engine/PreviewWindow.h"
 #include "platform/ui/GridColumns.h"
+#include "platform/ui/TextLimit.h"
 
 namespace kf {
 
@@ -53,7 +54,7 @@ TfrmDekontBelgeArastir::TfrmDekontBelgeArastir(TDM1& dm, QWidget* parent) : QDia
     auto* ust = new QGridLayout;
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(16);
+    limitText(Edit1, 16);
     BuyukHarfYaz(Edit1);
     Edit2 = new DateEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));

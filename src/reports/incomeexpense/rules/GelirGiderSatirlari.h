@@ -16,7 +16,8 @@ struct GelirGiderDonemi {
 // Removes the user's rows and writes one row per document (two per
 // transfer): invoices, collection receipts, settled debit notes, payment
 // receipts, transfers, expense invoices, payment vouchers and expense slips,
-// one INSERT … SELECT each per month of the period. `adim` follows each
+// one INSERT … SELECT each per part of a source (a range of its documents'
+// ids, GelirGiderParcasiAyarla). `adim` follows each
 // source with the progress bar's step (1 to 7; payment receipts move it
 // none). `devam` is asked between the statements and, on the embedded
 // database, about every 50 ms within one, with the share done (0 to 1): false
@@ -26,6 +27,10 @@ struct GelirGiderDonemi {
 // between): a stop or a failure takes the run's rows away again, and no row
 // of the user is left, unless the stop came before anything ran. Both are called on the thread that writes
 // (the report writes on the second connection's). Returns the rows written.
+// Documents' ids per part (2 500); returns the number before. On the
+// embedded file a part holds every other workstation's save while it writes.
+int GelirGiderParcasiAyarla(int belge);
+
 int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& d,
                            const std::function<void(int adim)>& adim = {},
                            const std::function<bool(double bitti)>& devam = {});

@@ -5,13 +5,13 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <map>
-#include <sqlite3.h>
 
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/DeleteInParts.h"
-#include "platform/StatementPulse.h"
 #include "platform/PartedRewrite.h"
+#include "platform/StatementPulse.h"
+#include "platform/WorkTableWrites.h"
 #include "reports/engine/Preparer.h"
 #include "reports/lists/rules/BelgeListesiSorgusu.h"
 #include "core/helpers/TarihSql.h"
@@ -40,43 +40,6 @@ QVariantMap faturaParametreleri(const KalemRaporIstegi& istek)
     return p;
 }
 
-// The work table's rows live only while their screen is open: on the
-// embedded file their commits do not wait for the disk (the log stays
-// whole; a power cut can cost only these rows, which the next run writes
-// again). A year's rows make a log of hundreds of megabytes, which a commit
-// that waits would flush with the window frozen. Set outside a transaction
-// only (inside one the outer guard has set it).
-class DiskeBeklemeden {
-public:
-    explicit DiskeBeklemeden(Connection& c)
-        : db_(c.sqliteHandle() && sqlite3_get_autocommit(c.sqliteHandle()) ? c.sqliteHandle() : nullptr)
-    {
-        if (!db_) return;
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db_, "PRAGMA synchronous", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
-            onceki_ = sqlite3_column_int(s, 0);
-        sqlite3_finalize(s);
-        if (onceki_ > kNormal) sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
-    }
-    ~DiskeBeklemeden()
-    {
-        if (onceki_ > kNormal)
-            sqlite3_exec(db_, QByteArray("PRAGMA synchronous = " + QByteArray::number(onceki_)).constData(), nullptr,
-                         nullptr, nullptr);
-    }
-    DiskeBeklemeden(const DiskeBeklemeden&) = delete;
-    DiskeBeklemeden& operator=(const DiskeBeklemeden&) = delete;
-
-private:
-    static constexpr int kNormal = 1;
-    sqlite3* db_;
-    int onceki_ = 0;
-};
-
-} // namespace
-
-namespace {
-
 // The rows are written and deleted a range of keys at a time: a year of a
 // large office takes minutes, and on the embedded file each range commits by
 // itself (PartedRewrite). A range takes a fraction of a second there.
@@ -95,7 +58,7 @@ void FaturaKalemSatirlariSil(Connection& c, int kullaniciId, const std::function
 {
     // A year's rows are millions: the window repaints while they go.
     const StatementPulse nabizAtar(c, 50, nabiz);
-    const DiskeBeklemeden disk(c);
+    const WorkTableWrites beklemeden(c);
     deleteInParts(c, QStringLiteral("FTFATURAKALEMRAPOR"), QStringLiteral("FATURAKALEMRAPORID"),
                   QStringLiteral("KULLANICIID = :KULLANICIID"), {{QStringLiteral("KULLANICIID"), kullaniciId}},
                   g_silmeParcasi, nabiz);
@@ -135,7 +98,7 @@ int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIste
             son = q.value(2).toLongLong();
         }
     });
-    const DiskeBeklemeden disk(c);
+    const WorkTableWrites beklemeden(c);
     // The user's rows of the last run go, and the new ones come, whole or
     // not at all on the server; in ranges on the embedded file, where a run
     // that does not end takes its ranges away again.
