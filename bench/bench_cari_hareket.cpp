@@ -18,7 +18,7 @@
 #include "platform/Dataset.h"
 #include "reports/engine/Preparer.h"
 #include "reports/engine/PreviewWindow.h"
-#include "reports/screen/RaporOrtami.h"
+#include "reports/run/RaporOrtami.h"
 #include "reports/statement/CariHareketEkrani.h"
 #include "reports/statement/TQrpCariHareket.h"
 #include "reports/statement/rules/CariDevir.h"

@@ -244,7 +244,7 @@ TEST_F(GiderEkranlari, FisNoSinirindaYarimKarakterKalmaz)
     QString kaydedilen;
     {
         TfrmGiderFisi f(dm());
-        f.Bugun = test::TestSaati{kBugun}.bugun();
+        f.Saat = test::TestSaati{kBugun}.simdi();
         f.show();
         auto* no = qobject_cast<QLineEdit*>(f.Alan("FISNO"));
         ASSERT_NE(no, nullptr);

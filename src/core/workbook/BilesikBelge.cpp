@@ -1,5 +1,7 @@
 #include "core/workbook/BilesikBelge.h"
 
+#include "core/workbook/KucukSonlu.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -15,15 +17,8 @@ constexpr quint32 kEnBuyukSektor = 0xFFFFFFFA;
 constexpr qint64 kMiniSektor = 64;
 constexpr int kGirdiBoyu = 128;
 
-quint16 u16(const char* p)
-{
-    return qFromLittleEndian<quint16>(p);
-}
-
-quint32 u32(const char* p)
-{
-    return qFromLittleEndian<quint32>(p);
-}
+using kucukSonlu::u16;
+using kucukSonlu::u32;
 
 qint64 birimSayisi(qint64 boyut, qint64 birim)
 {

@@ -2,6 +2,7 @@
 
 #include "core/workbook/BilesikBelge.h"
 #include "core/workbook/KitapHucresi.h"
+#include "core/workbook/KucukSonlu.h"
 
 #include <QByteArray>
 #include <QLocale>
@@ -38,15 +39,8 @@ enum Kayit : quint16 {
 
 constexpr qsizetype kEnBuyukKayit = 8224; // the body of one record
 
-quint16 u16(const char* p)
-{
-    return qFromLittleEndian<quint16>(p);
-}
-
-quint32 u32(const char* p)
-{
-    return qFromLittleEndian<quint32>(p);
-}
+using kucukSonlu::u16;
+using kucukSonlu::u32;
 
 double f64(const char* p)
 {
