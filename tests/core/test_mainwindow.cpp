@@ -466,7 +466,10 @@ TEST_F(AnaPencere, BasarisizSorguOncekiSatirlariBirakir)
     ListePaneli* p = w->Panel(Liste::Fatura);
     const SorguParcalari onceki = w->Parcalar(Liste::Fatura);
     SorguParcalari bozuk = onceki;
+    // The list's statement and its pages come from its parts: both broken alike.
     bozuk.WhereStr = " WHERE FTFATURANO = ABC ";
+    bozuk.Sorgu.period = {};
+    bozuk.Sorgu.conditions = {"FTFATURANO = ABC"};
     EXPECT_FALSE(w->ListeAc(Liste::Fatura, bozuk));
     ASSERT_EQ(mesajlar.shown().size(), 1);
     EXPECT_TRUE(mesajlar.shown()[0].startsWith("HATA: ")) << mesajlar.shown()[0].toStdString();

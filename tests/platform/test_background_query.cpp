@@ -38,11 +38,15 @@ protected:
     // A list of the rows above `from`, read four at a time.
     void openList(Dataset& ds, int from)
     {
-        const QString sql = QStringLiteral("SELECT * FROM SATIR WHERE NO > :ALT ORDER BY NO");
+        ListQuery q;
+        q.table = QStringLiteral("SATIR");
+        q.conditions = {QStringLiteral("NO > :ALT")};
+        q.order = {{.column = QStringLiteral("NO")}};
+        q.key = QStringLiteral("SATIRID");
         ds.close();
-        ds.setSql(sql);
+        ds.setSql(q.sql(db->c().dialect()));
         ds.setParam(QStringLiteral("ALT"), from);
-        ds.setWindow(DatasetWindow::forSql(sql, QStringLiteral("SATIRID"), 4));
+        ds.setWindow(DatasetWindow::forQuery(q, 4));
         ds.open();
         ASSERT_TRUE(ds.isWindowed());
         ASSERT_TRUE(ds.window()->countPending());
@@ -115,6 +119,29 @@ TEST_P(BackgroundCountTest, ACountNeededAtOnceStillTellsTheWaitingScreenOnce)
     QTest::qWait(300);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(ds.knownRecordCount(), Rows);
+}
+
+// The count the list shows is one COUNT over its table and condition: the
+// screen hears it before the walk of every page's sort values, which follows
+// on the same connection and no longer holds the count back.
+TEST_P(BackgroundCountTest, TheCountComesBeforeThePagesSortValuesAreWalked)
+{
+    Dataset ds(&db->c(), QStringLiteral("liste"));
+    openList(ds, 0);
+    QObject screen;
+    int told = 0;
+    bool walkedWhenTold = true;
+    int placedWhenTold = 0;
+    ds.window()->countInBackground(ds, &screen, [&] {
+        ++told;
+        walkedWhenTold = ds.window()->everyPageKnown();
+        placedWhenTold = ds.knownRecordCount();
+    });
+    KF_BEKLE(told == 1, 5000);
+    EXPECT_EQ(placedWhenTold, Rows);
+    EXPECT_FALSE(walkedWhenTold);
+    KF_BEKLE(ds.window()->everyPageKnown(), 5000);
+    EXPECT_EQ(told, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, BackgroundCountTest, ::testing::Values(Db::Sqlite, Db::OdbcSqlite),
