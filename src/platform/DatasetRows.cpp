@@ -3,6 +3,7 @@
 #include "platform/Connection.h"
 #include "platform/DatasetCells.h"
 #include "platform/DateText.h"
+#include "platform/FloatAmount.h"
 #include "platform/SqliteCursor.h"
 
 #include <QSqlQuery>
@@ -50,17 +51,10 @@ void packSqliteCell(RowPacker& packer, FieldType type, sqlite3_stmt* st, int col
     case FieldType::Money:
         if (stored == SQLITE_INTEGER)
             return packer.addInt(Money::fromInt(sqlite3_column_int64(st, col)).raw());
-        if (stored == SQLITE_FLOAT) {
-            const char* t = text();
-            const int n = sqlite3_column_bytes(st, col);
-            char16_t wide[64];
-            if (n > 0 && n <= 64) {
-                for (int i = 0; i < n; ++i)
-                    wide[i] = char16_t(static_cast<unsigned char>(t[i]));
-                if (const auto m = Money::parse(QStringView(wide, n)))
-                    return packer.addInt(m->raw());
-            }
-        }
+        // A float read as the decimal written into it (the text SQLite
+        // makes of it has only 15 significant digits).
+        if (stored == SQLITE_FLOAT)
+            return packer.addInt(amountOfDouble(sqlite3_column_double(st, col)).raw());
         break;
     case FieldType::DateTime:
         if (stored == SQLITE_TEXT) {

@@ -1,4 +1,5 @@
 #include "platform/Dialect.h"
+#include "platform/FloatAmount.h"
 #include "platform/Connection.h"
 #include "platform/DateText.h"
 #include "platform/SqlTranslate.h"
@@ -343,7 +344,7 @@ std::optional<Money> Dialect::readMoney(const QVariant& value) const
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return Money::fromDouble(value.toDouble());
+        return amountOfDouble(value.toDouble());
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -367,7 +368,7 @@ std::optional<Money> Dialect::readMoney(const QVariant& value) const
     bool ok = false;
     const double d = text.toDouble(&ok);
     if (ok)
-        return Money::fromDouble(d);
+        return amountOfDouble(d);
     return std::nullopt;
 }
 

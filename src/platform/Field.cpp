@@ -1,4 +1,5 @@
 #include "platform/Connection.h"
+#include "platform/FloatAmount.h"
 #include "platform/Dataset.h"
 #include "platform/DateText.h"
 #include "platform/DisplayFormat.h"
@@ -119,7 +120,7 @@ QVariant Field::toCanonical(const QVariant& v) const
         if (isNumberType(id))
             return QVariant(qlonglong(Money::fromInt(v.toLongLong()).raw()));
         if (id == QMetaType::Double || id == QMetaType::Float)
-            return QVariant(qlonglong(Money::fromDouble(v.toDouble()).raw()));
+            return QVariant(qlonglong(amountOfDouble(v.toDouble()).raw()));
         if (id == QMetaType::Bool)
             return QVariant(qlonglong(v.toBool() ? Money::Scale : 0));
         if (isText) {

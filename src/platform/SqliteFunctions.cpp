@@ -1,4 +1,5 @@
 #include "platform/SqliteFunctions.h"
+#include "platform/FloatAmount.h"
 #include "platform/GenisTutar.h"
 #include "platform/Money.h"
 #include "platform/TurkishText.h"
@@ -120,10 +121,10 @@ struct MoneySumState {
     bool anyFraction; // a float or a text among the values
 };
 
-// A float as the amount it stands for: its 15 significant digits, as SQLite
-// itself converts between text and float. Below 10^11 an amount of up to
-// four decimals is found without formatting: × 10 000 lands within a
-// thousandth of a whole number.
+// A float as the amount it stands for: the shortest decimal that reads back
+// as it (16 or 17 significant digits where another client wrote them so, not
+// the 15 SQLite prints). Below 10^11 an amount of up to four decimals is found
+// without formatting: × 10 000 lands within a thousandth of a whole number.
 exact::Int128 rawOfDouble(double d)
 {
     if (std::fabs(d) < 1e11) {
@@ -132,8 +133,8 @@ exact::Int128 rawOfDouble(double d)
         if (std::fabs(scaled - whole) < 1e-3)
             return static_cast<exact::Int128>(whole);
     }
-    if (const auto m = Money::parse(QString::number(d, 'g', 15)))
-        return m->raw();
+    if (std::fabs(d) < 9e14)
+        return amountOfDouble(d).raw();
     return static_cast<exact::Int128>(std::llround(d * Money::Scale));
 }
 

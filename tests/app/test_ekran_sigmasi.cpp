@@ -1,7 +1,9 @@
 // Every window the program opens, on a 1024 × 768 screen: the main window,
 // each screen its commands show (the document screens new and stored, the
-// invoice in each kind, the side tables, settings, reports), every page of
-// their tabs, and the pick lists behind their ">" buttons, each at the size
+// invoice in each kind, the side tables, settings, reports; the invoice and
+// debit-note screens again in every layout, and the windows and tabs that
+// only some settings show), every page of their tabs, and the pick lists
+// behind their ">" buttons, each at the size
 // the program gives it. Each must fit the screen with its frame, and no edit
 // or grid column may show less than its largest value needs, nor any caption
 // cut its letters (EkranSigmasi.h). Pictures of all of them go to the build
@@ -35,6 +37,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -214,7 +217,8 @@ TEST_F(EkranSigmasi, HerPencereEkranaSigarVeDegerleriniGosterir)
     w->ListeyeGec(Liste::Fatura);
     w->FaturaTipiDegistir();
 
-    // The side tables' page and the menus' screens, each once.
+    // The side tables' page and the menus' screens, each once for the
+    // settings in force (a setting may hide or show a window or a tab).
     QSet<QString> acilan;
     auto calistir = [&](QAction* a) {
         QString ad = a->text().remove(u'&').remove(QStringLiteral("...")).trimmed();
@@ -223,17 +227,46 @@ TEST_F(EkranSigmasi, HerPencereEkranaSigarVeDegerleriniGosterir)
         acilan.insert(ad);
         a->trigger();
     };
-    w->SayfaKontrol->setCurrentWidget(w->findChild<QWidget*>(QStringLiteral("TablolarSayfasi")));
-    for (QToolButton* b : w->findChild<QWidget*>(QStringLiteral("TablolarSayfasi"))->findChildren<QToolButton*>())
-        if (b->defaultAction())
-            calistir(b->defaultAction());
-    emit w->DigerMenusu->aboutToShow();
-    for (QAction* a : w->DigerMenusu->actions())
-        calistir(a);
-    for (QAction* a : w->menuBar()->actions())
-        if (a->menu() && a->menu() != w->DigerMenusu && a->text().contains(QStringLiteral("Bilgi")))
-            for (QAction* b : a->menu()->actions())
-                calistir(b);
+    auto menuler = [&] {
+        acilan.clear();
+        w->SayfaKontrol->setCurrentWidget(w->findChild<QWidget*>(QStringLiteral("TablolarSayfasi")));
+        for (QToolButton* b : w->findChild<QWidget*>(QStringLiteral("TablolarSayfasi"))->findChildren<QToolButton*>())
+            if (b->defaultAction() && b->isVisibleTo(w.get()))
+                calistir(b->defaultAction());
+        emit w->DigerMenusu->aboutToShow();
+        for (QAction* a : w->DigerMenusu->actions())
+            calistir(a);
+        for (QAction* a : w->menuBar()->actions())
+            if (a->menu() && a->menu() != w->DigerMenusu && a->text().contains(QStringLiteral("Bilgi")))
+                for (QAction* b : a->menu()->actions())
+                    calistir(b);
+    };
+    menuler();
+
+    // Whatever the demo chose: every invoice layout gives the invoice screen
+    // its own blocks, every debit-note layout the debit-note screen its
+    // customs block, and invoice layout 0 brings the export settings' tab
+    // and the export window.
+    for (int tasarim = 0; tasarim <= 6; ++tasarim) {
+        ofis.db().exec(QStringLiteral("UPDATE FTSABIT SET FTFATURATIPI = :F, FTDEKONTTIPI = :D"),
+                       {{QStringLiteral("F"), tasarim}, {QStringLiteral("D"), tasarim % 5}});
+        SabitleriYukle();
+        w->EkranNesneleriniSabitlereGoreTazele();
+        ofis.dm().SecilenYeniFaturaTipi = 0;
+        ofis.dm().SecilenYeniFaturaTemelTicari = 0;
+        ofis.dm().YeniFatura = true;
+        QVariantMap alanlar;
+        ScreenRegistry::instance().open(QStringLiteral("TfrmFatura"), w.get(), alanlar);
+        w->ListeyeGec(Liste::Dekont);
+        w->YeniBelge(Liste::Dekont);
+        w->BelgeAc(Liste::Dekont);
+        if (tasarim == 0)
+            menuler();
+    }
+    for (const char* beklenen : {"-Veri_Çıkar_Ayarlar", "-kf::TfrmVeriCikar"})
+        EXPECT_TRUE(std::any_of(gezgin.gorulenler.cbegin(), gezgin.gorulenler.cend(),
+                                [&](const QString& g) { return g.contains(QString::fromUtf8(beklenen)); }))
+            << beklenen;
 
     std::printf("[ ekranlar ] %lld pencere/sayfa: %s\n", qlonglong(gezgin.gorulenler.size()),
                 qPrintable(kKlasor));

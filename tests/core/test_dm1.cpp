@@ -55,8 +55,12 @@ TEST_F(DM1Test, EveryNamedDatasetOpensOnAFreshSchema)
             EXPECT_TRUE(ds->hasField(QString::fromLatin1(sutun))) << sutun;
         for (const char* sutun : t.gizliSutunlar)
             EXPECT_FALSE(ds->hasField(QString::fromLatin1(sutun))) << sutun;
-        for (const auto& h : t.hesapAlanlari)
+        for (const auto& h : t.hesapAlanlari) {
             EXPECT_TRUE(ds->field(QString::fromLatin1(h.ad)).isCalculated()) << h.ad;
+            // A calculated text is as long as what it shows: none is left to a default.
+            if (h.tur == FieldType::String)
+                EXPECT_GT(h.boy, 0) << h.ad;
+        }
         ds->close();
 
         for (const auto& p : t.parametreler)
@@ -92,6 +96,34 @@ TEST_F(DM1Test, ParametersSelectTheirRows)
     ASSERT_EQ(ara.recordCount(), 1);
     EXPECT_EQ(ara.field("BELGEKODU").asString(), "B2");
     EXPECT_EQ(ara.field("DEKONTSIRANO").asInteger(), 1);
+}
+
+// A firm's name and tax number shown through another row's id come whole:
+// the expense-invoice and payment-voucher lists, the transfers.
+TEST_F(DM1Test, CalculatedTextsShowAFirmWhole)
+{
+    const QString ad = QStringLiteral("ÖZ KIRTASİYE LTD. ŞTİ. ÇAĞDAŞ DIŞ TİCARET MÜŞAVİRLİK GÜMRÜK.");
+    ASSERT_EQ(ad.size(), 60);
+    const qint64 firma = db().insert("INSERT INTO ADRES (ADRESSAHIBICINSI, ADI, VERGINO) VALUES (0, :A, :V)",
+                                     {{"A", ad}, {"V", "123456789012345"}});
+    db().exec("INSERT INTO FTGIDERFATURASI (ADRESID) VALUES (:F)", {{"F", firma}});
+    db().exec("INSERT INTO FTODEMEMAKBUZU (ADRESID) VALUES (:F)", {{"F", firma}});
+    db().exec("INSERT INTO FTVIRMAN (FTVAKTARANFIRMAID, FTVAKTARILANFIRMAID) VALUES (:F, :F)", {{"F", firma}});
+    const struct {
+        Dataset* ds;
+        const char* alan;
+        QString deger;
+    } durumlar[] = {{dm().AQGiderFaturasi, "ADRESSTR", ad},
+                    {dm().AQOdemeMakbuzu, "ADRESSTR", ad},
+                    {dm().AQFTVirman, "FTVAKTARANFIRMAADISTR", ad},
+                    {dm().AQFTVirman, "FTVAKTARILANFIRMAVERGINOSTR", QStringLiteral("123456789012345")}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.alan);
+        d.ds->open();
+        ASSERT_EQ(d.ds->recordCount(), 1);
+        EXPECT_EQ(d.ds->field(QLatin1String(d.alan)).asString(), d.deger);
+        d.ds->close();
+    }
 }
 
 TEST_F(DM1Test, InvoiceListReadsItsColumnListAndLeavesTheDocumentsOut)

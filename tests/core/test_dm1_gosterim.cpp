@@ -281,9 +281,9 @@ TEST_F(GosterimTest, NamesLookedUpById)
     EXPECT_EQ(s(v, "FTVAKTARANFIRMAPOSTAKODUSTR"), "34000");
     EXPECT_EQ(s(v, "FTVAKTARILANFIRMAADISTR"), "");
 
-    // A name field of no declared size shows the first 20 characters.
+    // A firm's name shows whole (it was cut at 20 characters).
     ekle("FTODEMEMAKBUZU", {{"ADRESID", 5}, {"TUTAR", "1"}});
-    EXPECT_EQ(s(ac(dm().AQOdemeMakbuzu), "ADRESSTR"), "ACME DIŞ TİCARET ANO");
+    EXPECT_EQ(s(ac(dm().AQOdemeMakbuzu), "ADRESSTR"), "ACME DIŞ TİCARET ANONİM ŞİRKETİ");
 
     ekle("FTGIDERFISITURU", {{"KODU", "KR"}, {"ADI", "KIRTASİYE"}, {"IPTAL", 1}});
     ekle("FTGIDERFATURASI", {{"FATURANO", "1"}, {"ADRESID", 6}, {"GIDERTURU", "KR"}, {"KAPALI", 1}});

@@ -525,4 +525,39 @@ TEST_F(AnaPencere, SutunGenislikleriIlkSatirlaraGoreBirKezOlculur)
         EXPECT_EQ(baslik->sectionSize(c), ilk[c]) << c;
 }
 
+// An amount read after the columns were measured (a save, a later page)
+// shows whole: an amount column holds its column's largest amount from the
+// start, its currency included.
+TEST_F(AnaPencere, TutarSutunlariEnBuyukTutariBastanTasir)
+{
+    auto w = db.pencere(5);
+    w->show();
+    QApplication::processEvents();
+    const QString enBuyuk = QStringLiteral("922337203685477.58");
+    for (const char* guncelle : {"UPDATE FTFATURA SET FTTOPLAMTUTAR = %1, FTCIFKIYMETI = %1",
+                                 "UPDATE FTDEKONT SET FTDTOPLAMTUTAR = %1", "UPDATE FTTAHSILMAKBUZU SET FTTMTOPLAMTUTAR = %1",
+                                 "UPDATE FTTEDIYEMAKBUZU SET FTTDTOPLAMTUTAR = %1", "UPDATE FTVIRMAN SET FTVTUTAR = %1",
+                                 "UPDATE FTGIDERFATURASI SET TOPLAMTUTAR = %1", "UPDATE FTODEMEMAKBUZU SET TUTAR = %1",
+                                 "UPDATE FTGIDERFISI SET TOPLAMTUTAR = %1"})
+        db.dm->ADOConnection1->exec(QString::fromLatin1(guncelle).arg(enBuyuk));
+    int tutarSutunu = 0;
+    for (const ListeTanimi& t : ListeTanimlari()) {
+        SCOPED_TRACE(t.ad);
+        ListePaneli* p = w->Panel(t.liste);
+        w->ListeyeGec(t.liste);
+        p->TazeleDugmesi->click();
+        QApplication::processEvents();
+        ASSERT_GT(p->Grid->model()->rowCount(), 0);
+        for (int c = 0; c < p->Grid->model()->columnCount(); ++c) {
+            const QModelIndex i = p->Grid->model()->index(0, c);
+            if (!i.data().toString().contains(QStringLiteral("922.337.203.685.477,58")))
+                continue;
+            ++tutarSutunu;
+            EXPECT_GE(p->Grid->columnWidth(c), static_cast<QAbstractItemView*>(p->Grid)->sizeHintForIndex(i).width())
+                << i.data().toString().toStdString();
+        }
+    }
+    EXPECT_EQ(tutarSutunu, 9);
+}
+
 } // namespace

@@ -34,8 +34,9 @@ TEST(MetinYardimcilari, TemizlemeVeSilme)
 TEST(MetinYardimcilari, Doldurma)
 {
     EXPECT_EQ(SifirDoldur(42, 6), u"000042"_qs);
-    EXPECT_EQ(SifirDoldur(1234567, 3), u"123"_qs);
-    EXPECT_EQ(SifirDoldur(7, 0), u""_qs);
+    // A number never loses a digit to the padding's width.
+    EXPECT_EQ(SifirDoldur(1234567, 3), u"1234567"_qs);
+    EXPECT_EQ(SifirDoldur(7, 0), u"7"_qs);
     EXPECT_EQ(BoslukDoldur(u"AB"_qs, 4), u"  AB"_qs);
     EXPECT_EQ(BoslukDoldur(u"ABCDE"_qs, 3), u"ABC"_qs);
 

@@ -267,7 +267,8 @@ TEST_F(Numaralama, KayitHatasiHavuzuIlerletmez)
 TEST(EFaturaNoOlustur, Metin)
 {
     EXPECT_EQ(EFaturaNoOlustur(u"ABC"_qs, 2024, 7), u"ABC2024000000007"_qs);
-    EXPECT_EQ(EFaturaNoOlustur(u"ABC"_qs, 2024, 1234567890), u"ABC2024123456789"_qs);
+    EXPECT_EQ(EFaturaNoOlustur(u"ABC"_qs, 2024, 1234567890), u"ABC20241234567890"_qs);
+    EXPECT_EQ(EFaturaNoOlustur(u"ÇĞŞ"_qs, 2024, 2147483647), u"ÇĞŞ20242147483647"_qs);
     EXPECT_EQ(EFaturaNoOlustur(u"ABC"_qs, 2024, 999999999), u"ABC2024999999999"_qs);
 }
 

@@ -15,6 +15,7 @@
 #include "core/settings/TfrmSabitler.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/ui/IntegerKeys.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MoneyEdit.h"
 
@@ -313,7 +314,7 @@ TEST_F(Sabitler, EFaturaYiliBaslangicNoDokuzHaneyiGecemez)
             z->stop();
             z->deleteLater();
             yaz(d->YilKutusu, QStringLiteral("2031"));
-            yaz(d->EArsivNoKutusu, QStringLiteral("12345678901234"));
+            yaz(d->EArsivNoKutusu, QStringLiteral("1234567890"));
             d->KaydetDugmesi->click();
             EXPECT_TRUE(d->isVisible());
             EXPECT_TRUE(d->EArsivNoKutusu->hasFocus() || d->focusWidget() == d->EArsivNoKutusu);
@@ -330,17 +331,23 @@ TEST_F(Sabitler, EFaturaYiliBaslangicNoDokuzHaneyiGecemez)
               999999999);
 }
 
-// A value a column cannot take is named by the field's caption.
-TEST_F(Sabitler, KontrolMesajlariAlaniBasligiylaAnar)
+// A whole-number field refuses what is no number as it is typed, saying why
+// beside the edit; leaving it raises no box.
+TEST_F(Sabitler, PortAlaniHarfiYazilirkenReddeder)
 {
     TfrmSabitler f(*dm);
     f.show();
-    yaz(kutu(f, "FTFTPPORT"), QStringLiteral("21a"));
+    QLineEdit* port = kutu(f, "FTFTPPORT");
+    yaz(port, QStringLiteral("21"));
+    port->setFocus();
+    port->end(false);
+    QTest::keyClicks(port, QStringLiteral("a"));
+    EXPECT_EQ(port->text(), QStringLiteral("21"));
+    EXPECT_EQ(integerKeyRefusal(port), QStringLiteral("Bu alana yalnızca sayı girilebilir."));
     QFocusEvent cikis(QEvent::FocusOut); // the user leaves the field
-    QCoreApplication::sendEvent(kutu(f, "FTFTPPORT"), &cikis);
-    const QString m = mesajlar.shown().join(QStringLiteral(" | "));
-    EXPECT_TRUE(m.contains(QStringLiteral("\"FTP Sunucu PORT\""))) << m.toStdString();
-    EXPECT_FALSE(m.contains(QStringLiteral("FTFTPPORT"))) << m.toStdString();
+    QCoreApplication::sendEvent(port, &cikis);
+    EXPECT_EQ(mesajlar.shown(), QStringList());
+    EXPECT_EQ(dm->AQSabit->field(QStringLiteral("FTFTPPORT")).asInteger(), 21);
 }
 
 // The credit query uses what the screen shows, saved or not.

@@ -387,6 +387,32 @@ TEST_F(DekontEkraniTesti, BadDateIsRefusedAndLosesNothing)
     kapat(*f);
 }
 
+// An invoice named with its year by a number of ten digits would print as an
+// e-invoice number of 17 characters: the save refuses it on its field.
+TEST_F(DekontEkraniTesti, TenDigitInvoiceNumberWithAYearIsRefusedOnItsField)
+{
+    ayar("FTDEKONTTIPI", 3);
+    auto f = kayitliAc(dekontEkle());
+    goster(*f);
+    auto* no = qobject_cast<QLineEdit*>(f->AlanWidget("FTDFATURANO"));
+    ASSERT_TRUE(no);
+    f->Dekont().field("FTDFATURAYIL").setInteger(2024);
+    no->setFocus();
+    no->selectAll();
+    QTest::keyClicks(no, QStringLiteral("1000000000"));
+    f->AlanWidget("FTDADI")->setFocus();
+    QCoreApplication::processEvents();
+    mesajlar.clear();
+    EXPECT_FALSE(f->Kaydet());
+    ASSERT_EQ(mesajlar.shown().size(), 1);
+    EXPECT_TRUE(mesajlar.shown().front().startsWith(QStringLiteral("HATA: Yılıyla verilen fatura numarası")));
+    EXPECT_TRUE(no->hasFocus());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FTDEKONT WHERE FTDFATURANO = 1000000000")), 0);
+    f->Dekont().field("FTDFATURANO").setInteger(999999999);
+    EXPECT_TRUE(f->Kaydet());
+    kapat(*f);
+}
+
 TEST_F(DekontEkraniTesti, TypedTextBecomesTurkishCapitals)
 {
     ayar("FTDEKONTTIPI", 2);

@@ -168,20 +168,39 @@ TEST_F(DekontKurallari, FirstSaveTakesTheNextFreeNumberOfTheYearAndAdvancesThePo
               QStringLiteral("MEHMET"));
 }
 
-TEST_F(DekontKurallari, NewNoteWithoutDateIsRefusedAndNothingMoves)
+// A new note without a date, and one naming its invoice with a year by a
+// number its sixteen-character e-invoice number cannot hold, are refused
+// before anything is written.
+TEST_F(DekontKurallari, RefusedNotesMoveNothing)
 {
     ayar("FTDEKONTBASLANGICNO", 10);
-    Dataset& d = yeniSatir(QDate(2024, 6, 15));
-    d.field(QStringLiteral("FTDTARIH")).clear();
-    try {
-        DekontKaydet(db(), d, {.yeni = true, .kullanici = "AYSE", .simdi = QDateTime::currentDateTime()});
-        FAIL() << "saved without a date";
-    } catch (const UserError& e) {
-        EXPECT_EQ(e.message(), QString::fromUtf8(kDekontTarihiYok));
+    const struct {
+        const char* ad;
+        QVariantMap kolonlar;
+        const char* mesaj;
+    } durumlar[] = {{"no date", {{"FTDTARIH", QVariant()}}, kDekontTarihiYok},
+                    {"ten digits with a year", {{"FTDFATURAYIL", 2024}, {"FTDFATURANO", 1000000000}}, kDekontFaturaNoUzun}};
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        Dataset& d = yeniSatir(QDate(2024, 6, 15));
+        for (auto it = c.kolonlar.cbegin(); it != c.kolonlar.cend(); ++it)
+            d.field(it.key()).setValue(it.value());
+        try {
+            DekontKaydet(db(), d, {.yeni = true, .kullanici = "AYSE", .simdi = QDateTime::currentDateTime()});
+            ADD_FAILURE() << "saved";
+        } catch (const UserError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.mesaj));
+        }
+        EXPECT_TRUE(d.isEditing());
+        EXPECT_EQ(havuz(), 10);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FTDEKONT")), 0);
+        d.cancel();
     }
-    EXPECT_TRUE(d.isEditing());
-    EXPECT_EQ(havuz(), 10);
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FTDEKONT")), 0);
+    // Nine digits with a year, or any number without one, are saved.
+    Dataset& d = yeniSatir(QDate(2024, 6, 15));
+    d.field(QStringLiteral("FTDFATURAYIL")).setInteger(2024);
+    d.field(QStringLiteral("FTDFATURANO")).setInteger(999999999);
+    EXPECT_EQ(DekontKaydet(db(), d, {.yeni = true, .kullanici = "AYSE", .simdi = QDateTime::currentDateTime()}), 10);
 }
 
 TEST_F(DekontKurallari, FailingPostLeavesThePoolAsItWas)

@@ -12,7 +12,9 @@
 #include "documents/receipt/rules/MakbuzKurallari.h"
 #include "documents/receipt/rules/MakbuzTanimi.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/IntegerKeys.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -399,19 +401,68 @@ TEST_F(TahsilMakbuzu, CurrencyLabelFollowsTheCurrency)
     EXPECT_EQ(m().field("FTTMLIRATURU").asInteger(), 0);
 }
 
-TEST_F(TahsilMakbuzu, LettersInTheNumberAreRefusedAndLoseNothing)
+// A whole-number field refuses a letter at the key, saying why beside the
+// edit: no box comes later, the focus stays, and the next field keeps what
+// is typed into it (the receipt's number and the line window's "Detay Sıra No").
+TEST_F(TahsilMakbuzu, LettersInANumberAreRefusedAtTheKey)
 {
     auto f = yeni();
+    ASSERT_TRUE(f->Kaydet());
     f->show();
     f->activateWindow();
     QApplication::processEvents();
-    yazdir(f->Alan("FTTAHSILMAKBUZUSIRANO"), "12A");
-    f->Alan("FTTMCADDE")->setFocus();
-    QApplication::processEvents();
-    ASSERT_FALSE(mesajlar.shown().isEmpty());
-    // Named by the caption the user sees, never by the column.
-    EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("HATA: '12A' değeri \"Makbuz Sıra No\" alanı için geçerli değil."));
-    EXPECT_EQ(m().field("FTTAHSILMAKBUZUSIRANO").asInteger(), 10);
+    mesajlar.clear();
+    const auto dene = [&](auto& pencere, const char* sayi, const char* sonraki, Dataset& ds) {
+        SCOPED_TRACE(sayi);
+        auto* e = qobject_cast<QLineEdit*>(pencere.Alan(QLatin1String(sayi)));
+        ASSERT_TRUE(e);
+        const QString once = ds.field(QLatin1String(sayi)).asString();
+        e->setFocus();
+        QApplication::processEvents();
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("ab"));
+        EXPECT_EQ(integerKeyRefusal(e), QStringLiteral("Bu alana yalnızca sayı girilebilir."));
+        EXPECT_EQ(e->text(), once);
+        EXPECT_TRUE(e->hasFocus());
+        QTest::keyClicks(e, QStringLiteral("7"));
+        EXPECT_EQ(integerKeyRefusal(e), QString());
+        EXPECT_EQ(ds.field(QLatin1String(sayi)).asInteger(), 7);
+        // A paste that is no number is refused whole.
+        QApplication::clipboard()->setText(QStringLiteral("12A"));
+        e->selectAll();
+        e->paste();
+        EXPECT_EQ(e->text(), QStringLiteral("7"));
+        EXPECT_EQ(integerKeyRefusal(e), QStringLiteral("Bu alana yalnızca sayı girilebilir."));
+        // A digit past the column's largest number is refused too.
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("2147483648"));
+        EXPECT_EQ(integerKeyRefusal(e), QStringLiteral("Bu sayı alanın alabileceğinden büyük."));
+        EXPECT_EQ(e->text(), QStringLiteral("214748364"));
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("7"));
+        // Leaving raises no box and the next field takes the next keys.
+        QTest::keyClick(e, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(mesajlar.shown(), QStringList());
+        auto* s = qobject_cast<QLineEdit*>(pencere.Alan(QLatin1String(sonraki)));
+        ASSERT_TRUE(s);
+        s->setFocus();
+        QApplication::processEvents();
+        s->selectAll();
+        QTest::keyClicks(s, QStringLiteral("X"));
+        EXPECT_EQ(ds.field(QLatin1String(sonraki)).asString(), QStringLiteral("X"));
+    };
+    dene(*f, "FTTAHSILMAKBUZUSIRANO", "FTTMCADDE", m());
+    f->Pencereler.SatirGir = [&](bool yeniSatir) {
+        MakbuzDetay d(dm(), f->Tanim(), f->EkranTanimi(), yeniSatir, f.get());
+        d.show();
+        d.activateWindow();
+        QApplication::processEvents();
+        dene(d, "FTTMSIRANO", "FTTMACIKLAMA", *dm().AQTahsilMakbuzuDetay);
+        ASSERT_TRUE(d.Kaydet());
+    };
+    f->SatirYeni();
+    EXPECT_EQ(deger("SELECT FTTMACIKLAMA FROM FTTAHSILMAKBUZUDETAIL WHERE FTTMSIRANO = 7").toString(), QStringLiteral("X"));
     mesajlar.expectQuestion(QStringLiteral("UYARI: Değişiklikler kaydedilsin mi?"), false);
     f->close();
 }

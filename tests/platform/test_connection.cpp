@@ -226,6 +226,39 @@ TEST(SqliteFunctions, ServeTheSqlServerSpelling)
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT TOP 1 S FROM T ORDER BY D DESC")).toString(), QStringLiteral("abc  "));
 }
 
+// Rows another client (an import, an older version) wrote with floating-point
+// amounts of 16 or 17 significant digits read as written, alone and summed:
+// the text SQLite makes of a float holds only 15.
+TEST(SqliteConnection, AmountsStoredAsFloatsReadAsWritten)
+{
+    test::TempDb db(Db::Sqlite);
+    Connection& c = db.c();
+    c.exec(QStringLiteral("CREATE TABLE K (ID INTEGER PRIMARY KEY, TUTAR %1)")
+               .arg(c.dialect().columnType(ColType::Numeric, 18, 2)));
+    c.exec(QStringLiteral("INSERT INTO K (ID, TUTAR) VALUES (1, 22337203685477.58), (2, 461168601842738.75), "
+                          "(3, 461168601842738.75), (4, 0.1)"));
+    ASSERT_EQ(c.scalar(QStringLiteral("SELECT typeof(TUTAR) FROM K WHERE ID = 1")).toString(), QStringLiteral("real"));
+    const struct {
+        int id;
+        const char* tutar;
+    } satirlar[] = {{1, "22337203685477.58"}, {2, "461168601842738.75"}, {4, "0.1"}};
+    Dataset ds(&c, QStringLiteral("K"));
+    ds.setSql(QStringLiteral("SELECT ID, TUTAR FROM K ORDER BY ID"));
+    ds.open();
+    for (const auto& s : satirlar) {
+        SCOPED_TRACE(s.tutar);
+        ASSERT_TRUE(ds.locate(QStringLiteral("ID"), s.id));
+        EXPECT_EQ(ds.field(QStringLiteral("TUTAR")).asMoney(), Money::parse(QString::fromLatin1(s.tutar)));
+        QSqlQuery q = c.query(QStringLiteral("SELECT TUTAR FROM K WHERE ID = :I"), {{QStringLiteral("I"), s.id}});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(c.dialect().readMoney(q.value(0)), Money::parse(QString::fromLatin1(s.tutar)));
+    }
+    // Two receipts that together come within a cent of the largest amount there is.
+    const QVariant toplam =
+        c.scalar(QStringLiteral("SELECT %1 FROM K WHERE ID IN (2, 3)").arg(c.dialect().moneySum(QStringLiteral("TUTAR"))));
+    EXPECT_EQ(c.dialect().readMoney(toplam), Money::parse(QStringLiteral("922337203685477.50")));
+}
+
 TEST(SqliteConnection, WriteLockWaitsForTheOtherWriter)
 {
     test::TempDb db(Db::Sqlite);

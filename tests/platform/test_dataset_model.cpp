@@ -98,6 +98,11 @@ TEST(DatasetModel, ChosenColumnsAndHeaders)
     EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Bakiye"));
     EXPECT_EQ(model.data(model.index(2, 1)).toString(), QStringLiteral("3000 TL"));
     EXPECT_FALSE(model.flags(model.index(2, 1)) & Qt::ItemIsEditable);
+    // Closed (a document's lines before they are read), the columns keep their headers.
+    f.ds.close();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Bakiye"));
 }
 
 TEST(DatasetModel, CurrentRowFollowsTheGridAndTheGridFollowsTheDataset)

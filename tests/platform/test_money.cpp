@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QVariant>
 #include <limits>
+#include "platform/FloatAmount.h"
 #include "platform/Money.h"
 
 using kf::Money;
@@ -75,6 +76,16 @@ TEST(Money, DoublesLandOnTheNearestTenThousandth)
     EXPECT_EQ(Money::fromDouble(-1234.56789).raw(), -12345679);
     EXPECT_EQ(Money::fromDouble(0.00015L).raw(), 2);
     EXPECT_EQ(Money::fromDouble(123456789012.3456).raw(), 1234567890123456LL);
+
+    // A double as the decimal written into it, up to 17 significant digits.
+    const struct {
+        double d;
+        const char* tutar;
+    } yazilanlar[] = {{22337203685477.58, "22337203685477.58"}, {461168601842738.75, "461168601842738.75"},
+                      {0.1, "0.1"}, {-9999999999999.99, "-9999999999999.99"}, {2.675, "2.675"},
+                      {1e300, "922337203685477.5807"}};
+    for (const auto& y : yazilanlar)
+        EXPECT_EQ(kf::amountOfDouble(y.d), kf::Money::parse(QString::fromLatin1(y.tutar))) << y.tutar;
 }
 
 TEST(Money, ArithmeticIsExact)

@@ -23,11 +23,11 @@ protected:
         ekle("FTFATURA", {{"FTFATURASERI", "A"}, {"FTFATURANO", 12}, {"FTFATURATARIHI", "2024-03-01 10:00:00"},
                           {"FTTOPLAMTUTAR", "500.00"}, {"FTFATURATUTARI", "12345.60"}, {"FTFATURADK", "EUR"},
                           {"FTTESCILNO", "24340100IM000123"}, {"FTTESCILTARIHI", "2024-02-28 00:00:00"},
-                          {"EFATURATYPE", 0}});
+                          {"EFATURATYPE", 0}, {"FTLIRATURU", 1}});
         ekle("DOSYALAR", {{"DOSYAYIL", 2024}, {"DOSYANO", 123}, {"TESCILNO", "24340100IM000123"},
                           {"FATURATUTARI", "12345.60"}, {"FATURADK", "EUR"}});
         ekle("FTFATURA", {{"FTFATURASERI", "A"}, {"FTFATURANO", 13}, {"FTFATURATARIHI", "2024-03-02 10:00:00"},
-                          {"FTTOPLAMTUTAR", "1234.56"}, {"EFATURATYPE", 0}});
+                          {"FTTOPLAMTUTAR", "1234.56"}, {"EFATURATYPE", 0}, {"FTLIRATURU", 1}});
         dekontEkle({{"FTDSIRANO", 15}, {"FTDTARIH", "2024-02-01 00:00:00"}, {"FTDTOPLAMTUTAR", "250.50"}});
         dekontId = dekontEkle({{"FTDTOPLAMTUTAR", "1000.00"},
                                {"FTDCADDE", QStringLiteral("LİMAN CAD. NO:5")},

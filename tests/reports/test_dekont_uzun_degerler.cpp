@@ -174,6 +174,9 @@ TEST_F(DekontUzunDegerler, RegistrationNumberPrintsWholeBesideItsDate)
             const Primitive* numara = m.from(0, QStringLiteral("FTDTESCILNO")).front();
             EXPECT_EQ(tarih->text, QStringLiteral("02.12.2026"));
             EXPECT_EQ(numara->text, no);
+            // The day holds the 9 pt of its block (the larger stationery sets it a little smaller).
+            if (boy == 9)
+                EXPECT_EQ(m.fonts[tarih->font].pointSize, 9);
             EXPECT_NEAR(numara->rect.left() - m.from(0, QStringLiteral("FTDADI")).front()->rect.left(), 108.5 - 19.1,
                         1e-6);
             EXPECT_FALSE(numara->clipped);
@@ -184,25 +187,60 @@ TEST_F(DekontUzunDegerler, RegistrationNumberPrintsWholeBesideItsDate)
         }
 }
 
-// Layout 3's invoice number keeps inside the band; layout 4's stationery ends
-// its amounts at 192.9 mm, its full form at 192.8 mm.
+// Layout 3's invoice number keeps inside the band at its 10 pt, the longest
+// e-invoice number too; layout 4's stationery ends its amounts at 192.9 mm,
+// its full form at 192.8 mm.
 TEST_F(DekontUzunDegerler, BoxesKeepToTheirPlaces)
 {
-    const qint64 id = dekont({{"FTDFATURASERI", "ABC"}, {"FTDFATURANO", 12}, {"FTDFATURAYIL", 2024}},
+    const qint64 id = dekont({{"FTDFATURASERI", "ÇĞŞ"}, {"FTDFATURANO", 999999999}, {"FTDFATURAYIL", 2024}},
                              {{"ARDİYE", "50", "9"}});
     for (Form form : {Form::Full, Form::Stationery}) {
         auto d = dokum(3, form, id);
         const PageModel m = report::prepare(*d);
         const Primitive* no = m.from(0, QStringLiteral("LblFaturaNo")).front();
-        EXPECT_EQ(no->text, QStringLiteral("ABC2024000000012"));
+        EXPECT_EQ(no->text, QStringLiteral("ÇĞŞ2024999999999"));
         EXPECT_LE(no->rect.right(), d->page.left + d->page.bandWidth() + 1e-6);
         EXPECT_FALSE(no->clipped);
+        EXPECT_EQ(m.fonts[no->font].pointSize, 10);
+        EXPECT_EQ(test::dokumSorunlari(m), QStringList());
     }
     for (const auto& [form, sag] : {std::pair{Form::Full, 192.8}, {Form::Stationery, 192.9}}) {
         auto d = dokum(4, form, id);
         EXPECT_NEAR(d->label(QStringLiteral("MemoTutarlar")).box.x + d->label(QStringLiteral("MemoTutarlar")).box.w,
                     sag, 1e-6);
     }
+}
+
+// Layouts 2 and 4: however long a line's document name, its expense type,
+// supplier code and paid mark print whole on the line; the name gives up
+// the room (a name of 28 capitals already lost the mark).
+TEST_F(DekontUzunDegerler, ALinesCodeAndPaidMarkPrintWholeBesideAnyName)
+{
+    const QString adlar[] = {QStringLiteral("ARDİYE"), test::genisMetin(28), test::genisMetin(60)};
+    const qint64 id = dekont({}, {{"A", "1", "0", true}, {"B", "1", "0", true}, {"C", "1", "0", false}});
+    int i = 0;
+    for (const QString& ad : adlar)
+        db().exec(QStringLiteral("UPDATE FTDEKONTDETAIL SET FTBELGEADI = :A, MASRAFTURU = 'ŞİĞÜÖÇMWMW', "
+                                 "MASRAFTEDARIKCIKODU = '999999999999999' WHERE FTBELGEKODU = :K"),
+                  {{"A", ad}, {"K", QStringLiteral("K%1").arg(++i)}});
+    dm().AQDekontDetay->refresh();
+    const QString ek = QStringLiteral("ŞİĞÜÖÇMWMW  999999999999999  ");
+    for (int tur : {2, 4})
+        for (Form form : {Form::Full, Form::Stationery}) {
+            SCOPED_TRACE(testing::Message() << tur << (form == Form::Full ? " full" : " stationery"));
+            const PageModel m = sayfa(tur, form, id);
+            const QStringList satirlar = test::ogeSatirlari(m, QStringLiteral("MemoAdlar"));
+            ASSERT_EQ(satirlar.size(), 3);
+            for (int s = 0; s < 3; ++s) {
+                EXPECT_TRUE(satirlar[s].startsWith(adlar[s].left(4))) << satirlar[s].toStdString();
+                EXPECT_TRUE(satirlar[s].trimmed().endsWith((ek + (s < 2 ? QStringLiteral("Ödendi") : QString())).trimmed()))
+                    << satirlar[s].toStdString();
+            }
+            EXPECT_EQ(satirlar[0], QStringLiteral("ARDİYE  ") + ek + QStringLiteral("Ödendi"));
+            for (const Primitive* p : m.from(0, QStringLiteral("MemoAdlar")))
+                EXPECT_FALSE(p->clipped) << p->text.toStdString();
+            EXPECT_EQ(test::dokumSorunlari(m), QStringList());
+        }
 }
 
 } // namespace

@@ -136,12 +136,12 @@ TEST_F(DokumUzunDegerler, CoverLetters)
 
 TEST_F(DokumUzunDegerler, Lists)
 {
-    // A TRY list adds lira to its old-lira line a million times over: its
-    // amounts stay where that line is still a number the program keeps.
-    const QString liraPayi = test::enBuyukTutarinPayi(4000000);
+    // A TRY list adds lira to its old-lira line a million times over: that
+    // line runs to 21 digits before the decimals and its totals still print
+    // apart, each whole.
     for (int doviz : {2, 1}) {
         // Two documents of each kind: each half the largest amount, so that their total is the largest.
-        const QString tutar = doviz == 2 ? test::enBuyukTutarinPayi(2) : liraPayi;
+        const QString tutar = test::enBuyukTutarinPayi(2);
         const int lira = doviz == 2 ? 2 : 1;
         for (int tur : {0, 2})
             ekle(QStringLiteral("FTTAHSILMAKBUZU"), {{"FTTAHSILTURU", tur}, {"FTTMLIRATURU", lira},
@@ -171,6 +171,29 @@ TEST_F(DokumUzunDegerler, Lists)
         for (const char* tablo : {"FTTAHSILMAKBUZU", "FTTEDIYEMAKBUZU", "FTDEKONT", "FTFATURA"})
             db().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tablo)));
     }
+}
+
+// A column's values share one size: a date stored with its time of day is
+// set smaller to fit, and the dates of the other rows with it.
+TEST_F(DokumUzunDegerler, AColumnsValuesShareOneSize)
+{
+    int no = 0;
+    for (const QTime saat : {QTime(23, 59, 59), QTime(0, 0), QTime(0, 0)})
+        ekle(QStringLiteral("FTDEKONT"), {{"FTDSIRANO", ++no}, {"FTDLIRATURU", 1}, {"FTDTARIH", QDateTime(kGun.date(), saat)},
+                                          {"FTDIPTAL", 0}, {"FTDTOPLAMTUTAR", "1.00"}});
+    ListeRaporu r(dm(), BelgeListesiGetir(2));
+    dm().RaporBasTarihi = QDate(2024, 12, 1);
+    dm().RaporBitTarihi = QDate(2024, 12, 31);
+    dm().RaporDovizCinsi = 1;
+    r.Ac({QDate(2024, 12, 1), QDate(2024, 12, 31), 1, 0}, 0);
+    const PageModel m = report::prepare(r.rapor);
+    const auto tarihler = m.from(0, QStringLiteral("DbFTDTARIH"));
+    ASSERT_EQ(tarihler.size(), 3u);
+    EXPECT_EQ(tarihler[0]->text, QStringLiteral("31.12.2024 23:59:59"));
+    EXPECT_EQ(tarihler[1]->text, QStringLiteral("31.12.2024"));
+    for (const auto* p : tarihler)
+        EXPECT_EQ(m.fonts[p->font].pointSize, m.fonts[tarihler[0]->font].pointSize) << p->text.toStdString();
+    EXPECT_EQ(test::dokumSorunlari(m), QStringList());
 }
 
 TEST_F(DokumUzunDegerler, StatementsAndBalanceList)

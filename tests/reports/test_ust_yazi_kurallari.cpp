@@ -170,7 +170,8 @@ TEST_F(UstYaziKurallari, AmountsInTwoCurrenciesAreNotAddedUp)
     } durumlar[] = {
         {1, 2, "1.000,00 TL", "500,00 USD", "", ""},
         {2, 2, "1.000,00", "500,00", "1.500,00", "1.500,00"},
-        {0, 1, "1.000,00", "500,00", "1.500,00", "1.500,00"},
+        // Old lira and lira: the old-lira thousand is a tenth of a kuruş in lira.
+        {0, 1, "1.000,00 TL", "500,00 TRY", "500,00 TRY", "500,00 TRY"},
         {3, 0, "1.000,00 EUR", "500,00 TL", "", ""},
     };
     for (const auto& d : durumlar) {
@@ -191,6 +192,18 @@ TEST_F(UstYaziKurallari, AmountsInTwoCurrenciesAreNotAddedUp)
         EXPECT_EQ(g.toplam, QString::fromUtf8(d.format2Toplam));
         EXPECT_EQ(g.toplamMiktari.has_value(), !g.toplam.isEmpty());
     }
+    // An old-lira note of 5 000 000 000 TL beside an invoice of 500 TRY, with an
+    // advance of 1 000 000 000 TL: the note's side is taken in lira first, as
+    // debit-note layout 3 takes it.
+    db().exec(QStringLiteral("UPDATE FTFATURA SET FTLIRATURU = 1"));
+    const UstYazi1Metinleri m = UstYazi1Hesapla(true, HizmetFaturasiBul("A", 12, 2024), Money::fromInt(5000000000LL),
+                                                Money::fromInt(1000000000), 0);
+    EXPECT_EQ(m.DekontToplami, QStringLiteral("5.000.000.000,00 TL"));
+    EXPECT_EQ(m.Toplam, QStringLiteral("5.500,00 TRY"));
+    EXPECT_EQ(m.Bakiye, QStringLiteral("4.500,00 TRY"));
+    UstYazi2Dekont dk = dekont();
+    dk.FTDLIRATURU = 0;
+    EXPECT_EQ(UstYazi2Dokumu(dk, QString(), Money::fromInt(5000000000LL), {}).toplam, QStringLiteral("5.500,00 TRY"));
 }
 
 } // namespace

@@ -30,10 +30,33 @@ QString genisMetin(int n)
 
 namespace {
 
-bool kodKolonu(const QString& ad)
+// Repeats `ornek` to n characters; a cut blank at the end becomes the next character.
+QString tekrarla(const QString& ornek, int n)
 {
-    return ad.endsWith(QLatin1String("NO")) || ad.endsWith(QLatin1String("KODU")) || ad.endsWith(QLatin1String("SERI"))
-        || ad.contains(QLatin1String("REFERANS")) || ad.endsWith(QLatin1String("SERINO"));
+    QString s;
+    while (s.size() < n)
+        s += ornek;
+    s.truncate(n);
+    if (s.endsWith(u' ') || s.endsWith(u'/'))
+        s[n - 1] = u'9';
+    return s;
+}
+
+// The longest value a code, plate or number column holds, in the shape real
+// ones have: several plates of a truck and its trailers, references with
+// their spaces and slashes, e-invoice numbers with their series; other
+// numbers and codes in nines (the widest digits). Empty for a name or text.
+QString degerSekli(const QString& ad, int n)
+{
+    if (ad.contains(QLatin1String("VASITA")) || ad.contains(QLatin1String("PLAKA")))
+        return tekrarla(QStringLiteral("34 ABC 1234 / 34 DEF 5678 / 06 GHJ 9012 / "), n);
+    if (ad.contains(QLatin1String("REFERANS")) || ad.contains(QLatin1String("KONSIMENTO")))
+        return tekrarla(QStringLiteral("PO 2024/99999 "), n);
+    if (ad.endsWith(QLatin1String("INVOICEID")))
+        return (QStringLiteral("ÇĞŞ2024") + QString(n, u'9')).left(n);
+    if (ad.endsWith(QLatin1String("NO")) || ad.endsWith(QLatin1String("KODU")) || ad.endsWith(QLatin1String("SERI")))
+        return QString(n, u'9');
+    return {};
 }
 
 bool rakamli(const QString& s)
@@ -129,7 +152,8 @@ QVariantMap enUzunSatir(Connection& db, const QString& tablo, const QVariantMap&
             continue; // the key
         if (const auto m = uzunluk.match(tur); m.hasMatch()) {
             const int n = m.captured(1).toInt();
-            v.insert(ad, kodKolonu(ad) ? QString(n, u'9') : genisMetin(n));
+            const QString deger = degerSekli(ad, n);
+            v.insert(ad, deger.isEmpty() ? genisMetin(n) : deger);
         } else if (tur == QLatin1String("text") || tur == QLatin1String("ntext")) {
             v.insert(ad, genisMetin(400));
         } else if (tur.startsWith(QLatin1String("numeric")) || tur.startsWith(QLatin1String("decimal"))) {

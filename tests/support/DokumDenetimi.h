@@ -23,8 +23,10 @@ QString enBuyukTutar();
 QString enBuyukTutarinPayi(int pay);
 
 // A row of `tablo` with every column at its longest: text columns filled to
-// their length in wide capitals, code and number columns (names ending in NO,
-// KODU, SERI, or holding REFERANS) in nines, amounts at the largest an edit
+// their length in wide capitals, code, plate and number columns in the shape
+// of real ones (plates of a truck and its trailers joined by " / ", references
+// with spaces and slashes, e-invoice numbers with their series, other numbers
+// and codes in nines), amounts at the largest an edit
 // takes (a balance column negative), whole numbers at the largest int, dates
 // on the last second of 2024. `sabit` wins; its invalid values leave a column
 // out. The key column is left out.

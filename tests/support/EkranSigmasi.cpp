@@ -164,6 +164,9 @@ void gridler(QWidget* pencere, const QString& ad, QStringList& hatalar)
         if (!gorunur(g, pencere) || !m)
             continue;
         QHeaderView* baslik = g->horizontalHeader();
+        // A grid shows what its columns are also before it has rows to show.
+        if (!baslik->isHidden() && m->columnCount() == 0)
+            hatalar << QStringLiteral("%1: %2 sütun başlığı göstermiyor").arg(ad, bilesenAdi(g));
         const int satirlar = std::min(m->rowCount(), kSatirSiniri);
         for (int c = 0; c < m->columnCount(); ++c) {
             if (g->isColumnHidden(c))

@@ -5,7 +5,8 @@
 // - one-line edits that show fewer characters than the largest value of their
 //   column needs (numbers, amounts and dates in the program's locale; texts of
 //   the column's declared length in Turkish capitals);
-// - grid columns narrower than their header or than a value of their rows;
+// - grid columns narrower than their header or than a value of their rows,
+//   and grids that show no column headers;
 // - letters cut off: labels, buttons, group titles, grid rows and headers and
 //   edits lower or narrower than their text (the dots of Turkish capitals
 //   included).

@@ -1,6 +1,7 @@
 #include "core/dm/DatasetTanimlari.h"
 
 #include "core/DM1.h"
+#include "core/dm/DegerKumeleri.h"
 
 namespace kf::dm {
 
@@ -13,6 +14,14 @@ constexpr const char* kTutar = "###,###,###,###,###,###.##";
 constexpr const char* kTutar5 = "###,###,###,###,###,###.#####";
 constexpr const char* kTutar00 = "###,###,###,###,###,###.00";
 constexpr const char* kTarih = "dd.mm.yyyy";
+// Sizes of calculated texts: the columns they show and the texts of their flags.
+constexpr int kFirmaAdiBoyu = 60; // ADRES.ADI
+constexpr int kVergiNoBoyu = 15;  // ADRES.VERGINO
+constexpr int kDosyaNoBoyu = 16;  // DosyaNoStrOlustur
+constexpr int kAcikKapaliBoyu = 6; // "Kapalı", "Açık"
+constexpr int kIptalBoyu = 5;      // "İptal"
+// An amount with its currency: the largest amount ("922.337.203.685.477,58") and " TRY".
+constexpr int kTutarMetniBoyu = 26;
 // The balance columns of the firm statement: the locale's currency format,
 // made when the dataset opens (ParaBirimiBicimi).
 constexpr const char* kParaBirimi = PARA_BIRIMI_BICIMI;
@@ -83,15 +92,15 @@ const std::vector<const char*> kAdresSutunlari = {
 std::vector<HesapAlani> faturaHesapAlanlari(bool liste)
 {
     std::vector<HesapAlani> a = {
-        {"FTTOPLAMTUTARSTR", F::String, 26},
-        {"KapaliStr"},
-        {"FTIPTALSTR"},
+        {"FTTOPLAMTUTARSTR", F::String, kTutarMetniBoyu, nullptr, "FTTOPLAMTUTAR"},
+        {"KapaliStr", F::String, kAcikKapaliBoyu},
+        {"FTIPTALSTR", F::String, kIptalBoyu},
         {"FTFATURATIPKODUSTR", F::String, 2},
-        {"EFATURATYPESTR", F::String, 8},
+        {"EFATURATYPESTR", F::String, EFaturaTipi.enUzun()},
         {"FTFATURAYILSTR", F::String, 4},
-        {"EFATURASERVICESTR", F::String, 30},
-        {"EFATURASTATUSSTR", F::String, 36},
-        {"FTDosyaNoStr"},
+        {"EFATURASERVICESTR", F::String, EntegratorTuru.enUzun()},
+        {"EFATURASTATUSSTR", F::String, EFaturaDurumu.enUzun()},
+        {"FTDosyaNoStr", F::String, kDosyaNoBoyu},
     };
     if (liste)
         a.push_back({"EFATURAPDFVAR", F::String, 3, "PDF"});
@@ -159,7 +168,7 @@ std::vector<DatasetTanimi> tabloyuKur()
         {.ad = "AQKelvoDosya", .uye = &TDM1::AQKelvoDosya, .tablo = "DOSYALAR",
          .sql = {"SELECT * FROM DOSYALAR WITH(NOLOCK)"},
          // Firm names as long as the address book keeps them, for the customs-file search.
-         .hesapAlanlari = {{"DosyaNoStr"}, {"GondericiAdiStr", F::String, 60}, {"AliciAdiStr", F::String, 60}},
+         .hesapAlanlari = {{"DosyaNoStr", F::String, kDosyaNoBoyu}, {"GondericiAdiStr", F::String, 60}, {"AliciAdiStr", F::String, 60}},
          .hesapla = &TDM1::AQKelvoDosyaCalcFields,
          .guncellemeTablosu = "DOSYALAR", .anahtar = "DOSYAID", .gerekliSutunlar = kDosyalarSutunlari},
 
@@ -213,7 +222,7 @@ std::vector<DatasetTanimi> tabloyuKur()
 
         {.ad = "AQDekont", .uye = &TDM1::AQDekont, .tablo = "FTDEKONT",
          .sql = {"SELECT * FROM FTDEKONT WITH(NOLOCK)"},
-         .hesapAlanlari = {{"FTDTOPLAMTUTARSTR", F::String, 26}, {"FTDKAPALISTR"}, {"FTDIPTALSTR"}},
+         .hesapAlanlari = {{"FTDTOPLAMTUTARSTR", F::String, kTutarMetniBoyu, nullptr, "FTDTOPLAMTUTAR"}, {"FTDKAPALISTR", F::String, kAcikKapaliBoyu}, {"FTDIPTALSTR", F::String, kIptalBoyu}},
          .hesapla = &TDM1::AQDekontCalcFields,
          .guncellemeTablosu = "FTDEKONT", .anahtar = "FTDEKONTID",
          .bicimler = {{"FTDTOPLAMTUTAR", kTutar}, {"FTDCIFKIYMETI", kTutar}, {"FTDFATURATUTARI", kTutar5},
@@ -222,7 +231,7 @@ std::vector<DatasetTanimi> tabloyuKur()
         {.ad = "AQDekontDetay", .uye = &TDM1::AQDekontDetay, .tablo = "FTDEKONTDETAIL",
          .sql = {"SELECT * FROM FTDEKONTDETAIL WITH(NOLOCK)", "WHERE FTDEKONTID = :FTDEKONTID"},
          .parametreler = {{"FTDEKONTID", P::Integer}},
-         .hesapAlanlari = {{"FTTUTARSTR", F::String, 26}, {"OdenmisStr", F::String, 6, "Ödendi"}},
+         .hesapAlanlari = {{"FTTUTARSTR", F::String, kTutarMetniBoyu, nullptr, "FTTUTAR"}, {"OdenmisStr", F::String, 6, "Ödendi"}},
          .hesapla = &TDM1::AQDekontDetayCalcFields,
          .guncellemeTablosu = "FTDEKONTDETAIL", .anahtar = "FTDEKONTDETAILID",
          .bicimler = {{"FTTUTAR", kTutar00}, {"FTBELGETARIHI", kTarih}},
@@ -230,7 +239,7 @@ std::vector<DatasetTanimi> tabloyuKur()
 
         {.ad = "AQDekontBelge", .uye = &TDM1::AQDekontBelge, .tablo = "FTDEKONTBELGE",
          .sql = {"SELECT * FROM FTDEKONTBELGE WITH(NOLOCK)"},
-         .hesapAlanlari = {{"FTKELVOFRDAHILSTR", F::String, 1}, {"FTDUCRETTIPISTR", F::String, 26}},
+         .hesapAlanlari = {{"FTKELVOFRDAHILSTR", F::String, 1}, {"FTDUCRETTIPISTR", F::String, UcretTipi.enUzun()}},
          .hesapla = &TDM1::AQDekontBelgeCalcFields,
          .guncellemeTablosu = "FTDEKONTBELGE", .anahtar = "FTDEKONTBELGEID",
          .bicimler = {{"FTSTANDARTUCRET", kTutar}}},
@@ -263,7 +272,7 @@ std::vector<DatasetTanimi> tabloyuKur()
 
         {.ad = "AQTahsilMakbuzu", .uye = &TDM1::AQTahsilMakbuzu, .tablo = "FTTAHSILMAKBUZU",
          .sql = {"SELECT * FROM FTTAHSILMAKBUZU WITH(NOLOCK)"},
-         .hesapAlanlari = {{"FTTMTOPLAMTUTARSTR", F::String, 26}, {"FTTMTAHSILTURUSTR", F::String, 18},
+         .hesapAlanlari = {{"FTTMTOPLAMTUTARSTR", F::String, kTutarMetniBoyu, nullptr, "FTTMTOPLAMTUTAR"}, {"FTTMTAHSILTURUSTR", F::String, TahsilTuru.enUzun()},
                            {"FTTFATURASTR", F::String, 12}},
          .hesapla = &TDM1::AQTahsilMakbuzuCalcFields,
          .guncellemeTablosu = "FTTAHSILMAKBUZU", .anahtar = "FTTAHSILMAKBUZUID",
@@ -274,13 +283,13 @@ std::vector<DatasetTanimi> tabloyuKur()
          .sql = {"SELECT * FROM FTTAHSILMAKBUZUDETAIL WITH(NOLOCK)",
                  "WHERE FTTAHSILMAKBUZUID = :FTTAHSILMAKBUZUID", "ORDER BY FTTMSIRANO"},
          .parametreler = {{"FTTAHSILMAKBUZUID", P::Integer}},
-         .hesapAlanlari = {{"FTTMTUTARSTR", F::String, 26}}, .hesapla = &TDM1::AQTahsilMakbuzuDetayCalcFields,
+         .hesapAlanlari = {{"FTTMTUTARSTR", F::String, kTutarMetniBoyu, nullptr, "FTTMTUTAR"}}, .hesapla = &TDM1::AQTahsilMakbuzuDetayCalcFields,
          .guncellemeTablosu = "FTTAHSILMAKBUZUDETAIL", .anahtar = "FTTMDETAILID",
          .bicimler = {{"FTTMTUTAR", kTutar}}},
 
         {.ad = "AQTediyeMakbuzu", .uye = &TDM1::AQTediyeMakbuzu, .tablo = "FTTEDIYEMAKBUZU",
          .sql = {"SELECT * FROM FTTEDIYEMAKBUZU WITH(NOLOCK)"},
-         .hesapAlanlari = {{"FTTDTOPLAMTUTARSTR", F::String, 26}}, .hesapla = &TDM1::AQTediyeMakbuzuCalcFields,
+         .hesapAlanlari = {{"FTTDTOPLAMTUTARSTR", F::String, kTutarMetniBoyu, nullptr, "FTTDTOPLAMTUTAR"}}, .hesapla = &TDM1::AQTediyeMakbuzuCalcFields,
          .guncellemeTablosu = "FTTEDIYEMAKBUZU", .anahtar = "FTTEDIYEMAKBUZUID",
          .bicimler = {{"FTTDTOPLAMTUTAR", kTutar00}}},
 
@@ -288,19 +297,19 @@ std::vector<DatasetTanimi> tabloyuKur()
          .sql = {"SELECT * FROM FTTEDIYEMAKBUZUDETAIL WITH(NOLOCK)",
                  "WHERE FTTEDIYEMAKBUZUID = :FTTEDIYEMAKBUZUID", "ORDER BY FTTDSIRANO"},
          .parametreler = {{"FTTEDIYEMAKBUZUID", P::Integer}},
-         .hesapAlanlari = {{"FTTDTUTARSTR", F::String, 26}}, .hesapla = &TDM1::AQTediyeMakbuzuDetailCalcFields,
+         .hesapAlanlari = {{"FTTDTUTARSTR", F::String, kTutarMetniBoyu, nullptr, "FTTDTUTAR"}}, .hesapla = &TDM1::AQTediyeMakbuzuDetailCalcFields,
          .guncellemeTablosu = "FTTEDIYEMAKBUZUDETAIL", .anahtar = "FTTDDETAILID",
          .bicimler = {{"FTTDTUTAR", kTutar00}}},
 
         {.ad = "AQOdemeMakbuzu", .uye = &TDM1::AQOdemeMakbuzu, .tablo = "FTODEMEMAKBUZU",
          .sql = {"SELECT * FROM FTODEMEMAKBUZU WITH(NOLOCK)"},
-         .hesapAlanlari = {{"ADRESSTR"}}, .hesapla = &TDM1::AQOdemeMakbuzuCalcFields,
+         .hesapAlanlari = {{"ADRESSTR", F::String, kFirmaAdiBoyu}}, .hesapla = &TDM1::AQOdemeMakbuzuCalcFields,
          .guncellemeTablosu = "FTODEMEMAKBUZU", .anahtar = "FTODEMEMAKBUZUID"},
 
         {.ad = "AQOdemeMakbuzuDetail", .uye = &TDM1::AQOdemeMakbuzuDetail, .tablo = "FTODEMEMAKBUZUDETAIL",
          .sql = {"SELECT * FROM FTODEMEMAKBUZUDETAIL WITH(NOLOCK)", "WHERE FTODEMEMAKBUZUID = :FTODEMEMAKBUZUID"},
          .parametreler = {{"FTODEMEMAKBUZUID", P::Integer}},
-         .hesapAlanlari = {{"ODEMETURUSTR", F::String, 6}}, .hesapla = &TDM1::AQOdemeMakbuzuDetailCalcFields,
+         .hesapAlanlari = {{"ODEMETURUSTR", F::String, OdemeTuru.enUzun()}}, .hesapla = &TDM1::AQOdemeMakbuzuDetailCalcFields,
          .guncellemeTablosu = "FTODEMEMAKBUZUDETAIL", .anahtar = "FTODEMEMAKBUZUDETAILID"},
 
         {.ad = "AQFTVirman", .uye = &TDM1::AQFTVirman, .tablo = "FTVIRMAN",
@@ -308,18 +317,18 @@ std::vector<DatasetTanimi> tabloyuKur()
          .hesapAlanlari = {{"FTVLIRATURUSTR", F::String, 3},
                            {"FTVAKTARANFIRMAADISTR", F::String, 60}, {"FTVAKTARANFIRMACADDESTR", F::String, 60},
                            {"FTVAKTARANFIRMAILILCESTR", F::String, 35}, {"FTVAKTARANFIRMAULKESTR", F::String, 40},
-                           {"FTVAKTARANFIRMAVERGINOSTR"}, {"FTVAKTARANFIRMAPOSTAKODUSTR", F::String, 10},
+                           {"FTVAKTARANFIRMAVERGINOSTR", F::String, kVergiNoBoyu}, {"FTVAKTARANFIRMAPOSTAKODUSTR", F::String, 10},
                            {"FTVAKTARANFIRMAVERGIDAIRESISTR", F::String, 30},
                            {"FTVAKTARILANFIRMAADISTR", F::String, 60}, {"FTVAKTARILANFIRMACADDESTR", F::String, 60},
                            {"FTVAKTARILANFIRMAILILCESTR", F::String, 35}, {"FTVAKTARILANFIRMAULKESTR", F::String, 40},
-                           {"FTVAKTARILANFIRMAVERGINOSTR"}, {"FTVAKTARILANFIRMAPOSTAKODUSTR", F::String, 10},
+                           {"FTVAKTARILANFIRMAVERGINOSTR", F::String, kVergiNoBoyu}, {"FTVAKTARILANFIRMAPOSTAKODUSTR", F::String, 10},
                            {"FTVAKTARILANFIRMAVDAIRESISTR", F::String, 30}},
          .hesapla = &TDM1::AQFTVirmanCalcFields,
          .guncellemeTablosu = "FTVIRMAN", .anahtar = "FTVIRMANID"},
 
         {.ad = "AQGiderFaturasi", .uye = &TDM1::AQGiderFaturasi, .tablo = "FTGIDERFATURASI",
          .sql = {"SELECT *  FROM FTGIDERFATURASI WITH(NOLOCK)"},
-         .hesapAlanlari = {{"KapaliStr", F::String, 6}, {"ADRESSTR"}, {"GIDERTURUSTR", F::String, 50}},
+         .hesapAlanlari = {{"KapaliStr", F::String, kAcikKapaliBoyu}, {"ADRESSTR", F::String, kFirmaAdiBoyu}, {"GIDERTURUSTR", F::String, 50}},
          .hesapla = &TDM1::AQGiderFaturasiCalcFields,
          .guncellemeTablosu = "FTGIDERFATURASI", .anahtar = "GIDERFATURASIID"},
 
@@ -393,7 +402,7 @@ std::vector<DatasetTanimi> tabloyuKur()
 
         {.ad = "AQFaturaKalem", .uye = &TDM1::AQFaturaKalem, .tablo = "FTFATURAKALEM",
          .sql = {"SELECT * FROM FTFATURAKALEM WITH(NOLOCK)", "WHERE FTFIRMAID = 0"},
-         .hesapAlanlari = {{"FTKELVOFRDAHILSTR", F::String, 1}, {"FORMULTIPISTR"},
+         .hesapAlanlari = {{"FTKELVOFRDAHILSTR", F::String, 1}, {"FORMULTIPISTR", F::String, FormulTipi.enUzun()},
                            {"FTFIRMAIDSTR", F::String, 60, "Genel / Özel"}},
          .hesapla = &TDM1::AQFaturaKalemCalcFields,
          .guncellemeTablosu = "FTFATURAKALEM", .anahtar = "FTFTFATURAKALEMID",
@@ -406,7 +415,7 @@ std::vector<DatasetTanimi> tabloyuKur()
          .sql = {"SELECT * FROM FTFKFORMULCIF WITH(NOLOCK)", "WHERE FTFTFATURAKALEMID = :FTFTFATURAKALEMID",
                  "ORDER BY KURALSIRANO"},
          .parametreler = {{"FTFTFATURAKALEMID", P::Integer}},
-         .hesapAlanlari = {{"DEGERTIPISTR"}}, .hesapla = &TDM1::AQFTFKFormulCIFCalcFields,
+         .hesapAlanlari = {{"DEGERTIPISTR", F::String, CifDegerTipi.enUzun()}}, .hesapla = &TDM1::AQFTFKFormulCIFCalcFields,
          .guncellemeTablosu = "FTFKFORMULCIF", .anahtar = "ID",
          .bicimler = {{"BASLANGICCIF", "###,###,###,###,###,##0.##"}, {"BITISCIF", "###,###,###,###,###,##0.##"},
                       {"CIFYZD", "##############0.#######"}},
@@ -500,6 +509,15 @@ const DatasetTanimi* DatasetTanimiBul(const QString& ad)
     for (const auto& t : DatasetTanimlari())
         if (ad == QLatin1String(t.ad))
             return &t;
+    return nullptr;
+}
+
+const HesapAlani* HesapAlaniBul(const QString& ad, const QString& alan)
+{
+    if (const DatasetTanimi* t = DatasetTanimiBul(ad))
+        for (const HesapAlani& h : t->hesapAlanlari)
+            if (alan.compare(QLatin1String(h.ad), Qt::CaseInsensitive) == 0)
+                return &h;
     return nullptr;
 }
 

@@ -22,11 +22,16 @@ struct ParamTanimi {
     int boy = 0; // strings only
 };
 
+// A calculated field. A text holds what it shows whole: its size is that of
+// the column it shows (a firm's name: ADRES.ADI, 60) or of the longest text
+// its value set has (DegerKumesi::enUzun), declared with every text field.
 struct HesapAlani {
     const char* ad;
     FieldType tur = FieldType::String;
-    int boy = 20; // a string field without a declared size holds 20 characters
+    int boy = 0;
     const char* etiket = nullptr;
+    // An amount text (TutarDovizMetni): the money column it shows.
+    const char* tutar = nullptr;
 };
 
 // A display format that stands for the locale's currency format (the sign
@@ -78,6 +83,8 @@ struct DatasetTanimi {
 
 const std::vector<DatasetTanimi>& DatasetTanimlari();
 const DatasetTanimi* DatasetTanimiBul(const QString& ad);
+// The calculated field `alan` of the dataset named `ad`; null when it has none.
+const HesapAlani* HesapAlaniBul(const QString& ad, const QString& alan);
 
 // The 93 columns of FTFATURA that the invoice list reads, in order.
 const std::vector<const char*>& FaturaListeSutunlari();

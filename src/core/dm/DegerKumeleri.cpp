@@ -1,6 +1,7 @@
 #include "core/dm/DegerKumeleri.h"
 
 #include <QVariant>
+#include <algorithm>
 
 namespace kf {
 
@@ -41,6 +42,14 @@ std::vector<int> DegerKumesi::kodlar() const
     for (const auto& p : kodlar_)
         out.push_back(p.first);
     return out;
+}
+
+int DegerKumesi::enUzun() const
+{
+    qsizetype n = diger_.size();
+    for (const auto& p : kodlar_)
+        n = std::max(n, p.second.size());
+    return int(n);
 }
 
 const DegerKumesi EFaturaTipi("EFaturaTipi", {{0, "Kağıt"}, {1, "e-Fatura"}, {2, "e-Arşiv"}});

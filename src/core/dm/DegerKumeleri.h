@@ -24,6 +24,9 @@ public:
     bool icerir(int kod) const;
     // The codes in their order, e.g. to fill a combo box.
     std::vector<int> kodlar() const;
+    // Characters of the longest text the set shows, the fallback included:
+    // the size of a field that shows them.
+    int enUzun() const;
 
 private:
     QString ad_;

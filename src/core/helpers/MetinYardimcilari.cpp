@@ -102,7 +102,8 @@ QString BoslukSil(const QString& metin)
 
 QString SifirDoldur(qint64 sayi, quint8 genislik)
 {
-    return QString::number(sayi).rightJustified(genislik, u'0', true);
+    // A number wider than the padding keeps every digit: a cut one would name another.
+    return QString::number(sayi).rightJustified(genislik, u'0');
 }
 
 QString BoslukDoldur(const QString& metin, quint8 genislik)

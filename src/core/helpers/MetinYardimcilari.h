@@ -19,7 +19,7 @@ QString TurkceKarakterTemizle(const QString& metin);
 QString NoktaVirgulSil(const QString& metin);
 QString BoslukSil(const QString& metin);
 
-// Left-padded to the width; a longer text is cut to its first `genislik` characters.
+// Left-padded with zeros to the width; a longer number keeps all its digits.
 QString SifirDoldur(qint64 sayi, quint8 genislik);
 QString BoslukDoldur(const QString& metin, quint8 genislik);
 

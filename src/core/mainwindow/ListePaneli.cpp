@@ -1,5 +1,6 @@
 #include "core/mainwindow/ListePaneli.h"
 
+#include "core/mainwindow/EnGenisDeger.h"
 #include "core/mainwindow/AkisDuzeni.h"
 #include "core/mainwindow/ListeAramasi.h"
 #include "core/helpers/BuyukHarfYazim.h"
@@ -332,6 +333,16 @@ void ListePaneli::sutunGenislikleriniAyarla()
     // every reread), and a width the user dragged stays for the session.
     sutunlarAyarlaniyor_ = true;
     Grid->resizeColumnsToContents();
+    // An amount column holds the largest amount of its column, wherever in
+    // the list it stands: the rows measured are only the first ones.
+    const int kenar = 2 * (Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid) + 1) + 1;
+    for (int c = 0; c < Model->columnCount() && c < int(tanim_.sutunlar.size()) && ds_->isOpen(); ++c) {
+        int gereken = 0;
+        for (const QString& m : EnGenisDegerler(*ds_, QLatin1String(tanim_.sutunlar[std::size_t(c)].alan)))
+            gereken = std::max(gereken, Grid->fontMetrics().horizontalAdvance(m) + kenar);
+        if (gereken > Grid->horizontalHeader()->sectionSize(c))
+            Grid->horizontalHeader()->resizeSection(c, gereken);
+    }
     for (auto it = elleAyarlanan_.cbegin(); it != elleAyarlanan_.cend(); ++it)
         if (it.key() < Model->columnCount())
             Grid->horizontalHeader()->resizeSection(it.key(), it.value());

@@ -35,7 +35,9 @@ bool SiradakiFaturaNo(int faturaTipi, int yil, QString& seri, int& no);
 QString FaturaNoIlerlet(Connection& c, int faturaTipi, int yil, const QString& seri, int kullanilan);
 QString FaturaNoIlerlet(int faturaTipi, int yil, const QString& seri, int kullanilan);
 
-// "ABC" 2024 7 -> "ABC2024000000007"; a number longer than nine digits keeps its first nine.
+// "ABC" 2024 7 -> "ABC2024000000007"; a number longer than nine digits keeps
+// them all (17 characters and more, which no e-invoice number column holds:
+// such a number is refused where it is typed).
 QString EFaturaNoOlustur(const QString& seri, quint16 yil, int no);
 
 // First debit-note number of the date's year not yet stored.

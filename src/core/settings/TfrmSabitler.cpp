@@ -17,6 +17,7 @@
 #include "platform/UserError.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/GridSutunlari.h"
 #include "platform/ui/Kisayol.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MoneyEdit.h"
@@ -55,7 +56,9 @@ constexpr int kSecenekSutunu = 4;
 const char* const kSekmeAdlari[] = {"Genel Değerler", "Belge Tipleri", "Firma Bilgileri", "Veri Çıkar Ayarlar",
                                     "e-Fatura && e-Arşiv"};
 
-QTableView* saltOkunurGrid(QWidget* ust, Dataset* ds, const QStringList& sutunlar, const QStringList& basliklar)
+// Every column as wide as its header and values; `doldurulan` takes the rest.
+QTableView* saltOkunurGrid(QWidget* ust, Dataset* ds, const QStringList& sutunlar, const QStringList& basliklar,
+                           int doldurulan)
 {
     auto* g = new QTableView(ust);
     auto* m = new DatasetModel(ds, g);
@@ -65,9 +68,9 @@ QTableView* saltOkunurGrid(QWidget* ust, Dataset* ds, const QStringList& sutunla
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
     m->followSelection(g->selectionModel());
     g->setMinimumHeight(110);
+    SutunlariSigdir(g, doldurulan);
     return g;
 }
 
@@ -274,7 +277,7 @@ void TfrmSabitler::genelSekmesiniTamamla()
     EFaturaSiraGrid = saltOkunurGrid(sekmeler_[0], dm_.AQEFaturaSira,
                                      {QStringLiteral("EFATURASIRAYIL"), QStringLiteral("EFATURASIRANO"),
                                       QStringLiteral("EARSIVSIRANO")},
-                                     {QStringLiteral("Yıl"), QStringLiteral("EFT.Baş.No"), QStringLiteral("EAR.BaşNo")});
+                                     {QStringLiteral("Yıl"), QStringLiteral("EFT.Baş.No"), QStringLiteral("EAR.BaşNo")}, 2);
     EFaturaYilEkleDugmesi = new QPushButton(QStringLiteral("+"), sekmeler_[0]);
     EFaturaYilGuncelleDugmesi = new QPushButton(QStringLiteral("G"), sekmeler_[0]);
     auto* siraDugmeleri = new QHBoxLayout;
@@ -361,7 +364,8 @@ void TfrmSabitler::veriCikarSekmesiniTamamla()
                                      QStringLiteral("YEDEKLENSINSTR"), QStringLiteral("EXPORTFOLDER2"),
                                      QStringLiteral("FIRMAYAOZELFTPVARSTR")},
                                     {QStringLiteral("Firma Adı"), QStringLiteral("Veri Çıkar Dizini"),
-                                     QStringLiteral("Yedek"), QStringLiteral("Yedek Dizin"), QStringLiteral("Özel FTP")});
+                                     QStringLiteral("Yedek"), QStringLiteral("Yedek Dizin"), QStringLiteral("Özel FTP")},
+                                    0);
     projeDuzen->addWidget(ProjeFirmaGrid);
     auto* projeDugmeleri = new QHBoxLayout;
     auto* projeEkle = new QPushButton(QStringLiteral("+ &Ekle"), projeGrubu);
@@ -427,7 +431,8 @@ void TfrmSabitler::eFaturaSekmesiniTamamla()
                               {QStringLiteral("FTHESAPADI"), QStringLiteral("FTIBAN"), QStringLiteral("FTHESAPDOVIZSTR"),
                                QStringLiteral("FTODEMENOT")},
                               {QStringLiteral("Hesap Adı"), QStringLiteral("IBAN"), QStringLiteral("Döviz"),
-                               QStringLiteral("Ödeme Not")});
+                               QStringLiteral("Ödeme Not")},
+                              3);
     bankaDuzen->addWidget(IbanGrid);
     auto* bankaDugmeleri = new QHBoxLayout;
     auto* bankaEkle = new QPushButton(QStringLiteral("+ Ekle"), bankaGrubu);

@@ -42,7 +42,7 @@ Group malVeTasima(const char* cinsi, const char* vasita, const char* ithalatci)
              text("FTDCINSI", cinsi), integer("FTDKAPADETI", "Kap Adedi:", SameLine),
              amount("FTDFATURATUTARI", "Fatura Tutarı:"),
              widened(code("FTDFATURADK", "Kur:", "ButtonKur", nullptr, nullptr, nullptr, SameLine), 4),
-             widened(code("FTDGETIRENVASITA", vasita, "ButtonVasita"), 30),
+             widened(code("FTDGETIRENVASITA", vasita, "ButtonVasita"), 40),
              text("FTDITHALATCIIHRACATCI", ithalatci)}};
 }
 
@@ -51,7 +51,7 @@ Group ticaret()
 {
     return {"PanelTicaret", nullptr,
             {text("FTDISLEM", "İşlem/Procedure:", 0, nullptr, 15),
-             text("FTDREFERANSINIZ", "Referansınız/Your ref:", SameLine, nullptr, 20),
+             text("FTDREFERANSINIZ", "Referansınız/Your ref:", SameLine, nullptr, 25),
              text("FTDREFERANSIMIZ", "Referansımız/Dosya No:", 0, nullptr, 20),
              hinted(widened(code("FTDGELDIGIGITTIGIULKE", "Geldiği-Gittiği Ülke:", "ButtonUlke", "ULKELER",
                                  "EditUlkeAdi", nullptr, SameLine),

@@ -45,6 +45,8 @@ bool TfrmDekont::KayitAdimlari(bool mesajla)
         if (QWidget* tarih = AlanWidget(QStringLiteral("FTDTARIH")); tarih && yeni &&
             !Dekont().field(QStringLiteral("FTDTARIH")).asDateTime().isValid())
             tarih->setFocus();
+        else if (QWidget* no = AlanWidget(QStringLiteral("FTDFATURANO")); no && DekontFaturaNoSigmaz(Dekont()))
+            no->setFocus();
         return false;
     }
     if (yeni) {

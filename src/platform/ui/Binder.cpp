@@ -4,6 +4,7 @@
 #include "platform/MoneyText.h"
 #include "platform/UserError.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/IntegerKeys.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MoneyEdit.h"
 #include <QCheckBox>
@@ -231,6 +232,9 @@ void Binder::show(Binding& b)
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         if (f && f->type() == FieldType::String && f->size() > 0)
             edit->setMaxLength(f->size());
+        // A key a whole number cannot take is refused as it is typed, never after the edit is left.
+        if (f && f->type() == FieldType::Integer && !takesIntegerKeysOnly(edit))
+            takeIntegerKeysOnly(edit, largestIntegerOf(*m_ds, *f));
         const QString text = !hasRow ? QString() : edit->hasFocus() ? f->asString() : f->displayText();
         if (text != edit->text())
             edit->setText(text);

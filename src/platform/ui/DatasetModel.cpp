@@ -95,7 +95,10 @@ int DatasetModel::rowCount(const QModelIndex& parent) const
 
 int DatasetModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_map.size());
+    if (parent.isValid())
+        return 0;
+    // Named columns stand, with their headers, also while the dataset is closed.
+    return int(m_names.isEmpty() ? m_map.size() : m_names.size());
 }
 
 QVariant DatasetModel::data(const QModelIndex& index, int role) const

@@ -8,6 +8,7 @@
 #include "platform/RowReader.h"
 #include "reports/debitnote/DekontDokumu.h"
 #include "reports/engine/NumberText.h"
+#include "reports/engine/TextMeasure.h"
 
 namespace kf {
 
@@ -56,17 +57,32 @@ DekontAyarlari DekontAyarlariOku(TDM1& dm)
     return a;
 }
 
-DekontSatirlari DekontSatirlariOku(Dataset& ds, const QString& paraBirimi, bool genis)
+QString DekontSatirAciklamasi(TextMeasure& olcu, const AciklamaKutusu& kutu, const QString& ad, const QString& ek)
+{
+    const QString ara = QStringLiteral("  ");
+    // A little room to spare: the box cuts what touches its edge.
+    const double oda = kutu.genislik - 0.2;
+    QString kisa = ad;
+    while (!kisa.isEmpty() && olcu.width(kutu.font, kisa + ara + ek) > oda)
+        kisa.chop(kisa.size() > 1 && kisa.back().isLowSurrogate() ? 2 : 1);
+    return kisa.isEmpty() ? ek : kisa + ara + ek;
+}
+
+DekontSatirlari DekontSatirlariOku(Dataset& ds, const QString& paraBirimi, const std::optional<AciklamaKutusu>& genis)
 {
     DekontSatirlari s;
     if (!ds.isOpen())
         return s;
     const RowReader r(ds);
+    std::optional<TextMeasure> olcu;
+    if (genis)
+        olcu.emplace();
     for (ds.first(); !ds.eof(); ds.next()) {
         QString ad = r.text("FTBELGEADI");
         if (genis)
-            ad += QStringLiteral("  ") + r.text("MASRAFTURU") + QStringLiteral("  ") + r.text("MASRAFTEDARIKCIKODU")
-                + QStringLiteral("  ") + r.text("OdenmisStr");
+            ad = DekontSatirAciklamasi(*olcu, *genis, ad,
+                                       r.text("MASRAFTURU") + QStringLiteral("  ") + r.text("MASRAFTEDARIKCIKODU") +
+                                           QStringLiteral("  ") + r.text("OdenmisStr"));
         const Money tutar = r.money("FTTUTAR") + r.money("FTKDV");
         s.adlar += ad + u'\r';
         const QDateTime tarih = r.date("FTBELGETARIHI");
@@ -81,11 +97,12 @@ DekontSatirlari DekontSatirlariOku(Dataset& ds, const QString& paraBirimi, bool 
 
 namespace {
 
-// The texts of the layouts that are amounts, numbers, dates or codes (the
-// number columns and date columns are known by their values): never cut.
+// The texts of the layouts that are amounts, numbers, dates, codes or
+// vehicle plates (the number columns and date columns are known by their
+// values): never cut.
 const char* const kDegerler[] = {
     "LblSiraNo", "FTDSIRANO", "FTDVERGINO", "FTDPOSTAKODU", "FTDTESCILNO", "FTDKONSIMENTONO", "FTDREFERANSINIZ",
-    "FTDREFERANSIMIZ", "FTBELGEKODU", "LblPara",
+    "FTDREFERANSIMIZ", "FTDGETIRENVASITA", "FTBELGEKODU", "LblPara",
     "LblFaturaNo", "LblMiktar", "LblDovizKiymeti", "LblKapMiktar", "LblTescil", "LblCif", "MemoKodlar",
     "MemoTutarlar", "LblFirmaReferans", "LblToplam", "LblTutarYazi", "LblTutar", "LblDekontToplami",
     "LblUcretTutarlari", "LblKomisyon", "LblKdvOrani", "LblKdv", "LblFaturaToplami", "LblGenelToplam", "LblYazi1",
@@ -196,8 +213,11 @@ void DekontSatirlariYaz(DekontDokumu& d, bool genis)
 {
     const QString para = ParaBirimiMetni(int(RowReader(d.AQDekont).integer("FTDLIRATURU")));
     d.label(QStringLiteral("LblPara")).text = para;
-    const DekontSatirlari s = d.Satirlar ? DekontSatirlariOku(*d.Satirlar, para, genis) : DekontSatirlari{};
-    d.label(QStringLiteral("MemoAdlar")).text = s.adlar;
+    Label& adlar = d.label(QStringLiteral("MemoAdlar"));
+    const std::optional<AciklamaKutusu> kutu =
+        genis ? std::optional(AciklamaKutusu{adlar.font, adlar.box.w}) : std::nullopt;
+    const DekontSatirlari s = d.Satirlar ? DekontSatirlariOku(*d.Satirlar, para, kutu) : DekontSatirlari{};
+    adlar.text = s.adlar;
     d.label(QStringLiteral("MemoKodlar")).text = s.kodlar;
     d.label(QStringLiteral("MemoTutarlar")).text = s.tutarlar;
     d.DekontToplam += s.toplam;

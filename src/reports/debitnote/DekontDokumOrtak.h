@@ -6,10 +6,15 @@
 // layout's own stored row, so number, currency and total always agree.
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 #include "platform/Money.h"
 #include "reports/document/BelgeCizimi.h"
 #include "reports/document/BelgeDokumOrtak.h"
+
+namespace kf::report {
+class TextMeasure;
+}
 
 namespace kf {
 class Dataset;
@@ -36,8 +41,10 @@ DekontAyarlari DekontAyarlariOku(TDM1& dm);
 
 // The line list: one CR-ended text line per line of the note in each column.
 // `genis` (layouts 2 and 4) adds expense kind, supplier and the paid mark to
-// the description. `toplam` is the sum of amount and VAT of every line, paid
-// ones too. The walk leaves the dataset at its end.
+// the description: those print whole, the document's name giving up the room
+// they need in the description's box (`aciklama`, its font and width). `toplam`
+// is the sum of amount and VAT of every line, paid ones too. The walk leaves
+// the dataset at its end.
 struct DekontSatirlari {
     QString adlar;
     QString kodlar;
@@ -45,7 +52,17 @@ struct DekontSatirlari {
     Money toplam;
     int adet = 0;
 };
-DekontSatirlari DekontSatirlariOku(Dataset& satirlar, const QString& paraBirimi, bool genis);
+struct AciklamaKutusu {
+    report::Font font;
+    double genislik = 0;
+};
+DekontSatirlari DekontSatirlariOku(Dataset& satirlar, const QString& paraBirimi,
+                                   const std::optional<AciklamaKutusu>& genis);
+
+// A line of layouts 2 and 4: `ad` cut at the right so that two blanks and
+// `ek` (kind, supplier, paid mark) still fit `kutu` whole.
+QString DekontSatirAciklamasi(report::TextMeasure& olcu, const AciklamaKutusu& kutu, const QString& ad,
+                              const QString& ek);
 
 // The drawing vocabulary of the debit-note layouts: their boxes keep their
 // size and cut what does not fit.

@@ -6,7 +6,6 @@
 #include "platform/RowReader.h"
 #include "reports/document/BelgeDokumOrtak.h"
 #include "reports/engine/NumberText.h"
-#include "reports/lists/rules/ListeKurallari.h"
 
 #include <QDateTime>
 
@@ -79,23 +78,13 @@ DekontOzeti DekontOzetiYap(int dekontLiraTuru, Money dekontToplam, const std::op
     o.kdv = DekontTutarMetni(f.kdv, para);
     o.faturaToplami = DekontTutarMetni(f.toplam, para);
     o.yazi2 = QStringLiteral("FATURA TUTARI.: YALNIZ: ") + TutarYazisiMetni(f.liraTuru, f.toplam);
-    if (para != lr)
-        return o;
     // One side in old lira, the other in new lira: the old amount in new lira first.
-    Money faturaToplami = f.toplam;
-    Money dekontKismi = dekontToplam;
-    int yaziTuru = f.liraTuru;
-    if ((f.liraTuru == 0) != (dekontLiraTuru == 0)) {
-        if (f.liraTuru == 0)
-            faturaToplami = EskiLiraYTL(faturaToplami);
-        else
-            dekontKismi = EskiLiraYTL(dekontKismi);
-        yaziTuru = 1;
-    }
-    const Money genel = faturaToplami + dekontKismi;
+    const std::optional<ParaTutari> genel = AyniParadaTopla({{dekontLiraTuru, dekontToplam}, {f.liraTuru, f.toplam}});
+    if (!genel)
+        return o;
     o.genelToplamVar = true;
-    o.genelToplam = DekontTutarMetni(genel, lr);
-    o.yazi3 = QStringLiteral("GENEL TOPLAM..: YALNIZ: ") + TutarYazisiMetni(yaziTuru, genel);
+    o.genelToplam = DekontTutarMetni(genel->tutar, lr);
+    o.yazi3 = QStringLiteral("GENEL TOPLAM..: YALNIZ: ") + TutarYazisiMetni(genel->liraTuru, genel->tutar);
     return o;
 }
 

@@ -101,10 +101,12 @@ void ustKisim(DekontDokumu& d, bool dort)
             c.baslik(h.x, satirY[r] + 0.4, QString::fromUtf8(h.baslik), bas);
             if (!h.deger)
                 continue;
-            // The registration date shares its cell with the number and ends before it; the
-            // packages share theirs with the weight.
-            const double vw = r == 1 && k == 2 ? kTescilNoX - h.x - 0.6 : r == 2 && k == 2 ? 122.8 - h.x - 1.0 : w;
-            deger(h.deger, h.x, satirY[r] + 4.4, vw, r == 2 && k == 0 ? arial(8) : veri);
+            // The registration date shares its cell with the number and ends before it, from
+            // the cell's divider on so that the day holds 9 pt; the packages share theirs with the weight.
+            const bool tescil = r == 1 && k == 2;
+            const double vx = tescil ? 91.0 + 0.6 : h.x;
+            const double vw = tescil ? kTescilNoX - vx - 0.6 : r == 2 && k == 2 ? 122.8 - h.x - 1.0 : w;
+            deger(h.deger, vx, satirY[r] + 4.4, vw, r == 2 && k == 0 ? arial(8) : veri);
         }
     // The date's box holds the day alone at this size.
     d.dataField(QStringLiteral("FTDTESCILTARIHI")).mask = QStringLiteral("dd/mm/yyyy");

@@ -53,8 +53,9 @@ void ustKisim(DekontDokumu& d)
     c.baslik(124.6, 95.2, QStringLiteral("SIRA NO:"), arialNarrow(14));
     c.deger(QStringLiteral("LblSiraNo"), 143.7, 95.2, 195.8 - 143.7, arialNarrow(14), Qt::AlignLeft, On::FullOnly);
     c.baslik(124.6, 109.3, QStringLiteral("DEKONT"), arialNarrow(20).bold());
-    c.tutulanBaslik(169.4 - 20, 116.2, QStringLiteral("F.N:"), arial(10), 20, Qt::AlignRight);
-    c.deger(QStringLiteral("LblFaturaNo"), 170.9, 116.2, 195.8 - 170.9, arial(10));
+    // The invoice's 16-character e-invoice number holds 10 pt from 161.0 mm (from 170.9 mm it could not).
+    c.tutulanBaslik(159.5 - 20, 116.2, QStringLiteral("F.N:"), arial(10), 20, Qt::AlignRight);
+    c.deger(QStringLiteral("LblFaturaNo"), 161.0, 116.2, 195.8 - 161.0, arial(10));
     c.tutulanBaslik(169.3 - 20, 122.2, QStringLiteral("TARİH:"), arial(10), 20, Qt::AlignRight);
     c.kolon(QStringLiteral("FTDTARIH"), 170.9, 122.2, 195.8 - 170.9, arial(10)).mask = kTarihMaskesi;
     c.yatay(6.3, 126.5, 189.4, kKalin).name = QStringLiteral("CizgiBaslik1");

@@ -4,6 +4,7 @@
 #include "core/helpers/TutarYazi.h"
 #include "platform/Dataset.h"
 #include "reports/document/BelgeDokumu.h"
+#include "reports/lists/rules/ListeKurallari.h"
 
 namespace kf {
 
@@ -16,6 +17,31 @@ QString ParaBirimiMetni(int liraTuru, bool tryYaz)
     case 3: return QStringLiteral("EUR");
     default: return {};
     }
+}
+
+std::optional<ParaTutari> AyniParadaTopla(const std::vector<ParaTutari>& tutarlar)
+{
+    bool eski = false, yeni = false;
+    std::optional<int> tur;
+    for (const ParaTutari& t : tutarlar) {
+        eski = eski || t.liraTuru == 0;
+        yeni = yeni || t.liraTuru == 1;
+        const bool tl = t.liraTuru == 0 || t.liraTuru == 1;
+        if (tur && *tur != t.liraTuru && !(tl && (*tur == 0 || *tur == 1)))
+            return std::nullopt;
+        tur = t.liraTuru;
+    }
+    ParaTutari toplam{tur.value_or(1), Money()};
+    if (eski && yeni)
+        toplam.liraTuru = 1;
+    for (const ParaTutari& t : tutarlar)
+        toplam.tutar += eski && yeni && t.liraTuru == 0 ? EskiLiraYTL(t.tutar) : t.tutar;
+    return toplam;
+}
+
+std::optional<ParaTutari> AyniParadaTopla(std::initializer_list<ParaTutari> tutarlar)
+{
+    return AyniParadaTopla(std::vector<ParaTutari>(tutarlar));
 }
 
 QString TutarYazisiMetni(int liraTuru, Money tutar)

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
+#include <optional>
+#include <vector>
 
 #include "platform/Money.h"
 #include "platform/RowReader.h"
@@ -19,6 +22,18 @@ QString ParaBirimiMetni(int liraTuru, bool tryYaz = false);
 // The words of an amount: ending " TL'dır." for kind 0, in the currency's
 // own words (" dir") for 1 to 3; nothing for any other kind.
 QString TutarYazisiMetni(int liraTuru, Money tutar);
+
+// Amounts of one document to be added up, each with its currency kind. Old
+// lira (0) and lira (1) are one currency: with both among them every old-lira
+// amount is taken in new lira (÷ 1 000 000, to the cent) before it is added,
+// and the sum is in lira. Amounts in other differing currencies are not added
+// up: nullopt. The sum's kind is that of the amounts otherwise.
+struct ParaTutari {
+    int liraTuru = 1;
+    Money tutar;
+};
+std::optional<ParaTutari> AyniParadaTopla(std::initializer_list<ParaTutari> tutarlar);
+std::optional<ParaTutari> AyniParadaTopla(const std::vector<ParaTutari>& tutarlar);
 
 // Reads the settings row (the data module's AQSabit): opened, read and closed
 // again; a dataset a screen already holds open is read where it stands. A

@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QLocale>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -125,6 +126,9 @@ private:
     std::shared_ptr<const QImage> decode(const QByteArray& bytes);
     void printDetail(RowSource* rows);
     QStringList groupValues(RowSource* rows);
+    // A column's values share one size on a page: one set smaller to fit its
+    // box sets the others of its element in the detail rows as small.
+    void shareColumnSizes(Page& page);
 
     Report& r_;
     const PageSink& sink_;
@@ -143,6 +147,7 @@ private:
     TextMeasure measure_;
     std::map<const SumField*, Sum> sums_;
     std::vector<std::pair<QByteArray, std::shared_ptr<const QImage>>> images_;
+    QSet<QString> detailElements_;
 };
 
 void Preparer::run()
@@ -155,9 +160,12 @@ void Preparer::run()
     model_.paperMm = r_.page.paperSizeMm();
     now_ = r_.clock ? r_.clock() : QDateTime::currentDateTime();
     for (const auto& b : r_.bands())
-        for (const auto& e : b->elements())
+        for (const auto& e : b->elements()) {
             if (e->kind() == Element::Kind::Sum)
                 sums_[static_cast<const SumField*>(e.get())] = Sum{};
+            if (b->type() == BandType::Detail && !e->name.isEmpty())
+                detailElements_.insert(e->name);
+        }
 
     if (r_.beforePrint)
         r_.beforePrint(r_);
@@ -284,9 +292,37 @@ void Preparer::endPage(bool last)
         }
     }
     pageOpen_ = false;
+    shareColumnSizes(page_);
     sink_(std::move(page_), model_);
     page_ = Page{};
     tellProgress();
+}
+
+void Preparer::shareColumnSizes(Page& page)
+{
+    const auto column = [this](const Primitive& p) {
+        return p.type == Primitive::Type::Text && p.content == Content::Value && detailElements_.contains(p.source);
+    };
+    std::map<QString, double> smallest;
+    for (const Primitive& p : page.items)
+        if (column(p)) {
+            const double size = model_.fonts[p.font].pointSize;
+            auto [it, added] = smallest.try_emplace(p.source, size);
+            it->second = std::min(it->second, size);
+        }
+    for (Primitive& p : page.items) {
+        if (!column(p))
+            continue;
+        const Font was = model_.fonts[p.font];
+        const double size = smallest[p.source];
+        if (was.pointSize <= size + kEps)
+            continue;
+        // On the line's own baseline, as a value set smaller to fit stands.
+        const Font f = was.sized(size);
+        const double baseline = p.rect.top() + measure_.ascent(was);
+        p.rect = QRectF(p.rect.left(), baseline - measure_.ascent(f), p.rect.width(), measure_.lineHeight(f));
+        p.font = fontIndex(f);
+    }
 }
 
 void Preparer::tellProgress()

@@ -23,15 +23,16 @@ FaturaDokumu::FaturaDokumu(TDM1& dm, const FaturaDokumTanimi& t, report::Form fo
     : TasarliDokum(dm, kFaturaKaynagi, t, form), AQFatura(Sorgu)
 {
     tasarla();
-    // What the layouts print of amounts, numbers and codes beside the columns
-    // that hold numbers and dates (those are values by their type).
+    // What the layouts print of amounts, numbers, codes and vehicle plates
+    // beside the columns that hold numbers and dates (those are values by their type).
     DegerleriIsaretle(*this, {"LblKdvOrani", "LblCif", "LblVergiDaireNo", "LblToplam", "LblKomisyon", "LblKdvTutari",
                               "LblDovizTutar", "LblSaat", "LblKapMiktar", "LblKalemTutar", "LblIskTutar",
                               "LblIskOran", "LblHizmetTutar", "LblFirmaReferans", "LblBeyannameReferans",
                               "LblAraToplam", "LblFTMSF", "LblFTMSF2", "LblFTKDVTUTARI", "LblTutarYazi", "LblPara",
                               "LblPara1", "LblPara2", "LblPara3", "LblSatirPara", "LblIskPara", "LblHizmetPara",
                               "LblCifPara", "LblFTKOMISYONTUTARI", "LblFTONTOPLAMTUTAR", "LblFTTOPLAMTUTAR", "FTFATURASERI", "FTVERGINO", "FTTESCILNO", "FTPOSTAKODU",
-                              "FTREFERANSNUMARASI", "FTDEKONTNO", "FTIRSALIYENO", "FTREFERANSIMIZ", "FTREFERANSINIZ"});
+                              "FTREFERANSNUMARASI", "FTDEKONTNO", "FTIRSALIYENO", "FTREFERANSIMIZ", "FTREFERANSINIZ",
+                              "FTGETIRENVASITA"});
     for (int i = 1; i <= 14; ++i)
         if (auto* t = dynamic_cast<report::TextElement*>(find(QStringLiteral("LblFTSERBEST%1DEGER").arg(i))))
             t->content = report::Content::Value;

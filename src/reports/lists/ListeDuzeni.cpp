@@ -286,9 +286,36 @@ void ListeRaporu::faturaBantlari()
         b.report().label(QStringLiteral("LblNet")).text = ListeTutarMetni(FaturaNetGosterim(lira, net));
         b.report().label(QStringLiteral("LblDvz")).text = LiraTuruKisaMetni(lira);
     };
-    ozet.beforePrint = [this](Band& b, bool&) {
+    // A TRY list's first line is in old lira, a million times the amounts:
+    // up to 21 digits before the decimals, more than a column holds. Its four
+    // totals then stand on two rows, each box reaching left to the total before
+    // it on its row (the first to the caption, which moves left for them), and
+    // the new-lira line below them.
+    std::array<Box, 4> yanYana, basamakli;
+    const double basamak = 4.3;
+    const Box baslikYeri = {ilk.x - 30, 2, 29, 4.5};
+    const Box eskiLiraBaslikYeri = {ilk.x - 55, 2, 29, 4.5};
+    for (int i = 0; i < 4; ++i) {
+        const Kolon& k = kolon(tanim.tur, tutarlar[i]);
+        yanYana[std::size_t(i)] = {k.x, 2, k.w, 4.5};
+        const double sol = i < 2 ? eskiLiraBaslikYeri.x + eskiLiraBaslikYeri.w + 0.5
+                                 : basamakli[std::size_t(i - 2)].x + basamakli[std::size_t(i - 2)].w + 0.5;
+        basamakli[std::size_t(i)] = {sol, 2 + (i % 2) * basamak, k.x + k.w - sol, 4.5};
+    }
+    const double ozetBoyu = ozet.height;
+    ozet.beforePrint = [this, yanYana, basamakli, baslikYeri, eskiLiraBaslikYeri, ozetBoyu, basamak](Band& b, bool&) {
         Report& r = b.report();
         const int doviz = dm_.RaporDovizCinsi;
+        const bool eskiLira = doviz != 2 && doviz != 3;
+        r.label(QStringLiteral("LblToplamBaslik")).box = eskiLira ? eskiLiraBaslikYeri : baslikYeri;
+        for (int i = 0; i < 4; ++i)
+            r.label(QStringLiteral("LblToplam%1_1").arg(i + 1)).box =
+                (eskiLira ? basamakli : yanYana)[std::size_t(i)];
+        const double ikinci = eskiLira ? 2 + 2 * basamak : 7;
+        for (int i = 0; i < 4; ++i)
+            r.label(QStringLiteral("LblToplam%1_2").arg(i + 1)).box.y = ikinci;
+        r.label(QStringLiteral("LblToplamBirim2")).box.y = ikinci;
+        b.height = std::max(ozetBoyu, ikinci + 4.5 + 0.5);
         const auto metinler = [](const auto& t) {
             return std::array<QString, 4>{ListeTutarMetni(t.BeyannameKDV), ListeTutarMetni(t.CIF),
                                           ListeTutarMetni(t.Komisyon), ListeTutarMetni(t.Genel)};

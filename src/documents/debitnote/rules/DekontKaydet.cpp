@@ -7,6 +7,15 @@
 namespace kf {
 
 const char* const kDekontTarihiYok = "HATA: Dekont tarihi girilmemiş!";
+const char* const kDekontFaturaNoUzun =
+    "HATA: Yılıyla verilen fatura numarası en fazla 9 haneli olabilir! e-Fatura numarası 16 karakterdir; "
+    "lütfen düzeltiniz.";
+
+bool DekontFaturaNoSigmaz(Dataset& dekont)
+{
+    return dekont.field(QStringLiteral("FTDFATURAYIL")).asInteger() > 0 &&
+           dekont.field(QStringLiteral("FTDFATURANO")).asInteger() > 999999999;
+}
 
 const DocumentKind kDekontBelgesi{.key = "FTDEKONTID",
                                   .total = "FTDTOPLAMTUTAR",
@@ -22,6 +31,8 @@ qint64 DekontKaydet(Connection& c, Dataset& dekont, const DekontKayitOrtami& o)
     Field& tarih = dekont.field(QStringLiteral("FTDTARIH"));
     if (o.yeni && !tarih.asDateTime().isValid())
         throw UserError(QString::fromUtf8(kDekontTarihiYok));
+    if (DekontFaturaNoSigmaz(dekont))
+        throw UserError(QString::fromUtf8(kDekontFaturaNoUzun));
     Field& no = dekont.field(QStringLiteral("FTDSIRANO"));
     DocumentWrite w(c, kDekontBelgesi, dekont, {LastUpdate::Always, o.kullanici, o.simdi});
     w.run([&] {

@@ -28,10 +28,15 @@ struct DekontKayitOrtami {
 };
 
 // The note's number as stored. A new note without a date cannot be numbered:
-// UserError "HATA: Dekont tarihi girilmemiş!" and nothing is written.
+// UserError "HATA: Dekont tarihi girilmemiş!" and nothing is written. Nor is
+// a note that names its invoice with a year by a number of more than nine
+// digits (DekontFaturaNoSigmaz): the printouts show that invoice by its
+// e-invoice number, whose sixteen characters hold nine.
 // A database error is thrown with the row left in edit mode as it was.
 qint64 DekontKaydet(Connection& c, Dataset& dekont, const DekontKayitOrtami& o);
 
 extern const char* const kDekontTarihiYok;
+extern const char* const kDekontFaturaNoUzun;
+bool DekontFaturaNoSigmaz(Dataset& dekont);
 
 } // namespace kf

@@ -50,16 +50,28 @@ UstYazi1Metinleri UstYazi1Hesapla(bool referans, const std::optional<HizmetFatur
     m.TescilTarihi = fatura->FTTESCILTARIHI.isValid() ? fatura->FTTESCILTARIHI.date().toString(kisaTarihFormati())
                                                       : QString();
     m.TescilNo = fatura->FTTESCILNO;
-    const QString dekontPara = ParaBirimiMetni(dekontLiraTuru);
-    const QString faturaPara = ParaBirimiMetni(fatura->FTLIRATURU);
-    if (dekontPara != faturaPara) {
-        m.DekontToplami = (m.DekontToplami + u' ' + dekontPara).trimmed();
-        m.FaturaTutari = (UstYaziTutari(fatura->FTTOPLAMTUTAR) + u' ' + faturaPara).trimmed();
+    // The advance is the letter's, in the debit note's currency.
+    const std::optional<ParaTutari> toplam =
+        AyniParadaTopla({{dekontLiraTuru, dekontToplami}, {fatura->FTLIRATURU, fatura->FTTOPLAMTUTAR}});
+    const std::optional<ParaTutari> bakiye =
+        toplam ? AyniParadaTopla({*toplam, {dekontLiraTuru, -avans}}) : std::nullopt;
+    m.FaturaTutari = UstYaziTutari(fatura->FTTOPLAMTUTAR);
+    if (toplam && dekontLiraTuru == fatura->FTLIRATURU) {
+        m.Toplam = UstYaziTutari(toplam->tutar);
+        m.Bakiye = UstYaziTutari(bakiye->tutar);
         return m;
     }
-    m.FaturaTutari = UstYaziTutari(fatura->FTTOPLAMTUTAR);
-    m.Toplam = UstYaziTutari(fatura->FTTOPLAMTUTAR + dekontToplami);
-    m.Bakiye = UstYaziTutari(dekontToplami + fatura->FTTOPLAMTUTAR - avans);
+    // Different currencies: each amount says its own; old lira and lira are
+    // added in lira (then "TL" and "TRY" tell them apart), anything else not at all.
+    const auto birimli = [&toplam](const QString& tutar, int liraTuru) {
+        return (tutar + u' ' + ParaBirimiMetni(liraTuru, toplam.has_value())).trimmed();
+    };
+    m.DekontToplami = birimli(m.DekontToplami, dekontLiraTuru);
+    m.FaturaTutari = birimli(m.FaturaTutari, fatura->FTLIRATURU);
+    if (toplam) {
+        m.Toplam = birimli(UstYaziTutari(toplam->tutar), toplam->liraTuru);
+        m.Bakiye = birimli(UstYaziTutari(bakiye->tutar), bakiye->liraTuru);
+    }
     return m;
 }
 

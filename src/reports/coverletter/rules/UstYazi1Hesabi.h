@@ -31,8 +31,10 @@ struct UstYazi1Metinleri {
 // `referans`: the debit note names an invoice; `fatura`: what was found for it.
 // Without a reference the invoice's fields stay empty; a reference that finds
 // nothing prints the placeholders. A debit note and an invoice in different
-// currencies (`dekontLiraTuru` and the invoice's) are not added up: each
-// amount carries its currency text, the sum and the balance stay empty.
+// currencies (`dekontLiraTuru` and the invoice's) each carry their currency
+// text: old lira and lira are added in lira as AyniParadaTopla adds them (the
+// advance in the debit note's currency), other currencies not at all (the sum
+// and the balance stay empty).
 UstYazi1Metinleri UstYazi1Hesapla(bool referans, const std::optional<HizmetFaturasi>& fatura, Money dekontToplami,
                                   Money avans, int dekontLiraTuru);
 

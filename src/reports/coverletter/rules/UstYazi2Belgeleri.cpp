@@ -9,6 +9,7 @@
 #include "reports/document/BelgeDokumOrtak.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace kf {
 
@@ -62,29 +63,27 @@ void hizmetFaturasi(UstYazi2Satiri& s, const UstYazi2Dekont& d)
 
 void toplamYaz(UstYazi2Gorunumu& g, Money dekontToplami)
 {
-    Money toplam = dekontToplami;
-    QStringList paralar;
-    for (std::size_t i = 0; i < g.satirlar.size(); ++i) {
-        const UstYazi2Satiri& s = g.satirlar[i];
-        if (!s.miktar)
-            continue;
-        if (i != 1)
-            toplam += *s.miktar;
-        // Old lira and lira are one currency ("TL"); a row found without its kind counts as lira.
-        const QString para = ParaBirimiMetni(s.liraTuru < 0 ? 0 : s.liraTuru);
-        if (!paralar.contains(para))
-            paralar << para;
-    }
-    if (paralar.size() <= 1) {
-        g.toplamMiktari = toplam;
-        g.toplam = UstYaziTutari(toplam);
+    // A row found without its kind counts as lira.
+    const auto turu = [](const UstYazi2Satiri& s) { return s.liraTuru < 0 ? 1 : s.liraTuru; };
+    std::vector<ParaTutari> tutarlar;
+    for (std::size_t i = 0; i < g.satirlar.size(); ++i)
+        if (const UstYazi2Satiri& s = g.satirlar[i]; s.miktar)
+            tutarlar.push_back({turu(s), i == 1 ? dekontToplami : *s.miktar});
+    const std::optional<ParaTutari> toplam = AyniParadaTopla(tutarlar);
+    bool tekPara = true;
+    for (const ParaTutari& t : tutarlar)
+        tekPara = tekPara && t.liraTuru == tutarlar.front().liraTuru;
+    g.toplamMiktari = toplam ? std::optional(toplam->tutar) : std::nullopt;
+    g.toplam = toplam ? UstYaziTutari(toplam->tutar) : QString();
+    if (tekPara)
         return;
-    }
-    g.toplamMiktari.reset();
-    g.toplam.clear();
+    // Different currencies: each amount says its own; old lira and lira are
+    // added in lira (then "TL" and "TRY" tell them apart), anything else not at all.
     for (UstYazi2Satiri& s : g.satirlar)
         if (s.miktar)
-            s.tutar = (UstYaziTutari(*s.miktar) + u' ' + ParaBirimiMetni(s.liraTuru < 0 ? 0 : s.liraTuru)).trimmed();
+            s.tutar = (UstYaziTutari(*s.miktar) + u' ' + ParaBirimiMetni(turu(s), toplam.has_value())).trimmed();
+    if (toplam)
+        g.toplam += QStringLiteral(" TRY");
 }
 
 } // namespace
