@@ -13,7 +13,7 @@
 // A folder keeps the generated office there for the next run of the same N; a
 // database file (an office made elsewhere) is copied and the copy used. For
 // every list and every sort order, on the whole year: (limit) the list's own
-// statement stepped by the bare driver for the rows of one page; (first)
+// first page (its window's statement) stepped by the bare driver; (first)
 // from choosing the order to the list painted with its first rows; (count)
 // from choosing the order to the count in its box, beside (bare count) the
 // year's COUNT(*) stepped by the bare driver; the longest stall of the event
@@ -285,13 +285,6 @@ int main(int argc, char** argv)
             panel->DonemKutusu->setCurrentIndex(0);
             panel->SiralamaKutusu->setCurrentIndex((s + 1) % int(t.siralamalar.size()));
             app.processEvents();
-            ListeFiltresi f = panel->filtre();
-            f.siralama = s;
-            f.donem = DonemTumYil;
-            const QString sql =
-                SorguMetni(SorguParcalariOlustur(t, f, QDate::currentDate(), dm.ADOConnection1->dialect()));
-            sinirMs(*dm.ADOConnection1, sql, DatasetWindow::defaultPageRows()); // the file's pages in memory, as the list will find them
-            const double sinir = sinirMs(*dm.ADOConnection1, sql, DatasetWindow::defaultPageRows());
             const QString ciplakSayim = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
                                             .arg(QLatin1String(t.tablo),
                                                  YilAraligiSql(dm.ADOConnection1->dialect(), QLatin1String(t.tarihAlani), yil));
@@ -334,6 +327,11 @@ int main(int argc, char** argv)
             }
             nabiz.stop();
             const double durak = enUzun;
+            // The list's own first page (its window's statement), stepped bare.
+            Dataset* ds = w.ListeDataset(liste);
+            const QString ilkSayfa = ds->isWindowed() ? ds->window()->firstPageSql() : ds->sql();
+            sinirMs(*dm.ADOConnection1, ilkSayfa, DatasetWindow::defaultPageRows()); // its pages in memory, as the list found them
+            const double sinir = sinirMs(*dm.ADOConnection1, ilkSayfa, DatasetWindow::defaultPageRows());
             const double sayiOrani = sayiMs / std::max(0.1, sayimSiniri);
             std::printf("%-20s %-22s %8d %10.1f %11.1f %7.2f %9.1f %9.1f %7.2f %9.1f %8d\n", t.sekme,
                         t.siralamalar[std::size_t(s)].baslik, satir, sinir, ilkMs, ilkMs / std::max(0.1, sinir), sayiMs,

@@ -1,20 +1,23 @@
 // The balance list of all firms over the office's year (bench_ofis_veri.h:
-// 5 000 firms, full rows): the first click to an open AQCariGenel (goal
-// < 10 s), the longest gap between two progress steps (goal 200 ms: the
-// window is repainted at each step) and the statements sent, which do not
-// grow with the firms but for one INSERT per 10 rows. Its limit, in the
-// same run: sqlite3 stepping the bare grouped sums of the six sources.
+// 5 000 firms, full rows), run as the report screen runs it: the first click
+// to an open AQCariGenel (goal < 10 s), the longest gap between two progress
+// steps and the longest stall of the window's event loop meanwhile (goal
+// 200 ms each) and the statements the window's connection sent, which do not
+// grow with the firms. Its limit, in the same run: sqlite3 stepping the bare
+// grouped sums of the six sources.
 //   bench_cari_genel [invoices] [folder]
 #include "bench_ofis_veri.h"
 
 #include "core/DM1.h"
 #include "core/helpers/TarihSql.h"
 #include "platform/Dataset.h"
-#include "platform/StatementPulse.h"
+#include "reports/balance/CariGenelRaporu.h"
+#include "reports/balance/TQrpCariGenel.h"
 #include "reports/balance/rules/CariGenelListesi.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -29,7 +32,6 @@ int main(int argc, char** argv)
     TDM1 dm(bench::ofisiHazirla(dir, o, klasor));
     dm.KullaniciId = 1;
     Connection& c = *dm.ADOConnection1;
-    const CariGenelIstegi istek{{0, bench::ofisBasi(o), bench::ofisSonu(o), 1, false}, false, false};
 
     // The limit: each source's amounts summed per firm, nothing else.
     double hamMs = 0;
@@ -49,29 +51,38 @@ int main(int argc, char** argv)
                          return 0;
                      },
                      &komutlar);
+    dm.RaporFirmaKodu = 0;
+    dm.RaporBasTarihi = bench::ofisBasi(o);
+    dm.RaporBitTarihi = bench::ofisSonu(o);
+    dm.RaporDovizCinsi = 1;
+    TQrpCariGenel dokum(dm);
     for (int tur = 0; tur < 2; ++tur) {
         komutlar = 0;
-        QElapsedTimer hepsi, adim;
+        QElapsedTimer hepsi, adim, aralik;
         hepsi.start();
         adim.start();
-        qint64 enUzun = 0;
-        QList<CariGenelSatiri> l;
-        {
-            // As the screen does: a repaint every 100 ms inside a query, and one per source.
-            const StatementPulse nabiz(c, 100, [&] { enUzun = qMax(enUzun, adim.restart()); });
-            l = CariGenelHesapla(c, istek, [&](int, int) { enUzun = qMax(enUzun, adim.restart()); });
-        }
-        const qint64 hesapMs = hepsi.elapsed();
-        CariGenelYaz(c, dm.KullaniciId, l);
-        const qint64 yazMs = hepsi.elapsed() - hesapMs;
-        dm.AQCariGenel->close();
-        dm.AQCariGenel->setParam(QStringLiteral("FTCGUSERID"), dm.KullaniciId);
-        dm.AQCariGenel->open();
+        aralik.start();
+        qint64 enUzunAdim = 0, enUzunDurma = 0, satir = 0;
+        // The window's turns: how long the event loop went without one.
+        QTimer nabiz;
+        QObject::connect(&nabiz, &QTimer::timeout, [&] { enUzunDurma = qMax(enUzunDurma, aralik.restart()); });
+        nabiz.start(5);
+        CariGenelCalistirma calistirma;
+        // As the screen does: a repaint every 100 ms inside a query, and one per step.
+        calistirma.nabiz = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+        calistirma.sureAdim = [&](int) {
+            enUzunAdim = qMax(enUzunAdim, adim.restart());
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
+        calistirma.dokum = [&]() -> TQrpCariGenel& { return dokum; };
+        calistirma.onizle = [&](TQrpCariGenel&, QWidget*) { satir = dm.AQCariGenel->recordCount(); };
+        CariGenelListesiAl(dm, calistirma);
+        nabiz.stop();
         const double toplam = hepsi.nsecsElapsed() / 1e6;
-        std::printf("run %d: %d firms summed in %lld ms (longest step %lld ms), written in %lld ms, AQCariGenel "
-                    "opened (%d rows); click to open dataset %.0f ms (goal < 10000), %.2fx the limit; %d SQL statements\n",
-                    tur + 1, int(l.size()), hesapMs, enUzun, yazMs, dm.AQCariGenel->recordCount(), toplam,
-                    toplam / hamMs, komutlar);
+        std::printf("run %d: %lld firms listed; click to the open list %.0f ms (goal < 10000), %.2fx the limit; longest "
+                    "gap between progress steps %lld ms, longest stall of the window %lld ms (goal <= 200 each); %d SQL "
+                    "statements on the window's connection\n",
+                    tur + 1, satir, toplam, toplam / hamMs, enUzunAdim, enUzunDurma, komutlar);
     }
     return 0;
 }

@@ -274,35 +274,40 @@ QList<ListStatements::Statement> ListStatements::pageStatements(int limit, bool 
     return out;
 }
 
+QString ListStatements::within(const QString& condition, bool from, bool to) const
+{
+    QStringList all;
+    if (from && !m_dayFrom.isEmpty())
+        all << m_dayFrom;
+    if (to && !m_dayTo.isEmpty())
+        all << m_dayTo;
+    if (!condition.isEmpty())
+        all << condition;
+    return all.join(QStringLiteral(" AND "));
+}
+
+QList<ListStatements::Statement> ListStatements::fromEnd(bool forward) const
+{
+    // Where no index holds the days: the period's days from that end, a few
+    // at a time, as after a row.
+    const bool ascending = m_terms[0].descending != forward;
+    const QDate edge = ascending ? m_firstDay.addDays(-1) : m_lastDay.addDays(1);
+    if (m_dayWindows && edge.isValid())
+        return dayWindows(edge, ascending, {}, {});
+    if (m_terms[0].joined()) {
+        // The rows with a value in the other table come through the join,
+        // the rest (nulls: first when ascending) by themselves.
+        const Statement nulls{joinedNull(), {}, 1, false};
+        const Statement values{nullable(m_terms[0]) + QStringLiteral(" IS NOT NULL"), {}, 0, true};
+        return ascending ? QList<Statement>{nulls, values} : QList<Statement>{values, nulls};
+    }
+    return {Statement{within({}, true, true), {}}};
+}
+
 QList<ListStatements::Statement> ListStatements::conditions(bool forward, const QVariantList& after, bool inclusive) const
 {
-    // The period's days on the side the sort values leave open.
-    auto within = [&](const QString& condition, bool from, bool to) {
-        QStringList all;
-        if (from && !m_dayFrom.isEmpty())
-            all << m_dayFrom;
-        if (to && !m_dayTo.isEmpty())
-            all << m_dayTo;
-        if (!condition.isEmpty())
-            all << condition;
-        return all.join(QStringLiteral(" AND "));
-    };
-    if (after.isEmpty()) {
-        // From an end of the list where no index holds the days: the
-        // period's days from that end, a few at a time, as after a row.
-        const bool ascending = m_terms[0].descending != forward;
-        const QDate edge = ascending ? m_firstDay.addDays(-1) : m_lastDay.addDays(1);
-        if (m_dayWindows && edge.isValid())
-            return dayWindows(edge, ascending, {}, {}, within);
-        if (m_terms[0].joined()) {
-            // The rows with a value in the other table come through the
-            // join, the rest (nulls: first when ascending) by themselves.
-            const Statement nulls{joinedNull(), {}, 1, false};
-            const Statement values{nullable(m_terms[0]) + QStringLiteral(" IS NOT NULL"), {}, 0, true};
-            return ascending ? QList<Statement>{nulls, values} : QList<Statement>{values, nulls};
-        }
-        return {Statement{within({}, true, true), {}}};
-    }
+    if (after.isEmpty())
+        return fromEnd(forward);
     const int n = int(m_terms.size());
     QVariantMap params;
     for (int i = 0; i < n; ++i)
@@ -378,7 +383,7 @@ QList<ListStatements::Statement> ListStatements::conditions(bool forward, const 
                 // the last statement reads the rest.
                 const QDate day = after[0].toDate();
                 if (m_dayWindows && day.isValid()) {
-                    out << dayWindows(day, ascending, c, params, within);
+                    out << dayWindows(day, ascending, c, params);
                     continue;
                 }
                 out << Statement{within(c, !ascending, ascending), params};
@@ -394,8 +399,7 @@ QList<ListStatements::Statement> ListStatements::conditions(bool forward, const 
 }
 
 QList<ListStatements::Statement> ListStatements::dayWindows(const QDate& day, bool ascending, const QString& condition,
-                                                            const QVariantMap& params,
-                                                            const std::function<QString(const QString&, bool, bool)>& within) const
+                                                            const QVariantMap& params) const
 {
     // The days after `day` in the reading order, 1, 2, 4, … at a time (a
     // seek on the stored date), then the rest: every window holds whole days

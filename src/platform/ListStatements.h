@@ -18,7 +18,6 @@
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
-#include <functional>
 
 namespace kf {
 
@@ -106,8 +105,12 @@ private:
     QString fromOf(bool joined) const;
     QString joinedNull() const;
     QString dateLiteral(const QDate& day) const;
-    QList<Statement> dayWindows(const QDate& day, bool ascending, const QString& condition, const QVariantMap& params,
-                                const std::function<QString(const QString&, bool, bool)>& within) const;
+    // `condition` with the period's days on the sides the sort values leave open.
+    QString within(const QString& condition, bool from, bool to) const;
+    // The conditions of a reading from an end of the list.
+    QList<Statement> fromEnd(bool forward) const;
+    QList<Statement> dayWindows(const QDate& day, bool ascending, const QString& condition,
+                                const QVariantMap& params) const;
 
     ListQuery m_query;
     QString m_key;
