@@ -1,9 +1,10 @@
 // The balance list of all firms over the office's year (bench_ofis_veri.h:
 // 5 000 firms, full rows), run as the report screen runs it: the first click
 // to an open AQCariGenel (goal < 10 s), the longest gap between two progress
-// steps and the longest stall of the window's event loop meanwhile (goal
-// 200 ms each) and the statements the window's connection sent, which do not
-// grow with the firms. Its limit, in the same run: sqlite3 stepping the bare
+// steps (the window answers within a step: a source's sums take seconds),
+// the longest stall of the window's event loop meanwhile (goal 200 ms) and
+// the statements the window's connection sent, which do not grow with the
+// firms. Its limit, in the same run: sqlite3 stepping the bare
 // grouped sums of the six sources.
 //   bench_cari_genel [invoices] [folder]
 #include "bench_ofis_veri.h"
@@ -80,7 +81,7 @@ int main(int argc, char** argv)
         nabiz.stop();
         const double toplam = hepsi.nsecsElapsed() / 1e6;
         std::printf("run %d: %lld firms listed; click to the open list %.0f ms (goal < 10000), %.2fx the limit; longest "
-                    "gap between progress steps %lld ms, longest stall of the window %lld ms (goal <= 200 each); %d SQL "
+                    "gap between progress steps %lld ms, longest stall of the window %lld ms (goal <= 200); %d SQL "
                     "statements on the window's connection\n",
                     tur + 1, satir, toplam, toplam / hamMs, enUzunAdim, enUzunDurma, komutlar);
     }

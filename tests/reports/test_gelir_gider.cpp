@@ -3,6 +3,7 @@
 #include "BaskaMasa.h"
 #include "CariOrnekleri.h"
 #include "DbFixture.h"
+#include "IfadeKesici.h"
 #include "TestBackEnd.h"
 
 #include "core/DM1.h"
@@ -212,6 +213,43 @@ TEST_F(GelirGider, AnotherDeskSavesBetweenPartsOfBoundedRows)
     EXPECT_LE(enCok, 8);
     EXPECT_GE(kaydetti, 4);
     EXPECT_EQ(satirlar(4).size(), 40);
+}
+
+// The program's connection waits for the disk at every commit of the
+// embedded file; the work table's deletions and parts do not, and the wait is
+// back after them. The server is asked nothing of the kind.
+TEST_F(GelirGider, TheRowsCommitsDoNotWaitForTheDisk)
+{
+    const bool gomulu = db().sqliteHandle() != nullptr;
+    if (gomulu)
+        db().exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    const Parcalar parcalar(1); // a part a document: every part commits
+    fatura(db(), firma, an(3, 10), "100", {{"FTFATURANO", 1}});
+    fatura(db(), firma, an(3, 11), "100", {{"FTFATURANO", 2}});
+    ASSERT_EQ(GelirGiderSatirlariYaz(db(), 4, {2024, 0, false}), 2);
+    test::IfadeKesici k(db());
+    EXPECT_EQ(GelirGiderSatirlariYaz(db(), 4, {2024, 0, false}), 2); // the last run's rows go first
+    const QStringList& m = k.metinler();
+    // The first and the last statement that starts so; -1 for none.
+    const auto yer = [&m](const QString& bas, bool sonuncu) {
+        int bulunan = -1;
+        for (int i = 0; i < m.size() && (sonuncu || bulunan < 0); ++i)
+            if (m[i].startsWith(bas))
+                bulunan = i;
+        return bulunan;
+    };
+    const auto ilk = [&yer](const QString& bas) { return yer(bas, false); };
+    const auto son = [&yer](const QString& bas) { return yer(bas, true); };
+    if (!gomulu) {
+        EXPECT_TRUE(m.filter(QStringLiteral("synchronous")).isEmpty()) << m.join(u'\n').toStdString();
+        return;
+    }
+    const int bekleme = ilk(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    const int geri = son(QStringLiteral("PRAGMA synchronous = 2"));
+    EXPECT_TRUE(bekleme >= 0 && bekleme < ilk(QStringLiteral("DELETE FROM FTGELIRGIDERRAPORTEMP")))
+        << m.join(u'\n').toStdString();
+    EXPECT_GT(geri, son(QStringLiteral("INSERT INTO FTGELIRGIDERRAPORTEMP"))) << m.join(u'\n').toStdString();
+    EXPECT_EQ(db().scalar(QStringLiteral("PRAGMA synchronous")).toInt(), 2);
 }
 
 TEST(GelirGiderMetinleri, TotalsVerdictAndPeriodTexts)

@@ -7,6 +7,7 @@
 
 #include "platform/Connection.h"
 #include "platform/Dialect.h"
+#include "platform/WorkTableWrites.h"
 #include "platform/StatementPulse.h"
 #include "platform/DeleteInParts.h"
 #include "platform/PartedRewrite.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kSilmeParcasi = 20000;
 
 // Documents' ids per part of the rows written (see GelirGiderParcasiAyarla).
-int g_yazmaParcasi = 10000;
+int g_yazmaParcasi = 2500;
 
 // One source: its table, key and date column, the values of the work table's
 // columns in their order (GELIRGIDER … KAPALI) and the conditions beside the
@@ -140,6 +141,9 @@ int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonem
     // A year of a large office takes tens of seconds: whole or not at all on
     // the server, a part (a range of one source's documents) at a time on the
     // embedded file, where a run that does not end takes its rows away again.
+    // A year's rows make a log of hundreds of megabytes: their commits need
+    // not wait for the disk (WorkTableWrites.h).
+    const WorkTableWrites beklemeden(c);
     PartedRewrite yazim(c, sil);
     yazim.apart([&] {
         try {

@@ -32,7 +32,7 @@ int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonem
                            const std::function<void(int adim)>& adim = {},
                            const std::function<bool(double bitti)>& devam = {});
 
-// Documents' ids per part (10 000); returns the number before. On the
+// Documents' ids per part (2 500); returns the number before. On the
 // embedded file a part holds every other workstation's save while it writes.
 int GelirGiderParcasiAyarla(int belge);
 
