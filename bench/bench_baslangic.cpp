@@ -63,7 +63,7 @@ const QString kSifre = QStringLiteral("GIZLI");
 BaslangicOrtami sessizOrtam()
 {
     BaslangicOrtami o = varsayilanBaslangicOrtami();
-    o.guncellemeSor = [](const QStringList&) { return false; };
+    o.guncellemeSor = [](const QStringList&, bool) { return false; };
     return o;
 }
 

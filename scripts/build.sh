@@ -6,6 +6,7 @@
 # for it, precompiled Qt and standard headers, and the test programs' own
 # files unoptimised (the program under test keeps -O2). Every build folder,
 # old or new, fails on a warning in the program's own code (src/).
+# KF_TARGETS="a b": builds only those targets (scripts/package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -22,4 +23,4 @@ if [ ! -f "$BUILD_DIR/build.ninja" ]; then
 elif ! grep -qx 'KF_WARNINGS_AS_ERRORS:BOOL=ON' "$BUILD_DIR/CMakeCache.txt"; then
   cmake -S . -B "$BUILD_DIR" -DKF_WARNINGS_AS_ERRORS=ON
 fi
-cmake --build "$BUILD_DIR" -j "${KF_JOBS:-$(nproc)}"
+cmake --build "$BUILD_DIR" -j "${KF_JOBS:-$(nproc)}" ${KF_TARGETS:+--target $KF_TARGETS}

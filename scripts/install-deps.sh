@@ -8,7 +8,10 @@ PKGS=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6sql6-sqlite libqt6sql6
       xdg-utils fonts-dejavu-core fonts-liberation lld sqlite3 libsqlite3-dev libgtest-dev libgmock-dev curl passwd
       python3-zeep nodejs qt6-translations-l10n
       python3-xlwt # python3-xlwt: tests write old-format .xls books with it
-      cups printer-driver-cups-pdf) # the direct-print test runs a CUPS daemon of its own with the PDF printer
+      cups printer-driver-cups-pdf # the direct-print test runs a CUPS daemon of its own with the PDF printer
+      libssl-dev # builds stored in the database run only with a valid Ed25519 signature (libcrypto)
+      librsvg2-bin # the program's icon: its SVG drawn as the PNGs of the icon theme
+      dpkg-dev lintian desktop-file-utils appstream openssl strace) # scripts/package.sh and its check
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

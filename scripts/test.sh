@@ -42,4 +42,7 @@ if ((unlisted)); then
        "scripts/install-deps.sh installs is missing is a failure: install it." >&2
   status=1
 fi
+# The office's package, made from this build and checked as an office installs
+# it (from the source folder, which the run left for the build folder).
+(cd "$OLDPWD" && bash scripts/package-check.sh) || status=1
 exit "$status"

@@ -1,6 +1,7 @@
 // The program: the data module's start-up sequence, then the main window,
 // whose creation logs the user in.
 #include <QApplication>
+#include <QIcon>
 
 #include "app/kayit/ProgramEkranlari.h"
 #include "core/DM1.h"
@@ -15,6 +16,9 @@ int main(int argc, char** argv)
 {
     kf::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KelvoFatura"));
+    // The installed desktop entry and icon (the icon theme's folders).
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.velsokard.KelvoFatura"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kelvofatura")));
     kf::ProgramYerelAyariniUygula();
     kf::AlanDuzenleyicileriniKur();
 

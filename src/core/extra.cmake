@@ -6,3 +6,6 @@ target_link_libraries(kf_core PUBLIC PkgConfig::KF_XLSXWRITER PkgConfig::KF_MINI
 # Old-format .xls workbooks are read with FreeXL.
 pkg_check_modules(KF_FREEXL REQUIRED IMPORTED_TARGET freexl)
 target_link_libraries(kf_core PUBLIC PkgConfig::KF_FREEXL)
+# Builds stored in the database run only with a valid Ed25519 signature (OpenSSL's libcrypto).
+pkg_check_modules(KF_LIBCRYPTO REQUIRED IMPORTED_TARGET libcrypto)
+target_link_libraries(kf_core PUBLIC PkgConfig::KF_LIBCRYPTO)

@@ -89,6 +89,20 @@ QHash<QString, QString> placeholders(const QString& sql)
     return out;
 }
 
+// The dialect's session statements, each a batch of its own: sent as it
+// stands, not prepared (through ODBC a prepared statement runs as a procedure
+// call, sp_prepexec) nor scrollable (a server cursor), as the server undoes a
+// SET made inside either when it returns.
+void setUpSession(QSqlDatabase& db, const Dialect& dialect)
+{
+    for (const QString& sql : dialect.sessionSetup()) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(sql))
+            throw DbError(sqlErrorText(q.lastError()), sql);
+    }
+}
+
 // Opens the database; one that fails to open is removed again and its
 // driver's answer thrown.
 void openOrForget(QSqlDatabase& db, const QString& name)
@@ -154,8 +168,7 @@ std::unique_ptr<Connection> Connection::openSqlite(const QString& file, bool cre
     c->m_writeQueue = std::make_unique<WriteQueue>(file);
     if (!file.isEmpty() && file != QLatin1String(":memory:") && !file.startsWith(QLatin1String("file:")))
         c->m_openAnother = [file] { return openSqlite(file, false); };
-    for (const QString& sql : c->dialect().sessionSetup())
-        c->exec(sql);
+    setUpSession(c->db(), c->dialect());
     return c;
 }
 
@@ -172,8 +185,7 @@ std::unique_ptr<Connection> Connection::openOdbc(const QString& odbcConnString, 
     // The connection string may hold a password: only the driver's answer is reported.
     openOrForget(db, name);
     std::unique_ptr<Connection> c(new Connection(std::exchange(db, QSqlDatabase()), name, Dialect::create(dialectKind)));
-    for (const QString& sql : c->dialect().sessionSetup())
-        c->exec(sql);
+    setUpSession(c->db(), c->dialect());
     c->m_openAnother = [odbcConnString, dialectKind, timeoutSeconds, driver] {
         return openOdbc(odbcConnString, dialectKind, timeoutSeconds, driver);
     };

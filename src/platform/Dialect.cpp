@@ -92,7 +92,10 @@ QString Dialect::yearOf(const QString& column) const { return QStringLiteral("YE
 
 QString Dialect::dateLiteral(const QDateTime& value) const
 {
-    return QStringLiteral("{ts '") + value.toString(kDateTimeText) + QStringLiteral("'}");
+    // ISO 8601 with its "T": the server reads it the same under every
+    // DATEFORMAT and language (an ODBC escape reaches it as plain
+    // 'yyyy-MM-dd HH:mm:ss', which a Turkish session reads year-day-month).
+    return u'\'' + value.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")) + u'\'';
 }
 
 QString Dialect::likeIgnoringCase(const QString& column, const QString& placeholder) const

@@ -72,6 +72,9 @@ public:
     virtual QString lockForUpdate() const;
     virtual QString yearOf(const QString& column) const;
     virtual QString dateLiteral(const QDateTime& value) const;
+    // The database's own clock, as an expression of a statement: a time every
+    // workstation compares alike, whatever its own clock says.
+    virtual QString currentTime() const { return QStringLiteral("GETDATE()"); }
     // True where an index can hold the day of a date ("cast(X as date)"):
     // an order by days is then read from it; elsewhere each read sorts.
     virtual bool indexesDays() const { return false; }
@@ -210,6 +213,7 @@ public:
     QString stopWaitingForDisk(Connection& c) const override;
     QString yearOf(const QString& column) const override;
     QString dateLiteral(const QDateTime& value) const override;
+    QString currentTime() const override { return QStringLiteral("datetime('now', 'localtime')"); }
     bool indexesDays() const override { return true; }
     QString joinInOrder() const override { return QStringLiteral("CROSS JOIN"); }
     QString likeIgnoringCase(const QString& column, const QString& placeholder) const override;

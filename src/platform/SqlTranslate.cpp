@@ -33,6 +33,22 @@ qsizetype skipQuoted(const QString& s, qsizetype i)
     return i;
 }
 
+// The server's date text that reads the same in every language
+// ('yyyy-MM-ddTHH:mm:ss.zzz') becomes the text dates are stored as here
+// ('yyyy-MM-dd HH:mm:ss', the milliseconds kept only when there are any), so
+// that it compares with stored dates in their order.
+QString storedDateText(const QString& literal)
+{
+    if (literal.size() != 21 && literal.size() != 25)
+        return literal;
+    static const QRegularExpression iso(QStringLiteral(R"(^'(\d{4}-\d{2}-\d{2})T(\d{2}:\d{2}:\d{2})(?:\.(\d{3}))?'$)"));
+    const auto m = iso.match(literal);
+    if (!m.hasMatch())
+        return literal;
+    const QString ms = m.captured(3);
+    return u'\'' + m.captured(1) + u' ' + m.captured(2) + (ms.isEmpty() || ms == u"000" ? QString() : u'.' + ms) + u'\'';
+}
+
 QList<Piece> split(const QString& s)
 {
     // The ODBC escape "{ts 'x'}" (also {d …} and {t …}) becomes the plain literal 'x'.
@@ -58,7 +74,7 @@ QList<Piece> split(const QString& s)
             out.append({code, false});
             code.clear();
             const qsizetype end = skipQuoted(s, i);
-            out.append({s.mid(i, end - i), true});
+            out.append({ch == u'\'' ? storedDateText(s.mid(i, end - i)) : s.mid(i, end - i), true});
             i = end;
             continue;
         }

@@ -56,8 +56,9 @@ protected:
         DbFixture::SetUp();
         db().exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, FTFATURATARIHI, FTFATURATUTARI, FTKDVTUTARI, "
                                  "FTTOPLAMTUTAR, FTKAPALI, EFATURATYPE) VALUES "
-                                 "('A', '2024-03-15 00:00:00', 100, 18, 118, 0, 0), "
-                                 "('B', '2024-04-01 10:30:00', 2000.5, 400.1, 2400.6, 1, 2)"));
+                                 "('A', :A, 100, 18, 118, 0, 0), ('B', :B, 2000.5, 400.1, 2400.6, 1, 2)"),
+                  {{QStringLiteral("A"), QDateTime(QDate(2024, 3, 15), QTime(0, 0))},
+                   {QStringLiteral("B"), QDateTime(QDate(2024, 4, 1), QTime(10, 30))}});
         ds().setSql(QStringLiteral("SELECT * FROM FTFATURA ORDER BY FTFATURAID"));
         ds().open();
     }

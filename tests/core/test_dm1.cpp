@@ -75,11 +75,11 @@ TEST_F(DM1Test, ParametersSelectTheirRows)
     db().exec("INSERT INTO FTDEKONT (FTDSIRANO) VALUES (1)");
     const qint64 dekont = db().scalar("SELECT MAX(FTDEKONTID) FROM FTDEKONT").toLongLong();
     db().exec("INSERT INTO FTDEKONTDETAIL (FTDEKONTID, FTBELGEKODU, FTBELGETARIHI, FTTUTAR) "
-              "VALUES (:D, 'B1', '2024-03-01 00:00:00', 12.5)",
-              {{"D", dekont}});
+              "VALUES (:D, 'B1', :T, 12.5)",
+              {{"D", dekont}, {"T", QDateTime(QDate(2024, 3, 1), QTime(0, 0))}});
     db().exec("INSERT INTO FTDEKONTDETAIL (FTDEKONTID, FTBELGEKODU, FTBELGETARIHI, FTTUTAR) "
-              "VALUES (:D, 'B2', '2024-03-02 00:00:00', 1)",
-              {{"D", dekont}});
+              "VALUES (:D, 'B2', :T, 1)",
+              {{"D", dekont}, {"T", QDateTime(QDate(2024, 3, 2), QTime(0, 0))}});
 
     Dataset& detay = *dm().AQDekontDetay;
     detay.setParam("FTDEKONTID", dekont);

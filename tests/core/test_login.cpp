@@ -5,6 +5,7 @@
 #include "core/login/LoginAyarlari.h"
 #include "core/login/TfrmLogon.h"
 #include "platform/Connection.h"
+#include "platform/UserError.h"
 #include "platform/ui/Messages.h"
 #include "SchemaTestDb.h"
 
@@ -265,8 +266,31 @@ TEST_F(LoginTest, WithNoUserAtAllTheLoginSaysHowToMakeTheFirst)
     const QString m = mesajlar_.shown()[0];
     EXPECT_TRUE(m.startsWith(QStringLiteral("HATA: Veritabanında hiç kullanıcı tanımlı değil!"))) << m.toStdString();
     EXPECT_TRUE(m.endsWith(IlkKullaniciKomutu(DM1->ADOConnection1->db().databaseName()))) << m.toStdString();
-    EXPECT_TRUE(m.contains(QStringLiteral("/customs-standin add-user --db ") + DM1->ADOConnection1->db().databaseName()))
+    EXPECT_TRUE(m.contains(QStringLiteral("/kelvofatura-yonetim ilk-kullanici --db ")
+                           + DM1->ADOConnection1->db().databaseName() + QStringLiteral(" --kullanici KULLANICIADI")))
         << m.toStdString();
     EXPECT_FALSE(DM1->LogonOK);
     EXPECT_TRUE(f->isVisible());
+}
+
+// The administrator's first user logs in with full rights; made again, the
+// same name takes the new password.
+TEST_F(LoginTest, FirstUserMadeByTheAdministratorLogsIn)
+{
+    Connection& c = *DM1->ADOConnection1;
+    c.exec("DELETE FROM KULLANICI");
+    const KullaniciEklemesi ilk = TamYetkiliKullaniciEkle(c, QStringLiteral("yonetici"), QStringLiteral("gizli"));
+    EXPECT_EQ(ilk.kullaniciAdi, QStringLiteral("YONETİCİ"));
+    EXPECT_TRUE(ilk.yeniKullanici);
+    EXPECT_FALSE(TamYetkiliKullaniciEkle(c, QStringLiteral("YONETİCİ"), QStringLiteral("yeni")).yeniKullanici);
+    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM KULLANICI").toInt(), 1);
+    for (const char* ad : {"", "ÇOKUZUNKULLANICI"})
+        EXPECT_THROW(TamYetkiliKullaniciEkle(c, QString::fromUtf8(ad), QStringLiteral("x")), UserError) << ad;
+
+    auto f = ekran();
+    gir(*f, QStringLiteral("yonetici"), "yeni");
+    EXPECT_TRUE(mesajlar_.shown().isEmpty()) << mesajlar_.shown().join('|').toStdString();
+    EXPECT_TRUE(DM1->LogonOK);
+    EXPECT_EQ(DM1->SuperKullanici, 1);
+    EXPECT_TRUE(DM1->FaturaSilebilir);
 }

@@ -240,10 +240,11 @@ TEST_F(AnaPencere, UzunListeSayfaSayfaOkunurSayiArdindanGelir)
     ASSERT_TRUE(ds->isWindowed());
     const QList<qint64> beklenen = [&] {
         QList<qint64> v;
-        QSqlQuery q = db.dm->ADOConnection1->query(QStringLiteral(
-            "SELECT FTFATURAID FROM FTFATURA WHERE FTFATURATARIHI >= {ts '2024-01-01 00:00:00'} AND "
-            "FTFATURATARIHI < {ts '2025-01-01 00:00:00'} "
-            "ORDER BY cast(FTFATURATARIHI as date) DESC, EFATURATYPE ASC, FTFATURANO DESC, FTFATURAID DESC"));
+        QSqlQuery q = db.dm->ADOConnection1->query(
+            QStringLiteral("SELECT FTFATURAID FROM FTFATURA WHERE FTFATURATARIHI >= :ILK AND FTFATURATARIHI < :SON "
+                           "ORDER BY cast(FTFATURATARIHI as date) DESC, EFATURATYPE ASC, FTFATURANO DESC, FTFATURAID DESC"),
+            {{QStringLiteral("ILK"), QDateTime(QDate(2024, 1, 1), QTime(0, 0))},
+             {QStringLiteral("SON"), QDateTime(QDate(2025, 1, 1), QTime(0, 0))}});
         while (q.next())
             v << q.value(0).toLongLong();
         return v;

@@ -43,28 +43,28 @@ TEST(ListeSorgusu, DonemVeYilSartlari)
     f.donem = 0;
     // "Son 7 gün" covers eight calendar days, the first from midnight.
     EXPECT_EQ(parcalar(Liste::Fatura, f).WhereStr,
-              " WHERE (FTFATURATARIHI >= {ts '2024-03-03 00:00:00'} AND FTFATURATARIHI < {ts '2024-03-11 00:00:00'}) ");
+              " WHERE (FTFATURATARIHI >= '2024-03-03T00:00:00.000' AND FTFATURATARIHI < '2024-03-11T00:00:00.000') ");
     f.donem = -1; // a stored preset outside the box
     EXPECT_EQ(parcalar(Liste::Dekont, f).WhereStr,
-              " WHERE (FTDTARIH >= {ts '2023-03-10 00:00:00'} AND FTDTARIH < {ts '2024-03-11 00:00:00'}) ");
+              " WHERE (FTDTARIH >= '2023-03-10T00:00:00.000' AND FTDTARIH < '2024-03-11T00:00:00.000') ");
 
     f.donem = DonemTumYil;
     f.yil = 2021;
     // A whole year is a range on the stored date (an index serves it), the
     // last day's late hours inside.
     EXPECT_EQ(parcalar(Liste::GiderPusulasi, f).WhereStr,
-              " WHERE (FISTARIHI >= {ts '2021-01-01 00:00:00'} AND FISTARIHI < {ts '2022-01-01 00:00:00'}) ");
+              " WHERE (FISTARIHI >= '2021-01-01T00:00:00.000' AND FISTARIHI < '2022-01-01T00:00:00.000') ");
 
     // The invoice kind radio narrows the invoices only.
     const char* const turler[] = {"", " AND EFATURATYPE = 0 ", " AND EFATURATYPE = 1 ", " AND EFATURATYPE = 2 "};
     for (int tur = 0; tur < 4; ++tur) {
         f.faturaTuru = tur;
         EXPECT_EQ(parcalar(Liste::Fatura, f).WhereStr,
-                  QString(" WHERE (FTFATURATARIHI >= {ts '2021-01-01 00:00:00'} AND FTFATURATARIHI < {ts '2022-01-01 "
-                          "00:00:00'}) ") + turler[tur]);
+                  QString(" WHERE (FTFATURATARIHI >= '2021-01-01T00:00:00.000' AND FTFATURATARIHI < "
+                          "'2022-01-01T00:00:00.000') ") + turler[tur]);
         EXPECT_EQ(parcalar(Liste::Tahsilat, f).WhereStr,
-                  " WHERE (FTTAHSILMAKBUZUTARIHI >= {ts '2021-01-01 00:00:00'} AND FTTAHSILMAKBUZUTARIHI < {ts "
-                  "'2022-01-01 00:00:00'}) ");
+                  " WHERE (FTTAHSILMAKBUZUTARIHI >= '2021-01-01T00:00:00.000' AND FTTAHSILMAKBUZUTARIHI < "
+                  "'2022-01-01T00:00:00.000') ");
     }
 }
 
@@ -88,8 +88,8 @@ TEST(ListeSorgusu, SiralamaVeYon)
     f.siralama = 1;
     f.kucuktenBuyuge = false;
     p = parcalar(Liste::Dekont, f);
-    EXPECT_EQ(SorguMetni(p), "SELECT * FROM FTDEKONT WITH(NOLOCK) \n WHERE (FTDTARIH >= {ts '2024-01-01 00:00:00'} AND "
-                             "FTDTARIH < {ts '2025-01-01 00:00:00'}) \n"
+    EXPECT_EQ(SorguMetni(p), "SELECT * FROM FTDEKONT WITH(NOLOCK) \n WHERE (FTDTARIH >= '2024-01-01T00:00:00.000' AND "
+                             "FTDTARIH < '2025-01-01T00:00:00.000') \n"
                              " ORDER BY FTDTARIH  DESC ,FTDEKONTID \n DESC ");
 
     // Expense invoices by firm order by the firm's name, not its id.

@@ -275,13 +275,15 @@ TEST(EFaturaNoOlustur, Metin)
 TEST_F(Numaralama, DekontNumaralari)
 {
     for (int n : {1, 2, 4})
-        c->exec(u"INSERT INTO FTDEKONT (FTDSIRANO, FTDTARIH) VALUES (:N, '2024-06-01 10:00:00')"_qs, {{u"N"_qs, n}});
+        c->exec(u"INSERT INTO FTDEKONT (FTDSIRANO, FTDTARIH) VALUES (:N, :T)"_qs,
+                {{u"N"_qs, n}, {u"T"_qs, QDateTime(QDate(2024, 6, 1), QTime(10, 0))}});
     EXPECT_EQ(DekontSiraNoGetir(*c, QDate(2024, 12, 31)), 3);
     EXPECT_EQ(DekontSiraNoGetir(*c, QDate(2025, 1, 1)), 1);
     EXPECT_EQ(sayi(u"SELECT FTDEKONTBASLANGICNO FROM FTSABIT"_qs), 1); // proposing writes nothing
 
     const auto alinan = DekontNoAlKaydet(*c, QDate(2024, 7, 1), [&](const QString&, int n) {
-        c->exec(u"INSERT INTO FTDEKONT (FTDSIRANO, FTDTARIH) VALUES (:N, '2024-07-01 00:00:00')"_qs, {{u"N"_qs, n}});
+        c->exec(u"INSERT INTO FTDEKONT (FTDSIRANO, FTDTARIH) VALUES (:N, :T)"_qs,
+                {{u"N"_qs, n}, {u"T"_qs, QDateTime(QDate(2024, 7, 1), QTime(0, 0))}});
     });
     ASSERT_TRUE(alinan);
     EXPECT_EQ(alinan->no, 3);

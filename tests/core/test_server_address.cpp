@@ -83,7 +83,7 @@ TEST(SunucuAdresi, ServerThatNeverAnswersEndsTheStartWithinTheTimeout)
     BaslangicOrtami ortam;
     QStringList adimlar;
     ortam.beklemeGoster = [&](const QString& adim) { adimlar << adim; };
-    ortam.guncellemeSor = [](const QStringList&) { return false; };
+    ortam.guncellemeSor = [](const QStringList&, bool) { return false; };
     ortam.programBaslat = [](const QString&, const QStringList&, const QString&) { return false; };
     TDM1 dm;
     QElapsedTimer saat;

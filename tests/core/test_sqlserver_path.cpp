@@ -54,6 +54,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QBuffer>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace kf;
@@ -299,11 +300,11 @@ TEST_F(SqlServerPath, NumberingReadsCountersUnderLockInTheirTransaction)
     EXPECT_GE(updates, 5);
 }
 
-// A login whose language reads dates day first (Turkish) takes the date
-// texts of the ODBC escape ("{ts '2026-12-01 …'}" reaches the server as
-// '2026-12-01 …') as 12 January: every connection of the program, the one
-// that counts a list's rows in the background too, sets the year-month-day
-// reading before anything else.
+// A session whose language reads dates day first (Turkish) takes a date text
+// such as '2026-12-01 …' as 12 January: every connection of the program, the
+// one that counts a list's rows in the background too, sets the
+// year-month-day reading before anything else (its own date texts read the
+// same under any order; others' may not).
 TEST_F(SqlServerPath, EveryConnectionReadsDatesYearMonthDayFromItsFirstStatement)
 {
     start();
@@ -324,6 +325,25 @@ TEST_F(SqlServerPath, EveryConnectionReadsDatesYearMonthDayFromItsFirstStatement
     ASSERT_EQ(ilk.size(), 2) << "the program's connection and the background one";
     for (const QString& t : ilk)
         EXPECT_EQ(t.toStdString(), kSessionDateFormat);
+}
+
+// The stand-in refuses what the server would undo: a SET prepared (FreeTDS
+// sends it as sp_prepexec) lapses when the call returns; sent as it stands it
+// holds, and so does one for its own batch beside the statement it serves.
+// A date text that reads by the session's language fails the test too.
+TEST_F(SqlServerPath, PreparedSetAndDateTextsByTheSessionsOrderAreRefused)
+{
+    start();
+    EXPECT_NONFATAL_FAILURE(EXPECT_THROW(c().exec(QStringLiteral("SET DATEFORMAT dmy")), DbError), "was prepared");
+    EXPECT_NONFATAL_FAILURE(c().scalar(QStringLiteral("SELECT COUNT(*) FROM FTFATURA WHERE FTFATURATARIHI >= "
+                                                      "'2026-01-13 00:00:00'")),
+                            "reads by the session's language");
+    QSqlQuery direct(c().db());
+    direct.setForwardOnly(true);
+    EXPECT_TRUE(direct.exec(QStringLiteral("SET DATEFORMAT ymd")));
+    c().exec(QStringLiteral("SET NOCOUNT ON; UPDATE FTSABIT SET FTFATURATIPI = FTFATURATIPI"));
+    c().scalar(QStringLiteral("SELECT COUNT(*) FROM FTFATURA WHERE FTFATURATARIHI >= ")
+               + c().dialect().dateLiteral(QDateTime(QDate(2026, 1, 13), QTime(0, 0))));
 }
 
 // A statement the server refuses: its own words reach the caller, and the

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -12,11 +15,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include "GeciciHesap.h"
+#include "ImzaAnahtari.h"
 #include "SchemaTestDb.h"
 #include "core/DM1.h"
 #include "core/schema/KelvoTablolari.h"
 #include "core/startup/BaslangicPenceresi.h"
 #include "core/startup/DataModuleCreate.h"
+#include "core/startup/DerlemeImzasi.h"
+#include "core/startup/DerlemeYayinla.h"
+#include "core/startup/TfrmGuncellemeSorusu.h"
 #include "core/startup/VeritabaniHazirla.h"
 #include "platform/Transaction.h"
 #include "platform/UserError.h"
@@ -41,8 +48,11 @@ protected:
         program.open(QIODevice::WriteOnly);
         program.write(QByteArray(500, 'p'));
         program.close();
-        ortam.guncellemeSor = [this](const QStringList& satirlar) {
+        ortam.anahtarDosyasi = dir.filePath(QStringLiteral("guncelleme-anahtari.pem"));
+        ASSERT_TRUE(anahtar.acigiYaz(ortam.anahtarDosyasi));
+        ortam.guncellemeSor = [this](const QStringList& satirlar, bool uygulanabilir) {
             soruSatirlari = satirlar;
+            soruUygulanabilir = uygulanabilir;
             return guncellemeCevabi;
         };
         ortam.programBaslat = [this](const QString& p, const QStringList& a, const QString&) {
@@ -113,6 +123,11 @@ protected:
         return f.read(256);
     }
     static QByteArray windowsIcin() { return QByteArray("MZ\x90\x00\x03", 5) + QByteArray(251, 'w'); }
+    // A build as the administrator's tool stores it: signed with the key the program trusts.
+    QByteArray imzali(const QByteArray& dosya, const QString& ad) const
+    {
+        return DerlemeyiImzala(dosya, ad, anahtar.ozel);
+    }
 
     void yeniDerlemeKaydet(Connection& c, const QByteArray& dosya)
     {
@@ -121,20 +136,23 @@ protected:
                {{QStringLiteral("F"), dosya},
                 {QStringLiteral("T"), c.dialect().bindDateTime(QDateTime(QDate(2030, 1, 1), QTime(9, 0, 7)))}});
     }
-    void guncelleyiciKaydet(Connection& c, const QByteArray& dosya, const QDateTime& zaman)
+    // `boy`: the file's own size (a signature after it is no part of it).
+    void guncelleyiciKaydet(Connection& c, const QByteArray& kayit, const QDateTime& zaman, qint64 boy)
     {
         c.exec(QStringLiteral("INSERT INTO GUNCELLEDEPO (GUNCELLEEXE, GUNCELLEEXESIZE, GUNCELLEEXEDATETIME) "
                               "VALUES (:E, :S, :T)"),
-               {{QStringLiteral("E"), dosya},
-                {QStringLiteral("S"), dosya.size()},
+               {{QStringLiteral("E"), kayit},
+                {QStringLiteral("S"), boy},
                 {QStringLiteral("T"), c.dialect().bindDateTime(zaman)}});
     }
 
     QTemporaryDir dir;
     QString dbYolu;
+    test::ImzaAnahtari anahtar = test::ImzaAnahtari::uret();
     BaslangicOrtami ortam;
     bool guncellemeCevabi = false;
     QStringList soruSatirlari;
+    bool soruUygulanabilir = false;
     QString baslatilan;
     ScriptedMessages mesajlar;
     std::unique_ptr<TDM1> dm;
@@ -354,7 +372,7 @@ TEST_F(Baslangic, NewerBuildAcceptedStartsTheUpdaterAndEnds)
 {
     {
         auto c = test::openProgramDb(dir, QStringLiteral("kf.db"));
-        yeniDerlemeKaydet(*c, buMakineIcin());
+        yeniDerlemeKaydet(*c, imzali(buMakineIcin(), programImzaAdi()));
     }
     QFile program(ortam.programDosyasi);
     program.open(QIODevice::ReadWrite);
@@ -368,6 +386,7 @@ TEST_F(Baslangic, NewerBuildAcceptedStartsTheUpdaterAndEnds)
     EXPECT_EQ(soruSatirlari[3], QStringLiteral("Diskteki dosya tarihi   : 04.03.2029 05:06:07"));
     EXPECT_EQ(soruSatirlari[5], QStringLiteral("Sunucudaki dosya boyu   : 123456 bytes"));
     EXPECT_EQ(soruSatirlari[6], QStringLiteral("Sunucudaki dosya tarihi : 01.01.2030 09:00:07"));
+    EXPECT_TRUE(soruUygulanabilir);
     EXPECT_EQ(baslatilan, ortam.guncelleyiciDosyasi + QStringLiteral(" AUTO KELVOFATURA"));
 
     // "&Hayır": the start goes on, and the question comes again next time.
@@ -386,7 +405,7 @@ TEST_F(Baslangic, StaleUpdaterIsReplacedWithItsStoredTime)
     const QByteArray guncelleyici = buMakineIcin();
     {
         auto c = test::openProgramDb(dir, QStringLiteral("kf.db"));
-        guncelleyiciKaydet(*c, guncelleyici, zaman);
+        guncelleyiciKaydet(*c, imzali(guncelleyici, guncelleyiciImzaAdi()), zaman, guncelleyici.size());
     }
     ASSERT_EQ(calistir(), BaslangicSonucu::Devam);
     QFile f(ortam.guncelleyiciDosyasi);
@@ -395,6 +414,12 @@ TEST_F(Baslangic, StaleUpdaterIsReplacedWithItsStoredTime)
     EXPECT_TRUE(QFileInfo(f).isExecutable());
     EXPECT_EQ(QFileInfo(f).lastModified(), zaman);
     EXPECT_TRUE(mesajlar.shown().contains(QStringLiteral("\"guncelle\" uygulamasının yeni derlemesi indirildi.")));
+
+    // Written whole with its signature gone, it is equal to the store: the next start leaves it.
+    mesajlar.clear();
+    dm.reset();
+    ASSERT_EQ(calistir(), BaslangicSonucu::Devam);
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join('\n').toStdString();
 }
 
 TEST_F(Baslangic, BuildsStoredForAnotherPlatformAreLeftAloneSilently)
@@ -404,7 +429,7 @@ TEST_F(Baslangic, BuildsStoredForAnotherPlatformAreLeftAloneSilently)
     {
         auto c = test::openProgramDb(dir, QStringLiteral("kf.db"));
         yeniDerlemeKaydet(*c, windowsIcin());
-        guncelleyiciKaydet(*c, windowsIcin(), QDateTime(QDate(2024, 2, 3), QTime(4, 5, 6)));
+        guncelleyiciKaydet(*c, windowsIcin(), QDateTime(QDate(2024, 2, 3), QTime(4, 5, 6)), windowsIcin().size());
     }
     for (bool guncelleyiciVar : {false, true}) {
         if (guncelleyiciVar) {
@@ -423,26 +448,175 @@ TEST_F(Baslangic, BuildsStoredForAnotherPlatformAreLeftAloneSilently)
     EXPECT_EQ(f.readAll(), eskiGuncelleyici);
 }
 
-TEST_F(Baslangic, UnwritableProgramFolderIsReportedAndTheStartGoesOn)
+// The program and the updater, each stored five ways: only the one signed
+// with the program's key, for its own store, as it was signed, is written or
+// started. Every other is said once, and the start goes on with the program
+// as it is.
+TEST_F(Baslangic, OnlyAProperlySignedBuildIsWrittenOrStarted)
+{
+    const test::ImzaAnahtari baska = test::ImzaAnahtari::uret();
+    const QByteArray dosya = buMakineIcin();
+    const QDateTime zaman(QDate(2024, 2, 3), QTime(4, 5, 6));
+    const auto digerDepo = [](const QString& ad) {
+        return ad == programImzaAdi() ? guncelleyiciImzaAdi() : programImzaAdi();
+    };
+    const struct {
+        const char* durum;
+        std::function<QByteArray(const QString& ad)> kayit;
+        QString hata; // empty: written and started
+    } durumlar[] = {
+        {"unsigned", [&](const QString&) { return dosya; }, QStringLiteral(" imzasız; yazılmadı ve çalıştırılmadı.")},
+        {"another key", [&](const QString& ad) { return DerlemeyiImzala(dosya, ad, baska.ozel); },
+         QStringLiteral(" imzası geçersiz")},
+        {"altered after signing",
+         [&](const QString& ad) {
+             QByteArray k = imzali(dosya, ad);
+             k[200] = char(k[200] ^ 0x01);
+             return k;
+         },
+         QStringLiteral(" imzası geçersiz")},
+        {"signed for the other store", [&](const QString& ad) { return imzali(dosya, digerDepo(ad)); },
+         QStringLiteral(" imzası geçersiz")},
+        {"properly signed", [&](const QString& ad) { return imzali(dosya, ad); }, QString()},
+    };
+    auto c = test::openProgramDb(dir, QStringLiteral("kf.db"));
+    guncellemeCevabi = true;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.durum);
+        c->exec(QStringLiteral("DELETE FROM EXEUPGRADE"));
+        c->exec(QStringLiteral("DELETE FROM GUNCELLEDEPO"));
+        yeniDerlemeKaydet(*c, d.kayit(programImzaAdi()));
+        guncelleyiciKaydet(*c, d.kayit(guncelleyiciImzaAdi()), zaman, dosya.size());
+        QFile::remove(ortam.guncelleyiciDosyasi);
+        mesajlar.clear();
+        soruSatirlari.clear();
+        baslatilan.clear();
+
+        const BaslangicSonucu sonuc = calistir();
+        dm.reset();
+        QFile guncelleyici(ortam.guncelleyiciDosyasi);
+        if (d.hata.isEmpty()) {
+            EXPECT_EQ(sonuc, BaslangicSonucu::ProgramBitsin);
+            EXPECT_TRUE(hatalar().isEmpty()) << hatalar().toStdString();
+            ASSERT_TRUE(guncelleyici.open(QIODevice::ReadOnly));
+            EXPECT_EQ(guncelleyici.readAll(), dosya);
+            EXPECT_EQ(soruSatirlari.size(), 7);
+            EXPECT_EQ(baslatilan, ortam.guncelleyiciDosyasi + QStringLiteral(" AUTO KELVOFATURA"));
+            continue;
+        }
+        EXPECT_EQ(sonuc, BaslangicSonucu::Devam);
+        EXPECT_FALSE(guncelleyici.exists());
+        EXPECT_TRUE(soruSatirlari.isEmpty());
+        EXPECT_TRUE(baslatilan.isEmpty());
+        const QStringList bas{QStringLiteral("HATA: Veritabanındaki güncelleme programı (guncelle)") + d.hata,
+                              QStringLiteral("HATA: Veritabanındaki KelvoFatura derlemesi") + d.hata};
+        const QStringList gosterilen = mesajlar.shown();
+        ASSERT_EQ(gosterilen.size(), 2) << gosterilen.join(u'\n').toStdString();
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(gosterilen[i].startsWith(bas[i])) << gosterilen[i].toStdString();
+        EXPECT_TRUE(gosterilen[1].endsWith(QStringLiteral("Program bu derlemeyle devam ediyor...")));
+    }
+
+    // The administrator's publishing stores what the workstations take.
+    c->exec(QStringLiteral("DELETE FROM EXEUPGRADE"));
+    DerlemeYayinla(*c, YayinHedefi::Program, dosya, zaman, anahtar.ozel);
+    baslatilan.clear();
+    EXPECT_EQ(calistir(), BaslangicSonucu::ProgramBitsin) << hatalar().toStdString();
+    EXPECT_EQ(soruSatirlari[5], QStringLiteral("Sunucudaki dosya boyu   : 256 bytes"));
+    EXPECT_EQ(soruSatirlari[6], QStringLiteral("Sunucudaki dosya tarihi : 03.02.2024 04:05:06"));
+    EXPECT_FALSE(baslatilan.isEmpty());
+
+    // Without the public key nothing can be trusted.
+    dm.reset();
+    mesajlar.clear();
+    baslatilan.clear();
+    ortam.anahtarDosyasi = dir.filePath(QStringLiteral("yok.pem"));
+    EXPECT_EQ(calistir(), BaslangicSonucu::Devam);
+    EXPECT_TRUE(baslatilan.isEmpty());
+    EXPECT_EQ(mesajlar.shown(),
+              QStringList{QStringLiteral("HATA: Veritabanındaki KelvoFatura derlemesi doğrulanamadı: imza anahtarı ")
+                          + ortam.anahtarDosyasi
+                          + QStringLiteral(" okunamadı; yazılmadı ve çalıştırılmadı. Program bu derlemeyle devam "
+                                           "ediyor...")});
+}
+
+// A program installed by the package: this user cannot write its folder. A
+// signed newer build is only announced (the administrator updates with the
+// package); the updater is neither written nor started, and the stored
+// updater is left alone without a word.
+TEST_F(Baslangic, ReadOnlyProgramFolderAnnouncesTheBuildAndStartsNoUpdater)
+{
+    const QString klasor = dir.filePath(QStringLiteral("kurulu"));
+    ASSERT_TRUE(QDir().mkpath(klasor));
+    ortam.programDosyasi = klasor + QStringLiteral("/KelvoFatura");
+    ortam.guncelleyiciDosyasi = klasor + QStringLiteral("/guncelle");
+    QFile program(ortam.programDosyasi);
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write(QByteArray(500, 'p'));
+    program.close();
+    {
+        auto c = test::openProgramDb(dir, QStringLiteral("kf.db"));
+        yeniDerlemeKaydet(*c, imzali(buMakineIcin(), programImzaAdi()));
+        guncelleyiciKaydet(*c, imzali(buMakineIcin(), guncelleyiciImzaAdi()),
+                           QDateTime(QDate(2024, 2, 3), QTime(4, 5, 6)), buMakineIcin().size());
+    }
+    const auto okunur = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                      | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(klasor, okunur));
+    guncellemeCevabi = true;
+    EXPECT_EQ(siradanKullaniciOlarak(), BaslangicSonucu::Devam);
+    QFile::setPermissions(klasor, okunur | QFileDevice::WriteOwner);
+    EXPECT_EQ(soruSatirlari.size(), 7);
+    EXPECT_FALSE(soruUygulanabilir);
+    EXPECT_TRUE(baslatilan.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(ortam.guncelleyiciDosyasi));
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(u'\n').toStdString();
+}
+
+TEST_F(Baslangic, UpdaterThatCannotBeWrittenIsReportedAndTheStartGoesOn)
 {
     {
         auto c = test::openProgramDb(dir, QStringLiteral("kf.db"));
-        guncelleyiciKaydet(*c, buMakineIcin(), QDateTime(QDate(2024, 2, 3), QTime(4, 5, 6)));
+        guncelleyiciKaydet(*c, imzali(buMakineIcin(), guncelleyiciImzaAdi()),
+                           QDateTime(QDate(2024, 2, 3), QTime(4, 5, 6)), buMakineIcin().size());
         c->exec(QStringLiteral("DELETE FROM FTSABIT"));
     }
-    // A folder the program cannot write to, whoever runs the test: its place is taken by a file.
-    QFile yer(dir.filePath(QStringLiteral("kurulu")));
-    yer.open(QIODevice::WriteOnly);
-    yer.close();
-    ortam.guncelleyiciDosyasi = dir.filePath(QStringLiteral("kurulu/guncelle"));
+    // A folder where the updater should be: no file can take its name.
+    ASSERT_TRUE(QDir().mkdir(ortam.guncelleyiciDosyasi));
     ASSERT_EQ(calistir(), BaslangicSonucu::Devam);
     ASSERT_EQ(mesajlar.shown().size(), 1) << mesajlar.shown().join('\n').toStdString();
     EXPECT_TRUE(mesajlar.shown()[0].startsWith(QStringLiteral("HATA: ") + ortam.guncelleyiciDosyasi
                                                + QStringLiteral(" yazılamadı!")))
         << mesajlar.shown()[0].toStdString();
+    EXPECT_TRUE(QFileInfo(ortam.guncelleyiciDosyasi).isDir());
     // Tables, upgrades and settings were made all the same.
     EXPECT_EQ(dm->ADOConnection1->scalar(QStringLiteral("SELECT COUNT(*) FROM FTSABIT")).toInt(), 1);
     EXPECT_TRUE(QFileInfo::exists(dataFolder() + QStringLiteral("/yerelfaturano.ini")));
+}
+
+// The question as the user sees it, where the update can be made and where
+// only the administrator can make it.
+TEST_F(Baslangic, NewBuildQuestionOffersTheUpdateOnlyWhereItCanBeMade)
+{
+    QDir().mkpath(QStringLiteral(KF_BINARY_DIR "/ekran"));
+    for (const bool uygulanabilir : {true, false}) {
+        TfrmGuncellemeSorusu soru(nullptr, uygulanabilir);
+        soru.Memo1->setPlainText(QStringLiteral("/usr/lib/kelvofatura/KelvoFatura\n\nDiskteki dosya boyu     : 500 bytes"));
+        auto* evet = soru.findChild<QPushButton*>(QStringLiteral("btnEvet"));
+        auto* kapat = soru.findChild<QPushButton*>(QStringLiteral("btnHayir"));
+        auto* metin = soru.findChild<QLabel*>(QStringLiteral("lblSoru"));
+        ASSERT_TRUE(evet && kapat && metin);
+        soru.show();
+        EXPECT_EQ(evet->isVisible(), uygulanabilir);
+        EXPECT_EQ(kapat->text(), uygulanabilir ? QStringLiteral("&Hayır") : QStringLiteral("&Tamam"));
+        EXPECT_EQ(metin->text().contains(QStringLiteral("sistem yöneticiniz KelvoFatura paketiyle yapar")),
+                  !uygulanabilir);
+        const QString ad = uygulanabilir ? QStringLiteral("soru") : QStringLiteral("yonetici");
+        soru.grab().save(QStringLiteral(KF_BINARY_DIR "/ekran/yeni-derleme-") + ad + QStringLiteral(".png"));
+        (uygulanabilir ? evet : kapat)->click();
+        EXPECT_EQ(soru.GuncellemeYap, uygulanabilir);
+        EXPECT_FALSE(soru.isVisible());
+    }
 }
 
 TEST_F(Baslangic, ErrorInALaterStepIsShownAndTheProgramGoesOn)
@@ -450,9 +624,9 @@ TEST_F(Baslangic, ErrorInALaterStepIsShownAndTheProgramGoesOn)
     {
         auto c = test::openTempSqlite(dir, QStringLiteral("kf.db"));
         schema::KelvoTablolariniOlustur(*c);
-        yeniDerlemeKaydet(*c, buMakineIcin());
+        yeniDerlemeKaydet(*c, imzali(buMakineIcin(), programImzaAdi()));
     }
-    ortam.guncellemeSor = [](const QStringList&) -> bool { throw DbError(QStringLiteral("HATA: deneme")); };
+    ortam.guncellemeSor = [](const QStringList&, bool) -> bool { throw DbError(QStringLiteral("HATA: deneme")); };
     EXPECT_EQ(calistir(), BaslangicSonucu::Devam);
     EXPECT_TRUE(hatalar().contains(QStringLiteral("HATA: deneme"))) << hatalar().toStdString();
     // The remaining steps did not run.
@@ -467,10 +641,10 @@ TEST_F(Baslangic, ALaterStepsErrorReadsAsTheCommandBoundaryShowsIt)
     {
         auto c = test::openTempSqlite(dir, QStringLiteral("kf.db"));
         schema::KelvoTablolariniOlustur(*c);
-        yeniDerlemeKaydet(*c, buMakineIcin());
+        yeniDerlemeKaydet(*c, imzali(buMakineIcin(), programImzaAdi()));
     }
     const QString kilit = QStringLiteral("Lock request time out period exceeded.");
-    ortam.guncellemeSor = [kilit](const QStringList&) -> bool { throw DbError(kilit, QStringLiteral("SELECT 1")); };
+    ortam.guncellemeSor = [kilit](const QStringList&, bool) -> bool { throw DbError(kilit, QStringLiteral("SELECT 1")); };
     EXPECT_EQ(calistir(), BaslangicSonucu::Devam);
     EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("HATA: ") + kilit});
 

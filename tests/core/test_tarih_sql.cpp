@@ -14,11 +14,11 @@ TEST(TarihSql, SqlServerMetni)
 {
     SqlServerDialect d;
     EXPECT_EQ(TarihAraligiSql(d, u"FTFATURATARIHI"_qs, QDate(2024, 3, 1), QDate(2024, 3, 31)),
-              u"(FTFATURATARIHI >= {ts '2024-03-01 00:00:00'} AND FTFATURATARIHI < {ts '2024-04-01 00:00:00'})"_qs);
+              u"(FTFATURATARIHI >= '2024-03-01T00:00:00.000' AND FTFATURATARIHI < '2024-04-01T00:00:00.000')"_qs);
     // The last day of a year ends at the first moment of the next year.
     EXPECT_TRUE(TarihAraligiSql(d, u"T"_qs, QDate(2024, 12, 1), QDate(2024, 12, 31))
-                    .endsWith(u"T < {ts '2025-01-01 00:00:00'})"_qs));
-    EXPECT_EQ(TarihOncesiSql(d, u"FTDTARIH"_qs, QDate(2024, 1, 5)), u"FTDTARIH < {ts '2024-01-05 00:00:00'}"_qs);
+                    .endsWith(u"T < '2025-01-01T00:00:00.000')"_qs));
+    EXPECT_EQ(TarihOncesiSql(d, u"FTDTARIH"_qs, QDate(2024, 1, 5)), u"FTDTARIH < '2024-01-05T00:00:00.000'"_qs);
 }
 
 // Stored times with milliseconds, as the customs application may write them,

@@ -74,7 +74,7 @@ QStringList rows(Connection& db, const QString& sql)
 TEST(UpgradeSteps, ListParsesIntoItsSteps)
 {
     const QList<UpgradeStep>& steps = yukseltmeAdimlari();
-    ASSERT_EQ(steps.size(), 126);
+    ASSERT_EQ(steps.size(), 127);
     int indexes = 0, drops = 0;
     for (const UpgradeStep& s : steps)
         for (const IndexChange& i : s.indexes)
@@ -106,7 +106,7 @@ TEST(SchemaUpgrade, NumberAndLookUpStatementsProbeAnIndex)
         const char* index;
     } durumlar[] = {
         {"SELECT FTFATURAID FROM FTFATURA WITH(NOLOCK) WHERE FTFATURASERI = 'EFA' AND FTFATURANO = 5 AND EFATURATYPE = 1 "
-         "AND (FTFATURATARIHI >= {ts '2031-01-01 00:00:00'} AND FTFATURATARIHI < {ts '2032-01-01 00:00:00'})",
+         "AND (FTFATURATARIHI >= '2031-01-01 00:00:00' AND FTFATURATARIHI < '2032-01-01 00:00:00')",
          "FTFATURA_SERINO_IDX"},
         {"SELECT FTFATURAID FROM FTFATURA WITH(NOLOCK) WHERE EFATURAINVOICEID = 'EFA2031000000005'",
          "FTFATURA_EFATURAINVOICEID_IDX"},
@@ -118,7 +118,7 @@ TEST(SchemaUpgrade, NumberAndLookUpStatementsProbeAnIndex)
         {"SELECT * FROM TCGBACMA WITH(NOLOCK) WHERE KALEMID = 5", "TCGBACMA_KALEMID_IDX"},
         {"SELECT FAALIYETRAPOREKID FROM FAALIYETRAPOREK WITH(NOLOCK) WHERE DOSYAID = 5", "FAALIYETRAPOREK_DOSYAID_IDX"},
         {"SELECT FTDSIRANO FROM FTDEKONT WITH(NOLOCK) WHERE FTDSIRANO = 3 "
-         "AND (FTDTARIH >= {ts '2031-01-01 00:00:00'} AND FTDTARIH < {ts '2032-01-01 00:00:00'})",
+         "AND (FTDTARIH >= '2031-01-01 00:00:00' AND FTDTARIH < '2032-01-01 00:00:00')",
          "FTDEKONT_FTDSIRANO_IDX"},
     };
     for (const auto& d : durumlar) {

@@ -4,6 +4,7 @@
 #include "DekontEkraniTestDb.h"
 #include "NumaraVeritabani.h"
 
+#include "core/helpers/TarihSql.h"
 #include "core/numbering/Numaralama.h"
 #include "documents/debitnote/rules/DekontKaydet.h"
 #include "documents/debitnote/rules/DekontToplami.h"
@@ -163,7 +164,8 @@ TEST_F(DekontKurallari, FirstSaveTakesTheNextFreeNumberOfTheYearAndAdvancesThePo
     f.field(QStringLiteral("FTDSIRANO")).setInteger(10);
     EXPECT_EQ(DekontKaydet(db(), f, {.yeni = false, .kullanici = "MEHMET", .simdi = simdi}), 10);
     EXPECT_EQ(havuz(), 16);
-    EXPECT_EQ(deger(QStringLiteral("SELECT FTDGUNCELLEYEN FROM FTDEKONT WHERE FTDSIRANO = 10 AND FTDTARIH < '2024-01-01'"))
+    EXPECT_EQ(deger(QStringLiteral("SELECT FTDGUNCELLEYEN FROM FTDEKONT WHERE FTDSIRANO = 10 AND ")
+                    + TarihOncesiSql(db().dialect(), QStringLiteral("FTDTARIH"), QDate(2024, 1, 1)))
                   .toString(),
               QStringLiteral("MEHMET"));
 }

@@ -7,8 +7,10 @@
 
 #include "einvoice/send/EFaturaKomutlari.h"
 #include "einvoice/send/EFaturaOrtami.h"
+#include "einvoice/send/GonderimIsareti.h"
 #include "einvoice/status/TfrmProgressWait.h"
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
+#include "platform/Dialect.h"
 #include "standin/IntegratorStandin.h"
 
 #include <QAbstractButton>
@@ -46,6 +48,19 @@ protected:
         for (const auto& i : entegrator.istekler())
             v << i.islem;
         return v;
+    }
+
+    // The database's clock now, as a claim reads it.
+    QDateTime sunucuSaati() { return db().dialect().readDateTime(deger("SELECT " + db().dialect().currentTime())); }
+
+    // Sets back the time of the row's send mark past the send's time, as if
+    // its answer had been awaited that long.
+    void isaretiEskit(qint64 id)
+    {
+        const QDateTime eski =
+            sunucuSaati().addMSecs(-(einvoice::GonderimSuresi() + std::chrono::minutes(1)).count());
+        db().exec(QStringLiteral("UPDATE FTFATURA SET EFATURAGONDERIMZAMANI = :Z WHERE FTFATURAID = :I"),
+                  {{"Z", eski}, {"I", id}});
     }
 
     QVariant sutun(qint64 id, const char* ad)

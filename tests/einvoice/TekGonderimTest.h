@@ -18,6 +18,7 @@ const QString kEtiket = QStringLiteral("urn:mail:defaultpk@cagdas.com.tr");
 const QString kFaturaIdYok = QStringLiteral("HATA: FaturaID alınamadı! (Fatura gönderilemedi)");
 const QString kSorulamadi = QStringLiteral("HATA: Faturanın daha önce başlatılan gönderiminin sonucu entegratörden "
                                            "öğrenilemedi.");
+const QString kBuIstasyonunGonderimi = QStringLiteral("bu bilgisayardan başlatılan gönderiminin yanıtı gelmedi");
 constexpr int kZamanAsimiMs = 2500;
 
 class TekGonderim : public EFaturaEkraniTest {

@@ -688,7 +688,8 @@ TEST_F(EFaturaGonder, KilledAfterTheIntegratorTookItTheNextPressSendsNothing)
     entegrator.arizalariTemizle();
     EXPECT_EQ(sutun(id, "EFATURAPROVIDERID").toLongLong(), kGonderimBasladi);
 
-    // Started again, the user presses send again.
+    // Started again once the send's time has passed, the user presses send again.
+    isaretiEskit(id);
     onayCevabi = {1, false};
     gonder(id);
     EXPECT_EQ(onaySayisi, 0);

@@ -3,14 +3,15 @@
 // to press "Fatura &Gönder" at the same moment, on a row with an e-invoice
 // number, on one without (the pool numbers it), and on one whose earlier send
 // was never answered (both ask the integrator first). And one workstation
-// whose screen was opened before another sent the invoice. The integrator
-// takes FaturaGonder once; the other workstation sends nothing, and says so.
+// whose screen was opened before another sent the invoice, and one that opens
+// it while another's send is held on its way to the integrator. The
+// integrator takes FaturaGonder once; the other workstation sends nothing,
+// and says so.
 #include "CocuktaGonderim.h"
 #include "TekGonderimTest.h"
 
 #include "einvoice/send/FaturaSatiriYazimi.h"
 
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -23,11 +24,18 @@ using namespace kf::test;
 namespace {
 
 const QString kBaskasi = QStringLiteral("başka bir kullanıcı tarafından");
+// Longer than any trial takes: a request held at the proxy is answered once
+// the test lets it go, never given up by its desk first.
+constexpr int kMasaZamanAsimiMs = 60 * 60 * 1000;
 
 // Run by the tests below as a separate process: opens the invoice, says it is
 // ready and presses send when released; writes the messages it showed.
 TEST(IkiMasaCocuk, DISABLED_PressesSendOnRelease)
 {
+    // A desk waits for its answer as long as the test holds it back, however
+    // loaded the machine: no clock decides a trial.
+    if (const int ms = qEnvironmentVariableIntValue("KF_MASA_ZAMAN_ASIMI_MS"); ms > 0)
+        soap::SoapHttpTransport::setDefaultTimeoutMs(ms);
     const QStringList m = CocuktaGonder(qEnvironmentVariable("KF_MASA_DB"), qEnvironmentVariable("KF_MASA_ADRES"),
                                         qEnvironmentVariableIntValue("KF_MASA_ID"), qEnvironmentVariable("KF_MASA_HAZIR"),
                                         qEnvironmentVariable("KF_MASA_SALINIM"));
@@ -51,18 +59,19 @@ protected:
         }
     };
 
-    Masa masa(qint64 id, const QString& ad, const QString& salinim)
+    Masa masa(qint64 id, const QString& ad, const QString& salinim, const QUrl& adres = {})
     {
         Masa m;
         m.hazir = isaretler.filePath(ad + QStringLiteral(".hazir"));
         m.mesajDosyasi = isaretler.filePath(ad + QStringLiteral(".mesaj"));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("KF_MASA_DB", klasor().filePath("kf.db"));
-        env.insert("KF_MASA_ADRES", entegrator.adres().toString());
+        env.insert("KF_MASA_ADRES", (adres.isEmpty() ? entegrator.adres() : adres).toString());
         env.insert("KF_MASA_ID", QString::number(id));
         env.insert("KF_MASA_HAZIR", m.hazir);
         env.insert("KF_MASA_SALINIM", salinim);
         env.insert("KF_MASA_MESAJ", m.mesajDosyasi);
+        env.insert("KF_MASA_ZAMAN_ASIMI_MS", QString::number(kMasaZamanAsimiMs));
         m.surec = std::make_unique<QProcess>();
         m.surec->setProcessEnvironment(env);
         m.surec->setProcessChannelMode(QProcess::MergedChannels);
@@ -78,35 +87,39 @@ protected:
         const QString salinim = isaretler.filePath(deneme + QStringLiteral(".salinim"));
         Masa a = masa(id, deneme + QStringLiteral("-a"), salinim);
         Masa b = masa(id, deneme + QStringLiteral("-b"), salinim);
-        const QDeadlineTimer sinir(60000);
-        while (!(QFile::exists(a.hazir) && QFile::exists(b.hazir)) && !sinir.hasExpired())
+        const auto calisiyor = [](const Masa& m) { return m.surec->state() != QProcess::NotRunning; };
+        while (!(QFile::exists(a.hazir) && QFile::exists(b.hazir)) && calisiyor(a) && calisiyor(b))
             QTest::qWait(5);
-        EXPECT_FALSE(sinir.hasExpired()) << "the workstations did not open the invoice";
+        EXPECT_TRUE(QFile::exists(a.hazir) && QFile::exists(b.hazir)) << "the workstations did not open the invoice";
         QFile s(salinim);
         EXPECT_TRUE(s.open(QIODevice::WriteOnly));
         s.close();
         for (Masa* m : {&a, &b}) {
-            EXPECT_TRUE(m->surec->waitForFinished(60000));
+            EXPECT_TRUE(m->surec->waitForFinished(-1));
             EXPECT_EQ(m->surec->exitCode(), 0) << m->surec->readAll().toStdString();
         }
         return {std::move(a), std::move(b)};
     }
 
     // Another workstation sends the invoice, start to end.
-    void baskaMasadanGonder(qint64 id)
+    QString baskaMasadanGonder(qint64 id)
     {
         Masa m = masa(id, QStringLiteral("baska-%1").arg(id), {});
-        ASSERT_TRUE(m.surec->waitForFinished(60000));
-        ASSERT_EQ(m.surec->exitCode(), 0) << m.surec->readAll().toStdString();
+        EXPECT_TRUE(m.surec->waitForFinished(-1));
+        EXPECT_EQ(m.surec->exitCode(), 0) << m.surec->readAll().toStdString();
+        return m.mesajlar();
     }
 
-    // The closing note's table: the trial, FaturaGonder at the integrator and the row's end state.
-    void tabloSatiri(const QString& deneme, qint64 id, int gonderim)
+    // The closing note's table: the trial, FaturaGonder at the integrator,
+    // the row's end state and what each workstation showed.
+    void tabloSatiri(const QString& deneme, qint64 id, int gonderim, const QString& a, const QString& b)
     {
+        const auto gosterilen = [](QString m) { return m.replace(u'\n', QStringLiteral(" / ")).toStdString(); };
         std::cout << "| " << deneme.toStdString() << (backEndAdi()) << " | " << gonderim << " | "
                   << "EFATURAINVOICEID " << sutun(id, "EFATURAINVOICEID").toString().toStdString()
                   << ", EFATURAPROVIDERID " << sutun(id, "EFATURAPROVIDERID").toLongLong() << ", EFATURASTATUS "
-                  << sutun(id, "EFATURASTATUS").toInt() << " |" << std::endl;
+                  << sutun(id, "EFATURASTATUS").toInt() << " | A: " << gosterilen(a) << " | B: " << gosterilen(b)
+                  << " |" << std::endl;
     }
 
     static std::string backEndAdi() { return sqlServerRun() ? " (SQL Server)" : " (SQLite)"; }
@@ -141,14 +154,14 @@ TEST_F(IkiMasa, PressedAtOnceTheInvoiceGoesOutOnce)
             const auto [a, b] = birlikteBas(id, QStringLiteral("t%1").arg(n));
             const QString no = sutun(id, "EFATURAINVOICEID").toString();
             const int gonderim = islemler().count("FaturaGonder");
-            tabloSatiri(deneme, id, gonderim);
+            const QString ma = a.mesajlar(), mb = b.mesajlar();
+            tabloSatiri(deneme, id, gonderim, ma, mb);
             EXPECT_EQ(gonderim, 1);
             EXPECT_EQ(entegrator.faturalar().size(), onceki + 1);
             EXPECT_EQ(saklanan(no), 1);
             EXPECT_GT(sutun(id, "EFATURAPROVIDERID").toLongLong(), 0);
             EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), 4);
             // One says it sent the invoice, the other that another workstation did.
-            const QString ma = a.mesajlar(), mb = b.mesajlar();
             const QString gonderildi = QStringLiteral("Fatura gönderildi.");
             EXPECT_NE(ma.contains(gonderildi), mb.contains(gonderildi)) << ma.toStdString() << " / " << mb.toStdString();
             // The other was told: by the claim it lost, or (a look-up coming after the
@@ -169,7 +182,7 @@ TEST_F(IkiMasa, AScreenOpenedBeforeAnotherSentItSendsNothing)
         const qint64 id = efatura(numarali ? 800 : 801, numarali ? QVariantMap{} : QVariantMap{{"EFATURAINVOICEID", QVariant()}});
         auto ekran = hazirAc(id);
         // Another workstation sends it meanwhile.
-        baskaMasadanGonder(id);
+        const QString baskasi = baskaMasadanGonder(id);
         const QString no = sutun(id, "EFATURAINVOICEID").toString();
         const qint64 pid = sutun(id, "EFATURAPROVIDERID").toLongLong();
         ASSERT_GT(pid, 0);
@@ -178,7 +191,7 @@ TEST_F(IkiMasa, AScreenOpenedBeforeAnotherSentItSendsNothing)
         ekran->BitBtn10->click();
         const int gonderim = islemler().count("FaturaGonder");
         tabloSatiri(numarali ? QStringLiteral("stale screen, with a number") : QStringLiteral("stale screen, without a number"),
-                    id, gonderim);
+                    id, gonderim, mesajlar.shown().join(u'\n'), baskasi);
         EXPECT_EQ(gonderim, 0);
         EXPECT_EQ(saklanan(no), 1);
         ASSERT_EQ(mesajlar.shown().size(), 1) << mesajlar.shown().join(" | ").toStdString();
@@ -192,6 +205,64 @@ TEST_F(IkiMasa, AScreenOpenedBeforeAnotherSentItSendsNothing)
         EXPECT_FALSE(ekran->BitBtn10->isEnabled());
         ekran->close();
     }
+    EXPECT_EQ(deger("SELECT EFATURASIRANO FROM FTEFATURASIRA WHERE EFATURASIRAYIL = 2024").toInt(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// Desk A presses send; its FaturaGonder is held on its way to the integrator.
+// Desk B opens the invoice meanwhile, sees A's mark and presses send: the
+// integrator has no invoice of that number yet, so asking it would answer
+// "not found". B sends nothing and says another workstation is sending it;
+// A's request, let go, is the one invoice.
+TEST_F(IkiMasa, AnotherDeskOpeningItWhileTheSendIsOnItsWaySendsNothing)
+{
+    int n = 850;
+    for (const bool numarali : {true, false}) {
+        const QString deneme = numarali ? QStringLiteral("B opens while A is in flight, with a number")
+                                        : QStringLiteral("B opens while A is in flight, without a number");
+        SCOPED_TRACE(deneme.toStdString());
+        const qint64 id = efatura(++n, numarali ? QVariantMap{} : QVariantMap{{"EFATURAINVOICEID", QVariant()}});
+        entegrator.istekleriTemizle();
+        const int gelen = vekil->gelen("FaturaGonder");
+        vekil->ayarla("FaturaGonder", KesiciVekil::An::Beklet);
+        Masa a = masa(id, QStringLiteral("yolda-a-%1").arg(n), {}, vekil->adres());
+        // A has claimed the row once its request stands at the proxy; a desk
+        // that ends first sent nothing.
+        while (vekil->gelen("FaturaGonder") == gelen && a.surec->state() != QProcess::NotRunning)
+            QTest::qWait(5);
+        ASSERT_GT(vekil->gelen("FaturaGonder"), gelen) << "desk A sent nothing: " << a.surec->readAll().toStdString();
+        // A second send would go straight through.
+        vekil->ayarla("FaturaGonder", KesiciVekil::An::Gecir);
+
+        const int aramalar = islemler().count("GidenFaturaOkuByInvoiceRef");
+        Masa b = masa(id, QStringLiteral("yolda-b-%1").arg(n), {}, vekil->adres());
+        EXPECT_TRUE(b.surec->waitForFinished(-1));
+        EXPECT_EQ(b.surec->exitCode(), 0) << b.surec->readAll().toStdString();
+        const int gonderimB = islemler().count("FaturaGonder");
+        // Nor was the integrator asked for an invoice it does not have yet.
+        EXPECT_EQ(islemler().count("GidenFaturaOkuByInvoiceRef"), aramalar);
+        vekil->birak("FaturaGonder");
+        EXPECT_TRUE(a.surec->waitForFinished(-1));
+        EXPECT_EQ(a.surec->exitCode(), 0) << a.surec->readAll().toStdString();
+
+        const QString no = sutun(id, "EFATURAINVOICEID").toString();
+        const int gonderim = islemler().count("FaturaGonder");
+        const QString ma = a.mesajlar(), mb = b.mesajlar();
+        tabloSatiri(deneme, id, gonderim, ma, mb);
+        EXPECT_EQ(gonderimB, 0) << "desk B sent while A's send was on its way";
+        EXPECT_EQ(gonderim, 1);
+        EXPECT_EQ(saklanan(no), 1);
+        EXPECT_GT(sutun(id, "EFATURAPROVIDERID").toLongLong(), 0);
+        EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), 4);
+        EXPECT_TRUE(ma.contains(QStringLiteral("Fatura gönderildi."))) << ma.toStdString();
+        EXPECT_FALSE(ma.contains(kFaturaIdYok)) << ma.toStdString();
+        EXPECT_TRUE(mb.contains(kBaskasi + QStringLiteral(" gönderiliyor"))) << mb.toStdString();
+        EXPECT_FALSE(mb.contains(QStringLiteral("Fatura gönderildi."))) << mb.toStdString();
+    }
+    // A's row without a number took one from the pool; B took none.
     EXPECT_EQ(deger("SELECT EFATURASIRANO FROM FTEFATURASIRA WHERE EFATURASIRAYIL = 2024").toInt(), 2);
 }
 

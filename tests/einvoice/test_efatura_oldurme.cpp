@@ -1,7 +1,7 @@
 // Killed at random moments of a send (the program is a child process here,
 // killed with SIGKILL), including during the look-up of a send whose answer
 // never came: every invoice is held by the stand-in exactly once, and the row
-// is complete after at most two more presses.
+// is complete after at most two more presses once the send's time has passed.
 #include "CocuktaGonderim.h"
 #include "TekGonderimTest.h"
 
@@ -90,6 +90,8 @@ TEST_F(TekGonderim, KilledAtRandomMomentsEveryInvoiceIsHeldOnce)
             satirNo = sutun(id, "EFATURAINVOICEID").toString();
             if (sutun(id, "EFATURAPROVIDERID").toLongLong() > 0 && sutun(id, "EFATURASTATUS").toInt() == 4)
                 break;
+            // Pressed again once the send's time has passed.
+            isaretiEskit(id);
             bas(id);
         }
         satirNo = sutun(id, "EFATURAINVOICEID").toString();

@@ -109,6 +109,18 @@ TEST_F(TekGonderim, NoBrokenMomentPutsASecondInvoiceAtTheIntegrator)
                 continue;
             }
 
+            if (a.asama == Asama::Gonderim) {
+                // Pressed again at once: the send may still be on its way to
+                // the integrator, which is neither asked nor sent to.
+                const int aramalar = islemler().count("GidenFaturaOkuByInvoiceRef");
+                bas(id);
+                EXPECT_EQ(gonderimler(no), an == An::IstegiTut ? 0 : 1);
+                EXPECT_EQ(islemler().count("GidenFaturaOkuByInvoiceRef"), aramalar);
+                ASSERT_EQ(mesajlar.shown().size(), 1) << mesajlar.shown().join(" | ").toStdString();
+                EXPECT_TRUE(mesajlar.shown()[0].contains(kBuIstasyonunGonderimi)) << mesajlar.shown()[0].toStdString();
+                EXPECT_EQ(sutun(id, "EFATURAPROVIDERID").toLongLong(), kGonderimBasladi);
+                isaretiEskit(id);
+            }
             // The next press, with the line mended, completes the row.
             bas(id);
             EXPECT_LE(gonderimler(no), 1);
@@ -154,7 +166,9 @@ TEST_F(TekGonderim, ARedirectIsNeverFollowed)
             << mesaj[0].toStdString();
         EXPECT_EQ(mesaj[1], kFaturaIdYok);
 
-        // The next press finds the invoice the integrator took.
+        // The next press, once the send's time has passed, finds the invoice
+        // the integrator took.
+        isaretiEskit(id);
         bas(id);
         EXPECT_EQ(gonderimler(no), 1);
         EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), 4);
@@ -196,6 +210,47 @@ TEST_F(TekGonderim, OnlyADefiniteNotFoundLetsAStartedSendGoOut)
     EXPECT_EQ(sutun(ucuncu, "EFATURAPROVIDERID").toLongLong(), kGonderimBasladi);
 }
 
+// A mark carries the time of its claim by the database's clock. While it is
+// younger than the send's time it stands for a send on its way (here or at
+// another workstation): the integrator would not have it yet, so it is not
+// asked, and nothing is sent. Only an older mark, or one claimed before
+// claims carried their time, is looked up.
+TEST_F(TekGonderim, OnlyAMarkOlderThanTheSendIsLookedUp)
+{
+    using namespace std::chrono_literals;
+    const QDateTime simdi = sunucuSaati();
+    const std::chrono::milliseconds sure = GonderimSuresi();
+    const struct {
+        const char* ad;
+        QVariant zaman;
+        bool aranir;
+    } durumlar[] = {
+        {"claimed before claims had their time", QVariant(), true},
+        {"claimed just now", simdi, false},
+        {"claimed two minutes short of the send's time", simdi.addMSecs(-(sure - 2min).count()), false},
+        {"claimed a minute longer ago than the send's time", simdi.addMSecs(-(sure + 1min).count()), true},
+    };
+    int n = 600;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const qint64 id = efatura(++n, {{"EFATURAPROVIDERID", kGonderimBasladi}, {"EFATURAGONDERIMZAMANI", d.zaman}});
+        const QString no = sutun(id, "EFATURAINVOICEID").toString();
+        entegrator.istekleriTemizle();
+        bas(id);
+        EXPECT_EQ(islemler().count("GidenFaturaOkuByInvoiceRef"), d.aranir ? 1 : 0);
+        EXPECT_EQ(gonderimler(no), d.aranir ? 1 : 0);
+        if (d.aranir) {
+            EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), 4);
+            continue;
+        }
+        ASSERT_EQ(mesajlar.shown().size(), 1) << mesajlar.shown().join(" | ").toStdString();
+        EXPECT_TRUE(mesajlar.shown()[0].contains(QStringLiteral("şu anda başka bir kullanıcı tarafından gönderiliyor")))
+            << mesajlar.shown()[0].toStdString();
+        EXPECT_EQ(sutun(id, "EFATURAPROVIDERID").toLongLong(), kGonderimBasladi);
+        EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), -1);
+    }
+}
+
 // ---- rows without an e-invoice number -------------------------------------------
 
 TEST_F(TekGonderim, ARowWithoutNumberIsNumberedAndPostedBeforeTheSend)
@@ -204,6 +259,7 @@ TEST_F(TekGonderim, ARowWithoutNumberIsNumberedAndPostedBeforeTheSend)
     vekil->ayarla("FaturaGonder", An::AldiktanSonraKes);
     bas(id);
     vekil->temizle();
+    isaretiEskit(id);
     const QString no = sutun(id, "EFATURAINVOICEID").toString();
     EXPECT_EQ(no, QStringLiteral("KLV2024000000001"));
     EXPECT_EQ(sutun(id, "FTFATURASERI").toString(), QStringLiteral("KLV"));
@@ -251,8 +307,20 @@ TEST_F(TekGonderim, ASendStartedWithoutANumberHasAWayOut)
     EXPECT_TRUE(mesajlar.shown().isEmpty());
     ayni(bulunacak);
 
-    // Found on the portal by its number: stored as found, nothing sent.
-    const QString portaldaki = QStringLiteral("KLV2024000000777");
+    // An invoice the integrator holds that is not this one (neither its UUID
+    // nor its number is the row's) is not taken.
+    const QString baskasi = QStringLiteral("KLV2024000000777");
+    entegratordeVar(baskasi);
+    cevap = {IsaretCozumu::DurumSor, baskasi};
+    bas(bulunacak);
+    EXPECT_EQ(islemler().count("FaturaGonder"), 0);
+    ASSERT_EQ(mesajlar.shown().size(), 1);
+    EXPECT_TRUE(mesajlar.shown()[0].contains(QStringLiteral("bu fatura değil"))) << mesajlar.shown()[0].toStdString();
+    ayni(bulunacak);
+
+    // Found on the portal by the row's own number (its series, year and
+    // number): stored as found, nothing sent.
+    const QString portaldaki = QStringLiteral("EFA2024000000450");
     const qint64 pid = entegratordeVar(portaldaki);
     cevap = {IsaretCozumu::DurumSor, portaldaki};
     bas(bulunacak);
@@ -284,6 +352,46 @@ TEST_F(TekGonderim, ASendStartedWithoutANumberHasAWayOut)
     EXPECT_EQ(no, QStringLiteral("KLV2024000000001"));
     EXPECT_EQ(gonderimler(no), 1);
     EXPECT_EQ(sutun(kaldirilacak, "EFATURASTATUS").toInt(), 4);
+}
+
+// "Fatura Durumu Sor" on a send started without a number asked the
+// integrator by an empty reference and stopped there. It opens the way out
+// that says what the look-up needs; an invoice found by its UUID is taken
+// with the number the integrator gave it, series and number included.
+TEST_F(TekGonderim, TheStatusQueryOfAStuckRowSaysWhatItNeeds)
+{
+    IsaretCozumu cevap;
+    int sorulan = 0;
+    EFaturaOrtami o = ortam();
+    o.diyaloglar.isaretCozumu = [&](QWidget*, const QString& aciklama, bool) {
+        EXPECT_EQ(aciklama, kNumarasizIsaretAciklamasi);
+        ++sorulan;
+        return cevap;
+    };
+    EFaturaGonderimKomutlariniKaydet(o);
+    const QString portaldaki = QStringLiteral("KLV2024000000780");
+    const qint64 pid = entegratordeVar(portaldaki);
+    const QString uuid = entegrator.faturalar().last().uuid;
+    const qint64 id = efatura(460, {{"EFATURAINVOICEID", QVariant()},
+                                    {"EFATURAPROVIDERID", kGonderimBasladi},
+                                    {"EFATURAUUID", uuid.toLower()}});
+
+    bas(id, true);
+    EXPECT_EQ(sorulan, 1);
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();
+    EXPECT_EQ(islemler().count("GidenFaturaOkuByInvoiceRef"), 0);
+    EXPECT_EQ(sutun(id, "EFATURAPROVIDERID").toLongLong(), kGonderimBasladi);
+
+    cevap = {IsaretCozumu::DurumSor, portaldaki};
+    bas(id, true);
+    EXPECT_EQ(sorulan, 2);
+    EXPECT_EQ(mesajlar.shown(), QStringList{BulunanFaturaMesaji(pid)});
+    EXPECT_EQ(islemler().count("FaturaGonder"), 0);
+    EXPECT_EQ(sutun(id, "EFATURAPROVIDERID").toLongLong(), pid);
+    EXPECT_EQ(sutun(id, "EFATURAINVOICEID").toString(), portaldaki);
+    EXPECT_EQ(sutun(id, "FTFATURASERI").toString(), QStringLiteral("KLV"));
+    EXPECT_EQ(sutun(id, "FTFATURANO").toInt(), 780);
+    EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), 4);
 }
 
 // The dialog itself: the number must have the e-invoice form (typed in any

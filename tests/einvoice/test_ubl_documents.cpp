@@ -1,10 +1,11 @@
 // Real-shaped UBL-TR invoices (one folder each) through the binding and the
 // conformance walk, and the UBL viewer's format command.
+#include "AdAlaniYigini.h"
 #include "XmlBindTest.h"
 #include "einvoice/ubl/FaturaFormatKomutu.h"
 #include "einvoice/ubl/LoadUblInvoiceFile.h"
 #include "einvoice/viewers/XmlGorunumu.h"
-#include "platform/soap/XmlAttributeLimit.h"
+#include "platform/soap/XmlMarkupLimits.h"
 #include "platform/ui/Messages.h"
 #include "platform/ProgramPaths.h"
 
@@ -181,5 +182,39 @@ TEST(FaturaFormatKomutu, AnElementOfTooManyAttributesIsRefusedQuickly)
         EXPECT_EQ(XmlGorunumMetni(tekSatir), QString::fromUtf8(tekSatir));
         // Generous: what was refused in milliseconds took minutes.
         EXPECT_LT(sure.elapsed(), 20000);
+    }
+}
+
+// An invoice of a few megabytes that declares 100 namespaces on each of 240
+// nested elements (or 40 on each, too many in scope by the fourth) is refused
+// by the loader and the format command at the element that crosses the limit,
+// before any name is resolved among the declarations; the viewer shows it as
+// it stands. Read whole, the format command took minutes on such a document.
+TEST(FaturaFormatKomutu, TooManyNamespaceDeclarationsAreRefusedWhereTheyStart)
+{
+    using namespace kf::soap;
+    const struct {
+        int herOgede;
+        QString neden;
+    } durumlar[] = {
+        {100, QStringLiteral("bir öğede %1 ad alanı bildiriminden fazlası var").arg(kMaxNamespaceDeclarations)},
+        {40, QStringLiteral("iç içe öğelerde %1 ad alanı bildiriminden fazlası var").arg(kMaxNamespacesInScope)},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.herOgede);
+        const kf::test::AdAlaniYigini y(d.herOgede, 240, 3 * 1024 * 1024, kMaxNamespaceDeclarations,
+                                        kMaxNamespacesInScope);
+        const QByteArray belge =
+            "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\">" + y.govde + "</Invoice>";
+        const QString yer = QStringLiteral("(satır 1, sütun %1): ").arg(belge.indexOf(y.ilkFazla) + 1);
+        EXPECT_TRUE(FaturaFormatMetni(belge).metin == kGecersizFormatMesaji);
+        try {
+            LoadUblInvoiceFile(belge);
+            ADD_FAILURE() << "loaded";
+        } catch (const kf::xmlbind::BindingError& e) {
+            EXPECT_EQ(e.kind(), kf::xmlbind::BindingError::Kind::NotXml);
+            EXPECT_TRUE(e.message().endsWith(yer + d.neden)) << e.message().toStdString();
+        }
+        EXPECT_TRUE(XmlGorunumBaytlari(belge) == belge) << "laid out";
     }
 }

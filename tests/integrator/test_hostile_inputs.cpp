@@ -4,12 +4,15 @@
 // password reaches a fault or a log.
 #include <gtest/gtest.h>
 
+#include "AdAlaniYigini.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "integrator/service/SoapHatalari.h"
+#include "platform/soap/XmlMarkupLimits.h"
 #include "platform/soap/transport/SoapHttpTransport.h"
 #include "standin/IntegratorStandin.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMutex>
 #include <QNetworkProxy>
 #include <sys/resource.h>
@@ -68,6 +71,41 @@ QString karesel(int kez)
 struct Dtd {
     QString bildirim, icerik;
 };
+
+// Documents of a few megabytes that declare namespaces past the limits: 100
+// on each of 240 nested elements (one element declares too many), and 40 on
+// each (the fourth brings too many into scope). Each is refused at the
+// element that crosses the limit, before the reader resolves a name: the
+// message names its column. Read whole, such an answer held the reader for
+// seconds per megabyte.
+struct AdAlaniDurumu {
+    const char* ad;
+    kf::test::AdAlaniYigini yigin;
+    QString neden;
+};
+
+QList<AdAlaniDurumu> adAlaniDurumlari()
+{
+    using namespace kf::soap;
+    constexpr qsizetype kDolgu = 3 * 1024 * 1024;
+    return {
+        {"100 namespaces on each of 240 nested elements",
+         {100, 240, kDolgu, kMaxNamespaceDeclarations, kMaxNamespacesInScope},
+         QStringLiteral("bir öğede %1 ad alanı bildiriminden fazlası var").arg(kMaxNamespaceDeclarations)},
+        {"40 namespaces on each of 240 nested elements",
+         {40, 240, kDolgu, kMaxNamespaceDeclarations, kMaxNamespacesInScope},
+         QStringLiteral("iç içe öğelerde %1 ad alanı bildiriminden fazlası var").arg(kMaxNamespacesInScope)},
+    };
+}
+
+// What the refusal of `belge` says: where the first element past the limits
+// stands, and why.
+QString adAlaniHatasi(const QString& belge, const AdAlaniDurumu& d)
+{
+    return QStringLiteral("(satır 1, sütun %1): %2")
+        .arg(belge.indexOf(QString::fromLatin1(d.yigin.ilkFazla)) + 1)
+        .arg(d.neden);
+}
 
 // The declarations both sides are given, with what stands where they are used.
 QList<std::pair<const char*, Dtd>> bildirimler()
@@ -182,6 +220,21 @@ TEST_F(DusmancaGirdiler, TheClientRefusesHostileAnswers)
     durumlar.append({QStringLiteral("service description of 200 000 attributes"), QStringLiteral("?wsdl"),
                      {StandinAriza::HamYanit, QStringLiteral("<definitions%1/>").arg(cokOznitelik(200000))},
                      QStringLiteral("EDOMParseError"), QStringLiteral("öznitelikten fazlası var")});
+    for (const AdAlaniDurumu& a : adAlaniDurumlari()) {
+        const QString yanit = zarf({}, QStringLiteral("<OturumAcResponse xmlns=\"http://tempuri.org/\"><OturumAcResult>")
+                                           + QString::fromLatin1(a.yigin.govde)
+                                           + QStringLiteral("</OturumAcResult></OturumAcResponse>"));
+        durumlar.append({QLatin1String(a.ad), QStringLiteral("OturumAc"), {StandinAriza::HamYanit, yanit},
+                         QStringLiteral("EDOMParseError"), adAlaniHatasi(yanit, a)});
+    }
+    {
+        const AdAlaniDurumu a = adAlaniDurumlari().first();
+        const QString tanim = QStringLiteral("<definitions>") + QString::fromLatin1(a.yigin.govde)
+            + QStringLiteral("</definitions>");
+        durumlar.append({QStringLiteral("service description of 100 namespaces on each of 240 nested elements"),
+                         QStringLiteral("?wsdl"), {StandinAriza::HamYanit, tanim}, QStringLiteral("EDOMParseError"),
+                         adAlaniHatasi(tanim, a)});
+    }
     // Long enough to stand as a placeholder of the reader's; the message quotes the digits.
     durumlar.append({QStringLiteral("integer of 70 000 digits"), QStringLiteral("EFaturaKalanKontorSorgula"),
                      {StandinAriza::SonucMetni, QString(70000, u'9')},
@@ -242,6 +295,13 @@ TEST_F(DusmancaGirdiler, TheStandInRefusesHostileRequests)
                                   .arg(cokOznitelik(200000)))
                          .toUtf8(),
                      QStringLiteral("öznitelikten fazlası var")});
+    for (const AdAlaniDurumu& a : adAlaniDurumlari()) {
+        const QString istek = zarf({}, QStringLiteral("<OturumAc xmlns=\"http://tempuri.org/\"><kullaniciAdi>")
+                                           + QString::fromLatin1(a.yigin.govde)
+                                           + QStringLiteral("</kullaniciAdi><kullaniciSifresi>Gizli</kullaniciSifresi>"
+                                                            "</OturumAc>"));
+        durumlar.append({QLatin1String(a.ad), istek.toUtf8(), adAlaniHatasi(istek, a)});
+    }
     // Nesting no request has is refused before any parameter is read (the
     // flag's text would otherwise be refused as no Boolean first).
     durumlar.append({QStringLiteral("nesting inside a parameter"),
@@ -288,4 +348,63 @@ TEST_F(DusmancaGirdiler, ALongFaultTextIsReportedAsWritten)
     } catch (const ERemotableException& e) {
         EXPECT_EQ(e.Message(), metin.trimmed());
     }
+}
+
+// The declarations counted are those an XML reader keeps while it reads an
+// element: its own and those of the elements around it, not of elements
+// already closed. Attributes that only look like declarations do not count.
+TEST(MarkupLimits, NamespaceDeclarationsAreCountedOnAnElementAndInScope)
+{
+    using namespace kf::soap;
+    const auto bildirimler = [](int n, const char* onek) {
+        QString s;
+        for (int i = 0; i < n; ++i)
+            s += QStringLiteral(" xmlns:%1%2=\"urn:%1:%2\"").arg(QLatin1String(onek)).arg(i);
+        return s;
+    };
+    const QString tek = QStringLiteral("bir öğede %1 ad alanı").arg(kMaxNamespaceDeclarations);
+    const QString kapsam = QStringLiteral("iç içe öğelerde %1 ad alanı").arg(kMaxNamespacesInScope);
+    const int enCok = kMaxNamespaceDeclarations;
+    const QString kardesler = QStringLiteral("<k%1></k>").arg(bildirimler(enCok, "k")).repeated(50)
+        + QStringLiteral("<s%1/>").arg(bildirimler(enCok, "s")).repeated(50);
+    const struct {
+        const char* ad;
+        QString belge;
+        QString hata; // empty: read
+    } durumlar[] = {
+        {"as many as an element may declare", QStringLiteral("<a%1/>").arg(bildirimler(enCok, "a")), {}},
+        {"one more", QStringLiteral("<a%1/>").arg(bildirimler(enCok + 1, "a")), tek},
+        {"the default namespace counts", QStringLiteral("<a xmlns=\"urn:d\"%1/>").arg(bildirimler(enCok, "a")), tek},
+        {"blanks around the equals sign",
+         QStringLiteral("<a%1 xmlns:z\n= \"urn:z\"/>").arg(bildirimler(enCok, "a")), tek},
+        {"as many as may be in scope",
+         QStringLiteral("<a%1><b%2/></a>").arg(bildirimler(enCok, "a"), bildirimler(kMaxNamespacesInScope - enCok, "b")),
+         {}},
+        {"one more in scope",
+         QStringLiteral("<a%1><b%2><c xmlns:c=\"urn:c\"/></b></a>")
+             .arg(bildirimler(enCok, "a"), bildirimler(kMaxNamespacesInScope - enCok, "b")),
+         kapsam},
+        {"closed siblings leave the scope",
+         QStringLiteral("<a%1>%2</a>").arg(bildirimler(enCok, "a"), kardesler), {}},
+        {"one declaration on each of 129 nested elements",
+         QStringLiteral("<e xmlns=\"urn:e\">").repeated(kMaxNamespacesInScope + 1)
+             + QStringLiteral("</e>").repeated(kMaxNamespacesInScope + 1),
+         kapsam},
+        {"look-alikes in values and names",
+         QStringLiteral("<xmlns:a xmlnsX=\"1\"%1 b=\" xmlns:q='u'\"/>").arg(bildirimler(enCok, "a")), {}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const std::optional<QString> metin = markupLimitFault(QStringView(d.belge));
+        const std::optional<QString> bayt = markupLimitFault(QByteArrayView(d.belge.toUtf8()));
+        EXPECT_EQ(metin, bayt);
+        if (d.hata.isEmpty())
+            EXPECT_FALSE(bayt) << bayt.value_or(QString()).toStdString();
+        else
+            EXPECT_TRUE(bayt && bayt->contains(d.hata)) << bayt.value_or(QStringLiteral("(read)")).toStdString();
+    }
+    // A real invoice is far from either limit.
+    QFile ubl(QStringLiteral(KF_FIXTURES_DIR "/ubl/temel-efatura/fatura.xml"));
+    ASSERT_TRUE(ubl.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(markupLimitFault(QByteArrayView(ubl.readAll())));
 }

@@ -125,7 +125,7 @@ TEST_F(FaturaKaydetT, IlkKayitBaskaIstasyonunAldigiNumarayiYenidenCeker)
     auto baska = test::openTestConnection(klasor().filePath("kf.db"), false);
     const auto alinan = FaturaNoAlKaydet(*baska, 0, 2024, [&](const QString& seri, int no) {
         baska->exec("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO, FTFATURATARIHI, EFATURATYPE) "
-                    "VALUES (:S, :N, '2024-03-05 10:00:00', 0)", {{"S", seri}, {"N", no}});
+                    "VALUES (:S, :N, :T, 0)", {{"S", seri}, {"N", no}, {"T", QDateTime(QDate(2024, 3, 5), QTime(10, 0))}});
     });
     ASSERT_TRUE(alinan);
     EXPECT_EQ(alinan->no, 41);

@@ -109,9 +109,16 @@ TEST_P(ConnectionTest, DateRangeFindsBothEndsOfTheDays)
     };
     for (const QDateTime& d : dates)
         c().exec(QStringLiteral("INSERT INTO KAYIT (TARIH) VALUES (:T)"), {{QStringLiteral("T"), d}});
-    // The condition exactly as the date-range helper writes it.
-    const QString sql = QStringLiteral("SELECT COUNT(*) FROM KAYIT WITH(NOLOCK) WHERE TARIH BETWEEN {ts '2024-03-01 00:00:00'} AND {ts '2024-03-31 23:59:59'}");
+    // The condition as SQL Server's dialect writes it, and as an ODBC escape.
+    const kf::SqlServerDialect server;
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM KAYIT WITH(NOLOCK) WHERE TARIH BETWEEN %1 AND %2")
+                            .arg(server.dateLiteral(QDateTime(QDate(2024, 3, 1), QTime(0, 0, 0))),
+                                 server.dateLiteral(QDateTime(QDate(2024, 3, 31), QTime(23, 59, 59))));
     EXPECT_EQ(c().scalar(sql).toInt(), 4);
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM KAYIT WITH(NOLOCK) WHERE TARIH BETWEEN "
+                                        "{ts '2024-03-01 00:00:00'} AND {ts '2024-03-31 23:59:59'}"))
+                  .toInt(),
+              4);
     // Bound dates work the same way.
     EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM KAYIT WHERE TARIH BETWEEN :A AND :B"),
                          {{QStringLiteral("A"), QDateTime(QDate(2024, 3, 1), QTime(0, 0))},

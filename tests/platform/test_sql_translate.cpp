@@ -22,6 +22,10 @@ TEST(SqliteTranslate, RewritesSqlServerPieces)
         {"SELECT * FROM T WITH(UPDLOCK, HOLDLOCK) WHERE ID = 1", "SELECT * FROM T WHERE ID = 1"},
         {"WHERE D BETWEEN {ts '2024-03-01 00:00:00'} AND {ts '2024-03-31 23:59:59'}",
          "WHERE D BETWEEN '2024-03-01 00:00:00' AND '2024-03-31 23:59:59'"},
+        // The server's date text of any language becomes the stored form, so
+        // that it sorts among stored dates; other texts stay as they are.
+        {"WHERE D >= '2024-03-01T00:00:00.000' AND D < '2024-03-31T23:59:59.500' AND A <> '2024-03-01T00:00'",
+         "WHERE D >= '2024-03-01 00:00:00' AND D < '2024-03-31 23:59:59.500' AND A <> '2024-03-01T00:00'"},
         {"SELECT TOP 1 X FROM T WITH(NOLOCK) ORDER BY X DESC", "SELECT X FROM T ORDER BY X COLLATE TURKISH DESC LIMIT 1"},
         {"select distinct top (5) X from T;", "select distinct X from T LIMIT 5;"},
         {"SELECT TOP 1 X FROM T WHERE Y IN (SELECT Y FROM U) ORDER BY X", "SELECT X FROM T WHERE Y IN (SELECT Y FROM U) ORDER BY X COLLATE TURKISH LIMIT 1"},
@@ -87,7 +91,7 @@ TEST(Dialects, PiecesForBuiltStatements)
     kf::SqliteDialect lite;
     kf::SqlServerDialect mss;
     const QDateTime dt(QDate(2024, 3, 5), QTime(14, 7, 9));
-    EXPECT_EQ(mss.dateLiteral(dt), QStringLiteral("{ts '2024-03-05 14:07:09'}"));
+    EXPECT_EQ(mss.dateLiteral(dt), QStringLiteral("'2024-03-05T14:07:09.000'"));
     EXPECT_EQ(lite.dateLiteral(dt), QStringLiteral("'2024-03-05 14:07:09'"));
     EXPECT_EQ(lite.bindDateTime(dt).toString(), QStringLiteral("2024-03-05 14:07:09"));
     EXPECT_EQ(lite.indexName(QStringLiteral("FTFATURA"), QStringLiteral("IX1")), QStringLiteral("FTFATURA_IX1"));

@@ -162,7 +162,8 @@ TEST_F(CariGenel, WhichFirmsAreListed)
     fatura(db(), filtreli, an(3, 3), "7", {{"EFATURASERVICE", 2}, {"EFATURASTATUS", 8}});
     tediye(db(), 0, an(3, 3), "10");                             // no firm
     db().exec(QStringLiteral("INSERT INTO FTTAHSILMAKBUZU (FTTMTOPLAMTUTAR, FTTMLIRATURU, FTTAHSILMAKBUZUTARIHI) "
-                             "VALUES (5, 1, '2024-03-03 00:00:00')"));
+                             "VALUES (5, 1, :T)"),
+              {{QStringLiteral("T"), an(3, 3)}});
 
     struct Durum {
         const char* ad;

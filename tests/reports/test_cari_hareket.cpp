@@ -2,6 +2,7 @@
 // period in the work table, on one small office of firms A and B.
 #include "CariOrnekleri.h"
 #include "DbFixture.h"
+#include "IfadeKesici.h"
 
 #include "core/DM1.h"
 #include "platform/Dataset.h"
@@ -109,6 +110,19 @@ TEST_F(CariHareket, CarryOverOfTenTrillionKeepsItsCents)
     EXPECT_EQ(l[0].bakiye(), tl("10000000000001"));
 }
 
+// The largest amount a document holds is copied into the work table and
+// read back to its last cent, as the server keeps it (no double on the way).
+TEST_F(CariHareket, AFifteenDigitAmountKeepsItsCents)
+{
+    using namespace cari_ornekleri;
+    const int f = int(ekle(db(), "ADRES", {{"ADRESSAHIBICINSI", 0}, {"ADI", QStringLiteral("EN BÜYÜK A.Ş.")}, {"IPTAL", 0}}));
+    fatura(db(), f, an(3, 3), "99999999999999.99");
+    ASSERT_EQ(CariHareketYaz(db(), 7, donem(f)), 1);
+    const Satir s = satirlar(7).value(0);
+    EXPECT_EQ(s.borc.toString(2).toStdString(), "99999999999999.99");
+    EXPECT_EQ(s.bakiye.toString(2).toStdString(), "99999999999999.99");
+}
+
 TEST_F(CariHareket, OldLiraSumRoundsOnceHalfToEven)
 {
     const struct {
@@ -212,6 +226,51 @@ TEST_F(CariHareket, EachUserHasOwnRowsAndTextsAreCutToTheirColumns)
     CariHareketSil(db(), 7);
     EXPECT_TRUE(satirlar(7).isEmpty());
     EXPECT_EQ(satirlar(8).size(), 4);
+}
+
+// A period that starts on a day above 12 (13.01.2026–13.02.2026): the same
+// rows and carry-over on either back end, its first and last day whole and
+// nothing of the days around it. A server session that read the period's
+// date texts day first would find no month 13 (or take 2 January for 1 February).
+TEST_F(CariHareket, APeriodFromTheThirteenthGivesTheSameRowsOnEitherBackEnd)
+{
+    using namespace cari_ornekleri;
+    const int f = int(ekle(db(), "ADRES", {{"ADRESSAHIBICINSI", 0}, {"ADI", QStringLiteral("ON ÜÇ A.Ş.")}, {"IPTAL", 0}}));
+    const auto gun = [](int ay, int gun, int saat = 0, int dakika = 0) {
+        return QVariant(QDateTime(QDate(2026, ay, gun), QTime(saat, dakika)));
+    };
+    fatura(db(), f, gun(1, 12, 23, 59), "1", {{"FTFATURANO", 1}});
+    fatura(db(), f, gun(1, 13), "10", {{"FTFATURANO", 2}});
+    tahsilat(db(), f, gun(2, 1, 9), "20", {{"FTTAHSILMAKBUZUSIRANO", 3}});
+    dekont(db(), f, gun(2, 13, 18, 30), "40", {{"FTDSIRANO", 4}});
+    fatura(db(), f, gun(2, 14), "80", {{"FTFATURANO", 5}});
+    const CariDonem d{f, {2026, 1, 13}, {2026, 2, 13}, 1, false};
+    EXPECT_EQ(CariDevirHesapla(db(), d).borc, tl("1"));
+    ASSERT_EQ(CariHareketYaz(db(), 7, d), 3);
+    QStringList satir;
+    for (const Satir& x : satirlar(7))
+        satir << x.tarih.toString(QStringLiteral("dd.MM.yyyy HH:mm")) + u' ' + x.turu + QString::number(x.no);
+    EXPECT_EQ(satir, QStringList({"13.01.2026 00:00 F2", "01.02.2026 09:00 T3", "13.02.2026 18:30 D4"}));
+}
+
+// A run that fails halfway (its third source's INSERT) leaves the user's rows
+// of the last run as they were: never half of a statement.
+TEST_F(CariHareket, AFailedRunKeepsTheRowsOfTheLastOne)
+{
+    ASSERT_EQ(CariHareketYaz(db(), 7, donem(o.firmaA)), 11);
+    const auto anahtarlar = [&] {
+        QStringList out;
+        for (const Satir& x : satirlar(7))
+            out << x.turu + QString::number(x.no);
+        return out;
+    };
+    const QStringList once = anahtarlar();
+    {
+        // BEGIN, DELETE, two sources, then the third breaks.
+        IfadeKesici kesici(db(), IfadeKesici::Ne::Bozdur, 5);
+        EXPECT_THROW(CariHareketYaz(db(), 7, donem(o.firmaB)), DbError);
+    }
+    EXPECT_EQ(anahtarlar(), once);
 }
 
 } // namespace

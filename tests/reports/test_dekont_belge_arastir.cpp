@@ -31,7 +31,8 @@ protected:
     void SetUp() override
     {
         DbFixture::SetUp();
-        db().exec("INSERT INTO FTDEKONT (FTDEKONTID, FTDSIRANO, FTDTARIH, FTDADI) VALUES (1, 42, '2024-03-20 00:00:00', 'ÇINAR LOJİSTİK')");
+        db().exec("INSERT INTO FTDEKONT (FTDEKONTID, FTDSIRANO, FTDTARIH, FTDADI) VALUES (1, 42, :T, 'ÇINAR LOJİSTİK')",
+                  {{"T", QDateTime(QDate(2024, 3, 20), QTime(0, 0))}});
         const char* satirlar[][4] = {
             {"IHR-001", "2024-03-15 00:00:00", "ARDİYE ÜCRETİ", "1234.56"},
             {"IHR-001", "2024-03-16 00:00:00", "LİMAN", "10"},

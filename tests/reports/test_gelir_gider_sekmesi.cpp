@@ -4,6 +4,7 @@
 #include "DbFixture.h"
 #include "IfadeKesici.h"
 #include "OnizlemeKaydi.h"
+#include "TestBackEnd.h"
 
 #include "core/DM1.h"
 #include "platform/BackgroundQuery.h"
@@ -67,6 +68,12 @@ protected:
         s->ComboBoxGelirGiderRaporYili->setCurrentIndex(2024 - 1990);
         s->ComboBoxGelirGiderRaporAyi->setCurrentIndex(2);
         return *s;
+    }
+    // Renames a table in each back end's own words.
+    void tabloAdi(const QString& eski, const QString& yeni)
+    {
+        db().exec(sqlServerRun() ? QStringLiteral("EXEC sp_rename '%1', '%2'").arg(eski, yeni)
+                                 : QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(eski, yeni));
     }
 };
 
@@ -252,7 +259,7 @@ TEST_F(GelirGiderSekmesiTest, FailingPreviewSaysWhyAndKeepsTheTab)
     f.show();
     GelirGiderSekmesi& s = sekme(f);
     // The rows build; the preview's firm names cannot be read.
-    db().exec(QStringLiteral("ALTER TABLE ADRES RENAME TO ADRES_YOK"));
+    tabloAdi(QStringLiteral("ADRES"), QStringLiteral("ADRES_YOK"));
     QTest::mouseClick(s.BitBtn4, Qt::LeftButton);
     ASSERT_EQ(mesajlar.shown().size(), 1);
     EXPECT_TRUE(mesajlar.shown().first().startsWith(QStringLiteral("HATA: "))) << mesajlar.shown().first().toStdString();
@@ -263,7 +270,7 @@ TEST_F(GelirGiderSekmesiTest, FailingPreviewSaysWhyAndKeepsTheTab)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = 3")).toInt(), 2)
         << "the rows stay until the next run";
 
-    db().exec(QStringLiteral("ALTER TABLE ADRES_YOK RENAME TO ADRES"));
+    tabloAdi(QStringLiteral("ADRES_YOK"), QStringLiteral("ADRES"));
     mesajlar.clear();
     QTest::mouseClick(s.BitBtn4, Qt::LeftButton);
     EXPECT_TRUE(mesajlar.shown().isEmpty());

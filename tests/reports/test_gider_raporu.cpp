@@ -50,8 +50,10 @@ protected:
             db().exec("INSERT INTO FTGIDERFATURASI (FATURANO, FATURATARIHI, ADRESID, KAPALI, GIDERTURU, TUTAR, KDVORAN, "
                       "KDVTUTAR, TOPLAMTUTAR) VALUES (:N, :T, :A, :K, :G, :U, 20, 0, :U)",
                       {{"N", f[0]}, {"T", f[1]}, {"A", f[2]}, {"K", *f[3] ? QVariant(f[3]) : QVariant()}, {"G", f[4]}, {"U", f[5]}});
-        db().exec("INSERT INTO FTGIDERFISI (FISNO, FISTARIHI, FISTURU, TUTAR, TOPLAMTUTAR) VALUES ('S1', '2024-03-07 00:00:00', '12', 5, 5)");
-        db().exec("INSERT INTO FTODEMEMAKBUZU (TARIHI, ADRESID, TUTAR) VALUES ('2024-03-08 10:00:00', 7, 50)");
+        db().exec("INSERT INTO FTGIDERFISI (FISNO, FISTARIHI, FISTURU, TUTAR, TOPLAMTUTAR) VALUES ('S1', :T, '12', 5, 5)",
+                  {{"T", QDateTime(QDate(2024, 3, 7), QTime(0, 0))}});
+        db().exec("INSERT INTO FTODEMEMAKBUZU (TARIHI, ADRESID, TUTAR) VALUES (:T, 7, 50)",
+                  {{"T", QDateTime(QDate(2024, 3, 8), QTime(10, 0))}});
         // Another user's rows stay as they are.
         db().exec("INSERT INTO FTGIDERRAPORTEMP (KULLANICIID, GIDERNO) VALUES (9, 'BAŞKA')");
     }
@@ -67,11 +69,12 @@ protected:
 
 TEST_F(GiderRaporu, WhichDocumentsTheRequestTakes)
 {
-    // Stamped in the last second of March and of the year, with milliseconds.
+    // Stamped in the last second of March and of the year, with milliseconds
+    // (as the customs application writes them: text the session reads year first).
     db().exec("INSERT INTO FTGIDERFATURASI (FATURANO, FATURATARIHI, ADRESID, KAPALI, GIDERTURU, TUTAR, TOPLAMTUTAR) "
-              "VALUES ('F5', '2024-03-31 23:59:59.500', 8, 1, '13', 1, 1)");
+              "VALUES ('F5', :T, 8, 1, '13', 1, 1)", {{"T", "2024-03-31 23:59:59.500"}});
     db().exec("INSERT INTO FTGIDERFISI (FISNO, FISTARIHI, FISTURU, TUTAR, TOPLAMTUTAR) "
-              "VALUES ('S2', '2024-12-31 23:59:59.500', '12', 1, 1)");
+              "VALUES ('S2', :T, '12', 1, 1)", {{"T", "2024-12-31 23:59:59.500"}});
     const auto istek = [](GiderZamani z, int firma, const char* tur, int kapali) {
         GiderRaporIstegi i;
         i.zaman = z;

@@ -19,7 +19,8 @@ protected:
     {
         DbFixture::SetUp();
         db().exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURANO, FTADI, FTTOPLAMTUTAR, FTFATURATARIHI) "
-                                 "VALUES (1, 'BİR', 1234.5, '2024-03-05 00:00:00')"));
+                                 "VALUES (1, 'BİR', 1234.5, :T)"),
+                  {{QStringLiteral("T"), QDateTime(QDate(2024, 3, 5), QTime(0, 0))}});
         db().exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURANO, FTADI, FTTOPLAMTUTAR) VALUES (2, 'İKİ', 0.25)"));
     }
 };

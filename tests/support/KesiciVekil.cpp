@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -71,6 +72,12 @@ struct KesiciVekil::Ic {
     mutable QMutex kilit;
     QHash<QString, An> anlar;
     QHash<QString, int> sayac;
+    struct Bekleyen {
+        QString islem;
+        QPointer<QTcpSocket> istemci;
+        QByteArray istek;
+    };
+    QList<Bekleyen> bekleyenler; // on the thread
 
     QByteArray hedefAdresi() const
     {
@@ -95,9 +102,14 @@ struct KesiciVekil::Ic {
             if (*basladi || !tamam(*tampon, basliklar))
                 return;
             *basladi = true;
-            const An an = anOf(islemAdi(basliklar));
+            const QString islem = islemAdi(basliklar);
+            const An an = anOf(islem);
             if (an == An::IstegiTut)
                 return;
+            if (an == An::Beklet) {
+                bekleyenler.append({islem, istemci, *tampon});
+                return;
+            }
             ilet(istemci, *tampon, an);
         });
     }
@@ -114,7 +126,8 @@ struct KesiciVekil::Ic {
                 return;
             const QByteArray& g = *gelen;
             switch (an) {
-            case An::Gecir: istemci->write(g); break;
+            case An::Gecir:
+            case An::Beklet: istemci->write(g); break;
             case An::AldiktanSonraKes: break;
             case An::SoapHatasi:
                 istemci->write(yanit("500 Internal Server Error", "text/xml; charset=utf-8", kHata));
@@ -189,6 +202,25 @@ void KesiciVekil::temizle()
     d->anlar.clear();
 }
 
+void KesiciVekil::birak(const QString& islem)
+{
+    QMetaObject::invokeMethod(
+        d->calisan,
+        [this, islem] {
+            for (qsizetype i = 0; i < d->bekleyenler.size();) {
+                Ic::Bekleyen b = d->bekleyenler[i];
+                if (b.islem != islem) {
+                    ++i;
+                    continue;
+                }
+                d->bekleyenler.removeAt(i);
+                if (b.istemci && b.istemci->state() == QAbstractSocket::ConnectedState)
+                    d->ilet(b.istemci, b.istek, An::Beklet);
+            }
+        },
+        Qt::BlockingQueuedConnection);
+}
+
 int KesiciVekil::gelen(const QString& islem) const
 {
     QMutexLocker k(&d->kilit);
@@ -200,6 +232,7 @@ const char* KesiciVekil::ad(An an)
     switch (an) {
     case An::Gecir: return "pass";
     case An::IstegiTut: return "request held";
+    case An::Beklet: return "request held until let go";
     case An::AldiktanSonraKes: return "closed after the stand-in took it";
     case An::SoapHatasi: return "SOAP fault";
     case An::Http500Govdeli: return "HTTP 500 with body";

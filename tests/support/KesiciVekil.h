@@ -1,6 +1,7 @@
 #pragma once
 // A loopback proxy between the SOAP client and the stand-in integrator that
-// breaks chosen operations at a chosen moment: it holds the request, or lets
+// breaks chosen operations at a chosen moment: it holds the request (for
+// good, or until the test lets it go on), or lets
 // the stand-in take it and then drops the connection, answers with a SOAP
 // fault, HTTP 500 with or without a body, half of the real answer, a redirect
 // to the stand-in's own address (following it would post the request again),
@@ -10,6 +11,10 @@
 //     KesiciVekil vekil(entegrator.port());
 //     vekil.ayarla("FaturaGonder", KesiciVekil::An::AldiktanSonraKes);
 //     dm().EFaturaTURKKEPServiceUrl = vekil.adres().toString();
+//
+//     vekil.ayarla("FaturaGonder", KesiciVekil::An::Beklet);  // held on its way …
+//     … another workstation acts meanwhile …
+//     vekil.birak("FaturaGonder");                             // … and let go to the stand-in
 
 #include <QString>
 #include <QUrl>
@@ -22,6 +27,7 @@ public:
     enum class An {
         Gecir,            // the stand-in's answer as it is
         IstegiTut,        // the request never reaches the stand-in; no answer
+        Beklet,           // held until birak(), then passed on and answered as it is
         AldiktanSonraKes, // the stand-in takes it; the connection is closed unanswered
         SoapHatasi,       // the stand-in takes it; a SOAP fault comes back
         Http500Govdeli,   // the stand-in takes it; HTTP 500 with an HTML page
@@ -42,6 +48,9 @@ public:
     // The moment for every later request of the operation (by its SOAPAction).
     void ayarla(const QString& islem, An an);
     void temizle();
+    // Passes the requests of the operation held so far (An::Beklet) on to the
+    // stand-in; their answers go back as they come.
+    void birak(const QString& islem);
     // Requests of the operation that reached the proxy.
     int gelen(const QString& islem) const;
 

@@ -19,6 +19,30 @@
 
 namespace kf::test {
 
+namespace {
+
+// A statement made of SET statements alone: it changes the session and
+// nothing else ("SET NOCOUNT ON; INSERT …" sets an option for its own batch).
+bool onlySetsOptions(const QString& sql)
+{
+    static const QRegularExpression sets(QStringLiteral(R"(^\s*SET\s+\w+[^;]*(?:;\s*SET\s+\w+[^;]*)*;?\s*$)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return sets.match(sql).hasMatch();
+}
+
+// The first date text of a statement that the server reads by the session's
+// date order ('2026-12-05 13:14:15' is 12 May to a Turkish login), empty when
+// there is none: dates go bound or as the dialect writes them.
+QString dateTextByOrder(const QString& sql)
+{
+    static const QRegularExpression text(
+        QStringLiteral(R"('(\d{4}[-/.]\d{1,2}[-/.]\d{1,2}(?: [\d:.]*)?|\d{1,2}[-/.]\d{1,2}[-/.]\d{4}(?: [\d:.]*)?)')"));
+    const auto m = text.match(sql);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+} // namespace
+
 RecordingServer& RecordingServer::instance()
 {
     static RecordingServer server;
@@ -57,6 +81,15 @@ void RecordingServer::record(RecordedStatement s)
     if (s.refused)
         ADD_FAILURE() << "sent while another statement's rows were unread (FreeTDS refuses it): "
                       << s.text.toStdString();
+    if (s.kind == RecordedStatement::Statement && !trigger.match(s.text).hasMatch()) {
+        const QString date = dateTextByOrder(s.text);
+        if (!date.isEmpty())
+            ADD_FAILURE() << "the date text '" << date.toStdString() << "' reads by the session's language (day first "
+                          << "for a Turkish login): " << s.text.simplified().toStdString();
+    }
+    if (s.prepared && onlySetsOptions(s.text))
+        ADD_FAILURE() << "\"" << s.text.toStdString() << "\" was prepared: FreeTDS sends it as sp_prepexec, "
+                      << "and the server undoes the setting when the call returns";
     log.append(std::move(s));
 }
 
@@ -274,16 +307,16 @@ public:
 protected:
     bool prepare(const QString& query) override
     {
-        release();
-        setQuery(query);
-        m_sql = query;
+        load(query);
+        m_prepared = true;
         return true;
     }
 
+    // Sent as it stands (SQLExecDirect): FreeTDS sends it as a batch.
     bool reset(const QString& query) override
     {
-        if (!prepare(query))
-            return false;
+        load(query);
+        m_prepared = false;
         return run({});
     }
 
@@ -393,6 +426,13 @@ protected:
     void detachFromResultSet() override { release(); }
 
 private:
+    void load(const QString& query)
+    {
+        release();
+        setQuery(query);
+        m_sql = query;
+    }
+
     bool run(const QVariantList& values)
     {
         release();
@@ -404,8 +444,17 @@ private:
         RecordedStatement s;
         s.text = m_sql;
         s.values = values;
+        s.prepared = m_prepared;
         s.transaction = m_driver->transaction;
         s.connection = m_driver->connection;
+        if (s.prepared && onlySetsOptions(m_sql)) {
+            // FreeTDS sends it as sp_prepexec, and the server undoes the
+            // setting when that call returns.
+            s.error = QStringLiteral("a session option set in a prepared statement lapses when it returns");
+            RecordingServer::instance().record(s);
+            setLastError(QSqlError(QStringLiteral("Unable to execute statement"), s.error, QSqlError::StatementError));
+            return false;
+        }
         if (m_driver->refuseWhileBusy(s, this)) {
             RecordingServer::instance().record(s);
             setLastError(QSqlError(QStringLiteral("Unable to execute statement"), kBusy, QSqlError::StatementError));
@@ -485,6 +534,7 @@ private:
 
     RecordingDriver* m_driver;
     QString m_sql;
+    bool m_prepared = false;
     EmulatedBatch m_batch;
     int m_set = 0;
     mutable std::vector<std::optional<OdbcType>> m_types; // of the current result set

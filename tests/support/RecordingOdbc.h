@@ -9,7 +9,12 @@
 // "SELECT @@IDENTITY" of its own, so a caller that asks is seen in the log.
 // A connection whose first statement does not set the session's date format
 // fails the running test: a login whose language reads dates day first
-// (Turkish) would read the program's date texts wrongly.
+// (Turkish) would read the program's date texts wrongly. So does, and is
+// refused, a statement of SET alone that was prepared: FreeTDS sends it as a
+// procedure call (sp_prepexec), whose settings the server undoes when it
+// returns; only one sent as it stands (QSqlQuery::exec(text)) is a batch.
+// A statement holding a date text that the server reads by the session's
+// date order ('2026-12-05 …', '05.12.2026') fails the running test as well.
 //
 //     auto c = kf::test::openRecording(dir.filePath("server.db"));
 //     ... the program's code on *c (the SQL Server dialect) ...
@@ -37,6 +42,7 @@ struct RecordedStatement {
     QVariantList values;
     int transaction = 0; // 0: outside every transaction
     int connection = 0;  // which connection sent it, counted from 1 in the process
+    bool prepared = false; // prepared (FreeTDS: sp_prepexec), not sent as it stands (a batch)
     bool refused = false;
     QString error;       // why it was refused or failed
     QString test;        // "Suite.Name" of the test that sent it

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <sqlite3.h>
 
+#include "platform/Money.h"
 #include "platform/SqlTranslate.h"
 #include "platform/SqliteFunctions.h"
 
@@ -13,6 +14,16 @@ namespace {
 
 using RE = QRegularExpression;
 constexpr auto CI = QRegularExpression::CaseInsensitiveOption;
+
+// The server keeps an amount (numeric or decimal with at most four decimals,
+// money) exactly; the file's NUMERIC affinity would make every one a double,
+// 99 999 999 999 999,99 one that ends in …,984375. Such a column is declared
+// with this suffix, which gives it no affinity, and an amount is stored as a
+// double where the double gives it back exactly, else as its exact text (the
+// embedded database's own way; see SqliteDialect::bindMoney). The catalogue
+// answers with the declared type without the suffix.
+const QString kExactSuffix = QStringLiteral("_BLOB");
+const RE amountType(QStringLiteral(R"(\b((?:numeric|decimal)\b(?=\s*\(\s*\d+\s*,\s*[0-4]\s*\))|(?:small)?money\b)(\s*\(\s*\d+\s*,\s*[0-4]\s*\))?)"), CI);
 
 qsizetype skipQuoted(const QString& s, qsizetype i)
 {
@@ -108,6 +119,8 @@ TypeParts typeParts(const QString& declared)
     if (!m.hasMatch())
         return t;
     t.name = m.captured(1).toLower();
+    if (t.name.endsWith(kExactSuffix.toLower()))
+        t.name.chop(kExactSuffix.size());
     if (t.name == u"integer")
         t.name = QStringLiteral("int");
     t.a = m.captured(2).toInt();
@@ -299,7 +312,15 @@ int bindOne(sqlite3_stmt* st, int i, const QVariant& v)
         return sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
     }
     default: {
-        const QByteArray u = v.toString().toUtf8();
+        const QString text = v.toString();
+        // An amount as the dialect binds it (Dialect::bindMoney: four decimals).
+        static const RE amount(QStringLiteral(R"(^-?\d{1,15}\.\d{4}$)"));
+        if (amount.match(text).hasMatch()) {
+            const double d = text.toDouble();
+            if (Money::parse(QString::number(d, 'g', 15)) == Money::parse(text))
+                return sqlite3_bind_double(st, i, d);
+        }
+        const QByteArray u = text.toUtf8();
         return sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
     }
     }
@@ -416,6 +437,12 @@ void TsqlEmulator::runOne(const QString& statement, const QVariantList& values, 
 
     if (sessionOption.match(statement).hasMatch())
         return;
+    // A table renamed (tests break a report's reading so).
+    static const RE rename(QStringLiteral(R"(^EXEC(?:UTE)?\s+sp_rename\s+'(\w+)'\s*,\s*'(\w+)'$)"), CI);
+    if (const auto m = rename.match(statement); m.hasMatch()) {
+        query(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(m.captured(1), m.captured(2)), {});
+        return;
+    }
     if (const auto m = guard.match(statement); m.hasMatch()) {
         const qsizetype open = m.capturedEnd() - 1;
         const qsizetype close = closingParen(statement, open);
@@ -456,11 +483,13 @@ void TsqlEmulator::runOne(const QString& statement, const QVariantList& values, 
     if (createTable.match(sql).hasMatch()) {
         sql.replace(identity, QStringLiteral("INTEGER"));
         sql.replace(textType, QStringLiteral("\\1\\2 COLLATE TURKISH"));
+        sql.replace(amountType, QStringLiteral("\\1") + kExactSuffix + QStringLiteral("\\2"));
     }
     if (addColumn.match(sql).hasMatch()) {
         sql.replace(addColumn, QStringLiteral("\\1 COLUMN "));
         sql.replace(withValues, QString());
         sql.replace(textType, QStringLiteral("\\1\\2 COLLATE TURKISH"));
+        sql.replace(amountType, QStringLiteral("\\1") + kExactSuffix + QStringLiteral("\\2"));
     }
     int changes = -1;
     EmulatedResult r = query(toSqlite(sql), values, &changes);

@@ -194,7 +194,7 @@ TEST(CustomsStandin, SeededDemoIsCompleteAndTheFirstStartAddsNothing)
     BaslangicOrtami ortam;
     ortam.programDosyasi = dir.filePath(QStringLiteral("KelvoFatura"));
     ortam.guncelleyiciDosyasi = dir.filePath(QStringLiteral("guncelle"));
-    ortam.guncellemeSor = [](const QStringList&) { return false; };
+    ortam.guncellemeSor = [](const QStringList&, bool) { return false; };
     ortam.programBaslat = [](const QString&, const QStringList&, const QString&) { return false; };
     {
         TDM1 dm;

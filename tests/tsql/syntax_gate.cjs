@@ -32,8 +32,18 @@ const refusedForms = [
   { form: 'GLOB / REGEXP', re: /\b(?:GLOB|REGEXP)\b/i, example: "SELECT A FROM T WHERE A GLOB 'X*'" },
   { form: 'NULLS FIRST / LAST', re: /\bNULLS\s+(?:FIRST|LAST)\b/i, example: 'SELECT A FROM T ORDER BY A NULLS LAST' },
   {
-    form: "SQLite's functions (substr, instr, length, printf, date, datetime, julianday, typeof …)",
-    re: /\b(?:SUBSTR|INSTR|LENGTH|PRINTF|JULIANDAY|DATE|DATETIME|TYPEOF|LAST_INSERT_ROWID|CHANGES|TOTAL_CHANGES|RANDOMBLOB|ZEROBLOB)\s*\(/i,
+    form: '… IF NOT EXISTS',
+    re: /\bCREATE\s+(?:UNIQUE\s+|TEMP(?:ORARY)?\s+)?(?:TABLE|INDEX|VIEW|TRIGGER)\s+IF\s+NOT\s+EXISTS\b/i,
+    example: 'CREATE TABLE IF NOT EXISTS T (A int)',
+  },
+  { form: 'ADD COLUMN', re: /\bADD\s+COLUMN\b/i, example: 'ALTER TABLE T ADD COLUMN A int' },
+  { form: 'RENAME TO / RENAME COLUMN', re: /\bRENAME\s+(?:TO|COLUMN)\b/i, example: 'ALTER TABLE T RENAME TO U' },
+  { form: 'WITH RECURSIVE', re: /\bWITH\s+RECURSIVE\b/i, example: 'WITH RECURSIVE R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R WHERE N < 5) SELECT N FROM R' },
+  { form: 'IS / IS NOT with a value', re: /\bIS\s+(?!(?:NOT\s+)?NULL\b)(?:NOT\s+)?\S/i, example: 'SELECT A FROM T WHERE A IS NOT ?' },
+  { form: 'MAX / MIN of two values', test: (code) => calls(code, ['MAX', 'MIN']).some((args) => args.length > 1), example: 'SELECT MAX(A, B) FROM T' },
+  {
+    form: "SQLite's functions (substr, instr, length, printf, date, datetime, julianday, typeof, random, hex, total …)",
+    re: /\b(?:SUBSTR|INSTR|LENGTH|PRINTF|JULIANDAY|DATE|DATETIME|TYPEOF|LAST_INSERT_ROWID|CHANGES|TOTAL_CHANGES|RANDOMBLOB|ZEROBLOB|RANDOM|HEX|TOTAL)\s*\(/i,
     example: 'SELECT substr(A, 1, 3) FROM T',
   },
   // Added after 2008.
@@ -50,6 +60,21 @@ const refusedForms = [
   },
   { form: 'LAG / LEAD / FIRST_VALUE / LAST_VALUE (2012)', re: /\b(?:LAG|LEAD|FIRST_VALUE|LAST_VALUE)\s*\(/i, example: 'SELECT LAG(A) OVER (ORDER BY B) FROM T' },
   { form: 'a window frame (2012)', re: /\b(?:ROWS|RANGE)\s+(?:BETWEEN|UNBOUNDED|CURRENT)\b/i, example: 'SELECT SUM(A) OVER (ORDER BY B ROWS UNBOUNDED PRECEDING) FROM T' },
+  {
+    form: 'an aggregate OVER (ORDER BY …), a running total (2012)',
+    test: (code) => windows(code).some(({ fn, spec }) => AGGREGATES.has(fn) && /\bORDER\s+BY\b/i.test(spec)),
+    example: 'SELECT A, SUM(B) OVER (ORDER BY A) FROM T',
+  },
+  {
+    form: 'PERCENTILE_CONT / PERCENTILE_DISC / PERCENT_RANK / CUME_DIST (2012)',
+    re: /\b(?:PERCENTILE_CONT|PERCENTILE_DISC|PERCENT_RANK|CUME_DIST)\s*\(/i,
+    example: 'SELECT CUME_DIST() OVER (ORDER BY A) FROM T',
+  },
+  {
+    form: "JSON functions and operators (SQLite's, 2016)",
+    re: /\b(?:JSON(?:_\w+)?|OPENJSON|ISJSON)\s*\(|->/i,
+    example: "SELECT json_extract(A, '$.x') FROM T",
+  },
   { form: 'sequences (2012)', re: /\bNEXT\s+VALUE\s+FOR\b|\bCREATE\s+SEQUENCE\b/i, example: 'SELECT NEXT VALUE FOR S' },
   { form: 'THROW (2012)', re: /^\s*THROW\b|;\s*THROW\b/i, example: "THROW 50000, 'x', 1" },
   { form: 'STRING_AGG / STRING_SPLIT / TRIM / TRANSLATE (2016, 2017)', re: /\b(?:STRING_AGG|STRING_SPLIT|TRIM|TRANSLATE|GREATEST|LEAST)\s*\(/i, example: 'SELECT TRIM(A) FROM T' },
@@ -61,6 +86,72 @@ const refusedForms = [
 function codeOf(sql) {
   return sql.replace(/'(?:[^']|'')*'|\[[^\]]*\]|"[^"]*"|--[^\n]*|\/\*[\s\S]*?\*\//g, (m) =>
     m[0] === "'" ? "''" : m[0] === '[' || m[0] === '"' ? '[n]' : ' ');
+}
+
+// The same, each character kept in its place (literals and names filled in,
+// comments blanked), so that a place found in it is the place in the text.
+function maskOf(sql) {
+  return sql.replace(/'(?:[^']|'')*'|\[[^\]]*\]|"[^"]*"|--[^\n]*|\/\*[\s\S]*?\*\//g, (m) =>
+    /^['["]/.test(m) ? m[0] + 'x'.repeat(m.length - 2) + m[m.length - 1] : ' '.repeat(m.length));
+}
+
+// Where the parenthesis opened at `open` closes (-1: never).
+function closing(code, open) {
+  for (let i = open, depth = 0; i < code.length; ++i) {
+    if (code[i] === '(') ++depth;
+    else if (code[i] === ')' && --depth === 0) return i;
+  }
+  return -1;
+}
+
+// The top-level pieces of `code` between commas.
+function topLevel(code) {
+  const parts = [];
+  let depth = 0;
+  let start = 0;
+  for (let i = 0; i < code.length; ++i) {
+    if (code[i] === '(') ++depth;
+    else if (code[i] === ')') --depth;
+    else if (code[i] === ',' && depth === 0) {
+      parts.push(code.slice(start, i));
+      start = i + 1;
+    }
+  }
+  parts.push(code.slice(start));
+  return parts;
+}
+
+// The arguments of every call of the named functions.
+function calls(code, names) {
+  const re = new RegExp(`\\b(?:${names.join('|')})\\s*\\(`, 'gi');
+  const out = [];
+  for (let m; (m = re.exec(code));) {
+    const open = m.index + m[0].length - 1;
+    const close = closing(code, open);
+    if (close > open) out.push(topLevel(code.slice(open + 1, close)));
+  }
+  return out;
+}
+
+const AGGREGATES = new Set(['SUM', 'AVG', 'COUNT', 'COUNT_BIG', 'MIN', 'MAX', 'STDEV', 'STDEVP', 'VAR', 'VARP', 'CHECKSUM_AGG']);
+
+// Every function called with OVER (…): its name and what the parentheses hold.
+function windows(code) {
+  const out = [];
+  for (const m of code.matchAll(/\)\s*OVER\s*\(/gi)) {
+    const open = m.index + m[0].length - 1;
+    const spec = code.slice(open + 1, Math.max(open + 1, closing(code, open)));
+    // The call's own parentheses, back from its closing one.
+    let depth = 0;
+    let i = m.index;
+    for (; i >= 0; --i) {
+      if (code[i] === ')') ++depth;
+      else if (code[i] === '(' && --depth === 0) break;
+    }
+    const name = /(\w+)\s*$/.exec(code.slice(0, Math.max(0, i)));
+    out.push({ fn: name ? name[1].toUpperCase() : '', spec });
+  }
+  return out;
 }
 
 // Forms SQL Server takes that this parser does not know, turned into forms it
@@ -100,13 +191,69 @@ function useParser(parserDir) {
   parse = (sql) => parser.astify(sql, { database: 'transactsql' });
 }
 
+// MERGE (2008), which the parser does not know, as the statements it knows:
+// each part of the MERGE in a statement of its own; an Error names a part
+// out of place.
+function mergeParts(sql) {
+  const mask = maskOf(sql);
+  const end = mask.trimEnd();
+  if (!end.endsWith(';')) throw new Error('a MERGE statement must end with a semicolon');
+  // The clauses begin with these words outside parentheses.
+  const starts = [];
+  let depth = 0;
+  for (let i = 0; i < end.length; ++i) {
+    if (mask[i] === '(') ++depth;
+    else if (mask[i] === ')') --depth;
+    else if (depth === 0 && /\w/.test(mask[i]) && (i === 0 || !/\w/.test(mask[i - 1]))) {
+      const word = /^\w+/.exec(mask.slice(i))[0].toUpperCase();
+      if (['USING', 'ON', 'WHEN', 'OUTPUT', 'OPTION'].includes(word)) starts.push(i);
+      i += word.length - 1;
+    }
+  }
+  const clauses = [];
+  [0, ...starts].forEach((from, k) => {
+    const to = k < starts.length ? starts[k] : end.length - 1;
+    clauses.push({ text: sql.slice(from, to).trim(), word: /^\w+/.exec(mask.slice(from))[0].toUpperCase() });
+  });
+  const name = String.raw`(?:\[\w+\]|\w+)(?:\.(?:\[\w+\]|\w+))?`;
+  const head = new RegExp(String.raw`^MERGE\s+(?:TOP\s*\(\s*\d+\s*\)\s*(?:PERCENT\s+)?)?(?:INTO\s+)?(${name})` +
+                          String.raw`(?:\s+WITH\s*\(\s*\w+(?:\s*,\s*\w+)*\s*\))?(?:\s+(?:AS\s+)?(\w+))?$`, 'i');
+  const h = head.exec(clauses[0].text);
+  if (!h) throw new Error(`not a MERGE target: ${clauses[0].text}`);
+  const [using, on, ...rest] = clauses.slice(1);
+  if (!using || using.word !== 'USING' || !on || on.word !== 'ON') throw new Error('a MERGE needs USING … ON …');
+  const target = h[1];
+  const statements = [`SELECT 1 FROM ${using.text.replace(/^USING\s+/i, '')}`, `SELECT 1 FROM ${target} WHERE ${on.text.replace(/^ON\s+/i, '')}`];
+  const seen = { matched: 0, target: 0, source: 0 };
+  for (const clause of rest) {
+    if (clause.word !== 'WHEN') continue; // OUTPUT and OPTION: the parser knows neither here
+    const w = /^WHEN\s+(MATCHED|NOT\s+MATCHED(?:\s+BY\s+(TARGET|SOURCE))?)(?:\s+AND\s+([\s\S]*?))?\s+THEN\s+([\s\S]*)$/i.exec(clause.text);
+    if (!w) throw new Error(`not a WHEN clause of MERGE: ${clause.text}`);
+    const kind = /^MATCHED/i.test(w[1]) ? 'matched' : (w[2] || '').toUpperCase() === 'SOURCE' ? 'source' : 'target';
+    if (++seen[kind] > (kind === 'target' ? 1 : 2)) throw new Error(`too many WHEN ${w[1]} clauses`);
+    if (w[3]) statements.push(`SELECT 1 FROM ${target} WHERE ${w[3]}`);
+    const action = w[4].trim();
+    if (kind === 'target') {
+      if (/^INSERT\s+DEFAULT\s+VALUES$/i.test(action)) continue;
+      if (!/^INSERT\b/i.test(action)) throw new Error(`WHEN NOT MATCHED takes only INSERT: ${action}`);
+      statements.push(action.replace(/^INSERT\b/i, `INSERT INTO ${target}`));
+    } else if (/^UPDATE\s+SET\b/i.test(action)) {
+      statements.push(action.replace(/^UPDATE\b/i, `UPDATE ${target}`));
+    } else if (!/^DELETE$/i.test(action)) {
+      throw new Error(`WHEN ${w[1]} takes only UPDATE SET or DELETE: ${action}`);
+    }
+  }
+  if (!seen.matched && !seen.target && !seen.source) throw new Error('a MERGE needs a WHEN clause');
+  return statements;
+}
+
 // Why SQL Server 2008 would refuse the statement, or null when it would not.
 function check(sql) {
   const code = codeOf(sql);
-  const refused = refusedForms.filter(({ re }) => re.test(code)).map(({ form }) => form);
+  const refused = refusedForms.filter(({ re, test }) => (re ? re.test(code) : test(code))).map(({ form }) => form);
   if (refused.length) return `not in SQL Server 2008: ${refused.join(', ')}`;
   try {
-    parse(rewrite(sql));
+    for (const statement of /^\s*MERGE\b/i.test(code) ? mergeParts(sql) : [sql]) parse(rewrite(statement));
     return null;
   } catch (e) {
     return e.message.split('\n')[0].slice(0, 300);

@@ -7,14 +7,13 @@
 #include "DemoYazici.h"
 
 #include "core/helpers/MetinYardimcilari.h"
-#include "core/login/LoginAyarlari.h"
+#include "core/login/IlkKullanici.h"
 #include "platform/Connection.h"
 #include "platform/Money.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
 #include <QStringList>
-#include <stdexcept>
 
 namespace kf::standin {
 
@@ -393,38 +392,8 @@ namespace {
 // One user with full rights; an existing one of that name gets the password and rights anew.
 DemoSonucu kullaniciYaz(Yazici& y, const QString& kullanici, const QString& sifre)
 {
-    const QString ad = TurkceBuyukHarfeCevir(kullanici.trimmed());
-    if (ad.isEmpty())
-        throw std::invalid_argument("HATA: Kullanıcı adı boş olamaz.");
-    if (ad.size() > 12)
-        throw std::invalid_argument("HATA: Kullanıcı adı en çok 12 karakter olabilir.");
-    if (sifre.isEmpty())
-        throw std::invalid_argument("HATA: Şifre boş olamaz.");
-    const QString sifreli = KullaniciSifresiSifrele(TurkceBuyukHarfeCevir(sifre));
-    if (sifreli.size() > 100)
-        throw std::invalid_argument("HATA: Şifre en çok 91 karakter olabilir.");
-
-    DemoSonucu sonuc;
-    sonuc.kullaniciAdi = ad;
-    Connection& db = y.db();
-    const QVariant mevcut = db.scalar(QStringLiteral("SELECT KULLANICIID FROM KULLANICI WHERE LOGONADI = :AD"),
-                                      {{QStringLiteral("AD"), ad}});
-    if (mevcut.isValid()) {
-        db.exec(QStringLiteral("UPDATE KULLANICI SET SIFRE = :SIFRE, SUPERUSER = 1, GIDERPUSULASIACIK = 1, "
-                               "WINDOWSYETKILENDIRME = 0, FATURAUSER = 1, FATURASILEBILIR = 1 WHERE KULLANICIID = :ID"),
-                {{QStringLiteral("SIFRE"), sifreli}, {QStringLiteral("ID"), mevcut}});
-    } else {
-        y.ekle(QStringLiteral("KULLANICI"), {{QStringLiteral("LOGONADI"), ad},
-                                             {QStringLiteral("ADISOYADI"), QStringLiteral("SİSTEM YÖNETİCİSİ")},
-                                             {QStringLiteral("SIFRE"), sifreli},
-                                             {QStringLiteral("SUPERUSER"), 1},
-                                             {QStringLiteral("GIDERPUSULASIACIK"), 1},
-                                             {QStringLiteral("WINDOWSYETKILENDIRME"), 0},
-                                             {QStringLiteral("FATURAUSER"), 1},
-                                             {QStringLiteral("FATURASILEBILIR"), 1}});
-        sonuc.yeniKullanici = true;
-    }
-    return sonuc;
+    const KullaniciEklemesi e = TamYetkiliKullaniciEkle(y.db(), kullanici, sifre);
+    return {e.kullaniciAdi, e.yeniKullanici};
 }
 
 }  // namespace

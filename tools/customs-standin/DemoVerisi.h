@@ -23,7 +23,7 @@ struct DemoSonucu {
 // year up to `simdi` (DemoBelgeleriEkle) with a controlled firm for the data
 // export (DemoDisaAktarimEkle). Exchange rates are added for every
 // day of the 30 days up to `simdi` that has none. Everything in one transaction.
-// Throws std::invalid_argument for an unusable user name or password.
+// Throws UserError for an unusable user name or password.
 DemoSonucu DemoVerisiEkle(Connection& db, const QString& kullanici, const QString& sifre,
                           const QDateTime& simdi = QDateTime::currentDateTime());
 

@@ -24,13 +24,13 @@
 #include "core/schema/SchemaDdl.h"
 #include "core/startup/VeritabaniHazirla.h"
 #include "platform/Connection.h"
+#include "platform/UserError.h"
 #include "platform/ui/Messages.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
-#include <stdexcept>
 
 using namespace kf;
 
@@ -161,8 +161,8 @@ int main(int argc, char** argv)
         }
     } catch (const DbError& e) {
         return hata(QStringLiteral("HATA: Veritabanı hatası: ") + e.databaseMessage());
-    } catch (const std::invalid_argument& e) {
-        return hata(QString::fromUtf8(e.what()));
+    } catch (const UserError& e) {
+        return hata(e.message());
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "core/DM1.h"
 #include "core/clock/TClock.h"
 #include "core/login/TfrmLogon.h"
+#include "core/startup/BaslangicIzi.h"
 #include "core/mainwindow/KategoriPaneli.h"
 #include "core/mainwindow/ListePaneli.h"
 #include "platform/ui/Messages.h"
@@ -15,6 +16,7 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace kf {
 
@@ -37,6 +39,8 @@ TfrmMain::TfrmMain(TDM1& dm, std::function<QDate()> bugun, QWidget* parent)
 {
     GirisEkrani = [](TDM1&, QWidget* sahip) {
         TfrmLogon giris(sahip);
+        // The start-up's last step, for whoever traces it.
+        QTimer::singleShot(0, &giris, [] { qCInfo(kfBaslangic) << "Giriş ekranı açık"; });
         giris.exec();
     };
     setObjectName(QStringLiteral("frmMain"));

@@ -369,6 +369,11 @@ const StepSpec kSteps[] = {
       "ADRESLISTE_IDX [ADRESID] ASC, [GIDERFATURASIID] ASC, [FATURATARIHI] ASC"},
     {Indeksler, "FTODEMEMAKBUZU",  // 126
       "ADRESLISTE_IDX [ADRESID] ASC, [FTODEMEMAKBUZUID] ASC, [TARIHI] ASC"},
+    // When the send of an e-invoice was claimed, by the database's clock: a
+    // claim younger than the send's time-out is a send still on its way,
+    // which another workstation must not repeat.
+    {Kolonlar, "FTFATURA",  // 127
+      "EFATURAGONDERIMZAMANI datetime"},
 };
 
 UpgradeStep buildStep(int number, const StepSpec& spec)

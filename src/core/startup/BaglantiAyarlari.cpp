@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSettings>
+#include "platform/Connection.h"
 #include "platform/ProgramPaths.h"
 
 namespace kf {
@@ -178,6 +179,13 @@ QString OdbcBaglantiDizesi(const BaglantiAyarlari& a)
     // Several result sets at once where the server allows it; the program
     // never relies on it (it reads every result before the next statement).
     return s + QStringLiteral(";APP=KELVOFATURA;ClientCharset=UTF-8;MARS_Connection=Yes");
+}
+
+std::unique_ptr<Connection> AyarlardakiVeritabaniniAc(const BaglantiAyarlari& a)
+{
+    if (a.Surucu == QStringLiteral("SQLSERVER"))
+        return Connection::openOdbc(OdbcBaglantiDizesi(a), BackEnd::SqlServer, a.ZamanAsimi);
+    return Connection::openSqlite(a.Veritabani.isEmpty() ? gomuluVeritabaniYolu() : a.Veritabani, false);
 }
 
 } // namespace kf

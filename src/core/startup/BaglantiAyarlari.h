@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 namespace kf {
+class Connection;
 
 // The [Database] group of the configuration file.
 struct BaglantiAyarlari {
@@ -39,5 +41,10 @@ QString gomuluVeritabaniYolu();
 // server must be a valid address (SunucuAdresiCoz).
 QString OdbcBaglantiDizesi(const BaglantiAyarlari& a);
 QString odbcDegeri(const QString& deger);
+
+// The configured database for the companion programs (the updater, the
+// administrator's tool): the server, or the embedded file that must exist.
+// Throws DbError when it cannot be opened.
+std::unique_ptr<Connection> AyarlardakiVeritabaniniAc(const BaglantiAyarlari& a);
 
 } // namespace kf

@@ -10,7 +10,9 @@
 #include "core/numbering/YerelFaturaNoDosyasi.h"
 #include "core/schema/KelvoTablolari.h"
 #include "core/startup/BaglantiAyarlari.h"
+#include "core/startup/BaslangicIzi.h"
 #include "core/startup/BaslangicPenceresi.h"
+#include "core/startup/DerlemeImzasi.h"
 #include "core/startup/Guncelleme.h"
 #include "core/startup/TfrmGuncellemeSorusu.h"
 #include "core/startup/VeritabaniHazirla.h"
@@ -119,6 +121,7 @@ public:
     }
     void adim(const QString& metin) const
     {
+        qCInfo(kfBaslangic).noquote() << metin;
         if (o_.beklemeGoster)
             o_.beklemeGoster(metin);
     }
@@ -127,9 +130,9 @@ private:
     const BaslangicOrtami& o_;
 };
 
-bool guncellemeSoruPenceresi(const QStringList& satirlar)
+bool guncellemeSoruPenceresi(const QStringList& satirlar, bool uygulanabilir)
 {
-    TfrmGuncellemeSorusu soru;
+    TfrmGuncellemeSorusu soru(nullptr, uygulanabilir);
     soru.Memo1->setPlainText(satirlar.join(u'\n'));
     soru.exec();
     return soru.GuncellemeYap;
@@ -142,6 +145,7 @@ BaslangicOrtami varsayilanBaslangicOrtami()
     BaslangicOrtami o;
     o.programDosyasi = QCoreApplication::applicationFilePath();
     o.guncelleyiciDosyasi = programFolder() + QStringLiteral("/guncelle");
+    o.anahtarDosyasi = GuncellemeAnahtariDosyasi(programFolder());
     o.guncellemeSor = guncellemeSoruPenceresi;
     o.programBaslat = [](const QString& program, const QStringList& argumanlar, const QString& klasor) {
         return QProcess::startDetached(program, argumanlar, klasor);
@@ -196,8 +200,10 @@ BaslangicSonucu DataModuleCreate(TDM1& dm, const BaslangicOrtami& ortam)
 
     try {
         bekleme.adim(QStringLiteral("Güncellemeler denetleniyor..."));
-        GuncelleUpgradeCheck(dm, ortam.guncelleyiciDosyasi);
-        if (YeniDerlemeKontrolu(dm, ortam.programDosyasi, ortam.guncellemeSor)) {
+        qCInfo(kfBaslangic).noquote() << "Program:" << ortam.programDosyasi << "güncelleme programı:"
+                                      << ortam.guncelleyiciDosyasi << "imza anahtarı:" << ortam.anahtarDosyasi;
+        GuncelleUpgradeCheck(dm, ortam.guncelleyiciDosyasi, ortam.anahtarDosyasi);
+        if (YeniDerlemeKontrolu(dm, ortam.programDosyasi, ortam.anahtarDosyasi, ortam.guncellemeSor)) {
             if (ortam.programBaslat(ortam.guncelleyiciDosyasi,
                                     {QStringLiteral("AUTO"), QStringLiteral("KELVOFATURA")},
                                     QFileInfo(ortam.guncelleyiciDosyasi).absolutePath()))

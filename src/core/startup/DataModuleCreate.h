@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include "core/startup/Guncelleme.h"
 
 namespace kf {
 class TDM1;
@@ -11,8 +12,9 @@ class TDM1;
 struct BaslangicOrtami {
     QString programDosyasi;       // the running program file
     QString guncelleyiciDosyasi;  // the updater beside it
+    QString anahtarDosyasi;       // the public key that stored builds must be signed with
     // Shows the new-build question; true = update.
-    std::function<bool(const QStringList& satirlar)> guncellemeSor;
+    GuncellemeSorusu guncellemeSor;
     // Starts a program detached; true when it started.
     std::function<bool(const QString& program, const QStringList& argumanlar, const QString& klasor)> programBaslat;
     // Says what the start-up is about to wait for (the start-up window); an

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QLocale>
 #include <QStringList>
 #include <QSysInfo>
@@ -10,7 +9,9 @@
 #include <elf.h>
 #include "core/DM1.h"
 #include "core/helpers/YerelAyarlar.h"
+#include "core/startup/DerlemeImzasi.h"
 #include "core/startup/DosyaZamanlari.h"
+#include "core/startup/ProgramDosyasiYaz.h"
 #include "platform/ui/Messages.h"
 
 namespace kf {
@@ -72,8 +73,11 @@ bool YeniDerlemeVarMi(qint64 dosyaBoy, const QDateTime& dosyaZaman, qint64 kayit
     return !TarihSaatKarsilastir(kayitliZaman, dosyaZaman);
 }
 
-void GuncelleUpgradeCheck(TDM1& dm, const QString& dosya)
+void GuncelleUpgradeCheck(TDM1& dm, const QString& dosya, const QString& anahtarDosyasi)
 {
+    // An installed program's updater is the package's: nothing to keep here.
+    if (!KlasorYazilabilirMi(QFileInfo(dosya).absolutePath()))
+        return;
     Dataset* bilgi = dm.DsGuncelleBilgi;
     bilgi->close();
     bilgi->open();
@@ -91,28 +95,32 @@ void GuncelleUpgradeCheck(TDM1& dm, const QString& dosya)
         depo->close();
         return;
     }
-    const QByteArray icerik = depo->field(QStringLiteral("GUNCELLEEXE")).asBytes();
+    const QByteArray kayit = depo->field(QStringLiteral("GUNCELLEEXE")).asBytes();
     const QDateTime zaman = depo->field(QStringLiteral("GUNCELLEEXEDATETIME")).asDateTime();
     depo->close();
-    if (!BuMakineninProgramiMi(icerik))
+    if (!BuMakineninProgramiMi(kayit))
         return;
+    const QString ad = QFileInfo(dosya).fileName();
+    const ImzaliDerleme imzali = ImzaliDerlemeyiAc(kayit, guncelleyiciImzaAdi(), anahtarDosyasi);
+    if (imzali.durum != ImzaDurumu::Gecerli) {
+        showErrorMessage(ImzaReddiMesaji(imzali.durum, QStringLiteral("güncelleme programı (") + ad + u')',
+                                         anahtarDosyasi));
+        return;
+    }
 
-    // Written aside and put in place whole: a failure leaves the old updater as it was.
-    QSaveFile yeni(dosya);
-    if (!yeni.open(QIODevice::WriteOnly) || yeni.write(icerik) != icerik.size() || !yeni.commit()) {
-        showErrorMessage(QStringLiteral("HATA: ") + dosya + QStringLiteral(" yazılamadı! ") + yeni.errorString()
+    const ProgramYazimi yazim = ProgramDosyasiYaz(dosya, imzali.dosya, zaman);
+    if (!yazim.yazildi) {
+        showErrorMessage(QStringLiteral("HATA: ") + dosya + QStringLiteral(" yazılamadı! ") + yazim.hata
                    + QStringLiteral("\nGüncelleme programı yenilenmeden devam ediliyor..."));
         return;
     }
-    QFile f(dosya);
-    f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
-    if (!zaman.isValid() || !f.open(QIODevice::ReadOnly) || !f.setFileTime(zaman, QFileDevice::FileModificationTime))
-        showErrorMessage(QStringLiteral("HATA: ") + QFileInfo(dosya).fileName() + QStringLiteral(" tarihi düzeltilemedi..."));
-    f.close();
-    showInfoMessage(u'"' + QFileInfo(dosya).fileName() + QStringLiteral("\" uygulamasının yeni derlemesi indirildi."));
+    if (!yazim.zamanAyarlandi)
+        showErrorMessage(QStringLiteral("HATA: ") + ad + QStringLiteral(" tarihi düzeltilemedi..."));
+    showInfoMessage(u'"' + ad + QStringLiteral("\" uygulamasının yeni derlemesi indirildi."));
 }
 
-bool YeniDerlemeKontrolu(TDM1& dm, const QString& programDosyasi, const std::function<bool(const QStringList&)>& sor)
+bool YeniDerlemeKontrolu(TDM1& dm, const QString& programDosyasi, const QString& anahtarDosyasi,
+                         const GuncellemeSorusu& sor)
 {
     qint64 boy = -1;
     QDateTime zaman;
@@ -126,9 +134,16 @@ bool YeniDerlemeKontrolu(TDM1& dm, const QString& programDosyasi, const std::fun
     }
     const qint64 kayitliBoy = ds->field(QStringLiteral("EXESIZE")).asInteger();
     const QDateTime kayitliZaman = ds->field(QStringLiteral("EXEDATETIME")).asDateTime();
-    const bool buMakineIcin = BuMakineninProgramiMi(ds->field(QStringLiteral("EXEFILE")).asBytes());
+    const QByteArray kayit = ds->field(QStringLiteral("EXEFILE")).asBytes();
     ds->close();
-    if (!buMakineIcin || !YeniDerlemeVarMi(boy, zaman, kayitliBoy, kayitliZaman)) return false;
+    if (!BuMakineninProgramiMi(kayit) || !YeniDerlemeVarMi(boy, zaman, kayitliBoy, kayitliZaman)) return false;
+    // The updater checks it again before it writes; a build that cannot pass
+    // is not offered at all.
+    const ImzaDurumu imza = ImzaliDerlemeyiAc(kayit, programImzaAdi(), anahtarDosyasi).durum;
+    if (imza != ImzaDurumu::Gecerli) {
+        showErrorMessage(ImzaReddiMesaji(imza, QStringLiteral("KelvoFatura derlemesi"), anahtarDosyasi));
+        return false;
+    }
 
     const QLocale yerel;
     const QString bicim = kisaTarihFormati() + u' ' + uzunSaatFormati();
@@ -141,7 +156,8 @@ bool YeniDerlemeKontrolu(TDM1& dm, const QString& programDosyasi, const std::fun
         QStringLiteral("Sunucudaki dosya boyu   : ") + QString::number(kayitliBoy) + QStringLiteral(" bytes"),
         QStringLiteral("Sunucudaki dosya tarihi : ") + yerel.toString(kayitliZaman, bicim),
     };
-    return sor(satirlar);
+    const bool uygulanabilir = KlasorYazilabilirMi(QFileInfo(programDosyasi).absolutePath());
+    return sor(satirlar, uygulanabilir) && uygulanabilir;
 }
 
 } // namespace kf

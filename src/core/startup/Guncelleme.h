@@ -19,15 +19,23 @@ bool YeniDerlemeVarMi(qint64 dosyaBoy, const QDateTime& dosyaZaman, qint64 kayit
 bool BuMakineninProgramiMi(const QByteArray& dosya);
 
 // Keeps the updater in the program folder equal to the copy in the database.
-// A stored updater for another platform is left alone without a word; one
-// that cannot be written (an installed program's folder) is reported and the
-// start goes on.
-void GuncelleUpgradeCheck(TDM1& dm, const QString& guncelleyiciDosyasi);
+// A stored updater for another platform is left alone without a word, and so
+// is every stored updater where this user cannot write the program folder (a
+// package keeps that folder). One without a valid signature by the key in
+// `anahtarDosyasi` is reported and never written; one that cannot be written
+// is reported; the start goes on in either case.
+void GuncelleUpgradeCheck(TDM1& dm, const QString& guncelleyiciDosyasi, const QString& anahtarDosyasi);
+
+// The new-build question: the lines for its memo and whether this user can
+// apply the update (else the question says that the administrator updates
+// with the package). Answers whether to update.
+using GuncellemeSorusu = std::function<bool(const QStringList& satirlar, bool uygulanabilir)>;
 
 // Compares the running program with the build stored in the database and,
-// when it is newer and made for this machine, asks. `sor` gets the lines for the question and answers
-// whether to update. True when the user accepted.
-bool YeniDerlemeKontrolu(TDM1& dm, const QString& programDosyasi,
-                         const std::function<bool(const QStringList&)>& sor);
+// when it is newer, made for this machine and validly signed, asks. An
+// unsigned or wrongly signed newer build is reported and not offered. True
+// when the user accepted an update that this user can apply.
+bool YeniDerlemeKontrolu(TDM1& dm, const QString& programDosyasi, const QString& anahtarDosyasi,
+                         const GuncellemeSorusu& sor);
 
 } // namespace kf

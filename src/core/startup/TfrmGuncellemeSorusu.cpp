@@ -10,7 +10,7 @@
 
 namespace kf {
 
-TfrmGuncellemeSorusu::TfrmGuncellemeSorusu(QWidget* parent) : QDialog(parent)
+TfrmGuncellemeSorusu::TfrmGuncellemeSorusu(QWidget* parent, bool uygulanabilir) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Yeni Derleme"));
     resize(552, 250);
@@ -20,7 +20,13 @@ TfrmGuncellemeSorusu::TfrmGuncellemeSorusu(QWidget* parent) : QDialog(parent)
     Memo1->setReadOnly(true);
     Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* soru = new QLabel(QStringLiteral("KelvoFatura'nın yeni derlemesi var. Güncelleme yapılsın mı?"), kutu);
+    auto* soru = new QLabel(uygulanabilir ? QStringLiteral("KelvoFatura'nın yeni derlemesi var. Güncelleme yapılsın mı?")
+                                          : QStringLiteral("KelvoFatura'nın yeni derlemesi var. Program klasörüne yazma "
+                                                           "izniniz olmadığından güncellemeyi sistem yöneticiniz "
+                                                           "KelvoFatura paketiyle yapar."),
+                            kutu);
+    soru->setObjectName(QStringLiteral("lblSoru"));
+    soru->setWordWrap(true);
     soru->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     auto* kutuDuzen = new QVBoxLayout(kutu);
     kutuDuzen->addWidget(Memo1);
@@ -36,6 +42,11 @@ TfrmGuncellemeSorusu::TfrmGuncellemeSorusu(QWidget* parent) : QDialog(parent)
         accept();
     });
     connect(hayir, &QPushButton::clicked, this, &QDialog::reject);
+    if (!uygulanabilir) {
+        evet->hide();
+        hayir->setText(QStringLiteral("&Tamam"));
+        hayir->setDefault(true);
+    }
 
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addStretch();

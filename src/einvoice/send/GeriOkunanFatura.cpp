@@ -2,6 +2,8 @@
 
 #include "platform/Dataset.h"
 
+#include <utility>
+
 
 namespace kf::einvoice {
 
@@ -55,15 +57,21 @@ QByteArray UblBaytlari(const QString& xml)
     return out;
 }
 
-void GeriOkunanFaturayiYaz(Dataset& satir, const integrator::Invoice& fatura, const QTimeZone& bolge)
+QByteArray UblMetniniAl(integrator::Invoice& fatura)
+{
+    const QString xml = std::exchange(fatura.XMLContent, std::nullopt).value_or(QString());
+    return xml.isEmpty() ? QByteArray() : UblBaytlari(xml);
+}
+
+void GeriOkunanFaturayiYaz(Dataset& satir, integrator::Invoice& fatura, const QTimeZone& bolge)
 {
     if (const QString uuid = fatura.UUID.value_or(QString()); !uuid.isEmpty())
         satir.field(QStringLiteral("EFATURAUUID")).setString(uuid);
     satir.field(QStringLiteral("EFATURASTATUS")).setInteger(fatura.Status);
     if (const QDateTime zaman = EntegratorFaturaZamani(fatura, bolge); zaman.isValid())
         satir.field(QStringLiteral("FTFATURATARIHI")).setDateTime(zaman);
-    if (const QString xml = fatura.XMLContent.value_or(QString()); !xml.isEmpty())
-        satir.field(QStringLiteral("EFATURAUBLXML")).setBytes(UblBaytlari(xml));
+    if (const QByteArray ubl = UblMetniniAl(fatura); !ubl.isEmpty())
+        satir.field(QStringLiteral("EFATURAUBLXML")).setBytes(ubl);
     satir.field(QStringLiteral("EFATURAFILE")).setBytes(QByteArray(""));
     satir.field(QStringLiteral("EFATURAFILETYPE")).setInteger(0);
 }

@@ -26,10 +26,17 @@ QDateTime EntegratorFaturaZamani(const integrator::Invoice& fatura, const QTimeZ
 // lines (split at CR LF, CR or LF) each ended by CR LF, the last one too.
 QByteArray UblBaytlari(const QString& xml);
 
+// The answer's UBL text as EFATURAUBLXML keeps it (UblBaytlari), taken out
+// of the answer (XMLContent is empty after it); empty when it has none. A
+// read-back of tens of megabytes then holds its text twice, as the answer's
+// UTF-16 and the column's UTF-8, only while it is turned, never while the
+// row is posted.
+QByteArray UblMetniniAl(integrator::Invoice& fatura);
+
 // Writes into the edit buffer: EFATURAUUID when the answer has one,
 // EFATURASTATUS, FTFATURATARIHI when both dates came, EFATURAUBLXML when the
-// answer carries the text; the cached signed document (EFATURAFILE,
-// EFATURAFILETYPE) is dropped. Nothing is posted.
-void GeriOkunanFaturayiYaz(Dataset& satir, const integrator::Invoice& fatura, const QTimeZone& bolge);
+// answer carries the text (taken out of it: UblMetniniAl); the cached signed
+// document (EFATURAFILE, EFATURAFILETYPE) is dropped. Nothing is posted.
+void GeriOkunanFaturayiYaz(Dataset& satir, integrator::Invoice& fatura, const QTimeZone& bolge);
 
 } // namespace kf::einvoice

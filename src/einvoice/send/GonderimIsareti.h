@@ -9,11 +9,17 @@
 // both send. A row without a number takes one from the e-invoice pool in the
 // same write transaction, so the loser moves neither the pool nor the row.
 //
-// A send whose answer never comes leaves the mark; the next press asks the
-// integrator by the e-invoice number before the invoice can go out again.
+// The claim carries its time by the database's clock (EFATURAGONDERIMZAMANI),
+// never a workstation's. While it is younger than the send's time-out and a
+// margin, the invoice is on its way: another workstation that opens it then
+// sends nothing (the integrator may not have the request yet, so asking it
+// would answer "not found"). A send whose answer never comes leaves the
+// mark; once it is older, the next press asks the integrator by the
+// e-invoice number before the invoice can go out again.
 
 #include <QString>
 #include <QVariantMap>
+#include <chrono>
 
 namespace kf {
 class Dataset;
@@ -36,8 +42,31 @@ bool GonderimBasladiIsaretle(Dataset& fatura);
 // screen's row says: not sent (EFATURASTATUS empty, below 0 or 10), the same
 // EFATURAPROVIDERID (number or mark) and the same e-invoice number. True when
 // it changed the row; the caller then puts the values into the buffer and
-// posts it in the same transaction.
-bool EkrandakiGibiyseYaz(Dataset& fatura, const QVariantMap& degerler);
+// posts it in the same transaction. `talep`: a claim, whose time it writes too.
+bool EkrandakiGibiyseYaz(Dataset& fatura, const QVariantMap& degerler, bool talep = false);
+
+// How long a claim stands for a send on its way: the send's time-out, and a
+// margin for the request's way out and for an integrator still working on a
+// request whose sender gave up waiting.
+std::chrono::milliseconds GonderimSuresi();
+
+// The stored claim of the screen's marked row, aged by the database's clock.
+struct GonderimTalebi {
+    enum Durum : quint8 {
+        Degisti,  // the stored row no longer carries the screen's mark
+        Suruyor,  // claimed less than GonderimSuresi() ago: the send is on its way
+        Eski,     // claimed earlier, or before claims carried their time
+    };
+    Durum durum = Degisti;
+    qint64 isaret = 0;                  // the mark read
+    std::chrono::milliseconds kalan{0}; // Suruyor: until it is Eski
+    bool buIstasyonun = false;          // Suruyor: claimed by this program, not another workstation
+};
+GonderimTalebi GonderimTalebiniOku(Dataset& fatura);
+
+// What a workstation is told when the send it would recover is still on its
+// way (or, the row read again since, what became of it: KaybedilenTalepMesaji).
+QString SurenGonderimMesaji(Dataset& fatura, const GonderimTalebi& talep);
 
 // Drops what the buffer holds and reads the screen's row again from the
 // database, in edit mode.

@@ -1,6 +1,7 @@
 #include "einvoice/send/NumarasizIsaret.h"
 
 #include "core/helpers/BeklemeImleci.h"
+#include "core/numbering/Numaralama.h"
 #include "einvoice/send/EFaturaOrtami.h"
 #include "einvoice/send/FaturaSatiriYazimi.h"
 #include "einvoice/send/GonderimIsareti.h"
@@ -25,6 +26,21 @@ const QString kNumarasizIsaretAciklamasi = QStringLiteral(
     "kaldırabilir; fatura ondan sonra \"Fatura Gönder\" ile kendi e-Fatura numarasıyla gönderilir.");
 
 namespace {
+
+// The e-invoice number the row holds of its own: its EFATURAINVOICEID, or
+// else the one its series, year and number make; empty when it has neither.
+QString kendiNumarasi(Dataset& f)
+{
+    const QString no = f.field(QStringLiteral("EFATURAINVOICEID")).asString().trimmed();
+    if (!no.isEmpty())
+        return no;
+    const QString seri = f.field(QStringLiteral("FTFATURASERI")).asString().trimmed();
+    const qint64 sira = f.field(QStringLiteral("FTFATURANO")).asInteger();
+    const QDateTime tarih = f.field(QStringLiteral("FTFATURATARIHI")).asDateTime();
+    if (seri.isEmpty() || sira <= 0 || !tarih.isValid())
+        return {};
+    return EFaturaNoOlustur(seri, quint16(tarih.date().year()), int(sira));
+}
 
 void referanstanSor(FaturaEkrani& ekran, const EFaturaOrtami& o, const QString& no)
 {
@@ -52,13 +68,27 @@ void referanstanSor(FaturaEkrani& ekran, const EFaturaOrtami& o, const QString& 
                              .arg(no));
         return;
     }
+    if (!BuFaturaMi(f, *okunan, no)) {
+        showErrorMessage(QStringLiteral("HATA: Entegratördeki %1 numaralı fatura bu fatura değil: ETTN'si de numarası "
+                                        "da bu faturanınkiyle (%2) uyuşmuyor. Fatura değiştirilmedi; numarayı "
+                                        "portaldan kontrol ediniz.")
+                             .arg(no, kendiNumarasi(f).isEmpty() ? QStringLiteral("numarasız") : kendiNumarasi(f)));
+        return;
+    }
+    // The row takes the number the integrator knows it by, its series and
+    // sequence number with it.
+    const QVariantMap numara{{QStringLiteral("EFATURAINVOICEID"), no},
+                             {QStringLiteral("FTFATURASERI"), no.left(3)},
+                             {QStringLiteral("FTFATURANO"), no.right(9).toInt()}};
+    QVariantMap degerler = numara;
+    degerler.insert(QStringLiteral("EFATURAPROVIDERID"), okunan->InvoiceId);
     bool yazildi = false;
     {
         Transaction t(*f.connection(), true);
-        yazildi = EkrandakiGibiyseYaz(f, {{QStringLiteral("EFATURAPROVIDERID"), okunan->InvoiceId},
-                                          {QStringLiteral("EFATURAINVOICEID"), no}});
+        yazildi = EkrandakiGibiyseYaz(f, degerler);
         if (yazildi) {
-            f.field(QStringLiteral("EFATURAINVOICEID")).setString(no);
+            for (auto it = numara.cbegin(); it != numara.cend(); ++it)
+                f.field(it.key()).setValue(it.value());
             BulunanFaturayiKaydet(f, o, *okunan, okunan->InvoiceId);
             t.commit();
         }
@@ -94,6 +124,16 @@ void isaretiKaldir(Dataset& f)
 }
 
 } // namespace
+
+bool BuFaturaMi(Dataset& f, const integrator::Invoice& okunan, const QString& sorulanNo)
+{
+    const QString uuid = f.field(QStringLiteral("EFATURAUUID")).asString().trimmed();
+    if (!uuid.isEmpty() && uuid.compare(okunan.UUID.value_or(QString()).trimmed(), Qt::CaseInsensitive) == 0)
+        return true;
+    const QString kendi = kendiNumarasi(f);
+    const QString numarasi = okunan.InvoiceReference.value_or(QString()).trimmed();
+    return !kendi.isEmpty() && kendi == (numarasi.isEmpty() ? sorulanNo : numarasi);
+}
 
 void NumarasizIsaretiCoz(FaturaEkrani& ekran, const EFaturaOrtami& o)
 {

@@ -7,12 +7,19 @@
 // found on its portal, which stores the invoice as found; or, for a user with
 // the right to delete invoices, clear the mark once the portal shows no such
 // invoice, so that it is sent with a number of its own. Both write the row
-// only where it still is as the screen read it.
+// only where it still is as the screen read it. The invoice the integrator
+// answers with is taken only when it is this one (BuFaturaMi); the row then
+// takes its number, series and sequence number included.
 
 #include <QString>
 
 namespace kf {
+class Dataset;
 class FaturaEkrani;
+}
+
+namespace kf::integrator {
+struct Invoice;
 }
 
 namespace kf::einvoice {
@@ -22,5 +29,11 @@ struct EFaturaOrtami;
 extern const QString kNumarasizIsaretAciklamasi;
 
 void NumarasizIsaretiCoz(FaturaEkrani& ekran, const EFaturaOrtami& ortam);
+
+// Whether the integrator's invoice, asked for by `sorulanNo`, is the row's:
+// the same UUID as the row's EFATURAUUID, or the same e-invoice number (its
+// InvoiceReference, or else the number asked) as the row's own
+// (EFATURAINVOICEID, or else the one its series, year and number make).
+bool BuFaturaMi(Dataset& fatura, const integrator::Invoice& okunan, const QString& sorulanNo);
 
 } // namespace kf::einvoice

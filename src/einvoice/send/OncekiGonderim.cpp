@@ -5,6 +5,7 @@
 #include "einvoice/send/FaturaSatiriYazimi.h"
 #include "einvoice/send/GeriOkunanFatura.h"
 #include "einvoice/send/GidenFaturaKopyasi.h"
+#include "einvoice/send/GonderimIsareti.h"
 #include "einvoice/send/NumarasizIsaret.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "integrator/service/SoapHatalari.h"
@@ -34,6 +35,16 @@ bool OncekiGonderimiTamamla(FaturaEkrani& ekran, const EFaturaOrtami& o)
         return false;
 
     ekran.EFaturaDugmeleriniKapat();
+    // A young mark is a send on its way: asking the integrator now would
+    // answer "not found" before the request arrives there.
+    if (!alindi) {
+        const GonderimTalebi talep = GonderimTalebiniOku(f);
+        if (talep.durum != GonderimTalebi::Eski) {
+            SatiriYenidenOku(f);
+            showErrorMessage(SurenGonderimMesaji(f, talep));
+            return true;
+        }
+    }
     const QString no = f.field(QStringLiteral("EFATURAINVOICEID")).asString();
     // A send started before rows were numbered first: no reference to ask by.
     if (!alindi && no.trimmed().isEmpty()) {
@@ -70,7 +81,7 @@ bool OncekiGonderimiTamamla(FaturaEkrani& ekran, const EFaturaOrtami& o)
     return true;
 }
 
-void BulunanFaturayiKaydet(Dataset& f, const EFaturaOrtami& o, const integrator::Invoice& okunan, qint64 bulunan)
+void BulunanFaturayiKaydet(Dataset& f, const EFaturaOrtami& o, integrator::Invoice& okunan, qint64 bulunan)
 {
     f.field(QStringLiteral("EFATURAPROVIDERID")).setInteger(bulunan);
     const EntegratorFaturaAyarlari ayarlar = o.faturaAyarlari();

@@ -96,7 +96,7 @@ void gonder(FaturaEkrani& ekran, integrator::Invoice& fatura, bool taslak, const
 
     try {
         GidenFaturaKopyasiniYaz(f, fatura, no);
-        const std::optional<integrator::Invoice> okunan = b.Servis()->GidenFaturaOku(token, no);
+        std::optional<integrator::Invoice> okunan = b.Servis()->GidenFaturaOku(token, no);
         if (!okunan)
             throw integrator::ESOAPDomConvertError(QStringLiteral("GidenFaturaOku yanıtında fatura yok."));
         GeriOkunanFaturayiYaz(f, *okunan, ayarlar.saat.bolge);

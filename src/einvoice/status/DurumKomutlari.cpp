@@ -5,6 +5,7 @@
 #include "einvoice/send/FaturaGonderKomutu.h"
 #include "einvoice/send/FaturaSatiriYazimi.h"
 #include "einvoice/send/GeriOkunanFatura.h"
+#include "einvoice/send/NumarasizIsaret.h"
 #include "einvoice/status/GidenFaturaDurumu.h"
 #include "einvoice/status/TfrmProgressWait.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
@@ -62,7 +63,7 @@ void saglayiciNoyuBul(FaturaEkrani& ekran, const EFaturaOrtami& o)
     }
     const QString no = RowReader(f).text("EFATURAINVOICEID");
     showInfoMessage(QStringLiteral("Fatura referansından sorgulama yapılacak. Fatura Referans: ") + no);
-    const std::optional<integrator::Invoice> okunan = b.Servis()->GidenFaturaOkuByInvoiceRef(token, no);
+    std::optional<integrator::Invoice> okunan = b.Servis()->GidenFaturaOkuByInvoiceRef(token, no);
     if (!okunan)
         throw integrator::ESOAPDomConvertError(QStringLiteral("GidenFaturaOkuByInvoiceRef yanıtında fatura yok."));
     showInfoMessage(QStringLiteral("Fatura P.ID: %1 ETTN: %2").arg(okunan->InvoiceId).arg(okunan->UUID.value_or(QString())));
@@ -80,6 +81,12 @@ void durumSorgusu(FaturaEkrani& ekran, const EFaturaOrtami& o)
     const RowReader r(f);
     if (r.integer("EFATURASERVICE") != kTurkkep)
         return;
+    // A send started without an e-invoice number cannot be asked by one: the
+    // clerk is shown what the look-up needs (the number on the portal).
+    if (GonderimIsaretli(r.integer("EFATURAPROVIDERID")) && r.text("EFATURAINVOICEID").trimmed().isEmpty()) {
+        NumarasizIsaretiCoz(ekran, o);
+        return;
+    }
     if (r.integer("EFATURAPROVIDERID") <= 0)
         saglayiciNoyuBul(ekran, o);
     if (r.integer("EFATURAPROVIDERID") <= 0)

@@ -25,7 +25,7 @@ constexpr qint64 kGeriCekildi = 10;
 
 } // namespace
 
-QString OkunanDurumuYaz(Dataset& f, const integrator::Invoice& okunan)
+QString OkunanDurumuYaz(Dataset& f, integrator::Invoice& okunan)
 {
     f.field(QStringLiteral("EFATURAUUID")).setString(okunan.UUID.value_or(QString()));
     const qint64 tur = f.field(QStringLiteral("EFATURATYPE")).asInteger();
@@ -41,8 +41,8 @@ QString OkunanDurumuYaz(Dataset& f, const integrator::Invoice& okunan)
             f.field(QStringLiteral("FTIPTAL")).setBoolean(true);
     }
     f.field(QStringLiteral("EFATURASTATUS")).setInteger(okunan.Status);
-    if (const QString xml = okunan.XMLContent.value_or(QString()); okunan.Status != kGeriCekildi && xml.size() > 5)
-        f.field(QStringLiteral("EFATURAUBLXML")).setBytes(UblBaytlari(xml));
+    if (okunan.Status != kGeriCekildi && okunan.XMLContent.value_or(QString()).size() > 5)
+        f.field(QStringLiteral("EFATURAUBLXML")).setBytes(UblMetniniAl(okunan));
     return bildirim;
 }
 
@@ -57,7 +57,7 @@ DurumSorgusuSonucu GidenFaturaDurumunuSorgula(Dataset& f, const EntegratorBaglan
         s.sonuc = DurumSorgusuSonucu::Sonuc::TokenYok;
         return s;
     }
-    const std::optional<integrator::Invoice> okunan = b.Servis()->GidenFaturaOku(token, id);
+    std::optional<integrator::Invoice> okunan = b.Servis()->GidenFaturaOku(token, id);
     if (!okunan)
         throw integrator::ESOAPDomConvertError(QStringLiteral("GidenFaturaOku yanıtında fatura yok."));
     if (okunan->UUID.value_or(QString()).isEmpty()) {

@@ -44,11 +44,12 @@ extern const QString kIptalEdildiBildirimi;  // e-Arşiv cancelled (15)
 
 // Writes the integrator's answer into the row's edit buffer (nothing is
 // posted): the UUID, the void mark, the status and, unless the invoice was
-// withdrawn (10), a UBL text longer than 5 characters. Returns the void notice
+// withdrawn (10), a UBL text longer than 5 characters (taken out of the
+// answer, as UblMetniniAl does). Returns the void notice
 // when the invoice is marked void now: whenever the integrator reports 8 for
 // an e-Fatura or 15 for an e-Arşiv invoice that is not void yet, however the
 // status came to be stored.
-QString OkunanDurumuYaz(Dataset& satir, const integrator::Invoice& okunan);
+QString OkunanDurumuYaz(Dataset& satir, integrator::Invoice& okunan);
 
 // Asks GidenFaturaOku for the row's EFATURAPROVIDERID, stores the answer
 // (OkunanDurumuYaz), posts, and stamps the customs file of a delivered

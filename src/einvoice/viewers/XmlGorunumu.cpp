@@ -3,7 +3,7 @@
 #include "einvoice/viewers/SatirGorunumu.h"
 #include "platform/soap/SoapError.h"
 #include "platform/soap/SoapReader.h"
-#include "platform/soap/XmlAttributeLimit.h"
+#include "platform/soap/XmlMarkupLimits.h"
 
 #include <QFontDatabase>
 #include <QRegularExpression>
@@ -72,7 +72,7 @@ QByteArray XmlGorunumBaytlari(const QByteArray& xml)
     // Only a document the program can read is laid out: indenting one nested
     // beyond any real document would grow with the square of its depth.
     try {
-        soap::checkAttributeCounts(ham);
+        soap::checkMarkupLimits(ham);
         QXmlStreamReader denetim(ham);
         soap::checkDocument(denetim);
     } catch (const soap::SoapError&) {

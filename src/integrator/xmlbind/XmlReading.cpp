@@ -3,7 +3,7 @@
 
 #include "platform/soap/SoapError.h"
 #include "platform/soap/SoapReader.h"
-#include "platform/soap/XmlAttributeLimit.h"
+#include "platform/soap/XmlMarkupLimits.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -23,11 +23,12 @@ namespace {
 QDomDocument readXml(const QByteArray& bytes)
 {
     // A first pass with namespace checks that stops at a DOCTYPE or at a
-    // nesting no document has, in time linear in the input (after the count
-    // of attributes, on which the reader's own time is not); the DOM's own
+    // nesting no document has, in time linear in the input (after the limits
+    // on attributes and namespace declarations, without which the reader's
+    // own time is not); the DOM's own
     // pass below keeps the declarations as attributes.
     try {
-        soap::checkAttributeCounts(bytes);
+        soap::checkMarkupLimits(bytes);
         QXmlStreamReader check(bytes);
         soap::checkDocument(check);
     } catch (const soap::SoapParseError& e) {

@@ -182,7 +182,7 @@ LargeTextBody::LargeTextBody(const QByteArray& body, qsizetype threshold) : m_bo
                     m_runs.push_back({bas, uzunluk, false});
                 return true;
             },
-            [](qsizetype, int) { return true; });
+            [](qsizetype, int, int, int) { return true; });
     if (m_runs.empty()) {
         m_device.setData(body);
     } else {

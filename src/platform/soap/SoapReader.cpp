@@ -2,7 +2,7 @@
 #include "platform/soap/SoapLargeText.h"
 #include "platform/soap/SoapCodecs.h"
 #include "platform/soap/SoapError.h"
-#include "platform/soap/XmlAttributeLimit.h"
+#include "platform/soap/XmlMarkupLimits.h"
 
 namespace kf::soap {
 
@@ -356,7 +356,7 @@ QString xmlErrorText(const QXmlStreamReader& xml, const QString& reason)
 
 Value readDocument(const QString& xmlText, const TypeRef& type, const ReadOptions& options)
 {
-    checkAttributeCounts(QStringView(xmlText));
+    checkMarkupLimits(QStringView(xmlText));
     QXmlStreamReader xml(xmlText);
     if (!toRootElement(xml))
         throw notWellFormed(xml, QStringLiteral("belgede öğe yok"));

@@ -65,7 +65,7 @@ inline constexpr int kMaxXmlDepth = 256;
 // well formed, declares a document type, or nests elements more than
 // kMaxXmlDepth deep (counted from where the reader stands). Every document the
 // program reads passes here before anything else walks it, and before that
-// through checkAttributeCounts (XmlAttributeLimit.h), without which the
+// through checkMarkupLimits (XmlMarkupLimits.h), without which the
 // reader's own pass is not linear.
 void checkDocument(QXmlStreamReader& xml);
 

@@ -45,7 +45,17 @@ QString standinUbl(const StandinFatura& f)
     const QString tip = fat.InvoiceType != InvoiceType::None ? kf::soap::wireName(fat.InvoiceType) : QStringLiteral("SATIS");
     const std::vector<InvoiceLine> satirlar = fat.Lines.value_or(std::vector<InvoiceLine>{});
 
-    QString s;
+    // Built in one buffer of about its size: notes may run to megabytes, and
+    // a string grown by doubling, then copied to trim it, held them thrice.
+    // The writer gives a declaration without encoding for a string target.
+    QString s = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    qsizetype metinler = 0;
+    for (const QString& not_ : fat.NoteList.value_or(QStringList{}))
+        metinler += not_.size();
+    for (const InvoiceLine& l : satirlar)
+        metinler += l.Note.value_or(QString()).size() + l.ItemName.value_or(QString()).size();
+    s.reserve(s.size() + metinler + metinler / 4 + 16 * 1024);
+    const qsizetype bildirim = s.size();
     QXmlStreamWriter w(&s);
     w.setAutoFormatting(true);
     const QString& cbc = kUblBasicNamespace;
@@ -125,8 +135,14 @@ QString standinUbl(const StandinFatura& f)
         w.writeEndElement();
     }
     w.writeEndElement();
-    // The writer gives a declaration without encoding for a string target.
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + s.trimmed() + u'\n';
+    qsizetype bas = bildirim;
+    while (bas < s.size() && s.at(bas).isSpace())
+        ++bas;
+    s.remove(bildirim, bas - bildirim);
+    while (s.size() > bildirim && s.back().isSpace())
+        s.chop(1);
+    s += u'\n';
+    return s;
 }
 
 namespace {

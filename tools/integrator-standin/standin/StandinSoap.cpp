@@ -5,7 +5,7 @@
 #include "platform/soap/SoapLargeText.h"
 #include "platform/soap/SoapReader.h"
 #include "platform/soap/SoapWriter.h"
-#include "platform/soap/XmlAttributeLimit.h"
+#include "platform/soap/XmlMarkupLimits.h"
 
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -55,9 +55,9 @@ public:
         if (!m_metin)
             m_govde.emplace(govde);
     }
-    std::optional<QString> oznitelikHatasi() const
+    std::optional<QString> isaretlemeHatasi() const
     {
-        return m_metin ? soap::attributeCountFault(QStringView(*m_metin)) : soap::attributeCountFault(m_ham);
+        return m_metin ? soap::markupLimitFault(QStringView(*m_metin)) : soap::markupLimitFault(m_ham);
     }
     void yukle(QXmlStreamReader& r)
     {
@@ -125,10 +125,11 @@ std::optional<SoapIstegi> soapIstegiOku(const QByteArray& govde, const QByteArra
     IstekOkuyucu kaynak(govde, icerikTuru);
     try {
         // The whole request is checked before any parameter is read: an
-        // element of more attributes than any request has, a document type
+        // element of more attributes or namespace declarations than any
+        // request has, or too many declarations in scope, a document type
         // (refused before any of its entities is expanded), a nesting no
         // request has, or anything that is not well formed.
-        if (const std::optional<QString> fazla = kaynak.oznitelikHatasi())
+        if (const std::optional<QString> fazla = kaynak.isaretlemeHatasi())
             throw soap::SoapParseError(soap::SoapParseError::Kind::NotWellFormed, {}, *fazla);
         {
             QXmlStreamReader denetim;

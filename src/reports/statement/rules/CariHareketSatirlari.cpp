@@ -132,6 +132,8 @@ void CariHareketSil(Connection& c, int kullaniciId)
 
 int CariHareketYaz(Connection& c, int kullaniciId, const CariDonem& d, const std::function<void()>& kaynakYazildi)
 {
+    // The user's rows of the last run go only with the whole new set in place.
+    Transaction t(c, true);
     CariHareketSil(c, kullaniciId);
     const QVariantMap p{{QStringLiteral("KULLANICI"), kullaniciId},
                         {QStringLiteral("FIRMAKODU"), d.firma},
@@ -146,6 +148,7 @@ int CariHareketYaz(Connection& c, int kullaniciId, const CariDonem& d, const std
         if (kaynakYazildi)
             kaynakYazildi();
     }
+    t.commit();
     return satir;
 }
 

@@ -13,7 +13,8 @@ void CariHareketSil(Connection& c, int kullaniciId);
 // Removes the user's rows and writes one row per document of the period,
 // source by source with one INSERT … SELECT each: kind letter, debit, credit
 // and open amount by the kind's rule, old lira converted per document (half
-// to even), texts cut to their columns. Returns the number of rows written.
+// to even), texts cut to their columns, all in one transaction: a failure
+// keeps the rows of the last run. Returns the number of rows written.
 // `kaynakYazildi` is called after each source (for a progress bar).
 int CariHareketYaz(Connection& c, int kullaniciId, const CariDonem& d,
                    const std::function<void()>& kaynakYazildi = {});

@@ -1,0 +1,164 @@
+// The office administrator's tool, installed beside the program.
+//
+//   kelvofatura-yonetim ilk-kullanici --db FILE --kullanici AD
+//       (the first user, full rights, of an embedded database the program
+//        made; asks for the password, or reads one line of standard input
+//        when that is no terminal)
+//   kelvofatura-yonetim yayinla --anahtar OZEL.pem [--guncelleyici] DOSYA
+//       (publishes a build for every workstation: signed with the private
+//        key, stored with its size and time in the database of this user's
+//        KelvoFatura.ini; the program by default, the updater with
+//        --guncelleyici)
+
+#include "core/login/IlkKullanici.h"
+#include "core/startup/BaglantiAyarlari.h"
+#include "core/startup/DerlemeImzasi.h"
+#include "core/startup/DerlemeYayinla.h"
+#include "platform/Connection.h"
+#include "platform/UserError.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace kf;
+
+namespace {
+
+int hata(const QString& metin)
+{
+    QTextStream(stderr) << metin << Qt::endl;
+    return 1;
+}
+
+// One line of standard input; on a terminal after a prompt, without echo.
+QString sifreOku(const QString& soru)
+{
+    const bool terminal = ::isatty(STDIN_FILENO);
+    termios eski{};
+    if (terminal) {
+        QTextStream(stderr) << soru << Qt::flush;
+        ::tcgetattr(STDIN_FILENO, &eski);
+        termios sessiz = eski;
+        sessiz.c_lflag &= ~tcflag_t(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &sessiz);
+    }
+    QTextStream girdi(stdin);
+    const QString satir = girdi.readLine();
+    if (terminal) {
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &eski);
+        QTextStream(stderr) << u'\n';
+    }
+    return satir;
+}
+
+int ilkKullanici(const QString& db, const QString& kullanici)
+{
+    if (db.isEmpty() || kullanici.isEmpty())
+        return hata(QStringLiteral("HATA: Veritabanı dosyası (--db) ve kullanıcı adı (--kullanici) verilmelidir."));
+    // The program makes the database with its tables and columns at its first start.
+    if (!QFileInfo(db).isFile())
+        return hata(QStringLiteral("HATA: Veritabanı dosyası bulunamadı: ") + db
+                    + QStringLiteral(". KelvoFatura'yı bir kez başlatınız; veritabanını o oluşturur."));
+    const QString sifre = sifreOku(QStringLiteral("Şifre: "));
+    if (::isatty(STDIN_FILENO) && sifreOku(QStringLiteral("Şifre (tekrar): ")) != sifre)
+        return hata(QStringLiteral("HATA: Şifreler aynı değil; kullanıcı eklenmedi."));
+    try {
+        auto c = Connection::openSqlite(db, false);
+        if (!c->dialect().columnExists(*c, QStringLiteral("KULLANICI"), QStringLiteral("FATURAUSER")))
+            return hata(QStringLiteral("HATA: ") + db
+                        + QStringLiteral(" KelvoFatura'nın veritabanı değil ya da program onu henüz hazırlamadı. "
+                                         "KelvoFatura'yı bu dosyayla bir kez başlatınız."));
+        const KullaniciEklemesi e = TamYetkiliKullaniciEkle(*c, kullanici, sifre);
+        QTextStream(stdout) << (e.yeniKullanici ? QStringLiteral("BİLGİ: %1 kullanıcısı eklendi.")
+                                                : QStringLiteral("BİLGİ: %1 kullanıcısının şifresi ve yetkileri güncellendi."))
+                                   .arg(e.kullaniciAdi)
+                            << Qt::endl;
+    } catch (const DbError& e) {
+        return hata(QStringLiteral("HATA: Veritabanı hatası: ") + e.databaseMessage());
+    }
+    return 0;
+}
+
+int yayinla(const QString& dosyaYolu, const QString& anahtarYolu, YayinHedefi hedef)
+{
+    if (dosyaYolu.isEmpty() || anahtarYolu.isEmpty())
+        return hata(QStringLiteral("HATA: Yayınlanacak dosya ve imza anahtarı (--anahtar) verilmelidir."));
+    QFile dosya(dosyaYolu);
+    if (!dosya.open(QIODevice::ReadOnly))
+        return hata(QStringLiteral("HATA: ") + dosyaYolu + QStringLiteral(" okunamadı! ") + dosya.errorString());
+    const QByteArray icerik = dosya.readAll();
+    const QDateTime zaman = QFileInfo(dosya).lastModified();
+    QFile anahtar(anahtarYolu);
+    if (!anahtar.open(QIODevice::ReadOnly))
+        return hata(QStringLiteral("HATA: ") + anahtarYolu + QStringLiteral(" okunamadı! ") + anahtar.errorString());
+    const QByteArray ozel = anahtar.read(64 * 1024);
+
+    const BaglantiAyarlari a = BaglantiAyarlariOku();
+    if (!a.Hata.isEmpty()) return hata(a.Hata);
+    QByteArray kayit;
+    try {
+        const std::unique_ptr<Connection> c = AyarlardakiVeritabaniniAc(a);
+        kayit = DerlemeYayinla(*c, hedef, icerik, zaman, ozel);
+    } catch (const DbError& e) {
+        return hata(QStringLiteral("HATA: Veritabanı hatası: ") + e.databaseMessage());
+    }
+    const bool program = hedef == YayinHedefi::Program;
+    QTextStream(stdout) << QStringLiteral("BİLGİ: %1 (%2 bayt, %3) imzalanıp %4 tablosuna yazıldı; iş istasyonları "
+                                          "onu bir sonraki açılışta alır.")
+                               .arg(dosyaYolu)
+                               .arg(icerik.size())
+                               .arg(zaman.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
+                                    program ? QStringLiteral("EXEUPGRADE") : QStringLiteral("GUNCELLEDEPO"))
+                        << Qt::endl;
+    // A key that this installation does not trust is the usual slip.
+    const QString acik = GuncellemeAnahtariDosyasi(QCoreApplication::applicationDirPath());
+    if (ImzaliDerlemeyiAc(kayit, program ? programImzaAdi() : guncelleyiciImzaAdi(), acik).durum
+        != ImzaDurumu::Gecerli)
+        QTextStream(stderr) << QStringLiteral("UYARI: Bu imza, bu bilgisayarda kurulu anahtarla (") + acik
+                                   + QStringLiteral(") doğrulanmıyor: o anahtarla kurulan iş istasyonları derlemeyi "
+                                                    "almaz.")
+                            << Qt::endl;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kelvofatura-yonetim"));
+
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral("KelvoFatura yönetimi: ilk kullanıcı, derleme yayınlama"));
+    p.addHelpOption();
+    p.addPositionalArgument(QStringLiteral("komut"), QStringLiteral("ilk-kullanici | yayinla DOSYA"));
+    const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("ilk-kullanici: SQLite veritabanı dosyası"),
+                                QStringLiteral("FILE"));
+    const QCommandLineOption kullanici(QStringLiteral("kullanici"), QStringLiteral("ilk-kullanici: kullanıcı adı"),
+                                       QStringLiteral("AD"));
+    const QCommandLineOption anahtar(QStringLiteral("anahtar"),
+                                     QStringLiteral("yayinla: imza anahtarı (Ed25519 özel anahtarı, PEM)"),
+                                     QStringLiteral("OZEL.pem"));
+    const QCommandLineOption guncelleyici(QStringLiteral("guncelleyici"),
+                                          QStringLiteral("yayinla: dosya güncelleme programıdır (guncelle)"));
+    p.addOptions({db, kullanici, anahtar, guncelleyici});
+    p.process(app);
+
+    const QStringList args = p.positionalArguments();
+    const QString komut = args.value(0);
+    try {
+        if (komut == QLatin1String("ilk-kullanici") && args.size() == 1)
+            return ilkKullanici(p.value(db), p.value(kullanici));
+        if (komut == QLatin1String("yayinla") && args.size() == 2)
+            return yayinla(args[1], p.value(anahtar),
+                           p.isSet(guncelleyici) ? YayinHedefi::Guncelleyici : YayinHedefi::Program);
+    } catch (const UserError& e) {
+        return hata(e.message());
+    }
+    return hata(QStringLiteral("HATA: Komut \"ilk-kullanici\" ya da \"yayinla DOSYA\" olmalıdır (--help)."));
+}
