@@ -1,25 +1,68 @@
 // The account statement of firm 1 over the office's year (bench_ofis_veri.h:
 // 103 401 documents of the firm at 1 000 000 invoices): from the button to
 // an open AQCariHareket, with the carry-over sums, the work-table inserts and
-// the dataset's opening timed apart. Goal: under 2 s in all. Its limit, in
-// the same run: sqlite3 stepping the same documents, every column.
+// the dataset's opening timed apart; then, as the report screen runs it
+// (kind 5), from the button to the preview's first page painted (goal: under
+// 2 s in all), until every page is prepared behind it, with the longest
+// stall of the window meanwhile; and the whole preparation alone, which the
+// preview waited for before it showed anything. Its limit, in the same run:
+// sqlite3 stepping the same documents, every column.
 //   bench_cari_hareket [invoices] [folder] [seconds]
 // With a folder the office is kept there (see bench_ofis_veri.h); a run that
 // passes `seconds` (default 600) is ended and printed as not finished.
 #include "bench_ofis_veri.h"
 
 #include "core/DM1.h"
+#include "bench_olcum_araci.h"
 #include "core/helpers/TarihSql.h"
 #include "platform/Dataset.h"
+#include "reports/engine/Preparer.h"
+#include "reports/engine/PreviewWindow.h"
+#include "reports/run/RaporOrtami.h"
+#include "reports/statement/CariHareketEkrani.h"
+#include "reports/statement/TQrpCariHareket.h"
 #include "reports/statement/rules/CariDevir.h"
 #include "reports/statement/rules/CariHareketSatirlari.h"
 #include "reports/statement/rules/CariKaynaklar.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <cstdio>
+#include <optional>
 
 using namespace kf;
+
+namespace {
+
+// Notes when the statement's preview has painted its first page: the window
+// shows once that page is prepared, and the rest are prepared behind it.
+class IlkSayfa : public QObject {
+public:
+    explicit IlkSayfa(const QElapsedTimer& saat) : saat_(saat) { qApp->installEventFilter(this); }
+    ~IlkSayfa() override { qApp->removeEventFilter(this); }
+    double ms = -1;
+    int sayfa = 0;
+    std::optional<bench::DurmaOlcer> durma; // from the first page on
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && ms < 0)
+            if (auto* w = qobject_cast<report::PreviewWindow*>(o)) {
+                w->repaint(); // painted, not only scheduled
+                ms = saat_.nsecsElapsed() / 1e6;
+                sayfa = w->model().pageCount();
+                durma.emplace();
+            }
+        return false;
+    }
+
+private:
+    const QElapsedTimer& saat_;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -77,5 +120,46 @@ int main(int argc, char** argv)
                     dm.AQCariHareket->recordCount(), acMs, toplam, toplam / hamMs);
     }
     CariHareketSil(c, dm.KullaniciId);
+
+    // As the report screen runs it: the button to the first page, and on to the last page prepared.
+    for (int tur = 0; tur < 3; ++tur) {
+        RaporOrtami ortam(dm);
+        RaporIstegi istek;
+        istek.tur = 5;
+        istek.ilk = d.ilk;
+        istek.son = d.son;
+        istek.firma = d.firma;
+        QElapsedTimer saat;
+        IlkSayfa ilk(saat);
+        double hepsiMs = -1, durmaMs = -1;
+        int sayfa = 0;
+        report::PreviewWindow::onOpen = [&](report::PreviewWindow& w) {
+            hepsiMs = saat.nsecsElapsed() / 1e6;
+            durmaMs = ilk.durma ? ilk.durma->enUzunMs() : -1;
+            sayfa = w.model().pageCount();
+            w.reject();
+        };
+        saat.start();
+        CariHareketCalistir(ortam, istek);
+        const double toplam = saat.nsecsElapsed() / 1e6;
+        report::PreviewWindow::onOpen = {};
+        std::printf("run %d: button to the preview's first page %.0f ms (goal < 2000, %d page(s) then), all %d pages "
+                    "prepared at %.0f ms, longest stall meanwhile %.0f ms; closed and rows removed at %.0f ms; "
+                    "%.1fx the limit\n",
+                    tur + 1, ilk.ms, ilk.sayfa, sayfa, hepsiMs, durmaMs, toplam, ilk.ms / hamMs);
+    }
+
+    // The whole preparation on its own: what the preview waited for before it showed its first page.
+    {
+        CariHareketYaz(c, dm.KullaniciId, d);
+        dm.AQCariHareket->reopen(QStringLiteral("FTUSERID"), dm.KullaniciId);
+        TQrpCariHareket dokum(dm);
+        QElapsedTimer t;
+        t.start();
+        const report::PageModel m = report::prepareLong(dokum);
+        std::printf("the whole preparation of the %d pages: %.0f ms\n", m.pageCount(), t.nsecsElapsed() / 1e6);
+        dm.AQCariHareket->close();
+        CariHareketSil(c, dm.KullaniciId);
+    }
     return 0;
 }

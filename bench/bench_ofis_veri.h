@@ -631,6 +631,22 @@ private:
     qint64 m_son = 0;
 };
 
+// The latest year of an office file's invoices, read by sqlite3 alone (no
+// Qt application needs to exist yet).
+inline int ofisYili(const QString& dosya)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(dosya.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT substr(MAX(FTFATURATARIHI), 1, 4) FROM FTFATURA", -1, &st, nullptr);
+    int yil = 0;
+    if (sqlite3_step(st) == SQLITE_ROW)
+        yil = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return yil;
+}
+
 // The first and last moment of the office's year, for the periods of reports.
 inline QDate ofisBasi(const Ofis& o) { return QDate(o.yil, 1, 1); }
 inline QDate ofisSonu(const Ofis& o) { return QDate(o.yil, 12, 31); }

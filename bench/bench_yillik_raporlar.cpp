@@ -25,6 +25,7 @@
 #include "bench_baska_masa.h"
 #include "bench_kalem_listesi.h"
 #include "bench_olcum_araci.h"
+#include "bench_ofis_veri.h"
 
 #include "core/DM1.h"
 #include "core/workbook/CalismaKitabiAcici.h"
@@ -61,20 +62,6 @@ namespace {
 
 QString g_dosya;
 int g_yil = 0;
-
-int yilBul(const QString& dosya)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(dosya.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT substr(MAX(FTFATURATARIHI), 1, 4) FROM FTFATURA", -1, &st, nullptr);
-    int yil = 0;
-    if (sqlite3_step(st) == SQLITE_ROW)
-        yil = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return yil;
-}
 
 QString mb(const QString& yol) { return QStringLiteral("%1 MB").arg(QFileInfo(yol).size() / 1048576.0, 0, 'f', 1); }
 
@@ -325,7 +312,7 @@ int main(int argc, char** argv)
         return 2;
     }
     bench::ofisiGuncelle(g_dosya);
-    g_yil = argc > 2 && std::atoi(argv[2]) > 0 ? std::atoi(argv[2]) : yilBul(g_dosya); // 0: the latest year
+    g_yil = argc > 2 && std::atoi(argv[2]) > 0 ? std::atoi(argv[2]) : bench::ofisYili(g_dosya); // 0: the latest year
     std::printf("year %d of %s\n", g_yil, argv[1]);
     const QString klasor = kopya.path();
     QStringList secilen;

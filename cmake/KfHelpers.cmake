@@ -41,6 +41,7 @@ function(kf_add_library target dir)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${A_LINK})
   target_compile_options(${target} PRIVATE ${KF_PROGRAM_WARNINGS})
+  kf_unity_batches(${target})
   if(A_PCH)
     kf_precompile(${target} ${A_PCH})
   elseif(A_PCH_LIKE)
@@ -49,6 +50,55 @@ function(kf_add_library target dir)
   if(EXISTS ${dir}/extra.cmake)
     include(${dir}/extra.cmake)
   endif()
+endfunction()
+
+# With KF_UNITY_BUILD a library's files compile in batches, one compiler run
+# each: most of a file's compile time goes to what every file repeats (loading
+# the precompiled headers, parsing the program's own headers, instantiating
+# the templates they all use), which a batch pays once. A batch rebuilds as a
+# whole when one of its files changes, so the option suits a build that starts
+# from nothing (scripts/build.sh turns it on for a new build folder).
+#
+# A file stays out of the batches when it would change the others' names: it
+# has a using-directive at file scope, or it is in KF_UNITY_APART (a name of
+# its own, in an unnamed namespace, that another file of its library also
+# defines, or a class of its own holding a type of its unnamed namespace,
+# which GCC refuses once the file is included into a batch). A batch that
+# fails with "redefinition of", "is ambiguous" or "uses the anonymous
+# namespace" names the file to add there.
+set(KF_UNITY_APART
+    core/mainwindow/TfrmMainSilDok.cpp
+    core/workbook/XlsxOkuyucu.cpp
+    documents/debitnote/lines/TfrmMasrafTedarikciFirmaSec.cpp
+    documents/expense/TfrmGiderFisi.cpp
+    documents/receipt/MakbuzEkrani.cpp
+    documents/receipt/TfrmTediye.cpp
+    documents/receipt/rules/MakbuzKaydet.cpp
+    documents/voucher/TfrmOdemeMakbuzu.cpp
+    documents/voucher/TfrmOdemeMakbuzuDetail.cpp
+    einvoice/status/DurumKomutlari.cpp
+    einvoice/status/GidenFaturaDurumu.cpp
+    integrator/service/IntegrationService.cpp
+    integrator/xmlbind/XmlNames.cpp
+    reports/debitnote/DekontTasarimi3.cpp
+    reports/engine/Preparer.cpp
+    )
+function(kf_unity_batches target)
+  if(NOT KF_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  get_target_property(_srcs ${target} SOURCES)
+  foreach(_src IN LISTS _srcs)
+    if(NOT _src MATCHES "\\.cpp$")
+      continue()
+    endif()
+    file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR}/src ${_src})
+    file(STRINGS ${_src} _using REGEX "^using namespace ")
+    if(_using OR _rel IN_LIST KF_UNITY_APART)
+      set_source_files_properties(${_src} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
 endfunction()
 
 # The platform is four libraries, each linked only against the Qt modules its

@@ -3,8 +3,9 @@
 # Links with lld (installed by install-deps.sh) and compiles through ccache when a
 # developer has it; neither changes what is built. A new build folder gets the
 # cheap build: no debug information unless KF_BUILD_TYPE=RelWithDebInfo asks
-# for it, precompiled Qt and standard headers, and the test programs' own
-# files unoptimised (the program under test keeps -O2). Every build folder,
+# for it, precompiled Qt and standard headers, the program's libraries
+# compiled a batch of files at a time, and the test programs' own files
+# unoptimised (the program under test keeps -O2). Every build folder,
 # old or new, fails on a warning in the program's own code (src/).
 # KF_TARGETS="a b": builds only those targets (scripts/package.sh).
 set -euo pipefail
@@ -19,7 +20,7 @@ if [ ! -f "$BUILD_DIR/build.ninja" ]; then
     extra+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   fi
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${KF_BUILD_TYPE:-Release}" \
-    -DKF_PRECOMPILED_HEADERS=ON -DKF_UNOPTIMISED_TESTS=ON -DKF_WARNINGS_AS_ERRORS=ON "${extra[@]}"
+    -DKF_PRECOMPILED_HEADERS=ON -DKF_UNOPTIMISED_TESTS=ON -DKF_UNITY_BUILD=ON -DKF_WARNINGS_AS_ERRORS=ON "${extra[@]}"
 elif ! grep -qx 'KF_WARNINGS_AS_ERRORS:BOOL=ON' "$BUILD_DIR/CMakeCache.txt"; then
   cmake -S . -B "$BUILD_DIR" -DKF_WARNINGS_AS_ERRORS=ON
 fi

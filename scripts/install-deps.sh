@@ -3,7 +3,7 @@
 # Skips apt entirely when everything is already there.
 set -euo pipefail
 PKGS=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc
-      unixodbc unixodbc-dev tdsodbc freetds-bin libsqliteodbc libxlsxwriter-dev libminizip-dev libfreexl-dev
+      unixodbc unixodbc-dev tdsodbc freetds-bin libsqliteodbc libxlsxwriter-dev libminizip-dev
       libcurl4-openssl-dev libpam0g-dev libxml2-dev python3-pyftpdlib xvfb xauth x11-utils poppler-utils
       xdg-utils fonts-dejavu-core fonts-liberation lld sqlite3 libsqlite3-dev libgtest-dev libgmock-dev curl passwd
       python3-zeep nodejs qt6-translations-l10n

@@ -48,9 +48,20 @@ adim "masaüstü girdisi, AppStream ve anahtar"
 EV="$GECICI/ev"
 mkdir -p "$EV" && mkdir -m 700 "$GECICI/calisma"
 cd "$EV"
+# A container that forbids tracing still gets the start checked by the
+# program's own log (where it looked for its files); only the list of every
+# path it touched is then missing, and the check says so.
+izle=(strace -f -qq -e trace=%file -o "$GECICI/izler")
+izlendi="kaynak ve derleme klasörüne dokunmadı"
+if ! strace -f -qq -o /dev/null true 2>/dev/null; then
+  echo "paket denetimi: bu makinede süreç izlenemiyor; dokunulan yollar denetlenmeden başlatılıyor"
+  izle=(env)
+  izlendi="dokunduğu yollar izlenemedi"
+  : >"$GECICI/izler"
+fi
 env -i HOME="$EV" PATH=/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR="$GECICI/calisma" QT_QPA_PLATFORM=offscreen \
   QT_LOGGING_RULES="kf.baslangic.info=true" \
-  strace -f -qq -e trace=%file -o "$GECICI/izler" "$KOK/usr/bin/kelvofatura" 2>"$GECICI/gunluk" &
+  "${izle[@]}" "$KOK/usr/bin/kelvofatura" 2>"$GECICI/gunluk" &
 izleyici=$!
 program=""
 for _ in $(seq 3000); do
@@ -61,7 +72,7 @@ for _ in $(seq 3000); do
   sleep 0.1
 done
 cd "$KAYNAK"
-if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
+if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; else kill "$izleyici" 2>/dev/null || true; fi
 wait "$izleyici" 2>/dev/null || true
 cat "$GECICI/gunluk"
 grep -q "Giriş ekranı açık" "$GECICI/gunluk" || hata "Kurulu program giriş ekranına gelmedi."
@@ -71,4 +82,4 @@ grep -qF "Program: $kurulu/KelvoFatura güncelleme programı: $kurulu/guncelle i
 [ -f "$EV/.config/KelvoFatura/KelvoFatura.ini" ] && [ -f "$EV/.local/share/KelvoFatura/kelvofatura.db" ] ||
   hata "Program ayar dosyasını ve veritabanını ev klasöründe açmadı."
 if grep -F -e "$KAYNAK" -e "$DERLEME" "$GECICI/izler"; then hata "Kurulu program kaynak ya da derleme klasörüne dokundu (yukarıda)."; fi
-adim "kurulu program giriş ekranına geldi; kaynak ve derleme klasörüne dokunmadı"
+adim "kurulu program giriş ekranına geldi; $izlendi"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through ctest. Ends
-# with the test cases that did not run and their reasons, and fails when one
-# of them is not in tests/skips.txt (a skip is never read as a pass).
+# with the test cases that did not run and their reasons (disabled ones too),
+# and fails when one of them is disabled or not in tests/skips.txt (a skip is
+# never read as a pass).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -23,7 +24,13 @@ skipped=$(cat test-skips/* 2>/dev/null | sort -u || true)
 unlisted=0
 while IFS= read -r line; do
   [ -n "$line" ] || continue
-  if grep -qxF -e "$line" <<<"$allowed"; then
+  case_name=${line#* }
+  case_name=${case_name%%: *}
+  if [[ $case_name == *DISABLED_* ]]; then
+    # gtest never starts a disabled case: no list makes that a passed one.
+    echo "  $line    <-- DISABLED: run it, or skip it with a reason (GTEST_SKIP)"
+    unlisted=$((unlisted + 1))
+  elif grep -qxF -e "$line" <<<"$allowed"; then
     echo "  $line"
   else
     echo "  $line    <-- NOT LISTED in tests/skips.txt"
@@ -38,7 +45,7 @@ for entry in $(sed -nE 's/^[[:space:]]*[0-9]+ - ([^ ]+) \(Skipped\)$/\1/p' ctest
   fi
 done
 if ((unlisted)); then
-  echo "FAILED: $unlisted skip(s) not listed in tests/skips.txt. A case that skips because something" \
+  echo "FAILED: $unlisted skip(s) disabled or not listed in tests/skips.txt. A case that skips because something" \
        "scripts/install-deps.sh installs is missing is a failure: install it." >&2
   status=1
 fi

@@ -16,8 +16,9 @@
 
 namespace kf {
 
-DbError::DbError(const QString& databaseMessage, const QString& statement)
-    : std::runtime_error(databaseMessage.toStdString()), m_message(databaseMessage), m_statement(statement)
+DbError::DbError(const QString& databaseMessage, const QString& statement, DbRefusal refusal)
+    : std::runtime_error(databaseMessage.toStdString()), m_message(databaseMessage), m_statement(statement),
+      m_refusal(std::move(refusal))
 {
 }
 
@@ -42,14 +43,8 @@ QString nextConnectionName()
 
 QString sqlErrorText(const QSqlError& e)
 {
-    // The database's own words first; the driver's wrapper text adds nothing.
-    QString db = e.databaseText().trimmed();
-    QString drv = e.driverText().trimmed();
-    if (db.isEmpty())
-        return drv;
-    if (drv.isEmpty() || db.contains(drv))
-        return db;
-    return db + QStringLiteral(" (") + drv + u')';
+    const QString db = e.databaseText().trimmed();
+    return db.isEmpty() ? e.driverText().trimmed() : db;
 }
 
 namespace {
@@ -209,7 +204,7 @@ QSqlQuery Connection::run(const QString& sql, const QVariantMap& params, bool fo
         q.bindValue(u':' + *spelled, bindable(it.value()));
     }
     if (!q.exec())
-        throw DbError(sqlErrorText(q.lastError()), text);
+        throw DbError(sqlErrorText(q.lastError()), text, m_dialect->refusal(q.lastError()));
     m_rowsAffected = q.numRowsAffected();
     if (!q.isSelect())
         ++m_transaction.writes;

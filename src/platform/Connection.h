@@ -25,15 +25,20 @@ class BackgroundQuery;
 // failed (never the parameter values, which may hold secrets).
 class DbError : public std::runtime_error {
 public:
-    DbError(const QString& databaseMessage, const QString& statement = {});
+    DbError(const QString& databaseMessage, const QString& statement = {}, DbRefusal refusal = {});
     const QString& databaseMessage() const { return m_message; }
     const QString& statement() const { return m_statement; }
+    // What the database refused, as the dialect reads its answer.
+    const DbRefusal& refusal() const { return m_refusal; }
 private:
     QString m_message;
     QString m_statement;
+    DbRefusal m_refusal;
 };
 
-// The database's own words of a failed call (the driver's wrapper text only when it has none).
+// The database's own words of a failed call; the driver's wrapper text
+// ("Unable to fetch row", which Qt's Turkish catalogue gives as "Satır
+// getirilemedi", whatever failed) only when the database says nothing.
 QString sqlErrorText(const QSqlError& e);
 
 // One open database: owns its QSqlDatabase under a unique connection name and

@@ -14,6 +14,55 @@
 
 namespace kf {
 
+namespace {
+
+// A write the database refused, told in the program's words: what was
+// refused and the field it names, not the driver's wrapper around the
+// database's own text (the embedded database's driver says "the row could
+// not be fetched" of every failed statement). A failure of the program's own
+// (no statement behind it) stands as it is.
+DbError refusedWrite(Dataset& ds, const DbError& e, bool deleting)
+{
+    if (e.statement().isEmpty() || e.databaseMessage().startsWith(QStringLiteral("HATA: ")))
+        return e;
+    const DbRefusal& r = e.refusal();
+    const QString field = !r.column.isEmpty() && ds.hasField(r.column) ? ds.field(r.column).displayLabel() : r.column;
+    const QString outcome = deleting ? QStringLiteral("Kayıt silinemedi.") : QStringLiteral("Kayıt yazılamadı.");
+    QString text;
+    switch (r.kind) {
+    case DbRefusal::Empty:
+        text = field.isEmpty() ? QStringLiteral("HATA: Boş bırakılamayan bir alan boş! ")
+                               : QStringLiteral("HATA: \"%1\" alanı boş bırakılamaz! ").arg(field);
+        break;
+    case DbRefusal::Duplicate:
+        text = field.isEmpty() ? QStringLiteral("HATA: Aynı değerle başka bir kayıt var! ")
+                               : QStringLiteral("HATA: \"%1\" alanındaki değerle başka bir kayıt var! ").arg(field);
+        break;
+    case DbRefusal::Reference:
+        text = deleting ? QStringLiteral("HATA: Kayıt başka kayıtlarda kullanılıyor! ")
+                        : QStringLiteral("HATA: Kaydın bağlı olduğu kayıt bulunamadı! ");
+        break;
+    case DbRefusal::TooLong:
+        text = QStringLiteral("HATA: Bir alanın değeri veritabanındaki yerine sığmıyor! ");
+        break;
+    case DbRefusal::Busy:
+        text = QStringLiteral("HATA: Veritabanı başka bir kullanıcının işlemiyle meşgul! ");
+        return DbError(text + outcome + QStringLiteral(" Lütfen biraz sonra tekrar deneyin."), e.statement(), r);
+    case DbRefusal::ReadOnly:
+        text = QStringLiteral("HATA: Veritabanına yazılamıyor (salt okunur)! ");
+        break;
+    case DbRefusal::Full:
+        text = QStringLiteral("HATA: Veritabanı diske yazılamıyor (disk dolu ya da erişilemiyor)! ");
+        break;
+    case DbRefusal::None:
+        return DbError(QStringLiteral("HATA: %1 Veritabanının yanıtı: %2").arg(outcome, e.databaseMessage()),
+                       e.statement(), r);
+    }
+    return DbError(text + outcome, e.statement(), r);
+}
+
+} // namespace
+
 void Dataset::setUpdateTable(const QString& table, const QString& keyColumn, bool identityKey)
 {
     m_updateTable = table;
@@ -233,7 +282,11 @@ void Dataset::post()
     Row row = m_buffer;
     if (!m_updateTable.isEmpty()) {
         CommandTimeout timeout(*m_conn, m_commandTimeout);
-        writeRow(row, inserting);
+        try {
+            writeRow(row, inserting);
+        } catch (const DbError& e) {
+            throw refusedWrite(*this, e, false);
+        }
     }
     keepForRollback(inserting);
     // Written: the buffer becomes the row.
@@ -285,8 +338,12 @@ void Dataset::remove()
         if (!key.isValid())
             throw DbError(QStringLiteral("HATA: %1: anahtar alanı (%2) boş; kayıt silinemez.").arg(objectName(), m_keyColumn));
         CommandTimeout timeout(*m_conn, m_commandTimeout);
-        m_conn->exec(QStringLiteral("DELETE FROM %1 WHERE %2 = :KEYVALUE").arg(m_updateTable, m_keyColumn),
-                     {{QStringLiteral("KEYVALUE"), key}});
+        try {
+            m_conn->exec(QStringLiteral("DELETE FROM %1 WHERE %2 = :KEYVALUE").arg(m_updateTable, m_keyColumn),
+                         {{QStringLiteral("KEYVALUE"), key}});
+        } catch (const DbError& e) {
+            throw refusedWrite(*this, e, true);
+        }
     }
     const int at = m_cur;
     if (m_conn && Transaction::active(*m_conn)) {

@@ -9,6 +9,8 @@
 #include <optional>
 #include "platform/Money.h"
 
+class QSqlError;
+
 namespace kf {
 
 class Connection;
@@ -48,6 +50,23 @@ struct CatalogueColumn {
 struct CatalogueIndex {
     QString table;
     QString name;
+};
+
+// What a refused statement comes to, whatever words (and language) its back
+// end says it in: the kind, and the column when the database names one.
+struct DbRefusal {
+    enum Kind {
+        None,      // not one of these
+        Empty,     // a column that must hold a value was left without one
+        Duplicate, // a value that must be unique is another row's
+        Reference, // a row others refer to, or a reference to no row
+        TooLong,   // a text longer than its column
+        Busy,      // another workstation holds what the statement needs
+        ReadOnly,  // the database takes no writes
+        Full,      // the disk is full or cannot be written
+    };
+    Kind kind = None;
+    QString column;
 };
 
 // Whole: the typed text as it stands, every character taken literally.
@@ -190,6 +209,18 @@ public:
     bool isMoneyType(const QString& declaredType) const;
     // True when a column of this declared type keeps every 64-bit integer.
     virtual bool holdsInt64(const QString& declaredType) const;
+
+    // ---- limits (DialectLimits.cpp) -------------------------------------
+    // How many of a text column's units `text` takes; a column's declared
+    // size counts these. The server's varchar holds bytes of its code page,
+    // one for each UTF-16 unit (a character outside the page, and each half
+    // of a character beyond the first 65 536, is stored as "?").
+    virtual qsizetype textUnits(QStringView text) const { return text.size(); }
+    // The longest start of `text` that a column of `size` units holds, cut
+    // between whole characters.
+    QString fitText(const QString& text, int size) const;
+    // What a failed statement's error comes to (the server's error numbers).
+    virtual DbRefusal refusal(const QSqlError& error) const;
 };
 
 // The shared database: every answer is the default one, and the database
@@ -242,6 +273,9 @@ public:
     // An integer column keeps 64 bits whatever its declared name.
     QString alterIntToBigintSql(const QString&, int, const QString&, const QString&) const override { return {}; }
     bool holdsInt64(const QString& declaredType) const override;
+    // The embedded file counts characters, and says its refusals in words.
+    qsizetype textUnits(QStringView text) const override;
+    DbRefusal refusal(const QSqlError& error) const override;
     QStringList createIndexSql(const QString& table, const QString& index, const QString& columns) const override;
     QString dropIndexSql(const QString& table, const QString& index) const override;
     QString nullRepairIndexSql(const QString& table, const QString& column) const override;

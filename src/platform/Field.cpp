@@ -109,9 +109,14 @@ QVariant Field::toCanonical(const QVariant& v) const
     case FieldType::Memo:
     case FieldType::WideMemo: {
         QString s = isMoney ? v.value<Money>().toString(4) : v.toString();
-        // The cut falls between whole characters: never inside a surrogate pair.
-        if (m_type == FieldType::String && m_size > 0 && s.size() > m_size)
-            s.truncate(s.at(m_size).isLowSurrogate() && s.at(m_size - 1).isHighSurrogate() ? m_size - 1 : m_size);
+        // Cut to what the column holds in its database's units, between
+        // whole characters: never inside a surrogate pair.
+        if (m_type == FieldType::String && m_size > 0) {
+            if (const Connection* c = m_ds ? m_ds->connection() : nullptr)
+                s = c->dialect().fitText(s, m_size);
+            else if (s.size() > m_size)
+                s.truncate(s.at(m_size).isLowSurrogate() && s.at(m_size - 1).isHighSurrogate() ? m_size - 1 : m_size);
+        }
         return QVariant(s);
     }
     case FieldType::Money:

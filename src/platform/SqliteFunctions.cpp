@@ -1,6 +1,7 @@
 #include "platform/SqliteFunctions.h"
+#include "platform/Clock.h"
 #include "platform/FloatAmount.h"
-#include "platform/GenisTutar.h"
+#include "platform/WideAmount.h"
 #include "platform/Money.h"
 #include "platform/TurkishText.h"
 #include <QDateTime>
@@ -43,7 +44,7 @@ void fnDay(sqlite3_context* c, int, sqlite3_value** v) { datePart(c, v[0], 8, 2)
 
 void fnGetDate(sqlite3_context* c, int, sqlite3_value**)
 {
-    const QByteArray now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    const QByteArray now = Clock().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
     sqlite3_result_text(c, now.constData(), int(now.size()), SQLITE_TRANSIENT);
 }
 
@@ -174,7 +175,7 @@ void moneySumFinal(sqlite3_context* c)
         return sqlite3_result_null(c);
     const bool fits = s->raw <= std::numeric_limits<qint64>::max() && s->raw >= std::numeric_limits<qint64>::min();
     if (!fits)
-        return resultText(c, GenisTutar::fromRaw(s->raw).toString(4));
+        return resultText(c, WideAmount::fromRaw(s->raw).toString(4));
     const Money m = Money::fromRaw(static_cast<qint64>(s->raw));
     if (!s->anyFraction && s->raw % Money::Scale == 0)
         return sqlite3_result_int64(c, static_cast<qint64>(s->raw / Money::Scale));

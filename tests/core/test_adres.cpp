@@ -401,7 +401,8 @@ TEST_F(Adres, YuklemeHatasiOncekiSatirlariBirakir)
     liste.ExcelDugmesi->click();
     // The question, then the error.
     ASSERT_EQ(mesajlar.shown().size(), 2);
-    EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("HATA: \"AEO\" geçerli bir tamsayı değil!"));
+    EXPECT_EQ(mesajlar.shown().last(),
+              QStringLiteral("HATA: 2. satırın \"Vergi No Tipi\" (13. sütun) değeri \"AEO\" geçerli bir tamsayı değil!"));
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM ADRES WHERE FIRMAREFERANS IN ('R5', 'R6')")).toInt(), 1);
     EXPECT_TRUE(liste.YeniDugmesi->isEnabled());
 
@@ -430,7 +431,9 @@ TEST_F(Adres, YuklemeHatasiOncekiSatirlariBirakir)
         mesajlar.clear();
         mesajlar.expectQuestion(QStringLiteral("Onaylıyor musunuz?"), true);
         liste.ExcelDugmesi->click();
-        EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("HATA: %1 okunamadı!").arg(QString::fromLatin1(b.ad)));
+        EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("HATA: %1 okunamadı! Dosya bir Excel çalışma kitabı (.xlsx ya "
+                                                          "da .xls) değil ya da bozuk.")
+                                               .arg(QString::fromLatin1(b.ad)));
         EXPECT_EQ(adresSayisi(), once) << b.ad;
     }
 }

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unzip.h>
 #include <zip.h>
 
 using namespace kf;
@@ -117,6 +118,31 @@ TEST_F(CalismaKitabi, TasinamayanKarakterHucreyiBitirmez)
     EXPECT_EQ(s.hucre(3, 1), QString(32766, u'x'));
 }
 
+// A spreadsheet program reads "_x0041_" in a text as the escape of "A": the
+// underscore of a text that looks so is written escaped itself ("_x005F_"),
+// and the reader decodes the escapes, so the text comes back as typed.
+TEST_F(CalismaKitabi, KacisaBenzeyenMetinOlduguGibiKalir)
+{
+    const QString metin = QStringLiteral("KOD_x0041_ ve _x005F_ _x41_");
+    db.c().exec(QStringLiteral("UPDATE LISTE SET NOTU = :N WHERE DOSYANO = 15"), {{QStringLiteral("N"), metin}});
+    ds.close();
+    ds.open();
+    TExcel e;
+    e.Folder = yol("kacis.xlsx");
+    e.ExcExportDs(ds);
+    EXPECT_EQ(oku(e.Folder).hucre(2, 6), metin);
+
+    unzFile zip = unzOpen64(QFile::encodeName(e.Folder).constData());
+    ASSERT_NE(zip, nullptr);
+    ASSERT_EQ(unzLocateFile(zip, "xl/sharedStrings.xml", 1), UNZ_OK);
+    ASSERT_EQ(unzOpenCurrentFile(zip), UNZ_OK);
+    QByteArray xml(1 << 16, '\0');
+    xml.resize(unzReadCurrentFile(zip, xml.data(), unsigned(xml.size())));
+    unzCloseCurrentFile(zip);
+    unzClose(zip);
+    EXPECT_TRUE(xml.contains("KOD_x005F_x0041_ ve _x005F_x005F_ _x41_")) << xml.toStdString();
+}
+
 TEST_F(CalismaKitabi, KalinAralikVeSutunSigdirma)
 {
     TExcel e;
@@ -125,7 +151,7 @@ TEST_F(CalismaKitabi, KalinAralikVeSutunSigdirma)
     e.AutoFit = {QStringLiteral("A1"), QStringLiteral("Z1")};
     e.ExcExportDs(ds);
     const XlsxSayfasi s = oku(e.Folder);
-    EXPECT_EQ(s.kalinHucreler, (QSet<QString>{"A1", "B1", "C1"}));
+    EXPECT_EQ(s.kalinHucreler.adlar(), (QSet<QString>{"A1", "B1", "C1"}));
     // Every column with content is fitted, the name column widest.
     ASSERT_EQ(s.sutunGenislikleri.size(), 6);
     EXPECT_GT(s.sutunGenislikleri[2], QStringLiteral("ÇAĞDAŞ DIŞ TİCARET A.Ş.").size());
@@ -239,10 +265,12 @@ TEST(XlsxOkuyucu, BaskaPrograminYazdigiKitap)
               R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
               R"(<si><t>REF-1</t></si>)"
               R"(<si><r><rPr><b/></rPr><t>ÇAĞDAŞ </t></r><r><t xml:space="preserve">DIŞ TİCARET</t></r><rPh><t>x</t></rPh></si>)"
+              R"(<si><t>SATIR_x000D_İKİ _x005f_x0041_ _x0000_</t></si>)"
               R"(</sst>)");
     parcaEkle(zip, "xl/worksheets/veri.xml",
               R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
-              R"(<row r="2"><c r="A2" t="s"><v>0</v></c><c r="B2" t="s"><v>1</v></c><c r="J2"><v>1234567890</v></c></row>)"
+              R"(<row r="2"><c r="A2" t="s"><v>0</v></c><c r="B2" t="s"><v>1</v></c><c r="C2" t="s"><v>2</v></c>)"
+              R"(<c r="J2"><v>1234567890</v></c></row>)"
               R"(<row><c t="inlineStr"><is><t>İZMİR</t></is></c><c t="b"><v>1</v></c><c><f>1+1</f><v>2</v></c></row>)"
               R"(</sheetData></worksheet>)");
     parcaEkle(zip, "xl/worksheets/b.xml", R"(<worksheet><sheetData><row r="1"><c r="A1"><v>9</v></c></row></sheetData></worksheet>)");
@@ -255,6 +283,8 @@ TEST(XlsxOkuyucu, BaskaPrograminYazdigiKitap)
     EXPECT_TRUE(s->satirlar[0].isEmpty());
     EXPECT_EQ(s->hucre(2, 1), "REF-1");
     EXPECT_EQ(s->hucre(2, 2), QStringLiteral("ÇAĞDAŞ DIŞ TİCARET"));
+    // The escapes of characters XML cannot carry decoded; a NUL is no cell's.
+    EXPECT_EQ(s->hucre(2, 3), QStringLiteral("SATIR\rİKİ _x0041_ \uFFFD"));
     EXPECT_EQ(s->hucre(2, 10), "1234567890");
     EXPECT_TRUE(s->sayiHucreleri.contains("J2"));
     EXPECT_EQ(s->satirlar[2], (QStringList{QStringLiteral("İZMİR"), "1", "2"}));

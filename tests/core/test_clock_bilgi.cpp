@@ -68,9 +68,7 @@ TEST_F(NotGoruntuleyici, SeciliNotuDuzenlerKaydetmez)
         ds->setSql(QStringLiteral("SELECT * FROM %1 WITH(NOLOCK)").arg(QLatin1String(d.tablo)));
         ds->open();
         ds->edit(); // the document screen keeps its row in edit mode
-        dm->BilgiFormTuru = QString::fromUtf8(d.tur);
-
-        TfrmBilgi b(*dm);
+        TfrmBilgi b(*dm, QString::fromUtf8(d.tur));
         b.show();
         for (int j = 0; j < 4; ++j) {
             EXPECT_EQ(b.memo(j)->isVisible(), i == j);
@@ -95,8 +93,7 @@ TEST_F(NotGoruntuleyici, SeciliNotuDuzenlerKaydetmez)
 
 TEST_F(NotGoruntuleyici, BilinmeyenTurBosAcilir)
 {
-    dm->BilgiFormTuru = QStringLiteral("İRSALİYE");
-    TfrmBilgi b(*dm);
+    TfrmBilgi b(*dm, QStringLiteral("İRSALİYE"));
     b.show();
     EXPECT_EQ(b.etkinMemo(), nullptr);
     for (int j = 0; j < 4; ++j)

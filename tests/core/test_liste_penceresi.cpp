@@ -1,6 +1,7 @@
 // The main window's lists read page by page: every list, sort, direction and
 // period gives the rows of the whole statement, in its order, whichever way
 // the rows are reached (forward, backward, jumps, a key looked up).
+#include "AdimSayaci.h"
 #include "Bekle.h"
 #include "DbFixture.h"
 #include "IfadeKesici.h"
@@ -19,7 +20,6 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace kf {
 namespace {
@@ -442,31 +442,7 @@ TEST_F(ListePenceresi, FirmaAdiSirasiAdresDefterindenSayfaSayfaOkunur)
     }
 }
 
-// The most rows the embedded database stepped through for one statement while
-// it watches (its own count of the steps its program made).
-class AdimSayaci {
-public:
-    explicit AdimSayaci(Connection& c) : h_(c.sqliteHandle()) { sqlite3_trace_v2(h_, SQLITE_TRACE_PROFILE, &izle, this); }
-    ~AdimSayaci() { sqlite3_trace_v2(h_, 0, nullptr, nullptr); }
-    AdimSayaci(const AdimSayaci&) = delete;
-    AdimSayaci& operator=(const AdimSayaci&) = delete;
-    int enCok = 0;
-    QString enUzunu;
-
-private:
-    static int izle(unsigned, void* self, void* p, void*)
-    {
-        auto* s = static_cast<AdimSayaci*>(self);
-        auto* ifade = static_cast<sqlite3_stmt*>(p);
-        const int adim = sqlite3_stmt_status(ifade, SQLITE_STMTSTATUS_VM_STEP, 0);
-        if (adim > s->enCok) {
-            s->enCok = adim;
-            s->enUzunu = QString::fromUtf8(sqlite3_sql(ifade));
-        }
-        return 0;
-    }
-    sqlite3* h_;
-};
+using test::AdimSayaci;
 
 // A list ordered by the very date its period bounds: a jump far from the
 // period's edge seeks to its row and reads about a page, in either direction,

@@ -407,7 +407,7 @@ TEST_F(Sabitler, FtpBaglantiTesti)
     EXPECT_EQ(dene(kapaliPort, "dogru", "gelen"), basarisiz);
     EXPECT_EQ(FtpBaglantiTesti({QStringLiteral("127.0.0.1"), QStringLiteral("21a"), {}, {}, {}}).alan, FtpAlani::Port);
 
-    // A line break or NUL is refused before any try, naming the field and
+    // A control character is refused before any try, naming the field and
     // putting the focus there: a stored password holding a command, and a
     // password pasted with its line end.
     QFile kurban(dir.filePath(QStringLiteral("ftp/gelen/kurban.txt")));
@@ -415,7 +415,8 @@ TEST_F(Sabitler, FtpBaglantiTesti)
     kurban.write("kalsin");
     kurban.close();
     const QString sifreHatasi = QStringLiteral(
-        "HATA: \"FTP Kullanıcı Şifre:\" alanında satır sonu ya da NUL karakteri olamaz! Lütfen alanı yeniden yazın.");
+        "HATA: \"FTP Kullanıcı Şifre:\" alanında satır sonu, sekme ya da başka bir kontrol karakteri olamaz! Lütfen alanı "
+        "yeniden yazın.");
     EXPECT_EQ(dene(p, "dogru\r\nDELE gelen/kurban.txt", "gelen"), sifreHatasi);
     EXPECT_EQ(f.focusWidget(), kutu(f, "FTFTPPASSWORD"));
     EXPECT_TRUE(kurban.exists());
@@ -426,9 +427,12 @@ TEST_F(Sabitler, FtpBaglantiTesti)
     f.FtpTestDugmesi->click();
     EXPECT_EQ(mesajlar.shown(), QStringList{sifreHatasi});
     EXPECT_EQ(dene(p, "dogru", "gelen\r\nDELE kurban.txt"),
-              QStringLiteral("HATA: \"FTP Klasör:\" alanında satır sonu ya da NUL karakteri olamaz! Lütfen alanı yeniden "
-                             "yazın."));
+              QStringLiteral("HATA: \"FTP Klasör:\" alanında satır sonu, sekme ya da başka bir kontrol karakteri olamaz! "
+                             "Lütfen alanı yeniden yazın."));
     EXPECT_EQ(f.focusWidget(), kutu(f, "FTFTPDIR"));
+    // A tab is refused the same way: no name or password holds one.
+    EXPECT_EQ(dene(p, "dogru\t", "gelen"), sifreHatasi);
+    EXPECT_EQ(f.focusWidget(), kutu(f, "FTFTPPASSWORD"));
 
     // Nor are such settings saved.
     yaz(kutu(f, "EFATURAHARFGRUBU"), QStringLiteral("EFT"));
@@ -439,8 +443,8 @@ TEST_F(Sabitler, FtpBaglantiTesti)
     mesajlar.clear();
     f.KaydetDugmesi->click();
     EXPECT_EQ(mesajlar.shown(),
-              QStringList{QStringLiteral("HATA: \"FTP Kullanıcı Adı:\" alanında satır sonu ya da NUL karakteri olamaz! "
-                                         "Lütfen alanı yeniden yazın.")});
+              QStringList{QStringLiteral("HATA: \"FTP Kullanıcı Adı:\" alanında satır sonu, sekme ya da başka bir kontrol "
+                                         "karakteri olamaz! Lütfen alanı yeniden yazın.")});
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.focusWidget(), kutu(f, "FTFTPUSER"));
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM FTSABIT WHERE FTFTPUSER LIKE 'ftpci%'")).toInt(), 0);

@@ -79,18 +79,12 @@ protected:
         return sonuc;
     }
 
-    // Fills the request as SecimYap does and shows the window without blocking.
+    // Asks as SecimYap does and shows the window without blocking.
     std::unique_ptr<TfrmSecim> ac(const QString& tablo, const QString& sutunlar, const QString& donecek,
                                   const QString& mevcut, bool trkli, int tur)
     {
-        DM1->SecimEkranBaslik = QStringLiteral("Seçim");
-        DM1->SecimTablo = tablo;
-        DM1->SecimListelenecek = sutunlar;
-        DM1->SecimDonecekAlan = donecek;
-        DM1->SecimSonucu = mevcut;
-        DM1->SecimTrkli = trkli;
-        DM1->SecimAdresTuru = tur;
-        auto f = std::make_unique<TfrmSecim>();
+        auto f = std::make_unique<TfrmSecim>(
+            SecimIstegi{QStringLiteral("Seçim"), tablo, sutunlar, donecek, mevcut, trkli, tur});
         f->show();
         return f;
     }
@@ -138,7 +132,7 @@ TEST_F(SecimTest, AddressKindFilterHidesVoidRowsAndKindBarRelists)
 
     f->adresTuruKutusu()->setCurrentIndex(1);
     emit f->adresTuruKutusu()->activated(1);
-    EXPECT_EQ(DM1->SecimAdresTuru, 1);
+    EXPECT_EQ(f->istek().adresTuru, 1);
     EXPECT_EQ(sutun(f->grid(), "Adı"), QStringList({"YABANCI GMBH"}));
     EXPECT_TRUE(mesajlar_.shown().isEmpty());
 }
@@ -206,11 +200,12 @@ TEST_F(SecimTest, TypingSearchesIncrementallyAndSearchButtons)
 
 TEST_F(SecimTest, SecimYapAnswers)
 {
+    // The request and the answer travel with the call, not through the data module.
+    DM1->SecimSonucu = QStringLiteral("ESKI");
     // Cancelled: the current value exactly as passed, blanks included.
     EXPECT_EQ(secimYap("BANKALAR", "KODU,ADI", "KODU", " 02 ", true, 9,
                        [](TfrmSecim& f) { QTest::mouseClick(f.kapatDugmesi(), Qt::LeftButton); }),
               " 02 ");
-    EXPECT_EQ(DM1->SecimSonucu, QString());
 
     // A chosen row: its answer column trimmed.
     EXPECT_EQ(secimYap("BANKALAR", "KODU,ADI", "ADI", "", true, 9,
@@ -231,6 +226,7 @@ TEST_F(SecimTest, SecimYapAnswers)
         QTest::mouseClick(f.tamamDugmesi(), Qt::LeftButton);
     });
     EXPECT_FALSE(DM1->QryGenel->isOpen()) << "closing the list closes its query";
+    EXPECT_EQ(DM1->SecimSonucu, QStringLiteral("ESKI"));
 }
 
 TEST_F(SecimTest, BadNamesAndMissingColumnsReportAnError)

@@ -41,7 +41,7 @@
 #include "reports/itemreport/rules/FaturaKalemRaporu.h"
 #include "reports/lists/ListeRaporlari.h"
 #include "reports/lists/ListeRaporu.h"
-#include "reports/screen/RaporOrtami.h"
+#include "reports/run/RaporOrtami.h"
 #include "platform/BackgroundQuery.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"

@@ -74,13 +74,13 @@ QStringList rows(Connection& db, const QString& sql)
 TEST(UpgradeSteps, ListParsesIntoItsSteps)
 {
     const QList<UpgradeStep>& steps = yukseltmeAdimlari();
-    ASSERT_EQ(steps.size(), 127);
+    ASSERT_EQ(steps.size(), 132);
     int indexes = 0, drops = 0;
     for (const UpgradeStep& s : steps)
         for (const IndexChange& i : s.indexes)
             ++(i.drop ? drops : indexes);
-    EXPECT_EQ(indexes, 44); // the text orders' indexes come with their sort keys
-    EXPECT_EQ(drops, 3);
+    EXPECT_EQ(indexes, 49); // the text orders' indexes come with their sort keys
+    EXPECT_EQ(drops, 4);
 
     const ColumnChange widen = parseColumnChange(u"FTTESCILNO varchar(16) to varchar(18) +NULL");
     EXPECT_EQ(widen.op, ColumnChange::Op::VarcharDegistir);
@@ -107,7 +107,7 @@ TEST(SchemaUpgrade, NumberAndLookUpStatementsProbeAnIndex)
     } durumlar[] = {
         {"SELECT FTFATURAID FROM FTFATURA WITH(NOLOCK) WHERE FTFATURASERI = 'EFA' AND FTFATURANO = 5 AND EFATURATYPE = 1 "
          "AND (FTFATURATARIHI >= '2031-01-01 00:00:00' AND FTFATURATARIHI < '2032-01-01 00:00:00')",
-         "FTFATURA_SERINO_IDX"},
+         "FTFATURA_SERINOYIL_IDX"},
         {"SELECT FTFATURAID FROM FTFATURA WITH(NOLOCK) WHERE EFATURAINVOICEID = 'EFA2031000000005'",
          "FTFATURA_EFATURAINVOICEID_IDX"},
         {"SELECT MAX(FTVSIRANO) AS FTVSIRANO FROM FTVIRMAN WITH(NOLOCK)", "FTVIRMAN_SIRANO_IDX"},
@@ -119,7 +119,23 @@ TEST(SchemaUpgrade, NumberAndLookUpStatementsProbeAnIndex)
         {"SELECT FAALIYETRAPOREKID FROM FAALIYETRAPOREK WITH(NOLOCK) WHERE DOSYAID = 5", "FAALIYETRAPOREK_DOSYAID_IDX"},
         {"SELECT FTDSIRANO FROM FTDEKONT WITH(NOLOCK) WHERE FTDSIRANO = 3 "
          "AND (FTDTARIH >= '2031-01-01 00:00:00' AND FTDTARIH < '2032-01-01 00:00:00')",
-         "FTDEKONT_FTDSIRANO_IDX"},
+         "FTDEKONT_SIRANOYIL_IDX"},
+        // A counter set back walks its pool's stored numbers in the index alone.
+        {"SELECT FTDSIRANO FROM FTDEKONT WITH(NOLOCK) WHERE FTDSIRANO >= 3 AND FTDSIRANO <= 10 "
+         "AND (FTDTARIH >= '2031-01-01 00:00:00' AND FTDTARIH < '2032-01-01 00:00:00') ORDER BY FTDSIRANO",
+         "COVERING INDEX FTDEKONT_SIRANOYIL_IDX"},
+        {"SELECT FTFATURANO FROM FTFATURA WITH(NOLOCK) WHERE FTFATURANO >= 3 AND FTFATURANO <= 10 AND FTFATURASERI = 'A' "
+         "AND (EFATURATYPE = 0 OR EFATURATYPE IS NULL) "
+         "AND (FTFATURATARIHI >= '2031-01-01 00:00:00' AND FTFATURATARIHI < '2032-01-01 00:00:00') ORDER BY FTFATURANO",
+         "COVERING INDEX FTFATURA_SERINOYIL_IDX"},
+        {"SELECT FTTAHSILMAKBUZUSIRANO FROM FTTAHSILMAKBUZU WITH(NOLOCK) WHERE FTTAHSILMAKBUZUSIRANO >= 3 "
+         "AND FTTAHSILMAKBUZUSIRANO <= 10 AND FTTAHSILMAKBUZUSERINO = 'T' ORDER BY FTTAHSILMAKBUZUSIRANO",
+         "COVERING INDEX FTTAHSILMAKBUZU_SERISIRANO_IDX"},
+        {"SELECT FTTEDIYEMAKBUZUSIRANO FROM FTTEDIYEMAKBUZU WITH(NOLOCK) WHERE FTTEDIYEMAKBUZUSIRANO >= 3 "
+         "AND FTTEDIYEMAKBUZUSIRANO <= 10 AND FTTEDIYEMAKBUZUSERINO = 'Y' ORDER BY FTTEDIYEMAKBUZUSIRANO",
+         "COVERING INDEX FTTEDIYEMAKBUZU_SERISIRANO_IDX"},
+        // The seller import finds each line's seller by its code.
+        {"SELECT MIN(MASRAFFIRMAID) FROM FTMASRAFFIRMA WITH(NOLOCK) WHERE KOD1 = 'S1'", "FTMASRAFFIRMA_KOD1_IDX"},
     };
     for (const auto& d : durumlar) {
         const QString plan = rows(*f.db, QStringLiteral("EXPLAIN QUERY PLAN ") + f.db->dialect().translate(QString::fromUtf8(d.sql)))
@@ -226,12 +242,12 @@ TEST(SchemaUpgrade, FreshDatabaseGetsExactlyTheMissingColumnsIndexesAndRows)
     EXPECT_TRUE(afterSet.contains(beforeSet));
     EXPECT_EQ(afterSet - beforeSet, goldenAddedColumns());
 
-    // 67 indexes (9 of them on the lists' sort keys, 15 on the customs
+    // 71 indexes (9 of them on the lists' sort keys, 15 on the customs
     // tables, 2 on the reports' work tables), named per table since SQLite
     // index names are per database.
     const QStringList idx = rows(*f.db, QStringLiteral(
         "SELECT tbl_name || '.' || name FROM sqlite_master WHERE type = 'index' AND name LIKE '%_IDX' ORDER BY 1"));
-    EXPECT_EQ(idx.size(), 67);
+    EXPECT_EQ(idx.size(), 71);
     EXPECT_TRUE(idx.contains(QStringLiteral("FTFATURA.FTFATURA_ADILISTE_IDX")));
     EXPECT_TRUE(idx.contains(QStringLiteral("ADRES.ADRES_ADI_IDX")));
     EXPECT_TRUE(idx.contains(QStringLiteral("FTGIDERFATURASI.FTGIDERFATURASI_ADRESLISTE_IDX")));

@@ -4,6 +4,7 @@
 // memory the refusals took is printed and bounded. A large honest book still
 // reads.
 #include "TepeBellek.h"
+#include "ZararliKitaplar.h"
 
 #include "core/address/AdresDosyasi.h"
 #include "core/workbook/CalismaSayfasiOkuyucu.h"
@@ -15,18 +16,19 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <xlsxwriter.h>
-#include <zip.h>
 
 using namespace kf;
+using namespace kf::test;
 
 namespace {
 
 constexpr qint64 kMB = 1 << 20;
 
-// A raw deflate stream of `bas`, `bosluk` blanks and `son` in fixed Huffman
-// codes: the blanks go as copies of 258 (13 bits each), so a gigabyte packs
-// into about 6 MB and is made in a moment.
-QByteArray bosluklaSisir(const QByteArray& bas, qint64 bosluk, const QByteArray& son)
+// A raw deflate stream of `bas`, `bosluk` bytes of `dolgu` repeated (blanks,
+// or a short element) and `son` in fixed Huffman codes: the filler goes as
+// copies of 258 (13 bits each), so a gigabyte packs into about 6 MB and is
+// made in a moment.
+QByteArray bosluklaSisir(const QByteArray& bas, qint64 bosluk, const QByteArray& son, const QByteArray& dolgu = " ")
 {
     QByteArray cikti;
     quint64 biriken = 0;
@@ -53,14 +55,15 @@ QByteArray bosluklaSisir(const QByteArray& bas, qint64 bosluk, const QByteArray&
     for (char c : bas)
         harf(c);
     if (bosluk > 0) {
-        harf(' ');
-        qint64 kalan = bosluk - 1;
+        for (char c : dolgu)
+            harf(c);
+        qint64 kalan = bosluk - dolgu.size();
         for (; kalan >= 258; kalan -= 258) {
-            kod(0xC5, 8); // length 258
-            kod(0, 5);    // distance 1
+            kod(0xC5, 8);                  // length 258
+            kod(quint32(dolgu.size() - 1), 5); // the distance of one filler (up to 4)
         }
-        for (; kalan > 0; --kalan)
-            harf(' ');
+        for (qint64 yer = bosluk - kalan; yer < bosluk; ++yer)
+            harf(dolgu[yer % dolgu.size()]);
     }
     for (char c : son)
         harf(c);
@@ -68,49 +71,6 @@ QByteArray bosluklaSisir(const QByteArray& bas, qint64 bosluk, const QByteArray&
     if (bit > 0)
         yaz(0, 8 - bit);
     return cikti;
-}
-
-struct Parca {
-    const char* ad;
-    QByteArray xml;
-};
-
-// A part packed as the archive stores it, with the size it states.
-struct PaketliParca {
-    const char* ad;
-    QByteArray paket;
-    qint64 beyanEdilen;
-};
-
-void kitapYaz(const QString& dosya, const std::vector<Parca>& parcalar, const std::vector<PaketliParca>& paketliler = {})
-{
-    zipFile zip = zipOpen64(QFile::encodeName(dosya).constData(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zip, nullptr);
-    for (const Parca& p : parcalar) {
-        zipOpenNewFileInZip(zip, p.ad, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION);
-        zipWriteInFileInZip(zip, p.xml.constData(), unsigned(p.xml.size()));
-        zipCloseFileInZip(zip);
-    }
-    for (const PaketliParca& p : paketliler) {
-        ASSERT_EQ(zipOpenNewFileInZip2_64(zip, p.ad, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                          Z_DEFAULT_COMPRESSION, 1, 1),
-                  ZIP_OK);
-        zipWriteInFileInZip(zip, p.paket.constData(), unsigned(p.paket.size()));
-        zipCloseFileInZipRaw64(zip, ZPOS64_T(p.beyanEdilen), 0);
-    }
-    zipClose(zip, nullptr);
-}
-
-const QByteArray kKitap = R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )"
-                          R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
-                          R"(<sheets><sheet name="Liste" sheetId="1" r:id="rId1"/></sheets></workbook>)";
-
-QByteArray iliskiler(const QString& sayfaHedefi)
-{
-    return (QStringLiteral(R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
-                           R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target=")")
-            + sayfaHedefi + QStringLiteral(R"("/></Relationships>)"))
-        .toUtf8();
 }
 
 const QByteArray kSayfa = R"(<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>REF-1</t></is></c></row>)"
@@ -132,6 +92,7 @@ TEST(XlsxSinirlari, SisenParcalarReddedilirBellekSinirliKalir)
     const QByteArray son = "</sheetData></worksheet>";
     const qint64 gigabayt = 1024 * kMB;
     const QByteArray sisen = bosluklaSisir(bas, gigabayt, son);
+    const QByteArray sisenOgeler = bosluklaSisir(bas, gigabayt, son, "<a/>");
     const QByteArray sisenMetinler =
         bosluklaSisir("<sst><si><t>", gigabayt, "</t></si></sst>");
     const QString ilk = iliskiler(QStringLiteral("worksheets/sheet1.xml"));
@@ -143,11 +104,12 @@ TEST(XlsxSinirlari, SisenParcalarReddedilirBellekSinirliKalir)
         {"sheet.xlsx", {{"xl/workbook.xml", kKitap}}, {{"xl/worksheets/sheet1.xml", sisen, bas.size() + gigabayt + son.size()}}},
         {"strings.xlsx", {{"xl/workbook.xml", kKitap}, {"xl/worksheets/sheet1.xml", kSayfa}},
          {{"xl/sharedStrings.xml", sisenMetinler, gigabayt + 27}}},
-        // The stated size passes; what the part really inflates to is caught while it is read.
-        {"lying.xlsx", {{"xl/workbook.xml", kKitap}}, {{"xl/worksheets/sheet1.xml", sisen, 40 * kMB}}},
+        // The stated size passes; what the part really inflates to is caught
+        // while it is read (small elements, each a workbook could hold).
+        {"lying.xlsx", {{"xl/workbook.xml", kKitap}}, {{"xl/worksheets/sheet1.xml", sisenOgeler, 40 * kMB}}},
     };
     for (const auto& b : bombalar)
-        kitapYaz(klasor.filePath(QString::fromLatin1(b.ad)), b.parcalar, b.paketliler);
+        ASSERT_TRUE(kitapYaz(klasor.filePath(QString::fromLatin1(b.ad)), b.parcalar, b.paketliler));
     EXPECT_LT(QFile(klasor.filePath(QStringLiteral("sheet.xlsx"))).size(), 8 * kMB);
 
     tepeyiSifirla();
@@ -183,10 +145,10 @@ TEST(XlsxSinirlari, YayilanSayfaReddedilir)
                + "\" t=\"inlineStr\"><is><t>x</t></is></c></row>";
     sayfa += "</sheetData></worksheet>";
     const QString genis = klasor.filePath(QStringLiteral("genis.xlsx"));
-    kitapYaz(genis, {{"xl/workbook.xml", kKitap}, {"xl/worksheets/sheet1.xml", sayfa}});
+    ASSERT_TRUE(kitapYaz(genis, {{"xl/workbook.xml", kKitap}, {"xl/worksheets/sheet1.xml", sayfa}}));
     SayfaOkumaHatasi hata = SayfaOkumaHatasi::Okunamadi;
     EXPECT_FALSE(CalismaSayfasiOku(genis, &hata).has_value());
-    EXPECT_EQ(hata, SayfaOkumaHatasi::SinirAsildi);
+    EXPECT_EQ(hata, SayfaOkumaHatasi::AsiriIcerik);
     EXPECT_EQ(CalismaSayfasiHatasi(genis, hata).left(20), QStringLiteral("HATA: genis.xlsx oku"));
 
     // A large honest book still reads: 40 000 addresses, 13 columns each.
@@ -231,11 +193,11 @@ TEST(XlsxSinirlari, PaketDisinaCikanYolReddedilir)
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
         const QString dosya = klasor.filePath(QString::fromLatin1(d.ad));
-        kitapYaz(dosya, {{"xl/workbook.xml", kKitap},
-                         {"xl/_rels/workbook.xml.rels", iliskiler(d.hedef)},
-                         {"xl/worksheets/sheet1.xml", kSayfa},
-                         // Where a reader that does not clean paths would look.
-                         {"xl/../../xl/worksheets/sheet1.xml", kSayfa}});
+        ASSERT_TRUE(kitapYaz(dosya, {{"xl/workbook.xml", kKitap},
+                                     {"xl/_rels/workbook.xml.rels", iliskiler(d.hedef)},
+                                     {"xl/worksheets/sheet1.xml", kSayfa},
+                                     // Where a reader that does not clean paths would look.
+                                     {"xl/../../xl/worksheets/sheet1.xml", kSayfa}}));
         const auto s = XlsxOku(dosya);
         EXPECT_EQ(s.has_value(), d.okunur);
         if (s) {

@@ -4,6 +4,7 @@
 // without its header, the numbers agree with their pools, and the database
 // holds the documents as they were or as the whole action makes them.
 #include "BelgeIslemleri.h"
+#include "ChildProcess.h"
 #include "IfadeKesici.h"
 #include "TestBackEnd.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 // Run by the test below as a program of its own: the action on the given
 // database, killed before the given statement (or run to its end).
-TEST(BelgeOldurmeCocuk, DISABLED_ActionKilledBeforeAStatement)
+KF_CHILD_PROCESS(ActionKilledBeforeAStatement)
 {
     const QString dosya = qEnvironmentVariable("KF_OLDURME_DB");
     ASSERT_FALSE(dosya.isEmpty());
@@ -45,9 +46,7 @@ protected:
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(ortam);
         p->setProcessChannelMode(QProcess::MergedChannels);
-        p->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_also_run_disabled_tests"),
-                  QStringLiteral("--gtest_filter=BelgeOldurmeCocuk.DISABLED_ActionKilledBeforeAStatement")});
+        p->start(QCoreApplication::applicationFilePath(), childProcessArguments("ActionKilledBeforeAStatement"));
         return p;
     }
 

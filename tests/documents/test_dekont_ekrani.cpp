@@ -64,7 +64,7 @@ struct SatirPenceresi {
                                  }
                                  d.field(QStringLiteral("FTBELGEADI")).setString(ad);
                                  d.field(QStringLiteral("FTTUTAR")).setValue(tutar);
-                                 BelgeYazimi(dm, kDekontBelgesi, *dm.AQDekont, LastUpdate::Always).run([&] { d.post(); });
+                                 BelgeYazimi(dm, kDekontBelgesi, *dm.AQDekont, LastUpdate::Always, Clock()).run([&] { d.post(); });
                                  return 1;
                              }};
 };
@@ -239,6 +239,8 @@ TEST_F(DekontEkraniTesti, LinesChangeTheTotalAndLayoutThreeTakesSixThroughNew)
     EXPECT_EQ(f->Detay().recordCount(), 5);
     EXPECT_EQ(f->Dekont().field("FTDTOPLAMTUTAR").asMoney(), *Money::parse(u"472.00"));
     EXPECT_EQ(alan(*f, "FTDGUNCELLEYEN"), "AYSE");
+    // Stamped by the screen's clock, not the machine's.
+    EXPECT_EQ(f->Dekont().field("FTDGUNCELLEMEZAMANI").asDateTime(), QDateTime(QDate(2024, 6, 15), QTime(10, 30)));
 
     // Below six the new-line command opens the window again.
     f->ActionYeni->trigger();

@@ -2,6 +2,7 @@
 // the amounts as the user leaves them, the date buttons, the supplier and the
 // type, what a save writes and what closing leaves alone; the type picker.
 #include "GiderTestDb.h"
+#include "TestBackEnd.h"
 #include "TestSaati.h"
 
 #include "documents/expense/TfrmGiderFaturasi.h"
@@ -12,6 +13,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -34,7 +37,7 @@ protected:
         if (!ds.isOpen())
             ds.open();
         auto f = std::make_unique<TfrmGiderFaturasi>(dm());
-        f->Bugun = test::TestSaati{kBugun}.bugun();
+        f->Saat = test::TestSaati{kBugun}.simdi();
         f->show();
         return f;
     }
@@ -198,7 +201,7 @@ TEST_F(GiderEkranlari, GiderFisiKaydi)
     dm().AQGiderFisi->open();
     {
         TfrmGiderFisi f(dm());
-        f.Bugun = test::TestSaati{kBugun}.bugun();
+        f.Saat = test::TestSaati{kBugun}.simdi();
         f.show();
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Gider Pusulası/Fişi"));
         EXPECT_EQ(f.focusWidget(), f.Alan("FISNO"));
@@ -217,6 +220,52 @@ TEST_F(GiderEkranlari, GiderFisiKaydi)
     EXPECT_EQ(deger("SELECT FISTARIHI FROM FTGIDERFISI").toString().left(10), "2024-06-14");
     EXPECT_EQ(deger("SELECT DEMIRBAS FROM FTGIDERFISI").toInt(), 0);
     EXPECT_TRUE(deger("SELECT SONGUNCELLEYEN FROM FTGIDERFISI").isNull());
+}
+
+// Typed or pasted at the slip number's limit (20), a character beyond the
+// first 65 536 (an emoji, two UTF-16 units) goes in whole or not at all, as
+// the column counts it: the embedded file counts characters, the server's
+// code page a byte for each unit. The save stores exactly what the box shows.
+TEST_F(GiderEkranlari, FisNoSinirindaYarimKarakterKalmaz)
+{
+    const QString emoji = QStringLiteral("\U0001F600");
+    const bool karakterSayar = !sqlServerRun();
+    auto yarimKarakter = [](const QString& m) {
+        for (qsizetype i = 0; i < m.size(); ++i) {
+            if (m[i].isHighSurrogate() && i + 1 < m.size() && m[i + 1].isLowSurrogate())
+                ++i;
+            else if (m[i].isSurrogate())
+                return true;
+        }
+        return false;
+    };
+    dm().YeniGiderFisi = true;
+    dm().AQGiderFisi->open();
+    QString kaydedilen;
+    {
+        TfrmGiderFisi f(dm());
+        f.Saat = test::TestSaati{kBugun}.simdi();
+        f.show();
+        auto* no = qobject_cast<QLineEdit*>(f.Alan("FISNO"));
+        ASSERT_NE(no, nullptr);
+        yaz(no, QStringLiteral("ABCDEFGHIJKLMNOPQRS"));
+        // A keyboard or input method sends the pair as one key.
+        QKeyEvent basma(QEvent::KeyPress, 0, Qt::NoModifier, emoji);
+        QApplication::sendEvent(no, &basma);
+        EXPECT_FALSE(yarimKarakter(no->text()));
+        EXPECT_EQ(no->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRS") + (karakterSayar ? emoji : QString()));
+
+        // A paste is cut after its last whole character that fits.
+        no->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("X").repeated(18) + emoji + emoji + emoji);
+        no->paste();
+        EXPECT_FALSE(yarimKarakter(no->text()));
+        EXPECT_EQ(no->text(), QStringLiteral("X").repeated(18) + (karakterSayar ? emoji + emoji : emoji));
+        kaydedilen = no->text();
+        qobject_cast<QAbstractButton*>(f.Alan("BitBtnKaydet"))->click();
+        EXPECT_TRUE(f.Kaydedildi);
+    }
+    EXPECT_EQ(deger("SELECT FISNO FROM FTGIDERFISI").toString(), kaydedilen);
 }
 
 TEST_F(GiderEkranlari, TurSecimi)

@@ -2,6 +2,7 @@
 // new collection receipts, payment receipts and transfers at the same time:
 // every document gets a number of its own, none is lost, and the receipt
 // pools end past all of them.
+#include "ChildProcess.h"
 #include "NumaraVeritabani.h"
 #include "TestBackEnd.h"
 
@@ -49,7 +50,7 @@ const Belge& belge(const QString& ad)
 }
 
 // One workstation; the test below runs it in two processes of this program.
-TEST(MakbuzEszamanli, DISABLED_Istasyon)
+KF_CHILD_PROCESS(MakbuzIstasyonu)
 {
     const QString dosya = qEnvironmentVariable(kVeritabani);
     const Belge& b = belge(qEnvironmentVariable(kBelge));
@@ -98,7 +99,7 @@ TEST(MakbuzEszamanli, IkiSurecAyniNumarayiAlmaz)
         QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
         ortam.insert(QString::fromLatin1(kVeritabani), dosya);
         ortam.insert(QString::fromLatin1(kBelge), QString::fromLatin1(b.ad));
-        istasyonlariCalistir(ortam, "MakbuzEszamanli.DISABLED_Istasyon", 120000);
+        istasyonlariCalistir(ortam, "MakbuzIstasyonu", 120000);
         if (HasFatalFailure())
             return;
         QList<int> nolar;

@@ -3,6 +3,7 @@
 // error path with its message, the receiver's aliases, the registered-user
 // query, and an invoice that is never sent twice (also when the program is
 // killed between the integrator taking it and the row recording it).
+#include "ChildProcess.h"
 #include "CocuktaGonderim.h"
 #include "EFaturaEkraniTest.h"
 #include "XmlBindTest.h"
@@ -657,12 +658,9 @@ TEST(EFaturaDiyaloglari, CreditsOfAnUnreachableIntegratorAreLeftOutSilently)
 // Run by the test below as a separate process: opens the screen on the invoice
 // in the given database and sends it; the stand-in holds the answer back, so
 // the process is killed before the answer arrives.
-TEST(EFaturaGonderCocuk, SendsAndWaits)
+KF_CHILD_PROCESS(EFaturaGonderSendsAndWaits)
 {
-    const QString dosya = qEnvironmentVariable("KF_GONDER_DB");
-    if (dosya.isEmpty())
-        GTEST_SKIP() << "run by CiftGonderim";
-    const QStringList m = CocuktaGonder(dosya, qEnvironmentVariable("KF_GONDER_ADRES"),
+    const QStringList m = CocuktaGonder(qEnvironmentVariable("KF_GONDER_DB"), qEnvironmentVariable("KF_GONDER_ADRES"),
                                         qEnvironmentVariableIntValue("KF_GONDER_ID"));
     ADD_FAILURE() << "the send ended before the process was killed: " << m.join(" | ").toStdString();
 }
@@ -670,7 +668,7 @@ TEST(EFaturaGonderCocuk, SendsAndWaits)
 TEST_F(EFaturaGonder, KilledAfterTheIntegratorTookItTheNextPressSendsNothing)
 {
     const qint64 id = efatura();
-    entegrator.arizaEkle("FaturaGonder", {standin::StandinAriza::Gecikme, {}, 60000});
+    entegrator.arizaEkle("FaturaGonder", {standin::StandinAriza::Tut});
     QProcess cocuk;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("KF_GONDER_DB", klasor().filePath("kf.db"));
@@ -678,7 +676,7 @@ TEST_F(EFaturaGonder, KilledAfterTheIntegratorTookItTheNextPressSendsNothing)
     env.insert("KF_GONDER_ID", QString::number(id));
     cocuk.setProcessEnvironment(env);
     cocuk.setProcessChannelMode(QProcess::ForwardedChannels);
-    cocuk.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=EFaturaGonderCocuk.SendsAndWaits"});
+    cocuk.start(QCoreApplication::applicationFilePath(), childProcessArguments("EFaturaGonderSendsAndWaits"));
     ASSERT_TRUE(cocuk.waitForStarted());
     // The integrator has the invoice; its answer is on its way.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !entegrator.faturalar().isEmpty(); }, 60000));

@@ -7,6 +7,7 @@
 // it while another's send is held on its way to the integrator. The
 // integrator takes FaturaGonder once; the other workstation sends nothing,
 // and says so.
+#include "ChildProcess.h"
 #include "CocuktaGonderim.h"
 #include "TekGonderimTest.h"
 
@@ -30,7 +31,7 @@ constexpr int kMasaZamanAsimiMs = 60 * 60 * 1000;
 
 // Run by the tests below as a separate process: opens the invoice, says it is
 // ready and presses send when released; writes the messages it showed.
-TEST(IkiMasaCocuk, DISABLED_PressesSendOnRelease)
+KF_CHILD_PROCESS(IkiMasaPressesSendOnRelease)
 {
     // A desk waits for its answer as long as the test holds it back, however
     // loaded the machine: no clock decides a trial.
@@ -75,8 +76,7 @@ protected:
         m.surec = std::make_unique<QProcess>();
         m.surec->setProcessEnvironment(env);
         m.surec->setProcessChannelMode(QProcess::MergedChannels);
-        m.surec->start(QCoreApplication::applicationFilePath(),
-                       {"--gtest_also_run_disabled_tests", "--gtest_filter=IkiMasaCocuk.DISABLED_PressesSendOnRelease"});
+        m.surec->start(QCoreApplication::applicationFilePath(), childProcessArguments("IkiMasaPressesSendOnRelease"));
         EXPECT_TRUE(m.surec->waitForStarted());
         return m;
     }

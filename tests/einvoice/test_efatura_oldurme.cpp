@@ -2,6 +2,7 @@
 // killed with SIGKILL), including during the look-up of a send whose answer
 // never came: every invoice is held by the stand-in exactly once, and the row
 // is complete after at most two more presses once the send's time has passed.
+#include "ChildProcess.h"
 #include "CocuktaGonderim.h"
 #include "TekGonderimTest.h"
 
@@ -23,12 +24,10 @@ namespace {
 
 // Run by the test below as a separate process: opens the invoice in the given
 // database and presses send once.
-TEST(TekGonderimCocuk, PressesSend)
+KF_CHILD_PROCESS(TekGonderimPressesSend)
 {
-    const QString dosya = qEnvironmentVariable("KF_TEK_DB");
-    if (dosya.isEmpty())
-        GTEST_SKIP() << "run by KilledAtRandomMomentsEveryInvoiceIsHeldOnce";
-    CocuktaGonder(dosya, qEnvironmentVariable("KF_TEK_ADRES"), qEnvironmentVariableIntValue("KF_TEK_ID"));
+    CocuktaGonder(qEnvironmentVariable("KF_TEK_DB"), qEnvironmentVariable("KF_TEK_ADRES"),
+                  qEnvironmentVariableIntValue("KF_TEK_ID"));
 }
 
 TEST_F(TekGonderim, KilledAtRandomMomentsEveryInvoiceIsHeldOnce)
@@ -45,7 +44,7 @@ TEST_F(TekGonderim, KilledAtRandomMomentsEveryInvoiceIsHeldOnce)
         env.insert("KF_TEK_ID", QString::number(id));
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::ForwardedChannels);
-        p->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=TekGonderimCocuk.PressesSend"});
+        p->start(QCoreApplication::applicationFilePath(), childProcessArguments("TekGonderimPressesSend"));
         EXPECT_TRUE(p->waitForStarted());
         return p;
     };

@@ -168,7 +168,7 @@ TEST_F(ProjeFirmaKontrolTest, ConnectionTest)
     // A password pasted with its line end is named before any try, and the
     // row is not saved with it.
     const QString sifreHatasi = QStringLiteral(
-        "HATA: \"FTP Kullanıcı Şifre:\" alanında satır sonu ya da NUL karakteri olamaz! Lütfen alanı yeniden yazın.");
+        "HATA: \"FTP Kullanıcı Şifre:\" alanında satır sonu, sekme ya da başka bir kontrol karakteri olamaz! Lütfen alanı yeniden yazın.");
     g->BitBtn4->setFocus();
     EXPECT_EQ(dene(p, "dogru\n", "gelen"), sifreHatasi);
     EXPECT_EQ(g->focusWidget(), g->DBEdit25);

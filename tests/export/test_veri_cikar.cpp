@@ -149,15 +149,30 @@ TEST_F(VeriCikarTest, ChecksStopWithMessageAndFocus)
              f.ChkOtomatikFTP->setChecked(true);
              f.EditFTPPassword->setText(QStringLiteral("dogru\r\nDELE gelen/FT_A.xml"));
          },
-         "HATA: \"FTP Kullanıcı Şifre:\" alanında satır sonu ya da NUL karakteri olamaz! Lütfen alanı yeniden yazın.",
+         "HATA: \"FTP Kullanıcı Şifre:\" alanında satır sonu, sekme ya da başka bir kontrol karakteri olamaz! Lütfen alanı yeniden yazın.",
          "EditFTPPassword"},
         {"NUL in the server",
          [](TfrmVeriCikar& f) {
              f.ChkOtomatikFTP->setChecked(true);
              f.EditFTPHostName->setText(QStringLiteral("127.0.0.1") + QChar(0));
          },
-         "HATA: \"FTP Sunucu Adı/IP:\" alanında satır sonu ya da NUL karakteri olamaz! Lütfen alanı yeniden yazın.",
+         "HATA: \"FTP Sunucu Adı/IP:\" alanında satır sonu, sekme ya da başka bir kontrol karakteri olamaz! Lütfen alanı yeniden yazın.",
          "EditFTPHostName"},
+        // A tab or an escape is no part of a name: the server would only refuse the login.
+        {"tab in the user",
+         [](TfrmVeriCikar& f) {
+             f.ChkOtomatikFTP->setChecked(true);
+             f.EditFTPUser->setText(QStringLiteral("ftpci\t"));
+         },
+         "HATA: \"FTP Kullanıcı Adı:\" alanında satır sonu, sekme ya da başka bir kontrol karakteri olamaz! Lütfen alanı yeniden yazın.",
+         "EditFTPUser"},
+        {"escape in the folder",
+         [](TfrmVeriCikar& f) {
+             f.ChkOtomatikFTP->setChecked(true);
+             f.EditFTPFolder->setText(QStringLiteral("gelen\x1B[2J"));
+         },
+         "HATA: \"FTP Klasör:\" alanında satır sonu, sekme ya da başka bir kontrol karakteri olamaz! Lütfen alanı yeniden yazın.",
+         "EditFTPFolder"},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);

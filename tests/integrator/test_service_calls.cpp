@@ -2,7 +2,6 @@
 // operations the program calls, their answers and every way a call can fail.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <functional>
 #include <QTimeZone>
 
@@ -371,20 +370,33 @@ TEST_F(ServisCagrilari, ATimeoutIsATransportError)
     istemci->setZamanAsimiMs(300);
     auto s = EFaturaEntegrasyon2ServisiGetir(false, standin.adres().toString(), istemci);
     const QString token = s->OturumAc(kKullanici, kSifre);
-    standin.arizaEkle(QStringLiteral("EFaturaKalanKontorSorgula"), {StandinAriza::Gecikme, {}, 3000});
-    QElapsedTimer sure;
-    sure.start();
+    // The answer is held until the call has given up: it ends by its own
+    // time-out, never by the answer.
+    standin.arizaEkle(QStringLiteral("EFaturaKalanKontorSorgula"), {StandinAriza::Tut});
     hataBekle([&] { s->EFaturaKalanKontorSorgula(token); }, QStringLiteral("ESOAPHTTPException"),
               QStringLiteral("zaman aşımı"));
-    EXPECT_LT(sure.elapsed(), 2500);
+    standin.tutulanlariBirak();
 
-    // While a call waits, the window keeps being served (timers, painting).
-    standin.arizaEkle(QStringLiteral("EFaturaKalanKontorSorgula"), {StandinAriza::Gecikme, {}, 150});
-    istemci->setZamanAsimiMs(5000);
+    // While a call waits, the window keeps being served (timers, painting):
+    // the answer is released by a timer of the window, once the question has
+    // arrived, so the call can end only after the timer ran.
+    istemci->setZamanAsimiMs(60000);
     bool tik = false;
-    QTimer::singleShot(20, [&] { tik = true; });
+    QTimer pencereSaati;
+    QObject::connect(&pencereSaati, &QTimer::timeout, [&] {
+        int sorular = 0;
+        for (const auto& i : standin.istekler())
+            sorular += i.islem == QLatin1String("EFaturaKalanKontorSorgula");
+        if (sorular < 2)
+            return;
+        tik = true;
+        pencereSaati.stop();
+        standin.tutulanlariBirak();
+    });
+    pencereSaati.start(10);
     EXPECT_EQ(s->EFaturaKalanKontorSorgula(token), 12);
     EXPECT_TRUE(tik);
+    standin.arizalariTemizle();
     EXPECT_EQ(kf::soap::SoapHttpTransport::defaultTimeoutMs(), 60000);
 }
 

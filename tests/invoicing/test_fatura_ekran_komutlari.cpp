@@ -8,7 +8,7 @@
 #include "core/numbering/Numaralama.h"
 #include "invoicing/screen/commands/FaturaAlanKurallari.h"
 #include "invoicing/screen/commands/FaturaEkranKomutlari.h"
-#include "platform/ui/KaydirmaAlani.h"
+#include "platform/ui/ScrollBox.h"
 #include "platform/ui/MoneyEdit.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -42,9 +42,9 @@ TEST(FaturaAlanKurallari, GercekKisiAdiSonBosluktanBolunur)
 
 TEST(FaturaAlanKurallari, TekerlekVeYetki)
 {
-    EXPECT_EQ(TekerlekAdimi(120), -8);
-    EXPECT_EQ(TekerlekAdimi(-120), 8);
-    EXPECT_EQ(TekerlekAdimi(13), 0);
+    EXPECT_EQ(wheelStep(120), -8);
+    EXPECT_EQ(wheelStep(-120), 8);
+    EXPECT_EQ(wheelStep(13), 0);
     EXPECT_FALSE(GiderPusulasiYetkisi(0, false));
     EXPECT_FALSE(GiderPusulasiYetkisi(2, false));
     EXPECT_TRUE(GiderPusulasiYetkisi(1, false));
@@ -307,11 +307,11 @@ TEST_F(FaturaEkranKomutlariTest, WheelNotchScrollsEightPixels)
 TEST_F(FaturaEkranKomutlariTest, TodayButtonAsksBeforeOverwritingADate)
 {
     auto f = ac(0, {{"FTTESCILTARIHI", QVariant()}});
-    test::TestSaati{QDate(2024, 6, 1)}.kur(komutlar(*f).Pencereler);
+    test::TestSaati{QDate(2024, 6, 1)}.kur(*f);
     dugme(*f, "SpeedButton3")->click();
     EXPECT_EQ(f->Fatura().field("FTTESCILTARIHI").asDateTime(), QDateTime(QDate(2024, 6, 1), QTime(0, 0)));
 
-    test::TestSaati{QDate(2024, 6, 2)}.kur(komutlar(*f).Pencereler);
+    test::TestSaati{QDate(2024, 6, 2)}.kur(*f);
     mesajlar.expectQuestion("Tarih bilgisi üzerine günün tarihi yeniden yazılsın mı?", false);
     dugme(*f, "SpeedButton3")->click();
     EXPECT_EQ(f->Fatura().field("FTTESCILTARIHI").asDateTime().date(), QDate(2024, 6, 1));
@@ -445,11 +445,10 @@ TEST_F(FaturaEkranKomutlariTest, FreeRowUnlockAndTheNote)
     EXPECT_FALSE(f->Fatura().field("FTSERBEST2TC").asBoolean());
     EXPECT_FALSE(s->aciklama->isReadOnly());
 
-    int not_ = 0;
-    komutlar(*f).Pencereler.Not = [&] { ++not_; };
+    QStringList notlar;
+    komutlar(*f).Pencereler.Not = [&](const QString& tur) { notlar << tur; };
     dugme(*f, "AdvGlowButton4")->click();
-    EXPECT_EQ(not_, 1);
-    EXPECT_EQ(dm().BilgiFormTuru, "FATURA");
+    EXPECT_EQ(notlar, QStringList{"FATURA"});
 
     // Letters typed into the screen's edits become upper case, but not in the exceptions.
     auto* ithalatci = qobject_cast<QLineEdit*>(f->AlanWidget("FTITHALATCIIHRACACATCI"));

@@ -7,7 +7,6 @@
 #include "platform/soap/transport/SoapHttpTransport.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -114,28 +113,32 @@ TEST_F(FaturaEtiketleri, KayitliOlmayanFirmaVeBasarisizGiris)
 
 TEST_F(FaturaEtiketleri, YavasEntegratorEkraniBekletmez)
 {
-    // The answer is late enough that a loaded machine still opens the screen well before it.
-    entegrator.arizaEkle("EtiketGetir", {standin::StandinAriza::Gecikme, {}, 2500});
-    QElapsedTimer t;
-    t.start();
+    // The answer comes only when the screen is open, however long that takes.
+    entegrator.arizaEkle("EtiketGetir", {standin::StandinAriza::Tut});
     auto f = kayitliAc(faturaEkle(1, 3));
     goster(*f);
     // Open and usable before the answer.
-    EXPECT_LT(t.elapsed(), 2500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return islemler().contains("EtiketGetir"); }, 5000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(f->DBComboBox1->count(), 0);
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(f->BitBtn2->isEnabled());
+    entegrator.tutulanlariBirak();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f->DBComboBox1->count() == 3; }, 5000));
     f->close();
 }
 
 TEST_F(FaturaEtiketleri, CevapVermeyenEntegratorZamanAsimindaMesajVerir)
 {
+    // The integrator never answers; the screen's question gives up after its
+    // time-out and says so on the open screen.
     soap::SoapHttpTransport::setDefaultTimeoutMs(150);
-    entegrator.arizaEkle("EtiketGetir", {standin::StandinAriza::Gecikme, {}, 1000});
+    entegrator.arizaEkle("EtiketGetir", {standin::StandinAriza::Tut});
     auto f = kayitliAc(faturaEkle(1, 3));
-    goster(*f);
+    // The question does not hold the screen's opening up: its answer comes
+    // through the event loop, after the screen is made.
     EXPECT_TRUE(mesajlar.shown().isEmpty());
+    goster(*f);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !mesajlar.shown().isEmpty(); }, 5000));
     EXPECT_TRUE(mesajlar.shown().front().startsWith("ESOAPHTTPException hatası oluştu. Hata Mesajı : "))
         << mesajlar.shown().front().toStdString();
@@ -145,12 +148,14 @@ TEST_F(FaturaEtiketleri, CevapVermeyenEntegratorZamanAsimindaMesajVerir)
 
 TEST_F(FaturaEtiketleri, EkranCevaptanOnceKapanirsaCevapDusurulur)
 {
-    entegrator.arizaEkle("EtiketGetir", {standin::StandinAriza::Gecikme, {}, 300});
+    entegrator.arizaEkle("EtiketGetir", {standin::StandinAriza::Tut});
     {
         auto f = kayitliAc(faturaEkle(1, 3));
         goster(*f);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return islemler().contains("EtiketGetir"); }, 5000));
         f->close();
     }
+    entegrator.tutulanlariBirak();
     AliciEtiketSorgulariniBekle();
     QCoreApplication::processEvents();
     EXPECT_TRUE(mesajlar.shown().isEmpty());

@@ -1,6 +1,7 @@
 // Two workstations on one database file, each a process of its own, creating
 // and saving new paper invoices through the invoice save at the same time:
 // every invoice gets a number of its own and the pool ends past all of them.
+#include "ChildProcess.h"
 #include "NumaraVeritabani.h"
 #include "TestBackEnd.h"
 
@@ -25,7 +26,7 @@ constexpr int kAdet = 200;
 const char kVeritabaniOrtami[] = "KF_ISTASYON_VERITABANI";
 
 // One workstation; the test below runs it in two processes of this program.
-TEST(FaturaKayitEszamanli, DISABLED_Istasyon)
+KF_CHILD_PROCESS(FaturaKayitIstasyonu)
 {
     const QString dosya = qEnvironmentVariable(kVeritabaniOrtami);
     ASSERT_FALSE(dosya.isEmpty());
@@ -62,7 +63,7 @@ TEST(FaturaKayitEszamanli, IkiSurecAyniNumarayiAlmaz)
     ortam.insert(QString::fromLatin1(kVeritabaniOrtami), dosya);
     QElapsedTimer sure;
     sure.start();
-    istasyonlariCalistir(ortam, "FaturaKayitEszamanli.DISABLED_Istasyon", 60000);
+    istasyonlariCalistir(ortam, "FaturaKayitIstasyonu", 60000);
     if (HasFatalFailure())
         return;
     RecordProperty("ms_for_400_invoices", int(sure.elapsed()));

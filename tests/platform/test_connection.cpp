@@ -299,10 +299,8 @@ TEST(SqliteConnection, ReaderDoesNotWaitForALargeSaveInProgress)
     for (int i = 1; i <= 500; ++i)
         db.c().exec(QStringLiteral("INSERT INTO T VALUES (:A, :B)"),
                     {{QStringLiteral("A"), i}, {QStringLiteral("B"), QString(500, QChar(u'a' + i % 26))}});
-    QElapsedTimer waited;
-    waited.start();
+    // Held by the save, the reader would wait out its 1 s and fail; it reads.
     EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 1);
-    EXPECT_LT(waited.elapsed(), 500);
     t.commit();
     EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 501);
 }

@@ -216,12 +216,15 @@ TEST_P(DatasetTest, EditingRules)
     // Over-long text is cut to the column's size.
     ds->field(QStringLiteral("METIN")).setString(QString(25, u'x'));
     EXPECT_EQ(ds->field(QStringLiteral("METIN")).asString().size(), 20);
-    // The cut falls between characters: a character of two UTF-16 units at
-    // the limit goes whole, and no half of it is stored.
+    // The cut falls between characters, counted in the database's own units:
+    // where a character of two UTF-16 units counts as two, one at the limit
+    // goes whole, and no half of it is stored.
+    const bool ikiBirim = c().dialect().textUnits(u"😀") == 2;
     ds->field(QStringLiteral("METIN")).setString(QString(19, u'x') + QStringLiteral("😀ab"));
-    EXPECT_EQ(ds->field(QStringLiteral("METIN")).asString(), QString(19, u'x'));
+    EXPECT_EQ(ds->field(QStringLiteral("METIN")).asString(), QString(19, u'x') + (ikiBirim ? QString() : QStringLiteral("😀")));
     ds->field(QStringLiteral("METIN")).setString(QString(18, u'x') + QStringLiteral("😀ab"));
-    EXPECT_EQ(ds->field(QStringLiteral("METIN")).asString(), QString(18, u'x') + QStringLiteral("😀"));
+    EXPECT_EQ(ds->field(QStringLiteral("METIN")).asString(),
+              QString(18, u'x') + QStringLiteral("😀") + (ikiBirim ? QString() : QStringLiteral("a")));
     ds->field(QStringLiteral("TUTAR")).setValue(QStringLiteral("12,5"));
     ds->cancel();
     EXPECT_EQ(ds->field(QStringLiteral("TUTAR")).asMoney(), Money::fromInt(1));

@@ -5,7 +5,7 @@
 #include "TestDb.h"
 #include "platform/Connection.h"
 #include "platform/ui/DatasetModel.h"
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
 
 using namespace kf;
 
@@ -208,7 +208,7 @@ TEST(DatasetModel, ColumnsFitTheirValuesAndTheNameTakesTheRest)
     const form::GridColumn sutunlar[] = {{"FIRMAID", "No", form::Align::Center},
                                          {"ADI", "Adı", form::Align::Left, true},
                                          {"BAKIYE", "Bakiye", form::Align::Right}};
-    SutunlariKur(&grid, &model, sutunlar);
+    setUpGrid(&grid, &model, sutunlar);
     grid.resize(700, 300);
     grid.show();
     QCoreApplication::processEvents();

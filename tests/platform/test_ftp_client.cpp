@@ -121,9 +121,11 @@ TEST_F(FtpIstemcisi, FailuresAreFailures)
 }
 
 // A CR, LF or NUL in any field would end the command that carries it and let
-// the rest run as a command of its own (here a DELE after the login). Such a
-// value is refused before any connection, and the field is named.
-TEST_F(FtpIstemcisi, LineBreaksAndNulNeverReachTheServer)
+// the rest run as a command of its own (here a DELE after the login); a tab,
+// an escape or another control character is no part of a name and would only
+// end in a refused login. Such a value is refused before any connection, and
+// the field is named.
+TEST_F(FtpIstemcisi, ControlCharactersNeverReachTheServer)
 {
     FtpSunucusu sunucu(kok());
     ASSERT_TRUE(sunucu.hazir());
@@ -149,6 +151,13 @@ TEST_F(FtpIstemcisi, LineBreaksAndNulNeverReachTheServer)
          ftp::UnsafeField::Folder},
         {"NUL in the password", {p, sunucu.port(), QStringLiteral("ftpci"), QStringLiteral("dogru") + QChar(0) + u'x'},
          QStringLiteral("gelen"), ftp::UnsafeField::Password},
+        // No other control character is part of a name, password or folder.
+        {"tab in the user", {p, sunucu.port(), QStringLiteral("ftp\tci"), QStringLiteral("dogru")}, QStringLiteral("gelen"),
+         ftp::UnsafeField::User},
+        {"escape in the password", {p, sunucu.port(), QStringLiteral("ftpci"), QStringLiteral("dogru\x1B")},
+         QStringLiteral("gelen"), ftp::UnsafeField::Password},
+        {"DEL in the folder", {p, sunucu.port(), QStringLiteral("ftpci"), QStringLiteral("dogru")},
+         QStringLiteral("gel\x7F" "en"), ftp::UnsafeField::Folder},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -164,8 +173,8 @@ TEST_F(FtpIstemcisi, LineBreaksAndNulNeverReachTheServer)
     EXPECT_EQ(ftp::unsafeField(dogru, QStringLiteral("gelen")), ftp::UnsafeField::None);
     EXPECT_FALSE(ftp::upload(dogru, {{yerel("FT_A.xml"), QStringLiteral("gelen/FT_A.xml") + komut}}));
     EXPECT_EQ(oku(kurban), QByteArray("kalsin"));
-    // Tabs and other characters are no threat and go as they are.
-    EXPECT_EQ(ftp::unsafeField({p, 21, QStringLiteral("a\tb"), QStringLiteral("ş i ğ\t")}, QStringLiteral("ç/ö")),
+    // Blanks and letters of any language go as they are.
+    EXPECT_EQ(ftp::unsafeField({p, 21, QStringLiteral("a b"), QStringLiteral("ş i ğ€")}, QStringLiteral("ç/ö")),
               ftp::UnsafeField::None);
     EXPECT_TRUE(ftp::upload(dogru, {{yerel("FT_A.xml"), QStringLiteral("gelen/FT_A.xml")}}));
 }

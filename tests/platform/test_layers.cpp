@@ -1,7 +1,9 @@
 // The include direction of the layers: a folder includes only folders below it,
-// and each platform library only the Qt modules it links. The folders of
-// business rules (and every folder named "rules", where each document kind
-// keeps its own) reach no widget and no message box, through any header.
+// and each platform library only the Qt modules it links. Inside the reports
+// the kinds stand between what they run on and the screen that lists them.
+// The folders of business rules (and every folder named "rules", where each
+// document kind keeps its own) reach no widget and no message box, through
+// any header. Only the program's clock reads the machine's.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QDirIterator>
@@ -19,25 +21,64 @@ struct Katman {
     QString klasor;           // under src/
     QStringList kullanir;     // folders it may include besides its own
     QStringList qtModulleri;  // empty: every module
+    QString ic;               // a folder inside a layer: that layer, which the folders outside it see whole
 };
+
+// The order inside the reports, lowest first: a folder includes the folders
+// of the groups before its own. The engine; the request and the environment a
+// kind runs in; the pieces several kinds share and the kinds that stand alone;
+// the kinds built on them; the printed documents on the shared print frame;
+// the report screen, which lists every kind. A new folder goes into a group
+// here before it is used.
+const std::vector<QStringList>& raporSirasi()
+{
+    static const std::vector<QStringList> s = {
+        {"engine"},
+        {"run"},
+        {"margins", "lists", "statement", "expense", "docsearch"},
+        {"document", "balance", "incomeexpense", "itemreport"},
+        {"coverletter", "debitnote", "invoice", "receipt"},
+        {"screen"},
+    };
+    return s;
+}
 
 // The layer order, lowest first. The platform's libraries have their own
 // fences; every folder above them may use everything below it.
 std::vector<Katman> katmanlar()
 {
     std::vector<Katman> k = {
-        {"platform", {}, {"QtCore", "QtSql"}},
-        {"platform/soap", {}, {"QtCore", "QtNetwork", "QtXml"}},
-        {"platform/ftp", {}, {"QtCore"}},
-        {"platform/ui", {"platform"}, {"QtCore", "QtSql", "QtGui", "QtWidgets"}},
-        {"integrator", {"platform", "platform/soap"}, {"QtCore", "QtNetwork", "QtXml"}},
+        {"platform", {}, {"QtCore", "QtSql"}, {}},
+        {"platform/soap", {}, {"QtCore", "QtNetwork", "QtXml"}, {}},
+        {"platform/ftp", {}, {"QtCore"}, {}},
+        {"platform/ui", {"platform"}, {"QtCore", "QtSql", "QtGui", "QtWidgets"}, {}},
+        {"integrator", {"platform", "platform/soap"}, {"QtCore", "QtNetwork", "QtXml"}, {}},
     };
     QStringList alt = {"platform", "platform/soap", "platform/ftp", "platform/ui", "integrator"};
     for (const char* ust : {"core", "invoicing", "einvoice", "documents", "reports", "export", "app"}) {
-        k.push_back({QString::fromLatin1(ust), alt, {}});
+        k.push_back({QString::fromLatin1(ust), alt, {}, {}});
         alt << QString::fromLatin1(ust);
     }
+    QStringList raporAlti;
+    for (const Katman& l : k)
+        if (l.klasor == u"reports")
+            raporAlti = l.kullanir;
+    for (const QStringList& grup : raporSirasi()) {
+        for (const QString& klasor : grup)
+            k.push_back({QStringLiteral("reports/") + klasor, raporAlti, {}, QStringLiteral("reports")});
+        for (const QString& klasor : grup)
+            raporAlti << QStringLiteral("reports/") + klasor;
+    }
     return k;
+}
+
+// True when layer `kendi` may include a file of layer `hedef`: its own, one
+// below it, or a folder inside a layer below it.
+bool kullanabilir(const Katman& kendi, const Katman& hedef)
+{
+    if (&kendi == &hedef || kendi.kullanir.contains(hedef.klasor))
+        return true;
+    return !hedef.ic.isEmpty() && hedef.ic != kendi.ic && hedef.ic != kendi.klasor && kendi.kullanir.contains(hedef.ic);
 }
 
 // The layer a path under src/ belongs to: the longest folder that holds it.
@@ -97,7 +138,7 @@ QStringList katmanHatalari(const QString& dosya, const QString& metin)
     for (const auto& [baslik, tirnakli] : baslikListesi(metin)) {
         if (tirnakli) {
             const Katman* hedef = katmanBul(k, baslik);
-            if (hedef && hedef != kendi && !kendi->kullanir.contains(hedef->klasor))
+            if (hedef && !kullanabilir(*kendi, *hedef))
                 hatalar << QStringLiteral("%1 includes %2 (%3 may not use %4)")
                                .arg(dosya, baslik, kendi->klasor, hedef->klasor);
             continue;
@@ -164,6 +205,25 @@ QStringList kuralHatalari(const QString& dosya, const std::function<QString(cons
     return hatalar;
 }
 
+// The lines of a file (its path under src/) that read the machine's clock
+// themselves. Only the program's clock does; everything else asks a Clock it
+// was given, so a test that fixes a screen's clock fixes every date it shows
+// and stores.
+QStringList saatOkumalari(const QString& dosya, const QString& metin)
+{
+    static const QRegularExpression okuma(QStringLiteral(
+        R"(\b(QDateTime::currentDateTime(UTC)?|QDate::currentDate|QTime::currentTime|QDateTime::current(M)?SecsSinceEpoch|)"
+        R"(system_clock::now|std::time)\s*\()"));
+    if (dosya == u"platform/Clock.cpp")
+        return {};
+    QStringList v;
+    const QStringList satirlar = metin.split(u'\n');
+    for (qsizetype i = 0; i < satirlar.size(); ++i)
+        if (!satirlar[i].trimmed().startsWith(u"//") && okuma.match(satirlar[i]).hasMatch())
+            v << QStringLiteral("%1:%2 reads the machine's clock").arg(dosya).arg(i + 1);
+    return v;
+}
+
 TEST(Layers, IncludesThatGoUpTheOrderOrIntoAnUnlinkedModuleAreFound)
 {
     struct Case {
@@ -189,6 +249,20 @@ TEST(Layers, IncludesThatGoUpTheOrderOrIntoAnUnlinkedModuleAreFound)
         {"core/numbering/X.cpp", "#include \"invoicing/Fatura.h\"", true},
         {"core/numbering/X.cpp", "#include \"platform/ui/Messages.h\"", false},
         {"reports/X.cpp", "#include \"documents/Y.h\"", false},
+        // Inside the reports: the kinds under the screen, over what they run on.
+        {"reports/statement/X.cpp", "#include \"documents/Y.h\"", false},
+        {"reports/statement/X.cpp", "#include \"reports/run/RaporOrtami.h\"", false},
+        {"reports/statement/rules/X.cpp", "#include \"reports/engine/Report.h\"", false},
+        {"reports/balance/X.cpp", "#include \"reports/statement/Y.h\"", false},
+        {"reports/statement/X.cpp", "#include \"reports/screen/TfrmRaporlar.h\"", true},
+        {"reports/statement/X.cpp", "#include \"reports/balance/Y.h\"", true},
+        {"reports/statement/X.cpp", "#include \"reports/lists/Y.h\"", true},
+        {"reports/run/X.cpp", "#include \"reports/lists/Y.h\"", true},
+        {"reports/engine/X.cpp", "#include \"reports/run/Y.h\"", true},
+        {"reports/screen/X.cpp", "#include \"reports/balance/Y.h\"", false},
+        {"reports/newkind/X.cpp", "#include \"reports/engine/Report.h\"", true},
+        {"export/X.cpp", "#include \"reports/screen/Y.h\"", false},
+        {"documents/X.cpp", "#include \"reports/run/Y.h\"", true},
         {"documents/X.cpp", "#include \"reports/Y.h\"", true},
         {"app/main.cpp", "#include \"export/Y.h\"", false},
     };
@@ -235,6 +309,27 @@ TEST(Layers, RulesReachNoWidgetOrMessageBoxThroughAnyHeader)
     }
 }
 
+TEST(Layers, ClockReadsOutsideTheProgramsClockAreFound)
+{
+    struct Case {
+        const char* file;
+        const char* text;
+        bool fault;
+    };
+    const Case cases[] = {
+        {"documents/X.cpp", "const QDate d = QDate::currentDate();", true},
+        {"reports/X.cpp", "  now_ = QDateTime::currentDateTime ();", true},
+        {"core/X.cpp", "return QTime::currentTime();", true},
+        {"core/X.cpp", "auto t = std::chrono::system_clock::now();", true},
+        {"core/X.cpp", "// w.setDate(QDate::currentDate());", false},
+        {"core/X.cpp", "const QDate d = Saat.today();", false},
+        {"platform/Clock.cpp", "return QDateTime::currentDateTime();", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!saatOkumalari(QString::fromLatin1(c.file), QString::fromLatin1(c.text)).isEmpty(), c.fault)
+            << c.file << " " << c.text;
+}
+
 TEST(Layers, TheTreeKeepsItsLayers)
 {
     const QDir src(QStringLiteral(KF_SOURCE_DIR "/src"));
@@ -246,7 +341,9 @@ TEST(Layers, TheTreeKeepsItsLayers)
         const QString yol = it.next();
         QFile f(yol);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << yol.toStdString();
-        hatalar << katmanHatalari(src.relativeFilePath(yol), QString::fromUtf8(f.readAll()));
+        const QString metin = QString::fromUtf8(f.readAll());
+        hatalar << katmanHatalari(src.relativeFilePath(yol), metin);
+        hatalar << saatOkumalari(src.relativeFilePath(yol), metin);
         hatalar << kuralHatalari(src.relativeFilePath(yol), [&src](const QString& baslik) {
             QFile h(src.filePath(baslik));
             return h.open(QIODevice::ReadOnly) ? QString::fromUtf8(h.readAll()) : QString();

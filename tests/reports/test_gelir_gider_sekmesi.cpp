@@ -13,7 +13,7 @@
 #include "platform/ui/Messages.h"
 #include "reports/incomeexpense/GelirGiderRaporu.h"
 #include "reports/screen/GelirGiderSekmesi.h"
-#include "reports/screen/RaporOrtami.h"
+#include "reports/run/RaporOrtami.h"
 #include "reports/screen/TfrmRaporlar.h"
 
 #include <QAbstractButton>

@@ -130,7 +130,11 @@ TEST_F(Marjin, ADatabaseErrorOnSaveIsShownAsHataAndTheDialogKeepsTheEdits)
         d.BitBtnKaydet->click();
     }
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(mesajlar.shown(), QStringList{beklenen});
+    // One message, in the program's words where it knows the cause (a lock
+    // that timed out is "Kayıt yazılamadı."), always with the database's own.
+    ASSERT_EQ(mesajlar.shown().size(), 1);
+    EXPECT_TRUE(mesajlar.shown().first().startsWith(QStringLiteral("HATA: ")));
+    EXPECT_TRUE(mesajlar.shown().first().endsWith(beklenen.mid(6))) << mesajlar.shown().first().toStdString();
     EXPECT_TRUE(dm().AQFtMarjin->isEditing());
     EXPECT_EQ(d.EditSol->text(), QStringLiteral("8"));
 

@@ -1,4 +1,5 @@
 // The preview window, driven as a user would on the offscreen platform.
+#include "Bekle.h"
 #include "QtYazdir.h"
 #include "PdfYazici.h"
 #include "ReportSamples.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
@@ -312,6 +314,87 @@ TEST_F(Preview, SavingOrPrintingALongPreviewShowsProgressAndCanBeCancelled)
     EXPECT_EQ(test::pdfSayfaSayisi(pdf), w.model().pageCount());
     EXPECT_TRUE(w.print());
     EXPECT_EQ(test::pdfSayfaSayisi(printed), w.model().pageCount());
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// The print commands' preview shows a long report's first page at once and
+// prepares the rest between its events: the page label names the count only
+// once it is known, and the pages, their sums and their numbers are those of
+// one preparation from the start. The last page, the print and the PDF wait
+// for the end; a window closed before it leaves the layout to prepare anew.
+TEST_F(Preview, ALongReportShowsItsFirstPageWhileTheRestArePrepared)
+{
+    PagedList whole(400);
+    const PageModel expected = prepare(whole.r);
+    const int n = expected.pageCount();
+    ASSERT_GE(n, 10);
+    const auto samePages = [&](const PageModel& m) {
+        ASSERT_EQ(m.pageCount(), n);
+        for (int p = 0; p < n; ++p)
+            EXPECT_EQ(m.texts(p), expected.texts(p)) << "page " << p + 1;
+    };
+
+    PagedList l(400);
+    {
+        QPointer<PreviewWindow> w = previewModeless(l.r, nullptr, false);
+        ASSERT_TRUE(w);
+        // Before any event: one page, and no count yet.
+        EXPECT_TRUE(w->preparing());
+        EXPECT_EQ(w->model().pageCount(), 1);
+        EXPECT_EQ(w->model().texts(0), expected.texts(0));
+        EXPECT_EQ(w->pageLabel->text(), QStringLiteral("Sayfa 1 / 1+ (hazırlanıyor)"));
+        EXPECT_FALSE(w->pageView->pixmap().isNull());
+        EXPECT_TRUE(w->lastAction->isEnabled());
+        KF_BEKLE(!w->preparing(), 30000);
+        EXPECT_EQ(w->pageLabel->text(), QStringLiteral("Sayfa 1 / %1").arg(n));
+        samePages(w->model());
+        EXPECT_EQ(l.preparations, 1);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // "Son", the print and the PDF before the end: each prepares the rest first.
+    const QString pdf = dir.filePath(QStringLiteral("uzun.pdf"));
+    PreviewWindow::pdfFileChooser = [&](QWidget*, const QString&) { return pdf; };
+    const QString printed = dir.filePath(QStringLiteral("yazici.pdf"));
+    test::pdfYazicisi(printed);
+    const struct {
+        const char* name;
+        std::function<void(PreviewWindow&)> run;
+    } cases[] = {
+        {"Son", [](PreviewWindow& w) { w.lastAction->trigger(); }},
+        {"Yazdır", [&](PreviewWindow& w) { EXPECT_TRUE(w.print()); EXPECT_EQ(test::pdfSayfaSayisi(printed), n); }},
+        {"PDF", [&](PreviewWindow& w) { EXPECT_TRUE(w.saveAsPdf()); EXPECT_EQ(test::pdfSayfaSayisi(pdf), n); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PreviewWindow w(l.r, nullptr, Preparing::FirstPageFirst);
+        ASSERT_TRUE(w.preparing());
+        c.run(w);
+        EXPECT_FALSE(w.preparing());
+        samePages(w.model());
+    }
+    PreviewWindow last(l.r, nullptr, Preparing::FirstPageFirst);
+    last.lastAction->trigger();
+    EXPECT_EQ(last.pageIndex(), n - 1);
+    EXPECT_EQ(last.pageLabel->text(), QStringLiteral("Sayfa %1 / %1").arg(n));
+
+    // Closed half-way, the layout prepares whole the next time.
+    {
+        PreviewWindow w(l.r, nullptr, Preparing::FirstPageFirst);
+    }
+    samePages(prepare(l.r));
+
+    // The modal preview is handed to onOpen once every page is there.
+    int seen = 0;
+    PreviewWindow::onOpen = [&](PreviewWindow& w) {
+        ++seen;
+        EXPECT_FALSE(w.preparing());
+        samePages(w.model());
+        w.reject();
+    };
+    previewModal(l.r, nullptr, false);
+    EXPECT_EQ(seen, 1);
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 

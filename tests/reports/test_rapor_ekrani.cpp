@@ -10,7 +10,7 @@
 #include "platform/ui/Messages.h"
 #include "reports/screen/RaporTurleri.h"
 #include "reports/screen/TfrmRaporlar.h"
-#include "reports/screen/rules/RaporEkrani.h"
+#include "reports/run/rules/RaporEkrani.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -590,11 +590,11 @@ TEST(ReportText, NumberTextOfTheLayouts)
     // A wide total writes the same texts from its exact digits, also a
     // million times the largest amount.
     for (const Case& c : cases)
-        EXPECT_EQ(formatN(QString::fromLatin1(c.spec), GenisTutar(*Money::parse(QString::number(double(c.value), 'f', 4)))),
+        EXPECT_EQ(formatN(QString::fromLatin1(c.spec), WideAmount(*Money::parse(QString::number(double(c.value), 'f', 4)))),
                   QString::fromUtf8(c.expected))
             << c.spec;
-    EXPECT_EQ(formatN(QStringLiteral("%20.2n"), GenisTutar(Money::fromRaw(-5))), QStringLiteral("                0,00"));
-    EXPECT_EQ(formatN(QStringLiteral("%.2n"), GenisTutar(Money::fromRaw(std::numeric_limits<qint64>::max())) * 1000000),
+    EXPECT_EQ(formatN(QStringLiteral("%20.2n"), WideAmount(Money::fromRaw(-5))), QStringLiteral("                0,00"));
+    EXPECT_EQ(formatN(QStringLiteral("%.2n"), WideAmount(Money::fromRaw(std::numeric_limits<qint64>::max())) * 1000000),
               QStringLiteral("922.337.203.685.477.580.700,00"));
     EXPECT_THROW(formatN(QStringLiteral("%20.2f"), 1), std::invalid_argument);
 }

@@ -99,7 +99,8 @@ TEST_F(UstYaziEkranlari, ANewLetterIsStoredOnlyWhenSaved)
     ac<TfrmUstYazi>([&](TfrmUstYazi& e) {
         EXPECT_EQ(e.windowTitle(), QStringLiteral("Üst Yazı Dökümü"));
         EXPECT_TRUE(e.YeniUstYazi());
-        EXPECT_EQ(e.document().field("ISEMRITARIHI").asDateTime().date(), QDate::currentDate());
+        // The letter is dated by the debit-note screen's clock.
+        EXPECT_EQ(e.document().field("ISEMRITARIHI").asDateTime().date(), dekont->Saat().today());
         EXPECT_EQ(e.document().field("DEKONTTOPLAM").asMoney(), Money::fromInt(1000));
         EXPECT_EQ(kutu(e, "DEKONTTOPLAM")->text(), QStringLiteral("1.000,00"));
         for (const char* s : {"BEYANNAMESURETI", "ALAN1CHECK", "ALAN6CHECK"})

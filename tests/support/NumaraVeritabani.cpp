@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "core/schema/TablolariOlustur.h"
 #include "TestBackEnd.h"
 
@@ -34,16 +35,14 @@ void faturaEkle(Connection& c, int tur, const QString& seri, int no, int yil)
             {QStringLiteral("TUR"), tur}});
 }
 
-void istasyonlariCalistir(const QProcessEnvironment& ortam, const char* test, int beklemeMs, int adet)
+void istasyonlariCalistir(const QProcessEnvironment& ortam, const char* govde, int beklemeMs, int adet)
 {
     std::vector<std::unique_ptr<QProcess>> surecler;
     for (int i = 0; i < adet; ++i) {
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(ortam);
         p->setProcessChannelMode(QProcess::MergedChannels);
-        p->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_also_run_disabled_tests"),
-                  QStringLiteral("--gtest_filter=") + QString::fromLatin1(test)});
+        p->start(QCoreApplication::applicationFilePath(), kf::test::childProcessArguments(govde));
         surecler.push_back(std::move(p));
     }
     for (auto& p : surecler) {

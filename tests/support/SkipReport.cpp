@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <cstring>
 
 namespace kf::test {
 
@@ -24,6 +25,9 @@ std::string skipReason(const ::testing::TestResult& result)
     return "skipped by its suite's set-up";
 }
 
+bool disabled(const char* name) { return std::strncmp(name, "DISABLED_", 9) == 0; }
+
+
 } // namespace
 
 void SkipReport::OnTestEnd(const ::testing::TestInfo& test)
@@ -34,6 +38,16 @@ void SkipReport::OnTestEnd(const ::testing::TestInfo& test)
 
 void SkipReport::OnTestProgramEnd(const ::testing::UnitTest& unit)
 {
+    // gtest never starts a disabled case, so it never reaches OnTestEnd.
+    for (int s = 0; s < unit.total_test_suite_count(); ++s) {
+        const ::testing::TestSuite& suite = *unit.GetTestSuite(s);
+        for (int t = 0; t < suite.total_test_count(); ++t) {
+            const ::testing::TestInfo& test = *suite.GetTestInfo(t);
+            if (test.is_reportable() && !test.should_run() && (disabled(suite.name()) || disabled(test.name())))
+                skipped_.emplace_back(std::string(suite.name()) + '.' + test.name(),
+                                      "disabled: gtest never starts a DISABLED_ case");
+        }
+    }
     if (skipped_.empty() || !unit.Passed())
         return;
     const QByteArray entry = qgetenv("KF_TEST_ENTRY");

@@ -1,7 +1,8 @@
 #pragma once
-// What a test program did not run. gtest ends a skipped case as a pass, so
-// each program, once its other cases have passed, names its skipped cases at
-// the end of its output, one a line:
+// What a test program did not run. gtest ends a skipped case as a pass and
+// says nothing of a disabled one (DISABLED_), so each program, once its other
+// cases have passed, names its skipped and disabled cases at the end of its
+// output, one a line:
 //
 //     NOT RUN: Suite.Case: why
 //

@@ -9,6 +9,7 @@
 #include "core/helpers/AlanDuzenleyicileri.h"
 #include "platform/ui/Command.h"
 #include "core/helpers/YerelAyarlar.h"
+#include "ChildProcess.h"
 #include "RecordingOdbc.h"
 #include "SkipReport.h"
 #include "TestBackEnd.h"
@@ -40,6 +41,10 @@ int main(int argc, char** argv)
     kf::AlanDuzenleyicileriniKur();
     const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
     ::testing::InitGoogleTest(&argc, argv);
+    if (const std::optional<int> child = kf::test::runChildProcess(argc, argv)) {
+        kf::test::writeStatementRecord(program);
+        return *child;
+    }
     ::testing::UnitTest::GetInstance()->listeners().Append(new StatementLogPerTest);
     ::testing::UnitTest::GetInstance()->listeners().Append(new kf::test::SkipReport);
     const int result = RUN_ALL_TESTS();

@@ -174,6 +174,12 @@ const rewrites = [
   { re: /(=\s*@p)\s+COLLATE\s+Turkish_CI_AS\b/gi, to: (m, cmp) => cmp },
   // The escape character of a LIKE pattern.
   { re: /(\bLIKE\s+@p)\s+ESCAPE\s+'\\'/gi, to: (m, like) => like, withLiteral: true },
+  // A procedure's values by position, which the parser takes only by name.
+  {
+    re: /^(EXEC(?:UTE)?\s+\w+)\s+('(?:[^']|'')*'(?:\s*,\s*'(?:[^']|'')*')*)\s*$/i,
+    to: (m, call, values) => `${call} ${values.split(/\s*,\s*(?=')/).map((v, i) => `@p${i + 1} = ${v}`).join(', ')}`,
+    withLiteral: true,
+  },
 ];
 
 function rewrite(sql) {

@@ -16,7 +16,7 @@ namespace kf {
 namespace {
 
 struct NotTanimi {
-    const char* tur; // BilgiFormTuru
+    const char* tur; // the note kind a screen asks for
     Dataset* TDM1::*dataset;
     const char* alan;
 };
@@ -36,7 +36,7 @@ bool satirVar(Dataset* ds)
 
 } // namespace
 
-TfrmBilgi::TfrmBilgi(TDM1& dm, QWidget* parent)
+TfrmBilgi::TfrmBilgi(TDM1& dm, const QString& tur, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Bilgi"));
@@ -53,7 +53,7 @@ TfrmBilgi::TfrmBilgi(TDM1& dm, QWidget* parent)
         memolar_[std::size_t(i)] = m;
         datasetler_[std::size_t(i)] = dm.*(kNotlar[i].dataset);
         l->addWidget(m, 1);
-        if (QString::fromUtf8(kNotlar[i].tur) == dm.BilgiFormTuru)
+        if (QString::fromUtf8(kNotlar[i].tur) == tur)
             etkin_ = i;
     }
     if (etkin_ >= 0) {

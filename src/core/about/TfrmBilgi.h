@@ -10,13 +10,14 @@ class Dataset;
 class TDM1;
 
 // "Bilgi": the long description of the current invoice, collection receipt,
-// debit note or payment receipt, chosen by the data module's BilgiFormTuru.
+// debit note or payment receipt, chosen by the note kind `tur` ("FATURA",
+// "TAHSİL MAKBUZU", "DEKONT", "TEDİYE"; any other shows no note).
 // The text goes into the field of the dataset's current row; posting it is
 // left to the screen that opened the viewer.
 class TfrmBilgi : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmBilgi(TDM1& dm, QWidget* parent = nullptr);
+    TfrmBilgi(TDM1& dm, const QString& tur, QWidget* parent = nullptr);
 
     // The memo on screen, or nullptr for an unknown note kind.
     QPlainTextEdit* etkinMemo() const;

@@ -14,12 +14,16 @@ QString hucre(const QList<QStringList>& satirlar, int satir, int sutun)
     return satirlar[satir - 1].value(sutun - 1);
 }
 
-void satiriKaydet(Connection& c, const QStringList& h, int tur)
+void satiriKaydet(Connection& c, const QStringList& h, int satir, int tur)
 {
     bool tamSayi = true;
     const int vergiNoTipi = h[12].isEmpty() ? 0 : h[12].trimmed().toInt(&tamSayi);
+    // The message names the value's row and column, so it can be found in the sheet.
     if (!tamSayi)
-        throw UserError(QStringLiteral("HATA: \"%1\" geçerli bir tamsayı değil!").arg(h[12]));
+        throw UserError(QStringLiteral("HATA: %1. satırın \"Vergi No Tipi\" (13. sütun) değeri \"%2\" geçerli bir tamsayı "
+                                       "değil!")
+                            .arg(satir)
+                            .arg(h[12]));
 
     Dataset ds(&c, QStringLiteral("AdresAktarim"));
     // Bound: the reference comes from the file.
@@ -79,7 +83,7 @@ int AdresleriAktar(Connection& c, const QList<QStringList>& satirlar, int ilkSat
         } else {
             bosSatirlar = 0;
             if (!h[0].isEmpty()) {
-                satiriKaydet(c, h, tur);
+                satiriKaydet(c, h, r, tur);
                 ++kaydedilen;
             }
         }

@@ -10,7 +10,7 @@
 #include "core/helpers/BeklemeImleci.h"
 #include "core/helpers/BuyukHarfYazim.h"
 #include "core/helpers/GridAra.h"
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
 #include "core/helpers/MetinYardimcilari.h"
 #include "core/sidetables/KodListesiEkrani.h"
 #include "platform/Connection.h"
@@ -200,7 +200,7 @@ void TfrmAdres::ListeyiOku()
         ds->reopen(QStringLiteral("CINS"), AdresTuruKutusu->currentIndex());
     });
     // The firm's name (the first column) takes what the other columns leave.
-    SutunlariSigdir(Grid, 0);
+    fitColumns(Grid, 0);
 }
 
 void TfrmAdres::Ara(const QString& metin, QChar tus, bool bastan)

@@ -10,7 +10,7 @@
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/Command.h"
-#include "platform/ui/Kisayol.h"
+#include "platform/ui/Shortcuts.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SaveCloseRow.h"
 
@@ -62,7 +62,7 @@ TfrmAdresGir::TfrmAdresGir(TDM1& dm, QWidget* parent)
         Sec("ULKEKODU", QStringLiteral("Ülke Seçimi"), ulkeler, kodAdi, true, 9);
     };
     connect(UlkeSecDugmesi, &QPushButton::clicked, this, ulkeSec);
-    AlanSecimTusuKur(kutu(QStringLiteral("ULKEKODU")), this, ulkeSec);
+    addFieldPickKey(kutu(QStringLiteral("ULKEKODU")), this, ulkeSec);
     connect(HarcamaUlkeSecDugmesi, &QPushButton::clicked, this, [=, this] {
         Sec("EFHARCAMABIRIMIULKE", QStringLiteral("Ülke Seçimi"), ulkeler, kodAdi, true, 9);
     });
@@ -101,7 +101,7 @@ TfrmAdresGir::TfrmAdresGir(TDM1& dm, QWidget* parent)
         MusavirAdi->setText(FirmaAdiGetir(secilen));
     };
     connect(MusavirSecDugmesi, &QPushButton::clicked, this, musavirSec);
-    AlanSecimTusuKur(MusavirSecDugmesi, this, musavirSec);
+    addFieldPickKey(MusavirSecDugmesi, this, musavirSec);
     connect(MusavirTemizleDugmesi, &QPushButton::clicked, this, [this] {
         if (!ds_.isEditing())
             ds_.edit();

@@ -7,11 +7,12 @@
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/DatasetModel.h"
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SaveCloseRow.h"
+#include "platform/ui/TextLimit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -156,7 +157,7 @@ void TfrmAdresGir::Yerlesim()
         if (a.bayrak & Buyuk)
             BuyukHarfYaz(e);
         if (a.azami)
-            e->setMaxLength(a.azami);
+            limitText(e, a.azami);
         // Names and addresses show whole up to sixty letters; longer texts scroll.
         if (const Field* f = ds_.findField(sutun); f && f->type() == FieldType::String && f->size() > 0)
             e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('N')) * std::min(f->size(), 60) + 14);
@@ -292,7 +293,7 @@ void TfrmAdresGir::Yerlesim()
     IliskiGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     IliskiGrid->verticalHeader()->hide();
     model->followSelection(IliskiGrid->selectionModel());
-    SutunlariSigdir(IliskiGrid, 0);
+    fitColumns(IliskiGrid, 0);
     iliskiDuzen->addWidget(IliskiGrid, 1);
     auto* iliskiDugmeleri = new QHBoxLayout;
     IliskiEkleDugmesi = new QPushButton(QStringLiteral("Ekle"), iliski);

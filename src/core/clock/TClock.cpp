@@ -1,5 +1,7 @@
 #include "core/clock/TClock.h"
 
+#include "platform/Clock.h"
+
 #include <QPainter>
 #include <QTimer>
 
@@ -30,7 +32,7 @@ void TClock::setSistemSaati(SistemSaati kaynak)
 
 QTime TClock::sistemSaati() const
 {
-    return FSistemSaati ? FSistemSaati() : QTime::currentTime();
+    return FSistemSaati ? FSistemSaati() : Clock().time();
 }
 
 void TClock::setClkArrowColor(const QColor& c)

@@ -29,10 +29,10 @@ void KabuktaAc(const QString& dosya)
     QDesktopServices::openUrl(QUrl::fromLocalFile(dosya));
 }
 
-std::function<void()> NotPenceresi(TDM1& dm, QWidget* ekran)
+std::function<void(const QString& tur)> NotPenceresi(TDM1& dm, QWidget* ekran)
 {
-    return [&dm, ekran] {
-        TfrmBilgi f(dm, ekran);
+    return [&dm, ekran](const QString& tur) {
+        TfrmBilgi f(dm, tur, ekran);
         f.exec();
     };
 }

@@ -17,8 +17,7 @@ std::function<QString(const QString& baslangic)> TaramaDosyasiSecimi(QWidget* ek
 // The shell's "open" of a file (the desktop's program for its kind).
 void KabuktaAc(const QString& dosya);
 
-// The note window (TfrmBilgi) on the data module's BilgiFormTuru, which the
-// screen sets before it opens it.
-std::function<void()> NotPenceresi(TDM1& dm, QWidget* ekran);
+// The note window (TfrmBilgi) on the note of kind `tur` of the screen's document.
+std::function<void(const QString& tur)> NotPenceresi(TDM1& dm, QWidget* ekran);
 
 } // namespace kf

@@ -5,7 +5,7 @@
 // row's column, the edit takes the focus and the caret goes to its end.
 //
 //     connect(bugun, &QAbstractButton::clicked, this,
-//             command([this] { GununTarihiYaz(*dm.AQGiderFaturasi, "FATURATARIHI", edit, QDate::currentDate()); }));
+//             command([this] { GununTarihiYaz(*dm.AQGiderFaturasi, "FATURATARIHI", edit, Saat.today()); }));
 #include <QDate>
 #include <QString>
 

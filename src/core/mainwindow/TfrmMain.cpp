@@ -6,6 +6,7 @@
 #include "core/startup/BaslangicIzi.h"
 #include "core/mainwindow/KategoriPaneli.h"
 #include "core/mainwindow/ListePaneli.h"
+#include "platform/Clock.h"
 #include "platform/ui/Messages.h"
 
 #include <QCalendarWidget>
@@ -34,7 +35,7 @@ enum Kategori { KategoriGelir = 0, KategoriGider = 1, KategoriDiger = 2 };
 
 TfrmMain::TfrmMain(TDM1& dm, std::function<QDate()> bugun, QWidget* parent)
     : QMainWindow(parent)
-    , Bugun(bugun ? std::move(bugun) : [] { return QDate::currentDate(); })
+    , Bugun(bugun ? std::move(bugun) : [] { return Clock().today(); })
     , dm_(dm)
 {
     GirisEkrani = [](TDM1&, QWidget* sahip) {

@@ -37,18 +37,6 @@ std::optional<YilSatiri> yilSatiriOku(Connection& c, int yil)
     return YilSatiri{q.value(0), q.value(1)};
 }
 
-// One probe of the series-and-number index, however many invoices the table holds.
-bool faturaNoKullanilmis(Connection& c, int tur, int yil, const QString& seri, int no)
-{
-    QSqlQuery q = c.query(QStringLiteral("SELECT FTFATURAID,EFATURATYPE,FTFATURASERI,FTFATURANO FROM FTFATURA WITH(NOLOCK) "
-                                         "WHERE FTFATURASERI = :SERI AND FTFATURANO = :NO AND EFATURATYPE = :TUR AND %1")
-                              .arg(YilAraligiSql(c.dialect(), QStringLiteral("FTFATURATARIHI"), yil)),
-                          {{QStringLiteral("TUR"), tur}, {QStringLiteral("SERI"), seri}, {QStringLiteral("NO"), no}});
-    const bool var = q.next();
-    q.finish();
-    return var;
-}
-
 enum class Ilerleme { Ilerledi, Degismedi };
 
 // The counter becomes one more than the larger of the stored counter and the
@@ -84,25 +72,27 @@ void eFaturaSiradakiNo(Connection& c, int tur, int yil, QString& seri, int& no)
     if (!sabit)
         throw UserError(numara::sabitSatiriYokMesaji(eBelgeAdi(tur), false));
     const QString eSeri = sabit->metin(eSeriKolonu(tur));
-    for (;;) {
-        auto satir = yilSatiriOku(c, yil);
-        if (!satir) {
-            schema::YilSayacSatiriOlustur(c, yil, schema::IslemKipi::AcikIslemIcinde);
-            satir = yilSatiriOku(c, yil);
-            if (!satir)
-                throw UserError(QStringLiteral("HATA: %1 numarası alınamadı! Tekrar deneyin.").arg(eBelgeAdi(tur)));
-        }
-        const int aday = (tur == 1 ? satir->efatura : satir->earsiv).toInt();
-        if (!faturaNoKullanilmis(c, tur, yil, eSeri, aday)) {
-            t.commit();
-            seri = eSeri;
-            no = aday;
-            return;
-        }
-        // The series or the year's row changed under us: the used number cannot be passed.
-        if (eFaturaNoIlerlet(c, tur, yil, eSeri, aday) != Ilerleme::Ilerledi)
+    auto satir = yilSatiriOku(c, yil);
+    if (!satir) {
+        schema::YilSayacSatiriOlustur(c, yil, schema::IslemKipi::AcikIslemIcinde);
+        satir = yilSatiriOku(c, yil);
+        if (!satir)
             throw UserError(QStringLiteral("HATA: %1 numarası alınamadı! Tekrar deneyin.").arg(eBelgeAdi(tur)));
     }
+    const int sayac = (tur == 1 ? satir->efatura : satir->earsiv).toInt();
+    const int aday = numara::ilkBosNumara(
+        c, QStringLiteral("FTFATURA"), QStringLiteral("FTFATURANO"),
+        QStringLiteral("FTFATURASERI = :SERI AND EFATURATYPE = :TUR AND ") +
+            YilAraligiSql(c.dialect(), QStringLiteral("FTFATURATARIHI"), yil),
+        {{QStringLiteral("SERI"), eSeri}, {QStringLiteral("TUR"), tur}}, sayac);
+    // The counter moves on past the stored numbers it stood on, as each of
+    // them had been saved; the series or the year's row changed under us
+    // when it cannot.
+    if (aday != sayac && eFaturaNoIlerlet(c, tur, yil, eSeri, aday - 1) != Ilerleme::Ilerledi)
+        throw UserError(QStringLiteral("HATA: %1 numarası alınamadı! Tekrar deneyin.").arg(eBelgeAdi(tur)));
+    t.commit();
+    seri = eSeri;
+    no = aday;
 }
 
 bool yerelHavuzMu(Connection& c)

@@ -3,6 +3,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/Connection.h"
 #include "platform/UserError.h"
 
@@ -67,21 +70,38 @@ void sabitSayacIlerlet(Connection& c, const QString& sayacKolon, const QString& 
 int ilkBosNumara(Connection& c, const QString& tablo, const QString& noKolonu, const QString& kosul,
                  const QVariantMap& p, int bas)
 {
+    constexpr qint64 kSon = std::numeric_limits<int>::max();
     QVariantMap parametreler = p;
-    parametreler.insert(QStringLiteral("BAS"), bas);
-    QSqlQuery q = c.query(QStringLiteral("SELECT %2 FROM %1 WITH(NOLOCK) WHERE %2 >= :BAS AND %3 ORDER BY %2")
-                              .arg(tablo, noKolonu, kosul),
-                          parametreler);
-    int no = bas;
-    while (q.next()) {
-        const int kullanilan = q.value(0).toInt();
-        if (kullanilan > no)
-            break;
-        if (kullanilan == no)
-            ++no;
+    qint64 no = bas;
+    qint64 parca = 1;
+    while (no <= kSon) {
+        const qint64 ust = std::min(no + parca, kSon + 1); // the stretch is [no, ust)
+        parametreler.insert(QStringLiteral("AD"), int(no));
+        // One number is asked for by equality, which every planner serves from the number's index.
+        QString aralik = noKolonu + QStringLiteral(" = :AD");
+        if (ust - no > 1) {
+            aralik = QStringLiteral("%1 >= :AD AND %1 <= :UST").arg(noKolonu);
+            parametreler.insert(QStringLiteral("UST"), int(ust - 1));
+        }
+        QSqlQuery q = c.query(QStringLiteral("SELECT %2 FROM %1 WITH(NOLOCK) WHERE %3 AND %4 ORDER BY %2")
+                                  .arg(tablo, noKolonu, aralik, kosul),
+                              parametreler);
+        bool bosluk = false;
+        while (q.next()) {
+            const qint64 kullanilan = q.value(0).toLongLong();
+            if (kullanilan > no) {
+                bosluk = true;
+                break;
+            }
+            if (kullanilan == no)
+                ++no;
+        }
+        q.finish();
+        if (bosluk || no < ust)
+            return int(no);
+        parca = std::min<qint64>(parca * 2, kEnUzunParca);
     }
-    q.finish();
-    return no;
+    throw UserError(QStringLiteral("HATA: %1 tablosunda %2 için boş numara kalmadı!").arg(tablo, noKolonu));
 }
 
 } // namespace kf::numara

@@ -37,11 +37,18 @@ void sabitSayacIlerlet(Connection& c, const QString& sayacKolon, const QString& 
 
 QString sabitSatiriYokMesaji(const QString& belgeAdi, bool ilerletme);
 
-// The first number from `bas` on that no stored document holds: the numbers
-// of `tablo` from `bas` up that `kosul` selects (a condition over the table's
-// columns with its own parameters in `p`) are read once, in order, and the
-// first gap among them is the answer. A pool whose counter was set back over
+// The first number from `bas` on that no stored document holds, among the
+// rows of `tablo` that `kosul` selects (a condition over the table's columns
+// with its own parameters in `p`). A pool whose counter was set back over
 // stored documents thus hands out the next number nobody holds.
+//
+// The numbers are read a stretch at a time through the index that leads with
+// the number column, each stretch bounded on both sides: first the counter's
+// own number alone, then stretches twice as long up to kEnUzunParca. Every
+// save moves its counter past the number it took, so a save reads one number
+// (and the few rows that hold it in other years or series), however many
+// documents the year holds; only a counter set back walks the stored run once.
+constexpr int kEnUzunParca = 4096;
 int ilkBosNumara(Connection& c, const QString& tablo, const QString& noKolonu, const QString& kosul,
                  const QVariantMap& p, int bas);
 

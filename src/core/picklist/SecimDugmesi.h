@@ -24,6 +24,13 @@ struct SecimDugmesi {
     int adresTuru;            // ADRES: the kind preselected; 9: no kind filter
 };
 
+// The firm pick list (FirmaSecimYap) on button `dugme`, writing the chosen
+// firm's ADRESID into `sutun`, with address kind `adresTuru` preselected.
+constexpr SecimDugmesi FirmaSecimDugmesi(const char* dugme, const char* sutun, int adresTuru)
+{
+    return {dugme, sutun, "Adres Seçimi", "ADRES", "ADI,VERGINO,ADRESID", "ADRESID", true, true, adresTuru};
+}
+
 // What a screen opens for a pick button; tests answer it without a window.
 using SecimPenceresi = std::function<QString(const SecimDugmesi& d, const QString& mevcut)>;
 

@@ -1,6 +1,6 @@
 #include "core/picklist/SecimYap.h"
 
-#include "core/DM1.h"
+#include "core/picklist/SecimDugmesi.h"
 #include "core/picklist/TfrmSecim.h"
 
 namespace kf {
@@ -8,18 +8,12 @@ namespace kf {
 QString SecimYap(const QString& ekranBaslik, const QString& tablo, const QString& listelenecek,
                  const QString& donecekAlan, const QString& mevcutDeger, bool trkli, int adresTuru)
 {
-    DM1->SecimEkranBaslik = ekranBaslik;
-    DM1->SecimTablo = tablo;
-    DM1->SecimListelenecek = listelenecek;
-    DM1->SecimDonecekAlan = donecekAlan;
-    DM1->SecimSonucu = mevcutDeger.trimmed();
-    DM1->SecimTrkli = trkli;
-    DM1->SecimAdresTuru = adresTuru;
+    QString secilen;
     {
-        TfrmSecim f;
+        TfrmSecim f({ekranBaslik, tablo, listelenecek, donecekAlan, mevcutDeger.trimmed(), trkli, adresTuru});
         f.exec();
+        secilen = f.Sonuc().trimmed();
     }
-    const QString secilen = DM1->SecimSonucu.trimmed();
     return secilen.isEmpty() ? mevcutDeger : secilen;
 }
 
@@ -32,8 +26,7 @@ void SecimYap(const QString& ekranBaslik, const QString& tablo, const QString& l
 
 QString FirmaSecimYap(const QString& mevcut, int adresTuru)
 {
-    return SecimYap(QStringLiteral("Adres Seçimi"), QStringLiteral("ADRES"), QStringLiteral("ADI,VERGINO,ADRESID"),
-                    QStringLiteral("ADRESID"), mevcut, true, adresTuru);
+    return DugmeSecimi(FirmaSecimDugmesi(nullptr, nullptr, adresTuru), mevcut);
 }
 
 std::function<QString(const QString&)> AdresSecimi(int adresTuru)

@@ -3,9 +3,10 @@
 #include "core/DM1.h"
 #include "core/dm/DegerKumeleri.h"
 #include "core/helpers/GridAra.h"
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
 #include "core/picklist/AramaSatiri.h"
 #include "core/picklist/SecimSorgusu.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/Messages.h"
 
@@ -56,8 +57,9 @@ QToolButton* gezginDugmesi(QWidget* ebeveyn, const QString& metin, const QString
 
 } // namespace
 
-TfrmSecim::TfrmSecim(QWidget* parent)
+TfrmSecim::TfrmSecim(SecimIstegi istek, QWidget* parent)
     : QDialog(parent)
+    , istek_(std::move(istek))
     , qry_(DM1->QryGenel)
 {
     auto* ana = new QVBoxLayout(this);
@@ -139,7 +141,7 @@ TfrmSecim::TfrmSecim(QWidget* parent)
     });
     connect(icerisinde_, &QCheckBox::clicked, this, [this] { arama_->setFocus(); });
     connect(adresTuru_, &QComboBox::activated, this, [this](int i) {
-        DM1->SecimAdresTuru = i;
+        istek_.adresTuru = i;
         listele();
     });
     connect(qry_, &Dataset::afterScroll, this, &TfrmSecim::gridiKonumla);
@@ -165,15 +167,15 @@ void TfrmSecim::showEvent(QShowEvent* e)
 
 void TfrmSecim::listele()
 {
-    const bool adres = DM1->SecimTablo == QLatin1String("ADRES");
+    const bool adres = istek_.tablo == QLatin1String("ADRES");
     adresCubugu_->setVisible(adres);
-    if (adres && DM1->SecimAdresTuru >= 0 && DM1->SecimAdresTuru < adresTuru_->count())
-        adresTuru_->setCurrentIndex(DM1->SecimAdresTuru);
+    if (adres && istek_.adresTuru >= 0 && istek_.adresTuru < adresTuru_->count())
+        adresTuru_->setCurrentIndex(istek_.adresTuru);
 
     if (qry_->isOpen())
         qry_->close();
-    const auto sql = SecimSorgusu(DM1->SecimTablo, DM1->SecimListelenecek, DM1->SecimAdresTuru, DM1->SecimTrkli);
-    if (!sql || !SqlTanimlayiciMi(DM1->SecimDonecekAlan)) {
+    const auto sql = SecimSorgusu(istek_.tablo, istek_.listelenecek, istek_.adresTuru, istek_.adaGore);
+    if (!sql || !SqlTanimlayiciMi(istek_.donecek)) {
         showErrorMessage(QStringLiteral("HATA: Seçim listesinin tablo ya da alan adı geçersiz!"));
         return;
     }
@@ -182,11 +184,11 @@ void TfrmSecim::listele()
     try {
         qry_->open();
     } catch (const DbError& e) {
-        showErrorMessage(QStringLiteral("HATA: ") + e.databaseMessage());
+        showError(e);
         return;
     }
     sutunlariDuzenle();
-    setWindowTitle(DM1->SecimEkranBaslik);
+    setWindowTitle(istek_.baslik);
     konumlan();
 
     const bool kodVar = qry_->hasField(QStringLiteral("KODU"));
@@ -196,7 +198,7 @@ void TfrmSecim::listele()
         addan_->setChecked(true);
     if (adres)
         icerisinde_->setChecked(false);
-    if (DM1->SecimTablo == QLatin1String("QVD_MASRAFTIPLERI"))
+    if (istek_.tablo == QLatin1String("QVD_MASRAFTIPLERI"))
         grid_->setColumnWidth(0, 60);
 }
 
@@ -223,20 +225,20 @@ void TfrmSecim::sutunlariDuzenle()
         if (adlar.at(i).compare(QLatin1String("ADI"), Qt::CaseInsensitive) == 0)
             genis = i;
     }
-    SutunlariSigdir(grid_, genis);
+    fitColumns(grid_, genis);
 }
 
 void TfrmSecim::konumlan()
 {
     if (qry_->isEmpty())
         return;
-    const QString aranan = DM1->SecimSonucu;
+    const QString aranan = istek_.mevcut;
     int bulunan = 0;
-    if (!aranan.isEmpty() && qry_->hasField(DM1->SecimDonecekAlan)) {
+    if (!aranan.isEmpty() && qry_->hasField(istek_.donecek)) {
         const QScopedValueRollback<bool> sessiz(gridGuncelleniyor_, true);
         for (int i = 0; i < qry_->recordCount(); ++i) {
             qry_->setRecNo(i);
-            if (qry_->field(DM1->SecimDonecekAlan).asString().startsWith(aranan, Qt::CaseSensitive)) {
+            if (qry_->field(istek_.donecek).asString().startsWith(aranan, Qt::CaseSensitive)) {
                 bulunan = i;
                 break;
             }
@@ -275,16 +277,16 @@ void TfrmSecim::ara(const QString& aranan, bool bastan)
 
 void TfrmSecim::tamamTikla()
 {
-    DM1->SecimSonucu = (qry_->isOpen() && !qry_->isEmpty() && qry_->hasField(DM1->SecimDonecekAlan))
-                           ? qry_->field(DM1->SecimDonecekAlan).asString()
-                           : QString();
+    sonuc_ = (qry_->isOpen() && !qry_->isEmpty() && qry_->hasField(istek_.donecek))
+                 ? qry_->field(istek_.donecek).asString()
+                 : QString();
     accept();
 }
 
 void TfrmSecim::done(int r)
 {
     if (r != QDialog::Accepted)
-        DM1->SecimSonucu.clear();
+        sonuc_.clear();
     if (qry_->isOpen())
         qry_->close();
     QDialog::done(r);

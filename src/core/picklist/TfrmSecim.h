@@ -1,7 +1,8 @@
 #pragma once
-// Modal pick list over the data module's Secim fields: lists a table through
-// QryGenel and hands back one column of the chosen row in SecimSonucu.
+// Modal pick list: lists a table through QryGenel as its request asks and
+// hands back one column of the chosen row.
 #include <QDialog>
+#include <QString>
 
 class QCheckBox;
 class QComboBox;
@@ -18,11 +19,29 @@ namespace kf {
 class DatasetModel;
 class Dataset;
 
+// What the pick list is asked: its caption, the table, the columns listed,
+// the column answered, the current value (the row it starts on), order by
+// name instead of code, and the address kind (ADRES only; 9 or more: none).
+struct SecimIstegi {
+    QString baslik;
+    QString tablo;
+    QString listelenecek;
+    QString donecek;
+    QString mevcut;
+    bool adaGore = false;
+    int adresTuru = 9;
+};
+
 class TfrmSecim : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmSecim(QWidget* parent = nullptr);
+    explicit TfrmSecim(SecimIstegi istek, QWidget* parent = nullptr);
     ~TfrmSecim() override;
+
+    // The request as it stands (the kind bar changes its address kind).
+    const SecimIstegi& istek() const { return istek_; }
+    // The chosen row's answer column; empty when nothing was chosen.
+    const QString& Sonuc() const { return sonuc_; }
 
     QTableView* grid() const { return grid_; }
     QLineEdit* aramaEdit() const { return arama_; }
@@ -49,6 +68,8 @@ private:
     QString aramaAlani() const;
     void tamamTikla();
 
+    SecimIstegi istek_;
+    QString sonuc_;
     Dataset* qry_ = nullptr;
     DatasetModel* model_ = nullptr;
     QTableView* grid_ = nullptr;

@@ -5,6 +5,7 @@
 #include "core/schema/UpgradeSteps.h"
 #include "core/schema/VarsayilanSatirlar.h"
 #include "core/schema/SchemaTables.h"
+#include "platform/Clock.h"
 #include "platform/Connection.h"
 #include "platform/SqlTranslate.h"
 #include "platform/StatementPulse.h"
@@ -227,7 +228,7 @@ void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options)
         all.emplace(db, true);
 
     SchemaUpgrader u(db, SchemaSnapshot::read(db));
-    const QDate today = options.today.isValid() ? options.today : QDate::currentDate();
+    const QDate today = options.today.isValid() ? options.today : Clock().today();
 
     // What the progress shows: the step in hand, and how far a step that
     // works in batches is; a long statement shows it again as it runs.

@@ -374,6 +374,24 @@ const StepSpec kSteps[] = {
     // which another workstation must not repeat.
     {Kolonlar, "FTFATURA",  // 127
       "EFATURAGONDERIMZAMANI datetime"},
+    // A pool whose counter was set back over stored documents walks the
+    // stored numbers once, from the counter to the first gap: each pool's
+    // numbers with what decides whether they count for it (the series, the
+    // kind, the date of the year) in one index, read without visiting a row.
+    // The invoices' index of series and number gives way to the longer one.
+    {Indeksler, "FTFATURA",  // 128
+      "SERINOYIL_IDX [FTFATURASERI] ASC, [FTFATURANO] ASC, [EFATURATYPE] ASC, [FTFATURATARIHI] ASC; -SERINO_IDX"},
+    {Indeksler, "FTDEKONT",  // 129
+      "SIRANOYIL_IDX [FTDSIRANO] ASC, [FTDTARIH] ASC"},
+    {Indeksler, "FTTAHSILMAKBUZU",  // 130
+      "SERISIRANO_IDX [FTTAHSILMAKBUZUSERINO] ASC, [FTTAHSILMAKBUZUSIRANO] ASC"},
+    {Indeksler, "FTTEDIYEMAKBUZU",  // 131
+      "SERISIRANO_IDX [FTTEDIYEMAKBUZUSERINO] ASC, [FTTEDIYEMAKBUZUSIRANO] ASC"},
+    // The seller import finds each line's seller by its code, and the code
+    // names a seller on the debit-note lines: one probe each instead of
+    // reading the table.
+    {Indeksler, "FTMASRAFFIRMA",  // 132
+      "KOD1_IDX [KOD1] ASC, [MASRAFFIRMAID] ASC"},
 };
 
 UpgradeStep buildStep(int number, const StepSpec& spec)

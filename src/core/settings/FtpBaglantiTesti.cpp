@@ -26,8 +26,8 @@ std::optional<FtpAyarHatasi> denetle(const FtpAyarlari& a, bool portDahil)
                 return FtpAyarHatasi{f.alan,
                                      QStringLiteral("HATA: \"%1\" alanına 1 ile 65535 arasında bir sayı giriniz!").arg(baslik)};
         } else if (!ftp::safeValue(f.deger)) {
-            return FtpAyarHatasi{f.alan, QStringLiteral("HATA: \"%1\" alanında satır sonu ya da NUL karakteri olamaz! "
-                                                        "Lütfen alanı yeniden yazın.")
+            return FtpAyarHatasi{f.alan, QStringLiteral("HATA: \"%1\" alanında satır sonu, sekme ya da başka bir kontrol "
+                                                        "karakteri olamaz! Lütfen alanı yeniden yazın.")
                                              .arg(baslik)};
         }
     }
@@ -41,7 +41,7 @@ std::optional<FtpAyarHatasi> FtpAyarlariniDenetle(const FtpAyarlari& a)
     return denetle(a, true);
 }
 
-std::optional<FtpAyarHatasi> FtpSatirSonuDenetimi(const FtpAyarlari& a)
+std::optional<FtpAyarHatasi> FtpKarakterDenetimi(const FtpAyarlari& a)
 {
     return denetle(a, false);
 }

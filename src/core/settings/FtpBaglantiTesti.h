@@ -23,13 +23,15 @@ struct FtpAyarHatasi {
 };
 
 // The first field the FTP dialogue cannot take, in the screens' order: a
-// server, user, password or folder holding a line break or NUL (it would end
-// the command that carries it and send the rest as a command of its own; a
-// password pasted with its line end is the common case), or a port that is
-// no whole number from 1 to 65535.
+// server, user, password or folder holding a control character (a line break
+// would end the command that carries it and send the rest as a command of its
+// own, a password pasted with its line end being the common case; a NUL cuts
+// it; a tab, an escape and the rest are no part of any name or password and
+// only make the server refuse the login without saying why), or a port that
+// is no whole number from 1 to 65535.
 std::optional<FtpAyarHatasi> FtpAyarlariniDenetle(const FtpAyarlari& a);
 // The same without the port, for saving settings that need not be complete.
-std::optional<FtpAyarHatasi> FtpSatirSonuDenetimi(const FtpAyarlari& a);
+std::optional<FtpAyarHatasi> FtpKarakterDenetimi(const FtpAyarlari& a);
 
 struct FtpTestSonucu {
     bool basarili = false;

@@ -1,6 +1,7 @@
 #include "core/settings/TfrmSabitEFaturaYil.h"
 
 #include "core/DM1.h"
+#include "platform/Clock.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
@@ -54,7 +55,7 @@ void TfrmSabitEFaturaYil::showEvent(QShowEvent* e)
         ds.edit();
         return;
     }
-    const QDate bugun = QDate::currentDate();
+    const QDate bugun = Clock().today();
     Yil = quint16(bugun.year());
     Ay = quint16(bugun.month());
     Gun = quint16(bugun.day());

@@ -17,12 +17,13 @@
 #include "platform/UserError.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/DatasetModel.h"
-#include "platform/ui/GridSutunlari.h"
-#include "platform/ui/Kisayol.h"
+#include "platform/ui/GridColumns.h"
+#include "platform/ui/Shortcuts.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MoneyEdit.h"
 #include "platform/ui/SaveCloseRow.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/TextLimit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -70,7 +71,7 @@ QTableView* saltOkunurGrid(QWidget* ust, Dataset* ds, const QStringList& sutunla
     g->verticalHeader()->hide();
     m->followSelection(g->selectionModel());
     g->setMinimumHeight(110);
-    SutunlariSigdir(g, doldurulan);
+    fitColumns(g, doldurulan);
     return g;
 }
 
@@ -184,7 +185,7 @@ QWidget* TfrmSabitler::sekmeKur(int sekme)
             if (a.kontrol == SabitKontrolu::Sifre)
                 e->setEchoMode(QLineEdit::Password);
             if (a.azami)
-                e->setMaxLength(a.azami);
+                limitText(e, a.azami);
             binder_->bind(e, sutun);
             form->addRow(etiket, e);
             kontroller_.insert(sutun, e);
@@ -354,7 +355,7 @@ void TfrmSabitler::veriCikarSekmesiniTamamla()
             Q_EMIT e->textEdited(klasor);
         };
         connect(b, &QToolButton::clicked, this, sec);
-        AlanSecimTusuKur(e, this, sec);
+        addFieldPickKey(e, this, sec);
     }
     auto* projeGrubu =
         new QGroupBox(QStringLiteral(" Proje İlişkilendirme Kontrole Tabi Firmalar (Firmaya Özel Ayarlar)"), sekmeler_[3]);
@@ -523,7 +524,7 @@ void TfrmSabitler::Kaydet()
     // What the upload would send as it stands is refused here already (where
     // the export settings are shown at all).
     const bool veriCikar = Sayfalar->indexOf(sekmeler_[int(SabitSekmesi::VeriCikar)]) >= 0;
-    if (const std::optional<FtpAyarHatasi> h = veriCikar ? FtpSatirSonuDenetimi(ftpAyarlari()) : std::nullopt) {
+    if (const std::optional<FtpAyarHatasi> h = veriCikar ? FtpKarakterDenetimi(ftpAyarlari()) : std::nullopt) {
         showErrorMessage(h->mesaj);
         ftpAlaninaGit(h->alan);
         return;

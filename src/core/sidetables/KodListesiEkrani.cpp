@@ -4,7 +4,7 @@
 #include "core/helpers/GridSatirRenklendir.h"
 #include "core/helpers/MetinYardimcilari.h"
 #include "platform/Dataset.h"
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/RecordNavigator.h"
@@ -105,7 +105,7 @@ KodListesiEkrani::KodListesiEkrani(Dataset& ds, const KodListesiTanimi& tanim, Q
     resize(640, 460);
     // The searched name takes what the other columns leave.
     const int ad = int(tanim.sutunlar.indexOf(tanim.aramaAlani));
-    SutunlariSigdir(DBGrid1, ad >= 0 ? ad : std::min<int>(1, int(tanim.sutunlar.size()) - 1));
+    fitColumns(DBGrid1, ad >= 0 ? ad : std::min<int>(1, int(tanim.sutunlar.size()) - 1));
     secimiGoster();
 
     connect(EditAra, &QLineEdit::textEdited, this, command([this] { Ara(true); }));

@@ -3,7 +3,7 @@
 #include "core/helpers/GridAra.h"
 #include "core/sidetables/KodListesiEkrani.h"
 #include "platform/Dataset.h"
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/Messages.h"
@@ -58,9 +58,9 @@ KodSecimEkrani::KodSecimEkrani(Dataset& ds, const KodSecimTanimi& tanim, QWidget
     BitBtnKapat = dugmeler.kapat;
     resize(560, 420);
     if (!tanim.sutunTanimi.empty())
-        SutunlariKur(DBGrid1, model_, tanim.sutunTanimi);
+        setUpGrid(DBGrid1, model_, tanim.sutunTanimi);
     else // the searched name takes what the other columns leave
-        SutunlariSigdir(DBGrid1, int(tanim.sutunlar.indexOf(tanim.aramaAlani)));
+        fitColumns(DBGrid1, int(tanim.sutunlar.indexOf(tanim.aramaAlani)));
 
     connect(BitBtnSec, &QPushButton::clicked, this, command([this] { Sec(); }));
     connect(DBGrid1, &QTableView::doubleClicked, this, command([this] { Sec(); }));

@@ -27,11 +27,30 @@ std::optional<CalismaSayfasi> CalismaSayfasiOku(const QString& dosya, SayfaOkuma
 QString CalismaSayfasiHatasi(const QString& dosya, SayfaOkumaHatasi hata)
 {
     const QString ad = QFileInfo(dosya).fileName();
-    if (hata == SayfaOkumaHatasi::SinirAsildi)
-        return QStringLiteral("HATA: %1 okunamadı! Dosyanın içeriği açıldığında okunabilecek boyutu aşıyor "
-                              "(bozuk ya da zararlı bir dosya olabilir).")
-            .arg(ad);
-    return QStringLiteral("HATA: %1 okunamadı!").arg(ad);
+    const QString zararli = QStringLiteral(" (bozuk ya da zararlı bir dosya olabilir).");
+    switch (hata) {
+    case SayfaOkumaHatasi::Okunamadi:
+        break;
+    case SayfaOkumaHatasi::SinirAsildi:
+        return QStringLiteral("HATA: %1 okunamadı! Dosyanın içeriği açıldığında okunabilecek boyutu aşıyor").arg(ad)
+            + zararli;
+    case SayfaOkumaHatasi::DerinIcIce:
+        return QStringLiteral("HATA: %1 okunamadı! Dosyadaki öğeler bir çalışma kitabında olamayacak kadar derin iç içe")
+                   .arg(ad)
+            + zararli;
+    case SayfaOkumaHatasi::AsiriIsaret:
+        return QStringLiteral("HATA: %1 okunamadı! Dosyada bir çalışma kitabında olamayacak büyüklükte bir öğe ya da "
+                              "metin var")
+                   .arg(ad)
+            + zararli;
+    case SayfaOkumaHatasi::AsiriIcerik:
+        return QStringLiteral("HATA: %1 okunamadı! Sayfanın metinleri ve hücreleri (uzağa yayılmış boş hücreler dahil) "
+                              "okunabilecek boyutu aşıyor")
+                   .arg(ad)
+            + zararli;
+    }
+    return QStringLiteral("HATA: %1 okunamadı! Dosya bir Excel çalışma kitabı (.xlsx ya da .xls) değil ya da bozuk.")
+        .arg(ad);
 }
 
 } // namespace kf

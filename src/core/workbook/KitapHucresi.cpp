@@ -1,5 +1,7 @@
 #include "core/workbook/KitapHucresi.h"
 
+#include <algorithm>
+
 namespace kf {
 
 KitapBicimleri KitapBicimleriEkle(lxw_workbook* kitap)
@@ -43,12 +45,47 @@ QString HucreMetni(QString metin)
     return metin;
 }
 
+namespace {
+
+// "_x0041_" in a text reads as the format's escape of "A".
+bool kacisaBenzer(const QString& m, qsizetype i)
+{
+    auto onaltilik = [](QChar c) { return c.isDigit() || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'); };
+    return m.at(i) == u'_' && i + 6 < m.size() && m.at(i + 1) == u'x' && m.at(i + 6) == u'_'
+        && std::all_of(m.begin() + i + 2, m.begin() + i + 6, onaltilik);
+}
+
+// The text as the cell's string goes to the library: the underscore that
+// begins what looks like an escape is escaped itself ("_x005F_"), so a
+// spreadsheet program shows the text as typed. The library counts a cell's
+// 32 767 characters on what it is given: what would go past them is left
+// out, never half an escape or half a character.
+QByteArray yazilacakMetin(const QString& metin)
+{
+    constexpr qsizetype kHucreMetniSiniri = 32767;
+    QString cikti;
+    cikti.reserve(metin.size());
+    qsizetype karakter = 0;
+    for (qsizetype i = 0; i < metin.size();) {
+        const bool kacis = kacisaBenzer(metin, i);
+        const qsizetype birim = !kacis && metin.at(i).isHighSurrogate() && i + 1 < metin.size() ? 2 : 1;
+        karakter += kacis ? 7 : 1;
+        if (karakter > kHucreMetniSiniri)
+            break;
+        cikti += kacis ? QStringView(u"_x005F_") : QStringView(metin).mid(i, birim);
+        i += birim;
+    }
+    return cikti.toUtf8();
+}
+
+} // namespace
+
 lxw_error MetinHucresiYaz(lxw_worksheet* sayfa, lxw_row_t satir, lxw_col_t sutun, const QString& metin,
                           lxw_format* bicim)
 {
     if (metin.isEmpty())
         return LXW_NO_ERROR;
-    return worksheet_write_string(sayfa, satir, sutun, HucreMetni(metin).toUtf8().constData(), bicim);
+    return worksheet_write_string(sayfa, satir, sutun, yazilacakMetin(HucreMetni(metin)).constData(), bicim);
 }
 
 } // namespace kf

@@ -25,7 +25,9 @@ lxw_error TarihHucresiYaz(lxw_worksheet* sayfa, lxw_row_t satir, lxw_col_t sutun
 // U+FFFF, half a surrogate pair) replaced by U+FFFD, so that the rest of the
 // text follows it instead of ending there.
 QString HucreMetni(QString metin);
-// The text through HucreMetni as a string cell; an empty text writes nothing.
+// The text through HucreMetni as a string cell, an underscore that would read
+// as the format's escape ("_x0041_") escaped itself; an empty text writes
+// nothing.
 lxw_error MetinHucresiYaz(lxw_worksheet* sayfa, lxw_row_t satir, lxw_col_t sutun, const QString& metin,
                           lxw_format* bicim = nullptr);
 

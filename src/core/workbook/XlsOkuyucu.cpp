@@ -1,25 +1,72 @@
 #include "core/workbook/XlsOkuyucu.h"
 
-#include <QDate>
-#include <QFile>
-#include <QTime>
+#include "core/workbook/BilesikBelge.h"
+#include "core/workbook/KitapHucresi.h"
+#include "core/workbook/KucukSonlu.h"
 
-#include <freexl.h>
+#include <QByteArray>
+#include <QLocale>
+#include <QtEndian>
+
+#include <iconv.h>
 
 #include <cmath>
-#include <memory>
+#include <cstring>
 
 namespace kf {
 
 namespace {
 
-struct KitapKapatici {
-    void operator()(const void* k) const { freexl_close(k); }
+// The records of a book (Excel 5 to 2003), by their type numbers.
+enum Kayit : quint16 {
+    kBof = 0x0809,
+    kEof = 0x000A,
+    kSifre = 0x002F,     // FILEPASS: the book is encrypted
+    kKodSayfasi = 0x0042,
+    kSayfa = 0x0085,     // BOUNDSHEET: a sheet's name and where its records begin
+    kMetinler = 0x00FC,  // SST: the shared strings
+    kDevam = 0x003C,     // CONTINUE: more of the record before
+    kMetinHucresi = 0x00FD, // LABELSST
+    kEtiket = 0x0204,    // LABEL: a text in the cell itself
+    kZenginEtiket = 0x00D6, // RSTRING
+    kSayi = 0x0203,
+    kRk = 0x027E,        // a number packed in 32 bits
+    kCokluRk = 0x00BD,   // MULRK: several of them in one row
+    kMantiksal = 0x0205, // BOOLERR: a truth value or an error
+    kFormul = 0x0006,
+    kFormulMetni = 0x0207, // STRING: the text a formula came to
 };
-using Kitap = std::unique_ptr<const void, KitapKapatici>;
+
+constexpr qsizetype kEnBuyukKayit = 8224; // the body of one record
+
+using kucukSonlu::u16;
+using kucukSonlu::u32;
+
+double f64(const char* p)
+{
+    const quint64 bitler = qFromLittleEndian<quint64>(p);
+    double d;
+    std::memcpy(&d, &bitler, sizeof d);
+    return d;
+}
+
+// A number as packed into 32 bits: an integer or the upper half of a
+// double, either of them possibly a hundredth of what it says.
+double rkSayisi(quint32 rk)
+{
+    double d;
+    if (rk & 2) {
+        d = double(qint32(rk) >> 2);
+    } else {
+        const quint64 bitler = quint64(rk & 0xFFFFFFFC) << 32;
+        std::memcpy(&d, &bitler, sizeof d);
+    }
+    return rk & 1 ? d / 100 : d;
+}
 
 // A number as a spreadsheet writes it into .xlsx: whole values without a
-// fraction or exponent, others in their shortest exact form.
+// fraction or exponent, others in their shortest exact form. Dates and
+// times are such numbers too (the day serial the book stores).
 QString sayiMetni(double d)
 {
     if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15)
@@ -27,111 +74,412 @@ QString sayiMetni(double d)
     return QString::number(d, 'g', QLocale::FloatingPointShortest);
 }
 
-// The library hands dates and times over as text; the .xlsx reader gives the
-// serial stored under them, counted from the book's own epoch.
-std::optional<double> tarihSeriNo(unsigned char tur, const QString& metin, bool epoch1904)
+QString hataMetni(quint8 kod)
 {
-    const QDate sifir = epoch1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
-    double gun = 0;
-    QString saat;
-    if (tur == FREEXL_CELL_TIME) {
-        saat = metin;
-    } else {
-        const QDate t = QDate::fromString(metin.left(10), QStringLiteral("yyyy-MM-dd"));
-        if (!t.isValid())
-            return std::nullopt;
-        gun = double(sifir.daysTo(t));
-        if (tur == FREEXL_CELL_DATETIME)
-            saat = metin.mid(11);
+    switch (kod) {
+    case 0x00: return QStringLiteral("#NULL!");
+    case 0x07: return QStringLiteral("#DIV/0!");
+    case 0x0F: return QStringLiteral("#VALUE!");
+    case 0x17: return QStringLiteral("#REF!");
+    case 0x1D: return QStringLiteral("#NAME?");
+    case 0x24: return QStringLiteral("#NUM!");
+    default: return QStringLiteral("#N/A");
     }
-    if (!saat.isEmpty()) {
-        const QTime z = QTime::fromString(saat, QStringLiteral("HH:mm:ss"));
-        if (!z.isValid())
-            return std::nullopt;
-        gun += z.msecsSinceStartOfDay() / 86400000.0;
-    }
-    return gun;
 }
+
+// The records of one stream in order, each read whole; a record may be
+// put back to be read again. The stream is read a block at a time.
+class KayitOkuyucu {
+public:
+    explicit KayitOkuyucu(BelgeAkisi& akis) : akis_(akis) {}
+    // False at the end of the stream or at a record that runs past it.
+    bool sonraki()
+    {
+        if (geri_) {
+            geri_ = false;
+            return true;
+        }
+        char bas[4];
+        if (!al(bas, 4))
+            return false;
+        tur_ = u16(bas);
+        const quint16 uzunluk = u16(bas + 2);
+        if (uzunluk > kEnBuyukKayit)
+            return bozuk();
+        veri_.resize(uzunluk);
+        return al(veri_.data(), uzunluk) || bozuk();
+    }
+    void geriKoy() { geri_ = true; }
+    bool konumla(qint64 konum)
+    {
+        geri_ = false;
+        blok_.clear();
+        okunan_ = 0;
+        return akis_.konumla(konum) || bozuk();
+    }
+    quint16 tur() const { return tur_; }
+    const QByteArray& veri() const { return veri_; }
+    bool hasarli() const { return hasarli_; }
+
+private:
+    bool al(char* hedef, qsizetype n)
+    {
+        while (n > 0) {
+            if (okunan_ == blok_.size()) {
+                const qint64 k = std::min<qint64>(64 * 1024, akis_.boyut() - akis_.konum());
+                if (k <= 0)
+                    return false;
+                blok_.resize(qsizetype(k));
+                okunan_ = 0;
+                if (!akis_.oku(blok_.data(), k))
+                    return bozuk();
+            }
+            const qsizetype m = std::min(n, blok_.size() - okunan_);
+            std::memcpy(hedef, blok_.constData() + okunan_, std::size_t(m));
+            hedef += m;
+            okunan_ += m;
+            n -= m;
+        }
+        return true;
+    }
+    bool bozuk()
+    {
+        hasarli_ = true;
+        return false;
+    }
+    BelgeAkisi& akis_;
+    QByteArray blok_;
+    qsizetype okunan_ = 0;
+    quint16 tur_ = 0;
+    QByteArray veri_;
+    bool geri_ = false;
+    bool hasarli_ = false;
+};
+
+// Text in the book's code page (Excel 5 books; later ones keep UTF-16).
+class KodSayfasi {
+public:
+    ~KodSayfasi()
+    {
+        if (cevirici_ != iconv_t(-1))
+            iconv_close(cevirici_);
+    }
+    void ayarla(int kod)
+    {
+        if (cevirici_ != iconv_t(-1))
+            iconv_close(cevirici_);
+        const QByteArray ad = kod == 367 ? QByteArray("ASCII")
+            : kod == 10000 || kod == 0x8000 ? QByteArray("MACINTOSH")
+                                             : "CP" + QByteArray::number(kod);
+        cevirici_ = iconv_open("UTF-16LE", ad.constData());
+    }
+    QString coz(const char* bayt, qsizetype n) const
+    {
+        if (cevirici_ == iconv_t(-1))
+            return QString::fromLatin1(bayt, n);
+        QString metin(n, Qt::Uninitialized); // single-byte pages: a character each
+        char* giris = const_cast<char*>(bayt);
+        std::size_t kalan = std::size_t(n), yer = std::size_t(n) * 2;
+        char* cikis = reinterpret_cast<char*>(metin.data());
+        iconv(cevirici_, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(cevirici_, &giris, &kalan, &cikis, &yer) == std::size_t(-1))
+            return QString::fromLatin1(bayt, n);
+        metin.truncate(metin.size() - qsizetype(yer / 2));
+        return metin;
+    }
+
+private:
+    iconv_t cevirici_ = iconv_t(-1);
+};
+
+// UTF-16 characters, or their low bytes alone where the high ones are all 0.
+QString karakterler(const char* p, qsizetype n, bool genis)
+{
+    if (!genis)
+        return QString::fromLatin1(p, n);
+    QString metin(n, Qt::Uninitialized);
+    for (qsizetype i = 0; i < n; ++i)
+        metin[i] = QChar(u16(p + 2 * i));
+    return metin;
+}
+
+class KitapOkuyucu {
+public:
+    KitapOkuyucu(KayitOkuyucu& k, XlsxSayfasi& s) : k_(k), s_(s) {}
+
+    std::optional<SayfaOkumaHatasi> oku()
+    {
+        if (!k_.sonraki() || k_.tur() != kBof || k_.veri().size() < 4)
+            return SayfaOkumaHatasi::Okunamadi;
+        const quint16 surum = u16(k_.veri().constData());
+        if (surum != 0x0600 && surum != 0x0500)
+            return SayfaOkumaHatasi::Okunamadi;
+        biff8_ = surum == 0x0600;
+        if (!biff8_)
+            kodSayfasi_.ayarla(1252);
+        if (const auto h = genelKayitlar())
+            return h;
+        if (sayfaKonumu_ < 0 || !k_.konumla(sayfaKonumu_))
+            return SayfaOkumaHatasi::Okunamadi;
+        return sayfaKayitlari();
+    }
+
+private:
+    // The book's own records up to their end: the first sheet's name and
+    // place, the code page, the shared strings. An encrypted book ends here.
+    std::optional<SayfaOkumaHatasi> genelKayitlar()
+    {
+        while (k_.sonraki()) {
+            const QByteArray& v = k_.veri();
+            switch (k_.tur()) {
+            case kEof:
+                return std::nullopt;
+            case kSifre:
+                return SayfaOkumaHatasi::Okunamadi;
+            case kKodSayfasi:
+                if (v.size() >= 2 && !biff8_)
+                    kodSayfasi_.ayarla(u16(v.constData()));
+                break;
+            case kSayfa:
+                if (sayfaKonumu_ < 0 && v.size() >= 8) {
+                    sayfaKonumu_ = u32(v.constData());
+                    s_.ad = biff8_ ? birimMetni(v, 6, 1)
+                                   : kodSayfasi_.coz(v.constData() + 7, std::min<qsizetype>(uchar(v[6]), v.size() - 7));
+                }
+                break;
+            case kMetinler:
+                if (biff8_)
+                    if (const auto h = paylasilanMetinler())
+                        return h;
+                break;
+            default:
+                break;
+            }
+        }
+        return SayfaOkumaHatasi::Okunamadi;
+    }
+
+    // The first sheet's records up to its end (a chart's within it passed over).
+    std::optional<SayfaOkumaHatasi> sayfaKayitlari()
+    {
+        if (!k_.sonraki() || k_.tur() != kBof)
+            return SayfaOkumaHatasi::Okunamadi;
+        int ic = 0;
+        int formulSatiri = -1, formulSutunu = -1;
+        while (k_.sonraki()) {
+            const QByteArray& v = k_.veri();
+            const char* d = v.constData();
+            const quint16 tur = k_.tur();
+            if (tur == kBof) {
+                ++ic;
+                continue;
+            }
+            if (tur == kEof) {
+                if (ic-- == 0)
+                    return std::nullopt;
+                continue;
+            }
+            if (ic > 0)
+                continue;
+            if (tur == kFormulMetni) {
+                // The text of the formula just before, when it came to one.
+                if (formulSatiri > 0 && !metinKoy(formulSatiri, formulSutunu,
+                                                  biff8_ ? birimMetni(v, 0, 2) : kodluMetin(v, 0)))
+                    return SayfaOkumaHatasi::AsiriIcerik;
+                formulSatiri = -1;
+                continue;
+            }
+            if (v.size() < 6)
+                continue;
+            const int satir = u16(d) + 1, sutun = u16(d + 2) + 1;
+            bool tamam = true;
+            switch (tur) {
+            case kMetinHucresi:
+                if (v.size() >= 10 && u32(d + 6) < quint32(paylasilan_.size()) && !paylasilan_.at(u32(d + 6)).isEmpty())
+                    tamam = s_.hucreKoy(satir, sutun, paylasilan_.at(u32(d + 6)), true);
+                break;
+            case kEtiket:
+            case kZenginEtiket:
+                tamam = metinKoy(satir, sutun, biff8_ ? birimMetni(v, 6, 2) : kodluMetin(v, 6));
+                break;
+            case kSayi:
+                if (v.size() >= 14)
+                    tamam = s_.hucreKoy(satir, sutun, sayiMetni(f64(d + 6)), false, true);
+                break;
+            case kRk:
+                if (v.size() >= 10)
+                    tamam = s_.hucreKoy(satir, sutun, sayiMetni(rkSayisi(u32(d + 6))), false, true);
+                break;
+            case kCokluRk:
+                for (qsizetype i = 4, c = sutun; tamam && i + 6 <= v.size() - 2; i += 6, ++c)
+                    tamam = s_.hucreKoy(satir, int(c), sayiMetni(rkSayisi(u32(d + i + 2))), false, true);
+                break;
+            case kMantiksal:
+                if (v.size() >= 8)
+                    tamam = d[7] ? metinKoy(satir, sutun, hataMetni(uchar(d[6])))
+                                 : s_.hucreKoy(satir, sutun, QString::number(uchar(d[6]) ? 1 : 0));
+                break;
+            case kFormul:
+                formulSatiri = -1;
+                if (v.size() < 14)
+                    break;
+                if (u16(d + 12) != 0xFFFF) {
+                    tamam = s_.hucreKoy(satir, sutun, sayiMetni(f64(d + 6)), false, true);
+                } else if (d[6] == 0) { // the text follows in its own record
+                    formulSatiri = satir;
+                    formulSutunu = sutun;
+                } else if (d[6] == 1) {
+                    tamam = s_.hucreKoy(satir, sutun, QString::number(uchar(d[8]) ? 1 : 0));
+                } else if (d[6] == 2) {
+                    tamam = metinKoy(satir, sutun, hataMetni(uchar(d[8])));
+                }
+                break;
+            default:
+                break;
+            }
+            if (!tamam)
+                return SayfaOkumaHatasi::AsiriIcerik;
+        }
+        return SayfaOkumaHatasi::Okunamadi;
+    }
+
+    bool metinKoy(int satir, int sutun, const QString& ham)
+    {
+        const QString metin = HucreMetni(ham);
+        return metin.isEmpty() || s_.hucreKoy(satir, sutun, metin);
+    }
+
+    // A text whose length (of `uzunlukBayti` bytes) stands at `bas`, then
+    // its flags, then its characters.
+    QString birimMetni(const QByteArray& v, qsizetype bas, int uzunlukBayti) const
+    {
+        if (bas + uzunlukBayti + 1 > v.size())
+            return {};
+        const qsizetype n = uzunlukBayti == 1 ? uchar(v[bas]) : u16(v.constData() + bas);
+        const bool genis = v[bas + uzunlukBayti] & 1;
+        const qsizetype ilk = bas + uzunlukBayti + 1;
+        return karakterler(v.constData() + ilk, std::min(n, (v.size() - ilk) / (genis ? 2 : 1)), genis);
+    }
+    QString kodluMetin(const QByteArray& v, qsizetype bas) const
+    {
+        if (bas + 2 > v.size())
+            return {};
+        return kodSayfasi_.coz(v.constData() + bas + 2, std::min<qsizetype>(u16(v.constData() + bas), v.size() - bas - 2));
+    }
+
+    // The shared strings, read across the records that continue them: a
+    // string's characters may break into the next record, which then begins
+    // with the flag that says how wide they are from there on.
+    std::optional<SayfaOkumaHatasi> paylasilanMetinler()
+    {
+        constexpr auto bozuk = SayfaOkumaHatasi::Okunamadi;
+        qsizetype i = 8;
+        auto devam = [&]() {
+            if (!k_.sonraki())
+                return false;
+            if (k_.tur() != kDevam) {
+                k_.geriKoy();
+                return false;
+            }
+            i = 0;
+            return true;
+        };
+        // `n` bytes that may run on into the next record.
+        auto atla = [&](qint64 n, char* hedef) {
+            while (n > 0) {
+                if (i == k_.veri().size() && !devam())
+                    return false;
+                const qsizetype k = qsizetype(std::min<qint64>(n, k_.veri().size() - i));
+                if (hedef) {
+                    std::memcpy(hedef, k_.veri().constData() + i, std::size_t(k));
+                    hedef += k;
+                }
+                i += k;
+                n -= k;
+            }
+            return true;
+        };
+        while (true) {
+            if (i == k_.veri().size() && !devam())
+                return k_.hasarli() ? std::optional(bozuk) : std::nullopt;
+            char bas[3];
+            if (!atla(3, bas))
+                return bozuk;
+            const quint8 bayrak = quint8(bas[2]);
+            qsizetype kalan = u16(bas);
+            bool genis = bayrak & 1;
+            char ek[4] = {};
+            quint16 bicimler = 0;
+            quint32 uzakDoguBilgisi = 0;
+            if (bayrak & 8) {
+                if (!atla(2, ek))
+                    return bozuk;
+                bicimler = u16(ek);
+            }
+            if (bayrak & 4) {
+                if (!atla(4, ek))
+                    return bozuk;
+                uzakDoguBilgisi = u32(ek);
+            }
+            QString metin;
+            while (kalan > 0) {
+                if (i == k_.veri().size()) {
+                    if (!devam() || i == k_.veri().size())
+                        return bozuk;
+                    genis = k_.veri()[i++] & 1;
+                }
+                const qsizetype n = std::min(kalan, (k_.veri().size() - i) / (genis ? 2 : 1));
+                if (n == 0)
+                    return bozuk;
+                metin += karakterler(k_.veri().constData() + i, n, genis);
+                i += n * (genis ? 2 : 1);
+                kalan -= n;
+            }
+            if (!atla(qint64(bicimler) * 4 + uzakDoguBilgisi, nullptr))
+                return bozuk;
+            metin = HucreMetni(metin);
+            metin.squeeze();
+            const qint64 yer = paylasilan_.size() < paylasilan_.capacity() ? 0
+                                                                           : qint64(paylasilan_.capacity() / 2 + 16) * qint64(sizeof(QString));
+            if (!s_.yerAyir(yer + XlsxSayfasi::metinBedeli(metin)))
+                return SayfaOkumaHatasi::AsiriIcerik;
+            if (yer > 0)
+                paylasilan_.reserve(paylasilan_.capacity() + paylasilan_.capacity() / 2 + 16);
+            paylasilan_ << metin;
+        }
+    }
+
+    KayitOkuyucu& k_;
+    XlsxSayfasi& s_;
+    bool biff8_ = true;
+    KodSayfasi kodSayfasi_;
+    qint64 sayfaKonumu_ = -1;
+    QStringList paylasilan_;
+};
 
 } // namespace
 
 std::optional<XlsxSayfasi> XlsOku(const QString& dosya, SayfaOkumaHatasi* hata)
 {
-    if (hata)
-        *hata = SayfaOkumaHatasi::Okunamadi;
-    const void* ham = nullptr;
-    const int sonuc = freexl_open(QFile::encodeName(dosya).constData(), &ham);
-    Kitap kitap(ham);
-    if (sonuc != FREEXL_OK || !kitap)
+    auto reddet = [hata](SayfaOkumaHatasi neden) {
+        if (hata)
+            *hata = neden;
         return std::nullopt;
-    unsigned int bilgi = 0;
-    if (freexl_get_info(kitap.get(), FREEXL_BIFF_PASSWORD, &bilgi) != FREEXL_OK || bilgi != FREEXL_BIFF_PLAIN)
-        return std::nullopt;
-    if (freexl_get_info(kitap.get(), FREEXL_BIFF_SHEET_COUNT, &bilgi) != FREEXL_OK || bilgi == 0)
-        return std::nullopt;
-    unsigned int tarihModu = FREEXL_BIFF_DATEMODE_1900;
-    freexl_get_info(kitap.get(), FREEXL_BIFF_DATEMODE, &tarihModu);
-    if (freexl_select_active_worksheet(kitap.get(), 0) != FREEXL_OK)
-        return std::nullopt;
-
+    };
+    BilesikBelge belge;
+    if (!belge.ac(dosya))
+        return reddet(SayfaOkumaHatasi::Okunamadi);
+    // Excel 97 and later name the stream "Workbook", Excel 5 "Book".
+    std::optional<BelgeAkisi> akis = belge.akis(u"Workbook");
+    if (!akis)
+        akis = belge.akis(u"Book");
+    if (!akis)
+        return reddet(SayfaOkumaHatasi::Okunamadi);
+    KayitOkuyucu kayitlar(*akis);
     XlsxSayfasi s;
-    const char* ad = nullptr;
-    if (freexl_get_worksheet_name(kitap.get(), 0, &ad) == FREEXL_OK && ad)
-        s.ad = QString::fromUtf8(ad);
-    unsigned int satirlar = 0;
-    unsigned short sutunlar = 0;
-    if (freexl_worksheet_dimensions(kitap.get(), &satirlar, &sutunlar) != FREEXL_OK)
-        return std::nullopt;
-
-    for (unsigned int r = 0; r < satirlar; ++r)
-        for (unsigned short c = 0; c < sutunlar; ++c) {
-            FreeXL_CellValue h;
-            if (freexl_get_cell_value(kitap.get(), r, c, &h) != FREEXL_OK)
-                return std::nullopt;
-            QString deger;
-            bool sayi = true;
-            switch (h.type) {
-            case FREEXL_CELL_INT:
-                deger = QString::number(h.value.int_value);
-                break;
-            case FREEXL_CELL_DOUBLE:
-                deger = sayiMetni(h.value.double_value);
-                break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-                deger = QString::fromUtf8(h.value.text_value);
-                sayi = false;
-                break;
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME:
-            case FREEXL_CELL_TIME: {
-                const auto seri = tarihSeriNo(h.type, QString::fromUtf8(h.value.text_value),
-                                              tarihModu == FREEXL_BIFF_DATEMODE_1904);
-                if (seri)
-                    deger = sayiMetni(*seri);
-                else {
-                    deger = QString::fromUtf8(h.value.text_value);
-                    sayi = false;
-                }
-                break;
-            }
-            default:
-                break;
-            }
-            if (deger.isEmpty())
-                continue;
-            if (!s.hucreKoy(int(r) + 1, c + 1, deger)) {
-                if (hata)
-                    *hata = SayfaOkumaHatasi::SinirAsildi;
-                return std::nullopt;
-            }
-            if (sayi) {
-                QString harfler;
-                for (int n = c + 1; n > 0; n = (n - 1) / 26)
-                    harfler.prepend(QChar(u'A' + (n - 1) % 26));
-                s.sayiHucreleri.insert(harfler + QString::number(r + 1));
-            }
-        }
+    KitapOkuyucu okuyucu(kayitlar, s);
+    if (const auto h = okuyucu.oku())
+        return reddet(*h);
     return s;
 }
 

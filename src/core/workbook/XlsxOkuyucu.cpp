@@ -1,5 +1,8 @@
 #include "core/workbook/XlsxOkuyucu.h"
 
+#include "core/workbook/KitapHucresi.h"
+#include "core/workbook/XmlYapiDenetimi.h"
+
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
@@ -28,7 +31,8 @@ struct ZipKapatici {
 using Zip = std::unique_ptr<void, ZipKapatici>;
 
 // One part of the archive as a device the XML reader pulls from: inflated
-// as it is read, and cut off (an error to the reader) past its bound.
+// as it is read, its markup checked as it goes, and cut off (an error to the
+// reader) past a bound.
 class ZipParcasi : public QIODevice {
 public:
     explicit ZipParcasi(unzFile zip) : zip_(zip) {}
@@ -56,13 +60,27 @@ public:
         basi_ = qint64(unzGetCurrentFileZStreamPos64(zip_));
         return open(QIODevice::ReadOnly);
     }
-    bool asildi() const { return asildi_; }
+    // The bound the part went past, if any.
+    std::optional<SayfaOkumaHatasi> hata() const
+    {
+        if (asildi_)
+            return SayfaOkumaHatasi::SinirAsildi;
+        switch (denetim_.hata().value_or(XmlYapiHatasi::Bozuk)) {
+        case XmlYapiHatasi::DerinIcIce:
+            return SayfaOkumaHatasi::DerinIcIce;
+        case XmlYapiHatasi::BuyukIsaret:
+            return SayfaOkumaHatasi::AsiriIsaret;
+        case XmlYapiHatasi::Bozuk:
+            break;
+        }
+        return denetim_.hata() ? std::optional(SayfaOkumaHatasi::Okunamadi) : std::nullopt;
+    }
     bool isSequential() const override { return true; }
 
 protected:
     qint64 readData(char* veri, qint64 azami) override
     {
-        if (asildi_)
+        if (asildi_ || denetim_.hata())
             return -1;
         const int n = unzReadCurrentFile(zip_, veri, unsigned(std::min<qint64>(azami, INT_MAX)));
         if (n < 0)
@@ -70,6 +88,8 @@ protected:
         okunan_ += n;
         // The packed bytes taken from the archive so far (read ahead a block at a time).
         if (!icinde(okunan_, qint64(unzGetCurrentFileZStreamPos64(zip_)) - basi_))
+            return -1;
+        if (!denetim_.isle(veri, n))
             return -1;
         return n;
     }
@@ -87,33 +107,41 @@ private:
     bool asildi_ = false;
     qint64 basi_ = 0; // where the packed bytes begin in the archive
     qint64 okunan_ = 0;
+    XmlYapiDenetimi denetim_;
 };
 
-// Hands the archive's parts to their parsers, each as it inflates; oku() is
-// false for a part that is missing, damaged or past its bound, and asildi()
-// tells whether any part went past its bound.
+// What a part's parser answers: nothing when it read the part, else why the
+// book is refused.
+using ParcaSonucu = std::optional<SayfaOkumaHatasi>;
+
+// Hands the archive's parts to their parsers, each as it inflates. oku()
+// says whether the part was missing, read, or not read; hata() holds the
+// first refusal, after which no part is read.
 class ParcaOkuyucu {
 public:
+    enum class Okuma { Yok, Tamam, Bozuk };
     explicit ParcaOkuyucu(unzFile zip) : zip_(zip) {}
-    bool asildi() const { return asildi_; }
+    std::optional<SayfaOkumaHatasi> hata() const { return hata_; }
 
     template <typename F>
-    bool oku(const QString& ad, F&& isle)
+    Okuma oku(const QString& ad, F&& isle)
     {
+        if (hata_)
+            return Okuma::Bozuk;
         ZipParcasi p(zip_);
         if (!p.ac(ad)) {
-            asildi_ = asildi_ || p.asildi();
-            return false;
+            hata_ = p.hata();
+            return hata_ ? Okuma::Bozuk : Okuma::Yok;
         }
         QXmlStreamReader r(&p);
-        const bool tamam = isle(r) && !r.hasError();
-        asildi_ = asildi_ || p.asildi();
-        return tamam && !p.asildi();
+        const ParcaSonucu sonuc = isle(r);
+        hata_ = p.hata() ? p.hata() : sonuc;
+        return hata_ || r.hasError() ? Okuma::Bozuk : Okuma::Tamam;
     }
 
 private:
     unzFile zip_;
-    bool asildi_ = false;
+    std::optional<SayfaOkumaHatasi> hata_;
 };
 
 // "worksheets/sheet1.xml" relative to xl/, or "/xl/…" from the package root;
@@ -148,9 +176,9 @@ void ilkSayfa(QXmlStreamReader& k, KitapParcalari& p, QString& sayfaKimligi)
     }
 }
 
-// Where the first sheet, the shared strings and the styles are; false for a
-// target outside the package.
-bool iliskileriOku(QXmlStreamReader& r, KitapParcalari& p, const QString& sayfaKimligi)
+// Where the first sheet, the shared strings and the styles are; a target
+// outside the package refuses the book.
+ParcaSonucu iliskileriOku(QXmlStreamReader& r, KitapParcalari& p, const QString& sayfaKimligi)
 {
     while (!r.atEnd()) {
         r.readNext();
@@ -164,15 +192,17 @@ bool iliskileriOku(QXmlStreamReader& r, KitapParcalari& p, const QString& sayfaK
             continue;
         const QString hedef = parcaYolu(r.attributes().value(QLatin1String("Target")).toString());
         if (hedef.isEmpty())
-            return false;
+            return SayfaOkumaHatasi::Okunamadi;
         (sayfa ? p.sayfa : metinler ? p.metinler : p.bicimler) = hedef;
     }
-    return true;
+    return std::nullopt;
 }
 
-// Every <t> of an <si> (or an <is>) joined, leaving out phonetic hints.
+// Every <t> of an <si> (or an <is>) joined, leaving out phonetic hints. Runs
+// past what any cell's text can come to, escapes and all, are left out.
 QString metinTopla(QXmlStreamReader& r, QStringView bitis)
 {
+    constexpr qsizetype kEnUzunHam = 8 * 32767; // "_x0041_" is seven characters for one
     QString metin;
     int fonetik = 0;
     while (!r.atEnd()) {
@@ -180,8 +210,11 @@ QString metinTopla(QXmlStreamReader& r, QStringView bitis)
         if (r.isStartElement()) {
             if (r.name() == u"rPh")
                 ++fonetik;
-            else if (r.name() == u"t" && fonetik == 0)
-                metin += r.readElementText();
+            else if (r.name() == u"t" && fonetik == 0) {
+                const QString t = r.readElementText();
+                if (metin.size() < kEnUzunHam)
+                    metin += QStringView(t).left(kEnUzunHam - metin.size());
+            }
         } else if (r.isEndElement()) {
             if (r.name() == u"rPh")
                 --fonetik;
@@ -192,21 +225,42 @@ QString metinTopla(QXmlStreamReader& r, QStringView bitis)
     return metin;
 }
 
-void paylasilanMetinler(QXmlStreamReader& r, QStringList& metinler)
+// A list grown by half again when full, its new places counted first.
+template <typename T>
+qint64 yeniYerBedeli(const QList<T>& liste, qsizetype& kapasite)
+{
+    kapasite = liste.capacity();
+    if (liste.size() < kapasite)
+        return 0;
+    const qsizetype eski = kapasite;
+    kapasite = std::max<qsizetype>(16, kapasite + kapasite / 2);
+    return qint64(kapasite - eski) * qint64(sizeof(T));
+}
+
+ParcaSonucu paylasilanMetinler(QXmlStreamReader& r, QStringList& metinler, XlsxSayfasi& s)
 {
     while (!r.atEnd()) {
         r.readNext();
-        if (r.isStartElement() && r.name() == u"si")
-            metinler << metinTopla(r, u"si");
+        if (!r.isStartElement() || r.name() != u"si")
+            continue;
+        QString metin = OkunanHucreMetni(metinTopla(r, u"si"));
+        metin.squeeze();
+        qsizetype kapasite = 0;
+        if (!s.yerAyir(yeniYerBedeli(metinler, kapasite) + XlsxSayfasi::metinBedeli(metin)))
+            return SayfaOkumaHatasi::AsiriIcerik;
+        metinler.reserve(kapasite);
+        metinler << metin;
     }
+    return std::nullopt;
 }
 
-// The cell styles (cellXfs) whose font is bold.
-void kalinBicimler(QXmlStreamReader& r, QSet<int>& kalin)
+// Which cell styles (cellXfs) have a bold font. A workbook holds at most
+// 64 000 of either; more are refused rather than kept.
+ParcaSonucu kalinBicimler(QXmlStreamReader& r, QList<bool>& kalin)
 {
+    constexpr qsizetype kEnFazla = 65536;
     QList<bool> fontKalin;
     bool fontlar = false, xfler = false;
-    int xf = 0;
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement()) {
@@ -214,15 +268,17 @@ void kalinBicimler(QXmlStreamReader& r, QSet<int>& kalin)
                 fontlar = true;
             else if (r.name() == u"cellXfs")
                 xfler = true;
-            else if (fontlar && r.name() == u"font")
+            else if (fontlar && r.name() == u"font") {
+                if (fontKalin.size() >= kEnFazla)
+                    return SayfaOkumaHatasi::AsiriIcerik;
                 fontKalin << false;
-            else if (fontlar && r.name() == u"b" && !fontKalin.isEmpty())
+            } else if (fontlar && r.name() == u"b" && !fontKalin.isEmpty())
                 fontKalin.last() = r.attributes().value(QLatin1String("val")) != u"0" && r.attributes().value(QLatin1String("val")) != u"false";
             else if (xfler && r.name() == u"xf") {
+                if (kalin.size() >= kEnFazla)
+                    return SayfaOkumaHatasi::AsiriIcerik;
                 const int font = r.attributes().value(QLatin1String("fontId")).toInt();
-                if (font >= 0 && font < fontKalin.size() && fontKalin[font])
-                    kalin.insert(xf);
-                ++xf;
+                kalin << (font >= 0 && font < fontKalin.size() && fontKalin[font]);
             }
         } else if (r.isEndElement()) {
             if (r.name() == u"fonts")
@@ -231,37 +287,31 @@ void kalinBicimler(QXmlStreamReader& r, QSet<int>& kalin)
                 xfler = false;
         }
     }
+    return std::nullopt;
 }
 
-// "AB12" → column 27 (from 0); -1 when the reference has no letters.
-int sutunNo(QStringView ref)
+// "AB12" → column 28 and row 12 (both from 1); 0 for what is not there.
+// A column past the last a sheet has is -1.
+int sutunNo(QStringView ref, qsizetype* son = nullptr)
 {
     int s = 0;
-    for (const QChar c : ref) {
-        if (c < u'A' || c > u'Z')
-            break;
-        s = s * 26 + (c.unicode() - 'A' + 1);
+    qsizetype i = 0;
+    for (; i < ref.size() && ref[i] >= u'A' && ref[i] <= u'Z'; ++i) {
+        s = s * 26 + (ref[i].unicode() - 'A' + 1);
         if (s > kEnFazlaSutun)
             return -1;
     }
-    return s - 1;
+    if (son)
+        *son = i;
+    return s;
 }
 
-QString hucreAdi(int satir, int sutun)
+// The sheet's cells into `s`; a refusal for a sheet beyond the row or
+// column range of a workbook, or beyond what a reader keeps.
+ParcaSonucu sayfaOku(QXmlStreamReader& r, XlsxSayfasi& s, const QStringList& paylasilan, const QList<bool>& kalin)
 {
-    QString harfler;
-    for (int s = sutun + 1; s > 0; s = (s - 1) / 26)
-        harfler.prepend(QChar(u'A' + (s - 1) % 26));
-    return harfler + QString::number(satir);
-}
-
-// The sheet's cells into `s`; false for a sheet beyond the row, column or
-// cell bounds (`sinirAsildi` set for the last).
-bool sayfaOku(QXmlStreamReader& r, XlsxSayfasi& s, const QStringList& paylasilan, const QSet<int>& kalin,
-              bool& sinirAsildi)
-{
-    int satir = 0, sutun = -1;
-    QString tur;
+    int satir = 0, sutun = 0;
+    qint64 genislikler = 0; // columns given a width, overlaps counted again
     // Rows and cells may leave out their reference: they then follow the one before.
     while (!r.atEnd()) {
         r.readNext();
@@ -269,27 +319,29 @@ bool sayfaOku(QXmlStreamReader& r, XlsxSayfasi& s, const QStringList& paylasilan
             continue;
         const auto ozellik = r.attributes();
         if (r.name() == u"col") {
-            const int ilk = ozellik.value(QLatin1String("min")).toInt(), son = std::min(ozellik.value(QLatin1String("max")).toInt(), kEnFazlaSutun);
-            for (int c = std::max(ilk, 1); c <= son; ++c)
+            const int ilk = std::max(ozellik.value(QLatin1String("min")).toInt(), 1);
+            const int son = std::min(ozellik.value(QLatin1String("max")).toInt(), kEnFazlaSutun);
+            genislikler += std::max(0, son - ilk + 1);
+            if (genislikler > kEnFazlaSutun)
+                return SayfaOkumaHatasi::AsiriIcerik;
+            for (int c = ilk; c <= son; ++c)
                 s.sutunGenislikleri[c - 1] = ozellik.value(QLatin1String("width")).toDouble();
         } else if (r.name() == u"row") {
             const int no = ozellik.value(QLatin1String("r")).toInt();
             satir = no > 0 ? no : satir + 1;
-            sutun = -1;
+            sutun = 0;
             if (satir > kEnFazlaSatir)
-                return false;
+                return SayfaOkumaHatasi::Okunamadi;
         } else if (r.name() == u"c" && satir > 0) {
             const QStringView ref = ozellik.value(QLatin1String("r"));
             const int no = ref.isEmpty() ? sutun + 1 : sutunNo(ref);
-            if (no < 0 || no >= kEnFazlaSutun)
-                return false;
+            if (no < 1 || no > kEnFazlaSutun)
+                return SayfaOkumaHatasi::Okunamadi;
             sutun = no;
-            tur = ozellik.value(QLatin1String("t")).toString();
-            const QString ad = hucreAdi(satir, sutun);
-            if (kalin.contains(ozellik.value(QLatin1String("s")).toInt()))
-                s.kalinHucreler.insert(ad);
+            const QString tur = ozellik.value(QLatin1String("t")).toString();
+            const qsizetype bicim = ozellik.value(QLatin1String("s")).toInt();
             QString deger;
-            bool sayi = false;
+            bool sayi = false, paylasilanMetin = false;
             // The cell's own elements: a value, an inline string, a formula.
             while (!r.atEnd()) {
                 r.readNext();
@@ -299,30 +351,55 @@ bool sayfaOku(QXmlStreamReader& r, XlsxSayfasi& s, const QStringList& paylasilan
                     continue;
                 if (r.name() == u"v") {
                     const QString v = r.readElementText();
-                    if (tur == u"s") {
-                        deger = paylasilan.value(v.toInt());
-                    } else {
-                        deger = v;
-                        sayi = tur.isEmpty() || tur == u"n";
-                    }
+                    sayi = tur.isEmpty() || tur == u"n";
+                    paylasilanMetin = tur == u"s";
+                    // A shared string is the table's own, not a copy of it.
+                    deger = paylasilanMetin ? paylasilan.value(v.toInt()) : sayi ? v : OkunanHucreMetni(v);
                 } else if (r.name() == u"is") {
-                    deger = metinTopla(r, u"is");
+                    deger = OkunanHucreMetni(metinTopla(r, u"is"));
+                    sayi = paylasilanMetin = false;
                 }
             }
             if (deger.isEmpty())
                 continue;
-            if (!s.hucreKoy(satir, sutun + 1, deger)) {
-                sinirAsildi = true;
-                return false;
-            }
-            if (sayi)
-                s.sayiHucreleri.insert(ad);
+            if (!s.hucreKoy(satir, sutun, deger, paylasilanMetin, sayi, bicim >= 0 && bicim < kalin.size() && kalin[bicim]))
+                return SayfaOkumaHatasi::AsiriIcerik;
         }
     }
-    return true;
+    return std::nullopt;
 }
 
+// What a book keeps beside the first sheet's texts, in bytes: enough for
+// an address list of a hundred thousand firms, and well within what a
+// workstation spares for one import.
+constexpr qint64 kTutulanSiniri = 48LL << 20;
+// A heap block's header (the list's or string's own and the allocator's).
+constexpr qint64 kBlokBasligi = 32;
+// A cell's mark of bold or number, in its set.
+constexpr qint64 kIsaretBedeli = 32;
+
 } // namespace
+
+bool HucreKumesi::contains(const QString& ad) const
+{
+    qsizetype son = 0;
+    const int sutun = sutunNo(ad, &son);
+    bool sayi = false;
+    const int satir = QStringView(ad).mid(son).toInt(&sayi);
+    return sutun > 0 && sayi && contains(satir, sutun);
+}
+
+QSet<QString> HucreKumesi::adlar() const
+{
+    QSet<QString> adlar;
+    for (const quint64 a : hucreler_) {
+        QString harfler;
+        for (quint32 s = quint32(a); s > 0; s = (s - 1) / 26)
+            harfler.prepend(QChar(u'A' + (s - 1) % 26));
+        adlar.insert(harfler + QString::number(quint32(a >> 32)));
+    }
+    return adlar;
+}
 
 QString XlsxSayfasi::hucre(int satir, int sutun) const
 {
@@ -331,67 +408,109 @@ QString XlsxSayfasi::hucre(int satir, int sutun) const
     return satirlar[satir - 1].value(sutun - 1);
 }
 
-bool XlsxSayfasi::hucreKoy(int satir, int sutun, const QString& deger)
+bool XlsxSayfasi::yerAyir(qint64 bayt)
 {
-    // Rows and cells a sheet may make, the empty ones before a filled cell of
-    // its row included (a cell far to the right costs every cell before it).
-    constexpr qint64 kHucreSiniri = 2000000;
-    const qsizetype yeniSatir = std::max<qsizetype>(0, satir - satirlar.size());
-    const qsizetype eskiHucre = yeniSatir > 0 ? 0 : satirlar[satir - 1].size();
-    const qint64 yer = yapilanHucre + yeniSatir + std::max<qsizetype>(0, sutun - eskiHucre);
-    if (yer > kHucreSiniri)
+    if (tutulanBayt + bayt > kTutulanSiniri)
         return false;
-    yapilanHucre = yer;
-    while (satirlar.size() < satir)
-        satirlar << QStringList();
-    QStringList& hucreler = satirlar[satir - 1];
-    while (hucreler.size() < sutun)
-        hucreler << QString();
-    hucreler[sutun - 1] = deger;
+    tutulanBayt += bayt;
     return true;
+}
+
+qint64 XlsxSayfasi::metinBedeli(const QString& s)
+{
+    return s.isEmpty() ? 0 : kBlokBasligi + 2 * (qint64(s.capacity()) + 1);
+}
+
+bool XlsxSayfasi::hucreKoy(int satir, int sutun, const QString& deger, bool paylasilan, bool sayi, bool kalin)
+{
+    // What the cell brings is counted before any of it is made: the rows
+    // and the places before it (a cell far to the right or down costs every
+    // empty one before it), its text unless the string table holds it, and
+    // its marks.
+    qint64 bedel = (paylasilan ? 0 : metinBedeli(deger)) + (int(sayi) + int(kalin)) * kIsaretBedeli;
+    qsizetype satirKapasitesi = satirlar.capacity();
+    if (satir > satirKapasitesi) {
+        const qsizetype yeni = std::max<qsizetype>(satir, satirKapasitesi + satirKapasitesi / 2);
+        bedel += kBlokBasligi + qint64(yeni - satirKapasitesi) * qint64(sizeof(QStringList));
+        satirKapasitesi = yeni;
+    }
+    const qsizetype hucreKapasitesi = satir <= satirlar.size() ? std::as_const(satirlar)[satir - 1].capacity() : 0;
+    qsizetype yeniHucreKapasitesi = hucreKapasitesi;
+    if (sutun > hucreKapasitesi) {
+        yeniHucreKapasitesi = std::max<qsizetype>(sutun, hucreKapasitesi + hucreKapasitesi / 2);
+        bedel += kBlokBasligi + qint64(yeniHucreKapasitesi - hucreKapasitesi) * qint64(sizeof(QString));
+    }
+    if (!yerAyir(bedel))
+        return false;
+    satirlar.reserve(satirKapasitesi);
+    while (satirlar.size() < satir)
+        satirlar.emplace_back();
+    QStringList& hucreler = satirlar[satir - 1];
+    hucreler.reserve(yeniHucreKapasitesi);
+    while (hucreler.size() < sutun)
+        hucreler.emplace_back();
+    hucreler[sutun - 1] = deger;
+    if (sayi)
+        sayiHucreleri.ekle(satir, sutun);
+    if (kalin)
+        kalinHucreler.ekle(satir, sutun);
+    return true;
+}
+
+QString OkunanHucreMetni(const QString& ham)
+{
+    qsizetype i = ham.indexOf(u"_x");
+    if (i < 0)
+        return HucreMetni(ham);
+    auto onaltilik = [](QChar c) { return c.isDigit() || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'); };
+    QString metin;
+    metin.reserve(ham.size());
+    qsizetype bas = 0;
+    for (; i >= 0; i = ham.indexOf(u"_x", i + 1)) {
+        if (i + 7 > ham.size() || ham[i + 6] != u'_' || !std::all_of(ham.begin() + i + 2, ham.begin() + i + 6, onaltilik))
+            continue;
+        metin += QStringView(ham).mid(bas, i - bas);
+        metin += QChar(char16_t(QStringView(ham).mid(i + 2, 4).toUInt(nullptr, 16)));
+        bas = i + 7;
+        i += 6;
+    }
+    metin += QStringView(ham).mid(bas);
+    return HucreMetni(metin);
 }
 
 std::optional<XlsxSayfasi> XlsxOku(const QString& dosya, SayfaOkumaHatasi* hata)
 {
-    if (hata)
-        *hata = SayfaOkumaHatasi::Okunamadi;
+    auto reddet = [hata](SayfaOkumaHatasi neden) {
+        if (hata)
+            *hata = neden;
+        return std::nullopt;
+    };
     Zip zip(unzOpen64(QFile::encodeName(dosya).constData()));
     if (!zip)
-        return std::nullopt;
+        return reddet(SayfaOkumaHatasi::Okunamadi);
     ParcaOkuyucu parca(zip.get());
     KitapParcalari p;
     QString sayfaKimligi;
-    bool icerde = true;
-    QStringList paylasilan;
-    QSet<int> kalin;
-    const bool kitap = parca.oku(QStringLiteral("xl/workbook.xml"), [&](QXmlStreamReader& r) {
+    const auto kitap = parca.oku(QStringLiteral("xl/workbook.xml"), [&](QXmlStreamReader& r) {
         ilkSayfa(r, p, sayfaKimligi);
-        return true;
+        return ParcaSonucu();
     });
-    if (kitap) {
-        parca.oku(QStringLiteral("xl/_rels/workbook.xml.rels"), [&](QXmlStreamReader& r) {
-            icerde = iliskileriOku(r, p, sayfaKimligi);
-            return icerde;
-        });
-        // Shared strings and styles may be missing; a book without them still reads.
-        parca.oku(p.metinler, [&](QXmlStreamReader& r) {
-            paylasilanMetinler(r, paylasilan);
-            return true;
-        });
-        parca.oku(p.bicimler, [&](QXmlStreamReader& r) {
-            kalinBicimler(r, kalin);
-            return true;
-        });
-    }
+    if (kitap != ParcaOkuyucu::Okuma::Tamam)
+        return reddet(parca.hata().value_or(SayfaOkumaHatasi::Okunamadi));
+    // Relationships, shared strings and styles may be missing (or damaged);
+    // a book without them still reads. One past a bound refuses it.
+    parca.oku(QStringLiteral("xl/_rels/workbook.xml.rels"),
+              [&](QXmlStreamReader& r) { return iliskileriOku(r, p, sayfaKimligi); });
     XlsxSayfasi s;
     s.ad = p.sayfaAdi;
-    bool genis = false;
-    if (kitap && icerde && !parca.asildi()
-        && parca.oku(p.sayfa, [&](QXmlStreamReader& r) { return sayfaOku(r, s, paylasilan, kalin, genis); }))
+    QStringList paylasilan;
+    QList<bool> kalin;
+    parca.oku(p.metinler, [&](QXmlStreamReader& r) { return paylasilanMetinler(r, paylasilan, s); });
+    parca.oku(p.bicimler, [&](QXmlStreamReader& r) { return kalinBicimler(r, kalin); });
+    if (parca.oku(p.sayfa, [&](QXmlStreamReader& r) { return sayfaOku(r, s, paylasilan, kalin); })
+        == ParcaOkuyucu::Okuma::Tamam)
         return s;
-    if (hata && (parca.asildi() || genis))
-        *hata = SayfaOkumaHatasi::SinirAsildi;
-    return std::nullopt;
+    return reddet(parca.hata().value_or(SayfaOkumaHatasi::Okunamadi));
 }
 
 } // namespace kf

@@ -7,6 +7,7 @@
 //     DekontKomutlari::add({DekontKomutu::Yaz, 2}, [](DekontEkrani& e) { ... });
 #include <compare>
 
+#include "platform/Clock.h"
 #include "platform/ui/CommandTable.h"
 
 class QWidget;
@@ -30,6 +31,8 @@ public:
     virtual bool TekrarTopla() const = 0;
     // "Dekont yazım öngörüntülü": the print command previews instead of printing.
     virtual bool OngoruntuYaz() const = 0;
+    // The screen's clock (the cover letter's date); the machine's unless the screen has its own.
+    virtual Clock Saat() const { return {}; }
 };
 
 enum class DekontKomutu {

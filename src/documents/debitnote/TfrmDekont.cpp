@@ -9,7 +9,7 @@
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/FormBinding.h"
-#include "platform/ui/KaydirmaAlani.h"
+#include "platform/ui/ScrollBox.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -89,7 +89,7 @@ void TfrmDekont::EkraniKur()
 
     dikey->addWidget(form_.buildBlock(DekontUstBloku(), this));
 
-    ScrollBox1 = KaydirmaAlaniKur(this, [this](QWidget* icerik, QVBoxLayout* bloklar) {
+    ScrollBox1 = addScrollBox(this, [this](QWidget* icerik, QVBoxLayout* bloklar) {
         bloklar->addWidget(form_.buildBlock(DekontYerlesimiGetir(dekontTuru_).gumrukBloku, icerik));
     });
     dikey->addWidget(ScrollBox1, 1);

@@ -28,6 +28,7 @@
 #include "core/lookup/AdresTekType.h"
 #include "core/picklist/SecimDugmesi.h"
 #include "documents/debitnote/DekontKomutlari.h"
+#include "platform/Clock.h"
 #include "platform/Money.h"
 #include "platform/ui/DocumentScreen.h"
 #include "platform/ui/FormBuilder.h"
@@ -52,11 +53,11 @@ struct DekontPencereleri {
     std::function<QString(const QString& baslangic)> DosyaSec;
     // The shell's "open".
     std::function<void(const QString& dosya)> DosyaAc;
-    // The note window (TfrmBilgi) with BilgiFormTuru set.
-    std::function<void()> Not;
+    // The note window (TfrmBilgi) on the note of the kind given.
+    std::function<void(const QString& tur)> Not;
     // The customs-file search (TfrmKelvoDosyaArastir) on the data module's Secim… fields.
     std::function<void()> DosyaAra;
-    std::function<QDate()> Bugun;
+    Clock Saat;
 };
 
 class TfrmDekont : public DocumentScreen, public DekontEkrani {
@@ -122,6 +123,7 @@ public:
     int DekontTuru() const override { return dekontTuru_; }
     bool TekrarTopla() const override;
     bool OngoruntuYaz() const override;
+    Clock Saat() const override { return Pencereler.Saat; }
     Dataset& document() override { return Dekont(); }
 
     // ---- widgets ------------------------------------------------------------------

@@ -50,7 +50,6 @@ Sabitler SabitleriOku(TDM1& dm)
 
 void TfrmDekont::FormCreate()
 {
-    Pencereler.Bugun = [] { return QDate::currentDate(); };
     std::optional<DekontSabitleri> yeniSabitler;
     setOpened(runCommand([&] {
         const Sabitler s = SabitleriOku(dm_);
@@ -72,7 +71,7 @@ void TfrmDekont::FormCreate()
                 d.open();
             }
             d.append();
-            const QDateTime simdi = QDateTime::currentDateTime();
+            const QDateTime simdi = Pencereler.Saat.now();
             AtamalariUygula(d, YeniDekontDegerleri({.simdi = simdi,
                                                     .onerilenNo = DekontSiraNoGetir(*dm_.ADOConnection1, simdi.date()),
                                                     .liraTuru = dm_.LiraTuru,

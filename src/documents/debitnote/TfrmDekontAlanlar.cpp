@@ -17,7 +17,7 @@
 #include "documents/debitnote/rules/DekontSecimleri.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
-#include "platform/ui/Kisayol.h"
+#include "platform/ui/Shortcuts.h"
 #include "platform/ui/Messages.h"
 
 #include <QAbstractButton>
@@ -54,7 +54,6 @@ DekontPencereleri varsayilanPencereler(TfrmDekont* ekran, TDM1* dm)
     p.DosyaSec = TaramaDosyasiSecimi(ekran);
     p.DosyaAc = KabuktaAc;
     p.Not = NotPenceresi(*dm, ekran);
-    p.Bugun = [] { return QDate::currentDate(); };
     p.DosyaAra = [ekran] { ekran->DosyaAramasiAc(); };
     return p;
 }
@@ -88,7 +87,7 @@ void TfrmDekont::AlanKomutlariniBagla()
         const QString sutun = k.column();
         if (k.todayButton)
             connect(k.todayButton, &QAbstractButton::clicked, this, command([this, sutun] {
-                        GununTarihiYaz(Dekont(), sutun, AlanWidget(sutun), Pencereler.Bugun());
+                        GununTarihiYaz(Dekont(), sutun, AlanWidget(sutun), Pencereler.Saat.today());
                     }));
         if (k.nameBox)
             if (auto* e = qobject_cast<QLineEdit*>(k.widget))
@@ -110,8 +109,8 @@ void TfrmDekont::AlanKomutlariniBagla()
                 ScrollBox1->verticalScrollBar()->setValue(0);
     });
 
-    SecimTusuKur(this, [this] { SecimTusu(); });
-    connect(kisayol(this, QStringLiteral("ActionF10"), Qt::Key_F10), &QAction::triggered, this,
+    addPickKey(this, [this] { SecimTusu(); });
+    connect(shortcut(this, QStringLiteral("ActionF10"), Qt::Key_F10), &QAction::triggered, this,
             command([this] { HesapTusu(); }));
 
     YanSatirListesiBagla(this, {dm_.AQDProjeKodu, Bilesen<QTableView>(QStringLiteral("DBGridProjeKodu")),
@@ -218,27 +217,17 @@ void TfrmDekont::DosyaAc()
 
 void TfrmDekont::NotGoster()
 {
-    dm_.BilgiFormTuru = QStringLiteral("DEKONT");
     if (Pencereler.Not)
-        Pencereler.Not();
+        Pencereler.Not(QStringLiteral("DEKONT"));
 }
 
 bool TfrmDekont::SecimTusu()
 {
-    QWidget* odak = QApplication::focusWidget();
-    if (!odak || odak->window() != this)
-        return false;
-    QAbstractButton* hedef = nullptr;
-    if (odak->objectName() == QLatin1String("ButtonFirmaSec"))
-        hedef = qobject_cast<QAbstractButton*>(odak);
-    for (const char* s : DekontF4Sutunlari())
-        for (const form::BuiltField* k : form_.fieldsOf(QString::fromLatin1(s)))
-            if (k->widget == odak)
-                hedef = k->pickButton;
-    if (!hedef || !hedef->isEnabled() || !hedef->isVisible())
-        return false;
-    hedef->click();
-    return true;
+    static const char* const kFirmaDugmesi[] = {"ButtonFirmaSec"};
+    QAbstractButton* hedef = focusedPickButton(form_, kFirmaDugmesi, DekontF4Sutunlari());
+    if (hedef)
+        hedef->click();
+    return hedef;
 }
 
 bool TfrmDekont::HesapTusu()

@@ -40,7 +40,7 @@ void TfrmDekont::GiderPusulasiAktar()
     const int secim = alanlar.value(QStringLiteral("Secim_Tipi")).toInt();
     // The lines taken over and the total are one action: all of them or none.
     auto aktar = [this](const std::function<void()>& satirlar) {
-        return runCommand([&] { BelgeYazimi(dm_, kDekontBelgesi, Dekont(), LastUpdate::Never).run(satirlar); });
+        return runCommand([&] { BelgeYazimi(dm_, kDekontBelgesi, Dekont(), LastUpdate::Never, Pencereler.Saat).run(satirlar); });
     };
     if (secim == 1) {
         const QString aciklama = alanlar.value(QStringLiteral("Secilen_Aciklama")).toString();

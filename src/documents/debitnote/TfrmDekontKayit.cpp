@@ -37,7 +37,7 @@ bool TfrmDekont::KayitAdimlari(bool mesajla)
     const bool yeni = !kaydedildi_;
     const bool kaydedildi = runCommand([&] {
         DekontKaydet(*dm_.ADOConnection1, Dekont(),
-                     {.yeni = yeni, .kullanici = dm_.KullaniciLOGON, .simdi = QDateTime::currentDateTime()});
+                     {.yeni = yeni, .kullanici = dm_.KullaniciLOGON, .simdi = Pencereler.Saat.now()});
     });
     if (!kaydedildi) {
         if (!Dekont().isEditing())
@@ -68,7 +68,7 @@ bool TfrmDekont::KayitAdimlari(bool mesajla)
 
 void TfrmDekont::ToplamGuncelle()
 {
-    runCommand([this] { BelgeYazimi(dm_, kDekontBelgesi, Dekont(), LastUpdate::Never).run(); });
+    runCommand([this] { BelgeYazimi(dm_, kDekontBelgesi, Dekont(), LastUpdate::Never, Pencereler.Saat).run(); });
 }
 
 bool TfrmDekont::DekontDetayVar(const QString& Aciklama, Money Tutar)

@@ -90,7 +90,7 @@ void TfrmDekont::DetaySil()
     if (!askOkCancel(QStringLiteral("Dekonta ait belgeyi silmek istiyor musunuz?")))
         return;
     runCommand([this] {
-        BelgeYazimi(dm_, kDekontBelgesi, Dekont(), LastUpdate::Always).run([this] { Detay().remove(); });
+        BelgeYazimi(dm_, kDekontBelgesi, Dekont(), LastUpdate::Always, Pencereler.Saat).run([this] { Detay().remove(); });
     });
     IslemYapanGoster();
 }

@@ -10,7 +10,7 @@
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/Command.h"
-#include "platform/ui/Kisayol.h"
+#include "platform/ui/Shortcuts.h"
 #include "platform/ui/FormBinding.h"
 #include "platform/ui/SaveCloseRow.h"
 
@@ -80,7 +80,7 @@ GiderBelgesiEkrani::GiderBelgesiEkrani(TDM1& dm, const GiderBelgesiTanimi& tanim
     if (yeni_) {
         d.append();
         d.field(QStringLiteral("OLUSTURAN")).setString(dm.KullaniciLOGON);
-        d.field(QStringLiteral("OLUSTURMAZAMANI")).setDateTime(QDateTime::currentDateTime());
+        d.field(QStringLiteral("OLUSTURMAZAMANI")).setDateTime(Saat.now());
         d.field(QStringLiteral("DEMIRBAS")).setBoolean(false);
     } else {
         d.edit();
@@ -111,7 +111,7 @@ GiderBelgesiEkrani::GiderBelgesiEkrani(TDM1& dm, const GiderBelgesiTanimi& tanim
     connect(&d, &Dataset::bufferChanged, this, [this] { turAdiniGoster(); });
     turAdiniGoster();
 
-    SecimTusuKur(this, [this, turSutunu] {
+    addPickKey(this, [this, turSutunu] {
         QWidget* odak = QApplication::focusWidget();
         if (secimTusu(odak))
             return;
@@ -166,7 +166,7 @@ void GiderBelgesiEkrani::TurSec()
 
 void GiderBelgesiEkrani::TarihYaz(const QString& sutun, int gun)
 {
-    GununTarihiYaz(document(), sutun, Alan(sutun), Bugun().addDays(gun));
+    GununTarihiYaz(document(), sutun, Alan(sutun), Saat.today().addDays(gun));
 }
 
 bool GiderBelgesiEkrani::Kaydet()
@@ -175,11 +175,11 @@ bool GiderBelgesiEkrani::Kaydet()
     static const DocumentKind kGiderBelgesi{.updater = "SONGUNCELLEYEN", .updatedAt = "SONGUNCELLEMEZAMANI"};
     return runCommand([this] {
         Dataset& d = document();
-        BelgeYazimi(dm_, kGiderBelgesi, d, yeni_ ? LastUpdate::Never : LastUpdate::Always).run([&] {
+        BelgeYazimi(dm_, kGiderBelgesi, d, yeni_ ? LastUpdate::Never : LastUpdate::Always, Saat).run([&] {
             kaydetmedenOnce();
             Field& tarih = d.field(QString::fromLatin1(tanim_.tarihSutunu));
             if (tarih.isNull())
-                tarih.setDateTime(QDateTime(Bugun(), QTime(0, 0)));
+                tarih.setDateTime(QDateTime(Saat.today(), QTime(0, 0)));
         });
         Kaydedildi = true;
     });

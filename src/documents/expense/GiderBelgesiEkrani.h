@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 
+#include "platform/Clock.h"
 #include "platform/ui/DocumentScreen.h"
 #include "platform/ui/FormBuilder.h"
 
@@ -40,7 +41,7 @@ public:
     bool Kaydedildi = false;
 
     // The windows and the clock the screen reaches, replaced by tests.
-    std::function<QDate()> Bugun = [] { return QDate::currentDate(); };
+    Clock Saat;
     // The type picker: the chosen code, empty when none was chosen.
     std::function<QString(const QString& mevcut)> TurSecici;
 

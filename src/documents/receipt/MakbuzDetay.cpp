@@ -95,7 +95,7 @@ bool MakbuzDetay::Kaydet()
     Dataset& satirlar = *(dm_.*(t_.satirlar));
     // The line, the receipt's total and its updater go together or not at all.
     return runCommand([&] {
-        BelgeYazimi(dm_, MakbuzBelgesi(t_), belge, LastUpdate::Always).run([&] { satirlar.post(); });
+        BelgeYazimi(dm_, MakbuzBelgesi(t_), belge, LastUpdate::Always, Saat).run([&] { satirlar.post(); });
     });
 }
 

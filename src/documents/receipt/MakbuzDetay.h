@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "platform/Clock.h"
+
 class QLabel;
 class QPushButton;
 
@@ -31,6 +33,8 @@ public:
     // "Ka&ydet": false when the database refused (its message was shown).
     bool Kaydet();
     QWidget* Alan(const QString& sutun) const;
+    // The receipt screen's clock: the time of the receipt's last update.
+    Clock Saat;
 
     QPushButton* BitBtnKaydet = nullptr;
     QPushButton* BitBtnKapat = nullptr;

@@ -51,8 +51,6 @@ MakbuzEkrani::MakbuzEkrani(TDM1& dm, const MakbuzTanimi& t, const MakbuzEkranTan
     Pencereler.FirmaSec = AdresSecimi(0);
     Pencereler.SatirGir = [this](bool yeni) { satirPenceresiAc(yeni); };
     Pencereler.Not = NotPenceresi(dm_, this);
-    Pencereler.Bugun = [] { return QDate::currentDate(); };
-    Pencereler.Simdi = [] { return QDateTime::currentDateTime(); };
 }
 
 MakbuzEkrani::~MakbuzEkrani() = default;
@@ -158,7 +156,7 @@ void MakbuzEkrani::kur(std::vector<const form::Block*> ust, std::vector<const fo
     connect(BtnYaz, &QPushButton::clicked, this, command([this] { Yaz(); }));
     connect(BtnMarjin, &QPushButton::clicked, this, command([this] { MarjinAyar(); }));
     connect(BtnNot, &QPushButton::clicked, this, command([this] { NotGoster(); }));
-    SecimTusuKur(this, [this] { SecimTusu(); });
+    addPickKey(this, [this] { SecimTusu(); });
     hangCommand<MakbuzKomutlari>(BtnOngoruntu, MakbuzKomutu::Ongoruntu);
     hangCommand<MakbuzKomutlari>(BtnYaz, MakbuzKomutu::Yaz);
     hangCommand<MakbuzKomutlari>(BtnMarjin, MakbuzKomutu::MarjinAyar);
@@ -183,8 +181,8 @@ void MakbuzEkrani::ac()
         }
         Satirlar().close();
         b.append();
-        const QDateTime simdi = Pencereler.Simdi();
-        yaz(s(t_.tarih), QDateTime(Pencereler.Bugun(), QTime(0, 0)));
+        const QDateTime simdi = Pencereler.Saat.now();
+        yaz(s(t_.tarih), QDateTime(simdi.date(), QTime(0, 0)));
         runCommand([&] {
             QString seri;
             int no = 0;
@@ -284,7 +282,7 @@ void MakbuzEkrani::kaydet(bool bilgiVer)
     const bool yeniydi = yeni_;
     MakbuzKaydet(*dm_.ADOConnection1, Belge(), Satirlar(), t_,
                  {.yeni = yeniydi, .numaraAl = yeniydi && numaraAlinir(), .kullanici = dm_.KullaniciLOGON,
-                  .simdi = Pencereler.Simdi()});
+                  .simdi = Pencereler.Saat.now()});
     if (yeniydi) {
         yeni_ = false;
         dm_.*(t_.yeniBayragi) = false;
@@ -318,6 +316,7 @@ void MakbuzEkrani::closeDocument()
 void MakbuzEkrani::satirPenceresiAc(bool yeni)
 {
     MakbuzDetay d(dm_, t_, e_, yeni, this);
+    d.Saat = Pencereler.Saat;
     d.exec();
 }
 
@@ -362,20 +361,19 @@ void MakbuzEkrani::SatirSil()
 
 DocumentWrite MakbuzEkrani::yazim(LastUpdate::When guncelleyen)
 {
-    return BelgeYazimi(dm_, MakbuzBelgesi(t_), Belge(), guncelleyen, Pencereler.Simdi());
+    return BelgeYazimi(dm_, MakbuzBelgesi(t_), Belge(), guncelleyen, Pencereler.Saat);
 }
 
 // ---- dates, note, margins, printing -------------------------------------------------
 
 void MakbuzEkrani::BugununTarihi(const QString& sutun)
 {
-    GununTarihiYaz(Belge(), sutun, fieldWidget(sutun), Pencereler.Bugun());
+    GununTarihiYaz(Belge(), sutun, fieldWidget(sutun), Pencereler.Saat.today());
 }
 
 void MakbuzEkrani::NotGoster()
 {
-    dm_.BilgiFormTuru = QString::fromUtf8(t_.bilgiFormTuru);
-    Pencereler.Not();
+    Pencereler.Not(QString::fromUtf8(t_.bilgiFormTuru));
 }
 
 void MakbuzEkrani::Ongoruntu()
@@ -400,12 +398,11 @@ void MakbuzEkrani::MarjinAyar()
 
 bool MakbuzEkrani::SecimTusu()
 {
-    const form::BuiltField* b = form_.byName(QStringLiteral("SpeedButtonFirma"));
-    if (b && b->pickButton && b->pickButton->hasFocus() && b->pickButton->isEnabled() && b->pickButton->isVisible()) {
-        FirmaSec();
-        return true;
-    }
-    return false;
+    static const char* const kFirmaDugmesi[] = {"SpeedButtonFirma"};
+    QAbstractButton* hedef = focusedPickButton(form_, kFirmaDugmesi);
+    if (hedef)
+        hedef->click();
+    return hedef;
 }
 
 } // namespace kf

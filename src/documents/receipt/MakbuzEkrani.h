@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/lookup/AdresTekType.h"
+#include "platform/Clock.h"
 #include "platform/DocumentWrite.h"
 #include "platform/ui/DocumentScreen.h"
 #include "platform/ui/FormBuilder.h"
@@ -72,9 +73,8 @@ public:
         std::function<QString(const QString& mevcut)> FirmaSec;
         // The line window on a new (true) or the current line.
         std::function<void(bool yeni)> SatirGir;
-        std::function<void()> Not;
-        std::function<QDate()> Bugun;
-        std::function<QDateTime()> Simdi;
+        std::function<void(const QString& tur)> Not;
+        Clock Saat;
     } Pencereler;
 
     // ---- commands ---------------------------------------------------------------

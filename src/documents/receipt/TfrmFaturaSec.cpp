@@ -1,12 +1,13 @@
 #include "documents/receipt/TfrmFaturaSec.h"
 
 #include "core/DM1.h"
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "core/picklist/AramaSatiri.h"
 #include "core/sidetables/KodListesiEkrani.h"
 #include "documents/receipt/rules/FaturaSecimSorgusu.h"
 #include "documents/shared/BelgeEkranParcalari.h"
+#include "platform/Clock.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
@@ -73,7 +74,7 @@ TfrmFaturaSec::TfrmFaturaSec(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(d
     EditBaslangic->setObjectName(QStringLiteral("EditBaslangic"));
     EditBitis = new DateEdit(this);
     EditBitis->setObjectName(QStringLiteral("EditBitis"));
-    const QDate bugun = QDate::currentDate();
+    const QDate bugun = Clock().today();
     EditBitis->setValue(QDateTime(bugun, QTime(0, 0)));
     EditBaslangic->setValue(QDateTime(bugun.addDays(-90), QTime(0, 0)));
     BtnSorgu = new QPushButton(QStringLiteral("S&orgu"), this);
@@ -88,7 +89,7 @@ TfrmFaturaSec::TfrmFaturaSec(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(d
 
     model_ = new DatasetModel(liste_, this);
     Grid = KodGridiKur(this, model_);
-    SutunlariKur(Grid, model_, kSutunlar);
+    setUpGrid(Grid, model_, kSutunlar);
     ana->addWidget(Grid, 1);
 
     const SecimDugmeleri dugmeler = SecimDugmeleriKur(this, ana);
@@ -103,7 +104,7 @@ TfrmFaturaSec::TfrmFaturaSec(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(d
     connect(BtnSec, &QPushButton::clicked, this, command([this] { Sec(); }));
     connect(BtnKapat, &QPushButton::clicked, this, command([this] { Kapat(); }));
     connect(Grid, &QAbstractItemView::doubleClicked, this, command([this] { Sec(); }));
-    SecimTusuKur(this, [this] {
+    addPickKey(this, [this] {
         if (BtnFirma->hasFocus())
             FirmaSec();
     });
@@ -138,7 +139,7 @@ void TfrmFaturaSec::Sorgu()
     liste_->open();
     liste_->field(QStringLiteral("FTFATURATARIHI")).setDisplayFormat(QStringLiteral("dd.mm.yyyy"));
     liste_->field(QStringLiteral("FTTOPLAMTUTAR")).setDisplayFormat(QStringLiteral("###,###,###,###,###,###.##"));
-    SutunlariSigdir(Grid, form::fillColumn(kSutunlar));
+    fitColumns(Grid, form::fillColumn(kSutunlar));
     if (!liste_->isEmpty())
         Grid->selectRow(0);
 }

@@ -71,8 +71,6 @@ QAbstractButton* dugme(const form::Builder& f, const char* ad)
     return qobject_cast<QAbstractButton*>(b->widget);
 }
 
-bool odakta(QAbstractButton* b) { return b && b->hasFocus() && b->isEnabled() && b->isVisible(); }
-
 } // namespace
 
 TfrmTahsilMakbuzu::TfrmTahsilMakbuzu(TDM1& dm, QWidget* parent) : MakbuzEkrani(dm, kTahsilMakbuzu, kEkran, parent)
@@ -181,14 +179,10 @@ void TfrmTahsilMakbuzu::FaturaTemizle()
 
 bool TfrmTahsilMakbuzu::SecimTusu()
 {
-    QWidget* banka = Alan(QStringLiteral("FTTMBANKA"));
-    QAbstractButton* bankaDugmesi = dugme(Form(), "SpeedButtonBanka");
-    if (banka && banka->hasFocus() && bankaDugmesi && bankaDugmesi->isEnabled() && bankaDugmesi->isVisible()) {
-        BankaSec();
-        return true;
-    }
-    if (odakta(dugme(Form(), "SpeedButtonFatura"))) {
-        FaturaSec();
+    static const char* const kFaturaDugmesi[] = {"SpeedButtonFatura"};
+    static const char* const kBankaSutunu[] = {"FTTMBANKA"};
+    if (QAbstractButton* hedef = focusedPickButton(Form(), kFaturaDugmesi, kBankaSutunu)) {
+        hedef->click();
         return true;
     }
     return MakbuzEkrani::SecimTusu();

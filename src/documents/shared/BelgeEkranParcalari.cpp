@@ -17,9 +17,9 @@ form::Field secimli(form::Field f, const char* dugme)
 
 SatirEylemleri SatirKomutlariniBagla(QWidget* ekran, const SatirKomutlari& k)
 {
-    QAction* eylemler[] = {kisayol(ekran, QStringLiteral("ActionYeni"), Qt::Key_F6, QStringLiteral("&Yeni")),
-                           kisayol(ekran, QStringLiteral("ActionDegistir"), Qt::Key_F2, QStringLiteral("Değiştir")),
-                           kisayol(ekran, QStringLiteral("ActionSil"), Qt::Key_F9, QStringLiteral("Kayıt &Sil"))};
+    QAction* eylemler[] = {shortcut(ekran, QStringLiteral("ActionYeni"), Qt::Key_F6, QStringLiteral("&Yeni")),
+                           shortcut(ekran, QStringLiteral("ActionDegistir"), Qt::Key_F2, QStringLiteral("Değiştir")),
+                           shortcut(ekran, QStringLiteral("ActionSil"), Qt::Key_F9, QStringLiteral("Kayıt &Sil"))};
     QAbstractButton* dugmeler[] = {k.yeni, k.degistir, k.sil};
     const std::function<void()> isler[] = {k.yeniIs, k.degistirIs, k.silIs};
     QAbstractButton* acik = k.tuslarYeniDugmesiyle ? k.yeni : nullptr;

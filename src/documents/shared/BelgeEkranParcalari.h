@@ -8,7 +8,7 @@
 
 #include "core/picklist/SecimYap.h"
 #include "platform/ui/FormDescription.h"
-#include "platform/ui/Kisayol.h"
+#include "platform/ui/Shortcuts.h"
 
 class QAbstractButton;
 class QAction;

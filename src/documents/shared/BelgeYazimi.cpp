@@ -5,9 +5,9 @@
 namespace kf {
 
 DocumentWrite BelgeYazimi(TDM1& dm, const DocumentKind& tur, Dataset& belge, LastUpdate::When guncelleyen,
-                          const QDateTime& simdi)
+                          const Clock& saat)
 {
-    return DocumentWrite(*dm.ADOConnection1, tur, belge, {guncelleyen, dm.KullaniciLOGON, simdi});
+    return DocumentWrite(*dm.ADOConnection1, tur, belge, {guncelleyen, dm.KullaniciLOGON, saat.now()});
 }
 
 } // namespace kf

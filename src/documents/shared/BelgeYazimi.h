@@ -1,17 +1,16 @@
 #pragma once
 // A screen's action on its document, written through the document write
 // (platform/DocumentWrite.h) by the user logged in to the data module, at the
-// moment the action runs:
+// moment the screen's clock reads when the action runs:
 //
-//     BelgeYazimi(dm_, kDekontBelgesi, Dekont(), LastUpdate::Always).run([&] { Detay().remove(); });
-#include <QDateTime>
-
+//     BelgeYazimi(dm_, kDekontBelgesi, Dekont(), LastUpdate::Always, Pencereler.Saat).run([&] { Detay().remove(); });
+#include "platform/Clock.h"
 #include "platform/DocumentWrite.h"
 
 namespace kf {
 class TDM1;
 
 DocumentWrite BelgeYazimi(TDM1& dm, const DocumentKind& tur, Dataset& belge, LastUpdate::When guncelleyen,
-                          const QDateTime& simdi = QDateTime::currentDateTime());
+                          const Clock& saat);
 
 } // namespace kf

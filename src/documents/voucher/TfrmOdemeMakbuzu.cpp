@@ -65,11 +65,9 @@ TfrmOdemeMakbuzu::TfrmOdemeMakbuzu(TDM1& dm, QWidget* parent) : DocumentScreen(p
     Pencereler.FirmaSec = AdresSecimi(7);
     Pencereler.SatirGir = [this](bool yeni) {
         TfrmOdemeMakbuzuDetail d(dm_, yeni, this);
-        d.Simdi = Pencereler.Simdi;
+        d.Saat = Pencereler.Saat;
         d.exec();
     };
-    Pencereler.Bugun = [] { return QDate::currentDate(); };
-    Pencereler.Simdi = [] { return QDateTime::currentDateTime(); };
 
     auto* ana = new QVBoxLayout(this);
     ana->setContentsMargins(6, 6, 6, 2);
@@ -103,7 +101,7 @@ TfrmOdemeMakbuzu::TfrmOdemeMakbuzu(TDM1& dm, QWidget* parent) : DocumentScreen(p
             command([this] { BugununTarihi(); }));
     SatirKomutlariniBagla(this, {GridSatirlar, BtnSatirYeni, BtnSatirDuzenle, BtnSatirSil, [this] { SatirYeni(); },
                                  [this] { SatirDuzenle(); }, [this] { SatirSil(); }});
-    SecimTusuKur(this, [this] { SecimTusu(); });
+    addPickKey(this, [this] { SecimTusu(); });
 
     // Opening.
     Dataset& v = document();
@@ -115,9 +113,9 @@ TfrmOdemeMakbuzu::TfrmOdemeMakbuzu(TDM1& dm, QWidget* parent) : DocumentScreen(p
             v.open();
         }
         v.append();
-        v.field(QStringLiteral("TARIHI")).setDateTime(QDateTime(Pencereler.Bugun(), QTime(0, 0)));
+        v.field(QStringLiteral("TARIHI")).setDateTime(QDateTime(Pencereler.Saat.today(), QTime(0, 0)));
         v.field(QStringLiteral("OLUSTURAN")).setString(dm_.KullaniciLOGON);
-        v.field(QStringLiteral("OLUSTURMAZAMANI")).setDateTime(Pencereler.Simdi());
+        v.field(QStringLiteral("OLUSTURMAZAMANI")).setDateTime(Pencereler.Saat.now());
     } else {
         v.edit();
         firmaGoster();
@@ -195,10 +193,10 @@ bool TfrmOdemeMakbuzu::Kaydet()
         Dataset& v = document();
         // A voucher opened as new stays new while the screen is open: its saves write no updater.
         BelgeYazimi(dm_, kOdemeMakbuzuBelgesi, v, yeniAcildi_ ? LastUpdate::Never : LastUpdate::Always,
-                    Pencereler.Simdi())
+                    Pencereler.Saat)
             .run([&] {
                 if (v.field(QStringLiteral("TARIHI")).isNull())
-                    v.field(QStringLiteral("TARIHI")).setDateTime(QDateTime(Pencereler.Bugun(), QTime(0, 0)));
+                    v.field(QStringLiteral("TARIHI")).setDateTime(QDateTime(Pencereler.Saat.today(), QTime(0, 0)));
             });
         Kaydedildi = true;
         showInfoMessage(QStringLiteral("Ödeme makbuzu kaydedildi."));
@@ -253,7 +251,7 @@ void TfrmOdemeMakbuzu::SatirSil()
         if (!askYesNo(QStringLiteral("Kayıt silinsin mi?")))
             return;
         runCommand([this] {
-            BelgeYazimi(dm_, kOdemeMakbuzuBelgesi, document(), LastUpdate::IfLinesChanged, Pencereler.Simdi())
+            BelgeYazimi(dm_, kOdemeMakbuzuBelgesi, document(), LastUpdate::IfLinesChanged, Pencereler.Saat)
                 .run([this] { Satirlar().remove(); });
         });
     });
@@ -261,17 +259,16 @@ void TfrmOdemeMakbuzu::SatirSil()
 
 void TfrmOdemeMakbuzu::BugununTarihi()
 {
-    GununTarihiYaz(document(), QStringLiteral("TARIHI"), fieldWidget(QStringLiteral("TARIHI")), Pencereler.Bugun());
+    GununTarihiYaz(document(), QStringLiteral("TARIHI"), fieldWidget(QStringLiteral("TARIHI")), Pencereler.Saat.today());
 }
 
 bool TfrmOdemeMakbuzu::SecimTusu()
 {
-    const form::BuiltField* b = form_.byName(QStringLiteral("SpeedButtonFirma"));
-    if (b && b->pickButton && b->pickButton->hasFocus() && b->pickButton->isEnabled()) {
-        FirmaSec();
-        return true;
-    }
-    return false;
+    static const char* const kFirmaDugmesi[] = {"SpeedButtonFirma"};
+    QAbstractButton* hedef = focusedPickButton(form_, kFirmaDugmesi);
+    if (hedef)
+        hedef->click();
+    return hedef;
 }
 
 } // namespace kf

@@ -17,6 +17,7 @@
 
 #include "core/lookup/AdresTekType.h"
 #include "documents/voucher/rules/OdemeMakbuzuKurallari.h"
+#include "platform/Clock.h"
 #include "platform/ui/DocumentScreen.h"
 #include "platform/ui/FormBuilder.h"
 
@@ -45,8 +46,7 @@ public:
     struct PencereTanimlari {
         std::function<QString(const QString& mevcut)> FirmaSec; // the supplier's ADRESID, `mevcut` when none
         std::function<void(bool yeni)> SatirGir;               // the payment-line window
-        std::function<QDate()> Bugun;
-        std::function<QDateTime()> Simdi;
+        Clock Saat;
     } Pencereler;
 
     bool Kaydet(); // "Ka&ydet"

@@ -78,7 +78,7 @@ TfrmOdemeMakbuzuDetail::TfrmOdemeMakbuzuDetail(TDM1& dm, bool yeni, QWidget* par
         if (Kaydet())
             accept();
     });
-    SecimTusuKur(this, [this] {
+    addPickKey(this, [this] {
         const form::BuiltField* b = form_.byName(QStringLiteral("SpeedButtonBanka"));
         if (Alan(QStringLiteral("BHBANKAADI"))->hasFocus() && b && b->pickButton->isEnabled() &&
             b->pickButton->isVisible())
@@ -140,14 +140,14 @@ void TfrmOdemeMakbuzuDetail::BankaSec()
 void TfrmOdemeMakbuzuDetail::BugununTarihi()
 {
     GununTarihiYaz(*dm_.AQOdemeMakbuzuDetail, QStringLiteral("CEKTAHSILTARIHI"), Alan(QStringLiteral("CEKTAHSILTARIHI")),
-                   QDate::currentDate());
+                   Saat.today());
 }
 
 bool TfrmOdemeMakbuzuDetail::Kaydet()
 {
     Dataset& s = *dm_.AQOdemeMakbuzuDetail;
     return runCommand([&] {
-        BelgeYazimi(dm_, kOdemeMakbuzuBelgesi, *dm_.AQOdemeMakbuzu, LastUpdate::IfLinesChanged, Simdi()).run([&] {
+        BelgeYazimi(dm_, kOdemeMakbuzuBelgesi, *dm_.AQOdemeMakbuzu, LastUpdate::IfLinesChanged, Saat).run([&] {
             AtamalariUygula(s, OdemeSatiriTemizle(tur()));
             s.post();
         });

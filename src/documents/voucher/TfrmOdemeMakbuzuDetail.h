@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "documents/receipt/TfrmBankaSec.h"
+#include "platform/Clock.h"
 #include "platform/ui/FormBuilder.h"
 
 class QPushButton;
@@ -24,8 +25,8 @@ public:
 
     // The bank picker, opened with empty answers; nullopt when closed without a choice.
     std::function<std::optional<SecilenBanka>()> BankaSecimi;
-    // The time the voucher's last update is stamped with.
-    std::function<QDateTime()> Simdi = [] { return QDateTime::currentDateTime(); };
+    // The clock of the voucher's screen: the last update's time and today's date.
+    Clock Saat;
 
     void TurDegisti();
     void BankaSec();

@@ -84,8 +84,6 @@ TfrmVirman::TfrmVirman(TDM1& dm, bool yeniKayit, QWidget* parent) : DocumentScre
     setWindowTitle(QStringLiteral("Virman"));
     setAskOnClose(false);
     Pencereler.FirmaSec = AdresSecimi(0);
-    Pencereler.Bugun = [] { return QDate::currentDate(); };
-    Pencereler.Simdi = [] { return QDateTime::currentDateTime(); };
 
     auto* ana = new QVBoxLayout(this);
     ana->setContentsMargins(6, 6, 6, 2);
@@ -110,7 +108,7 @@ TfrmVirman::TfrmVirman(TDM1& dm, bool yeniKayit, QWidget* parent) : DocumentScre
     }
     connect(findChild<QPushButton*>(QStringLiteral("SpeedButtonTarih")), &QPushButton::clicked, this,
             command([this] { BugununTarihi(); }));
-    SecimTusuKur(this, [this] { SecimTusu(); });
+    addPickKey(this, [this] { SecimTusu(); });
 
     Dataset& v = document();
     if (YeniKayit) {
@@ -118,10 +116,10 @@ TfrmVirman::TfrmVirman(TDM1& dm, bool yeniKayit, QWidget* parent) : DocumentScre
             v.setSql(QStringLiteral("SELECT * FROM FTVIRMAN WITH(NOLOCK) WHERE FTVIRMANID = 0"));
             v.open();
         }
-        const QDateTime simdi = Pencereler.Simdi();
+        const QDateTime simdi = Pencereler.Saat.now();
         const int no = VirmanSiraNoGetir(*dm_.ADOConnection1);
         v.append();
-        v.field(QStringLiteral("FTVTARIH")).setDateTime(QDateTime(Pencereler.Bugun(), QTime(0, 0)));
+        v.field(QStringLiteral("FTVTARIH")).setDateTime(QDateTime(simdi.date(), QTime(0, 0)));
         v.field(QStringLiteral("FTVSIRANO")).setInteger(no);
         v.field(QString::fromLatin1(kBorcluId)).setInteger(0);
         v.field(QString::fromLatin1(kAlacakliId)).setInteger(0);
@@ -190,7 +188,7 @@ bool TfrmVirman::Kaydet()
     if (!passChecks(hatalar))
         return false;
     return runCommand([&] {
-        VirmanKaydet(*dm_.ADOConnection1, v, {YeniKayit, dm_.KullaniciLOGON, Pencereler.Simdi()});
+        VirmanKaydet(*dm_.ADOConnection1, v, {YeniKayit, dm_.KullaniciLOGON, Pencereler.Saat.now()});
         YeniKayit = false;
         Kaydedildi = true;
         showInfoMessage(QStringLiteral("Bilgiler kaydedildi!"));
@@ -200,20 +198,16 @@ bool TfrmVirman::Kaydet()
 
 void TfrmVirman::BugununTarihi()
 {
-    GununTarihiYaz(document(), QStringLiteral("FTVTARIH"), fieldWidget(QStringLiteral("FTVTARIH")), Pencereler.Bugun());
+    GununTarihiYaz(document(), QStringLiteral("FTVTARIH"), fieldWidget(QStringLiteral("FTVTARIH")), Pencereler.Saat.today());
 }
 
 bool TfrmVirman::SecimTusu()
 {
-    for (const bool borclu : {true, false}) {
-        const form::BuiltField* b =
-            form_.byName(borclu ? QStringLiteral("SpeedButtonCikis") : QStringLiteral("SpeedButtonGiris"));
-        if (b && b->pickButton && b->pickButton->hasFocus()) {
-            FirmaSec(borclu);
-            return true;
-        }
-    }
-    return false;
+    static const char* const kFirmaDugmeleri[] = {"SpeedButtonCikis", "SpeedButtonGiris"};
+    QAbstractButton* hedef = focusedPickButton(form_, kFirmaDugmeleri);
+    if (hedef)
+        hedef->click();
+    return hedef;
 }
 
 } // namespace kf

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <functional>
 
+#include "platform/Clock.h"
 #include "platform/ui/DocumentScreen.h"
 #include "platform/ui/FormBuilder.h"
 
@@ -33,8 +34,7 @@ public:
 
     struct PencereTanimlari {
         std::function<QString(const QString& mevcut)> FirmaSec; // ADRESID as text, `mevcut` when none
-        std::function<QDate()> Bugun;
-        std::function<QDateTime()> Simdi;
+        Clock Saat;
     } Pencereler;
 
     bool Kaydet(); // "Ka&ydet"

@@ -4,7 +4,7 @@ namespace kf::einvoice {
 
 EFaturaSaati EFaturaSaati::sistem()
 {
-    return {[] { return QDateTime::currentDateTime(); }, QTimeZone::systemTimeZone()};
+    return {Clock(), QTimeZone::systemTimeZone()};
 }
 
 QDateTime EFaturaSaati::sabitOfsetli(const QDate& tarih, const QTime& saat, const QDateTime& an) const

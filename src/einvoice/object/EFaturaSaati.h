@@ -1,15 +1,16 @@
 #pragma once
 #include <QDateTime>
 #include <QTimeZone>
-#include <functional>
+
+#include "platform/Clock.h"
 
 namespace kf::einvoice {
 
 // The clock and the time zone the e-invoice builds read: the system's own in
 // the program, fixed ones in tests.
 struct EFaturaSaati {
-    std::function<QDateTime()> simdi; // the current local date and time
-    QTimeZone bolge;                  // the zone of the invoice's dates
+    Clock simdi;    // the current local date and time
+    QTimeZone bolge; // the zone of the invoice's dates
 
     static EFaturaSaati sistem();
 

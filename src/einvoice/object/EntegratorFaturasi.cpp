@@ -34,7 +34,7 @@ Invoice EntegratorFaturasiOlustur(Dataset& ds, const EntegratorFaturaAyarlari& a
     const TFaturaLines satirlar = FaturaSatirlariniOlustur(f);
     adim::Satirlar(satirlar, fatura);
     adim::Tutarlar(f, *tur, fatura);
-    fatura.EnvelopeDate = ayarlar.saat.simdi();
+    fatura.EnvelopeDate = ayarlar.saat.simdi.now();
     adim::Irsaliye(f, ayarlar.saat, *tur, fatura);
     fatura.NoteList = FaturaNotlari(f, satirlar);
     if (std::vector<Document> ekler = adim::Ekler(f.integer("FTFATURAID")); !ekler.empty())

@@ -3,6 +3,7 @@
 #include "core/numbering/Numaralama.h"
 #include "einvoice/send/FaturaSatiriYazimi.h"
 #include "invoicing/save/EFaturaDurumKurallari.h"
+#include "platform/Clock.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/Dialect.h"
@@ -125,7 +126,7 @@ bool GonderimBasladiIsaretle(Dataset& f)
     }
     const int tur = int(f.field(QStringLiteral("EFATURATYPE")).asInteger());
     const QDateTime tarih = f.field(QStringLiteral("FTFATURATARIHI")).asDateTime();
-    const int yil = tarih.isValid() ? tarih.date().year() : QDate::currentDate().year();
+    const int yil = tarih.isValid() ? tarih.date().year() : Clock().today().year();
     std::optional<AlinanNo> alinan;
     try {
         alinan = FaturaNoAlKaydet(*f.connection(), tur, yil, [&](const QString& seri, int sira) {

@@ -1,6 +1,7 @@
 #include "einvoice/send/TfrmGonderimIsareti.h"
 
 #include "einvoice/send/GonderimIsareti.h"
+#include "platform/ui/TextLimit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -26,7 +27,7 @@ TfrmGonderimIsareti::TfrmGonderimIsareti(QWidget* owner, const QString& aciklama
 
     EditFaturaNo = new QLineEdit(this);
     EditFaturaNo->setObjectName(QStringLiteral("EditFaturaNo"));
-    EditFaturaNo->setMaxLength(16);
+    limitText(EditFaturaNo, 16);
     EditFaturaNo->setPlaceholderText(QStringLiteral("örnek: EFA2024000000001"));
 
     BtnDurumSor = new QPushButton(QStringLiteral("&Durum Sor"), this);

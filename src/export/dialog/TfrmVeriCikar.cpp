@@ -13,10 +13,11 @@
 #include "export/rules/VeriCikarma.h"
 #include "export/rules/VeriCikarmaAyarlari.h"
 #include "export/rules/VeriCikarmaKontrolleri.h"
+#include "platform/Clock.h"
 #include "platform/ui/CheckRunner.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/FormBuilder.h"
-#include "platform/ui/Kisayol.h"
+#include "platform/ui/Shortcuts.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SaveCloseRow.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -161,7 +162,7 @@ TfrmVeriCikar::TfrmVeriCikar(TDM1& dm, QWidget* parent)
     dugmeler->addWidget(BitBtn2);
     ana->addLayout(dugmeler);
 
-    Action2 = SecimTusuKur(this, [this] { Action2Execute(); }, QStringLiteral("Action2"));
+    Action2 = addPickKey(this, [this] { Action2Execute(); }, QStringLiteral("Action2"));
 
     connect(Button1, &QPushButton::clicked, this, command([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, command([this] { Button2Click(); }));
@@ -187,8 +188,9 @@ void TfrmVeriCikar::FormCreate()
     }
     ChkOtomatikFTP->setChecked(a.hedef.ftpGonder);
     HataliDevam = a.hataliDevam;
-    DateTimePicker1->setDate(QDate::currentDate());
-    DateTimePicker2->setDate(QDate::currentDate());
+    const QDate bugun = Clock().today();
+    DateTimePicker1->setDate(bugun);
+    DateTimePicker2->setDate(bugun);
     ProgressBar1->setRange(0, 10);
     ProgressBar1->setValue(0);
 }

@@ -11,7 +11,7 @@
 #include "platform/UserError.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/Command.h"
-#include "platform/ui/Kisayol.h"
+#include "platform/ui/Shortcuts.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SaveCloseRow.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -112,7 +112,7 @@ TfrmProjeFirmaKontrolGir::TfrmProjeFirmaKontrolGir(TDM1& dm, QWidget* parent)
     StatusBar1->addWidget(new QLabel(QStringLiteral("F4:Tablo"), StatusBar1));
     ana->addWidget(StatusBar1);
 
-    Action2 = SecimTusuKur(this, [this] { Action2Execute(); }, QStringLiteral("Action2"));
+    Action2 = addPickKey(this, [this] { Action2Execute(); }, QStringLiteral("Action2"));
 
     // FormCreate: a new row with both flags off, or the current row in edit mode.
     if (!ds_.isOpen())
@@ -216,7 +216,7 @@ bool TfrmProjeFirmaKontrolGir::BitBtn1Click()
         Button1->setFocus();
         return false;
     }
-    if (const std::optional<FtpAyarHatasi> h = FtpSatirSonuDenetimi(ftpAyarlari())) {
+    if (const std::optional<FtpAyarHatasi> h = FtpKarakterDenetimi(ftpAyarlari())) {
         showErrorMessage(h->mesaj);
         ftpKutusu(h->alan)->setFocus();
         return false;

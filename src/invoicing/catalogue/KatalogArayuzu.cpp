@@ -3,7 +3,7 @@
 #include "core/picklist/SecimYap.h"
 #include "platform/Dataset.h"
 #include "platform/ui/DatasetModel.h"
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
 
 #include <QButtonGroup>
 #include <QHeaderView>
@@ -37,7 +37,7 @@ QTableView* KatalogIzgarasi(Dataset* ds, const QStringList& sutunlar, const QStr
     izgara->verticalHeader()->hide();
     model->followSelection(izgara->selectionModel());
     // The first column (the item's name) takes what the others leave.
-    SutunlariSigdir(izgara, 0);
+    fitColumns(izgara, 0);
     QObject::connect(ds, &Dataset::afterScroll, izgara, [izgara] { IzgarayiKonumla(izgara); });
     QObject::connect(ds, &Dataset::afterOpen, izgara, [izgara] { IzgarayiKonumla(izgara); });
     return izgara;

@@ -10,6 +10,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/MoneyEdit.h"
 #include "platform/ui/SaveCloseRow.h"
+#include "platform/ui/TextLimit.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -179,7 +180,7 @@ TfrmFKFormulCIFKalem::TfrmFKFormulCIFKalem(QWidget* parent) : QDialog(parent), d
     EditDeger = new MoneyEdit(this);
     EditYuzde = new QLineEdit(this);
     EditAltKod = new QLineEdit(this);
-    EditAltKod->setMaxLength(6);
+    limitText(EditAltKod, 6);
     LabelDeger = satir(QStringLiteral("Sabit Değer (TL)"), EditDeger);
     LabelYuzde = satir(QStringLiteral("CIF$ %"), EditYuzde);
     satir(QStringLiteral("Alt Kod"), EditAltKod);

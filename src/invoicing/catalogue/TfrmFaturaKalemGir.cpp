@@ -14,6 +14,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/MoneyEdit.h"
 #include "platform/ui/SaveCloseRow.h"
+#include "platform/ui/TextLimit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -43,11 +44,11 @@ TfrmFaturaKalemGir::TfrmFaturaKalemGir(QWidget* parent) : QDialog(parent), ds_(D
         return l;
     };
     EditAdi = new QLineEdit(this);
-    EditAdi->setMaxLength(75);
+    limitText(EditAdi, 75);
     BuyukHarfYaz(EditAdi);
     EditKodu = new QLineEdit(this);
     BuyukHarfYaz(EditKodu);
-    EditKodu->setMaxLength(12);
+    limitText(EditKodu, 12);
     EditStandartUcret = new MoneyEdit(this);
     LabelTL = new QLabel(QStringLiteral("TL"), this);
     satir(QStringLiteral("Fatura Kalem Açıklama"), EditAdi);

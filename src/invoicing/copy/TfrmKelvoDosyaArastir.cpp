@@ -3,6 +3,7 @@
 #include "core/DM1.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "invoicing/copy/KelvoDosyaSorgusu.h"
+#include "platform/Clock.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
@@ -135,7 +136,7 @@ TfrmKelvoDosyaArastir::TfrmKelvoDosyaArastir(TDM1& dm, QWidget* parent) : QDialo
     for (QWidget* w : std::initializer_list<QWidget*>{LabelYil, ComboBoxYil, CheckBoxTumFirmalar})
         w->setVisible(!tescilNoVar);
     // A year outside the list (a file year never typed) starts on this year's files.
-    const int yil = dm_.SecimYili >= kIlkYil && dm_.SecimYili <= kSonYil ? dm_.SecimYili : QDate::currentDate().year();
+    const int yil = dm_.SecimYili >= kIlkYil && dm_.SecimYili <= kSonYil ? dm_.SecimYili : Clock().today().year();
     ComboBoxYil->setCurrentIndex(yil - kIlkYil);
 
     connect(ComboBoxYil, &QComboBox::currentIndexChanged, this, &TfrmKelvoDosyaArastir::SorguOlustur);

@@ -23,7 +23,6 @@ namespace kf {
 TfrmFaturaKalemSec::TfrmFaturaKalemSec(QWidget* parent)
     : QDialog(parent)
     , ds_(DM1->AQFaturaKalem)
-    , saat_([] { return QDateTime::currentDateTime(); })
 {
     setWindowTitle(QStringLiteral("Fatura Kalem Açıklaması Seçimi"));
     auto* ana = new QVBoxLayout(this);
@@ -128,7 +127,7 @@ void TfrmFaturaKalemSec::Sec()
     KalemSecimCevabi cevap;
     // A database or arithmetic failure is shown and the list stays open.
     if (!runCommand([&] {
-            cevap = KalemFiyatla(FaturaKalemKartiOku(*ds_), FaturaGumrukBilgisiOku(*DM1->AQFatura), kaynak, saat_());
+            cevap = KalemFiyatla(FaturaKalemKartiOku(*ds_), FaturaGumrukBilgisiOku(*DM1->AQFatura), kaynak, saat_.now());
         }))
         return;
     if (!cevap.secildi) {

@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "platform/Clock.h"
+
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -32,7 +34,7 @@ public:
 
     // Tests price against their own look-ups and clock.
     void setFiyatKaynagi(FiyatKaynagi* kaynak) { kaynak_ = kaynak; }
-    void setSaat(std::function<QDateTime()> saat) { saat_ = std::move(saat); }
+    void setSaat(Clock saat) { saat_ = std::move(saat); }
 
     QTableView* grid() const { return grid_; }
     QLineEdit* aramaEdit() const { return arama_; }
@@ -62,7 +64,7 @@ private:
     QPushButton* sec_ = nullptr;
     QPushButton* kapat_ = nullptr;
     FiyatKaynagi* kaynak_ = nullptr;
-    std::function<QDateTime()> saat_;
+    Clock saat_;
     bool ilkGosterim_ = true;
     bool secildi_ = false;
     bool konumlaniyor_ = false;

@@ -3,6 +3,7 @@
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "integrator/service/ServisKaydi.h"
 #include "integrator/service/SoapHatalari.h"
+#include "platform/ui/Command.h"
 
 #include <QMutex>
 #include <QObject>
@@ -74,7 +75,7 @@ void AliciEtiketleriniArkaPlandaSorgula(const EtiketSorgusu& sorgu, QObject* bag
         try {
             *sonuc = AliciEtiketleriniSorgula(sorgu);
         } catch (const std::exception& e) {
-            sonuc->hata = QStringLiteral("HATA: ") + QString::fromUtf8(e.what());
+            sonuc->hata = errorText(e);
         }
         QMutexLocker l(&calisanlar().kilit);
         if (--calisanlar().sayi == 0)

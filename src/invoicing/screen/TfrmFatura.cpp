@@ -5,7 +5,7 @@
 #include "core/DM1.h"
 #include "core/helpers/EkranSigdir.h"
 #include "invoicing/screen/FaturaYerlesimleri.h"
-#include "platform/ui/KaydirmaAlani.h"
+#include "platform/ui/ScrollBox.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -103,7 +103,7 @@ void TfrmFatura::EkraniKur()
 
     AracCubugunuKur(dikey);
 
-    ScrollBox1 = KaydirmaAlaniKur(this, [this](QWidget* icerik, QVBoxLayout* bloklar) {
+    ScrollBox1 = addScrollBox(this, [this](QWidget* icerik, QVBoxLayout* bloklar) {
         bloklar->setContentsMargins(1, 4, 1, 4);
         bloklar->setSpacing(4);
         for (const char* ad : {"Panel4", "PanelDosya", "Panel6", "Panel7"})

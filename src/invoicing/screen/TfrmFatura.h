@@ -40,6 +40,7 @@
 #include "invoicing/screen/FaturaFormKurucu.h"
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
 #include "invoicing/totals/ToplamOlaylari.h"
+#include "platform/Clock.h"
 #include "platform/Money.h"
 #include "platform/ui/DocumentScreen.h"
 
@@ -73,6 +74,9 @@ public:
     ~TfrmFatura() override;
 
     // ---- state of the screen ---------------------------------------------------
+    // Today and now for the screen: a new invoice's date, its stamps and the
+    // save's update time (whole seconds), the today buttons, the year of a number.
+    Clock Saat;
     AdresTekType Adres;      // the firm record last read
     bool DegerBulundu = false; // set by the code-to-name look-ups
     int SecilenDosyaYil = 0; // a customs file copied as soon as the screen shows

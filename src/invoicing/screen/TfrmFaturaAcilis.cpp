@@ -91,7 +91,7 @@ bool TfrmFatura::FaturayiAc()
         g.efaturaTuru = dm_.SecilenYeniFaturaTipi;
         g.senaryo = dm_.SecilenYeniFaturaTemelTicari;
         g.faturaTuru = dm_.FaturaTuru;
-        g.simdi = QDateTime::currentDateTime();
+        g.simdi = Saat.now();
         g.simdi.setTime(QTime(g.simdi.time().hour(), g.simdi.time().minute(), g.simdi.time().second()));
         g.kullanici = dm_.KullaniciLOGON;
         g.entegrator = dm_.EFaturaService;

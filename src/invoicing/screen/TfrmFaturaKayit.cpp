@@ -27,9 +27,8 @@ namespace kf {
 
 namespace {
 
-QDateTime simdi()
+QDateTime saniyeyeKadar(const QDateTime& t)
 {
-    const QDateTime t = QDateTime::currentDateTime();
     return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute(), t.time().second()));
 }
 
@@ -59,7 +58,7 @@ bool TfrmFatura::BitBtn2Click(QObject* baslatan)
     KayitOrtami o;
     o.yeniFatura = yeni;
     o.kullanici = dm_.KullaniciLOGON;
-    o.simdi = simdi();
+    o.simdi = saniyeyeKadar(Saat.now());
     o.faaliyetDamgasi = FaaliyetRaporEkGuncelle;
     try {
         if (FaturaKaydet(*dm_.ADOConnection1, f, o) != KayitSonucu::Kaydedildi)

@@ -7,6 +7,7 @@
 #include "invoicing/sidetables/TfrmIBANListeGir.h"
 #include "invoicing/sidetables/TfrmKDVIstisna.h"
 #include "invoicing/sidetables/TfrmKomisyonTipi.h"
+#include "platform/Clock.h"
 #include "platform/Dataset.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -31,7 +32,7 @@ void FaturaYanEkranlariniKaydet()
     });
     r.add(QStringLiteral("TfrmFKB"), [](QWidget* ust, QVariantMap& alanlar) {
         TfrmFKB f(*DM1, ust);
-        f.SorguYil = alanlar.value(QStringLiteral("SorguYil"), QDate::currentDate().year()).toInt();
+        f.SorguYil = alanlar.value(QStringLiteral("SorguYil"), Clock().today().year()).toInt();
         const int sonuc = f.exec();
         alanlar.insert(QStringLiteral("Sonuc"), f.Sonuc);
         alanlar.insert(QStringLiteral("SecilenFirmaID"), f.SecilenFirmaID);

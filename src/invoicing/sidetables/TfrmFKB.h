@@ -6,7 +6,7 @@
 // starts the new invoice; "Excel'e Çıkart..." writes the list to a workbook.
 //
 //     TfrmFKB f(*DM1, parent);
-//     f.SorguYil = QDate::currentDate().year();
+//     f.SorguYil = Saat.today().year();
 //     f.exec();
 //     if (f.Sonuc == 1) … f.SecilenFirmaID, f.SecilenDosyaYil, f.SecilenDosyaNo
 #include <QDialog>

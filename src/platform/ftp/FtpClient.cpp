@@ -164,7 +164,7 @@ bool refused(const Server& server, const QString& path)
     if (f == UnsafeField::None)
         return false;
     static const char* const names[] = {"", "host", "user", "password", "folder"};
-    qCWarning(kfFtp).noquote() << QStringLiteral("FTP: the %1 holds a line break or NUL; not connected")
+    qCWarning(kfFtp).noquote() << QStringLiteral("FTP: the %1 holds a control character; not connected")
                                       .arg(QLatin1String(names[int(f)]));
     return true;
 }
@@ -182,7 +182,7 @@ std::optional<int> portNumber(const QString& typed)
 
 bool safeValue(const QString& value)
 {
-    return std::none_of(value.cbegin(), value.cend(), [](QChar c) { return c == u'\r' || c == u'\n' || c == u'\0'; });
+    return std::none_of(value.cbegin(), value.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 UnsafeField unsafeField(const Server& server, const QString& folder)

@@ -47,12 +47,13 @@ QString remotePath(const QString& folder, const QString& name);
 
 // The first field holding a character the FTP dialogue cannot carry: a CR
 // or LF would end its command early and send the rest of the value as a
-// command of its own, a NUL would cut it. upload() and testConnection()
+// command of its own, a NUL would cut it, and no other control character
+// (tab, escape …) is part of a name, password or folder. upload() and testConnection()
 // refuse such values before they connect (a remote path counts as Folder);
 // screens name the field from the answer.
 enum class UnsafeField { None, Host, User, Password, Folder };
 UnsafeField unsafeField(const Server& server, const QString& folder = {});
-// True when the value holds no CR, LF or NUL.
+// True when the value holds no control character (CR, LF, NUL, tab, escape, DEL …).
 bool safeValue(const QString& value);
 
 // Logs in and changes to `folder` (the login folder when empty), then

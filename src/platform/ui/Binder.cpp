@@ -7,6 +7,7 @@
 #include "platform/ui/IntegerKeys.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MoneyEdit.h"
+#include "platform/ui/TextLimit.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -231,7 +232,7 @@ void Binder::show(Binding& b)
         date->setValue(value);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         if (f && f->type() == FieldType::String && f->size() > 0)
-            edit->setMaxLength(f->size());
+            limitText(edit, f->size(), m_ds->connection() ? &m_ds->connection()->dialect() : nullptr);
         // A key a whole number cannot take is refused as it is typed, never after the edit is left.
         if (f && f->type() == FieldType::Integer && !takesIntegerKeysOnly(edit))
             takeIntegerKeysOnly(edit, largestIntegerOf(*m_ds, *f));

@@ -4,7 +4,7 @@
 #include "platform/ui/Binder.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/FormBuilder.h"
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/RecordNavigator.h"
 
 #include <QAbstractButton>
@@ -70,7 +70,7 @@ void bindGrid(QTableView* table, Dataset* ds, const form::Field& f)
     if (!table || !ds)
         return;
     auto* model = new DatasetModel(ds, table);
-    SutunlariKur(table, model, f.gridColumns);
+    setUpGrid(table, model, f.gridColumns);
     model->followSelection(table->selectionModel());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Kind 7 of the report screen, run from a request without the screen.
-#include "reports/screen/RaporOrtami.h"
+#include "reports/run/RaporOrtami.h"
 
 namespace kf {
 // The balance list of the request, with the environment's progress and buttons.

@@ -15,7 +15,7 @@ void UstYaziEkraniAc(DekontEkrani& e)
     Dataset& dekont = e.Dekont();
     Ekran f(e.Dm(), e.Pencere());
     f.Ac(dekont.field(QStringLiteral("FTDEKONTID")).asInteger(),
-         dekont.field(QStringLiteral("FTDTOPLAMTUTAR")).asMoney(), QDate::currentDate());
+         dekont.field(QStringLiteral("FTDTOPLAMTUTAR")).asMoney(), e.Saat().today());
     f.exec();
 }
 

@@ -23,7 +23,8 @@
 #include "reports/docsearch/BelgeArastirDokumu.h"
 #include "reports/docsearch/rules/DekontBelgeArama.h"
 #include "reports/engine/PreviewWindow.h"
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
+#include "platform/ui/TextLimit.h"
 
 namespace kf {
 
@@ -53,7 +54,7 @@ TfrmDekontBelgeArastir::TfrmDekontBelgeArastir(TDM1& dm, QWidget* parent) : QDia
     auto* ust = new QGridLayout;
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(16);
+    limitText(Edit1, 16);
     BuyukHarfYaz(Edit1);
     Edit2 = new DateEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
@@ -78,7 +79,7 @@ TfrmDekontBelgeArastir::TfrmDekontBelgeArastir(TDM1& dm, QWidget* parent) : QDia
     model_->setReadOnly(true);
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    SutunlariKur(DBGrid1, model_, kGridKolonlari);
+    setUpGrid(DBGrid1, model_, kGridKolonlari);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -130,7 +131,7 @@ void TfrmDekontBelgeArastir::SpeedButton3Click()
     if (!Edit2->text().isEmpty() &&
         !askOkCancel(QStringLiteral("Tarih bilgisi üzerine günün tarihi yeniden yazılsın mı?")))
         return;
-    Edit2->setValue(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    Edit2->setValue(QDateTime(Saat.today(), QTime(0, 0)));
     Edit2->setCursorPosition(int(Edit2->text().size()));
 }
 

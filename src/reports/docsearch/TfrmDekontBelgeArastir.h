@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "platform/Clock.h"
+
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -25,6 +27,7 @@ public:
     QLineEdit* Edit1 = nullptr; // "Belge No:"
     DateEdit* Edit2 = nullptr;  // "Belge Tarihi:"
     QPushButton* SpeedButton3 = nullptr; // "Günün Tarihi"
+    Clock Saat;                          // the day "Günün Tarihi" writes
     QPushButton* BitBtn1 = nullptr;      // "&Araştır"
     QTableView* DBGrid1 = nullptr;
     QPushButton* BitBtn3 = nullptr; // "&Yazdır"

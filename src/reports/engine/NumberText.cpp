@@ -40,7 +40,7 @@ QString formatN(const QString& spec, Money value, const QLocale& locale)
     return formatN(spec, value.toLongDouble(), locale);
 }
 
-QString formatN(const QString& spec, GenisTutar value, const QLocale& locale)
+QString formatN(const QString& spec, WideAmount value, const QLocale& locale)
 {
     const auto [width, decimals] = bicimOku(spec);
     const QString c = value.toString(qMin(decimals, 4));

@@ -2,7 +2,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "platform/GenisTutar.h"
+#include "platform/WideAmount.h"
 #include "platform/Money.h"
 
 namespace kf::report {
@@ -16,6 +16,6 @@ QString formatN(const QString& spec, long double value, const QLocale& locale = 
 QString formatN(const QString& spec, Money value, const QLocale& locale = QLocale());
 // The same from the exact digits, for totals past what a long double holds
 // to the cent (at most four decimals; more are written as zeros).
-QString formatN(const QString& spec, GenisTutar value, const QLocale& locale = QLocale());
+QString formatN(const QString& spec, WideAmount value, const QLocale& locale = QLocale());
 
 } // namespace kf::report

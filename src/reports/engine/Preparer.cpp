@@ -99,9 +99,23 @@ public:
         : r_(r), sink_(sink), progress_(progress)
     {
     }
-    void run();
+    void run()
+    {
+        begin();
+        advance({});
+    }
+    // Starts the layout: its first page open, nothing of its rows printed.
+    void begin();
+    // Prints rows until `enough` (asked after each row) says so or the rows
+    // end; then the summary, the last page and the layout's end. True once
+    // the layout has ended.
+    bool advance(const std::function<bool()>& enough);
+    bool ended() const { return ended_; }
+    int rowsDone() const { return rowsDone_; }
+    int rows() const { return rows_; }
 
 private:
+    void printRow(int i);
     void startPage();
     void endPage(bool last);
     void tellProgress();
@@ -135,6 +149,10 @@ private:
     const PrepareProgress* progress_;
     int rowsDone_ = 0;
     int rows_ = 0;
+    int next_ = 0; // the next row to print
+    bool printed_ = false; // false: an empty layout that prints nothing at all
+    bool ended_ = false;
+    QStringList previous_; // the group values of the row printed last
     PageModel model_;
     Page page_;
     bool pageOpen_ = false;
@@ -150,7 +168,7 @@ private:
     QSet<QString> detailElements_;
 };
 
-void Preparer::run()
+void Preparer::begin()
 {
     r_.setForm(r_.form());
     model_.title = r_.title;
@@ -158,7 +176,7 @@ void Preparer::run()
     model_.paper = r_.page.paper;
     model_.orientation = r_.page.orientation;
     model_.paperMm = r_.page.paperSizeMm();
-    now_ = r_.clock ? r_.clock() : QDateTime::currentDateTime();
+    now_ = r_.clock.now();
     for (const auto& b : r_.bands())
         for (const auto& e : b->elements()) {
             if (e->kind() == Element::Kind::Sum)
@@ -171,58 +189,74 @@ void Preparer::run()
         r_.beforePrint(r_);
     RowSource* rows = r_.rows();
     const bool empty = rows && rows->rowCount() == 0;
-    if (!(empty && !r_.printIfEmpty)) {
-        startPage();
-        if (!rows) {
-            printDetail(nullptr);
-        } else if (!empty) {
-            const std::vector<Band*>& groups = r_.groups();
-            const int n = rows->rowCount();
-            rows_ = n;
-            QStringList previous;
-            for (int i = 0; i < n; ++i) {
-                rowsDone_ = i;
-                // A layout whose detail prints nothing (a summary) ends no page for a long while.
-                if (i % 256 == 255)
-                    tellProgress();
-                rows->seek(i);
-                const QStringList current = groupValues(rows);
-                int from = 0;
-                if (i > 0)
-                    while (from < int(groups.size()) && current[from] == previous[from])
-                        ++from;
-                for (int g = from; g < int(groups.size()); ++g)
-                    placeBody(*groups[std::size_t(g)]);
-                previous = current;
+    printed_ = !(empty && !r_.printIfEmpty);
+    if (!printed_)
+        return;
+    startPage();
+    if (!rows)
+        printDetail(nullptr);
+    else
+        rows_ = rows->rowCount();
+}
 
-                printDetail(rows);
-
-                int until = 0; // footers from the innermost group out to this level
-                if (i + 1 < n && !groups.empty()) {
-                    rows->seek(i + 1);
-                    const QStringList next = groupValues(rows);
-                    rows->seek(i);
-                    until = 0;
-                    while (until < int(groups.size()) && next[until] == current[until])
-                        ++until;
-                }
-                for (int g = int(groups.size()) - 1; g >= until; --g)
-                    if (Band* footer = groups[std::size_t(g)]->groupFooter) {
-                        placeBody(*footer);
-                        for (const auto& e : footer->elements())
-                            if (e->kind() == Element::Kind::Sum
-                                && static_cast<const SumField*>(e.get())->resetAfterPrint)
-                                sums_[static_cast<const SumField*>(e.get())] = Sum{};
-                    }
-            }
+bool Preparer::advance(const std::function<bool()>& enough)
+{
+    if (ended_)
+        return true;
+    if (printed_) {
+        while (next_ < rows_) {
+            printRow(next_++);
+            if (enough && next_ < rows_ && enough())
+                return false;
         }
         rowsDone_ = rows_;
         for (Band* s : r_.bandsOf(BandType::Summary))
             placeBody(*s);
         endPage(true);
     }
+    ended_ = true;
     if (r_.afterPrint)
         r_.afterPrint(r_);
+    return true;
+}
+
+void Preparer::printRow(int i)
+{
+    RowSource* rows = r_.rows();
+    const std::vector<Band*>& groups = r_.groups();
+    const int n = rows_;
+    rowsDone_ = i;
+    // A layout whose detail prints nothing (a summary) ends no page for a long while.
+    if (i % 256 == 255)
+        tellProgress();
+    rows->seek(i);
+    const QStringList current = groupValues(rows);
+    int from = 0;
+    if (i > 0)
+        while (from < int(groups.size()) && current[from] == previous_[from])
+            ++from;
+    for (int g = from; g < int(groups.size()); ++g)
+        placeBody(*groups[std::size_t(g)]);
+    previous_ = current;
+
+    printDetail(rows);
+
+    int until = 0; // footers from the innermost group out to this level
+    if (i + 1 < n && !groups.empty()) {
+        rows->seek(i + 1);
+        const QStringList next = groupValues(rows);
+        rows->seek(i);
+        until = 0;
+        while (until < int(groups.size()) && next[until] == current[until])
+            ++until;
+    }
+    for (int g = int(groups.size()) - 1; g >= until; --g)
+        if (Band* footer = groups[std::size_t(g)]->groupFooter) {
+            placeBody(*footer);
+            for (const auto& e : footer->elements())
+                if (e->kind() == Element::Kind::Sum && static_cast<const SumField*>(e.get())->resetAfterPrint)
+                    sums_[static_cast<const SumField*>(e.get())] = Sum{};
+        }
 }
 
 QStringList Preparer::groupValues(RowSource* rows)
@@ -788,32 +822,80 @@ PageModel prepare(Report& r)
     return model;
 }
 
+struct Preparation::Parts {
+    Parts(Report& r, int kept, const PrepareProgress& p)
+        : keptPages(kept), progress(p), sink([this](Page&& page, const PageModel& header) { keep(std::move(page), header); }),
+          preparer(r, sink, progress ? &progress : nullptr)
+    {
+    }
+
+    // Up to `keptPages` pages in memory; past them every page in a file.
+    void keep(Page&& page, const PageModel& header)
+    {
+        model.fonts = header.fonts;
+        if (!model.file && int(model.pages.size()) >= keptPages) {
+            model.file = std::make_shared<PageFile>();
+            for (const Page& kept : model.pages)
+                model.file->append(kept);
+            model.pages = {};
+        }
+        if (model.file)
+            model.file->append(page);
+        else
+            model.pages.push_back(std::move(page));
+    }
+
+    PageModel model;
+    int keptPages;
+    PrepareProgress progress;
+    PageSink sink;
+    Preparer preparer;
+};
+
+Preparation::Preparation(Report& r, int keptPages, const PrepareProgress& progress)
+    : parts_(std::make_unique<Parts>(r, keptPages, progress))
+{
+    parts_->preparer.begin();
+    takeLayout(parts_->model, r);
+}
+
+Preparation::~Preparation() = default;
+
+bool Preparation::advance(const std::function<bool()>& enough)
+{
+    return parts_->preparer.advance(enough);
+}
+
+bool Preparation::ended() const
+{
+    return parts_->preparer.ended();
+}
+
+int Preparation::rowsDone() const
+{
+    return parts_->preparer.rowsDone();
+}
+
+int Preparation::rows() const
+{
+    return parts_->preparer.rows();
+}
+
+const PageModel& Preparation::model() const
+{
+    return parts_->model;
+}
+
+PageModel Preparation::takeModel()
+{
+    return std::move(parts_->model);
+}
+
 PageModel prepareLong(Report& r, const PrepareProgress& progress, int keptPages)
 {
-    PageModel model;
-    bool first = true;
-    prepare(
-        r,
-        [&](Page&& page, const PageModel& header) {
-            if (first)
-                takeHeader(model, header);
-            first = false;
-            model.fonts = header.fonts;
-            if (!model.file && int(model.pages.size()) >= keptPages) {
-                model.file = std::make_shared<PageFile>();
-                for (const Page& kept : model.pages)
-                    model.file->append(kept);
-                model.pages = {};
-            }
-            if (model.file)
-                model.file->append(page);
-            else
-                model.pages.push_back(std::move(page));
-        },
-        progress);
-    if (first)
-        takeLayout(model, r);
-    return model;
+    Preparation p(r, keptPages, progress);
+    p.advance();
+    return p.takeModel();
 }
 
 } // namespace kf::report

@@ -1,6 +1,7 @@
 #pragma once
 #include <exception>
 #include <functional>
+#include <memory>
 
 #include "reports/engine/PageModel.h"
 #include "reports/engine/Report.h"
@@ -34,5 +35,39 @@ void prepare(Report& r, const PageSink& sink, const PrepareProgress& progress);
 // them); a longer report keeps every page in a temporary file (the model's
 // `file`), so memory holds one page, whatever the report's length.
 PageModel prepareLong(Report& r, const PrepareProgress& progress = {}, int keptPages = 100);
+
+// The same preparation a piece at a time, so that a window can show the first
+// page while the rest are prepared between its events. The pages so far are
+// in `model()`, kept as prepareLong keeps them (its title and paper from the
+// start). The report must outlive the preparation, and nothing else may
+// prepare it or move its rows until the preparation has ended; one left
+// before its end leaves the layout's end handler (afterPrint) unrun, as a
+// cancelled one does.
+//
+//     Preparation p(report);
+//     p.advance([&] { return p.model().pageCount() > 0; }); // the first page
+//     ... show it; later, between events:
+//     p.advance([&] { return clock.elapsed() > 20; });
+class Preparation {
+public:
+    explicit Preparation(Report& r, int keptPages = 100, const PrepareProgress& progress = {});
+    ~Preparation();
+    Preparation(const Preparation&) = delete;
+    Preparation& operator=(const Preparation&) = delete;
+
+    // Prepares rows until `enough` (asked after every row but the last)
+    // answers true, or to the end; true once the report has ended.
+    bool advance(const std::function<bool()>& enough = {});
+    bool ended() const;
+    // Detail rows done, and in all.
+    int rowsDone() const;
+    int rows() const;
+    const PageModel& model() const;
+    PageModel takeModel();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
 
 } // namespace kf::report

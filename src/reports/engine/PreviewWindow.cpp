@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -99,10 +100,98 @@ std::function<QString(QWidget*, const QString&)> PreviewWindow::saveFileChooser 
 std::function<QString(QWidget*, const QString&)> PreviewWindow::pdfFileChooser = defaultPdfChooser;
 std::function<void(PreviewWindow&)> PreviewWindow::onOpen;
 
-PreviewWindow::PreviewWindow(Report& report, QWidget* parent)
-    : QDialog(parent), report_(&report), model_(prepareWithProgress(report, parent))
+PreviewWindow::PreviewWindow(Report& report, QWidget* parent, Preparing preparing) : QDialog(parent), report_(&report)
 {
+    if (preparing == Preparing::Whole) {
+        model_ = prepareWithProgress(report, parent);
+    } else {
+        // Up to the first page as a whole report would prepare (a summary
+        // may end none for long: its progress shows then, and cancels).
+        DeferredProgress progress(parent, QStringLiteral("Döküm hazırlanıyor..."), 100);
+        bool cancelled = false;
+        preparation_ = std::make_unique<Preparation>(report);
+        preparation_->advance([&] {
+            cancelled = !progress.step(preparation_->rowsDone(), preparation_->rows());
+            return cancelled || preparation_->model().pageCount() > 0;
+        });
+        if (cancelled)
+            throw Cancelled();
+        if (preparation_->ended())
+            preparingEnded();
+    }
     build();
+    if (preparation_)
+        QTimer::singleShot(0, this, &PreviewWindow::prepareSlice);
+}
+
+PreviewWindow::~PreviewWindow() = default;
+
+const PageModel& PreviewWindow::model() const
+{
+    return preparation_ ? preparation_->model() : model_;
+}
+
+void PreviewWindow::prepareSlice()
+{
+    // The progress of a preparation finished at the user's word processes
+    // events: this slice waits for the next turn.
+    if (!preparation_ || inPreparation_)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    inPreparation_ = true;
+    const bool ended = preparation_->advance([&] { return clock.elapsed() >= kPreparingSliceMs; });
+    inPreparation_ = false;
+    if (ended)
+        preparingEnded();
+    else
+        QTimer::singleShot(0, this, &PreviewWindow::prepareSlice);
+    // A slice only adds pages: the shown one stays as it is painted.
+    if (pageLabel)
+        refreshControls();
+}
+
+bool PreviewWindow::finishPreparing()
+{
+    if (!preparation_)
+        return true;
+    if (inPreparation_)
+        return false;
+    DeferredProgress progress(this, QStringLiteral("Döküm hazırlanıyor..."), 100);
+    bool cancelled = false;
+    inPreparation_ = true;
+    const bool ended = preparation_->advance([&] {
+        cancelled = !progress.step(preparation_->rowsDone(), preparation_->rows());
+        return cancelled;
+    });
+    inPreparation_ = false;
+    progress.close();
+    if (ended) {
+        preparingEnded();
+        refresh();
+    } else {
+        QTimer::singleShot(0, this, &PreviewWindow::prepareSlice);
+    }
+    return ended;
+}
+
+void PreviewWindow::preparingEnded()
+{
+    model_ = preparation_->takeModel();
+    preparation_.reset();
+    if (isVisible())
+        announce();
+}
+
+void PreviewWindow::announce()
+{
+    if (announced_ || preparation_)
+        return;
+    announced_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (onOpen)
+            onOpen(*this);
+    });
 }
 
 PreviewWindow::PreviewWindow(PageModel model, QWidget* parent) : QDialog(parent), model_(std::move(model))
@@ -113,7 +202,7 @@ PreviewWindow::PreviewWindow(PageModel model, QWidget* parent) : QDialog(parent)
 void PreviewWindow::build()
 {
     setObjectName(QStringLiteral("OnizlemePenceresi"));
-    setWindowTitle(model_.title.isEmpty() ? QStringLiteral("Önizleme") : model_.title);
+    setWindowTitle(model().title.isEmpty() ? QStringLiteral("Önizleme") : model().title);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
     resize(900, 700);
 
@@ -163,7 +252,10 @@ void PreviewWindow::build()
     connect(firstAction, &QAction::triggered, this, [this] { setPageIndex(0); });
     connect(priorAction, &QAction::triggered, this, [this] { setPageIndex(page_ - 1); });
     connect(nextAction, &QAction::triggered, this, [this] { setPageIndex(page_ + 1); });
-    connect(lastAction, &QAction::triggered, this, [this] { setPageIndex(model_.pageCount() - 1); });
+    connect(lastAction, &QAction::triggered, this, [this] {
+        if (finishPreparing())
+            setPageIndex(model().pageCount() - 1);
+    });
     connect(zoomBox, &QComboBox::currentIndexChanged, this, &PreviewWindow::zoomChosen);
     connect(printAction, &QAction::triggered, this, &PreviewWindow::print);
     connect(pdfAction, &QAction::triggered, this, &PreviewWindow::saveAsPdf);
@@ -174,7 +266,7 @@ void PreviewWindow::build()
 
 void PreviewWindow::setPageIndex(int index)
 {
-    const int clamped = qBound(0, index, qMax(0, model_.pageCount() - 1));
+    const int clamped = qBound(0, index, qMax(0, model().pageCount() - 1));
     if (clamped == page_)
         return;
     page_ = clamped;
@@ -210,32 +302,42 @@ void PreviewWindow::zoomChosen(int index)
     refresh();
 }
 
-void PreviewWindow::refresh()
+void PreviewWindow::refreshControls()
 {
-    const int n = model_.pageCount();
-    pageLabel->setText(n ? QStringLiteral("Sayfa %1 / %2").arg(page_ + 1).arg(n) : QStringLiteral("Sayfa yok"));
+    const int n = model().pageCount();
+    // The count is said only once it is known.
+    if (preparation_)
+        pageLabel->setText(QStringLiteral("Sayfa %1 / %2+ (hazırlanıyor)").arg(page_ + 1).arg(n));
+    else
+        pageLabel->setText(n ? QStringLiteral("Sayfa %1 / %2").arg(page_ + 1).arg(n) : QStringLiteral("Sayfa yok"));
     firstAction->setEnabled(page_ > 0);
     priorAction->setEnabled(page_ > 0);
     nextAction->setEnabled(page_ + 1 < n);
-    lastAction->setEnabled(page_ + 1 < n);
+    lastAction->setEnabled(page_ + 1 < n || preparation_);
     printAction->setEnabled(n > 0);
     pdfAction->setEnabled(n > 0);
     saveAction->setEnabled(n > 0);
-    if (!n) {
+}
+
+void PreviewWindow::refresh()
+{
+    refreshControls();
+    const PageModel& m = model();
+    if (!m.pageCount()) {
         pageView->setPixmap({});
         return;
     }
     const double screenDpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
     if (fit_) {
         const QSize room = scroll_->viewport()->size() - QSize(16, 16);
-        const double pageW = model_.paperMm.width() / 25.4 * screenDpi;
-        const double pageH = model_.paperMm.height() / 25.4 * screenDpi;
+        const double pageW = m.paperMm.width() / 25.4 * screenDpi;
+        const double pageH = m.paperMm.height() / 25.4 * screenDpi;
         zoom_ = room.width() / pageW;
         if (fit_ == 2)
             zoom_ = qMin(zoom_, room.height() / pageH);
         zoom_ = qBound(0.1, zoom_, 8.0);
     }
-    QImage img = renderPage(model_, page_, screenDpi * zoom_);
+    QImage img = renderPage(m, page_, screenDpi * zoom_);
     img.setDevicePixelRatio(1);
     pageView->setPixmap(QPixmap::fromImage(img));
 }
@@ -245,13 +347,7 @@ void PreviewWindow::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (fit_)
         refresh();
-    if (!announced_) {
-        announced_ = true;
-        QTimer::singleShot(0, this, [this] {
-            if (onOpen)
-                onOpen(*this);
-        });
-    }
+    announce();
 }
 
 void PreviewWindow::resizeEvent(QResizeEvent* e)
@@ -263,6 +359,8 @@ void PreviewWindow::resizeEvent(QResizeEvent* e)
 
 bool PreviewWindow::print()
 {
+    if (!finishPreparing())
+        return false;
     return report_ ? printReport(*report_) : printModel(model_);
 }
 
@@ -272,7 +370,7 @@ QString PreviewWindow::suggestedFile() const
 {
     QString name = report_ ? report_->documentName : QString();
     if (name.isEmpty())
-        name = model_.title;
+        name = model().title;
     while (name.endsWith(u'.'))
         name.chop(1);
     if (name.trimmed().isEmpty())
@@ -282,6 +380,8 @@ QString PreviewWindow::suggestedFile() const
 
 bool PreviewWindow::saveAsPdf()
 {
+    if (!finishPreparing())
+        return false;
     const QString suggested = suggestedFile();
     const QString path = pdfFileChooser ? pdfFileChooser(this, suggested) : QString();
     if (path.isEmpty())
@@ -291,6 +391,8 @@ bool PreviewWindow::saveAsPdf()
 
 bool PreviewWindow::save()
 {
+    if (!finishPreparing())
+        return false;
     const QString suggested = suggestedFile();
     const QString path = saveFileChooser ? saveFileChooser(this, suggested) : QString();
     if (path.isEmpty())
@@ -308,7 +410,7 @@ void previewModal(Report& report, QWidget* parent, bool maximized, OpeningZoom z
 {
     std::unique_ptr<PreviewWindow> made;
     try {
-        made = std::make_unique<PreviewWindow>(report, parent);
+        made = std::make_unique<PreviewWindow>(report, parent, Preparing::FirstPageFirst);
     } catch (const Cancelled&) {
         return;
     }
@@ -323,7 +425,7 @@ PreviewWindow* previewModeless(Report& report, QWidget* parent, bool maximized)
 {
     PreviewWindow* w = nullptr;
     try {
-        w = new PreviewWindow(report, parent);
+        w = new PreviewWindow(report, parent, Preparing::FirstPageFirst);
     } catch (const Cancelled&) {
         return nullptr;
     }

@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <functional>
 
+#include <memory>
+
 #include "reports/engine/PageModel.h"
 
 class QAction;
@@ -11,11 +13,18 @@ class QScrollArea;
 
 namespace kf::report {
 
+class Preparation;
 class Report;
 
 // How a preview opens: at the page's real size, fitted to the window's width
 // or with the whole page in view.
 enum class OpeningZoom { Actual, PageWidth, WholePage };
+
+// What of a layout the window prepares before it shows: every page, or the
+// first (the rest then prepared between the window's events, a slice of
+// about kPreparingSliceMs at a time).
+enum class Preparing { Whole, FirstPageFirst };
+constexpr int kPreparingSliceMs = 25;
 
 // The print preview: page navigation, zoom, printing and saving as PDF or,
 // through "Kaydet...", as a workbook, text, RTF or HTML file.
@@ -25,11 +34,21 @@ enum class OpeningZoom { Actual, PageWidth, WholePage };
 class PreviewWindow : public QDialog {
     Q_OBJECT
 public:
-    // Prepares `report`; the report must outlive the window.
-    explicit PreviewWindow(Report& report, QWidget* parent = nullptr);
+    // Prepares `report`; the report must outlive the window. With
+    // FirstPageFirst the window shows the first page while the rest are
+    // prepared: the page label says so ("Sayfa 1 / 37+ (hazırlanıyor)") until
+    // the count is known, and the last page, printing and saving wait for the
+    // end of the preparation (with its progress; "İptal" leaves them undone).
+    explicit PreviewWindow(Report& report, QWidget* parent = nullptr, Preparing preparing = Preparing::Whole);
+    ~PreviewWindow() override;
     explicit PreviewWindow(PageModel model, QWidget* parent = nullptr);
 
-    const PageModel& model() const { return model_; }
+    // The pages prepared so far.
+    const PageModel& model() const;
+    bool preparing() const { return bool(preparation_); }
+    // Prepares the rest of the pages now, with the progress; false when the
+    // user stopped it (the rest is then prepared between events as before).
+    bool finishPreparing();
     int pageIndex() const { return page_; }
     void setPageIndex(int index);
     // 1.0 = 100 %, the page at its real size.
@@ -45,7 +64,8 @@ public:
     // Where "Kaydet..." writes; the file's extension picks the format (PDF,
     // workbook, text, RTF, HTML; PageExport.h). A file dialog unless replaced.
     static std::function<QString(QWidget* parent, const QString& suggested)> saveFileChooser;
-    // Called with every preview as it opens (tests inspect and close it).
+    // Called with every preview once it is shown and its pages are all
+    // prepared (tests inspect and close it).
     static std::function<void(PreviewWindow&)> onOpen;
 
     bool print();
@@ -73,10 +93,18 @@ protected:
 private:
     void build();
     void refresh();
+    // The page label and the buttons, without painting the page again.
+    void refreshControls();
     void zoomChosen(int index);
+    // One slice of the preparation, and its end.
+    void prepareSlice();
+    void preparingEnded();
+    void announce();
 
     Report* report_ = nullptr;
     PageModel model_;
+    std::unique_ptr<Preparation> preparation_;
+    bool inPreparation_ = false;
     int page_ = 0;
     double zoom_ = 1.0;
     int fit_ = 0; // 0 fixed zoom, 1 page width, 2 whole page
@@ -90,7 +118,8 @@ private:
 PageModel prepareWithProgress(Report& report, QWidget* owner);
 
 // The preview as the print commands show it: modal, maximized, at 100 %
-// unless told; nothing when the preparation was cancelled.
+// unless told, the first page shown while the rest are prepared; nothing
+// when the preparation was cancelled before the first page.
 void previewModal(Report& report, QWidget* parent, bool maximized = true,
                   OpeningZoom zoom = OpeningZoom::Actual);
 // Not modal; the window deletes itself when closed and emits finished().

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "reports/engine/Band.h"
 #include "reports/engine/PageSetup.h"
 #include "reports/engine/RowSource.h"
@@ -39,8 +40,8 @@ public:
     // Run at the start and at the end of every preparation.
     std::function<void(Report&)> beforePrint;
     std::function<void(Report&)> afterPrint;
-    // The print date and time; the system clock when unset.
-    std::function<QDateTime()> clock;
+    // The print date and time (the machine's clock unless set).
+    Clock clock;
 
     // The rows of the detail band; none prints the detail band once.
     void setRows(RowSource* rows) { rows_ = rows; }

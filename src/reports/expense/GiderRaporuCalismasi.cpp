@@ -4,7 +4,7 @@
 #include "core/lookup/ExceleCikart.h"
 #include "platform/Dataset.h"
 #include "reports/expense/GiderRaporlari.h"
-#include "reports/screen/rules/RaporEkrani.h"
+#include "reports/run/rules/RaporEkrani.h"
 
 namespace kf {
 

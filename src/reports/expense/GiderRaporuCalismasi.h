@@ -2,7 +2,7 @@
 // The expense report of the report screen's second tab, run from a request
 // without the screen.
 #include "reports/expense/rules/GiderRaporu.h"
-#include "reports/screen/RaporOrtami.h"
+#include "reports/run/RaporOrtami.h"
 
 namespace kf {
 

@@ -12,7 +12,7 @@
 #include "reports/engine/Preparer.h"
 #include "reports/incomeexpense/TfrmGelirGiderRaporlari.h"
 #include "reports/incomeexpense/rules/GelirGiderMetinleri.h"
-#include "reports/screen/rules/RaporEkrani.h"
+#include "reports/run/rules/RaporEkrani.h"
 
 namespace kf {
 

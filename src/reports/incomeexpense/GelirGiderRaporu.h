@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "reports/incomeexpense/rules/GelirGiderSatirlari.h"
-#include "reports/screen/RaporOrtami.h"
+#include "reports/run/RaporOrtami.h"
 
 namespace kf {
 

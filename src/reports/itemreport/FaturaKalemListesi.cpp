@@ -12,7 +12,7 @@
 #include "platform/ui/Messages.h"
 #include "reports/itemreport/TfrmFaturaKalemRapor.h"
 #include "reports/itemreport/rules/FaturaKalemRaporu.h"
-#include "reports/screen/KumSaati.h"
+#include "reports/run/KumSaati.h"
 
 #include <QCoreApplication>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 // Kind 8 of the report screen, run from a request without the screen.
-#include "reports/screen/RaporOrtami.h"
+#include "reports/run/RaporOrtami.h"
 
 namespace kf {
 

@@ -18,7 +18,7 @@
 #include "platform/ui/Progress.h"
 #include "reports/itemreport/KalemPivotModeli.h"
 #include "reports/itemreport/KalemPivotuKitabi.h"
-#include "reports/screen/KayitDosyasi.h"
+#include "reports/run/KayitDosyasi.h"
 
 namespace kf {
 

@@ -4,7 +4,7 @@
 #include "platform/ui/Messages.h"
 #include "reports/lists/ListeRaporu.h"
 #include "reports/lists/rules/BelgeListeleri.h"
-#include "reports/screen/KumSaati.h"
+#include "reports/run/KumSaati.h"
 
 namespace kf {
 

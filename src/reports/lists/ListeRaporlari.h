@@ -1,7 +1,7 @@
 #pragma once
 // The five list kinds of the report screen's first tab (0 to 4), run from a
 // request without the screen.
-#include "reports/screen/RaporOrtami.h"
+#include "reports/run/RaporOrtami.h"
 
 namespace kf {
 

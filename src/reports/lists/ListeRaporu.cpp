@@ -7,7 +7,7 @@
 #include "platform/Connection.h"
 #include "platform/RowReader.h"
 #include "reports/lists/rules/BelgeListeleri.h"
-#include "reports/screen/rules/RaporEkrani.h"
+#include "reports/run/rules/RaporEkrani.h"
 
 namespace kf {
 

@@ -7,7 +7,7 @@
 #include "reports/engine/Report.h"
 #include "reports/lists/rules/ListeKurallari.h"
 #include "reports/lists/rules/BelgeListesiSorgusu.h"
-#include "reports/screen/RaporNesnesi.h"
+#include "reports/run/RaporNesnesi.h"
 
 namespace kf {
 

@@ -42,8 +42,8 @@ GelirGiderSekmesi::GelirGiderSekmesi(TfrmRaporlar& ekran, QWidget* sayfa) : QWid
     RBYilAyR2->setChecked(true);
     ComboBoxGelirGiderRaporYili = new QComboBox(zaman);
     ComboBoxGelirGiderRaporAyi = new QComboBox(zaman);
-    TfrmRaporlar::YilListesiKur(ComboBoxGelirGiderRaporYili, QDate::currentDate());
-    TfrmRaporlar::AyListesiKur(ComboBoxGelirGiderRaporAyi, QDate::currentDate());
+    TfrmRaporlar::YilListesiKur(ComboBoxGelirGiderRaporYili, ekran.Saat.today());
+    TfrmRaporlar::AyListesiKur(ComboBoxGelirGiderRaporAyi, ekran.Saat.today());
     z->addWidget(RBYilAyR2, 0, 0);
     z->addWidget(RBTumYilR2, 0, 1);
     z->addWidget(new QLabel(QStringLiteral("Rapor Yılı"), zaman), 1, 0);

@@ -17,6 +17,7 @@
 #include "platform/ui/Command.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/TextLimit.h"
 #include "reports/expense/GiderRaporuCalismasi.h"
 #include "reports/screen/TfrmRaporlar.h"
 
@@ -83,7 +84,7 @@ void GiderSekmesiniKur(TfrmRaporlar& ekran, QWidget* s)
     g.ComboBoxGiderRaporAyi = new QComboBox(zaman);
     g.ComboBoxGiderRaporAyi->setObjectName(QStringLiteral("ComboBoxGiderRaporAyi"));
     g.ComboBoxGiderRaporAyi->setMaxVisibleItems(12);
-    const QDate bugun = ekran.Saat().date();
+    const QDate bugun = ekran.Saat.today();
     TfrmRaporlar::YilListesiKur(g.ComboBoxGiderRaporYili, bugun);
     TfrmRaporlar::AyListesiKur(g.ComboBoxGiderRaporAyi, bugun);
     zl->addWidget(g.RBYilAy, 0, 0);
@@ -119,7 +120,7 @@ void GiderSekmesiniKur(TfrmRaporlar& ekran, QWidget* s)
     tur->addWidget(new QLabel(QStringLiteral("Gider Türü"), s));
     ekran.EditGiderTuru = new QLineEdit(s);
     ekran.EditGiderTuru->setObjectName(QStringLiteral("EditGiderTuru"));
-    ekran.EditGiderTuru->setMaxLength(4);
+    limitText(ekran.EditGiderTuru, 4);
     ekran.EditGiderTuru->setFixedWidth(60);
     g.Button5 = form::smallButton(QStringLiteral(">"), QStringLiteral("Button5"), s);
     g.Button6 = form::smallButton(QStringLiteral("X"), QStringLiteral("Button6"), s);

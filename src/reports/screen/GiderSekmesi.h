@@ -1,7 +1,7 @@
 #pragma once
 // The report screen's second tab, "Sair Gider Raporları": the office's own
 // expenses of a month, a year or all years, by firm and expense type.
-#include "reports/screen/RaporNesnesi.h"
+#include "reports/run/RaporNesnesi.h"
 
 class QButtonGroup;
 class QCheckBox;

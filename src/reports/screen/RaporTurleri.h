@@ -6,7 +6,7 @@
 // page stays empty.
 #include <span>
 
-#include "reports/screen/RaporOrtami.h"
+#include "reports/run/RaporOrtami.h"
 
 class QWidget;
 

@@ -22,13 +22,13 @@
 #include "core/lookup/VeritabaniAramalari.h"
 #include "core/picklist/SecimYap.h"
 #include "platform/ui/Command.h"
-#include "platform/ui/Kisayol.h"
+#include "platform/ui/Shortcuts.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/WrappingCheckBox.h"
-#include "reports/screen/KayitDosyasi.h"
+#include "reports/run/KayitDosyasi.h"
 #include "reports/screen/RaporTurleri.h"
-#include "reports/screen/rules/RaporEkrani.h"
+#include "reports/run/rules/RaporEkrani.h"
 
 namespace kf {
 
@@ -58,7 +58,6 @@ TfrmRaporlar::TfrmRaporlar(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
     KaydedilecekDosyaSec = [this](const QString& oneri) {
         return KayitDosyasiSor(this, QString(), QStringLiteral("*.xls"), QStringLiteral("xls"), oneri);
     };
-    Saat = [] { return QDateTime::currentDateTime(); };
     OrtamiKur();
 
     auto* kok = new QVBoxLayout(this);
@@ -103,7 +102,7 @@ TfrmRaporlar::TfrmRaporlar(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(dm)
     StatusBar1->addWidget(new QLabel(QStringLiteral("F4:Tablo"), StatusBar1));
     kok->addWidget(StatusBar1);
 
-    Action2 = SecimTusuKur(this, [this] { Action2Execute(); }, QStringLiteral("Action2"), Qt::WidgetWithChildrenShortcut);
+    Action2 = addPickKey(this, [this] { Action2Execute(); }, QStringLiteral("Action2"), Qt::WidgetWithChildrenShortcut);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int sekme) { VarsayilanDugme(sekme); });
 
     FormCreate();
@@ -272,7 +271,7 @@ void TfrmRaporlar::IlkSekmeyiKur()
 void TfrmRaporlar::FormCreate()
 {
     SecilenFirma = 0;
-    const QDate bugun = Saat().date();
+    const QDate bugun = Saat.today();
     DateTimePicker1->setDate(bugun);
     DateTimePicker2->setDate(bugun);
     RadioGroup1Items->button(0)->setChecked(true);
@@ -338,7 +337,7 @@ bool TfrmRaporlar::RaporAcik(const QString& RaporAdi) const { return ortam_.Rapo
 
 QString TfrmRaporlar::DosyaAdiAl(int RB)
 {
-    const QString yol = KaydedilecekDosyaSec(RaporDosyaAdiOner(RB, Saat()));
+    const QString yol = KaydedilecekDosyaSec(RaporDosyaAdiOner(RB, Saat.now()));
     return yol.isEmpty() ? QString() : yol;
 }
 
@@ -353,7 +352,7 @@ void TfrmRaporlar::SureSifirla()
 
 void TfrmRaporlar::SureBaslat(int adimSayisi)
 {
-    sureBaslangic_ = QDateTime::currentDateTime();
+    sureBaslangic_ = Saat.now();
     sureSayaci_.start();
     lblBaslangic->setText(sureBaslangic_.time().toString(QStringLiteral("HH:mm:ss")));
     lblMax->setText(QString::number(adimSayisi));
@@ -364,7 +363,7 @@ void TfrmRaporlar::SureBaslat(int adimSayisi)
 
 void TfrmRaporlar::SureAdim(int adim)
 {
-    const QDateTime simdi = QDateTime::currentDateTime();
+    const QDateTime simdi = Saat.now();
     lblCurrent->setText(QString::number(adim));
     ProgressBar1->setValue(adim);
     lblBitis->setText(simdi.time().toString(QStringLiteral("HH:mm:ss")));

@@ -7,8 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "reports/screen/RaporNesnesi.h"
-#include "reports/screen/RaporOrtami.h"
+#include "platform/Clock.h"
+#include "reports/run/RaporNesnesi.h"
+#include "reports/run/RaporOrtami.h"
 
 class QAction;
 class QButtonGroup;
@@ -118,7 +119,7 @@ public:
     // Replaced by tests: the save dialog (proposed name in, path out, empty
     // when cancelled) and the clock the file name reads.
     std::function<QString(const QString& oneri)> KaydedilecekDosyaSec;
-    std::function<QDateTime()> Saat;
+    Clock Saat;
 
     // The progress labels of a long run (the balance list): "Başlangıç" now,
     // the steps and the bar reset.

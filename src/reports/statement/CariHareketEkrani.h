@@ -1,6 +1,6 @@
 #pragma once
 // Kinds 5 and 6 of the report screen, run from a request without the screen.
-#include "reports/screen/RaporOrtami.h"
+#include "reports/run/RaporOrtami.h"
 
 namespace kf {
 // The statement of the request's firm and period (kind 5 short, 6 detailed).

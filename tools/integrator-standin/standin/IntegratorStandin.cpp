@@ -5,10 +5,13 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
+#include <utility>
+#include <vector>
 
 namespace kf::standin {
 
@@ -29,6 +32,11 @@ public:
         return m_server->listen(QHostAddress::LocalHost, port);
     }
     quint16 port() const { return m_server ? m_server->serverPort() : 0; }
+    void tutulanlariBirak()
+    {
+        for (const auto& gonder : std::exchange(m_tutulanlar, {}))
+            gonder();
+    }
     QString adres() const
     {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(QLatin1String(kStandinYol));
@@ -89,7 +97,7 @@ private:
         });
     }
 
-    static void yanitla(QTcpSocket* s, const StandinYanit& y)
+    void yanitla(QTcpSocket* s, const StandinYanit& y)
     {
         if (y.baglantiKopar) {
             s->abort();
@@ -101,13 +109,15 @@ private:
             return;
         }
         const QByteArray veri = httpYaniti(y.httpDurum, y.neden, y.icerikTuru, y.govde);
-        auto gonder = [s, veri] {
-            if (s->state() != QAbstractSocket::ConnectedState)
+        auto gonder = [s = QPointer<QTcpSocket>(s), veri] {
+            if (!s || s->state() != QAbstractSocket::ConnectedState)
                 return;
             s->write(veri);
             s->disconnectFromHost();
         };
-        if (y.gecikmeMs > 0)
+        if (y.tutulur)
+            m_tutulanlar.push_back(gonder);
+        else if (y.gecikmeMs > 0)
             QTimer::singleShot(y.gecikmeMs, s, gonder);
         else
             gonder();
@@ -145,6 +155,7 @@ private:
 
     StandinDurumu& m_durum;
     QTcpServer* m_server = nullptr;
+    std::vector<std::function<void()>> m_tutulanlar;
 };
 
 } // namespace
@@ -321,6 +332,12 @@ void IntegratorStandin::arizalariTemizle()
 {
     QMutexLocker k(&d->durum.kilit);
     d->durum.arizalar.clear();
+}
+
+void IntegratorStandin::tutulanlariBirak()
+{
+    if (Sunucu* s = d->sunucu)
+        QMetaObject::invokeMethod(s, [s] { s->tutulanlariBirak(); }, Qt::BlockingQueuedConnection);
 }
 
 void IntegratorStandin::sinirlariAyarla(const StandinSinirlari& s)

@@ -49,6 +49,7 @@ enum class StandinAriza {
     Http500Govdesiz, // status 500 and no body
     BaglantiKopar,   // connection closed without an answer
     Gecikme,         // answer only after the given delay
+    Tut,             // answer only when tutulanlariBirak() releases it
     SonucOgesiYok,   // a response element without the result element
     BozukXml,        // a body that is not well-formed XML
     SonucMetni,      // the result element holds the given text as it is
@@ -128,6 +129,9 @@ public:
     // only); they stay until cleared.
     void arizaEkle(const QString& islem, const StandinArizaTanimi& ariza);
     void arizalariTemizle();
+    // Sends the answers that Tut holds (each request's own, as it was taken
+    // when it arrived); later requests are held again while the fault stays.
+    void tutulanlariBirak();
 
     // Limits; set before baslat() for the idle time of connections.
     void sinirlariAyarla(const StandinSinirlari& s);

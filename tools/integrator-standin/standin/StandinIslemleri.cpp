@@ -374,7 +374,9 @@ StandinYanit arizaUygula(const StandinArizaTanimi& a, const SoapIslem& islem, co
         y.baglantiKopar = true;
         return y;
     case StandinAriza::Gecikme:
+    case StandinAriza::Tut:
         y.gecikmeMs = a.gecikmeMs;
+        y.tutulur = a.tur == StandinAriza::Tut;
         y.govde = soapYaniti(arayuz, EntegratorTipleri(), islem, normal);
         return y;
     case StandinAriza::SonucOgesiYok:
@@ -504,7 +506,7 @@ IslenmisIstek istegiIsle(StandinDurumu& d, const HttpIstek& http, const QString&
     const auto ariza = d.arizalar.constFind(islem->ad);
     const bool arizaVar = ariza != d.arizalar.constEnd();
     // Faults that replace the whole answer do not touch the state.
-    if (arizaVar && ariza->tur != StandinAriza::Gecikme)
+    if (arizaVar && ariza->tur != StandinAriza::Gecikme && ariza->tur != StandinAriza::Tut)
         return {arizaUygula(*ariza, *islem, std::nullopt), {}, {}};
 
     static const QStringList uygulananlar = {

@@ -11,6 +11,7 @@ struct StandinYanit {
     QByteArray govde;
     bool baglantiKopar = false;
     int gecikmeMs = 0;
+    bool tutulur = false; // sent when the test releases it
     // An answer too large to hold: `bas`, then `boyut` filler bytes, then `son`.
     struct Akis {
         QByteArray bas, son;

@@ -8,7 +8,7 @@
 #include "core/dm/GosterimMetinleri.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
-#include "platform/ui/GridSutunlari.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/ScreenRegistry.h"
 
 #include <QFormLayout>
@@ -91,7 +91,7 @@ TfrmGiderPusulasi::TfrmGiderPusulasi(TDM1& dm, QWidget* parent) : QDialog(parent
     // it keeps its place under the description, in the layout and the tab order.
     auto* model = new DatasetModel(&kalemler, this);
     DBGrid1 = KodGridiKur(this, model);
-    SutunlariKur(DBGrid1, model, kSutunlar);
+    setUpGrid(DBGrid1, model, kSutunlar);
     dikey->insertWidget(1, DBGrid1, 1);
     QWidget::setTabOrder(MemoAciklama, DBGrid1);
     LabelToplam->setText(QStringLiteral("Toplam: ") + dm::TutarMetni(toplam_).rightJustified(20));

@@ -19,7 +19,7 @@
 #include "platform/Dataset.h"
 #include "platform/ui/Binder.h"
 #include "platform/ui/Command.h"
-#include "platform/ui/Kisayol.h"
+#include "platform/ui/Shortcuts.h"
 #include "platform/ui/FormBinding.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SaveCloseRow.h"
@@ -83,7 +83,6 @@ TfrmDekontDetay::TfrmDekontDetay(TDM1& dm, QWidget* parent) : QDialog(parent), d
     setWindowTitle(QStringLiteral("Dekont Detay Giriş & Güncelleme"));
     setModal(true);
     Pencereler.Secim = DugmeSecimi;
-    Pencereler.Bugun = [] { return QDate::currentDate(); };
     Pencereler.KdvHesap = [this](const QString& brut, int oran) -> std::optional<DekontDetayPencereleri::KdvHesapSonucu> {
         TfrmDekontDetayKDVHesap h(this);
         h.Doldur(brut, oran);
@@ -160,7 +159,7 @@ void TfrmDekontDetay::Bagla()
     connect(dugme("ButtonTedarikci"), &QAbstractButton::clicked, this, command([this] { TedarikciSec(); }));
     connect(dugme("SpeedButtonTarih"), &QAbstractButton::clicked, this, command([this] {
                 const QString s = QStringLiteral("FTBELGETARIHI");
-                GununTarihiYaz(Detay(), s, AlanWidget(s), Pencereler.Bugun());
+                GununTarihiYaz(Detay(), s, AlanWidget(s), Pencereler.Saat.today());
             }));
     connect(EditBelgeKodu, &QLineEdit::editingFinished, this, [this] {
         if (!kapaniyor_ && isVisible())
@@ -186,7 +185,7 @@ void TfrmDekontDetay::Bagla()
         connect(a, &QAction::triggered, this, command(std::move(is)));
         addAction(a);
     };
-    SecimTusuKur(this, [this] {
+    addPickKey(this, [this] {
         if (QApplication::focusWidget() == EditBelgeKodu)
             BelgeSec();
     });
@@ -435,7 +434,7 @@ bool TfrmDekontDetay::Kaydet()
     // The line, the note's total and its updater are stored together or not
     // at all; a refused line stays in the window as typed.
     return runCommand([&] {
-        BelgeYazimi(dm_, kDekontBelgesi, Dekont(), LastUpdate::Always).run([&] {
+        BelgeYazimi(dm_, kDekontBelgesi, Dekont(), LastUpdate::Always, Pencereler.Saat).run([&] {
             DekontSatiriniYuvarla(d);
             d.post();
         });

@@ -15,6 +15,7 @@
 
 #include "core/picklist/SecimDugmesi.h"
 #include "documents/debitnote/rules/DekontDetayKurallari.h"
+#include "platform/Clock.h"
 #include "platform/ui/FormBuilder.h"
 
 class QLabel;
@@ -39,7 +40,7 @@ struct DekontDetayPencereleri {
         int oran;
     };
     std::function<std::optional<KdvHesapSonucu>(const QString& kdvDahil, int oran)> KdvHesap;
-    std::function<QDate()> Bugun;
+    Clock Saat;
 };
 
 class TfrmDekontDetay : public QDialog {

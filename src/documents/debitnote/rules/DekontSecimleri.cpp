@@ -7,7 +7,7 @@ namespace {
 constexpr int kTumAdresler = 9;
 
 const SecimDugmesi kSecimler[] = {
-    {"ButtonFirmaSec", "FTDFIRMA", "Adres Seçimi", "ADRES", "ADI,VERGINO,ADRESID", "ADRESID", true, true, 0},
+    FirmaSecimDugmesi("ButtonFirmaSec", "FTDFIRMA", 0),
     {"ButtonGumruk", "FTDGUMRUGU", "Gümrük Kodu Seçimi", "GUMRUKLER", "KODU,ADI", "KODU", true, true, kTumAdresler},
     {"ButtonKur", "FTDFATURADK", "Para Birimi Seçimi", "DOVIZCINSLERI", "KODU,ADI", "KODU", true, true, kTumAdresler},
     // The means of transport is stored by name and picked by code from an empty start.

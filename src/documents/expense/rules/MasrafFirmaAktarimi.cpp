@@ -5,8 +5,6 @@
 #include "platform/Dataset.h"
 #include "platform/UserError.h"
 
-#include <QHash>
-#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -52,44 +50,18 @@ struct Yazimlar {
     }
 };
 
-// The first seller of each code. The embedded file's "=" compares a code's
-// text exactly: there the codes are read once and kept, so that a long file
-// does not scan the table once per line. The server compares by its
-// collation (case and trailing blanks aside) and is asked line by line.
-class SaticiKodlari {
-public:
-    explicit SaticiKodlari(Connection& c) : c_(c), bellekte_(c.sqliteHandle() != nullptr)
-    {
-        if (!bellekte_)
-            return;
-        QSqlQuery q = c_.query(QStringLiteral("SELECT KOD1, MIN(MASRAFFIRMAID) FROM FTMASRAFFIRMA GROUP BY KOD1"));
-        while (q.next())
-            ilkler_.insert(q.value(0).toString(), q.value(1).toLongLong());
-    }
-    // The row to update; nullopt: append one.
-    std::optional<qint64> bul(const QVariant& kod)
-    {
-        if (bellekte_) {
-            const auto it = ilkler_.constFind(kod.toString());
-            return it == ilkler_.cend() ? std::nullopt : std::optional(*it);
-        }
-        // The code is bound, never spliced: any character a code holds is taken as it stands.
-        const QVariant id = c_.scalar(
-            QStringLiteral("SELECT MIN(MASRAFFIRMAID) FROM FTMASRAFFIRMA WITH(NOLOCK) WHERE KOD1 = :KOD1"),
-            {{QStringLiteral("KOD1"), kod}});
-        return id.isValid() && !id.isNull() ? std::optional(id.toLongLong()) : std::nullopt;
-    }
-    void eklendi(const QVariant& kod, qint64 id)
-    {
-        if (bellekte_)
-            ilkler_.insert(kod.toString(), id);
-    }
-
-private:
-    Connection& c_;
-    const bool bellekte_;
-    QHash<QString, qint64> ilkler_;
-};
+// The first seller of a code, looked up as each line comes through the
+// code's index, the code bound, never spliced: any character a code holds is
+// taken as it stands. Nothing of the file is kept, so a file of any length
+// imports in the same memory; a seller added by an earlier line of the file
+// is found the same way, inside the import's transaction.
+std::optional<qint64> ilkSatici(Connection& c, const QVariant& kod)
+{
+    const QVariant id = c.scalar(
+        QStringLiteral("SELECT MIN(MASRAFFIRMAID) FROM FTMASRAFFIRMA WITH(NOLOCK) WHERE KOD1 = :KOD1"),
+        {{QStringLiteral("KOD1"), kod}});
+    return id.isValid() && !id.isNull() ? std::optional(id.toLongLong()) : std::nullopt;
+}
 
 bool metinOlmayanVar(const QString& satir)
 {
@@ -111,7 +83,6 @@ MasrafFirmaAktarimi MasrafFirmalariniAktar(Dataset& saticilar, QIODevice& dosya,
     MasrafFirmaAktarimi sonuc;
     {
         Transaction t(c, true);
-        SaticiKodlari kodlar(c);
         QString satir;
         while (satirlar.oku(satir)) {
             // The old end-of-file mark of DOS files closes no seller.
@@ -130,12 +101,11 @@ MasrafFirmaAktarimi MasrafFirmalariniAktar(Dataset& saticilar, QIODevice& dosya,
                 degerler.insert(sutun, saticilar.field(sutun).toCanonical(d->at(qsizetype(k))));
             }
             try {
-                const QVariant kod = degerler.value(QStringLiteral("KOD1"));
-                if (const std::optional<qint64> id = kodlar.bul(kod)) {
+                if (const std::optional<qint64> id = ilkSatici(c, degerler.value(QStringLiteral("KOD1")))) {
                     degerler.insert(QStringLiteral("MASRAFFIRMAID"), *id);
                     c.exec(yazim.guncelle, degerler);
                 } else {
-                    kodlar.eklendi(kod, c.insert(yazim.ekle, degerler));
+                    c.exec(yazim.ekle, degerler);
                 }
             } catch (const DbError& e) {
                 satirHatasi(no, e.databaseMessage());

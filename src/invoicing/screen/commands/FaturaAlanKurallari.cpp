@@ -9,7 +9,7 @@ namespace {
 constexpr int kTumTurler = 9;
 
 const SecimDugmesi kSecimDugmeleri[] = {
-    {"Button1", "FTADRESID", "Adres Seçimi", "ADRES", "ADI,VERGINO,ADRESID", "ADRESID", true, true, 0},
+    FirmaSecimDugmesi("Button1", "FTADRESID", 0),
     {"Button3", "FTGUMRUGU", "Gümrük Kodu Seçimi", "GUMRUKLER", "KODU,ADI", "KODU", true, true, kTumTurler},
     {"Button5", "FTFATURADK", "Para Birimi Seçimi", "DOVIZCINSLERI", "KODU,ADI", "KODU", true, true, kTumTurler},
     {"Button6", "FTMIKTARBIRIMI", "Ölçü Birimleri Seçimi", "OLCUBIRIMLERI", "KODU,ADI", "KODU", false, true,

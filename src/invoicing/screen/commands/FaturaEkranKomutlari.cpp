@@ -18,7 +18,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
-#include "platform/ui/Kisayol.h"
+#include "platform/ui/Shortcuts.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -79,7 +79,6 @@ FaturaKomutPencereleri varsayilanPencereler(TfrmFatura* ekran, TDM1* dm)
         TfrmFaturaEK f(*dm, ekran);
         f.exec();
     };
-    p.Bugun = [] { return QDate::currentDate(); };
     return p;
 }
 
@@ -172,7 +171,7 @@ void FaturaEkranKomutlari::baglaKomutlar()
             connect(satir.kilitAc, &QAbstractButton::clicked, this, command([this, no] { SerbestSatirKilidiniAc(no); }));
     }
 
-    SecimTusuKur(&ekran_, [this] { SecimTusu(); }, QStringLiteral("Action2"));
+    addPickKey(&ekran_, [this] { SecimTusu(); }, QStringLiteral("Action2"));
 }
 
 void FaturaEkranKomutlari::baglaAlanlar()
@@ -259,7 +258,7 @@ void FaturaEkranKomutlari::FaturaNoGetir()
     Dataset& f = fatura();
     const int tur = int(f.field(QStringLiteral("EFATURATYPE")).asInteger());
     const QDateTime tarih = f.field(QStringLiteral("FTFATURATARIHI")).asDateTime();
-    const int yil = tarih.isValid() ? tarih.date().year() : Pencereler.Bugun().year();
+    const int yil = tarih.isValid() ? tarih.date().year() : ekran_.Saat.today().year();
     QString seri;
     int no = 0;
     if (!SiradakiFaturaNo(*dm_.ADOConnection1, tur, yil, seri, no))
@@ -272,7 +271,7 @@ void FaturaEkranKomutlari::FaturaNoGetir()
 
 void FaturaEkranKomutlari::BugununTarihi(const QString& sutun)
 {
-    GununTarihiYaz(fatura(), sutun, ekran_.AlanWidget(sutun), Pencereler.Bugun());
+    GununTarihiYaz(fatura(), sutun, ekran_.AlanWidget(sutun), ekran_.Saat.today());
 }
 
 void FaturaEkranKomutlari::FirmaTemizle()
@@ -365,9 +364,8 @@ void FaturaEkranKomutlari::FaturaDosyasiAc()
 
 void FaturaEkranKomutlari::NotGoster()
 {
-    dm_.BilgiFormTuru = QStringLiteral("FATURA");
     if (Pencereler.Not)
-        Pencereler.Not();
+        Pencereler.Not(QStringLiteral("FATURA"));
 }
 
 void FaturaEkranKomutlari::EkDosyalarGoster()
@@ -439,26 +437,16 @@ void FaturaEkranKomutlari::SerbestSatirKilidiniAc(int satir)
 
 bool FaturaEkranKomutlari::SecimTusu()
 {
+    QAbstractButton* hedef = focusedPickButton(ekran_.Form(), F4Dugmeleri(), F4SecimSutunlari());
     QWidget* odak = QApplication::focusWidget();
-    if (!odak || odak->window() != &ekran_)
-        return false;
-    QAbstractButton* hedef = nullptr;
-    for (const char* ad : F4Dugmeleri())
-        if (odak->objectName() == QLatin1String(ad))
-            hedef = qobject_cast<QAbstractButton*>(odak);
-    if (!hedef)
-        for (const char* s : F4SecimSutunlari())
-            for (const form::BuiltField* k : ekran_.Form().fieldsOf(QString::fromLatin1(s)))
-                if (k->widget == odak)
-                    hedef = k->pickButton;
-    if (!hedef)
+    if (!hedef && odak && odak->window() == &ekran_)
         for (const auto& [n, satir] : ekran_.Form().SerbestSatirlar())
-            if (satir.aciklama == odak && n <= F4SerbestSatirSayisi(ekran_.FaturaTuru()))
+            if (satir.aciklama == odak && n <= F4SerbestSatirSayisi(ekran_.FaturaTuru()) && satir.secim &&
+                satir.secim->isEnabled() && satir.secim->isVisible())
                 hedef = satir.secim;
-    if (!hedef || !hedef->isEnabled() || hedef->isHidden())
-        return false;
-    hedef->click();
-    return true;
+    if (hedef)
+        hedef->click();
+    return hedef;
 }
 
 void FaturaEkranKomutlari::Kaydir(int konum)

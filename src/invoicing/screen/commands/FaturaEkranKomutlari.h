@@ -39,14 +39,13 @@ struct FaturaKomutPencereleri {
     std::function<QString(const QString& baslangic)> DosyaSec;
     // The shell's "open".
     std::function<void(const QString& dosya)> DosyaAc;
-    // The note viewer (TfrmBilgi) with BilgiFormTuru already set.
-    std::function<void()> Not;
+    // The note viewer (TfrmBilgi) on the note of the kind given.
+    std::function<void(const QString& tur)> Not;
     // The side-table windows.
     std::function<void(bool yeni)> ProjeKoduGir;
     std::function<void(bool yeni)> FirmaReferansGir;
     std::function<std::optional<IbanSecimi>()> IbanSec;
     std::function<void()> EkDosyalar;
-    std::function<QDate()> Bugun;
 };
 
 class FaturaEkranKomutlari : public QObject {

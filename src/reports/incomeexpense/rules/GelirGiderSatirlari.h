@@ -25,15 +25,14 @@ struct GelirGiderDonemi {
 // transaction: a stop or a failure leaves the rows of the last run. On the
 // embedded file each statement commits by itself (other workstations save in
 // between): a stop or a failure takes the run's rows away again, and no row
-// of the user is left, unless the stop came before anything ran. Both are
-// called on the thread that writes (the report writes on the second
-// connection's). Returns the rows written.
-int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& d,
-                           const std::function<void(int adim)>& adim = {},
-                           const std::function<bool(double bitti)>& devam = {});
-
+// of the user is left, unless the stop came before anything ran. Both are called on the thread that writes
+// (the report writes on the second connection's). Returns the rows written.
 // Documents' ids per part (2 500); returns the number before. On the
 // embedded file a part holds every other workstation's save while it writes.
 int GelirGiderParcasiAyarla(int belge);
+
+int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& d,
+                           const std::function<void(int adim)>& adim = {},
+                           const std::function<bool(double bitti)>& devam = {});
 
 } // namespace kf

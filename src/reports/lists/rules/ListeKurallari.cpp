@@ -76,7 +76,7 @@ Money FaturaNetTutari(int faturaTipKodu, Money komisyon, Money onToplam)
     }
 }
 
-GenisTutar DegerTopla(qint64 carpan, Money tutar, GenisTutar toplam) { return GenisTutar(tutar) * carpan + toplam; }
+WideAmount DegerTopla(qint64 carpan, Money tutar, WideAmount toplam) { return WideAmount(tutar) * carpan + toplam; }
 
 void MakbuzListeToplami::ekle(int liraTuru, Money tutar)
 {
@@ -133,7 +133,7 @@ void FaturaListeToplami::ekle(int liraTuru, Money beyannameKdv, Money cif, Money
 Money FaturaNetGosterim(int liraTuru, Money net) { return liraTuru == 0 ? EskiLiraYTL(net) : net; }
 
 QString ListeTutarMetni(Money tutar) { return report::formatN(QStringLiteral("%20.2n"), tutar).trimmed(); }
-QString ListeTutarMetni(GenisTutar tutar) { return report::formatN(QStringLiteral("%20.2n"), tutar).trimmed(); }
+QString ListeTutarMetni(WideAmount tutar) { return report::formatN(QStringLiteral("%20.2n"), tutar).trimmed(); }
 
 QString ToplamBasligi(int dovizCinsi)
 {

@@ -3,7 +3,7 @@
 // totals each list keeps, without a window or a database.
 #include <QString>
 
-#include "platform/GenisTutar.h"
+#include "platform/WideAmount.h"
 #include "platform/Money.h"
 
 namespace kf {
@@ -32,13 +32,13 @@ QString EFaturaTipiMetni(int eFaturaTipi);
 // layouts 0, 1, 5 and 6, the subtotal before VAT for the others.
 Money FaturaNetTutari(int faturaTipKodu, Money komisyon, Money onToplam);
 // multiplier × amount + total.
-GenisTutar DegerTopla(qint64 carpan, Money tutar, GenisTutar toplam);
+WideAmount DegerTopla(qint64 carpan, Money tutar, WideAmount toplam);
 
 // The totals of a receipt or debit-note list: GenelToplam in the report's
 // currency (for TRY in old lira, a million times the new-lira amounts, hence
 // the wide type) and GenelToplamYTL in new lira.
 struct MakbuzListeToplami {
-    GenisTutar GenelToplam;
+    WideAmount GenelToplam;
     Money GenelToplamYTL;
     void ekle(int liraTuru, Money tutar);
 };
@@ -50,7 +50,7 @@ struct FaturaListeToplami {
     struct Satir {
         T BeyannameKDV, CIF, Komisyon, Genel;
     };
-    Satir<GenisTutar> ilk;
+    Satir<WideAmount> ilk;
     Satir<Money> ytl;
     // Adds one invoice; its net amount as FaturaNetTutari gives it.
     void ekle(int liraTuru, Money beyannameKdv, Money cif, Money net, Money genel);
@@ -61,7 +61,7 @@ Money FaturaNetGosterim(int liraTuru, Money net);
 
 // "%20.2n" without the leading blanks.
 QString ListeTutarMetni(Money tutar);
-QString ListeTutarMetni(GenisTutar tutar);
+QString ListeTutarMetni(WideAmount tutar);
 
 // The first summary line's caption and unit, and whether a second (new-lira) line prints.
 QString ToplamBasligi(int dovizCinsi); // "TOPLAM (TL):", "TOPLAM (USD):", "TOPLAM (EUR):"

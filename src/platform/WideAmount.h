@@ -12,13 +12,13 @@ namespace kf {
 // old lira (every new lira times 1 000 000). It holds any Money times any
 // 64-bit factor, and sums of such; it only adds and multiplies by whole
 // numbers, so it is always exact.
-class GenisTutar {
+class WideAmount {
 public:
-    constexpr GenisTutar() = default;
-    constexpr GenisTutar(Money m) : m_raw(m.raw()) {}
-    static constexpr GenisTutar fromRaw(exact::Int128 raw)
+    constexpr WideAmount() = default;
+    constexpr WideAmount(Money m) : m_raw(m.raw()) {}
+    static constexpr WideAmount fromRaw(exact::Int128 raw)
     {
-        GenisTutar g;
+        WideAmount g;
         g.m_raw = raw;
         return g;
     }
@@ -29,11 +29,11 @@ public:
     // point, halves away from zero as the printed figures round.
     QString toString(int decimals = 2) const;
 
-    GenisTutar operator+(GenisTutar o) const;
-    GenisTutar& operator+=(GenisTutar o) { return *this = *this + o; }
-    GenisTutar operator*(qint64 n) const;
-    constexpr auto operator<=>(const GenisTutar&) const = default;
-    constexpr bool operator==(const GenisTutar&) const = default;
+    WideAmount operator+(WideAmount o) const;
+    WideAmount& operator+=(WideAmount o) { return *this = *this + o; }
+    WideAmount operator*(qint64 n) const;
+    constexpr auto operator<=>(const WideAmount&) const = default;
+    constexpr bool operator==(const WideAmount&) const = default;
 
 private:
     exact::Int128 m_raw = 0;

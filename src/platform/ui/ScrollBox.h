@@ -12,12 +12,12 @@ namespace kf {
 
 // The change of the scroll position for a wheel turn (a notch of 120 is 8
 // pixels; a positive delta scrolls up).
-int TekerlekAdimi(int delta);
+int wheelStep(int delta);
 
-// A resizable scroll area of `sahip` named `ad`, holding "<ad>Icerik": `doldur`
+// A resizable scroll area of `owner` named `name`, holding "<name>Icerik": `fill`
 // puts the blocks into its column (margins 4), which ends in a stretch. A wheel
-// turn over it moves it by TekerlekAdimi.
-QScrollArea* KaydirmaAlaniKur(QWidget* sahip, const std::function<void(QWidget* icerik, QVBoxLayout* bloklar)>& doldur,
-                              const QString& ad = QStringLiteral("ScrollBox1"));
+// turn over it moves it by wheelStep.
+QScrollArea* addScrollBox(QWidget* owner, const std::function<void(QWidget* content, QVBoxLayout* blocks)>& fill,
+                          const QString& name = QStringLiteral("ScrollBox1"));
 
 } // namespace kf

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "reports/screen/RaporNesnesi.h"
-#include "reports/screen/rules/RaporIstegi.h"
+#include "reports/run/RaporNesnesi.h"
+#include "reports/run/rules/RaporIstegi.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "reports/screen/rules/RaporEkrani.h"
+#include "reports/run/rules/RaporEkrani.h"
 
 #include "core/helpers/YerelAyarlar.h"
 

@@ -1,9 +1,9 @@
-#include "reports/screen/RaporOrtami.h"
+#include "reports/run/RaporOrtami.h"
 
 #include "core/DM1.h"
 #include "core/lookup/ExceleCikart.h"
 #include "reports/engine/PreviewWindow.h"
-#include "reports/screen/rules/RaporEkrani.h"
+#include "reports/run/rules/RaporEkrani.h"
 
 namespace kf {
 

@@ -1,0 +1,155 @@
+// Spreadsheets whose structure, not their size, would cost a reader its
+// memory: millions of unclosed elements, of shared strings, of number cells,
+// an old .xls that declares a far corner, an element or text of megabytes,
+// a shower of attributes or namespaces. Each is read or refused through the
+// one way in (which the address import takes) in a process of its own, whose
+// peak memory is measured and bounded; a refusal is one "HATA: …" naming the
+// file and what is wrong. The time these take is the benchmark's
+// (bench_kitap_sinirlari).
+#include "CocuktaOlcum.h"
+#include "ZararliKitaplar.h"
+
+#include "core/address/AdresDosyasi.h"
+#include "core/workbook/CalismaSayfasiOkuyucu.h"
+#include "platform/UserError.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iostream>
+
+using namespace kf;
+using namespace kf::test;
+
+namespace {
+
+constexpr qint64 kMB = 1 << 20;
+// Any book, however built, is read or refused within this.
+constexpr qint64 kBellekSiniri = 100 * kMB;
+
+const QByteArray kTekHucre = R"(<worksheet><sheetData><row><c t="s"><v>0</v></c></row></sheetData></worksheet>)";
+
+// A sheet of one row whose cell holds `ic` (markup inside <c>…</c>).
+QByteArray tekHucreli(const QByteArray& ic)
+{
+    return "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\">" + ic + "</c></row></sheetData></worksheet>";
+}
+
+QByteArray tekrar(const QByteArray& parca, int kez)
+{
+    QByteArray x;
+    x.reserve(parca.size() * kez);
+    for (int i = 0; i < kez; ++i)
+        x += parca;
+    return x;
+}
+
+struct Sonuc {
+    CocukOlcumu olcum;
+    QString mesaj; // the refusal as the address import shows it, empty when read
+    int satirlar = 0;
+};
+
+// Reads the book through the address import's way in, in a child process.
+Sonuc oku(const QString& dosya)
+{
+    Sonuc s;
+    s.olcum = cocuktaOlc([&] {
+        try {
+            return QByteArray::number(AdresDosyasiOku(dosya).size());
+        } catch (const UserError& e) {
+            return ("HATA" + e.message().toUtf8());
+        }
+    });
+    if (s.olcum.cikti.startsWith("HATA"))
+        s.mesaj = QString::fromUtf8(s.olcum.cikti.mid(4));
+    else
+        s.satirlar = s.olcum.cikti.toInt();
+    return s;
+}
+
+struct Durum {
+    const char* ad;
+    std::function<bool(const QString&)> yaz;
+    SayfaOkumaHatasi beklenen;
+};
+
+TEST(KitapYapiSinirlari, YapisiyleSisenKitaplarSinirliBellekteReddedilir)
+{
+    QTemporaryDir klasor;
+    auto xlsx = [](std::vector<Parca> parcalar) {
+        parcalar.insert(parcalar.begin(), {"xl/workbook.xml", kKitap});
+        return [parcalar](const QString& dosya) { return kitapYaz(dosya, parcalar); };
+    };
+    const Durum durumlar[] = {
+        // Elements opened and never closed; shared strings of two letters;
+        // small numbers. The benchmark builds each the size that cost the
+        // former reader most (8 million elements, 3.5 and 1.8 million).
+        {"ic-ice.xlsx", xlsx({{"xl/worksheets/sheet1.xml", kapanmayanOgeler(200000)}}), SayfaOkumaHatasi::DerinIcIce},
+        {"paylasilan.xlsx",
+         xlsx({{"xl/sharedStrings.xml", cokPaylasilanMetin(1500000)}, {"xl/worksheets/sheet1.xml", kTekHucre}}),
+         SayfaOkumaHatasi::AsiriIcerik},
+        {"sayilar.xlsx", xlsx({{"xl/worksheets/sheet1.xml", cokSayiHucresi(800000)}}), SayfaOkumaHatasi::AsiriIcerik},
+        // One text of 2 MB, one element of 100 000 attributes, namespaces
+        // declared by the hundred: each held whole, or compared with every
+        // other, by an XML reader.
+        {"uzun-metin.xlsx", xlsx({{"xl/worksheets/sheet1.xml", tekHucreli("<is><t>" + harfler(2 * kMB) + "</t></is>")}}),
+         SayfaOkumaHatasi::AsiriIsaret},
+        {"oznitelik.xlsx", xlsx({{"xl/worksheets/sheet1.xml", tekHucreli("<is a=\"1\" " + tekrar(" b=\"\"", 100000) + "/>")}}),
+         SayfaOkumaHatasi::AsiriIsaret},
+        {"ad-alani.xlsx",
+         xlsx({{"xl/worksheets/sheet1.xml",
+                tekHucreli(tekrar("<is xmlns:a=\"a\" xmlns:b=\"b\" xmlns:c=\"c\" xmlns:d=\"d\" xmlns:e=\"e\">", 20) + "<t>x</t>"
+                           + tekrar("</is>", 20))}}),
+         SayfaOkumaHatasi::AsiriIsaret},
+        // A document type declaration would bring entities of its own.
+        {"dtd.xlsx",
+         xlsx({{"xl/worksheets/sheet1.xml",
+                R"(<!DOCTYPE w [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;">]>)"
+                R"(<worksheet><sheetData><row><c t="inlineStr"><is><t>&b;&b;&b;</t></is></c></row></sheetData></worksheet>)"}}),
+         SayfaOkumaHatasi::Okunamadi},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString dosya = klasor.filePath(QString::fromLatin1(d.ad));
+        ASSERT_TRUE(d.yaz(dosya));
+        const Sonuc s = oku(dosya);
+        ASSERT_TRUE(s.olcum.bitti);
+        std::cout << d.ad << ": peak memory " << s.olcum.tepeArtisi / kMB << " MB, " << s.mesaj.toStdString() << std::endl;
+        EXPECT_LT(s.olcum.tepeArtisi, kBellekSiniri);
+        EXPECT_EQ(s.mesaj, CalismaSayfasiHatasi(dosya, d.beklenen));
+        EXPECT_TRUE(s.mesaj.startsWith(QStringLiteral("HATA: %1 okunamadı! ").arg(QString::fromLatin1(d.ad))));
+    }
+}
+
+// An old book whose one far cell makes its sheet 65 536 rows by 256 columns
+// (a library that trusts the stated size sets aside every cell of it, in
+// 5 KB of file) reads in little memory, from its cells alone. A cell holding
+// NUL keeps the text after it.
+TEST(KitapYapiSinirlari, EskiKitabinBeyanEttigiBoyutAyrilmaz)
+{
+    QTemporaryDir klasor;
+    const QString uzak = klasor.filePath(QStringLiteral("uzak.xls"));
+    ASSERT_TRUE(dosyaYaz(uzak, eskiKitap({{1, 1, QStringLiteral("REF-1")},
+                                          {1, 2, QStringLiteral("ön") + QChar(0) + QStringLiteral("son")},
+                                          {1, 3, QStringLiteral("12500.5"), true},
+                                          {65535, 256, QStringLiteral("son")}},
+                                         {65536, 256})));
+    EXPECT_LT(QFileInfo(uzak).size(), 8 * 1024);
+    const Sonuc s = oku(uzak);
+    ASSERT_TRUE(s.olcum.bitti);
+    std::cout << "uzak.xls: peak memory " << s.olcum.tepeArtisi / kMB << " MB" << std::endl;
+    EXPECT_TRUE(s.mesaj.isEmpty()) << s.mesaj.toStdString();
+    EXPECT_EQ(s.satirlar, 65535);
+    EXPECT_LT(s.olcum.tepeArtisi, 16 * kMB);
+
+    const auto sayfa = CalismaSayfasiOku(uzak);
+    ASSERT_TRUE(sayfa.has_value());
+    EXPECT_EQ(sayfa->ad, QStringLiteral("Liste"));
+    EXPECT_EQ(sayfa->satirlar[0], (QStringList{"REF-1", QStringLiteral("ön\uFFFDson"), "12500.5"}));
+    EXPECT_TRUE(sayfa->sayiHucreleri.contains(QStringLiteral("C1")));
+    EXPECT_EQ(sayfa->hucre(65535, 256), QStringLiteral("son"));
+}
+
+} // namespace

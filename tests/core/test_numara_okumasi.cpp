@@ -1,0 +1,214 @@
+// How the number pools find their first free number: the stored numbers are
+// read a stretch at a time from the counter on, so that a run of used
+// numbers ends exactly where the first gap is whatever stretch it falls in,
+// and a save whose counter stands past the stored numbers reads a bounded
+// number of rows however many documents its year holds.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <functional>
+
+#include "AdimSayaci.h"
+#include "DbFixture.h"
+#include "NumaraVeritabani.h"
+#include "TestBackEnd.h"
+#include "core/numbering/Numaralama.h"
+#include "platform/Connection.h"
+#include "platform/Transaction.h"
+
+namespace kf {
+namespace {
+
+constexpr int Yil = 2031;
+
+// A pool as these tests drive it: a stored document of the pool (or, with
+// `sayilir` false, one that holds the same number without counting for it:
+// another year, another series), its counter, the number it proposes and the
+// number a save takes (storing the document).
+struct Havuz {
+    const char* ad;
+    std::function<void(Connection&, int no, bool sayilir)> ekle;
+    std::function<void(Connection&, int sayac)> sayacKoy;
+    std::function<int(Connection&)> oner;
+    std::function<int(Connection&)> kaydet;
+};
+
+QVariant tarih(Connection& c, int yil)
+{
+    return c.dialect().bindDateTime(QDateTime(QDate(yil, 6, 15), QTime(12, 0)));
+}
+
+void sabit(Connection& c, const QString& kolon, const QVariant& deger)
+{
+    c.exec(QStringLiteral("UPDATE FTSABIT SET %1 = :D").arg(kolon), {{QStringLiteral("D"), deger}});
+}
+
+void dekontEkle(Connection& c, int no, int yil)
+{
+    c.exec(QStringLiteral("INSERT INTO FTDEKONT (FTDSIRANO, FTDTARIH) VALUES (:N, :T)"),
+           {{QStringLiteral("N"), no}, {QStringLiteral("T"), tarih(c, yil)}});
+}
+
+// A receipt of `tablo` ("FTTAHSILMAKBUZU" or "FTTEDIYEMAKBUZU"), whose columns are named after it.
+void makbuzEkle(Connection& c, const QString& tablo, const QString& seri, int no, int yil)
+{
+    c.exec(QStringLiteral("INSERT INTO %1 (%1SERINO, %1SIRANO, %1TARIHI) VALUES (:S, :N, :T)").arg(tablo),
+           {{QStringLiteral("S"), seri}, {QStringLiteral("N"), no}, {QStringLiteral("T"), tarih(c, yil)}});
+}
+
+int faturaNo(Connection& c, int tur)
+{
+    QString seri;
+    int no = 0;
+    SiradakiFaturaNo(c, tur, Yil, seri, no);
+    return no;
+}
+
+int faturaKaydet(Connection& c, int tur)
+{
+    const auto a = FaturaNoAlKaydet(c, tur, Yil, [&](const QString& s, int n) { faturaEkle(c, tur, s, n, Yil); });
+    return a ? a->no : -1;
+}
+
+// The receipt pools: a number of the series whatever its year (the rows that
+// must not count are of another series).
+using MakbuzNoGetir = bool (*)(Connection&, QString&, int&);
+using MakbuzNoAlKaydet = std::optional<AlinanNo> (*)(Connection&, const NoKaydet&);
+Havuz makbuzHavuzu(const char* ad, const char* tablo, const char* seri, const char* baskaSeri, MakbuzNoGetir getir,
+                   MakbuzNoAlKaydet alKaydet)
+{
+    const QString t = QString::fromLatin1(tablo);
+    const QString s = QString::fromLatin1(seri);
+    const QString baska = QString::fromLatin1(baskaSeri);
+    return {ad, [=](Connection& c, int no, bool sayilir) { makbuzEkle(c, t, sayilir ? s : baska, no, Yil - int(no % 2)); },
+            [=](Connection& c, int sayac) { sabit(c, t + QStringLiteral("BASLANGICNO"), sayac); },
+            [=](Connection& c) {
+                QString sr;
+                int n = 0;
+                getir(c, sr, n);
+                return n;
+            },
+            [=](Connection& c) {
+                const auto a = alKaydet(c, [&](const QString& sr, int n) { makbuzEkle(c, t, sr, n, Yil); });
+                return a ? a->no : -1;
+            }};
+}
+
+// The e-invoice pools: a number of the year, kind and series.
+Havuz eFaturaHavuzu(const char* ad, int tur, const char* seri)
+{
+    const QString s = QString::fromLatin1(seri);
+    return {ad, [=](Connection& c, int no, bool sayilir) { faturaEkle(c, tur, s, no, sayilir ? Yil : Yil - 1); },
+            [=](Connection& c, int sayac) {
+                c.exec(QStringLiteral("DELETE FROM FTEFATURASIRA WHERE EFATURASIRAYIL = %1").arg(Yil));
+                c.exec(QStringLiteral("INSERT INTO FTEFATURASIRA (EFATURASIRAYIL, EFATURASIRANO, EARSIVSIRANO) "
+                                      "VALUES (%1, :N, :N)").arg(Yil),
+                       {{QStringLiteral("N"), sayac}});
+            },
+            [=](Connection& c) { return faturaNo(c, tur); }, [=](Connection& c) { return faturaKaydet(c, tur); }};
+}
+
+// Every pool that is checked against stored documents; the settings row must
+// name their series ("A", "EFA", "ARS", "T", "Y"), as the fixture below does.
+const std::vector<Havuz>& havuzlar()
+{
+    static const std::vector<Havuz> h = {
+        {"dekont", [](Connection& c, int no, bool sayilir) { dekontEkle(c, no, sayilir ? Yil : Yil - 1); },
+         [](Connection& c, int sayac) { sabit(c, QStringLiteral("FTDEKONTBASLANGICNO"), sayac); },
+         [](Connection& c) { return DekontSiraNoGetir(c, QDate(Yil, 6, 1)); },
+         [](Connection& c) {
+             const auto a = DekontNoAlKaydet(c, QDate(Yil, 6, 1), [&](const QString&, int n) { dekontEkle(c, n, Yil); });
+             return a ? a->no : -1;
+         }},
+        {"kağıt fatura", [](Connection& c, int no, bool sayilir) { faturaEkle(c, 0, QStringLiteral("A"), no, sayilir ? Yil : Yil - 1); },
+         [](Connection& c, int sayac) { sabit(c, QStringLiteral("FTFATURABASLANGICNO"), sayac); },
+         [](Connection& c) { return faturaNo(c, 0); }, [](Connection& c) { return faturaKaydet(c, 0); }},
+        eFaturaHavuzu("e-Fatura", 1, "EFA"),
+        eFaturaHavuzu("e-Arşiv", 2, "ARS"),
+        makbuzHavuzu("tahsil makbuzu", "FTTAHSILMAKBUZU", "T", "U", TahsilMakbuzuSeriNoGetir, TahsilMakbuzuNoAlKaydet),
+        makbuzHavuzu("tediye makbuzu", "FTTEDIYEMAKBUZU", "Y", "Z", TediyeMakbuzuSeriNoGetir, TediyeMakbuzuNoAlKaydet),
+    };
+    return h;
+}
+
+class NumaraOkumasi : public test::DbFixture {
+protected:
+    void SetUp() override
+    {
+        DbFixture::SetUp();
+        if (db().scalar(QStringLiteral("SELECT COUNT(*) FROM FTSABIT")).toInt() == 0)
+            db().exec(QStringLiteral("INSERT INTO FTSABIT (FTFATURANOTIPI) VALUES (0)"));
+        db().exec(QStringLiteral("UPDATE FTSABIT SET FTFATURANOTIPI = 0, FTFATURASERINO = 'A', EFATURAHARFGRUBU = 'EFA', "
+                                 "EARSIVHARFGRUBU = 'ARS', FTTAHSILMAKBUZUSERINO = 'T', FTTEDIYEMAKBUZUSERINO = 'Y'"));
+    }
+};
+
+// The year's numbers 1 to 250 are stored but for a few gaps, two of them
+// twice; documents of another year or series hold every number up to 260.
+// Runs of used numbers end at each stretch's edge and inside stretches.
+TEST_F(NumaraOkumasi, IlkBoslukHerParcaSinirindaBulunur)
+{
+    const QList<int> bosluklar{2, 4, 9, 17, 40, 200};
+    const struct {
+        int sayac;
+        int beklenen;
+    } durumlar[] = {
+        {1, 2},   {2, 2},     {3, 4},     {5, 9}, // 5 stored twice
+        {10, 17},                                 // 10..16: three stretches used whole (1 + 2 + 4)
+        {18, 40}, {41, 200},  {201, 251},         // past the last stored one
+        {300, 300}, {0, 0},   {-3, -3},
+    };
+    for (const Havuz& h : havuzlar()) {
+        SCOPED_TRACE(h.ad);
+        {
+            Transaction t(db(), true);
+            for (int no = 1; no <= 260; ++no) {
+                h.ekle(db(), no, false);
+                if (no <= 250 && !bosluklar.contains(no))
+                    h.ekle(db(), no, true);
+            }
+            h.ekle(db(), 5, true);
+            h.ekle(db(), 16, true);
+            t.commit();
+        }
+        for (const auto& d : durumlar) {
+            h.sayacKoy(db(), d.sayac);
+            EXPECT_EQ(h.oner(db()), d.beklenen) << "counter " << d.sayac;
+        }
+        h.sayacKoy(db(), 10);
+        EXPECT_EQ(h.kaydet(db()), 17);
+        EXPECT_EQ(h.oner(db()), 40) << "the save moved the counter past 17";
+    }
+}
+
+// A save whose counter stands past the stored numbers (every save leaves it
+// there) reads one number's rows, not the year's: the embedded database steps
+// through a few hundred rows at most for any one statement, with 3 000
+// documents of the pool in the year and 6 000 of the year before, numbered
+// from 1 in each year and series.
+TEST_F(NumaraOkumasi, KayitYilinBoyuOlcusundeOkumaz)
+{
+    KF_SKIP_ON_SQLSERVER("counts the embedded database's own steps; the server plans the probe itself");
+    constexpr int Bu = 3000;
+    for (const Havuz& h : havuzlar()) {
+        SCOPED_TRACE(h.ad);
+        {
+            Transaction t(db(), true);
+            for (int no = 1; no <= 2 * Bu; ++no) {
+                h.ekle(db(), no, false);
+                if (no <= Bu)
+                    h.ekle(db(), no, true);
+            }
+            t.commit();
+        }
+        h.sayacKoy(db(), Bu + 1);
+        test::AdimSayaci sayac(db(), true);
+        EXPECT_EQ(h.oner(db()), Bu + 1);
+        EXPECT_EQ(h.kaydet(db()), Bu + 1);
+        EXPECT_EQ(h.oner(db()), Bu + 2);
+        EXPECT_LT(sayac.enCok, 200) << sayac.enUzunu.toStdString();
+    }
+}
+
+} // namespace
+} // namespace kf

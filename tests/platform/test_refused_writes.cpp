@@ -1,0 +1,161 @@
+// A write the database refuses is told in the program's words: what was
+// refused and which field, never the driver's wrapper text that the embedded
+// database's driver puts on every failed statement ("Unable to fetch row",
+// "Satır getirilemedi" in Turkish). The post and the delete of a dataset, on
+// the embedded file through both its drivers, and what each back end's
+// answer comes to.
+#include <QSqlError>
+#include <gtest/gtest.h>
+
+#include "TestDb.h"
+#include "platform/Connection.h"
+#include "platform/Dataset.h"
+
+using namespace kf;
+using kf::test::Db;
+
+namespace {
+
+class RefusedWrites : public ::testing::TestWithParam<Db> {
+protected:
+    void SetUp() override
+    {
+        db = std::make_unique<test::TempDb>(GetParam());
+        const Dialect& d = c().dialect();
+        c().exec(QStringLiteral("CREATE TABLE TUR (%1, KODU %2 NOT NULL, ADI %3)")
+                     .arg(d.identityColumn(QStringLiteral("TURID")), d.columnType(ColType::Varchar, 4),
+                          d.columnType(ColType::Varchar, 20)));
+        c().exec(QStringLiteral("CREATE UNIQUE INDEX TUR_KODU ON TUR (KODU)"));
+        c().exec(QStringLiteral("CREATE TABLE GIDER (%1, TURID int REFERENCES TUR (TURID))")
+                     .arg(d.identityColumn(QStringLiteral("GIDERID"))));
+        c().exec(QStringLiteral("INSERT INTO TUR (KODU, ADI) VALUES ('YMK', 'YEMEK')"));
+        c().exec(QStringLiteral("INSERT INTO TUR (KODU, ADI) VALUES ('KRT', 'KIRTASİYE')"));
+        c().exec(QStringLiteral("INSERT INTO GIDER (TURID) VALUES (1)"));
+        turler = std::make_unique<Dataset>(&c(), QStringLiteral("AQTur"));
+        turler->setSql(QStringLiteral("SELECT * FROM TUR ORDER BY TURID"));
+        turler->setUpdateTable(QStringLiteral("TUR"), QStringLiteral("TURID"));
+        turler->open();
+        turler->field(QStringLiteral("KODU")).setDisplayLabel(QStringLiteral("Kodu"));
+    }
+    Connection& c() { return db->c(); }
+    // The message of the refused action; empty when nothing was refused.
+    template <typename F>
+    QString refused(F&& action)
+    {
+        try {
+            action();
+        } catch (const DbError& e) {
+            return e.databaseMessage();
+        }
+        return {};
+    }
+    std::unique_ptr<test::TempDb> db;
+    std::unique_ptr<Dataset> turler;
+};
+
+TEST_P(RefusedWrites, TheMessageSaysWhatWasRefusedAndWhichField)
+{
+    const struct {
+        const char* name;
+        std::function<void(Dataset&)> action;
+        QString message;
+    } cases[] = {
+        {"a required code emptied",
+         [](Dataset& t) {
+             t.edit();
+             t.field(QStringLiteral("KODU")).clear();
+             t.post();
+         },
+         QStringLiteral("HATA: \"Kodu\" alanı boş bırakılamaz! Kayıt yazılamadı.")},
+        {"another type's code",
+         [](Dataset& t) {
+             t.edit();
+             t.field(QStringLiteral("KODU")).setString(QStringLiteral("KRT"));
+             t.post();
+         },
+         QStringLiteral("HATA: \"Kodu\" alanındaki değerle başka bir kayıt var! Kayıt yazılamadı.")},
+        {"a type an expense uses", [](Dataset& t) { t.remove(); },
+         QStringLiteral("HATA: Kayıt başka kayıtlarda kullanılıyor! Kayıt silinemedi.")},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        turler->first();
+        const QString message = refused([&] { k.action(*turler); });
+        EXPECT_EQ(message, k.message);
+        turler->cancel();
+    }
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM TUR WHERE KODU = 'YMK'")).toInt(), 1);
+}
+
+// Another workstation's save holds the file: said so, not waited for here
+// (the ODBC driver keeps a wait of its own, which no statement shortens).
+TEST(RefusedWrite, ABusyDatabaseIsSaidToBeBusy)
+{
+    test::TempDb db(Db::Sqlite);
+    Connection& c = db.c();
+    c.exec(QStringLiteral("CREATE TABLE TUR (TURID INTEGER PRIMARY KEY, ADI varchar(20))"));
+    c.exec(QStringLiteral("INSERT INTO TUR (ADI) VALUES ('YEMEK')"));
+    Dataset turler(&c, QStringLiteral("AQTur"));
+    turler.setSql(QStringLiteral("SELECT * FROM TUR"));
+    turler.setUpdateTable(QStringLiteral("TUR"), QStringLiteral("TURID"));
+    turler.open();
+    auto other = db.another();
+    other->exec(QStringLiteral("BEGIN IMMEDIATE"));
+    c.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    QString busy;
+    try {
+        turler.edit();
+        turler.field(QStringLiteral("ADI")).setString(QStringLiteral("YEMEK ÜCRETİ"));
+        turler.post();
+    } catch (const DbError& e) {
+        busy = e.databaseMessage();
+    }
+    EXPECT_EQ(busy, QStringLiteral("HATA: Veritabanı başka bir kullanıcının işlemiyle meşgul! Kayıt yazılamadı. Lütfen "
+                                   "biraz sonra tekrar deneyin."));
+    other->exec(QStringLiteral("ROLLBACK"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, RefusedWrites, ::testing::Values(Db::Sqlite, Db::OdbcSqlite),
+                         [](const auto& info) { return kf::test::dbName(info.param); });
+
+// What each back end's answer comes to: the server by its error numbers (its
+// words follow the login's language), the embedded file by its own words.
+TEST(DbRefusals, EachBackEndsAnswerIsRead)
+{
+    const auto server = Dialect::create(BackEnd::SqlServer);
+    const auto embedded = Dialect::create(BackEnd::Sqlite);
+    const struct {
+        const Dialect& dialect;
+        QString text;
+        QString code;
+        DbRefusal::Kind kind;
+        QString column;
+    } cases[] = {
+        {*server, QStringLiteral("[FreeTDS][SQL Server]'KOD1' sütununa NULL değeri eklenemiyor"), QStringLiteral("515"),
+         DbRefusal::Empty, QStringLiteral("KOD1")},
+        {*server, QStringLiteral("Violation of UNIQUE KEY constraint"), QStringLiteral("2627;3621"), DbRefusal::Duplicate, {}},
+        {*server, QStringLiteral("The DELETE statement conflicted with the REFERENCE constraint"), QStringLiteral("547"),
+         DbRefusal::Reference, {}},
+        {*server, QStringLiteral("String or binary data would be truncated."), QStringLiteral("8152"), DbRefusal::TooLong, {}},
+        {*server, QStringLiteral("Transaction was deadlocked"), QStringLiteral("1205"), DbRefusal::Busy, {}},
+        {*server, QStringLiteral("Invalid object name 'X'."), QStringLiteral("208"), DbRefusal::None, {}},
+        {*embedded, QStringLiteral("NOT NULL constraint failed: FTMASRAFFIRMA.KOD1"), QStringLiteral("19"), DbRefusal::Empty,
+         QStringLiteral("KOD1")},
+        {*embedded, QStringLiteral("UNIQUE constraint failed: TUR.KODU, TUR.ADI"), QStringLiteral("19"), DbRefusal::Duplicate,
+         QStringLiteral("KODU")},
+        {*embedded, QStringLiteral("FOREIGN KEY constraint failed"), QStringLiteral("19"), DbRefusal::Reference, {}},
+        {*embedded, QStringLiteral("database is locked"), QStringLiteral("5"), DbRefusal::Busy, {}},
+        {*embedded, QStringLiteral("attempt to write a readonly database"), QStringLiteral("8"), DbRefusal::ReadOnly, {}},
+        {*embedded, QStringLiteral("database or disk is full"), QStringLiteral("13"), DbRefusal::Full, {}},
+        {*embedded, QStringLiteral("no such table: X"), QStringLiteral("1"), DbRefusal::None, {}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text.toStdString());
+        const DbRefusal r = k.dialect.refusal(QSqlError(QStringLiteral("Unable to fetch row"), k.text,
+                                                        QSqlError::StatementError, k.code));
+        EXPECT_EQ(r.kind, k.kind);
+        EXPECT_EQ(r.column, k.column);
+    }
+}
+
+} // namespace
