@@ -238,6 +238,10 @@ void Dataset::close()
 {
     if (!isOpen())
         return;
+    if (m_window) { // what it counts or reads beside the window is of rows no longer shown
+        m_window->dropBackgroundCount();
+        m_window->dropBesideReadings();
+    }
     emit rowsAboutToReset();
     m_rows.clear();
     m_unpacked.clear();

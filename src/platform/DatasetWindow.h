@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace kf {
@@ -101,10 +102,16 @@ public:
     // own, and places them when the count comes; `counted` then runs on the
     // thread of `context`, also when something needed the count first and
     // counted here. The sort values of every page's first row follow, walked
-    // on the same connection after the count. Without a second connection
-    // the count runs at the next turn of the event loop. A window reopened
-    // or let go drops its count.
+    // beside the pages after the count (BackgroundQuery::Lane::Pages).
+    // Without a second connection the count runs at the next turn of the
+    // event loop. A window reopened, closed or let go drops its count.
     void countInBackground(Dataset& ds, QObject* context, std::function<void()> counted);
+    // The list went out of sight (another list is shown in its place): what
+    // it has waiting or running beside the window is let go, so that the list
+    // in sight is counted and read first. `show` asks again for what is still
+    // missing: the count (told as above) and the rest of the sort values.
+    void hide();
+    void show(Dataset& ds);
     ~DatasetWindow();
     // Where the row with this key stands in the list; -1 when it is not in it.
     int placeOf(Dataset& ds, const QVariant& key);
@@ -142,6 +149,7 @@ private:
         bool forward;
         int limit;
         bool inclusive;   // the rows start at `from` itself
+        bool lookUp = false; // `key` holds the cells of a row in memory: lookUpKey before reading
     };
     // A page read beside the window: the rows it will fill, and its request.
     struct Beside {
@@ -157,9 +165,19 @@ private:
     // `after`), so that a page read beside waits for one stretch at most.
     void walkMarks(Dataset& ds, BackgroundQuery& background, int row, const QVariantList& after);
     void dropBackgroundCount();
+    void askCount(Dataset& ds);
+    // The count on the window's own connection, told at once.
+    void countHere(Dataset& ds);
+    void walkMarksAfterCount(Dataset& ds);
     void dropBesideReadings();
     void tellCounted(bool later);
     QVariantList keyOfRow(Dataset& ds, int row);
+    // The sort values of a row as its cells hold them: a term of another
+    // table (the firm's name) still its key there, which lookUpKey turns
+    // into the value, on whichever connection reads the rows.
+    QVariantList cellsOfRow(Dataset& ds, int row) const;
+    static QVariantList lookUpKey(Connection& c, const ListStatements& s, QVariantList cells);
+    bool needsLookUp() const;
     bool inMemory(Dataset& ds, int row) const;
     // Where the rows around `row` are read from (a known row near it, or
     // the nearest known place to walk from).
@@ -191,6 +209,10 @@ private:
     std::shared_ptr<BackgroundQuery::Request> m_countRequest;
     std::shared_ptr<BackgroundQuery::Request> m_marksRequest;
     bool m_everyPageKnown = false;
+    bool m_hidden = false;
+    bool m_countAgain = false; // let go while out of sight: asked again when shown
+    bool m_marksAgain = false;
+    std::pair<int, QVariantList> m_marksFrom; // where the walk of the sort values goes on
     std::map<int, Beside> m_beside; // pages being read beside, by number
     int m_besideCount = 0;
     QPointer<QObject> m_countedContext;

@@ -45,14 +45,26 @@ bool DatasetWindow::readBeside(Dataset& ds, int row)
     const RowLayout layout = rowLayoutOf(ds);
     const int pageRows = m_pageRows;
     auto work = [r, read, statements, params, layout, pageRows](Connection& c) {
-        QVariantList key = r.key;
+        QVariantList key = r.lookUp ? lookUpKey(c, statements, r.key) : r.key;
         if (r.walkFrom != r.from)
-            key = walk(c, statements, params, r.walkFrom, r.key, r.from, pageRows, read->notes);
+            key = walk(c, statements, params, r.walkFrom, key, r.from, pageRows, read->notes);
         read->rows = readAfter(c, statements, params, layout, r, key);
         return QVariant();
     };
-    // A window reopened, let go or whose rows moved drops its readings
-    // (dropBesideReadings): an answer here is this window's and in place.
+    // A window reopened, let go, out of sight or whose rows moved drops its
+    // readings (dropBesideReadings): an answer here is this window's and in
+    // place. A reading a page or more away from this one is of rows no longer
+    // in view (the scroll bar dragged on, a jump): let go too, so that the
+    // rows in view are not read after them.
+    for (auto it = m_beside.begin(); it != m_beside.end();) {
+        const auto [first, last] = it->second.rows;
+        if (last + m_pageRows <= rows.first || first >= rows.second + m_pageRows) {
+            it->second.request->cancel();
+            it = m_beside.erase(it);
+        } else {
+            ++it;
+        }
+    }
     const int number = ++m_besideCount;
     auto answer = [this, ds = &ds, r, read, row, number](const QVariant&, const QString& error) {
         m_beside.erase(number);
@@ -65,7 +77,8 @@ bool DatasetWindow::readBeside(Dataset& ds, int row)
         for (int i = from; i < to; ++i)
             emit ds->dataChanged(i);
     };
-    m_beside[number] = {rows, background->run(QStringLiteral("page at row %1").arg(row), work, &ds, answer)};
+    m_beside[number] = {rows, background->run(QStringLiteral("page at row %1").arg(row), work, &ds, answer,
+                                              BackgroundQuery::Lane::Pages)};
     return true;
 }
 

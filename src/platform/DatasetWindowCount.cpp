@@ -20,6 +20,7 @@ void DatasetWindow::dropBackgroundCount()
         request->reset();
     }
     m_everyPageKnown = false;
+    m_countAgain = m_marksAgain = false;
     m_counted = nullptr;
     m_countedContext.clear();
 }
@@ -50,10 +51,26 @@ void DatasetWindow::count(Dataset& ds)
 
 void DatasetWindow::countKnown(Dataset& ds, int n)
 {
+    const bool asked = m_countRequest || m_countAgain;
     if (m_countRequest)
         m_countRequest->cancel();
+    m_countRequest.reset();
+    m_countAgain = false;
     placeCount(ds, n);
     tellCounted(true);
+    if (asked)
+        walkMarksAfterCount(ds);
+}
+
+void DatasetWindow::walkMarksAfterCount(Dataset& ds)
+{
+    BackgroundQuery* background = ds.m_conn ? ds.m_conn->background() : nullptr;
+    if (!background || m_marksRequest || m_everyPageKnown)
+        return;
+    if (m_hidden)
+        m_marksAgain = true;
+    else
+        walkMarks(ds, *background, m_marksFrom.first, m_marksFrom.second);
 }
 
 void DatasetWindow::countInBackground(Dataset& ds, QObject* context, std::function<void()> counted)
@@ -61,29 +78,78 @@ void DatasetWindow::countInBackground(Dataset& ds, QObject* context, std::functi
     dropBackgroundCount();
     m_counted = std::move(counted);
     m_countedContext = context;
-    BackgroundQuery* background = ds.m_conn ? ds.m_conn->background() : nullptr;
+    m_marksFrom = {0, {}};
+    if (!ds.m_conn || !ds.m_conn->background()) {
+        QPointer<Dataset> owner(&ds);
+        QTimer::singleShot(0, context, [this, owner] {
+            if (owner && owner->isOpen() && owner->window() == this && owner->isWindowed())
+                countHere(*owner);
+        });
+        return;
+    }
+    if (m_hidden)
+        m_countAgain = true; // asked for when the list is shown
+    else
+        askCount(ds);
+}
+
+void DatasetWindow::countHere(Dataset& ds)
+{
+    try {
+        count(ds); // no second connection: this one counts, and says why when it fails
+    } catch (const std::exception&) {
+        return; // the count box stays empty; the list reads on as before
+    }
+    tellCounted(false);
+}
+
+void DatasetWindow::askCount(Dataset& ds)
+{
+    BackgroundQuery& background = *ds.m_conn->background();
     QPointer<Dataset> owner(&ds);
-    // The requests go with this window (reopened or let go), so their
-    // answers never find the window gone.
+    // The requests go with this window (reopened, let go or out of sight),
+    // so their answers never find the window gone.
     auto place = [this, owner](const QVariant& answer, const QString& error) {
         if (!owner || !owner->isOpen() || owner->window() != this || !owner->isWindowed())
             return;
-        try {
-            if (error.isEmpty())
-                placeCount(*owner, answer.toInt());
-            else
-                count(*owner); // no second connection: this one counts, and says why when it fails
-        } catch (const std::exception&) {
-            return; // the count box stays empty; the list reads on as before
-        }
+        m_countRequest.reset();
+        if (!error.isEmpty())
+            return countHere(*owner);
+        placeCount(*owner, answer.toInt());
         tellCounted(false);
+        walkMarksAfterCount(*owner); // the count placed the rows their sort values are kept for
     };
-    if (!background) {
-        QTimer::singleShot(0, context, [place] { place({}, QStringLiteral("no second connection")); });
+    m_countRequest = background.scalar(countSql(), ds.m_params, &ds, place);
+}
+
+void DatasetWindow::hide()
+{
+    if (m_hidden)
         return;
+    m_hidden = true;
+    for (auto [request, again] : {std::pair{&m_countRequest, &m_countAgain}, std::pair{&m_marksRequest, &m_marksAgain}}) {
+        if (!*request)
+            continue;
+        (*request)->cancel();
+        request->reset();
+        *again = true;
     }
-    m_countRequest = background->scalar(countSql(), ds.m_params, context, place);
-    walkMarks(ds, *background, 0, {});
+    dropBesideReadings();
+}
+
+void DatasetWindow::show(Dataset& ds)
+{
+    if (!m_hidden)
+        return;
+    m_hidden = false;
+    const bool countAgain = std::exchange(m_countAgain, false);
+    const bool marksAgain = std::exchange(m_marksAgain, false);
+    if (!ds.isOpen() || !ds.isWindowed() || ds.window() != this)
+        return;
+    if (countAgain && m_countPending)
+        askCount(ds);
+    else if (countAgain || marksAgain)
+        walkMarksAfterCount(ds);
 }
 
 void DatasetWindow::walkMarks(Dataset& ds, BackgroundQuery& background, int row, const QVariantList& after)
@@ -98,6 +164,7 @@ void DatasetWindow::walkMarks(Dataset& ds, BackgroundQuery& background, int row,
         QVariantList last;
         int rows = 0;
     };
+    m_marksFrom = {row, after};
     auto walked = std::make_shared<Walked>();
     const ListStatements statements = m_statements;
     const QVariantMap params = ds.m_params;
@@ -105,7 +172,7 @@ void DatasetWindow::walkMarks(Dataset& ds, BackgroundQuery& background, int row,
     auto read = [statements, params, every, row, after, walked](Connection& c) {
         const int terms = int(statements.terms().size());
         for (const Statement& st : statements.conditions(true, after, false)) {
-            if (walked->rows >= Stretch)
+            if (walked->rows >= Stretch || BackgroundQuery::cancelledHere())
                 break;
             QVariantMap p = params;
             p.insert(st.params);
@@ -138,7 +205,8 @@ void DatasetWindow::walkMarks(Dataset& ds, BackgroundQuery& background, int row,
         else
             walkMarks(*owner, *background, row + Stretch, walked->last);
     };
-    m_marksRequest = background.run(QStringLiteral("sort values from row %1").arg(row), read, &ds, place);
+    m_marksRequest = background.run(QStringLiteral("sort values from row %1").arg(row), read, &ds, place,
+                                    BackgroundQuery::Lane::Pages);
 }
 
 void DatasetWindow::placeCount(Dataset& ds, int n)

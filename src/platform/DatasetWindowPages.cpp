@@ -22,6 +22,11 @@ constexpr int WalkRows = 20000;
 
 QVariantList DatasetWindow::keyOfRow(Dataset& ds, int row)
 {
+    return lookUpKey(*ds.m_conn, m_statements, cellsOfRow(ds, row));
+}
+
+QVariantList DatasetWindow::cellsOfRow(Dataset& ds, int row) const
+{
     const QList<Term>& terms = m_statements.terms();
     QVariantList out;
     for (int i = 0; i < int(terms.size()); ++i) {
@@ -29,14 +34,27 @@ QVariantList DatasetWindow::keyOfRow(Dataset& ds, int row)
         const QVariant cell = ds.cell(row, f.index());
         if (cell.isNull() || !cell.isValid())
             out << QVariant();
-        else if (terms[i].joined())
-            out << ds.m_conn->scalar(m_statements.joinedValueSql(terms[i]), {{QStringLiteral("KFBAG"), ds.bindValue(f, cell)}});
         else if (terms[i].day)
             out << QVariant(cell.toDateTime().date());
         else
             out << ds.bindValue(f, cell);
     }
     return out;
+}
+
+QVariantList DatasetWindow::lookUpKey(Connection& c, const ListStatements& s, QVariantList cells)
+{
+    const QList<Term>& terms = s.terms();
+    for (int i = 0; i < int(terms.size()) && i < int(cells.size()); ++i)
+        if (terms[i].joined() && cells[i].isValid() && !cells[i].isNull())
+            cells[i] = c.scalar(s.joinedValueSql(terms[i]), {{QStringLiteral("KFBAG"), cells[i]}});
+    return cells;
+}
+
+bool DatasetWindow::needsLookUp() const
+{
+    const QList<Term>& terms = m_statements.terms();
+    return std::any_of(terms.begin(), terms.end(), [](const Term& t) { return t.joined(); });
 }
 
 void DatasetWindow::note(int row, const QVariantList& key)
@@ -52,11 +70,11 @@ QVariantList DatasetWindow::walk(Connection& c, const ListStatements& s, const Q
     const int terms = int(s.terms().size());
     QVariantList key = fromKey;
     int pos = from;
-    while (pos != to) {
+    while (pos != to && !BackgroundQuery::cancelledHere()) {
         const int limit = std::min(WalkRows, std::abs(to - pos));
         int got = 0;
         for (const Statement& st : s.conditions(forward, key, false)) {
-            if (got >= limit)
+            if (got >= limit || BackgroundQuery::cancelledHere())
                 break;
             QVariantMap p = params;
             p.insert(st.params);
@@ -140,18 +158,23 @@ void DatasetWindow::readRows(Dataset& ds, int from, const QVariantList& fromKey,
 DatasetWindow::Reading DatasetWindow::plan(Dataset& ds, int row)
 {
     const int n = int(ds.m_rows.size());
-    auto keyAt = [&](int r) { return inMemory(ds, r) ? keyOfRow(ds, r) : m_known[r]; };
+    // Reads nothing: a row in memory gives its cells, whose value in another
+    // table (a firm's name) is looked up where the rows are read.
+    const bool lookUp = needsLookUp();
+    auto keyAt = [&](int r) { return inMemory(ds, r) ? cellsOfRow(ds, r) : m_known[r]; };
     // A known row at most a page before or after: one page read from it.
     for (int d = 1; d <= m_pageRows; ++d) {
         const int before = row - d;
         if (before >= -1 && (before == -1 || inMemory(ds, before) || m_known.count(before))) {
             const QVariantList key = before == -1 ? QVariantList() : keyAt(before);
-            return {before, key, before, true, std::min(m_pageRows, n - before - 1), false};
+            return {before, key, before, true, std::min(m_pageRows, n - before - 1), false,
+                    lookUp && before >= 0 && inMemory(ds, before)};
         }
         const int after = row + d;
         if (after <= n && (after == n ? !m_countPending : (inMemory(ds, after) || m_known.count(after)))) {
             const QVariantList key = after == n ? QVariantList() : keyAt(after);
-            return {after, key, after, false, std::min(m_pageRows, after), false};
+            return {after, key, after, false, std::min(m_pageRows, after), false,
+                    lookUp && after < n && inMemory(ds, after)};
         }
     }
     if (const auto it = m_known.find(row); it != m_known.end())
@@ -178,20 +201,24 @@ DatasetWindow::Reading DatasetWindow::plan(Dataset& ds, int row)
         if (first > row && inMemory(ds, first))
             consider(first, {});
     }
-    if (fromKey.isEmpty() && from >= 0 && from < n)
-        fromKey = keyOfRow(ds, from);
+    bool fromCells = false;
+    if (fromKey.isEmpty() && from >= 0 && from < n) {
+        fromKey = cellsOfRow(ds, from);
+        fromCells = lookUp;
+    }
     const bool forward = from < row;
     const int next = forward ? row - 1 : row + 1;
-    return {from, fromKey, next, forward, forward ? std::min(m_pageRows, n - row) : std::min(m_pageRows, row + 1), false};
+    return {from, fromKey, next, forward, forward ? std::min(m_pageRows, n - row) : std::min(m_pageRows, row + 1), false,
+            fromCells};
 }
 
 void DatasetWindow::load(Dataset& ds, int row)
 {
     const Reading r = plan(ds, row);
-    QVariantList key = r.key;
+    QVariantList key = r.lookUp ? lookUpKey(*ds.m_conn, m_statements, r.key) : r.key;
     if (r.walkFrom != r.from) {
         std::map<int, QVariantList> notes;
-        key = walk(*ds.m_conn, m_statements, ds.m_params, r.walkFrom, r.key, r.from, m_pageRows, notes);
+        key = walk(*ds.m_conn, m_statements, ds.m_params, r.walkFrom, key, r.from, m_pageRows, notes);
         for (const auto& [place, values] : notes)
             note(place, values);
     }
@@ -216,11 +243,11 @@ void DatasetWindow::trim(Dataset& ds, int keep)
             continue;
         }
         // The first and last rows' sort values stay, so that coming back
-        // reads from them.
-        if (inMemory(ds, first))
-            note(first, keyOfRow(ds, first));
-        if (inMemory(ds, last - 1))
-            note(last - 1, keyOfRow(ds, last - 1));
+        // reads from them; not where that needs a look-up (this runs on the
+        // window's thread): coming back then reads from the nearest known row.
+        for (const int edge : {first, last - 1})
+            if (inMemory(ds, edge) && !needsLookUp())
+                note(edge, cellsOfRow(ds, edge));
         for (int r = first; r < last && r < int(ds.m_rows.size()); ++r) {
             if (r == ds.m_cur || r == ds.m_calcRow)
                 continue;

@@ -5,6 +5,7 @@
 #include "Bekle.h"
 #include "DbFixture.h"
 #include "IfadeKesici.h"
+#include "SayfaYoluTutucu.h"
 #include "TestBackEnd.h"
 #include "core/helpers/GridAra.h"
 #include "core/lookup/ExceleCikart.h"
@@ -344,6 +345,59 @@ TEST_F(ListePenceresi, GorunumunSayfasiPencereninBaglantisindaOkunmaz)
     for (const int r : {uzak, uzak + 1})
         EXPECT_EQ(model.data(model.index(r, 0)).toString(), QString::number(beklenen[r])) << "row " << r;
     EXPECT_EQ(pencereninBaglantisi.sayi(), 0);
+}
+
+// A far row (a jump, the scroll bar dragged) of a list in the order of its
+// firm's name, a value of the address book, before the pages' sort values are
+// known: its page and the look-up of the sort value it is read from are both
+// left to the pages' connection. While that connection is held (a disk that
+// does not answer) the window's own connection reads nothing and the rows
+// show empty; released, they come in with their page, in the list's order.
+TEST_F(ListePenceresi, UzakSatirSayfasiBeklerkenPencereninBaglantisiOkumaz)
+{
+    const ListeTanimi& t = ListeTanimiGetir(Liste::GiderFaturasi);
+    satirlariEkle(t);
+    int firma = -1;
+    for (int s = 0; s < int(t.siralamalar.size()); ++s)
+        if (QString::fromUtf8(t.siralamalar[std::size_t(s)].baslik) == QStringLiteral("Firma"))
+            firma = s;
+    ASSERT_GE(firma, 0);
+    const QString anahtar = QString::fromLatin1(t.anahtar);
+    const ListeFiltresi f{.yil = 2031, .siralama = firma, .kucuktenBuyuge = true, .donem = DonemTumYil};
+    const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
+
+    Dataset tam(&db(), QStringLiteral("Tam"));
+    tam.setSql(SorguMetni(parcalar) + QStringLiteral(", ") + anahtar + QStringLiteral(" ASC"));
+    tam.open();
+    const int n = tam.recordCount();
+    ASSERT_GT(n, 30);
+
+    Dataset ds(&db(), QStringLiteral("Liste"));
+    pencereyleAc(ds, parcalar);
+    auto tutucu = std::make_unique<test::SayfaYoluTutucu>(db());
+    ASSERT_TRUE(tutucu->tutuyor());
+    QObject ekran;
+    bool sayildi = false;
+    ds.window()->countInBackground(ds, &ekran, [&] { sayildi = true; });
+    KF_BEKLE(sayildi, 5000);
+    ASSERT_FALSE(ds.window()->everyPageKnown()) << "the walk of the sort values waits behind the hold";
+
+    DatasetModel model(&ds);
+    model.setColumns({anahtar});
+    // A jump to the middle, then the scroll bar to the end.
+    for (const int r : {n / 2, n - 1}) {
+        if (!tutucu)
+            tutucu = std::make_unique<test::SayfaYoluTutucu>(db());
+        ASSERT_FALSE(DatasetWindow::isRowInMemory(ds, r));
+        test::IfadeKesici pencereninBaglantisi(db());
+        EXPECT_FALSE(model.data(model.index(r, 0)).isValid()) << "row " << r;
+        EXPECT_EQ(pencereninBaglantisi.sayi(), 0) << pencereninBaglantisi.metinler().join(u'\n').toStdString();
+        EXPECT_TRUE(tutucu->tutuyor());
+        tutucu.reset();
+        KF_BEKLE(DatasetWindow::isRowInMemory(ds, r), 5000);
+        EXPECT_EQ(model.data(model.index(r, 0)).toString(), tam.cell(r, tam.field(anahtar).index()).toString()) << "row " << r;
+        EXPECT_EQ(pencereninBaglantisi.sayi(), 0) << pencereninBaglantisi.metinler().join(u'\n').toStdString();
+    }
 }
 
 // The expense invoices and payment vouchers carry only their firm's id and are

@@ -70,10 +70,19 @@ void TfrmMain::ListeleriKur()
 void TfrmMain::GorunenListeyiAc()
 {
     auto* sekmeler = qobject_cast<QTabWidget*>(SayfaKontrol->currentWidget());
-    if (!sekmeler)
+    auto* gorunen = sekmeler ? qobject_cast<ListePaneli*>(sekmeler->currentWidget()) : nullptr;
+    // A list out of sight lets go of what it counts and reads beside the
+    // window, so that the list in sight is counted and read first; it asks
+    // again for what it still lacks when it is shown.
+    for (const ListeTanimi& t : ListeTanimlari())
+        if (Panel(t.liste) != gorunen && ListeDataset(t.liste)->window())
+            ListeDataset(t.liste)->window()->hide();
+    if (!gorunen)
         return;
-    if (auto* p = qobject_cast<ListePaneli*>(sekmeler->currentWidget()))
-        ListeyiHazirla(p->tanim().liste);
+    const Liste liste = gorunen->tanim().liste;
+    ListeyiHazirla(liste);
+    if (Dataset* ds = ListeDataset(liste); ds->window())
+        ds->window()->show(*ds);
 }
 
 void TfrmMain::ListeyiHazirla(Liste liste)
