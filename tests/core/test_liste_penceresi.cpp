@@ -348,9 +348,9 @@ TEST_F(ListePenceresi, GorunumunSayfasiPencereninBaglantisindaOkunmaz)
 }
 
 // A far row (a jump, the scroll bar dragged) of a list in the order of its
-// firm's name, a value of the address book, before the pages' sort values are
-// known: its page and the look-up of the sort value it is read from are both
-// left to the pages' connection. While that connection is held (a disk that
+// firm's name, a value of the address book, counted at once (no sort values
+// of the pages known): its page and the look-up of the sort value it is read
+// from are both left to the pages' connection. While that connection is held (a disk that
 // does not answer) the window's own connection reads nothing and the rows
 // show empty; released, they come in with their page, in the list's order.
 TEST_F(ListePenceresi, UzakSatirSayfasiBeklerkenPencereninBaglantisiOkumaz)
@@ -374,26 +374,20 @@ TEST_F(ListePenceresi, UzakSatirSayfasiBeklerkenPencereninBaglantisiOkumaz)
 
     Dataset ds(&db(), QStringLiteral("Liste"));
     pencereyleAc(ds, parcalar);
-    auto tutucu = std::make_unique<test::SayfaYoluTutucu>(db());
-    ASSERT_TRUE(tutucu->tutuyor());
-    QObject ekran;
-    bool sayildi = false;
-    ds.window()->countInBackground(ds, &ekran, [&] { sayildi = true; });
-    KF_BEKLE(sayildi, 5000);
-    ASSERT_FALSE(ds.window()->everyPageKnown()) << "the walk of the sort values waits behind the hold";
+    ASSERT_EQ(ds.recordCount(), n); // counted at once: no sort values of the pages walked
 
     DatasetModel model(&ds);
     model.setColumns({anahtar});
     // A jump to the middle, then the scroll bar to the end.
     for (const int r : {n / 2, n - 1}) {
-        if (!tutucu)
-            tutucu = std::make_unique<test::SayfaYoluTutucu>(db());
         ASSERT_FALSE(DatasetWindow::isRowInMemory(ds, r));
+        test::SayfaYoluTutucu tutucu(db());
+        ASSERT_TRUE(tutucu.tutuyor());
         test::IfadeKesici pencereninBaglantisi(db());
         EXPECT_FALSE(model.data(model.index(r, 0)).isValid()) << "row " << r;
         EXPECT_EQ(pencereninBaglantisi.sayi(), 0) << pencereninBaglantisi.metinler().join(u'\n').toStdString();
-        EXPECT_TRUE(tutucu->tutuyor());
-        tutucu.reset();
+        EXPECT_TRUE(tutucu.tutuyor());
+        tutucu.birak();
         KF_BEKLE(DatasetWindow::isRowInMemory(ds, r), 5000);
         EXPECT_EQ(model.data(model.index(r, 0)).toString(), tam.cell(r, tam.field(anahtar).index()).toString()) << "row " << r;
         EXPECT_EQ(pencereninBaglantisi.sayi(), 0) << pencereninBaglantisi.metinler().join(u'\n').toStdString();
