@@ -18,7 +18,9 @@
 // from choosing the order to the count in its box, beside (bare count) the
 // year's COUNT(*) stepped by the bare driver; the longest stall of the event
 // loop until the count shows, while rows far down are selected and while the
-// scroll bar is dragged; the look-up statements the display texts ran. Goals:
+// scroll bar is dragged; the look-up statements the display texts ran; (own
+// count) the list's own COUNT statement stepped by the bare driver, beside the
+// bare count, which tells the statement's cost from the wait around it. Goals:
 // first rows < 150 ms, count within 3x the bare count, stall <= 100 ms.
 #include "bench_bos_ofis.h"
 #include "bench_ana_pencere.h"
@@ -207,6 +209,17 @@ double sinirMs(Connection& c, const QString& sql, int satir)
     return ms(t);
 }
 
+// The list's own count statement, with its parameters, stepped by the driver.
+double sayimMs(Connection& c, const QString& sql, const QVariantMap& parametreler)
+{
+    QElapsedTimer t;
+    t.start();
+    QSqlQuery q = c.query(sql, parametreler);
+    if (q.next())
+        q.value(0);
+    return ms(t);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -266,9 +279,9 @@ int main(int argc, char** argv)
         aralik.restart();
     });
 
-    std::printf("%-20s %-22s %8s %10s %11s %7s %9s %9s %7s %9s %8s\n", "list", "order", "rows", "limit-ms", "first-ms",
-                "ratio", "count-ms", "bare-cnt", "ratio", "stall-ms", "lookups");
-    double enKotuIlk = 0, enKotuDurak = 0, enKotuSayi = 0;
+    std::printf("%-20s %-22s %8s %10s %11s %7s %9s %9s %7s %9s %7s %9s %8s\n", "list", "order", "rows", "limit-ms",
+                "first-ms", "ratio", "count-ms", "bare-cnt", "ratio", "own-cnt", "ratio", "stall-ms", "lookups");
+    double enKotuIlk = 0, enKotuDurak = 0, enKotuSayi = 0, enKotuKendi = 0;
     int durakAsan = 0, olcum = 0;
     for (Liste liste : {Liste::Fatura, Liste::Tahsilat, Liste::Dekont, Liste::Tediye, Liste::Virman,
                         Liste::GiderFaturasi, Liste::OdemeMakbuzu, Liste::GiderPusulasi}) {
@@ -333,9 +346,16 @@ int main(int argc, char** argv)
             sinirMs(*dm.ADOConnection1, ilkSayfa, DatasetWindow::defaultPageRows()); // its pages in memory, as the list found them
             const double sinir = sinirMs(*dm.ADOConnection1, ilkSayfa, DatasetWindow::defaultPageRows());
             const double sayiOrani = sayiMs / std::max(0.1, sayimSiniri);
-            std::printf("%-20s %-22s %8d %10.1f %11.1f %7.2f %9.1f %9.1f %7.2f %9.1f %8d\n", t.sekme,
+            double kendiSayim = 0;
+            if (ds->isWindowed()) {
+                sayimMs(*dm.ADOConnection1, ds->window()->countSql(), ds->params());
+                kendiSayim = sayimMs(*dm.ADOConnection1, ds->window()->countSql(), ds->params());
+            }
+            const double kendiOrani = kendiSayim / std::max(0.1, sayimSiniri);
+            std::printf("%-20s %-22s %8d %10.1f %11.1f %7.2f %9.1f %9.1f %7.2f %9.1f %7.2f %9.1f %8d\n", t.sekme,
                         t.siralamalar[std::size_t(s)].baslik, satir, sinir, ilkMs, ilkMs / std::max(0.1, sinir), sayiMs,
-                        sayimSiniri, sayiOrani, durak, dm.AramaSorguSayisi() - aramaOnce);
+                        sayimSiniri, sayiOrani, kendiSayim, kendiOrani, durak, dm.AramaSorguSayisi() - aramaOnce);
+            enKotuKendi = std::max(enKotuKendi, kendiOrani);
             enKotuIlk = std::max(enKotuIlk, ilkMs);
             enKotuDurak = std::max(enKotuDurak, durak);
             enKotuSayi = std::max(enKotuSayi, sayiOrani);
@@ -343,9 +363,9 @@ int main(int argc, char** argv)
             ++olcum;
         }
     }
-    std::printf("worst first rows %.1f ms (goal < 150), worst count %.2fx its bare count (goal <= 3), worst stall %.1f ms "
-                "(goal <= 100; %d of %d runs over it); load %s\n",
-                enKotuIlk, enKotuSayi, enKotuDurak, durakAsan, olcum, qPrintable(yuk()));
+    std::printf("worst first rows %.1f ms (goal < 150), worst count %.2fx its bare count (goal <= 3; its own statement "
+                "%.2fx), worst stall %.1f ms (goal <= 100; %d of %d runs over it); load %s\n",
+                enKotuIlk, enKotuSayi, enKotuKendi, enKotuDurak, durakAsan, olcum, qPrintable(yuk()));
     w.GirisEkrani = nullptr;
     return 0;
 }

@@ -37,6 +37,15 @@ using namespace kf::test;
 
 namespace {
 
+// The lists read pages of this many rows while the object lives.
+struct SayfaBoyu {
+    explicit SayfaBoyu(int satir) { DatasetWindow::setDefaultPageRows(satir); }
+    ~SayfaBoyu() { DatasetWindow::setDefaultPageRows(onceki); }
+    SayfaBoyu(const SayfaBoyu&) = delete;
+    SayfaBoyu& operator=(const SayfaBoyu&) = delete;
+    int onceki = DatasetWindow::defaultPageRows();
+};
+
 class AnaPencere : public ::testing::Test {
 protected:
     AnaPencereDb db;
@@ -229,11 +238,7 @@ TEST_F(AnaPencere, TazeleGecerliSatiriKorur)
 
 TEST_F(AnaPencere, UzunListeSayfaSayfaOkunurSayiArdindanGelir)
 {
-    struct SayfaBoyu {
-        int onceki = DatasetWindow::defaultPageRows();
-        SayfaBoyu() { DatasetWindow::setDefaultPageRows(3); }
-        ~SayfaBoyu() { DatasetWindow::setDefaultPageRows(onceki); }
-    } sayfa;
+    const SayfaBoyu sayfa(3);
     auto w = db.pencere(DonemTumYil);
     w->show();
     ListePaneli* p = w->Panel(Liste::Fatura);
@@ -286,11 +291,7 @@ TEST_F(AnaPencere, UzunListeSayfaSayfaOkunurSayiArdindanGelir)
 // asked for again when the invoices are shown again.
 TEST_F(AnaPencere, GorunmeyenListeninIsiGorunenListeyiBekletmez)
 {
-    struct SayfaBoyu {
-        int onceki = DatasetWindow::defaultPageRows();
-        SayfaBoyu() { DatasetWindow::setDefaultPageRows(3); }
-        ~SayfaBoyu() { DatasetWindow::setDefaultPageRows(onceki); }
-    } sayfa;
+    const SayfaBoyu sayfa(3);
     auto w = db.pencere(DonemTumYil); // not shown: the test asks for the rows a view would show
     ListePaneli* faturalar = w->Panel(Liste::Fatura);
     Dataset* fds = db.dm->AQFaturaListe;
