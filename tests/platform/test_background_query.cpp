@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <gtest/gtest.h>
 #include "Bekle.h"
 #include "TestDb.h"
@@ -142,6 +143,39 @@ TEST_P(BackgroundCountTest, TheCountComesBeforeThePagesSortValuesAreWalked)
     EXPECT_FALSE(walkedWhenTold);
     KF_BEKLE(ds.window()->everyPageKnown(), 5000);
     EXPECT_EQ(told, 1);
+}
+
+// A reading of many statements let go stops between two of them, also where
+// the database cannot stop the one running (the server), and its lane answers
+// the next request; the other lane never waited for it.
+TEST_P(BackgroundCountTest, AReadingLetGoStopsBetweenItsStatements)
+{
+    BackgroundQuery& background = *db->c().background();
+    QObject screen;
+    std::atomic<bool> started{false};
+    bool answered = false;
+    auto reading = background.run(
+        QStringLiteral("many statements"),
+        [&](Connection& c) {
+            started = true;
+            while (!BackgroundQuery::cancelledHere())
+                c.scalar(QStringLiteral("SELECT COUNT(*) FROM SATIR"));
+            return QVariant();
+        },
+        &screen, [&](const QVariant&, const QString&) { answered = true; }, BackgroundQuery::Lane::Pages);
+    KF_BEKLE(started, 5000);
+    QVariant counted;
+    background.scalar(QStringLiteral("SELECT COUNT(*) FROM SATIR"), {}, &screen,
+                      [&](const QVariant& v, const QString&) { counted = v; });
+    KF_BEKLE(counted.toInt() == Rows, 5000);
+    EXPECT_FALSE(BackgroundQuery::cancelledHere()) << "the window's thread runs no request";
+
+    reading->cancel();
+    QVariant next;
+    background.run(QStringLiteral("next"), [](Connection&) { return QVariant(7); }, &screen,
+                   [&](const QVariant& v, const QString&) { next = v; }, BackgroundQuery::Lane::Pages);
+    KF_BEKLE(next.toInt() == 7, 5000);
+    EXPECT_FALSE(answered);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, BackgroundCountTest, ::testing::Values(Db::Sqlite, Db::OdbcSqlite),
