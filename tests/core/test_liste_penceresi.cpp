@@ -394,6 +394,36 @@ TEST_F(ListePenceresi, UzakSatirSayfasiBeklerkenPencereninBaglantisiOkumaz)
     }
 }
 
+// A far row nearer the end than any row read is read from the end back: its
+// page still holds the rows a view shows below it, so that they come in with
+// it instead of each with a reading of its own.
+TEST_F(ListePenceresi, SondanOkunanUzakSatirinSayfasiAltindakiSatirlariTutar)
+{
+    const ListeTanimi& t = ListeTanimiGetir(Liste::GiderFaturasi);
+    satirlariEkle(t);
+    const QString anahtar = QString::fromLatin1(t.anahtar);
+    const ListeFiltresi f{.yil = 2031, .siralama = 0, .kucuktenBuyuge = true, .donem = DonemTumYil};
+    const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
+    const QList<qint64> beklenen = anahtarlar(SorguMetni(parcalar) + QStringLiteral(", ") + anahtar + QStringLiteral(" ASC"), anahtar);
+    const int n = int(beklenen.size());
+    ASSERT_GT(n, 30);
+
+    Dataset ds(&db(), QStringLiteral("Liste"));
+    pencereyleAc(ds, parcalar);
+    ASSERT_EQ(ds.recordCount(), n);
+    DatasetModel model(&ds);
+    model.setColumns({anahtar});
+    const int r = n - 10;
+    test::SayfaYoluTutucu tutucu(db());
+    EXPECT_FALSE(model.data(model.index(r, 0)).isValid());
+    tutucu.birak();
+    ASSERT_TRUE(tutucu.bosalmasiniBekle());
+    for (int alti = r; alti < r + 4; ++alti) {
+        EXPECT_TRUE(DatasetWindow::isRowInMemory(ds, alti)) << "row " << r << " read without row " << alti;
+        EXPECT_EQ(model.data(model.index(alti, 0)).toString(), QString::number(beklenen[alti])) << "row " << alti;
+    }
+}
+
 // The expense invoices and payment vouchers carry only their firm's id and are
 // listed in the order of the firm's name in the address book: page by page as
 // every other order (no statement reads the whole list, at the start or on a
