@@ -101,6 +101,19 @@ protected:
         ds.open();
     }
 
+    // The list's rows in its first order, ascending, over the year, opened as
+    // above; the keys of its rows in that order.
+    QList<qint64> ilkSiradaAc(Dataset& ds, Liste liste)
+    {
+        const ListeTanimi& t = ListeTanimiGetir(liste);
+        satirlariEkle(t);
+        const QString anahtar = QString::fromLatin1(t.anahtar);
+        const ListeFiltresi f{.yil = 2031, .siralama = 0, .kucuktenBuyuge = true, .donem = DonemTumYil};
+        const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
+        pencereyleAc(ds, parcalar);
+        return anahtarlar(SorguMetni(parcalar) + QStringLiteral(", ") + anahtar + QStringLiteral(" ASC"), anahtar);
+    }
+
     QList<qint64> anahtarlar(const QString& sql, const QString& anahtar)
     {
         QList<qint64> out;
@@ -321,17 +334,11 @@ TEST_F(ListePenceresi, UzunListedeSicramaSayfaBasiDegerleriyleTekSayfaOkur)
 // meanwhile, and it comes in with its page, in the list's order.
 TEST_F(ListePenceresi, GorunumunSayfasiPencereninBaglantisindaOkunmaz)
 {
-    const ListeTanimi& t = ListeTanimiGetir(Liste::Tahsilat);
-    satirlariEkle(t);
-    const QString anahtar = QString::fromLatin1(t.anahtar);
-    const ListeFiltresi f{.yil = 2031, .siralama = 0, .kucuktenBuyuge = true, .donem = DonemTumYil};
-    const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
-    const QList<qint64> beklenen = anahtarlar(SorguMetni(parcalar) + QStringLiteral(", ") + anahtar + QStringLiteral(" ASC"), anahtar);
+    Dataset ds(&db(), QStringLiteral("Liste"));
+    const QString anahtar = QString::fromLatin1(ListeTanimiGetir(Liste::Tahsilat).anahtar);
+    const QList<qint64> beklenen = ilkSiradaAc(ds, Liste::Tahsilat);
     const int n = int(beklenen.size());
     ASSERT_GT(n, 30);
-
-    Dataset ds(&db(), QStringLiteral("Liste"));
-    pencereyleAc(ds, parcalar);
     ASSERT_NO_FATAL_FAILURE(sayilsinVeSayfalariBilinsin(ds));
     DatasetModel model(&ds);
     model.setColumns({anahtar});
@@ -399,17 +406,11 @@ TEST_F(ListePenceresi, UzakSatirSayfasiBeklerkenPencereninBaglantisiOkumaz)
 // it instead of each with a reading of its own.
 TEST_F(ListePenceresi, SondanOkunanUzakSatirinSayfasiAltindakiSatirlariTutar)
 {
-    const ListeTanimi& t = ListeTanimiGetir(Liste::GiderFaturasi);
-    satirlariEkle(t);
-    const QString anahtar = QString::fromLatin1(t.anahtar);
-    const ListeFiltresi f{.yil = 2031, .siralama = 0, .kucuktenBuyuge = true, .donem = DonemTumYil};
-    const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
-    const QList<qint64> beklenen = anahtarlar(SorguMetni(parcalar) + QStringLiteral(", ") + anahtar + QStringLiteral(" ASC"), anahtar);
+    Dataset ds(&db(), QStringLiteral("Liste"));
+    const QString anahtar = QString::fromLatin1(ListeTanimiGetir(Liste::GiderFaturasi).anahtar);
+    const QList<qint64> beklenen = ilkSiradaAc(ds, Liste::GiderFaturasi);
     const int n = int(beklenen.size());
     ASSERT_GT(n, 30);
-
-    Dataset ds(&db(), QStringLiteral("Liste"));
-    pencereyleAc(ds, parcalar);
     ASSERT_EQ(ds.recordCount(), n);
     DatasetModel model(&ds);
     model.setColumns({anahtar});
