@@ -206,9 +206,11 @@ DatasetWindow::Reading DatasetWindow::plan(Dataset& ds, int row)
         fromKey = cellsOfRow(ds, from);
         fromCells = lookUp;
     }
+    // The page starts at the row either way: a view asks for the rows it
+    // shows from the top, so read backwards it ends a page below the row.
     const bool forward = from < row;
-    const int next = forward ? row - 1 : row + 1;
-    return {from, fromKey, next, forward, forward ? std::min(m_pageRows, n - row) : std::min(m_pageRows, row + 1), false,
+    const int next = forward ? row - 1 : std::min(from, row + m_pageRows);
+    return {from, fromKey, next, forward, forward ? std::min(m_pageRows, n - row) : std::min(m_pageRows, next), false,
             fromCells};
 }
 

@@ -101,6 +101,19 @@ protected:
         ds.open();
     }
 
+    // The list's rows in its first order, ascending, over the year, opened as
+    // above; the keys of its rows in that order.
+    QList<qint64> ilkSiradaAc(Dataset& ds, Liste liste)
+    {
+        const ListeTanimi& t = ListeTanimiGetir(liste);
+        satirlariEkle(t);
+        const QString anahtar = QString::fromLatin1(t.anahtar);
+        const ListeFiltresi f{.yil = 2031, .siralama = 0, .kucuktenBuyuge = true, .donem = DonemTumYil};
+        const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
+        pencereyleAc(ds, parcalar);
+        return anahtarlar(SorguMetni(parcalar) + QStringLiteral(", ") + anahtar + QStringLiteral(" ASC"), anahtar);
+    }
+
     QList<qint64> anahtarlar(const QString& sql, const QString& anahtar)
     {
         QList<qint64> out;
@@ -321,17 +334,11 @@ TEST_F(ListePenceresi, UzunListedeSicramaSayfaBasiDegerleriyleTekSayfaOkur)
 // meanwhile, and it comes in with its page, in the list's order.
 TEST_F(ListePenceresi, GorunumunSayfasiPencereninBaglantisindaOkunmaz)
 {
-    const ListeTanimi& t = ListeTanimiGetir(Liste::Tahsilat);
-    satirlariEkle(t);
-    const QString anahtar = QString::fromLatin1(t.anahtar);
-    const ListeFiltresi f{.yil = 2031, .siralama = 0, .kucuktenBuyuge = true, .donem = DonemTumYil};
-    const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
-    const QList<qint64> beklenen = anahtarlar(SorguMetni(parcalar) + QStringLiteral(", ") + anahtar + QStringLiteral(" ASC"), anahtar);
+    Dataset ds(&db(), QStringLiteral("Liste"));
+    const QString anahtar = QString::fromLatin1(ListeTanimiGetir(Liste::Tahsilat).anahtar);
+    const QList<qint64> beklenen = ilkSiradaAc(ds, Liste::Tahsilat);
     const int n = int(beklenen.size());
     ASSERT_GT(n, 30);
-
-    Dataset ds(&db(), QStringLiteral("Liste"));
-    pencereyleAc(ds, parcalar);
     ASSERT_NO_FATAL_FAILURE(sayilsinVeSayfalariBilinsin(ds));
     DatasetModel model(&ds);
     model.setColumns({anahtar});
@@ -391,6 +398,30 @@ TEST_F(ListePenceresi, UzakSatirSayfasiBeklerkenPencereninBaglantisiOkumaz)
         KF_BEKLE(DatasetWindow::isRowInMemory(ds, r), 5000);
         EXPECT_EQ(model.data(model.index(r, 0)).toString(), tam.cell(r, tam.field(anahtar).index()).toString()) << "row " << r;
         EXPECT_EQ(pencereninBaglantisi.sayi(), 0) << pencereninBaglantisi.metinler().join(u'\n').toStdString();
+    }
+}
+
+// A far row nearer the end than any row read is read from the end back: its
+// page still holds the rows a view shows below it, so that they come in with
+// it instead of each with a reading of its own.
+TEST_F(ListePenceresi, SondanOkunanUzakSatirinSayfasiAltindakiSatirlariTutar)
+{
+    Dataset ds(&db(), QStringLiteral("Liste"));
+    const QString anahtar = QString::fromLatin1(ListeTanimiGetir(Liste::GiderFaturasi).anahtar);
+    const QList<qint64> beklenen = ilkSiradaAc(ds, Liste::GiderFaturasi);
+    const int n = int(beklenen.size());
+    ASSERT_GT(n, 30);
+    ASSERT_EQ(ds.recordCount(), n);
+    DatasetModel model(&ds);
+    model.setColumns({anahtar});
+    const int r = n - 10;
+    test::SayfaYoluTutucu tutucu(db());
+    EXPECT_FALSE(model.data(model.index(r, 0)).isValid());
+    tutucu.birak();
+    ASSERT_TRUE(tutucu.bosalmasiniBekle());
+    for (int alti = r; alti < r + 4; ++alti) {
+        EXPECT_TRUE(DatasetWindow::isRowInMemory(ds, alti)) << "row " << r << " read without row " << alti;
+        EXPECT_EQ(model.data(model.index(alti, 0)).toString(), QString::number(beklenen[alti])) << "row " << alti;
     }
 }
 
