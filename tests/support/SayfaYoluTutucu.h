@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QTest>
+#include <gtest/gtest.h>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -32,7 +33,8 @@ public:
                 return QVariant();
             },
             &baglam_, [](const QVariant&, const QString&) {}, BackgroundQuery::Lane::Pages);
-        QTest::qWaitFor([this] { return tutuyor(); }, 10000);
+        if (!QTest::qWaitFor([this] { return tutuyor(); }, 10000))
+            ADD_FAILURE() << "the pages' lane was not held";
     }
     ~SayfaYoluTutucu() { birak(); }
     SayfaYoluTutucu(const SayfaYoluTutucu&) = delete;
