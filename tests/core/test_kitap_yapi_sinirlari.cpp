@@ -84,17 +84,19 @@ TEST(KitapYapiSinirlari, YapisiyleSisenKitaplarSinirliBellekteReddedilir)
     };
     const Durum durumlar[] = {
         // Elements opened and never closed; shared strings of two letters;
-        // small numbers. The benchmark builds each the size that cost the
-        // former reader most (8 million elements, 3.5 and 1.8 million).
-        {"ic-ice.xlsx", xlsx({{"xl/worksheets/sheet1.xml", kapanmayanOgeler(200000)}}), SayfaOkumaHatasi::DerinIcIce},
+        // small numbers. Each is built large enough that a reader keeping
+        // what it describes goes past the bound (1 million open elements
+        // cost such a reader 175 MB); the benchmark builds the sizes that
+        // cost most (8 million elements, 3.5 and 1.8 million).
+        {"ic-ice.xlsx", xlsx({{"xl/worksheets/sheet1.xml", kapanmayanOgeler(1000000)}}), SayfaOkumaHatasi::DerinIcIce},
         {"paylasilan.xlsx",
-         xlsx({{"xl/sharedStrings.xml", cokPaylasilanMetin(1500000)}, {"xl/worksheets/sheet1.xml", kTekHucre}}),
+         xlsx({{"xl/sharedStrings.xml", cokPaylasilanMetin(2500000)}, {"xl/worksheets/sheet1.xml", kTekHucre}}),
          SayfaOkumaHatasi::AsiriIcerik},
         {"sayilar.xlsx", xlsx({{"xl/worksheets/sheet1.xml", cokSayiHucresi(800000)}}), SayfaOkumaHatasi::AsiriIcerik},
-        // One text of 2 MB, one element of 100 000 attributes, namespaces
+        // One text of 32 MB, one element of 100 000 attributes, namespaces
         // declared by the hundred: each held whole, or compared with every
         // other, by an XML reader.
-        {"uzun-metin.xlsx", xlsx({{"xl/worksheets/sheet1.xml", tekHucreli("<is><t>" + harfler(2 * kMB) + "</t></is>")}}),
+        {"uzun-metin.xlsx", xlsx({{"xl/worksheets/sheet1.xml", tekHucreli("<is><t>" + harfler(32 * kMB) + "</t></is>")}}),
          SayfaOkumaHatasi::AsiriIsaret},
         {"oznitelik.xlsx", xlsx({{"xl/worksheets/sheet1.xml", tekHucreli("<is a=\"1\" " + tekrar(" b=\"\"", 100000) + "/>")}}),
          SayfaOkumaHatasi::AsiriIsaret},

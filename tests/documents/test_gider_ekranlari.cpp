@@ -255,12 +255,13 @@ TEST_F(GiderEkranlari, FisNoSinirindaYarimKarakterKalmaz)
         EXPECT_FALSE(yarimKarakter(no->text()));
         EXPECT_EQ(no->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRS") + (karakterSayar ? emoji : QString()));
 
-        // A paste is cut after its last whole character that fits.
+        // A paste is cut after its last whole character that fits: where the
+        // limit falls between the two units of the emoji, before it.
         no->selectAll();
-        QGuiApplication::clipboard()->setText(QStringLiteral("X").repeated(18) + emoji + emoji + emoji);
+        QGuiApplication::clipboard()->setText(QStringLiteral("X").repeated(19) + emoji + emoji);
         no->paste();
         EXPECT_FALSE(yarimKarakter(no->text()));
-        EXPECT_EQ(no->text(), QStringLiteral("X").repeated(18) + (karakterSayar ? emoji + emoji : emoji));
+        EXPECT_EQ(no->text(), QStringLiteral("X").repeated(19) + (karakterSayar ? emoji : QString()));
         kaydedilen = no->text();
         qobject_cast<QAbstractButton*>(f.Alan("BitBtnKaydet"))->click();
         EXPECT_TRUE(f.Kaydedildi);

@@ -170,6 +170,11 @@ TEST_F(ProjeFirmaKontrolTest, ConnectionTest)
     const QString sifreHatasi = QStringLiteral(
         "HATA: \"FTP Kullanıcı Şifre:\" alanında satır sonu, sekme ya da başka bir kontrol karakteri olamaz! Lütfen alanı yeniden yazın.");
     g->BitBtn4->setFocus();
+    // A tab is no part of a password either: named the same way, not left
+    // to end in a refused login.
+    EXPECT_EQ(dene(p, "dogru\t", "gelen"), sifreHatasi);
+    EXPECT_EQ(g->focusWidget(), g->DBEdit25);
+    g->BitBtn4->setFocus();
     EXPECT_EQ(dene(p, "dogru\n", "gelen"), sifreHatasi);
     EXPECT_EQ(g->focusWidget(), g->DBEdit25);
     g->Button1->click();

@@ -169,20 +169,19 @@ LargeTextBody::LargeTextBody(const QByteArray& body, qsizetype threshold) : m_bo
     const QByteArrayView b(body);
     const Kodlama kodlama = kodlamasi(b);
     const qsizetype n = b.size();
-    if (kodlama != Kodlama::Genis)
-        xmlIsaretleriniGez(
-            b.data(), n,
-            [&](qsizetype bas, qsizetype uzunluk, int derinlik) {
-                if (derinlik <= 0 || bas + uzunluk >= n || uzunluk < threshold)
-                    return true;
-                const QByteArrayView metin = b.sliced(bas, uzunluk);
-                if (std::all_of(metin.begin(), metin.end(), base64OrSpace))
-                    m_runs.push_back({bas, uzunluk, true});
-                else if (kodlama == Kodlama::Utf8 && iyiBicimliMetin(metin))
-                    m_runs.push_back({bas, uzunluk, false});
-                return true;
-            },
-            [](qsizetype, int, int, int) { return true; });
+    if (kodlama != Kodlama::Genis) {
+        XmlIsaretTarayici tarayici;
+        tarayici.metinleriGor([&](qint64 bas, qint64 uzunluk, int derinlik) {
+            if (derinlik <= 0 || uzunluk < threshold)
+                return;
+            const QByteArrayView metin = b.sliced(bas, uzunluk);
+            if (std::all_of(metin.begin(), metin.end(), base64OrSpace))
+                m_runs.push_back({bas, uzunluk, true});
+            else if (kodlama == Kodlama::Utf8 && iyiBicimliMetin(metin))
+                m_runs.push_back({bas, uzunluk, false});
+        });
+        tarayici.isle(b.data(), n);
+    }
     if (m_runs.empty()) {
         m_device.setData(body);
     } else {

@@ -1,143 +1,99 @@
 #pragma once
 // One pass over a document's markup without reading it, for the checks and
-// the placeholders that must come before the XML reader sees the document:
-// the text between tags (with the nesting depth there) and each start tag
-// (with its count of quoted values, its attributes; how many of them declare a
-// namespace; and its depth, 0 for the root). Comments, CDATA
-// sections, processing instructions and declarations are passed over.
-// Nothing is checked: what is not well formed is left for the reader to
-// refuse. Only ASCII matters, so UTF-8 bytes are walked as they are (no byte
-// of another character is ASCII), UTF-16 by its code units.
+// the placeholders that must come before an XML reader sees the document.
+// The reader keeps every open element and the namespaces declared in scope,
+// holds a whole tag, text or comment while it reads it, compares each
+// attribute of an element with every other one and looks every prefix up
+// among the declarations in scope: markup shaped to that (millions of
+// unclosed elements, one text of 60 MB, an element of 100 000 attributes or
+// namespaces) costs gigabytes or minutes. The scanner counts those things as
+// the units come, in pieces of any size (a part as it inflates, or a whole
+// answer at once), keeps nothing of the text, and stops at the first count
+// beyond the bounds its user gives. Comments, CDATA sections, processing
+// instructions and declarations are passed over. Whatever is not well formed
+// is left for the reader to refuse. Only ASCII matters, so UTF-8 is walked as
+// bytes (no byte of another character is ASCII), UTF-16 by its code units.
 //
-//     xmlIsaretleriniGez(veri, boyut,
-//         [&](qsizetype bas, qsizetype uzunluk, int derinlik) { …; return true; },   // text
-//         [&](qsizetype bas, int oznitelik, int adAlani, int derinlik) { …; return true; }); // start tag
-//
-// A visitor that returns false ends the walk.
+//     XmlIsaretTarayici t({.derinlik = 32, .parca = 1 << 20});
+//     t.metinleriGor([&](qint64 bas, qint64 uzunluk, int derinlik) { … });   // optional
+//     if (!t.isle(veri, n))          // once false, false for good
+//         ... t.hata()->tur, t.hata()->yer ...
 #include <QtGlobal>
 
-#include <algorithm>
-#include <cstring>
-#include <string_view>
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace kf::soap {
 
-namespace detail {
+// What the scanner refuses; a 0 leaves a count unbounded.
+struct XmlIsaretSinirlari {
+    int derinlik = 0;       // elements open at once
+    qint64 parca = 0;       // units of one tag, text, comment …
+    int oznitelik = 0;      // attributes of one element
+    int ogeAdAlani = 0;     // namespace declarations ("xmlns", "xmlns:p") on one element
+    int kapsamAdAlani = 0;  // declarations in scope: an element's own and those around it
+    bool bildirim = false;  // a document type declaration is refused (its entities make text of their own)
+    bool nul = false;       // a NUL unit is refused
+};
 
-template <class Unit>
-char16_t xmlBirimi(const Unit* d, qsizetype i)
-{
-    if constexpr (sizeof(Unit) == 1)
-        return char16_t(uchar(d[i]));
-    else
-        return char16_t(d[i]);
-}
+enum class XmlIsaretAsimi { Derinlik, Parca, Oznitelik, OgeAdAlani, KapsamAdAlani, Bildirim, Nul };
 
-template <class Unit>
-bool xmlBaslar(const Unit* d, qsizetype n, qsizetype i, std::u16string_view s)
-{
-    if (n - i < qsizetype(s.size()))
-        return false;
-    for (size_t k = 0; k < s.size(); ++k)
-        if (xmlBirimi(d, i + qsizetype(k)) != s[k])
-            return false;
-    return true;
-}
+struct XmlIsaretHatasi {
+    XmlIsaretAsimi tur;
+    qint64 yer; // the unit where the construct at fault begins (its '<'), from the first piece's start
+};
 
-// Where the next '<' stands from i, or n.
-template <class Unit>
-qsizetype xmlSonrakiEtiket(const Unit* d, qsizetype n, qsizetype i)
-{
-    if constexpr (sizeof(Unit) == 1) {
-        const void* k = std::memchr(d + i, '<', size_t(n - i));
-        return k ? static_cast<const Unit*>(k) - d : n;
-    } else {
-        while (i < n && d[i] != u'<')
-            ++i;
-        return i;
+class XmlIsaretTarayici {
+public:
+    explicit XmlIsaretTarayici(const XmlIsaretSinirlari& sinirlar = {}) : sinir_(sinirlar) {}
+
+    // Called with each text between tags, when the markup after it begins
+    // (a text the document ends in is not reported), and the depth there.
+    void metinleriGor(std::function<void(qint64 bas, qint64 uzunluk, int derinlik)> gorucu)
+    {
+        metinGorucu_ = std::move(gorucu);
     }
-}
 
-// Past the next `son` from i, or n.
-template <class Unit>
-qsizetype xmlSonrasi(const Unit* d, qsizetype n, qsizetype i, std::u16string_view son)
-{
-    while (i < n && !xmlBaslar(d, n, i, son))
-        ++i;
-    return std::min(n, i + qsizetype(son.size()));
-}
+    bool isle(const char* veri, qint64 n);
+    bool isle(const char16_t* veri, qint64 n);
+    const std::optional<XmlIsaretHatasi>& hata() const { return hata_; }
 
-inline bool xmlBosluk(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+private:
+    enum class Durum { Metin, Ac, Unlem, UnlemTire, Yorum, CData, Isleme, Bildirim, Etiket, Tirnak, Bitis };
+    template <class Unit>
+    bool tara(const Unit* veri, qint64 n);
+    bool birim(char16_t c);
+    bool yapiBirimi(char16_t c);
+    bool dur(XmlIsaretAsimi tur, qint64 yer);
+    bool tirnakBasladi();
+    bool etiketBitti();
+    void yapiBitti();
 
-// From a '<' to past its '>': quoted values skipped and counted, brackets
-// kept in step for a declaration; attribute names "xmlns" and "xmlns:…"
-// counted in `adAlani`.
-template <class Unit>
-qsizetype xmlEtiketSonu(const Unit* d, qsizetype n, qsizetype i, int& tirnakli, int& adAlani, bool koseli)
-{
-    int derinlik = 0;
-    char16_t tirnak = 0;
-    tirnakli = 0;
-    adAlani = 0;
-    for (++i; i < n; ++i) {
-        const char16_t c = xmlBirimi(d, i);
-        if (tirnak) {
-            if (c == tirnak) {
-                tirnak = 0;
-                ++tirnakli;
-            }
-        } else if (c == u'"' || c == u'\'') {
-            tirnak = c;
-        } else if (!koseli && xmlBosluk(c) && xmlBaslar(d, n, i + 1, u"xmlns")) {
-            const char16_t sonraki = i + 6 < n ? xmlBirimi(d, i + 6) : u'>';
-            if (sonraki == u':' || sonraki == u'=' || xmlBosluk(sonraki))
-                ++adAlani;
-        } else if (koseli && c == u'[') {
-            ++derinlik;
-        } else if (koseli && c == u']') {
-            --derinlik;
-        } else if (c == u'>' && derinlik <= 0) {
-            return i + 1;
-        }
-    }
-    return n;
-}
-
-} // namespace detail
-
-template <class Unit, class MetinF, class EtiketF>
-void xmlIsaretleriniGez(const Unit* d, qsizetype n, MetinF&& metin, EtiketF&& etiket)
-{
-    using namespace detail;
-    int derinlik = 0;
-    int tirnakli = 0;
-    int adAlani = 0;
-    for (qsizetype i = 0; i < n;) {
-        if (xmlBirimi(d, i) != u'<') {
-            const qsizetype j = xmlSonrakiEtiket(d, n, i);
-            if (!metin(i, j - i, derinlik))
-                return;
-            i = j;
-        } else if (xmlBaslar(d, n, i, u"<!--")) {
-            i = xmlSonrasi(d, n, i + 4, u"-->");
-        } else if (xmlBaslar(d, n, i, u"<![CDATA[")) {
-            i = xmlSonrasi(d, n, i + 9, u"]]>");
-        } else if (xmlBaslar(d, n, i, u"<?")) {
-            i = xmlSonrasi(d, n, i + 2, u"?>");
-        } else if (xmlBaslar(d, n, i, u"<!")) {
-            i = xmlEtiketSonu(d, n, i, tirnakli, adAlani, true);
-        } else if (xmlBaslar(d, n, i, u"</")) {
-            --derinlik;
-            i = xmlEtiketSonu(d, n, i, tirnakli, adAlani, false);
-        } else {
-            const qsizetype son = xmlEtiketSonu(d, n, i, tirnakli, adAlani, false);
-            if (!etiket(i, tirnakli, adAlani, derinlik))
-                return;
-            if (son >= 2 && xmlBirimi(d, son - 1) == u'>' && xmlBirimi(d, son - 2) != u'/')
-                ++derinlik;
-            i = son;
-        }
-    }
-}
+    XmlIsaretSinirlari sinir_;
+    std::function<void(qint64, qint64, int)> metinGorucu_;
+    std::optional<XmlIsaretHatasi> hata_;
+    Durum durum_ = Durum::Metin;
+    qint64 yer_ = 0;       // units seen before the one under way
+    qint64 yapiBasi_ = 0;  // where the text or the construct under way began
+    qint64 parca_ = 0;     // its units so far
+    int derinlik_ = 0;
+    char16_t tirnak_ = 0;
+    char16_t onceki_ = 0;  // the unit before, inside a tag or construct
+    int tekrar_ = 0;       // '-', ']' or '?' in a row, for "-->", "]]>", "?>"
+    int koseli_ = 0;       // open brackets of a declaration
+    int oznitelik_ = 0;    // of the start tag under way
+    int adAlani_ = 0;      // its namespace declarations
+    char16_t ad_[6] = {};  // the start of the last name in the tag
+    int adUzunlugu_ = 0;
+    bool adBitti_ = true;  // a blank or "=" came after the name
+    // The declarations of the open elements that made any, innermost last.
+    struct Kapsam {
+        int derinlik;
+        int sayi;
+    };
+    std::vector<Kapsam> kapsam_;
+    int kapsamdaki_ = 0;
+};
 
 } // namespace kf::soap
