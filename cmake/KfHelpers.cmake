@@ -52,7 +52,8 @@ function(kf_add_library target dir)
   endif()
 endfunction()
 
-# With KF_UNITY_BUILD a library's files compile in batches, one compiler run
+# With KF_UNITY_BUILD a library's files (the program's, the tools' and the
+# tests' support library) compile in batches, one compiler run
 # each: most of a file's compile time goes to what every file repeats (loading
 # the precompiled headers, parsing the program's own headers, instantiating
 # the templates they all use), which a batch pays once. A batch rebuilds as a
@@ -82,6 +83,8 @@ set(KF_UNITY_APART
     integrator/xmlbind/XmlNames.cpp
     reports/debitnote/DekontTasarimi3.cpp
     reports/engine/Preparer.cpp
+    tools/customs-standin/DemoVerisi.cpp
+    tools/integrator-standin/standin/IntegratorStandin.cpp
     )
 function(kf_unity_batches target)
   if(NOT KF_UNITY_BUILD)
@@ -93,7 +96,11 @@ function(kf_unity_batches target)
     if(NOT _src MATCHES "\\.cpp$")
       continue()
     endif()
+    # A program file is named from src/, any other from the top folder.
     file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR}/src ${_src})
+    if(_rel MATCHES "^\\.\\./")
+      file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${_src})
+    endif()
     file(STRINGS ${_src} _using REGEX "^using namespace ")
     if(_using OR _rel IN_LIST KF_UNITY_APART)
       set_source_files_properties(${_src} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
@@ -144,6 +151,7 @@ function(kf_add_program name dir)
   add_executable(${name} ${_srcs})
   target_link_libraries(${name} PRIVATE ${KF_TOP_LIBRARY})
   target_compile_options(${name} PRIVATE ${KF_WARNINGS})
+  kf_unity_batches(${name})
   kf_precompile_like(${name} ${KF_PCH_OWNER})
 endfunction()
 
