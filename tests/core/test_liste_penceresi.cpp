@@ -32,8 +32,8 @@ void sayilsinVeSayfalariBilinsin(Dataset& ds)
     QObject ekran;
     int sayildi = 0;
     ds.window()->countInBackground(ds, &ekran, [&] { ++sayildi; });
-    KF_BEKLE(sayildi == 1, 5000);
-    KF_BEKLE(ds.window()->everyPageKnown(), 5000);
+    KF_BEKLE(sayildi == 1);
+    KF_BEKLE(ds.window()->everyPageKnown());
 }
 
 class ListePenceresi : public test::DbFixture {

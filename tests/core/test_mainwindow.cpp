@@ -256,7 +256,7 @@ TEST_F(AnaPencere, UzunListeSayfaSayfaOkunurSayiArdindanGelir)
     p->TazeleDugmesi->click();
     EXPECT_EQ(p->Grid->model()->rowCount(), 3);
     EXPECT_TRUE(p->KayitSayisi->text().isEmpty());
-    KF_BEKLE(p->KayitSayisi->text() == QString::number(beklenen.size()), 5000);
+    KF_BEKLE(p->KayitSayisi->text() == QString::number(beklenen.size()));
     EXPECT_EQ(p->Grid->model()->rowCount(), beklenen.size());
 
     // The last row, the rows in the list's order, a row's colour.
