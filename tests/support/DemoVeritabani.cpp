@@ -1,5 +1,5 @@
-#include "Bekle.h"
 #include "DemoVeritabani.h"
+#include "Bekle.h"
 #include <QProcess>
 
 #include "core/DM1.h"

@@ -1,5 +1,5 @@
-#include "Bekle.h"
 #include "DokumDenetimi.h"
+#include "Bekle.h"
 
 #include "platform/Connection.h"
 #include "platform/Dialect.h"

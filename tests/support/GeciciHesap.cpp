@@ -1,5 +1,5 @@
-#include "Bekle.h"
 #include "GeciciHesap.h"
+#include "Bekle.h"
 
 #include <QDirIterator>
 #include <QProcess>

@@ -1,5 +1,5 @@
-#include "Bekle.h"
 #include "NumaraVeritabani.h"
+#include "Bekle.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

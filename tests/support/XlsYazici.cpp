@@ -1,5 +1,5 @@
-#include "Bekle.h"
 #include "XlsYazici.h"
+#include "Bekle.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
