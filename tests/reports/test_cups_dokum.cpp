@@ -179,11 +179,13 @@ public:
                 for (const QFileInfo& f : cikti.entryInfoList({QStringLiteral("*job_%1.pdf").arg(p[0])}, QDir::Files))
                     if (f.lastModified() >= basladi_)
                         pdf = f.filePath();
-                if (pdf.isEmpty())
+                // A file cups-pdf is still writing has no pages yet.
+                const int sayfa = pdf.isEmpty() ? 0 : pdfSayfaSayisi(pdf);
+                if (sayfa <= 0)
                     break;
                 if (!yazilan_.contains(pdf))
                     yazilan_ << pdf;
-                v.append({p[1], pdfSayfaSayisi(pdf), kagitOf(pdf)});
+                v.append({p[1], sayfa, kagitOf(pdf)});
             }
             return v.size() >= adet;
         }, 200);
@@ -228,7 +230,7 @@ protected:
     void SetUp() override
     {
         kilit.setStaleLockTime(0);
-        ASSERT_TRUE(kilit.tryLock(300000)) << "another run of the print-system test holds the lock";
+        ASSERT_TRUE(kilit.tryLock(kAskiMs)) << "another run of the print-system test holds the lock";
         cups = std::make_unique<CupsSunucusu>();
         if (!cups->neden.isEmpty())
             GTEST_SKIP() << cups->neden.toStdString();
