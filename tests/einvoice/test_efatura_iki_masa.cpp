@@ -78,7 +78,7 @@ protected:
         m.surec->setProcessEnvironment(env);
         m.surec->setProcessChannelMode(QProcess::MergedChannels);
         m.surec->start(QCoreApplication::applicationFilePath(), childProcessArguments("IkiMasaPressesSendOnRelease"));
-        EXPECT_TRUE(m.kf::test::basladi(*surec));
+        EXPECT_TRUE(kf::test::basladi(*m.surec));
         return m;
     }
 
