@@ -19,9 +19,12 @@
 // year's stored numbers (a new year begun in the settings with the receipts'
 // series, a slip) is measured once per pool, beside another workstation: the
 // one walk past them.
-//   bench_belge_kayitlari [invoices] [folder] [rounds] [scratch folder for the copy]
+// Each save's trace follows: what it did while it held the write lock
+// (bench_kayit_izi.h), statement by statement with "liste".
+//   bench_belge_kayitlari [invoices] [folder] [rounds] [scratch folder for the copy] [sakla] [liste]
 #include "bench_ana_pencere.h"
 #include "bench_baska_masa.h"
+#include "bench_kayit_izi.h"
 #include "bench_ofis_veri.h"
 #include "bench_olcum_araci.h"
 
@@ -115,42 +118,13 @@ const std::vector<Tur>& turler()
     return t;
 }
 
-// How long the connection held the write lock while it lives: from the end
-// of each BEGIN IMMEDIATE (the lock taken) to the end of its COMMIT.
-class KilitSuresi {
-public:
-    explicit KilitSuresi(Connection& c) : h_(c.sqliteHandle())
-    {
-        saat_.start();
-        sqlite3_trace_v2(h_, SQLITE_TRACE_PROFILE, &izle, this);
-    }
-    ~KilitSuresi() { sqlite3_trace_v2(h_, 0, nullptr, nullptr); }
-    KilitSuresi(const KilitSuresi&) = delete;
-    KilitSuresi& operator=(const KilitSuresi&) = delete;
-    double ms = 0;
-
-private:
-    static int izle(unsigned, void* self, void* p, void*)
-    {
-        auto* k = static_cast<KilitSuresi*>(self);
-        const QByteArray sql = QByteArray(sqlite3_sql(static_cast<sqlite3_stmt*>(p))).trimmed().toUpper();
-        const double simdi = k->saat_.nsecsElapsed() / 1e6;
-        if (sql.startsWith("BEGIN"))
-            k->bas_ = simdi;
-        else if ((sql.startsWith("COMMIT") || sql.startsWith("ROLLBACK")) && k->bas_ >= 0) {
-            k->ms += simdi - k->bas_;
-            k->bas_ = -1;
-        }
-        return 0;
-    }
-    sqlite3* h_;
-    QElapsedTimer saat_;
-    double bas_ = -1;
-};
-
 struct Olcum {
     double ilk = -1; // the first opening, the tab's list read first
     std::vector<double> acilis, kayit, kilitte, ham;
+    // What each save did in the lock (bench_kayit_izi.h).
+    std::vector<double> ifadelerde, committe, senkronMs, arada, ifade, hazirlanan, adim, satir, okunan, yazilan, senkron,
+        checkpoint, commit;
+    std::vector<bench::KayitIzi::Ifade> sonIfadeler; // the last save's statements
     QStringList hatalar;
 };
 
@@ -167,6 +141,7 @@ public:
     struct Sure {
         double acilis, kayit, kilitte;
         qint64 no; // the number saved
+        std::shared_ptr<bench::KayitIzi> iz; // the save's trace
     };
     Sure calistir(const Tur& t, bool kaydet, int firma)
     {
@@ -175,6 +150,7 @@ public:
         firma_ = firma;
         acilis_ = kayit_ = kilitte_ = -1;
         no_ = 0;
+        iz_.reset();
         ekran_ = nullptr;
         sessiz_.hatalar.clear();
         // The e-invoices' kind is chosen in a window of its own first; its answer stands in for it.
@@ -190,7 +166,7 @@ public:
         }
         saat_.start();
         w_.YeniBelge(t.liste);
-        return {acilis_, kayit_, kilitte_, no_};
+        return {acilis_, kayit_, kilitte_, no_, iz_};
     }
 
 protected:
@@ -216,13 +192,14 @@ private:
             auto* dugme = d->findChild<QPushButton*>(QStringLiteral("BitBtnKaydet"));
             if (!dugme)
                 dugme = d->findChild<QPushButton*>(QStringLiteral("BitBtn2"));
-            KilitSuresi kilit(*dm_.ADOConnection1);
+            iz_ = std::make_shared<bench::KayitIzi>(*dm_.ADOConnection1);
             QElapsedTimer t;
             t.start();
             if (dugme)
                 dugme->click();
             kayit_ = sessiz_.hatalar.isEmpty() && dugme ? t.nsecsElapsed() / 1e6 : -1;
-            kilitte_ = kilit.ms;
+            kilitte_ = iz_->kilitte;
+            iz_->bitti();
             if (d && tur_->noAlani)
                 no_ = d->document().field(QString::fromLatin1(tur_->noAlani)).asInteger();
         }
@@ -240,6 +217,7 @@ private:
     DocumentScreen* ekran_ = nullptr;
     double acilis_ = -1, kayit_ = -1, kilitte_ = -1;
     qint64 no_ = 0;
+    std::shared_ptr<bench::KayitIzi> iz_;
 };
 
 // The bare writer of a kind: its header row by sqlite3, with the commit.
@@ -305,6 +283,24 @@ void sayaclar(Connection& c, int yil, bool geri)
                .arg(ea));
 }
 
+void izEkle(Olcum& m, const bench::KayitIzi& iz)
+{
+    m.ifadelerde.push_back(iz.ifadelerde - iz.committe);
+    m.committe.push_back(iz.committe);
+    m.senkronMs.push_back(iz.senkronMs);
+    m.checkpoint.push_back(iz.checkpointSenkronlari);
+    m.arada.push_back(iz.kilitte - iz.ifadelerde);
+    m.ifade.push_back(double(iz.ifadeler.size()));
+    m.hazirlanan.push_back(iz.hazirlanan());
+    m.adim.push_back(iz.adimlar());
+    m.satir.push_back(iz.satirlar());
+    m.okunan.push_back(iz.okunanSayfa);
+    m.yazilan.push_back(iz.yazilanSayfa);
+    m.senkron.push_back(iz.butunSenkronlar);
+    m.commit.push_back(iz.commitler);
+    m.sonIfadeler = iz.ifadeler;
+}
+
 QString ms(const std::vector<double>& v)
 {
     if (v.empty())
@@ -322,6 +318,47 @@ QString sutun(const char* metin, int genislik)
     return sutun(QString::fromUtf8(metin), genislik);
 }
 
+// What the saves did in the lock (medians): statements (prepared for the
+// run), the virtual machine's steps, rows answered, pages read from the disk
+// and written, file syncs of the whole save, commits; the lock's time in the
+// statements, in the COMMIT and between the statements (the program's own).
+// With `liste`, each statement of each kind's last save.
+void izTablosu(std::map<QString, Olcum>& olcum, bool liste)
+{
+    auto m = [](const std::vector<double>& v, int basamak = 0) {
+        return sutun(v.empty() ? QStringLiteral("-") : QString::number(bench::medyan(v), 'f', basamak), 10);
+    };
+    auto enCok = [](const std::vector<double>& v) {
+        return sutun(v.empty() ? QStringLiteral("-") : QString::number(*std::max_element(v.begin(), v.end()), 'f', 0), 10);
+    };
+    std::printf("\nin the write lock, per save (medians): statements, of them prepared, VM steps, rows, pages read "
+                "from the file, pages written, file syncs of the whole save, the database file's of them (a checkpoint's; "
+                "the most), commits; ms in the statements but the COMMIT, in the COMMIT, of it in syncs, between the "
+                "statements (the program's own)\n");
+    std::printf("%s%s%s%s%s%s%s%s%s%s%s%s%s%s\n", qPrintable(sutun("kind", 17)), qPrintable(sutun("stmts", 10)),
+                qPrintable(sutun("prepared", 10)), qPrintable(sutun("steps", 10)), qPrintable(sutun("rows", 10)),
+                qPrintable(sutun("read pg", 10)), qPrintable(sutun("wrote pg", 10)), qPrintable(sutun("syncs", 10)),
+                qPrintable(sutun("ckpt max", 10)), qPrintable(sutun("commits", 10)), qPrintable(sutun("stmt ms", 10)),
+                qPrintable(sutun("commit ms", 10)), qPrintable(sutun("sync ms", 10)), qPrintable(sutun("between", 10)));
+    for (const Tur& t : turler()) {
+        const Olcum& o = olcum[QString::fromUtf8(t.ad)];
+        std::printf("%s%s%s%s%s%s%s%s%s%s%s%s%s%s\n", qPrintable(sutun(t.ad, 17)), qPrintable(m(o.ifade)),
+                    qPrintable(m(o.hazirlanan)), qPrintable(m(o.adim)), qPrintable(m(o.satir)), qPrintable(m(o.okunan)),
+                    qPrintable(m(o.yazilan)), qPrintable(m(o.senkron)), qPrintable(enCok(o.checkpoint)),
+                    qPrintable(m(o.commit)), qPrintable(m(o.ifadelerde, 2)), qPrintable(m(o.committe, 2)),
+                    qPrintable(m(o.senkronMs, 2)), qPrintable(m(o.arada, 2)));
+    }
+    if (!liste)
+        return;
+    for (const Tur& t : turler()) {
+        std::printf("%s, the last save's statements in the lock (ms since the one before, ms, steps, rows, p: prepared "
+                    "for it):\n", t.ad);
+        for (const bench::KayitIzi::Ifade& i : olcum[QString::fromUtf8(t.ad)].sonIfadeler)
+            std::printf("  %7.3f %7.3f %7d %5d %s %s\n", i.once, i.ms, i.adim, i.satir, i.yeni ? "p" : " ",
+                        i.sql.left(130).constData());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -329,15 +366,45 @@ int main(int argc, char** argv)
     const auto [o, klasor] = bench::ofisKomutu(argc, argv, 100000);
     const int tur = argc > 3 ? atoi(argv[3]) : 5;
     const QString kopyaYeri = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QDir::tempPath();
+    // "sakla": the copy is kept in the scratch folder and taken again by the
+    // next run (its pools already made); "liste": each statement of the saves.
+    bool sakla = false, izListesi = false;
+    for (int i = 5; i < argc; ++i) {
+        sakla = sakla || qstrcmp(argv[i], "sakla") == 0;
+        izListesi = izListesi || qstrcmp(argv[i], "liste") == 0;
+    }
+    bench::senkronSayaciKur();
 
     // The office's copy, made in a process of its own before the other
     // workstation starts on it (that one is forked from a process without Qt's application).
     QDir().mkpath(kopyaYeri);
-    QTemporaryDir dir(QDir(kopyaYeri).filePath(QStringLiteral("belge-kayitlari-XXXXXX")));
-    const QString dosya = dir.filePath(QStringLiteral("ofis.db"));
+    QTemporaryDir gecici(QDir(kopyaYeri).filePath(QStringLiteral("belge-kayitlari-XXXXXX")));
+    const QString saklanan = QDir(kopyaYeri).filePath(QStringLiteral("belge-kayitlari-%1").arg(o.fatura));
+    const QString yer = sakla ? saklanan : gecici.path();
+    QDir().mkpath(yer);
+    const QString dosya = QDir(yer).filePath(QStringLiteral("ofis.db"));
+    const QString havuzlarda = QDir(yer).filePath(QStringLiteral("HAVUZLARDA"));
     bench::ayriSurecteOlc("office copied", [&] {
-        auto c = bench::ofisiHazirla(dir, o, klasor);
+        if (sakla && QFile::exists(havuzlarda)) {
+            std::printf("the kept copy %s taken again\n", qPrintable(dosya));
+            schema::upgradeSchema(*Connection::openSqlite(dosya, false));
+            return QString();
+        }
+        std::unique_ptr<Connection> c;
+        if (sakla && QFile::exists(dosya)) { // copied, not yet in pools
+            c = Connection::openSqlite(dosya, false);
+            schema::upgradeSchema(*c);
+        } else {
+            c = bench::ofisiHazirla(gecici, o, klasor);
+            if (sakla) {
+                c.reset();
+                QFile::rename(gecici.filePath(QStringLiteral("ofis.db")), dosya);
+                c = Connection::openSqlite(dosya, false);
+            }
+        }
         havuzlaraBol(*c);
+        QFile isaret(havuzlarda);
+        isaret.open(QIODevice::WriteOnly);
         return QString();
     });
     const int yil = bench::ofisYili(dosya);
@@ -368,6 +435,7 @@ int main(int argc, char** argv)
                         if (s.kayit >= 0) {
                             m.kayit.push_back(s.kayit);
                             m.kilitte.push_back(s.kilitte);
+                            izEkle(m, *s.iz);
                         } else {
                             m.hatalar << sessiz.hatalar;
                         }
@@ -401,6 +469,7 @@ int main(int argc, char** argv)
                             qPrintable(sutun(ms(m.ham), 23)),
                             m.hatalar.isEmpty() ? "" : qPrintable(QStringLiteral("  ") + m.hatalar.join(QStringLiteral(" | "))));
             }
+            izTablosu(olcum, izListesi);
             return QString();
         });
         std::printf("meanwhile %s\n\n", qPrintable(masa.ozet()));

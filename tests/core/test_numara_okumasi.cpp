@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QHash>
 #include <functional>
+#include <sqlite3.h>
 
 #include "AdimSayaci.h"
 #include "DbFixture.h"
@@ -207,6 +209,119 @@ TEST_F(NumaraOkumasi, KayitYilinBoyuOlcusundeOkumaz)
         EXPECT_EQ(h.kaydet(db()), Bu + 1);
         EXPECT_EQ(h.oner(db()), Bu + 2);
         EXPECT_LT(sayac.enCok, 200) << sayac.enUzunu.toStdString();
+    }
+}
+
+// The most rows the embedded database stepped through for one reading
+// statement inside a transaction (a save holding the write lock) while it
+// watches, and that statement's text; how often each table was read there
+// (by the name after FROM).
+class KilitteAdimlar {
+public:
+    explicit KilitteAdimlar(Connection& c) : h_(c.sqliteHandle()) { sqlite3_trace_v2(h_, SQLITE_TRACE_PROFILE, &izle, this); }
+    ~KilitteAdimlar() { sqlite3_trace_v2(h_, 0, nullptr, nullptr); }
+    KilitteAdimlar(const KilitteAdimlar&) = delete;
+    KilitteAdimlar& operator=(const KilitteAdimlar&) = delete;
+    int enCok = 0;
+    QString enUzunu;
+
+private:
+    static int izle(unsigned, void* self, void* p, void*)
+    {
+        auto* k = static_cast<KilitteAdimlar*>(self);
+        auto* ifade = static_cast<sqlite3_stmt*>(p);
+        if (sqlite3_get_autocommit(k->h_) || !sqlite3_stmt_readonly(ifade))
+            return 0;
+        const int adim = sqlite3_stmt_status(ifade, SQLITE_STMTSTATUS_VM_STEP, 0);
+        const QString sql = QString::fromUtf8(sqlite3_sql(ifade));
+        if (adim > k->enCok) {
+            k->enCok = adim;
+            k->enUzunu = sql;
+        }
+        const QStringList sozcukler = sql.simplified().split(u' ');
+        if (const qsizetype from = sozcukler.indexOf(QStringLiteral("FROM")); from >= 0 && from + 1 < sozcukler.size())
+            ++k->okumalar[sozcukler.at(from + 1)];
+        return 0;
+    }
+    sqlite3* h_;
+
+public:
+    QHash<QString, int> okumalar;
+};
+
+// A counter set back over the year's 3 000 stored numbers is walked past
+// them before the write lock: the window's proposal (or the save's own read
+// before it locks) walks, and the save under the lock probes the number it
+// found. Every other workstation's save waits only for that probe.
+TEST_F(NumaraOkumasi, SayacGeriAlininiKilittenOnceYurur)
+{
+    KF_SKIP_ON_SQLSERVER("counts the embedded database's own steps; the server plans the probe itself");
+    constexpr int Bu = 3000;
+    for (const Havuz& h : havuzlar()) {
+        SCOPED_TRACE(h.ad);
+        {
+            Transaction t(db(), true);
+            for (int no = 1; no <= Bu; ++no)
+                h.ekle(db(), no, true);
+            t.commit();
+        }
+        h.sayacKoy(db(), 1);
+        KilitteAdimlar kilitte(db());
+        EXPECT_EQ(h.oner(db()), Bu + 1);
+        EXPECT_EQ(h.kaydet(db()), Bu + 1);
+        EXPECT_LT(kilitte.enCok, 200) << kilitte.enUzunu.toStdString();
+        // The save's own read before the lock does the walk where no window proposed.
+        h.sayacKoy(db(), 1);
+        EXPECT_EQ(h.kaydet(db()), Bu + 2);
+        EXPECT_LT(kilitte.enCok, 200) << kilitte.enUzunu.toStdString();
+    }
+}
+
+// A save under the lock reads its pool's counter once: the settings row (and
+// the e-invoices' year row) as read for the number is what the counter's
+// conditional write checks, no second reading of them before it.
+TEST_F(NumaraOkumasi, KayitSayaciniBirKezOkur)
+{
+    KF_SKIP_ON_SQLSERVER("reads the embedded database's own statements");
+    for (const Havuz& h : havuzlar()) {
+        SCOPED_TRACE(h.ad);
+        h.sayacKoy(db(), 5);
+        KilitteAdimlar kilitte(db());
+        EXPECT_EQ(h.kaydet(db()), 5);
+        EXPECT_EQ(kilitte.okumalar.value(QStringLiteral("FTSABIT")), 1);
+        EXPECT_LE(kilitte.okumalar.value(QStringLiteral("FTEFATURASIRA")), 1);
+        EXPECT_EQ(h.oner(db()), 6) << "the counter moved past the number taken";
+    }
+}
+
+// Two workstations on one database: A reads its pool (the walk before the
+// lock) and is held there while B saves – through the pool, and by storing
+// numbers past it without moving the counter (a document typed with its
+// number). A, released, never takes a number B holds.
+TEST_F(NumaraOkumasi, IkiMasaAyniNumarayiAlmaz)
+{
+    for (const Havuz& h : havuzlar()) {
+        SCOPED_TRACE(h.ad);
+        auto b = test::openTestConnection(vt().yol(), false);
+        {
+            Transaction t(db(), true);
+            for (int no = 1; no <= 300; ++no)
+                h.ekle(db(), no, true);
+            t.commit();
+        }
+        // B saves through the pool while A holds.
+        h.sayacKoy(db(), 1);
+        EXPECT_EQ(h.oner(db()), 301);
+        EXPECT_EQ(h.kaydet(*b), 301);
+        h.ekle(*b, 302, true);
+        EXPECT_EQ(h.kaydet(db()), 303);
+        // B stores the numbers A found free, the counter left where it was.
+        h.sayacKoy(db(), 1);
+        EXPECT_EQ(h.oner(db()), 304);
+        h.ekle(*b, 304, true);
+        h.ekle(*b, 305, true);
+        EXPECT_EQ(h.kaydet(db()), 306);
+        EXPECT_EQ(h.kaydet(*b), 307);
     }
 }
 

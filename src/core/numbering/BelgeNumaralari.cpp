@@ -32,7 +32,9 @@ const Makbuz kTediye{QStringLiteral("FTTEDIYEMAKBUZUSERINO"), QStringLiteral("FT
 // The pool's series and the first number of that series from the counter on
 // that no stored receipt holds, whatever its year: a counter set back (a new
 // year begun with the same series) never hands a stored number out again.
-bool makbuzSeriNoGetir(Connection& c, const Makbuz& m, QString& seri, int& no)
+// `okunan`: the settings row as read, for the save's advance.
+bool makbuzSeriNoGetir(Connection& c, const Makbuz& m, QString& seri, int& no,
+                       std::optional<numara::SabitSatiri>* okunan = nullptr)
 {
     const auto sabit = numara::sabitOku(c, {m.seriKolonu, m.sayacKolonu});
     if (!sabit)
@@ -40,6 +42,8 @@ bool makbuzSeriNoGetir(Connection& c, const Makbuz& m, QString& seri, int& no)
     seri = sabit->metin(m.seriKolonu);
     no = numara::ilkBosNumara(c, m.tablo, m.noKolonu, m.belgeSeriKolonu + QStringLiteral(" = :SERI"),
                               {{QStringLiteral("SERI"), seri}}, sabit->sayi(m.sayacKolonu));
+    if (okunan)
+        *okunan = sabit;
     return true;
 }
 
@@ -50,11 +54,14 @@ void makbuzNoIlerlet(Connection& c, const Makbuz& m, int kullanilan)
 
 std::optional<AlinanNo> makbuzNoAlKaydet(Connection& c, const Makbuz& m, const NoKaydet& kaydet)
 {
-    Transaction t(c, true);
     AlinanNo alinan;
-    makbuzSeriNoGetir(c, m, alinan.seri, alinan.no);
+    if (!Transaction::active(c))
+        makbuzSeriNoGetir(c, m, alinan.seri, alinan.no); // the walk before the lock
+    Transaction t(c, true);
+    std::optional<numara::SabitSatiri> sabit;
+    makbuzSeriNoGetir(c, m, alinan.seri, alinan.no, &sabit);
     kaydet(alinan.seri, alinan.no);
-    makbuzNoIlerlet(c, m, alinan.no);
+    numara::okunanSayaciIlerlet(c, *sabit, m.sayacKolonu, QString(), QString(), alinan.no, m.belgeAdi);
     t.commit();
     return alinan;
 }
@@ -67,12 +74,15 @@ int virmanSiraNo(Connection& c, bool kilitle)
     return c.scalar(QStringLiteral("SELECT MAX(FTVSIRANO) AS FTVSIRANO FROM FTVIRMAN %1").arg(ipucu)).toInt() + 1;
 }
 
-// The first free debit-note number. 0 is a number like any other.
-int dekontSiraNo(Connection& c, const QDate& tarih)
+// The first free debit-note number. 0 is a number like any other. `okunan`:
+// the settings row as read, for the save's advance.
+int dekontSiraNo(Connection& c, const QDate& tarih, std::optional<numara::SabitSatiri>* okunan = nullptr)
 {
     const auto sabit = numara::sabitOku(c, {kDekontSayaci});
     if (!sabit)
         throw UserError(numara::sabitSatiriYokMesaji(kDekont, false));
+    if (okunan)
+        *okunan = sabit;
     return numara::ilkBosNumara(c, QStringLiteral("FTDEKONT"), QStringLiteral("FTDSIRANO"),
                                 YilAraligiSql(c.dialect(), QStringLiteral("FTDTARIH"), tarih.year()), {},
                                 sabit->sayi(kDekontSayaci));
@@ -89,10 +99,13 @@ void DekontNoIlerlet(Connection& c, int kullanilan)
 
 std::optional<AlinanNo> DekontNoAlKaydet(Connection& c, const QDate& tarih, const NoKaydet& kaydet)
 {
+    if (!Transaction::active(c))
+        dekontSiraNo(c, tarih); // the walk before the lock
     Transaction t(c, true);
-    const int no = dekontSiraNo(c, tarih);
+    std::optional<numara::SabitSatiri> sabit;
+    const int no = dekontSiraNo(c, tarih, &sabit);
     kaydet(QString(), no);
-    DekontNoIlerlet(c, no);
+    numara::okunanSayaciIlerlet(c, *sabit, kDekontSayaci, QString(), QString(), no, kDekont);
     t.commit();
     return AlinanNo{QString(), no, {}};
 }

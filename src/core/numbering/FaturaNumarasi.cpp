@@ -65,8 +65,39 @@ Ilerleme eFaturaNoIlerlet(Connection& c, int tur, int yil, const QString& seri, 
     throw DbError(QStringLiteral("FTEFATURASIRA.%1 sayacı ilerletilemedi: satır sürekli değişiyor").arg(eSayacKolonu(tur)));
 }
 
-void eFaturaSiradakiNo(Connection& c, int tur, int yil, QString& seri, int& no)
+// The first number of the e-invoice pool's year, series and kind from `sayac` on that no stored invoice holds.
+int eFaturaIlkBos(Connection& c, int tur, int yil, const QString& seri, int sayac)
 {
+    return numara::ilkBosNumara(c, QStringLiteral("FTFATURA"), QStringLiteral("FTFATURANO"),
+                                QStringLiteral("FTFATURASERI = :SERI AND EFATURATYPE = :TUR AND ") +
+                                    YilAraligiSql(c.dialect(), QStringLiteral("FTFATURATARIHI"), yil),
+                                {{QStringLiteral("SERI"), seri}, {QStringLiteral("TUR"), tur}}, sayac);
+}
+
+// The paper pool's year and series, likewise.
+int kagitIlkBos(Connection& c, int yil, const QString& seri, int sayac)
+{
+    return numara::ilkBosNumara(c, QStringLiteral("FTFATURA"), QStringLiteral("FTFATURANO"),
+                                QStringLiteral("FTFATURASERI = :SERI AND (EFATURATYPE = 0 OR EFATURATYPE IS NULL) AND ") +
+                                    YilAraligiSql(c.dialect(), QStringLiteral("FTFATURATARIHI"), yil),
+                                {{QStringLiteral("SERI"), seri}}, sayac);
+}
+
+// The walk past stored numbers made before the write lock is taken (see
+// ilkBosNumara): the pool read as it stands, nothing written.
+void eFaturaOnOku(Connection& c, int tur, int yil)
+{
+    const auto sabit = numara::sabitOku(c, {eSeriKolonu(tur)});
+    const auto satir = sabit ? yilSatiriOku(c, yil) : std::nullopt;
+    if (satir)
+        eFaturaIlkBos(c, tur, yil, sabit->metin(eSeriKolonu(tur)), (tur == 1 ? satir->efatura : satir->earsiv).toInt());
+}
+
+// `sayac`: the year's counter as it stands after the call, for the save's advance.
+void eFaturaSiradakiNo(Connection& c, int tur, int yil, QString& seri, int& no, QVariant* sayacSimdi = nullptr)
+{
+    if (!Transaction::active(c))
+        eFaturaOnOku(c, tur, yil);
     Transaction t(c, true);
     const auto sabit = numara::sabitOku(c, {eSeriKolonu(tur)});
     if (!sabit)
@@ -79,12 +110,9 @@ void eFaturaSiradakiNo(Connection& c, int tur, int yil, QString& seri, int& no)
         if (!satir)
             throw UserError(QStringLiteral("HATA: %1 numarası alınamadı! Tekrar deneyin.").arg(eBelgeAdi(tur)));
     }
-    const int sayac = (tur == 1 ? satir->efatura : satir->earsiv).toInt();
-    const int aday = numara::ilkBosNumara(
-        c, QStringLiteral("FTFATURA"), QStringLiteral("FTFATURANO"),
-        QStringLiteral("FTFATURASERI = :SERI AND EFATURATYPE = :TUR AND ") +
-            YilAraligiSql(c.dialect(), QStringLiteral("FTFATURATARIHI"), yil),
-        {{QStringLiteral("SERI"), eSeri}, {QStringLiteral("TUR"), tur}}, sayac);
+    const QVariant okunan = tur == 1 ? satir->efatura : satir->earsiv;
+    const int sayac = okunan.toInt();
+    const int aday = eFaturaIlkBos(c, tur, yil, eSeri, sayac);
     // The counter moves on past the stored numbers it stood on, as each of
     // them had been saved; the series or the year's row changed under us
     // when it cannot.
@@ -93,6 +121,43 @@ void eFaturaSiradakiNo(Connection& c, int tur, int yil, QString& seri, int& no)
     t.commit();
     seri = eSeri;
     no = aday;
+    if (sayacSimdi)
+        *sayacSimdi = aday != sayac ? QVariant(aday) : okunan;
+}
+
+// The take of an e-invoice number: the pool read once under the lock, the
+// counter moved on past the used number by one conditional write.
+AlinanNo eFaturaNoAlKaydet(Connection& c, int tur, int yil, const NoKaydet& kaydet)
+{
+    AlinanNo alinan;
+    QVariant sayac;
+    eFaturaSiradakiNo(c, tur, yil, alinan.seri, alinan.no, &sayac);
+    kaydet(alinan.seri, alinan.no);
+    if (!numara::kosulluYaz(c, QStringLiteral("FTEFATURASIRA"), QStringLiteral("EFATURASIRAYIL"), yil, eSayacKolonu(tur),
+                            sayac, std::max(sayac.toInt(), alinan.no) + 1))
+        eFaturaNoIlerlet(c, tur, yil, alinan.seri, alinan.no);
+    return alinan;
+}
+
+// The take of a paper invoice number from the shared pool (the settings row
+// read once), or nullopt for the workstation's own pool file.
+std::optional<AlinanNo> kagitNoAlKaydet(Connection& c, int yil, const NoKaydet& kaydet)
+{
+    const QString seriKolonu = QStringLiteral("FTFATURASERINO");
+    const QString sayacKolonu = QStringLiteral("FTFATURABASLANGICNO");
+    const auto sabit = numara::sabitOku(c, {kFaturaTipiKolonu, seriKolonu, sayacKolonu});
+    if (!sabit)
+        throw UserError(numara::sabitSatiriYokMesaji(QStringLiteral("Fatura"), false));
+    if (sabit->sayi(kFaturaTipiKolonu) == kYerelHavuz)
+        return std::nullopt;
+    AlinanNo alinan;
+    alinan.seri = sabit->metin(seriKolonu);
+    // A counter set back over the year's stored paper invoices of the series
+    // goes on after them instead of handing their numbers out again.
+    alinan.no = kagitIlkBos(c, yil, alinan.seri, sabit->sayi(sayacKolonu));
+    kaydet(alinan.seri, alinan.no);
+    numara::okunanSayaciIlerlet(c, *sabit, sayacKolonu, seriKolonu, alinan.seri, alinan.no, QStringLiteral("Fatura"));
+    return alinan;
 }
 
 bool yerelHavuzMu(Connection& c)
@@ -123,10 +188,7 @@ bool SiradakiFaturaNo(Connection& c, int faturaTipi, int yil, QString& seri, int
     }
     // A counter set back over the year's stored paper invoices of the series
     // goes on after them instead of handing their numbers out again.
-    no = numara::ilkBosNumara(c, QStringLiteral("FTFATURA"), QStringLiteral("FTFATURANO"),
-                              QStringLiteral("FTFATURASERI = :SERI AND (EFATURATYPE = 0 OR EFATURATYPE IS NULL) AND ") +
-                                  YilAraligiSql(c.dialect(), QStringLiteral("FTFATURATARIHI"), yil),
-                              {{QStringLiteral("SERI"), seri}}, no);
+    no = kagitIlkBos(c, yil, seri, no);
     return true;
 }
 
@@ -155,8 +217,32 @@ QString EFaturaNoOlustur(const QString& seri, quint16 yil, int no)
 
 std::optional<AlinanNo> FaturaNoAlKaydet(Connection& c, int faturaTipi, int yil, const NoKaydet& kaydet)
 {
+    // A counter set back is walked past the stored numbers before the lock.
+    if (!Transaction::active(c)) {
+        if (faturaTipi == 1 || faturaTipi == 2) {
+            eFaturaOnOku(c, faturaTipi, yil);
+        } else if (faturaTipi == 0) {
+            const auto sabit = numara::sabitOku(c, {kFaturaTipiKolonu, QStringLiteral("FTFATURASERINO"),
+                                                    QStringLiteral("FTFATURABASLANGICNO")});
+            if (sabit && sabit->sayi(kFaturaTipiKolonu) != kYerelHavuz)
+                kagitIlkBos(c, yil, sabit->metin(QStringLiteral("FTFATURASERINO")),
+                            sabit->sayi(QStringLiteral("FTFATURABASLANGICNO")));
+        }
+    }
     Transaction t(c, true);
-    // Whoever holds both locks takes the database's first, so two holders never wait on each other.
+    if (faturaTipi == 1 || faturaTipi == 2) {
+        AlinanNo alinan = eFaturaNoAlKaydet(c, faturaTipi, yil, kaydet);
+        t.commit();
+        return alinan;
+    }
+    if (faturaTipi == 0) {
+        if (auto alinan = kagitNoAlKaydet(c, yil, kaydet)) {
+            t.commit();
+            return alinan;
+        }
+    }
+    // The workstation's own pool file. Whoever holds both locks takes the
+    // database's first, so two holders never wait on each other.
     std::optional<numara::YerelDosyaKilidi> dosyaKilidi;
     if (faturaTipi == 0 && yerelHavuzMu(c))
         dosyaKilidi.emplace();

@@ -65,6 +65,10 @@ int VirmanSiraNoGetir();
 // transaction under the write lock. An exception from `kaydet` rolls everything
 // back and leaves the pool as it was. A pool that cannot be read throws
 // UserError before `kaydet` runs; nullopt only for an invoice kind without a pool.
+// Called outside a transaction, a routine reads its pool before it takes the
+// lock, so that a counter set back is walked past the stored numbers while
+// other workstations save on; a caller that has the lock already (a document
+// write) asks for the proposed number first (...SiraNoGetir, ...SeriNoGetir).
 struct AlinanNo {
     QString seri;
     int no = 0;

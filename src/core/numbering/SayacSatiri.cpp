@@ -3,8 +3,11 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <QHash>
+
 #include <algorithm>
 #include <limits>
+#include <mutex>
 
 #include "platform/Connection.h"
 #include "platform/UserError.h"
@@ -67,12 +70,71 @@ void sabitSayacIlerlet(Connection& c, const QString& sayacKolon, const QString& 
     throw DbError(QStringLiteral("FTSABIT.%1 sayacı ilerletilemedi: satır sürekli değişiyor").arg(sayacKolon));
 }
 
+void okunanSayaciIlerlet(Connection& c, const SabitSatiri& okunan, const QString& sayacKolon,
+                         const QString& seriKolon, const QString& seri, int kullanilan, const QString& belgeAdi)
+{
+    const QVariant deger = okunan.degerler.value(sayacKolon);
+    if ((!seriKolon.isEmpty() && okunan.metin(seriKolon) != seri) || kullanilan < deger.toInt())
+        return;
+    if (!kosulluYaz(c, QStringLiteral("FTSABIT"), QStringLiteral("FTSABITID"), okunan.id, sayacKolon, deger,
+                    kullanilan + 1))
+        sabitSayacIlerlet(c, sayacKolon, seriKolon, seri, kullanilan, belgeAdi);
+}
+
+namespace {
+
+// What the last walk of each pool on each connection found: from `bas` the
+// first free number was `bos`, every one before it being stored.
+struct Bulunan {
+    int bas;
+    int bos;
+};
+std::mutex g_bulunanKilidi;
+QHash<QString, Bulunan> g_bulunan;
+
+QString havuzAnahtari(Connection& c, const QString& tablo, const QString& noKolonu, const QString& kosul,
+                      const QVariantMap& p)
+{
+    QStringList a{c.connectionName(), tablo, noKolonu, kosul};
+    for (auto it = p.cbegin(); it != p.cend(); ++it)
+        a << it.key() << it.value().toString();
+    return a.join(QChar(0x1f));
+}
+
+// Where a walk from `bas` may start: the free number an earlier walk from
+// the same counter found, when there was one. The numbers before it were
+// stored then; a stored number never becomes anyone's again but by its
+// document's deletion, and a number given up that way may stay unused as
+// any number freed below the counter does. A walk in a transaction (a save
+// under the write lock) uses it up.
+qint64 yuruyusBasi(const QString& anahtar, int bas, bool islemde)
+{
+    const std::lock_guard<std::mutex> kilit(g_bulunanKilidi);
+    const auto it = g_bulunan.constFind(anahtar);
+    if (it == g_bulunan.cend())
+        return bas;
+    const qint64 no = it->bas == bas ? std::max(it->bos, bas) : bas;
+    if (islemde)
+        g_bulunan.erase(it);
+    return no;
+}
+
+void bulunaniSakla(const QString& anahtar, int bas, int bos)
+{
+    const std::lock_guard<std::mutex> kilit(g_bulunanKilidi);
+    g_bulunan.insert(anahtar, {bas, bos});
+}
+
+} // namespace
+
 int ilkBosNumara(Connection& c, const QString& tablo, const QString& noKolonu, const QString& kosul,
                  const QVariantMap& p, int bas)
 {
     constexpr qint64 kSon = std::numeric_limits<int>::max();
+    const QString anahtar = havuzAnahtari(c, tablo, noKolonu, kosul, p);
+    const bool islemde = Transaction::active(c);
     QVariantMap parametreler = p;
-    qint64 no = bas;
+    qint64 no = yuruyusBasi(anahtar, bas, islemde);
     qint64 parca = 1;
     while (no <= kSon) {
         const qint64 ust = std::min(no + parca, kSon + 1); // the stretch is [no, ust)
@@ -97,8 +159,11 @@ int ilkBosNumara(Connection& c, const QString& tablo, const QString& noKolonu, c
                 ++no;
         }
         q.finish();
-        if (bosluk || no < ust)
+        if (bosluk || no < ust) {
+            if (!islemde)
+                bulunaniSakla(anahtar, bas, int(no));
             return int(no);
+        }
         parca = std::min<qint64>(parca * 2, kEnUzunParca);
     }
     throw UserError(QStringLiteral("HATA: %1 tablosunda %2 için boş numara kalmadı!").arg(tablo, noKolonu));

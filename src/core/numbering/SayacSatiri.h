@@ -35,6 +35,13 @@ bool kosulluYaz(Connection& c, const QString& tablo, const QString& anahtarKolon
 void sabitSayacIlerlet(Connection& c, const QString& sayacKolon, const QString& seriKolon, const QString& seri,
                        int kullanilan, const QString& belgeAdi);
 
+// The same move for a save that read the settings row under the write lock it
+// still holds (`okunan`, with the counter's and the series' columns): one
+// conditional write, no second read. Where the row changed since (by the
+// save's own writes) it goes as sabitSayacIlerlet.
+void okunanSayaciIlerlet(Connection& c, const SabitSatiri& okunan, const QString& sayacKolon,
+                         const QString& seriKolon, const QString& seri, int kullanilan, const QString& belgeAdi);
+
 QString sabitSatiriYokMesaji(const QString& belgeAdi, bool ilerletme);
 
 // The first number from `bas` on that no stored document holds, among the
@@ -48,6 +55,13 @@ QString sabitSatiriYokMesaji(const QString& belgeAdi, bool ilerletme);
 // save moves its counter past the number it took, so a save reads one number
 // (and the few rows that hold it in other years or series), however many
 // documents the year holds; only a counter set back walks the stored run once.
+//
+// That walk is made before the write lock: a walk outside a transaction (the
+// number a window proposes, or the read a save makes before it takes the
+// lock) is remembered for its pool and connection, and the next walk from the
+// same counter starts at the free number it found, the numbers before it
+// having been stored. The save's walk under the lock thus probes that number
+// (and walks on only past what was stored meanwhile), and uses the memory up.
 constexpr int kEnUzunParca = 4096;
 int ilkBosNumara(Connection& c, const QString& tablo, const QString& noKolonu, const QString& kosul,
                  const QVariantMap& p, int bas);

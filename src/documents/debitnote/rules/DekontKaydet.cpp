@@ -2,6 +2,7 @@
 
 #include "core/numbering/Numaralama.h"
 #include "platform/Dataset.h"
+#include "platform/Transaction.h"
 #include "platform/UserError.h"
 
 namespace kf {
@@ -35,6 +36,9 @@ qint64 DekontKaydet(Connection& c, Dataset& dekont, const DekontKayitOrtami& o)
         throw UserError(QString::fromUtf8(kDekontFaturaNoUzun));
     Field& no = dekont.field(QStringLiteral("FTDSIRANO"));
     DocumentWrite w(c, kDekontBelgesi, dekont, {LastUpdate::Always, o.kullanici, o.simdi});
+    // The pool read before the write lock: a counter set back is walked past the stored numbers here.
+    if (o.yeni && !Transaction::active(c))
+        DekontSiraNoGetir(c, tarih.asDateTime().date());
     w.run([&] {
         if (o.yeni)
             DekontNoAlKaydet(c, tarih.asDateTime().date(), [&](const QString&, int alinan) {

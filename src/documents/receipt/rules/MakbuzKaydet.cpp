@@ -2,6 +2,7 @@
 
 #include "documents/receipt/rules/MakbuzTanimi.h"
 #include "platform/Dataset.h"
+#include "platform/Transaction.h"
 
 namespace kf {
 
@@ -47,6 +48,12 @@ std::optional<AlinanNo> MakbuzKaydet(Connection& c, Dataset& belge, Dataset& sat
     };
 
     std::optional<AlinanNo> alinan;
+    // The pool read before the write lock: a counter set back is walked past the stored numbers here.
+    if (g.yeni && g.numaraAl && !Transaction::active(c)) {
+        QString seri;
+        int no = 0;
+        t.seriNoGetir(c, seri, no);
+    }
     w.run([&] {
         if (!g.yeni)
             return;
