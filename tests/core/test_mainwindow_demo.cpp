@@ -56,7 +56,7 @@ protected:
             if (m->headerData(c, Qt::Horizontal).toString() == baslik)
                 for (int r = 0; r < m->rowCount(); ++r) {
                     const QModelIndex i = m->index(r, c);
-                    (void)QTest::qWaitFor([&] { return i.data().isValid(); }, 5000); // one that never comes fails below
+                    (void)kf::test::bekle([&] { return i.data().isValid(); }); // one that never comes fails below
                     metinler << i.data().toString().trimmed();
                 }
         return metinler;

@@ -138,10 +138,10 @@ TEST_P(BackgroundCountTest, TheCountComesBeforeThePagesSortValuesAreWalked)
         walkedWhenTold = ds.window()->everyPageKnown();
         placedWhenTold = ds.knownRecordCount();
     });
-    KF_BEKLE(told == 1, 5000);
+    KF_BEKLE(told == 1);
     EXPECT_EQ(placedWhenTold, Rows);
     EXPECT_FALSE(walkedWhenTold);
-    KF_BEKLE(ds.window()->everyPageKnown(), 5000);
+    KF_BEKLE(ds.window()->everyPageKnown());
     EXPECT_EQ(told, 1);
 }
 
@@ -163,18 +163,18 @@ TEST_P(BackgroundCountTest, AReadingLetGoStopsBetweenItsStatements)
             return QVariant();
         },
         &screen, [&](const QVariant&, const QString&) { answered = true; }, BackgroundQuery::Lane::Pages);
-    KF_BEKLE(started, 5000);
+    KF_BEKLE(started);
     QVariant counted;
     background.scalar(QStringLiteral("SELECT COUNT(*) FROM SATIR"), {}, &screen,
                       [&](const QVariant& v, const QString&) { counted = v; });
-    KF_BEKLE(counted.toInt() == Rows, 5000);
+    KF_BEKLE(counted.toInt() == Rows);
     EXPECT_FALSE(BackgroundQuery::cancelledHere()) << "the window's thread runs no request";
 
     reading->cancel();
     QVariant next;
     background.run(QStringLiteral("next"), [](Connection&) { return QVariant(7); }, &screen,
                    [&](const QVariant& v, const QString&) { next = v; }, BackgroundQuery::Lane::Pages);
-    KF_BEKLE(next.toInt() == 7, 5000);
+    KF_BEKLE(next.toInt() == 7);
     EXPECT_FALSE(answered);
 }
 
