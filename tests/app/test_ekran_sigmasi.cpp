@@ -8,6 +8,7 @@
 // or grid column may show less than its largest value needs, nor any caption
 // cut its letters (EkranSigmasi.h). Pictures of all of them go to the build
 // folder's "ekranlar".
+#include "Bekle.h"
 #include "DemoVeritabani.h"
 #include "EkranSigmasi.h"
 #include "TestEkrani.h"
@@ -180,7 +181,7 @@ protected:
         giris->start();
         ASSERT_TRUE(w->FormCreate()) << mesajlar.shown().join('|').toStdString();
         w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get(), kf::test::kAskiMs));
     }
 
     DemoOfisi ofis;

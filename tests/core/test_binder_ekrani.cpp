@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "Bekle.h"
 #include "DbFixture.h"
 #include "platform/Connection.h"
 #include "platform/ui/Binder.h"
@@ -68,7 +69,7 @@ protected:
     {
         w.show();
         w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w, kf::test::kAskiMs));
     }
     static void tikla(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
     QString storedTutar(int id)

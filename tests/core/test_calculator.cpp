@@ -1,3 +1,4 @@
+#include "Bekle.h"
 #include "core/calculator/HesapMakinasiDurumu.h"
 #include "core/calculator/TfrmCalculator.h"
 
@@ -177,7 +178,7 @@ protected:
         l->addWidget(edit_);
         form_.show();
         QApplication::setActiveWindow(&form_);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form_, kf::test::kAskiMs));
         edit_->setFocus();
     }
 
@@ -187,7 +188,7 @@ protected:
     {
         if (!form_.isActiveWindow()) {
             QApplication::setActiveWindow(&form_);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&form_));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form_, kf::test::kAskiMs));
         }
         bool goruldu = false;
         QTimer::singleShot(0, [&] {

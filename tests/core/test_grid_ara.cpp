@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Bekle.h"
 #include "core/helpers/GridAra.h"
 #include "core/helpers/GridSatirRenklendir.h"
 #include "platform/Connection.h"
@@ -112,7 +113,7 @@ TEST(GridSatirRenklendir, IzgaradaSeciliSatirGokMavisi)
     grid.setSelectionBehavior(QAbstractItemView::SelectRows);
     grid.resize(300, 200);
     grid.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid, kf::test::kAskiMs));
     grid.selectRow(1);
     const QImage resim = grid.viewport()->grab().toImage();
     const QRect secili = grid.visualRect(model.index(1, 1));

@@ -34,8 +34,8 @@ void sayilsinVeSayfalariBilinsin(Dataset& ds)
     QObject ekran;
     int sayildi = 0;
     ds.window()->countInBackground(ds, &ekran, [&] { ++sayildi; });
-    KF_BEKLE(sayildi == 1, 5000);
-    KF_BEKLE(ds.window()->everyPageKnown(), 5000);
+    KF_BEKLE(sayildi == 1);
+    KF_BEKLE(ds.window()->everyPageKnown());
 }
 
 class ListePenceresi : public test::DbFixture {
@@ -347,7 +347,7 @@ TEST_F(ListePenceresi, GorunumunSayfasiPencereninBaglantisindaOkunmaz)
     test::IfadeKesici pencereninBaglantisi(db());
     EXPECT_FALSE(model.data(model.index(uzak, 0)).isValid());
     EXPECT_FALSE(model.data(model.index(uzak + 1, 0)).isValid());
-    KF_BEKLE(DatasetWindow::isRowInMemory(ds, uzak) && DatasetWindow::isRowInMemory(ds, uzak + 1), 5000);
+    KF_BEKLE(DatasetWindow::isRowInMemory(ds, uzak) && DatasetWindow::isRowInMemory(ds, uzak + 1));
     EXPECT_EQ(pencereninBaglantisi.sayi(), 0) << pencereninBaglantisi.metinler().join(u'\n').toStdString();
     for (const int r : {uzak, uzak + 1})
         EXPECT_EQ(model.data(model.index(r, 0)).toString(), QString::number(beklenen[r])) << "row " << r;
@@ -395,7 +395,7 @@ TEST_F(ListePenceresi, UzakSatirSayfasiBeklerkenPencereninBaglantisiOkumaz)
         EXPECT_EQ(pencereninBaglantisi.sayi(), 0) << pencereninBaglantisi.metinler().join(u'\n').toStdString();
         EXPECT_TRUE(tutucu.tutuyor());
         tutucu.birak();
-        KF_BEKLE(DatasetWindow::isRowInMemory(ds, r), 5000);
+        KF_BEKLE(DatasetWindow::isRowInMemory(ds, r));
         EXPECT_EQ(model.data(model.index(r, 0)).toString(), tam.cell(r, tam.field(anahtar).index()).toString()) << "row " << r;
         EXPECT_EQ(pencereninBaglantisi.sayi(), 0) << pencereninBaglantisi.metinler().join(u'\n').toStdString();
     }

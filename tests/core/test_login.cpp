@@ -1,3 +1,4 @@
+#include "Bekle.h"
 #include "core/DM1.h"
 #include "TestBackEnd.h"
 #include "core/login/DomainLogon.h"
@@ -73,7 +74,7 @@ protected:
         auto f = std::make_unique<TfrmLogon>(nullptr, ortam_);
         f->show();
         QApplication::setActiveWindow(f.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f.get(), kf::test::kAskiMs));
         return f;
     }
 

@@ -262,7 +262,7 @@ TEST_F(AnaPencere, UzunListeSayfaSayfaOkunurSayiArdindanGelir)
     p->TazeleDugmesi->click();
     EXPECT_EQ(p->Grid->model()->rowCount(), 3);
     EXPECT_TRUE(p->KayitSayisi->text().isEmpty());
-    KF_BEKLE(p->KayitSayisi->text() == QString::number(beklenen.size()), 5000);
+    KF_BEKLE(p->KayitSayisi->text() == QString::number(beklenen.size()));
     EXPECT_EQ(p->Grid->model()->rowCount(), beklenen.size());
 
     // The last row, the rows in the list's order, a row's colour.
@@ -295,8 +295,8 @@ TEST_F(AnaPencere, GorunmeyenListeninIsiGorunenListeyiBekletmez)
     auto w = db.pencere(DonemTumYil); // not shown: the test asks for the rows a view would show
     ListePaneli* faturalar = w->Panel(Liste::Fatura);
     Dataset* fds = db.dm->AQFaturaListe;
-    KF_BEKLE(!faturalar->KayitSayisi->text().isEmpty(), 5000);
-    KF_BEKLE(fds->window()->everyPageKnown(), 5000);
+    KF_BEKLE(!faturalar->KayitSayisi->text().isEmpty());
+    KF_BEKLE(fds->window()->everyPageKnown());
     const int uzak = fds->knownRecordCount() - 1;
     ASSERT_FALSE(DatasetWindow::isRowInMemory(*fds, uzak));
 
@@ -307,18 +307,18 @@ TEST_F(AnaPencere, GorunmeyenListeninIsiGorunenListeyiBekletmez)
     w->ListeyeGec(Liste::Dekont);
     ListePaneli* dekontlar = w->Panel(Liste::Dekont);
     ASSERT_TRUE(db.dm->AQDekont->isWindowed());
-    KF_BEKLE(dekontlar->KayitSayisi->text() == QStringLiteral("4"), 5000);
+    KF_BEKLE(dekontlar->KayitSayisi->text() == QStringLiteral("4"));
     EXPECT_TRUE(tutucu.tutuyor());
 
     tutucu.birak();
     ASSERT_TRUE(tutucu.bosalmasiniBekle());
     EXPECT_FALSE(DatasetWindow::isRowInMemory(*fds, uzak)) << "the list out of sight read its page";
     EXPECT_TRUE(DatasetWindow::readLater(*db.dm->AQDekont, 3));
-    KF_BEKLE(DatasetWindow::isRowInMemory(*db.dm->AQDekont, 3), 5000);
+    KF_BEKLE(DatasetWindow::isRowInMemory(*db.dm->AQDekont, 3));
 
     w->ListeyeGec(Liste::Fatura);
     EXPECT_TRUE(DatasetWindow::readLater(*fds, uzak));
-    KF_BEKLE(DatasetWindow::isRowInMemory(*fds, uzak), 5000);
+    KF_BEKLE(DatasetWindow::isRowInMemory(*fds, uzak));
     EXPECT_EQ(fds->cell(uzak, fds->field("FTFATURANO").index()).toInt(), 12); // the year's first invoice
 }
 

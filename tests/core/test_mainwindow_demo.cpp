@@ -56,7 +56,7 @@ protected:
             if (m->headerData(c, Qt::Horizontal).toString() == baslik)
                 for (int r = 0; r < m->rowCount(); ++r) {
                     const QModelIndex i = m->index(r, c);
-                    (void)QTest::qWaitFor([&] { return i.data().isValid(); }, 5000); // one that never comes fails below
+                    (void)kf::test::bekle([&] { return i.data().isValid(); }); // one that never comes fails below
                     metinler << i.data().toString().trimmed();
                 }
         return metinler;
@@ -81,10 +81,10 @@ TEST_F(DemoAnaPencere, EveryListShowsRowsOnItsDefaultView)
     ListePaneli* f = w->Panel(Liste::Fatura);
     // A list longer than a page is counted after its first rows show.
     f->DonemKutusu->setCurrentIndex(DonemTumYil);
-    KF_BEKLE(f->KayitSayisi->text().toInt() >= 200, 5000);
+    KF_BEKLE(f->KayitSayisi->text().toInt() >= 200);
     for (int tur : {1, 2, 3}) {
         f->FaturaTuruGrubu->button(tur)->click();
-        KF_BEKLE(f->KayitSayisi->text().toInt() > 20, 5000) << tur;
+        KF_BEKLE(f->KayitSayisi->text().toInt() > 20) << tur;
     }
 }
 
@@ -99,7 +99,7 @@ TEST_F(DemoAnaPencere, FitsCommonScreensWithTurkishAmountsAndWholeColumns)
     for (int c = 0; c < p->Grid->model()->columnCount(); ++c)
         olculen << std::max(static_cast<QAbstractItemView*>(p->Grid)->sizeHintForColumn(c), baslik->sectionSizeHint(c));
     p->DonemKutusu->setCurrentIndex(DonemTumYil);
-    KF_BEKLE(!p->KayitSayisi->text().isEmpty(), 5000);
+    KF_BEKLE(!p->KayitSayisi->text().isEmpty());
     w->setWindowState(Qt::WindowNoState);
     w->show();
     const QString klasor = QStringLiteral(KF_BINARY_DIR "/ekran");

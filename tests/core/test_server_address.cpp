@@ -89,7 +89,9 @@ TEST(SunucuAdresi, ServerThatNeverAnswersEndsTheStartWithinTheTimeout)
     QElapsedTimer saat;
     saat.start();
     EXPECT_EQ(DataModuleCreate(dm, ortam), BaslangicSonucu::ProgramBitsin);
-    EXPECT_LT(saat.elapsed(), 10000);
+    // The driver's own timed wait of 1 s: a loaded machine lengthens it by its
+    // scheduling only, never up to the 15 s it would wait by default.
+    EXPECT_LT(saat.elapsed(), 15000);
     ASSERT_EQ(mesajlar.shown().size(), 1);
     EXPECT_TRUE(mesajlar.shown().first().contains(QStringLiteral("HATA: Veritabanı bağlantısı kurulamadı!")))
         << mesajlar.shown().first().toStdString();

@@ -3,6 +3,7 @@
 // upgrade list on an empty and on an old catalogue, the settings load, every
 // main-window list, the look-ups, every numbering routine and a dataset's
 // insert, update and delete. What reached the "server" is checked afterwards.
+#include "Bekle.h"
 #include "RecordingOdbc.h"
 
 #include "DbFixture.h"
@@ -315,7 +316,7 @@ TEST_F(SqlServerPath, EveryConnectionReadsDatesYearMonthDayFromItsFirstStatement
     bool cevap = false;
     arkada->scalar(QStringLiteral("SELECT COUNT(*) FROM FTSABIT"), {}, &baglam,
                    [&](const QVariant& v, const QString&) { sayi = v, cevap = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cevap; }, 20000));
+    ASSERT_TRUE(kf::test::bekle([&] { return cevap; }));
     EXPECT_EQ(sayi.toInt(), 1);
 
     QMap<int, QString> ilk;

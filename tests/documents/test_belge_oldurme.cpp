@@ -3,6 +3,7 @@
 // afterwards every header's total equals the sum of its lines, no line is
 // without its header, the numbers agree with their pools, and the database
 // holds the documents as they were or as the whole action makes them.
+#include "Bekle.h"
 #include "BelgeIslemleri.h"
 #include "ChildProcess.h"
 #include "IfadeKesici.h"
@@ -68,7 +69,7 @@ TEST_F(BelgeOldurme, KilledBeforeEachStatementTheDatabaseHoldsWholeDocuments)
             for (int yer = 0; yer < kAyniAnda; ++yer) {
                 QProcess& p = *cocuklar[std::size_t(yer)];
                 SCOPED_TRACE(an + yer);
-                ASSERT_TRUE(p.waitForFinished(60000));
+                ASSERT_TRUE(kf::test::bitti(p));
                 const bool olduruldu = p.exitStatus() == QProcess::CrashExit;
                 ASSERT_TRUE(olduruldu || p.exitCode() == 0) << p.readAll().toStdString();
                 auto c = openTestConnection(ofis.klasor().filePath(kopyaAdi(yer)), false);

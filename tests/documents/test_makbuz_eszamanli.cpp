@@ -99,7 +99,7 @@ TEST(MakbuzEszamanli, IkiSurecAyniNumarayiAlmaz)
         QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
         ortam.insert(QString::fromLatin1(kVeritabani), dosya);
         ortam.insert(QString::fromLatin1(kBelge), QString::fromLatin1(b.ad));
-        istasyonlariCalistir(ortam, "MakbuzIstasyonu", 120000);
+        istasyonlariCalistir(ortam, "MakbuzIstasyonu");
         if (HasFatalFailure())
             return;
         QList<int> nolar;

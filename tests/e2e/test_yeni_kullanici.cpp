@@ -18,6 +18,7 @@
 #include <functional>
 #include <sys/stat.h>
 
+#include "Bekle.h"
 #include "SchemaTestDb.h"
 #include "TestBackEnd.h"
 #include "platform/Connection.h"
@@ -29,6 +30,9 @@ namespace {
 const QString kGirisBasligi = QStringLiteral("KelvoFatura Kullanıcı Girişi");
 const QString kAnaPencereBasligi = QStringLiteral("Velsokard KelvoFatura");
 
+// Polls every 100 ms (each look at the display starts xwininfo). The bound is
+// test::kAskiMs for what must come, or a short one where the case checks that
+// something does NOT come within it.
 bool bekle(int ms, const std::function<bool()>& tamam)
 {
     QElapsedTimer t;
@@ -45,7 +49,7 @@ QString calistir(const QString& program, const QStringList& argumanlar)
 {
     QProcess p;
     p.start(program, argumanlar);
-    if (!p.waitForFinished(5000)) {
+    if (!test::bitti(p)) {
         p.kill();
         p.waitForFinished();
         return {};
@@ -71,9 +75,9 @@ public:
             x_.setArguments({ad_, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
                              QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
             x_.start();
-            if (!x_.waitForStarted(5000))
+            if (!test::basladi(x_))
                 return false;
-            if (bekle(15000, [&] { return x_.state() != QProcess::Running || ulasilir(); }) && x_.state() == QProcess::Running)
+            if (bekle(test::kAskiMs, [&] { return x_.state() != QProcess::Running || ulasilir(); }) && x_.state() == QProcess::Running)
                 return true;
             kapat();
         }
@@ -141,7 +145,7 @@ public:
         p_.setProcessEnvironment(env);
         p_.setProcessChannelMode(QProcess::MergedChannels);
         p_.start(QStringLiteral("bash"), {kaynakKlasoru() + QStringLiteral("/scripts/run.sh")});
-        p_.waitForStarted(5000);
+        test::basladi(p_);
     }
     ~Baslatma() { kapat(); }
     bool calisiyor() const { return p_.state() != QProcess::NotRunning; }
@@ -221,7 +225,7 @@ TEST_F(YeniKullanici, RunCommandEndsAtTheLoginOnTheDemoAndASecondStartReusesIt)
     const QString kimlik = veri + QStringLiteral("/demo-kullanici.txt");
 
     auto giristeBekliyor = [&](Baslatma& b) {
-        return bekle(60000, [&] { return !b.calisiyor() || ekran.gorunuyor(kGirisBasligi); }) && b.calisiyor();
+        return bekle(test::kAskiMs, [&] { return !b.calisiyor() || ekran.gorunuyor(kGirisBasligi); }) && b.calisiyor();
     };
 
     Durum ilk;
@@ -296,8 +300,8 @@ TEST_F(YeniKullanici, ADatabaseTheProgramMadeOnItsOwnGetsTheDemoUserFromTheRunCo
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QStringLiteral(KF_TOOLS_DIR "/KelvoFatura"));
-        ASSERT_TRUE(program.waitForStarted(5000));
-        ASSERT_TRUE(bekle(60000, [&] { return program.state() != QProcess::Running || ekran.gorunuyor(kGirisBasligi); })
+        ASSERT_TRUE(test::basladi(program));
+        ASSERT_TRUE(bekle(test::kAskiMs, [&] { return program.state() != QProcess::Running || ekran.gorunuyor(kGirisBasligi); })
                     && program.state() == QProcess::Running)
             << program.readAll().toStdString();
         program.terminate();
@@ -311,7 +315,7 @@ TEST_F(YeniKullanici, ADatabaseTheProgramMadeOnItsOwnGetsTheDemoUserFromTheRunCo
               QStringLiteral("0"));
 
     Baslatma b(ev.path(), ekran.ad());
-    ASSERT_TRUE(bekle(60000, [&] { return !b.calisiyor() || ekran.gorunuyor(kGirisBasligi); }) && b.calisiyor())
+    ASSERT_TRUE(bekle(test::kAskiMs, [&] { return !b.calisiyor() || ekran.gorunuyor(kGirisBasligi); }) && b.calisiyor())
         << b.cikti().toStdString();
     const QString cikti = b.cikti();
     EXPECT_TRUE(cikti.contains(QStringLiteral("Örnek veriler eklendi"))) << cikti.toStdString();
@@ -344,7 +348,7 @@ TEST_F(YeniKullanici, ADemoMadeAnewDoesNotTakeInTheLogOfADeletedDatabase)
         ASSERT_TRUE(QFile::rename(db + QLatin1String(ek) + QStringLiteral(".kalan"), db + QLatin1String(ek)));
 
     Baslatma b(ev.path(), ekran.ad());
-    ASSERT_TRUE(bekle(60000, [&] { return !b.calisiyor() || ekran.gorunuyor(kGirisBasligi); }) && b.calisiyor())
+    ASSERT_TRUE(bekle(test::kAskiMs, [&] { return !b.calisiyor() || ekran.gorunuyor(kGirisBasligi); }) && b.calisiyor())
         << b.cikti().toStdString();
     EXPECT_TRUE(b.cikti().contains(QStringLiteral("Örnek veriler eklendi"))) << b.cikti().toStdString();
     b.kapat();

@@ -2,6 +2,7 @@
 // currencies and scenarios that differ, the elements that appear only under
 // their conditions, the send branch that shows the document and keeps
 // nothing, and the viewer that shows it.
+#include "Bekle.h"
 #include "FaturaFixture.h"
 #include "XmlBindTest.h"
 
@@ -255,7 +256,7 @@ TEST(TfrmZarfXml, ShowsTheWholeTextReadOnlyAndCopiesIt)
 
     TfrmZarfXml pencere(xml);
     pencere.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere, kf::test::kAskiMs));
     EXPECT_EQ(pencere.Metin()->toPlainText(), xml);
     EXPECT_TRUE(pencere.Metin()->isReadOnly());
     EXPECT_EQ(pencere.Metin()->lineWrapMode(), QPlainTextEdit::NoWrap);

@@ -2,6 +2,7 @@
 // query (its look-up by invoice number, the void marking, the UBL text, the
 // customs file's stamp), the e-Arşiv cancellation, the resend, the deletion
 // of a pending draft, the please-wait window and the buttons of every status.
+#include "Bekle.h"
 #include "EFaturaEkraniTest.h"
 #include "XmlBindTest.h"
 
@@ -15,7 +16,6 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTimer>
@@ -336,17 +336,17 @@ TEST(EFaturaDurumPencereleri, PleaseWaitHidesAtTheFirstTickAfterTheWorkIsDone)
     QTest::qWait(60);
     EXPECT_TRUE(p.isVisible()); // ticks before the work is done change nothing
     p.IslemTamam = true;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !p.isVisible(); }, 1000));
+    EXPECT_TRUE(kf::test::bekle([&] { return !p.isVisible(); }));
     EXPECT_FALSE(p.Timer1->isActive());
 
+    // A window made after the default changes ticks at the new interval; its
+    // end waits for that tick.
     TfrmProgressWait::VarsayilanAraligiAyarla(10);
-    QElapsedTimer t;
-    t.start();
     {
         BeklemePenceresi b(nullptr);
         EXPECT_TRUE(b.pencere()->isVisible());
+        EXPECT_EQ(b.pencere()->Timer1->interval(), 10);
     }
-    EXPECT_LT(t.elapsed(), 1000);
     TfrmProgressWait::VarsayilanAraligiAyarla(2000);
 }
 

@@ -3,6 +3,7 @@
 // error path with its message, the receiver's aliases, the registered-user
 // query, and an invoice that is never sent twice (also when the program is
 // killed between the integrator taking it and the row recording it).
+#include "Bekle.h"
 #include "ChildProcess.h"
 #include "CocuktaGonderim.h"
 #include "EFaturaEkraniTest.h"
@@ -677,11 +678,11 @@ TEST_F(EFaturaGonder, KilledAfterTheIntegratorTookItTheNextPressSendsNothing)
     cocuk.setProcessEnvironment(env);
     cocuk.setProcessChannelMode(QProcess::ForwardedChannels);
     cocuk.start(QCoreApplication::applicationFilePath(), childProcessArguments("EFaturaGonderSendsAndWaits"));
-    ASSERT_TRUE(cocuk.waitForStarted());
+    ASSERT_TRUE(kf::test::basladi(cocuk));
     // The integrator has the invoice; its answer is on its way.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !entegrator.faturalar().isEmpty(); }, 60000));
+    ASSERT_TRUE(kf::test::bekle([&] { return !entegrator.faturalar().isEmpty(); }));
     ::kill(pid_t(cocuk.processId()), SIGKILL);
-    ASSERT_TRUE(cocuk.waitForFinished(10000));
+    ASSERT_TRUE(kf::test::bitti(cocuk));
     EXPECT_EQ(cocuk.exitStatus(), QProcess::CrashExit);
     entegrator.arizalariTemizle();
     EXPECT_EQ(sutun(id, "EFATURAPROVIDERID").toLongLong(), kGonderimBasladi);

@@ -7,6 +7,7 @@
 // it while another's send is held on its way to the integrator. The
 // integrator takes FaturaGonder once; the other workstation sends nothing,
 // and says so.
+#include "Bekle.h"
 #include "ChildProcess.h"
 #include "CocuktaGonderim.h"
 #include "TekGonderimTest.h"
@@ -77,7 +78,7 @@ protected:
         m.surec->setProcessEnvironment(env);
         m.surec->setProcessChannelMode(QProcess::MergedChannels);
         m.surec->start(QCoreApplication::applicationFilePath(), childProcessArguments("IkiMasaPressesSendOnRelease"));
-        EXPECT_TRUE(m.surec->waitForStarted());
+        EXPECT_TRUE(kf::test::basladi(*m.surec));
         return m;
     }
 

@@ -2,6 +2,7 @@
 // killed with SIGKILL), including during the look-up of a send whose answer
 // never came: every invoice is held by the stand-in exactly once, and the row
 // is complete after at most two more presses once the send's time has passed.
+#include "Bekle.h"
 #include "ChildProcess.h"
 #include "CocuktaGonderim.h"
 #include "TekGonderimTest.h"
@@ -45,7 +46,7 @@ TEST_F(TekGonderim, KilledAtRandomMomentsEveryInvoiceIsHeldOnce)
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::ForwardedChannels);
         p->start(QCoreApplication::applicationFilePath(), childProcessArguments("TekGonderimPressesSend"));
-        EXPECT_TRUE(p->waitForStarted());
+        EXPECT_TRUE(kf::test::basladi(*p));
         return p;
     };
 
@@ -54,7 +55,7 @@ TEST_F(TekGonderim, KilledAtRandomMomentsEveryInvoiceIsHeldOnce)
     QElapsedTimer sure;
     sure.start();
     auto ilk = cocuk(olcum);
-    ASSERT_TRUE(ilk->waitForFinished(60000));
+    ASSERT_TRUE(kf::test::bitti(*ilk));
     const qint64 tamSure = sure.elapsed();
     ASSERT_EQ(sutun(olcum, "EFATURASTATUS").toInt(), 4) << "the child's send did not complete";
 
@@ -79,7 +80,7 @@ TEST_F(TekGonderim, KilledAtRandomMomentsEveryInvoiceIsHeldOnce)
         auto p = cocuk(id);
         if (!p->waitForFinished(an)) {
             ::kill(pid_t(p->processId()), SIGKILL);
-            ASSERT_TRUE(p->waitForFinished(10000));
+            ASSERT_TRUE(kf::test::bitti(*p));
         }
         // The stand-in may still be finishing what it took.
         QTest::qWait(400);

@@ -1,6 +1,7 @@
 // Real-shaped UBL-TR invoices (one folder each) through the binding and the
 // conformance walk, and the UBL viewer's format command.
 #include "AdAlaniYigini.h"
+#include "IslemciSuresi.h"
 #include "XmlBindTest.h"
 #include "einvoice/ubl/FaturaFormatKomutu.h"
 #include "einvoice/ubl/LoadUblInvoiceFile.h"
@@ -10,7 +11,6 @@
 #include "platform/ProgramPaths.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 
 using namespace kf::einvoice;
 using namespace kf::einvoice::ubl;
@@ -135,10 +135,9 @@ TEST(FaturaFormatKomutu, DeepNestingIsRefusedQuickly)
         for (int i = 0; i < derinlik; ++i)
             belge += "</a>";
         belge += "</Invoice>";
-        QElapsedTimer sure;
-        sure.start();
+        const kf::test::IslemciSuresi sure;
         const FaturaFormatSonucu s = FaturaFormatMetni(belge);
-        EXPECT_LT(sure.elapsed(), 1000);
+        EXPECT_LT(sure.ms(), 1000);
         EXPECT_FALSE(s.gecerli);
         EXPECT_EQ(s.metin, kGecersizFormatMesaji);
         EXPECT_EQ(bindingErrorOf([&] { LoadUblInvoiceFile(belge); }), Kind::NotXml);
@@ -166,8 +165,7 @@ TEST(FaturaFormatKomutu, AnElementOfTooManyAttributesIsRefusedQuickly)
     for (const int oznitelik : {kf::soap::kMaxXmlAttributes + 1, 200000}) {
         SCOPED_TRACE(oznitelik);
         const QByteArray b = belge(oznitelik);
-        QElapsedTimer sure;
-        sure.start();
+        const kf::test::IslemciSuresi sure;
         EXPECT_EQ(FaturaFormatMetni(b).metin, kGecersizFormatMesaji);
         try {
             LoadUblInvoiceFile(b);
@@ -181,7 +179,7 @@ TEST(FaturaFormatKomutu, AnElementOfTooManyAttributesIsRefusedQuickly)
         tekSatir.replace('\n', ' ');
         EXPECT_EQ(XmlGorunumMetni(tekSatir), QString::fromUtf8(tekSatir));
         // Generous: what was refused in milliseconds took minutes.
-        EXPECT_LT(sure.elapsed(), 20000);
+        EXPECT_LT(sure.ms(), 20000);
     }
 }
 

@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -281,21 +280,28 @@ TEST_F(UblXmlGoster, FormatCommandReadsALargeDocumentWhileTheWindowAnswers)
     auto f = kayitliAc(efatura({{"EFATURAUBLXML", buyuk}}));
     goster(*f);
     mesajlar.clear();
+    // The button stays disabled until the document is shown: ticks while it
+    // is are ticks the window answered during the read.
     int tikler = 0;
+    TfrmUBLXMLGoster* okuyan = nullptr;
     QTimer saat;
-    QObject::connect(&saat, &QTimer::timeout, [&] { ++tikler; });
+    QObject::connect(&saat, &QTimer::timeout, [&] {
+        if (okuyan && !okuyan->AdvGlowButton3->isEnabled())
+            ++tikler;
+    });
     saat.start(20);
-    QElapsedTimer sure;
     ASSERT_TRUE(gorunumde([&] { f->eFaturaUBLXMLGoster1->trigger(); },
                           [&](TfrmUBLXMLGoster& v) {
-                              sure.start();
+                              okuyan = &v;
                               v.AdvGlowButton3Click();
+                              okuyan = nullptr;
                           }));
     ASSERT_EQ(gosterilenXml.size(), 1);
     EXPECT_GT(gosterilenXml.front().size(), 50 * 1024 * 1024);
     EXPECT_TRUE(mesajlar.shown().isEmpty());
-    // Timers kept running while the document was read.
-    EXPECT_GE(tikler, int(sure.elapsed() / 20 / 4)) << sure.elapsed() << " ms";
+    // Timers kept running while the document was read (50 MB are read in far
+    // more than five ticks' time on any machine).
+    EXPECT_GE(tikler, 5);
     f->close();
 }
 

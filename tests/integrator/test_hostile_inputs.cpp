@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "AdAlaniYigini.h"
+#include "IslemciSuresi.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "integrator/service/SoapHatalari.h"
 #include "platform/soap/XmlMarkupLimits.h"
 #include "platform/soap/transport/SoapHttpTransport.h"
 #include "standin/IntegratorStandin.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
 #include <QNetworkProxy>
@@ -40,6 +40,8 @@ constexpr qint64 kBellekPayiMb = 200;
 
 // A bound no refused document comes near: an answer of 200 000 attributes on
 // one element held the reader for minutes, its refusal takes milliseconds.
+// Processor time (the stand-in's threads are this process's): the work is
+// what is bounded, and a loaded machine stretches only the wall clock.
 constexpr qint64 kOkumaSiniriMs = 20000;
 
 // ` a0="" a1="" …`: the attributes of one element.
@@ -244,8 +246,7 @@ TEST_F(DusmancaGirdiler, TheClientRefusesHostileAnswers)
         SCOPED_TRACE(d.ad.toStdString());
         standin.arizalariTemizle();
         standin.arizaEkle(d.islem, d.ariza);
-        QElapsedTimer sure;
-        sure.start();
+        const kf::test::IslemciSuresi sure;
         try {
             if (d.islem == u"OturumAc")
                 servis()->OturumAc(kKullanici, kSifre);
@@ -264,7 +265,7 @@ TEST_F(DusmancaGirdiler, TheClientRefusesHostileAnswers)
             EXPECT_FALSE(e.Message().contains(QStringLiteral("#kf-run"))) << "the reader's placeholder";
             EXPECT_LT(e.Message().size(), 1000) << "an entity expanded into the message";
         }
-        EXPECT_LT(sure.elapsed(), kOkumaSiniriMs);
+        EXPECT_LT(sure.ms(), kOkumaSiniriMs);
         bellekSinirli(d.ad.toUtf8().constData());
     }
 }
@@ -315,10 +316,9 @@ TEST_F(DusmancaGirdiler, TheStandInRefusesHostileRequests)
     kf::soap::SoapHttpTransport http;
     for (const Durum& d : std::as_const(durumlar)) {
         SCOPED_TRACE(d.ad.toStdString());
-        QElapsedTimer sure;
-        sure.start();
+        const kf::test::IslemciSuresi sure;
         const auto y = http.post(standin.adres(), d.govde, "http://tempuri.org/OturumAc");
-        EXPECT_LT(sure.elapsed(), kOkumaSiniriMs);
+        EXPECT_LT(sure.ms(), kOkumaSiniriMs);
         ASSERT_TRUE(y.answered()) << y.errorText.toStdString();
         const QString govde = QString::fromUtf8(y.body);
         EXPECT_EQ(y.status, 500);

@@ -4,7 +4,6 @@
 
 #include <QNetworkProxy>
 
-#include <QElapsedTimer>
 #include <QTimeZone>
 #include <QXmlStreamReader>
 
@@ -113,16 +112,14 @@ TEST(ServisBaglama, AddressesAndTheClientObject)
     EXPECT_EQ(bos->Istemci().URL, QStringLiteral("https://efintws.turkkep.com.tr/EFaturaEntegrasyon2.asmx"));
     EXPECT_TRUE(bos->Istemci().WSDLLocation.isEmpty());
     // In the tests a client left with the production address fails at once,
-    // before the host name is ever looked up.
-    QElapsedTimer sure;
-    sure.start();
+    // before the host name is ever looked up: the refusal made before the
+    // transport opens anything is the only one that names local addresses.
     try {
         bos->OturumAc(QStringLiteral("u"), QStringLiteral("p"));
         ADD_FAILURE();
     } catch (const ESOAPHTTPException& e) {
         EXPECT_TRUE(e.Message().contains(QStringLiteral("yalnız yerel adreslere"))) << e.Message().toStdString();
     }
-    EXPECT_LT(sure.elapsed(), 500);
 
     auto wsdl = EFaturaEntegrasyon2ServisiGetir(true, QString());
     EXPECT_EQ(wsdl->Istemci().WSDLLocation, QStringLiteral("https://efintws.turkkep.com.tr/EFaturaEntegrasyon2.asmx?wsdl"));

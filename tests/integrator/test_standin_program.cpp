@@ -2,6 +2,7 @@
 // and with the program's own client.
 #include <gtest/gtest.h>
 
+#include "Bekle.h"
 #include "GonderilecekFatura.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 
@@ -29,7 +30,7 @@ QString curl(const QString& adres, const QByteArray& islem, const QByteArray& ic
                                       QStringLiteral("-H"), QStringLiteral("Content-Type: text/xml; charset=utf-8"),
                                       QStringLiteral("-H"), QStringLiteral("SOAPAction: \"http://tempuri.org/%1\"").arg(QString::fromLatin1(islem)),
                                       QStringLiteral("--data-binary"), QString::fromUtf8(zarf(islem, icerik)), adres});
-    p.waitForFinished(20000);
+    kf::test::bitti(p);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -51,11 +52,11 @@ protected:
         program.start(kProgram, QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--user"),
                                             QStringLiteral("demo")}
                                     + sifreSecenekleri);
-        ASSERT_TRUE(program.waitForStarted(5000));
+        ASSERT_TRUE(kf::test::basladi(program));
         if (!girdi.isEmpty())
             program.write(girdi);
         while (!program.canReadLine() && program.state() == QProcess::Running)
-            program.waitForReadyRead(5000);
+            program.waitForReadyRead(kf::test::kAskiMs);
         adres = QString::fromUtf8(program.readLine()).trimmed();
     }
 
@@ -74,7 +75,7 @@ protected:
     {
         if (program.state() != QProcess::NotRunning) {
             program.terminate();
-            program.waitForFinished(5000);
+            kf::test::bitti(program);
         }
     }
 
@@ -106,7 +107,7 @@ TEST_F(StandinProgrami, AWrongPasswordAppearsNowhere)
     EXPECT_TRUE(yanit.contains(QStringLiteral("faultstring"))) << yanit.toStdString();
     EXPECT_FALSE(yanit.contains(gizli));
     program.terminate();
-    program.waitForFinished(5000);
+    kf::test::bitti(program);
     const QString gunluk = QString::fromUtf8(program.readAllStandardError());
     EXPECT_FALSE(gunluk.contains(QStringLiteral("demo)\n"))) << "user names are logged escaped, one line each";
     EXPECT_TRUE(gunluk.contains(QStringLiteral("OturumAc"))) << "each request is logged";
@@ -118,7 +119,7 @@ TEST(StandinProgramiSecenekleri, RefusesMissingAccount)
 {
     QProcess p;
     p.start(kProgram, {QStringLiteral("--port"), QStringLiteral("0")});
-    ASSERT_TRUE(p.waitForFinished(5000));
+    ASSERT_TRUE(kf::test::bitti(p));
     EXPECT_NE(p.exitCode(), 0);
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).startsWith(QStringLiteral("HATA: ")));
 }
@@ -126,7 +127,7 @@ TEST(StandinProgramiSecenekleri, RefusesMissingAccount)
 TEST_F(StandinProgrami, ThePasswordNeedNotBeOnTheCommandLine)
 {
     program.terminate();
-    program.waitForFinished(5000);
+    kf::test::bitti(program);
     for (const bool stdinden : {false, true}) {
         SCOPED_TRACE(stdinden ? "standard input" : "environment");
         QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
@@ -140,12 +141,12 @@ TEST_F(StandinProgrami, ThePasswordNeedNotBeOnTheCommandLine)
                                    "<kullaniciAdi>demo</kullaniciAdi><kullaniciSifresi>Ortam-Sifresi-3</kullaniciSifresi>");
         EXPECT_TRUE(giris.contains(QStringLiteral("<OturumAcResult>"))) << giris.toStdString();
         program.terminate();
-        program.waitForFinished(5000);
+        kf::test::bitti(program);
     }
 
     QProcess yardim;
     yardim.start(kProgram, {QStringLiteral("--help")});
-    ASSERT_TRUE(yardim.waitForFinished(5000));
+    ASSERT_TRUE(kf::test::bitti(yardim));
     const QString metin = QString::fromUtf8(yardim.readAllStandardOutput());
     EXPECT_TRUE(metin.contains(QStringLiteral("diğer kullanıcılar"))) << metin.toStdString();
     EXPECT_TRUE(metin.contains(QStringLiteral("KF_STANDIN_PASSWORD")));

@@ -2,6 +2,7 @@
 // long a token lives, the request bodies it takes, idle connections, its log.
 #include <gtest/gtest.h>
 
+#include "Bekle.h"
 #include "GonderilecekFatura.h"
 #include "integrator/VeriTipleri.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
@@ -44,10 +45,10 @@ protected:
     {
         QTcpSocket s;
         s.connectToHost(QHostAddress::LocalHost, standin.port());
-        EXPECT_TRUE(s.waitForConnected(3000));
+        EXPECT_TRUE(s.waitForConnected(kf::test::kAskiMs));
         s.write(istek);
         QByteArray yanit;
-        while (s.waitForReadyRead(3000))
+        while (s.waitForReadyRead(kf::test::kAskiMs))
             yanit += s.readAll();
         return yanit;
     }
@@ -179,11 +180,11 @@ TEST_F(StandinHizmeti, IdleConnectionsAreClosed)
     baslat();
     QTcpSocket sessiz;
     sessiz.connectToHost(QHostAddress::LocalHost, standin.port());
-    ASSERT_TRUE(sessiz.waitForConnected(3000));
+    ASSERT_TRUE(sessiz.waitForConnected(kf::test::kAskiMs));
     sessiz.write("POST /EFaturaEntegrasyon2.asmx HTTP/1.1\r\n"); // and then nothing more
     QElapsedTimer sure;
     sure.start();
-    EXPECT_TRUE(sessiz.waitForDisconnected(3000));
+    EXPECT_TRUE(sessiz.waitForDisconnected(kf::test::kAskiMs));
     EXPECT_GE(sure.elapsed(), 150);
 }
 

@@ -4,6 +4,7 @@
 // can read.
 #include <gtest/gtest.h>
 
+#include "Bekle.h"
 #include "standin/IntegratorStandin.h"
 
 #include <QJsonArray>
@@ -31,7 +32,7 @@ protected:
     {
         QProcess zeep;
         zeep.start(kPython, {QStringLiteral("-c"), QStringLiteral("import zeep, lxml")});
-        ASSERT_TRUE(zeep.waitForFinished(30000));
+        ASSERT_TRUE(kf::test::bitti(zeep));
         ASSERT_EQ(zeep.exitCode(), 0) << "python3-zeep is missing; scripts/install-deps.sh installs it";
         ASSERT_TRUE(standin.baslat());
         standin.hesapEkle(QStringLiteral("kelvo"), QStringLiteral("Gizli Şifre&<7>"));
@@ -47,7 +48,7 @@ protected:
         p.setProcessEnvironment(ortam);
         p.start(kPython, {kBetik, standin.adres().toString() + QStringLiteral("?wsdl"), QStringLiteral("kelvo"), kVkn});
         Sonuc s;
-        if (!p.waitForFinished(120000))
+        if (!kf::test::bitti(p))
             return s;
         s.cikis = p.exitCode();
         s.cikti = QJsonDocument::fromJson(p.readAllStandardOutput()).object();

@@ -1,6 +1,7 @@
 // As a new user of the demo office would: a new paper invoice, a customs file
 // picked in the customs-file search, copied, saved and numbered. Pictures of
 // the search and of the filled invoice are left in the build folder.
+#include "Bekle.h"
 #include "AramaEkraninda.h"
 
 #include "core/DM1.h"
@@ -97,7 +98,7 @@ TEST_F(DemoDosyaKopyasi, NewInvoiceFromAFileChosenInTheSearch)
         QTest::keyClick(a.DBGrid1, Qt::Key_S, Qt::AltModifier);
         // The button's mnemonic clicks after its press is drawn; a shortcut
         // that chose nothing fails the test rather than hanging it.
-        if (!QTest::qWaitFor([&a] { return !a.isVisible(); }, 2000))
+        if (!kf::test::bekle([&a] { return !a.isVisible(); }))
             a.reject();
     });
     // The demo has invoiced every file already: the user is asked and goes on.
@@ -159,7 +160,7 @@ TEST_F(DemoDosyaKopyasi, SearchByRegistrationNumber)
         QTest::keyClick(a.DBGrid1, Qt::Key_S, Qt::AltModifier);
         // The button's mnemonic clicks after its press is drawn; a shortcut
         // that chose nothing fails the test rather than hanging it.
-        if (!QTest::qWaitFor([&a] { return !a.isVisible(); }, 2000))
+        if (!kf::test::bekle([&a] { return !a.isVisible(); }))
             a.reject();
     });
     TfrmKelvoDosyaArastir a(*dm);

@@ -5,6 +5,7 @@
 // invoice and the
 // project-control message; layout 0's references replaced at once; and the
 // customs-file search with its filters and choice.
+#include "Bekle.h"
 #include "FaturaEkraniTestDb.h"
 #include "AramaEkraninda.h"
 #include "KelvoDosyalari.h"
@@ -428,7 +429,7 @@ TEST_F(DosyaKopyasiEkrani, SearchScreenFiltersAndChoice)
         tikla(a.BitBtnAra);
         EXPECT_TRUE(a.ComboBoxYil->isVisible());
         EXPECT_EQ(satirlar(a).size(), 2);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&a, kf::test::kAskiMs));
         const QPoint ikinciSatir = a.DBGrid1->visualRect(a.DBGrid1->model()->index(1, 0)).center();
         QTest::mouseClick(a.DBGrid1->viewport(), Qt::LeftButton, {}, ikinciSatir);
         QTest::mouseDClick(a.DBGrid1->viewport(), Qt::LeftButton, {}, ikinciSatir);

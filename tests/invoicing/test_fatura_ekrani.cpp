@@ -1,6 +1,7 @@
 // The invoice screen on a throw-away database: opening a new and a stored
 // invoice, the kinds and layouts, commands of the higher layers, batch
 // printing, row locks, status bar and closing.
+#include "Bekle.h"
 #include "FaturaEkraniTestDb.h"
 
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
@@ -325,7 +326,7 @@ TEST_F(FaturaEkraniT, TopluBasimdaKagitFaturaYazilirEkranBirSaniyeSonraKapanir)
     EXPECT_EQ(yaz, 1);
     EXPECT_TRUE(sorulmadanYaz);
     EXPECT_TRUE(kagit->TimerClose->isActive());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !kagit->isVisible(); }, 2000));
+    EXPECT_TRUE(kf::test::bekle([&] { return !kagit->isVisible(); }));
 
     // An e-invoice has no print command: nothing printed, the screen stays open.
     auto e = kayitliAc(faturaEkle(1, 2));

@@ -1,6 +1,7 @@
 // The receiver's aliases of an e-Fatura asked of the stand-in integrator: the
 // list of a stored e-Fatura, a new e-Fatura for a firm, a login that fails,
 // and an integrator that answers late or not at all.
+#include "Bekle.h"
 #include "FaturaEkraniTestDb.h"
 
 #include "standin/IntegratorStandin.h"
@@ -60,7 +61,7 @@ TEST_F(FaturaEtiketleri, KayitliEFaturaninListesiDoluyorKayitliEtiketKalir)
     const qint64 id = faturaEkle(1, 3, {{"EARSIVEPOSTA", kEtiketler[1]}});
     auto f = kayitliAc(id);
     goster(*f);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->DBComboBox1->count() >= 3; }, 5000));
+    ASSERT_TRUE(kf::test::bekle([&] { return f->DBComboBox1->count() >= 3; }));
     EXPECT_EQ(liste(f->DBComboBox1), kEtiketler);
     EXPECT_EQ(f->DBComboBox1->currentText(), kEtiketler[1]);
     EXPECT_EQ(f->Fatura().field("EARSIVEPOSTA").asString(), kEtiketler[1]);
@@ -83,7 +84,7 @@ TEST_F(FaturaEtiketleri, YeniEFaturaFirmaninIlkEtiketiniAlir)
 {
     auto f = yeniAc(1, 0, QString::number(firmaId));
     EXPECT_EQ(f->Fatura().field("EARSIVEPOSTA").asString(), "");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f->Fatura().field("EARSIVEPOSTA").asString().isEmpty(); }, 5000));
+    ASSERT_TRUE(kf::test::bekle([&] { return !f->Fatura().field("EARSIVEPOSTA").asString().isEmpty(); }));
     EXPECT_EQ(f->Fatura().field("EARSIVEPOSTA").asString(), kEtiketler[0]);
     EXPECT_EQ(liste(f->DBComboBox1), kEtiketler);
     mesajlar.expectQuestion("UYARI: Değişiklikler kaydedilsin mi?", false);
@@ -95,7 +96,7 @@ TEST_F(FaturaEtiketleri, KayitliOlmayanFirmaVeBasarisizGiris)
     // One empty alias: not a registered user, the list stays empty.
     entegrator.etiketleriAyarla("1234567890", {""});
     auto f = kayitliAc(faturaEkle(1, 3));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return entegrator.istekler().size() == 2; }, 5000));
+    ASSERT_TRUE(kf::test::bekle([&] { return entegrator.istekler().size() == 2; }));
     AliciEtiketSorgulariniBekle();
     QTest::qWait(20);
     EXPECT_EQ(f->DBComboBox1->count(), 0);
@@ -104,7 +105,7 @@ TEST_F(FaturaEtiketleri, KayitliOlmayanFirmaVeBasarisizGiris)
 
     dm().EFaturaPasswordTKEP = QStringLiteral("yanlis");
     auto g = kayitliAc(faturaEkle(1, 3));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !mesajlar.shown().isEmpty(); }, 5000));
+    ASSERT_TRUE(kf::test::bekle([&] { return !mesajlar.shown().isEmpty(); }));
     EXPECT_TRUE(mesajlar.shown().front().startsWith("ERemotableException hatası oluştu. Hata Mesajı : "))
         << mesajlar.shown().front().toStdString();
     EXPECT_EQ(g->DBComboBox1->count(), 0);
@@ -118,13 +119,13 @@ TEST_F(FaturaEtiketleri, YavasEntegratorEkraniBekletmez)
     auto f = kayitliAc(faturaEkle(1, 3));
     goster(*f);
     // Open and usable before the answer.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return islemler().contains("EtiketGetir"); }, 5000));
+    ASSERT_TRUE(kf::test::bekle([&] { return islemler().contains("EtiketGetir"); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(f->DBComboBox1->count(), 0);
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(f->BitBtn2->isEnabled());
     entegrator.tutulanlariBirak();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->DBComboBox1->count() == 3; }, 5000));
+    ASSERT_TRUE(kf::test::bekle([&] { return f->DBComboBox1->count() == 3; }));
     f->close();
 }
 
@@ -139,7 +140,7 @@ TEST_F(FaturaEtiketleri, CevapVermeyenEntegratorZamanAsimindaMesajVerir)
     // through the event loop, after the screen is made.
     EXPECT_TRUE(mesajlar.shown().isEmpty());
     goster(*f);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !mesajlar.shown().isEmpty(); }, 5000));
+    ASSERT_TRUE(kf::test::bekle([&] { return !mesajlar.shown().isEmpty(); }));
     EXPECT_TRUE(mesajlar.shown().front().startsWith("ESOAPHTTPException hatası oluştu. Hata Mesajı : "))
         << mesajlar.shown().front().toStdString();
     EXPECT_EQ(f->DBComboBox1->count(), 0);
@@ -152,7 +153,7 @@ TEST_F(FaturaEtiketleri, EkranCevaptanOnceKapanirsaCevapDusurulur)
     {
         auto f = kayitliAc(faturaEkle(1, 3));
         goster(*f);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return islemler().contains("EtiketGetir"); }, 5000));
+        ASSERT_TRUE(kf::test::bekle([&] { return islemler().contains("EtiketGetir"); }));
         f->close();
     }
     entegrator.tutulanlariBirak();

@@ -63,7 +63,7 @@ TEST(FaturaKayitEszamanli, IkiSurecAyniNumarayiAlmaz)
     ortam.insert(QString::fromLatin1(kVeritabaniOrtami), dosya);
     QElapsedTimer sure;
     sure.start();
-    istasyonlariCalistir(ortam, "FaturaKayitIstasyonu", 60000);
+    istasyonlariCalistir(ortam, "FaturaKayitIstasyonu");
     if (HasFatalFailure())
         return;
     RecordProperty("ms_for_400_invoices", int(sure.elapsed()));

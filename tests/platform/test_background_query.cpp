@@ -1,10 +1,10 @@
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <gtest/gtest.h>
 #include "Bekle.h"
+#include "IslemciSuresi.h"
 #include "TestDb.h"
 #include "platform/BackgroundQuery.h"
 #include "platform/Connection.h"
@@ -68,7 +68,7 @@ TEST_P(BackgroundCountTest, CountFollowsTheFirstPageOnItsOwnConnection)
     // Nothing counted on the window's own connection meanwhile.
     EXPECT_EQ(ds.knownRecordCount(), 4);
     EXPECT_EQ(told, 0);
-    KF_BEKLE(told == 1, 5000);
+    KF_BEKLE(told == 1);
     EXPECT_FALSE(ds.window()->countPending());
     EXPECT_EQ(ds.knownRecordCount(), Rows);
     ds.last();
@@ -93,7 +93,7 @@ TEST_P(BackgroundCountTest, AReopenedListNeverTakesTheCountOfItsFormerRows)
     EXPECT_EQ(oldTold, 0);
     EXPECT_EQ(ds.knownRecordCount(), 4) << "the former rows' count was placed";
     ds.window()->countInBackground(ds, &screen, [&] { ++newTold; });
-    KF_BEKLE(newTold == 1, 5000);
+    KF_BEKLE(newTold == 1);
     EXPECT_EQ(ds.knownRecordCount(), 10);
     EXPECT_EQ(oldTold, 0);
 
@@ -116,7 +116,7 @@ TEST_P(BackgroundCountTest, ACountNeededAtOnceStillTellsTheWaitingScreenOnce)
     int told = 0;
     ds.window()->countInBackground(ds, &screen, [&] { ++told; });
     EXPECT_EQ(ds.recordCount(), Rows); // jumping to the end cannot wait
-    KF_BEKLE(told == 1, 5000);
+    KF_BEKLE(told == 1);
     QTest::qWait(300);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(ds.knownRecordCount(), Rows);
@@ -138,10 +138,10 @@ TEST_P(BackgroundCountTest, TheCountComesBeforeThePagesSortValuesAreWalked)
         walkedWhenTold = ds.window()->everyPageKnown();
         placedWhenTold = ds.knownRecordCount();
     });
-    KF_BEKLE(told == 1, 5000);
+    KF_BEKLE(told == 1);
     EXPECT_EQ(placedWhenTold, Rows);
     EXPECT_FALSE(walkedWhenTold);
-    KF_BEKLE(ds.window()->everyPageKnown(), 5000);
+    KF_BEKLE(ds.window()->everyPageKnown());
     EXPECT_EQ(told, 1);
 }
 
@@ -163,18 +163,18 @@ TEST_P(BackgroundCountTest, AReadingLetGoStopsBetweenItsStatements)
             return QVariant();
         },
         &screen, [&](const QVariant&, const QString&) { answered = true; }, BackgroundQuery::Lane::Pages);
-    KF_BEKLE(started, 5000);
+    KF_BEKLE(started);
     QVariant counted;
     background.scalar(QStringLiteral("SELECT COUNT(*) FROM SATIR"), {}, &screen,
                       [&](const QVariant& v, const QString&) { counted = v; });
-    KF_BEKLE(counted.toInt() == Rows, 5000);
+    KF_BEKLE(counted.toInt() == Rows);
     EXPECT_FALSE(BackgroundQuery::cancelledHere()) << "the window's thread runs no request";
 
     reading->cancel();
     QVariant next;
     background.run(QStringLiteral("next"), [](Connection&) { return QVariant(7); }, &screen,
                    [&](const QVariant& v, const QString&) { next = v; }, BackgroundQuery::Lane::Pages);
-    KF_BEKLE(next.toInt() == 7, 5000);
+    KF_BEKLE(next.toInt() == 7);
     EXPECT_FALSE(answered);
 }
 
@@ -189,16 +189,18 @@ TEST(BackgroundQuery, ALongStatementLetGoIsStoppedAndTheNextOneAnswered)
     QObject screen;
     int longAnswers = 0;
     auto endless = background->scalar(Endless, {}, &screen, [&](const QVariant&, const QString&) { ++longAnswers; });
-    // The window keeps taking input while the statement runs.
+    // The window keeps taking input while the statement runs (for minutes:
+    // ticks that come, come beside it).
     int ticks = 0;
     QTimer pulse;
     QObject::connect(&pulse, &QTimer::timeout, [&] { ++ticks; });
     pulse.start(10);
-    QTest::qWait(200);
-    EXPECT_GE(ticks, 5);
+    KF_BEKLE(ticks >= 5);
 
-    QElapsedTimer t;
-    t.start();
+    // The count's work is this process's processor time: a statement run to
+    // its end would cost minutes of it, a stopped one next to nothing, on any
+    // machine however loaded.
+    const test::IslemciSuresi sure;
     endless->cancel();
     QVariant value;
     QString error = QStringLiteral("none yet");
@@ -206,17 +208,17 @@ TEST(BackgroundQuery, ALongStatementLetGoIsStoppedAndTheNextOneAnswered)
         value = v;
         error = e;
     });
-    KF_BEKLE(value.toInt() == 42, 3000);
+    KF_BEKLE(value.toInt() == 42);
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_LT(sure.ms(), 3000);
     EXPECT_EQ(longAnswers, 0);
 
     // Closing the program while one runs does not wait for it.
     background->scalar(Endless, {}, &screen, [&](const QVariant&, const QString&) { ++longAnswers; });
     QTest::qWait(100);
-    t.restart();
+    const test::IslemciSuresi kapanis;
     background.reset();
-    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_LT(kapanis.ms(), 3000);
     QTest::qWait(50);
     EXPECT_EQ(longAnswers, 0);
 }
@@ -233,6 +235,6 @@ TEST(BackgroundQuery, AFailedStatementAnswersWithTheDatabasesWords)
                                     EXPECT_FALSE(v.isValid());
                                     error = e;
                                 });
-    KF_BEKLE(answered, 5000);
+    KF_BEKLE(answered);
     EXPECT_TRUE(error.contains(QStringLiteral("OLMAYANTABLO"), Qt::CaseInsensitive)) << error.toStdString();
 }

@@ -2,6 +2,7 @@
 // disabled one (which gtest never starts) are both named at the end, so that
 // scripts/test.sh holds them against tests/skips.txt; a child process body is
 // no case and is not named.
+#include "Bekle.h"
 #include "ChildProcess.h"
 #include "SkipReport.h"
 
@@ -50,7 +51,7 @@ TEST(SkipReport, NamesSkippedAndDisabledCasesButNoChildProcessBody)
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QCoreApplication::applicationFilePath(), childProcessArguments("ProgramWithASkippedAndADisabledCase"));
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(kf::test::bitti(p));
     const QString out = QString::fromUtf8(p.readAll());
     EXPECT_EQ(p.exitCode(), 0) << out.toStdString();
     QStringList notRun;
@@ -68,7 +69,7 @@ TEST(ChildProcess, AFailedAssertionEndsTheProcessWithOne)
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QCoreApplication::applicationFilePath(), childProcessArguments("Fails"));
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(kf::test::bitti(p));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_TRUE(p.readAll().contains("the body's failure"));

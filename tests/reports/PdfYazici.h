@@ -1,6 +1,7 @@
 #pragma once
 // Printing in tests: the default printer stands in as a PDF file, read back
 // with poppler's tools.
+#include "Bekle.h"
 #include "reports/engine/DirectPrint.h"
 
 #include <QPrinter>
@@ -35,7 +36,7 @@ inline QString calistir(const QString& program, const QStringList& args)
 {
     QProcess p;
     p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+    if (!kf::test::bitti(p) || p.exitCode() != 0)
         return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromUtf8(p.readAllStandardError()));
     return QString::fromUtf8(p.readAllStandardOutput());
 }

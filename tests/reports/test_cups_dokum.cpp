@@ -6,6 +6,7 @@
 // where it has none), on its layout's paper, with the page count and paper of
 // the same print made to a PDF file. The daemon listens on a socket of its own
 // only. Without CUPS the test is skipped with its reason.
+#include "Bekle.h"
 #include "../core/MainWindowTestDb.h"
 #include "KisaKapanis.h"
 #include "PdfYazici.h"
@@ -21,7 +22,6 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -119,10 +119,7 @@ public:
         daemon_.start(QStringLiteral("/usr/sbin/cupsd"),
                       {QStringLiteral("-f"), QStringLiteral("-c"), d.filePath(QStringLiteral("etc/cupsd.conf")),
                        QStringLiteral("-s"), d.filePath(QStringLiteral("etc/cups-files.conf"))});
-        QElapsedTimer t;
-        t.start();
-        while (!QFileInfo::exists(soket_) && t.elapsed() < 10000 && daemon_.state() != QProcess::NotRunning)
-            QTest::qWait(50);
+        kf::test::bekle([&] { return QFileInfo::exists(soket_) || daemon_.state() == QProcess::NotRunning; });
         if (!QFileInfo::exists(soket_)) {
             neden = QStringLiteral("cupsd did not start");
             return;
@@ -164,15 +161,14 @@ public:
         return QString::fromUtf8(f.readAll()).split(u'\n').filter(QRegularExpression(QStringLiteral("Job \\d+\\].*(argv\\[5\\]|rror|denied|stopped)")));
     }
 
-    // The jobs with their files, once `adet` have been written; an empty list after a minute.
+    // The jobs with their files, once `adet` have been written; an empty list on a hang.
     QList<Is> isler(int adet) const
     {
         const struct passwd* pw = ::getpwuid(::geteuid());
         const QDir cikti(QString::fromLocal8Bit(pw ? pw->pw_dir : "/root") + QStringLiteral("/PDF"));
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 60000) {
-            QList<Is> v;
+        QList<Is> v;
+        const bool tamam = kf::test::bekle([&] {
+            v.clear();
             for (QString satir : sayfaKaydi()) {
                 satir.remove(u'"');
                 const QStringList p = satir.split(u'|');
@@ -183,17 +179,17 @@ public:
                 for (const QFileInfo& f : cikti.entryInfoList({QStringLiteral("*job_%1.pdf").arg(p[0])}, QDir::Files))
                     if (f.lastModified() >= basladi_)
                         pdf = f.filePath();
-                if (pdf.isEmpty())
+                // A file cups-pdf is still writing has no pages yet.
+                const int sayfa = pdf.isEmpty() ? 0 : pdfSayfaSayisi(pdf);
+                if (sayfa <= 0)
                     break;
                 if (!yazilan_.contains(pdf))
                     yazilan_ << pdf;
-                v.append({p[1], pdfSayfaSayisi(pdf), kagitOf(pdf)});
+                v.append({p[1], sayfa, kagitOf(pdf)});
             }
-            if (v.size() >= adet)
-                return v;
-            QTest::qWait(200);
-        }
-        return {};
+            return v.size() >= adet;
+        }, 200);
+        return tamam ? v : QList<Is>{};
     }
 
 private:
@@ -207,7 +203,7 @@ private:
     {
         QProcess p;
         p.start(QStringLiteral("/usr/sbin/lpadmin"), a);
-        return p.waitForFinished(15000) && p.exitCode() == 0;
+        return kf::test::bitti(p) && p.exitCode() == 0;
     }
 
     QTemporaryDir kok_;
@@ -234,7 +230,7 @@ protected:
     void SetUp() override
     {
         kilit.setStaleLockTime(0);
-        ASSERT_TRUE(kilit.tryLock(300000)) << "another run of the print-system test holds the lock";
+        ASSERT_TRUE(kilit.tryLock(kAskiMs)) << "another run of the print-system test holds the lock";
         cups = std::make_unique<CupsSunucusu>();
         if (!cups->neden.isEmpty())
             GTEST_SKIP() << cups->neden.toStdString();

@@ -1,4 +1,5 @@
 // The print commands on the real invoice screen: buttons, save first, batch printing.
+#include "Bekle.h"
 #include "QtYazdir.h"
 
 #include "../invoicing/FaturaEkraniTestDb.h"
@@ -134,7 +135,7 @@ TEST_F(FaturaEkraniYazdirma, BatchPrintingPrintsWithoutAskingAndClosesTheScreen)
     EXPECT_EQ(yazicilar, 1);
     EXPECT_EQ(test::pdfMetni(cikti), QStringLiteral("17"));
     EXPECT_TRUE(onizlemeler.isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->isVisible(); }, 2000));
+    EXPECT_TRUE(kf::test::bekle([&] { return !f->isVisible(); }));
     EXPECT_TRUE(mesajlar.shown().isEmpty());
 }
 

@@ -345,7 +345,7 @@ TEST_F(Preview, ALongReportShowsItsFirstPageWhileTheRestArePrepared)
         EXPECT_EQ(w->pageLabel->text(), QStringLiteral("Sayfa 1 / 1+ (hazırlanıyor)"));
         EXPECT_FALSE(w->pageView->pixmap().isNull());
         EXPECT_TRUE(w->lastAction->isEnabled());
-        KF_BEKLE(!w->preparing(), 30000);
+        KF_BEKLE(!w->preparing());
         EXPECT_EQ(w->pageLabel->text(), QStringLiteral("Sayfa 1 / %1").arg(n));
         samePages(w->model());
         EXPECT_EQ(l.preparations, 1);

@@ -14,8 +14,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "IslemciSuresi.h"
+
 #include <cstdio>
-#include <ctime>
 #include <utility>
 #include <malloc.h>
 #include <sys/wait.h>
@@ -63,20 +64,15 @@ CocukOlcumu cocuktaOlc(F&& is, H&& hazirlik)
         if (QFile f(QStringLiteral("/proc/self/clear_refs")); f.open(QIODevice::WriteOnly))
             f.write("5");
         const qint64 once = durumBellegi("VmRSS");
-        const auto islemci = [] {
-            timespec z{};
-            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &z);
-            return double(z.tv_sec) + double(z.tv_nsec) / 1e9;
-        };
-        const double islemciOnce = islemci();
+        const double islemciOnce = islemciSaniyesi();
         QElapsedTimer t;
         t.start();
         const QByteArray cikti = is();
         const double saniye = double(t.nsecsElapsed()) / 1e9;
-        const double islemciSaniyesi = islemci() - islemciOnce;
+        const double islemciSuresi = islemciSaniyesi() - islemciOnce;
         const qint64 tepe = durumBellegi("VmHWM");
         const QByteArray rapor = QByteArray::number(tepe - once) + ' ' + QByteArray::number(saniye, 'f', 6) + ' '
-            + QByteArray::number(tepe) + ' ' + QByteArray::number(islemciSaniyesi, 'f', 6) + '\n' + cikti;
+            + QByteArray::number(tepe) + ' ' + QByteArray::number(islemciSuresi, 'f', 6) + '\n' + cikti;
         for (qsizetype yazilan = 0; yazilan < rapor.size();) {
             const ssize_t n = ::write(boru[1], rapor.constData() + yazilan, std::size_t(rapor.size() - yazilan));
             if (n <= 0)

@@ -1,4 +1,5 @@
 #include "DemoVeritabani.h"
+#include "Bekle.h"
 #include <QProcess>
 
 #include "core/DM1.h"
@@ -15,7 +16,7 @@ namespace kf::test {
     p.start(QStringLiteral(KF_TOOLS_DIR "/customs-standin"),
             {QStringLiteral("seed-demo"), QStringLiteral("--db"), dosya, QStringLiteral("--user"), kullanici,
              QStringLiteral("--password"), sifre});
-    if (!p.waitForFinished(60000))
+    if (!kf::test::bitti(p))
         return ::testing::AssertionFailure() << "seed-demo did not finish";
     if (p.exitCode() != 0)
         return ::testing::AssertionFailure() << "seed-demo exit " << p.exitCode() << ": "

@@ -1,4 +1,5 @@
 #include "DokumDenetimi.h"
+#include "Bekle.h"
 
 #include "platform/Connection.h"
 #include "platform/Dialect.h"
@@ -115,7 +116,7 @@ QString pdfOku(const QString& pdf, bool yerlesim)
     if (yerlesim)
         args << QStringLiteral("-layout");
     p.start(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+    if (!kf::test::bitti(p) || p.exitCode() != 0)
         return QStringLiteral("<pdftotext failed>");
     return QString::fromUtf8(p.readAllStandardOutput());
 }

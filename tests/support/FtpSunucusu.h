@@ -11,7 +11,7 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTest>
+#include "Bekle.h"
 
 namespace kf::test {
 
@@ -29,20 +29,19 @@ public:
                  {QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
                   QStringLiteral("-p"), QString::number(port_), QStringLiteral("-w"), QStringLiteral("-u"),
                   QStringLiteral("ftpci"), QStringLiteral("-P"), sifre, QStringLiteral("-d"), kok});
-        for (int i = 0; i < 400 && p_.state() != QProcess::NotRunning; ++i) {
+        // Python starts slowly on a loaded machine: only a hang or the server's end stops the wait.
+        hazir_ = bekle([&] {
+            if (p_.state() == QProcess::NotRunning)
+                return true;
             QTcpSocket s;
             s.connectToHost(QHostAddress::LocalHost, port_);
-            if (s.waitForConnected(50)) {
-                hazir_ = true;
-                break;
-            }
-            QTest::qWait(10);
-        }
+            return s.waitForConnected(100);
+        }) && p_.state() != QProcess::NotRunning;
     }
     ~FtpSunucusu()
     {
         p_.kill();
-        p_.waitForFinished(2000);
+        p_.waitForFinished();
     }
     FtpSunucusu(const FtpSunucusu&) = delete;
     FtpSunucusu& operator=(const FtpSunucusu&) = delete;

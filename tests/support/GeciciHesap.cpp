@@ -1,4 +1,5 @@
 #include "GeciciHesap.h"
+#include "Bekle.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -17,11 +18,11 @@ bool calistir(const QString& program, const QStringList& args, const QByteArray&
 {
     QProcess p;
     p.start(program, args);
-    if (!p.waitForStarted())
+    if (!kf::test::basladi(p))
         return false;
     p.write(girdi);
     p.closeWriteChannel();
-    return p.waitForFinished() && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return kf::test::bitti(p) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 } // namespace

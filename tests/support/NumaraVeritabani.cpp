@@ -1,4 +1,5 @@
 #include "NumaraVeritabani.h"
+#include "Bekle.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -35,7 +36,7 @@ void faturaEkle(Connection& c, int tur, const QString& seri, int no, int yil)
             {QStringLiteral("TUR"), tur}});
 }
 
-void istasyonlariCalistir(const QProcessEnvironment& ortam, const char* govde, int beklemeMs, int adet)
+void istasyonlariCalistir(const QProcessEnvironment& ortam, const char* govde, int adet)
 {
     std::vector<std::unique_ptr<QProcess>> surecler;
     for (int i = 0; i < adet; ++i) {
@@ -46,7 +47,7 @@ void istasyonlariCalistir(const QProcessEnvironment& ortam, const char* govde, i
         surecler.push_back(std::move(p));
     }
     for (auto& p : surecler) {
-        ASSERT_TRUE(p->waitForFinished(beklemeMs));
+        ASSERT_TRUE(kf::test::bitti(*p));
         EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
     }

@@ -13,4 +13,4 @@ void faturaEkle(kf::Connection& c, int tur, const QString& seri, int no, int yil
 // Runs this test program `adet` times at once, each copy running only the
 // child process body `govde` (KF_CHILD_PROCESS) with `ortam`, and waits up to
 // `beklemeMs` for each: every copy must end normally with exit code 0.
-void istasyonlariCalistir(const QProcessEnvironment& ortam, const char* govde, int beklemeMs, int adet = 2);
+void istasyonlariCalistir(const QProcessEnvironment& ortam, const char* govde, int adet = 2);

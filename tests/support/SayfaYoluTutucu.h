@@ -7,12 +7,11 @@
 //     ... a page asked for waits; another list's count comes meanwhile ...
 //     tutucu.birak();
 //     tutucu.bosalmasiniBekle(); // what waited behind it has run and answered
+#include "Bekle.h"
 #include "platform/BackgroundQuery.h"
 #include "platform/Connection.h"
 
 #include <QObject>
-#include <QTest>
-#include <gtest/gtest.h>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -33,8 +32,7 @@ public:
                 return QVariant();
             },
             &baglam_, [](const QVariant&, const QString&) {}, BackgroundQuery::Lane::Pages);
-        if (!QTest::qWaitFor([this] { return tutuyor(); }, 10000))
-            ADD_FAILURE() << "the pages' lane was not held";
+        bekle([this] { return tutuyor(); });
     }
     ~SayfaYoluTutucu() { birak(); }
     SayfaYoluTutucu(const SayfaYoluTutucu&) = delete;
@@ -60,7 +58,7 @@ public:
         auto geldi = std::make_shared<bool>(false);
         c_.background()->run(QStringLiteral("after the hold"), [](Connection&) { return QVariant(); }, &baglam_,
                              [geldi](const QVariant&, const QString&) { *geldi = true; }, BackgroundQuery::Lane::Pages);
-        return QTest::qWaitFor([geldi] { return *geldi; }, 10000);
+        return bekle([geldi] { return *geldi; });
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include "Bekle.h"
 
 namespace kf::test {
 
@@ -15,7 +16,7 @@ inline ToolRun standin(const QStringList& args)
 {
     QProcess p;
     p.start(QStringLiteral(KF_TOOLS_DIR "/customs-standin"), args);
-    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_TRUE(kf::test::bitti(p));
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
 }
 

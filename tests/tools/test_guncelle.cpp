@@ -1,6 +1,7 @@
 // The updater of the build folder, run as the program starts it: from a
 // program folder of its own, beside the program and the public key, on the
 // database of this user's configuration.
+#include "Bekle.h"
 #include "ImzaAnahtari.h"
 #include "core/schema/KelvoTablolari.h"
 #include "core/startup/DerlemeImzasi.h"
@@ -72,7 +73,7 @@ protected:
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(klasor + QStringLiteral("/guncelle"), {QStringLiteral("AUTO"), QStringLiteral("KELVOFATURA")});
-        EXPECT_TRUE(p.waitForFinished(120000));
+        EXPECT_TRUE(kf::test::bitti(p));
         return {p.exitCode(), QString::fromUtf8(p.readAll())};
     }
 
@@ -81,7 +82,7 @@ protected:
     QByteArray calisan()
     {
         QFile f(klasor + QStringLiteral("/calisan"));
-        for (QDeadlineTimer sure(120000); !sure.hasExpired(); QThread::msleep(20))
+        for (QDeadlineTimer sure(kf::test::kAskiMs); !sure.hasExpired(); QThread::msleep(20))
             if (f.exists() && f.size() > 0)
                 break;
         f.open(QIODevice::ReadOnly);

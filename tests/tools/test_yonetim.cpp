@@ -1,6 +1,7 @@
 // The administrator's tool of the build: publishing a signed build into the
 // database of this user's configuration, and the first user of an embedded
 // database.
+#include "Bekle.h"
 #include "ImzaAnahtari.h"
 #include "core/DM1.h"
 #include "core/schema/KelvoTablolari.h"
@@ -55,7 +56,7 @@ protected:
         p.start(QStringLiteral(KF_TOOLS_DIR "/kelvofatura-yonetim"), args);
         p.write(girdi);
         p.closeWriteChannel();
-        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_TRUE(kf::test::bitti(p));
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
     }
 
