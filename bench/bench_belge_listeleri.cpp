@@ -13,12 +13,14 @@
 // A folder keeps the generated office there for the next run of the same N; a
 // database file (an office made elsewhere) is copied and the copy used. For
 // every list and every sort order, on the whole year: (limit) the list's own
-// statement stepped by the bare driver for the rows of one page; (first)
+// first page (its window's statement) stepped by the bare driver; (first)
 // from choosing the order to the list painted with its first rows; (count)
 // from choosing the order to the count in its box, beside (bare count) the
 // year's COUNT(*) stepped by the bare driver; the longest stall of the event
 // loop until the count shows, while rows far down are selected and while the
-// scroll bar is dragged; the look-up statements the display texts ran. Goals:
+// scroll bar is dragged; the look-up statements the display texts ran; (own
+// count) the list's own COUNT statement stepped by the bare driver, beside the
+// bare count, which tells the statement's cost from the wait around it. Goals:
 // first rows < 150 ms, count within 3x the bare count, stall <= 100 ms.
 #include "bench_bos_ofis.h"
 #include "bench_ana_pencere.h"
@@ -207,6 +209,17 @@ double sinirMs(Connection& c, const QString& sql, int satir)
     return ms(t);
 }
 
+// The list's own count statement, with its parameters, stepped by the driver.
+double sayimMs(Connection& c, const QString& sql, const QVariantMap& parametreler)
+{
+    QElapsedTimer t;
+    t.start();
+    QSqlQuery q = c.query(sql, parametreler);
+    if (q.next())
+        q.value(0);
+    return ms(t);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -266,9 +279,9 @@ int main(int argc, char** argv)
         aralik.restart();
     });
 
-    std::printf("%-20s %-22s %8s %10s %11s %7s %9s %9s %7s %9s %8s\n", "list", "order", "rows", "limit-ms", "first-ms",
-                "ratio", "count-ms", "bare-cnt", "ratio", "stall-ms", "lookups");
-    double enKotuIlk = 0, enKotuDurak = 0, enKotuSayi = 0;
+    std::printf("%-20s %-22s %8s %10s %11s %7s %9s %9s %7s %9s %7s %9s %8s\n", "list", "order", "rows", "limit-ms",
+                "first-ms", "ratio", "count-ms", "bare-cnt", "ratio", "own-cnt", "ratio", "stall-ms", "lookups");
+    double enKotuIlk = 0, enKotuDurak = 0, enKotuSayi = 0, enKotuKendi = 0;
     int durakAsan = 0, olcum = 0;
     for (Liste liste : {Liste::Fatura, Liste::Tahsilat, Liste::Dekont, Liste::Tediye, Liste::Virman,
                         Liste::GiderFaturasi, Liste::OdemeMakbuzu, Liste::GiderPusulasi}) {
@@ -285,13 +298,6 @@ int main(int argc, char** argv)
             panel->DonemKutusu->setCurrentIndex(0);
             panel->SiralamaKutusu->setCurrentIndex((s + 1) % int(t.siralamalar.size()));
             app.processEvents();
-            ListeFiltresi f = panel->filtre();
-            f.siralama = s;
-            f.donem = DonemTumYil;
-            const QString sql =
-                SorguMetni(SorguParcalariOlustur(t, f, QDate::currentDate(), dm.ADOConnection1->dialect()));
-            sinirMs(*dm.ADOConnection1, sql, DatasetWindow::defaultPageRows()); // the file's pages in memory, as the list will find them
-            const double sinir = sinirMs(*dm.ADOConnection1, sql, DatasetWindow::defaultPageRows());
             const QString ciplakSayim = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
                                             .arg(QLatin1String(t.tablo),
                                                  YilAraligiSql(dm.ADOConnection1->dialect(), QLatin1String(t.tarihAlani), yil));
@@ -334,10 +340,22 @@ int main(int argc, char** argv)
             }
             nabiz.stop();
             const double durak = enUzun;
+            // The list's own first page (its window's statement), stepped bare.
+            Dataset* ds = w.ListeDataset(liste);
+            const QString ilkSayfa = ds->isWindowed() ? ds->window()->firstPageSql() : ds->sql();
+            sinirMs(*dm.ADOConnection1, ilkSayfa, DatasetWindow::defaultPageRows()); // its pages in memory, as the list found them
+            const double sinir = sinirMs(*dm.ADOConnection1, ilkSayfa, DatasetWindow::defaultPageRows());
             const double sayiOrani = sayiMs / std::max(0.1, sayimSiniri);
-            std::printf("%-20s %-22s %8d %10.1f %11.1f %7.2f %9.1f %9.1f %7.2f %9.1f %8d\n", t.sekme,
+            double kendiSayim = 0;
+            if (ds->isWindowed()) {
+                sayimMs(*dm.ADOConnection1, ds->window()->countSql(), ds->params());
+                kendiSayim = sayimMs(*dm.ADOConnection1, ds->window()->countSql(), ds->params());
+            }
+            const double kendiOrani = kendiSayim / std::max(0.1, sayimSiniri);
+            std::printf("%-20s %-22s %8d %10.1f %11.1f %7.2f %9.1f %9.1f %7.2f %9.1f %7.2f %9.1f %8d\n", t.sekme,
                         t.siralamalar[std::size_t(s)].baslik, satir, sinir, ilkMs, ilkMs / std::max(0.1, sinir), sayiMs,
-                        sayimSiniri, sayiOrani, durak, dm.AramaSorguSayisi() - aramaOnce);
+                        sayimSiniri, sayiOrani, kendiSayim, kendiOrani, durak, dm.AramaSorguSayisi() - aramaOnce);
+            enKotuKendi = std::max(enKotuKendi, kendiOrani);
             enKotuIlk = std::max(enKotuIlk, ilkMs);
             enKotuDurak = std::max(enKotuDurak, durak);
             enKotuSayi = std::max(enKotuSayi, sayiOrani);
@@ -345,9 +363,9 @@ int main(int argc, char** argv)
             ++olcum;
         }
     }
-    std::printf("worst first rows %.1f ms (goal < 150), worst count %.2fx its bare count (goal <= 3), worst stall %.1f ms "
-                "(goal <= 100; %d of %d runs over it); load %s\n",
-                enKotuIlk, enKotuSayi, enKotuDurak, durakAsan, olcum, qPrintable(yuk()));
+    std::printf("worst first rows %.1f ms (goal < 150), worst count %.2fx its bare count (goal <= 3; its own statement "
+                "%.2fx), worst stall %.1f ms (goal <= 100; %d of %d runs over it); load %s\n",
+                enKotuIlk, enKotuSayi, enKotuKendi, enKotuDurak, durakAsan, olcum, qPrintable(yuk()));
     w.GirisEkrani = nullptr;
     return 0;
 }

@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     TDM1 dm(bench::ofisiHazirla(dir, o, klasor));
     dm.KullaniciId = 1;
     Connection& c = *dm.ADOConnection1;
-    const CariGenelIstegi istek{{0, bench::ofisBasi(o), bench::ofisSonu(o), 1, false}, false, false};
+    const RaporIstegi istek{.ilk = bench::ofisBasi(o), .son = bench::ofisSonu(o)};
 
     // The limit: each source's amounts summed per firm, nothing else.
     double hamMs = 0;

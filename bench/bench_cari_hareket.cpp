@@ -19,7 +19,7 @@
 #include "reports/engine/Preparer.h"
 #include "reports/engine/PreviewWindow.h"
 #include "reports/run/RaporOrtami.h"
-#include "reports/statement/CariHareketEkrani.h"
+#include "reports/statement/CariHareketRaporu.h"
 #include "reports/statement/TQrpCariHareket.h"
 #include "reports/statement/rules/CariDevir.h"
 #include "reports/statement/rules/CariHareketSatirlari.h"
@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     TDM1 dm(bench::ofisiHazirla(dir, o, klasor));
     dm.KullaniciId = 1;
     Connection& c = *dm.ADOConnection1;
-    const CariDonem d{1, bench::ofisBasi(o), bench::ofisSonu(o), 1, false};
+    const RaporIstegi d{.ilk = bench::ofisBasi(o), .son = bench::ofisSonu(o), .firma = 1};
 
     // The limit: the firm's documents of the period, each source's rows read whole.
     double hamMs = 0;
@@ -124,11 +124,8 @@ int main(int argc, char** argv)
     // As the report screen runs it: the button to the first page, and on to the last page prepared.
     for (int tur = 0; tur < 3; ++tur) {
         RaporOrtami ortam(dm);
-        RaporIstegi istek;
+        RaporIstegi istek = d;
         istek.tur = 5;
-        istek.ilk = d.ilk;
-        istek.son = d.son;
-        istek.firma = d.firma;
         QElapsedTimer saat;
         IlkSayfa ilk(saat);
         double hepsiMs = -1, durmaMs = -1;

@@ -36,16 +36,15 @@ double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 Olcum olc(Connection& c, int yil, int tekrar)
 {
     const ListeTanimi& t = ListeTanimiGetir(Liste::Fatura);
-    auto sql = [&](bool artan) {
+    auto parcalar = [&](bool artan) {
         const ListeFiltresi f{.yil = yil, .siralama = 3, .kucuktenBuyuge = artan, .donem = DonemTumYil};
-        return SorguMetni(SorguParcalariOlustur(t, f, QDate(yil, 12, 31), c.dialect()));
+        return SorguParcalariOlustur(t, f, QDate(yil, 12, 31), c.dialect());
     };
     auto ac = [&](Dataset& ds, bool artan) {
         ds.close();
-        ds.setSql(sql(artan));
-        auto w = DatasetWindow::forSql(ds.sql(), QStringLiteral("FTFATURAID"));
-        w->readInOrder();
-        ds.setWindow(std::move(w));
+        const SorguParcalari p = parcalar(artan);
+        ds.setSql(SorguMetni(p));
+        ds.setWindow(DatasetWindow::forQuery(p.Sorgu));
         QElapsedTimer z;
         z.start();
         ds.open();

@@ -6,6 +6,9 @@ namespace kf {
 
 namespace {
 
+// The request the lane's thread runs (none on any other thread).
+thread_local const BackgroundQuery::Request* t_running = nullptr;
+
 void runRequests(const std::shared_ptr<BackgroundQueryState>& s, QObject* receiver)
 {
     std::unique_ptr<Connection> connection;
@@ -24,6 +27,7 @@ void runRequests(const std::shared_ptr<BackgroundQueryState>& s, QObject* receiv
         }
         QVariant value;
         QString error;
+        t_running = r.get();
         try {
             if (!connection) {
                 connection = s->opener();
@@ -34,6 +38,7 @@ void runRequests(const std::shared_ptr<BackgroundQueryState>& s, QObject* receiv
         } catch (const std::exception& e) {
             error = QString::fromUtf8(e.what());
         }
+        t_running = nullptr;
         {
             const std::lock_guard<std::mutex> l(s->lock);
             s->running = nullptr;
@@ -69,58 +74,77 @@ void BackgroundQuery::Request::answer(const QVariant& value, const QString& erro
         m_answer(value, error);
 }
 
-BackgroundQuery::BackgroundQuery(Opener opener)
-    : m_receiver(std::make_unique<QObject>()), m_state(std::make_shared<BackgroundQueryState>())
-{
-    m_state->opener = std::move(opener);
-    m_thread = std::thread(runRequests, m_state, m_receiver.get());
-}
+bool BackgroundQuery::cancelledHere() { return t_running && t_running->cancelled(); }
+
+BackgroundQuery::BackgroundQuery(Opener opener) : m_opener(std::move(opener)), m_receiver(std::make_unique<QObject>()) {}
 
 BackgroundQuery::~BackgroundQuery()
 {
-    {
-        const std::lock_guard<std::mutex> l(m_state->lock);
-        m_state->stopping = true;
-        for (auto& r : m_state->waiting)
-            r->m_cancelled = true;
-        m_state->waiting.clear();
-        if (m_state->running) {
-            m_state->running->m_cancelled = true;
-            if (m_state->connection)
-                m_state->connection->interrupt();
+    for (Thread& lane : m_lanes) {
+        if (!lane.state)
+            continue;
+        BackgroundQueryState& s = *lane.state;
+        {
+            const std::lock_guard<std::mutex> l(s.lock);
+            s.stopping = true;
+            for (auto& r : s.waiting)
+                r->m_cancelled = true;
+            s.waiting.clear();
+            if (s.running) {
+                s.running->m_cancelled = true;
+                if (s.connection)
+                    s.connection->interrupt();
+            }
         }
+        s.wake.notify_all();
     }
-    m_state->wake.notify_all();
-    m_thread.join();
+    for (Thread& lane : m_lanes)
+        if (lane.thread.joinable())
+            lane.thread.join();
+}
+
+BackgroundQuery::Thread& BackgroundQuery::started(Lane lane)
+{
+    const std::lock_guard<std::mutex> l(m_starting);
+    Thread& t = m_lanes[std::size_t(lane)];
+    if (!t.state) {
+        t.state = std::make_shared<BackgroundQueryState>();
+        t.state->opener = m_opener;
+        t.thread = std::thread(runRequests, t.state, m_receiver.get());
+    }
+    return t;
 }
 
 std::shared_ptr<BackgroundQuery::Request> BackgroundQuery::run(const QString& what, Work work, QObject* context,
-                                                               Answer answer)
+                                                               Answer answer, Lane lane)
 {
-    return scalar(what, {}, context, std::move(answer), std::move(work));
+    return submit(lane, what, {}, context, std::move(answer), std::move(work));
 }
 
 std::shared_ptr<BackgroundQuery::Request> BackgroundQuery::scalar(const QString& sql, const QVariantMap& params,
                                                                   QObject* context, Answer answer)
 {
-    return scalar(sql, params, context, std::move(answer), {});
+    return submit(Lane::Counts, sql, params, context, std::move(answer), {});
 }
 
-std::shared_ptr<BackgroundQuery::Request> BackgroundQuery::scalar(const QString& sql, const QVariantMap& params,
-                                                                  QObject* context, Answer answer, Work work)
+std::shared_ptr<BackgroundQuery::Request> BackgroundQuery::submit(Lane lane, const QString& sql,
+                                                                  const QVariantMap& params, QObject* context,
+                                                                  Answer answer, Work work)
 {
+    const std::shared_ptr<BackgroundQueryState> state = started(lane).state;
+    BackgroundQueryState& s = *state;
     auto r = std::make_shared<Request>();
     r->m_work = std::move(work);
-    r->m_state = m_state;
+    r->m_state = state;
     r->m_sql = sql;
     r->m_params = params;
     r->m_context = context;
     r->m_answer = std::move(answer);
     {
-        const std::lock_guard<std::mutex> l(m_state->lock);
-        m_state->waiting.push_back(r);
+        const std::lock_guard<std::mutex> l(s.lock);
+        s.waiting.push_back(r);
     }
-    m_state->wake.notify_all();
+    s.wake.notify_all();
     return r;
 }
 

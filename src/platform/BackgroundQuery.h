@@ -2,14 +2,18 @@
 // A statement answered on a connection of its own, on a thread of its own,
 // while the window goes on taking input: a list shows its first rows at once
 // and the count of all its rows, which can take a while on a large table,
-// follows when the database has it. The connection is opened the first time
-// it is needed and kept for the next statement; requests run one after the
-// other, and one that was let go before its turn is never run.
+// follows when the database has it. Requests go in one of two lanes, each
+// with its connection (opened the first time the lane is needed and kept for
+// the next statement) and its thread: the requests of a lane run one after the
+// other, one that was let go before its turn is never run, and neither lane
+// waits behind the other (a list's count never waits behind another list's
+// pages).
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -31,6 +35,11 @@ public:
     // A reading of more than one value, run on the thread's connection; it
     // throws with the database's words.
     using Work = std::function<QVariant(Connection&)>;
+
+    enum class Lane {
+        Counts, // counts, the reports' work tables, the log's cut
+        Pages,  // the pages of long lists read beside their windows, and the walks of their sort values
+    };
 
     // What a caller holds while its statement is waiting or running; `cancel`
     // drops the answer (and stops the statement where the database can).
@@ -57,28 +66,41 @@ public:
     };
 
     explicit BackgroundQuery(Opener opener);
-    // Drops what waits, stops what runs and waits for the thread.
+    // Drops what waits, stops what runs and waits for the threads.
     ~BackgroundQuery();
     BackgroundQuery(const BackgroundQuery&) = delete;
     BackgroundQuery& operator=(const BackgroundQuery&) = delete;
 
-    // The first column of the first row of `sql`; `answer` runs on the
-    // thread that made this object (the window's, as `context` must live
-    // there too) unless the request was cancelled or `context` is gone by then.
+    // The first column of the first row of `sql`, in the counts' lane;
+    // `answer` runs on the thread that made this object (the window's, as
+    // `context` must live there too) unless the request was cancelled or
+    // `context` is gone by then.
     std::shared_ptr<Request> scalar(const QString& sql, const QVariantMap& params, QObject* context, Answer answer);
     // The same for what `work` reads and returns (`what` names it, as a
     // scalar's statement does).
-    std::shared_ptr<Request> run(const QString& what, Work work, QObject* context, Answer answer);
+    std::shared_ptr<Request> run(const QString& what, Work work, QObject* context, Answer answer,
+                                 Lane lane = Lane::Counts);
+    // Inside a Work: whether its request was let go meanwhile. A reading of
+    // many statements looks between two and stops (the database stops only
+    // the statement running, and the server not even that). False on any
+    // other thread.
+    static bool cancelledHere();
 
 private:
-    std::shared_ptr<Request> scalar(const QString& sql, const QVariantMap& params, QObject* context, Answer answer,
-                                    Work work);
+    std::shared_ptr<Request> submit(Lane lane, const QString& sql, const QVariantMap& params, QObject* context,
+                                    Answer answer, Work work);
+    struct Thread {
+        std::shared_ptr<BackgroundQueryState> state;
+        std::thread thread;
+    };
+    Thread& started(Lane lane);
+    Opener m_opener;
     std::unique_ptr<QObject> m_receiver; // lives on the caller's thread; answers are posted to it
-    std::shared_ptr<BackgroundQueryState> m_state;
-    std::thread m_thread;
+    std::mutex m_starting;
+    std::array<Thread, 2> m_lanes; // a lane's thread starts with its first request
 };
 
-// What the thread, its owner and the requests share (a request may outlive both).
+// What a lane's thread, its owner and the requests share (a request may outlive them).
 struct BackgroundQueryState {
     BackgroundQuery::Opener opener;
     std::mutex lock;

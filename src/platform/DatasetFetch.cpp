@@ -1,11 +1,10 @@
 // Opening a dataset: running its SELECT, typing its fields and keeping its rows
 // packed; closing and reopening it.
 #include "platform/Dataset.h"
-#include "platform/FloatAmount.h"
 #include "platform/Connection.h"
 #include "platform/DatasetCells.h"
+#include "platform/DatasetRows.h"
 #include "platform/DatasetWindow.h"
-#include "platform/DateText.h"
 #include "platform/FieldTypes.h"
 #include "platform/SqliteCursor.h"
 #include <QRegularExpression>
@@ -17,80 +16,6 @@
 namespace kf {
 
 namespace {
-
-qint64 wallClockMsecs(const QDate& date, const QTime& time)
-{
-    constexpr qint64 epochDay = 2440588; // 1970-01-01
-    return (date.toJulianDay() - epochDay) * 86400000 + time.msecsSinceStartOfDay();
-}
-
-// One cell of the embedded database's current row into the packer. The usual
-// pairs of field and stored type are packed directly; anything else goes the
-// way the Qt driver would hand it over (numbers with decimals as their text)
-// through the common conversion, so both roads give the same cell.
-void packSqliteCell(RowPacker& packer, FieldType type, sqlite3_stmt* st, int col, const Dialect& dialect)
-{
-    const int stored = sqlite3_column_type(st, col);
-    if (stored == SQLITE_NULL)
-        return packer.addNull();
-    const auto text = [&] { return reinterpret_cast<const char*>(sqlite3_column_text(st, col)); };
-    switch (type) {
-    case FieldType::Integer:
-        if (stored == SQLITE_INTEGER)
-            return packer.addInt(sqlite3_column_int64(st, col));
-        break;
-    case FieldType::Boolean:
-        if (stored == SQLITE_INTEGER)
-            return packer.addBool(sqlite3_column_int64(st, col) != 0);
-        break;
-    case FieldType::String:
-    case FieldType::Memo:
-    case FieldType::WideMemo:
-        if (stored == SQLITE_TEXT) {
-            const char* t = text();
-            return packer.addUtf8(t, sqlite3_column_bytes(st, col));
-        }
-        break;
-    case FieldType::Money:
-        if (stored == SQLITE_INTEGER)
-            return packer.addInt(Money::fromInt(sqlite3_column_int64(st, col)).raw());
-        // A float read as the decimal written into it (the text SQLite
-        // makes of it has only 15 significant digits).
-        if (stored == SQLITE_FLOAT)
-            return packer.addInt(amountOfDouble(sqlite3_column_double(st, col)).raw());
-        break;
-    case FieldType::DateTime:
-        if (stored == SQLITE_TEXT) {
-            const char* t = text();
-            QDate date;
-            QTime time;
-            if (parseStoredDateTime(QLatin1String(t, sqlite3_column_bytes(st, col)), date, time))
-                return packer.addStamp(wallClockMsecs(date, time));
-        }
-        break;
-    case FieldType::Blob:
-        if (stored == SQLITE_BLOB)
-            return packer.addBytes(static_cast<const char*>(sqlite3_column_blob(st, col)), sqlite3_column_bytes(st, col));
-        break;
-    case FieldType::Decimal:
-        break;
-    }
-    QVariant v;
-    switch (stored) {
-    case SQLITE_INTEGER:
-        v = QVariant(qlonglong(sqlite3_column_int64(st, col)));
-        break;
-    case SQLITE_BLOB:
-        v = QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, col)), sqlite3_column_bytes(st, col)));
-        break;
-    default: {
-        const char* t = text();
-        v = QVariant(QString::fromUtf8(t, sqlite3_column_bytes(st, col)));
-        break;
-    }
-    }
-    packer.add(canonicalCell(type, std::move(v), dialect));
-}
 
 // The table of a single-table SELECT, whose declarations type the columns the
 // driver tells nothing about. Only for types: rows are written back only to
@@ -205,16 +130,10 @@ void Dataset::mapFields(const std::vector<ColumnInfo>& columns, std::vector<int>
     if (typeFields)
         return buildFields(columns, columnOfField);
     // Another page of the same list: the same columns into the fields there are.
-    columnOfField.clear();
-    for (int i = 0; i < m_dataCount; ++i) {
-        const Field* f = m_fields[std::size_t(i)];
-        const auto it = std::find_if(columns.begin(), columns.end(), [f](const ColumnInfo& c) {
-            return c.name.compare(f->name(), Qt::CaseInsensitive) == 0;
-        });
-        if (it == columns.end())
-            throw DbError(QStringLiteral("HATA: %1: '%2' alanı sorguda yok.").arg(objectName(), f->name()), m_sql);
-        columnOfField.push_back(int(it - columns.begin()));
-    }
+    QStringList result;
+    for (const ColumnInfo& c : columns)
+        result << c.name;
+    columnOfField = columnsByName(result, rowLayoutOf(*this), m_sql);
 }
 
 std::vector<Dataset::Slot> Dataset::fetch(const QString& sql, const QVariantMap& params, bool typeFields)
@@ -238,16 +157,9 @@ std::vector<Dataset::Slot> Dataset::fetchWithQuery(const QString& sql, const QVa
         columns.push_back({rec.fieldName(col), QString(), fieldSpecFromDriver(driver, rec.field(col)).type});
     std::vector<int> columnOf;
     mapFields(columns, columnOf, typeFields);
-
-    const Dialect& dialect = m_conn->dialect();
     std::vector<Slot> rows;
-    RowPacker packer;
-    while (q.next()) {
-        packer.start(m_dataCount);
-        for (int i = 0; i < m_dataCount; ++i)
-            packer.add(canonicalCell(m_fields[std::size_t(i)]->type(), q.value(columnOf[std::size_t(i)]), dialect));
-        rows.push_back({packer.finish(), nullptr});
-    }
+    for (PackedRow& r : packRows(q, rowLayoutOf(*this).types, columnOf, m_conn->dialect()))
+        rows.push_back({std::move(r), nullptr});
     return rows;
 }
 
@@ -271,19 +183,9 @@ std::vector<Dataset::Slot> Dataset::fetchFromSqlite(const QString& sql, const QV
     }
     std::vector<int> columnOf;
     mapFields(columns, columnOf, typeFields);
-
-    const Dialect& dialect = m_conn->dialect();
-    std::vector<FieldType> types;
-    for (int i = 0; i < m_dataCount; ++i)
-        types.push_back(m_fields[std::size_t(i)]->type());
     std::vector<Slot> rows;
-    RowPacker packer;
-    for (; more; more = cursor.next()) {
-        packer.start(m_dataCount);
-        for (int i = 0; i < m_dataCount; ++i)
-            packSqliteCell(packer, types[std::size_t(i)], st, columnOf[std::size_t(i)], dialect);
-        rows.push_back({packer.finish(), nullptr});
-    }
+    for (PackedRow& r : packRows(cursor, more, rowLayoutOf(*this).types, columnOf, m_conn->dialect()))
+        rows.push_back({std::move(r), nullptr});
     return rows;
 }
 
@@ -336,6 +238,10 @@ void Dataset::close()
 {
     if (!isOpen())
         return;
+    if (m_window) { // what it counts or reads beside the window is of rows no longer shown
+        m_window->dropBackgroundCount();
+        m_window->dropBesideReadings();
+    }
     emit rowsAboutToReset();
     m_rows.clear();
     m_unpacked.clear();
@@ -353,8 +259,10 @@ void Dataset::close()
 
 void Dataset::setWindow(std::unique_ptr<DatasetWindow> window)
 {
-    // Takes effect at the next open.
+    // Takes effect at the next open, for the SQL as it stands now.
     m_window = std::move(window);
+    if (m_window)
+        m_window->m_sql = m_sql;
 }
 
 int Dataset::recordCount() const

@@ -347,11 +347,12 @@ TEST_F(GosterimTest, LongListLooksUpTheRowsAtHandOnly)
     for (int i = 1; i <= 120; ++i)
         ekle("FTTAHSILMAKBUZU", {{"FTTAHSILMAKBUZUSIRANO", i}, {"FTTFATURAID", 121 - i}, {"FTTMLIRATURU", 1}});
     Dataset& ds = *dm().AQTahsilMakbuzu;
-    const QString sql = "SELECT * FROM FTTAHSILMAKBUZU WITH(NOLOCK)\nORDER BY FTTAHSILMAKBUZUSIRANO";
-    ds.setSql(sql);
-    auto pencere = DatasetWindow::forSql(sql, "FTTAHSILMAKBUZUID", 10);
-    pencere->readInOrder();
-    ds.setWindow(std::move(pencere));
+    ListQuery q;
+    q.table = "FTTAHSILMAKBUZU";
+    q.order = {{.column = "FTTAHSILMAKBUZUSIRANO"}};
+    q.key = "FTTAHSILMAKBUZUID";
+    ds.setSql(q.sql(dm().ADOConnection1->dialect()));
+    ds.setWindow(DatasetWindow::forQuery(q, 10));
     ds.open();
     ASSERT_TRUE(ds.isWindowed());
 

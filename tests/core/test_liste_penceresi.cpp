@@ -5,6 +5,7 @@
 #include "Bekle.h"
 #include "DbFixture.h"
 #include "IfadeKesici.h"
+#include "SayfaYoluTutucu.h"
 #include "TestBackEnd.h"
 #include "core/helpers/GridAra.h"
 #include "core/lookup/ExceleCikart.h"
@@ -15,6 +16,7 @@
 #include "platform/DatasetWindow.h"
 #include "platform/Transaction.h"
 #include "platform/TurkishText.h"
+#include "platform/ui/DatasetModel.h"
 
 #include <QSqlQuery>
 #include <QTest>
@@ -57,16 +59,11 @@ protected:
         const QString tablo = QString::fromLatin1(t.tablo);
         const QString tarih = QString::fromLatin1(t.tarihAlani);
         QStringList sutunlar{tarih};
-        for (const SiralamaTanimi& s : t.siralamalar) {
-            const auto w = DatasetWindow::forSql(QStringLiteral("SELECT * FROM %1 %2").arg(tablo, QString::fromUtf8(s.order).replace(QStringLiteral("{D}"), QString())),
-                                                 QString::fromLatin1(t.anahtar));
-            if (!w)
-                continue;
-            for (const DatasetWindow::Term& term : w->order())
-                if (!sutunlar.contains(term.column, Qt::CaseInsensitive) &&
-                    term.column.compare(QString::fromLatin1(t.anahtar), Qt::CaseInsensitive) != 0)
-                    sutunlar << term.column;
-        }
+        for (const SiralamaTanimi& s : t.siralamalar)
+            for (const SiraTerimi& terim : s.terimler)
+                if (!sutunlar.contains(QString::fromLatin1(terim.sutun), Qt::CaseInsensitive) &&
+                    QString::fromLatin1(terim.sutun).compare(QString::fromLatin1(t.anahtar), Qt::CaseInsensitive) != 0)
+                    sutunlar << QString::fromLatin1(terim.sutun);
         QHash<QString, QString> turler;
         for (const auto& [ad, tur] : db().tableColumns(tablo))
             turler.insert(ad.toUpper(), tur.toLower());
@@ -96,13 +93,11 @@ protected:
     }
 
     // The list as the main window opens one built from its boxes, in pages of 4.
-    static void pencereyleAc(Dataset& ds, const QString& sql, const QString& anahtar)
+    static void pencereyleAc(Dataset& ds, const SorguParcalari& parcalar, int sayfa = 4)
     {
         ds.close();
-        ds.setSql(sql);
-        auto w = DatasetWindow::forSql(sql, anahtar, 4);
-        w->readInOrder();
-        ds.setWindow(std::move(w));
+        ds.setSql(SorguMetni(parcalar));
+        ds.setWindow(DatasetWindow::forQuery(parcalar.Sorgu, sayfa));
         ds.open();
     }
 
@@ -128,7 +123,7 @@ TEST_F(ListePenceresi, HerListeSiralamaVeDonemdeTumSatirlarSirasiyla)
                     const ListeFiltresi f{.yil = 2031, .siralama = s, .kucuktenBuyuge = artan, .donem = donem};
                     const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
                     const QString sql = SorguMetni(parcalar);
-                    auto pencere = DatasetWindow::forSql(sql, anahtar, 4);
+                    auto pencere = DatasetWindow::forQuery(parcalar.Sorgu, 4);
                     ASSERT_TRUE(pencere) << sql.toStdString();
                     const bool anahtarSirada = pencere->order().size() == 1 ||
                                                sql.section(QStringLiteral("ORDER BY"), -1).contains(anahtar);
@@ -152,7 +147,7 @@ TEST_F(ListePenceresi, HerListeSiralamaVeDonemdeTumSatirlarSirasiyla)
 
                     Dataset ds(&db(), QStringLiteral("Liste"));
                     auto ac = [&] {
-                        pencereyleAc(ds, sql, anahtar);
+                        pencereyleAc(ds, parcalar);
                         ASSERT_TRUE(ds.isWindowed()) << ne;
                     };
                     auto satirda = [&](int r) { return ds.cell(r, ds.field(anahtar).index()).toLongLong(); };
@@ -199,11 +194,12 @@ TEST_F(ListePenceresi, SayiSirasiYalnizcaKalabalikDonemdeSiraIndeksiniIzler)
     satirlariEkle(t);
     for (const int donem : {DonemTumYil, 3}) {
         const ListeFiltresi f{.yil = 2031, .siralama = 1, .kucuktenBuyuge = true, .donem = donem};
-        const QString sql = SorguMetni(SorguParcalariOlustur(t, f, Bugun, db().dialect()));
+        const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
+        const QString sql = SorguMetni(parcalar);
         ASSERT_TRUE(sql.contains(QStringLiteral("ORDER BY FTFATURANO")));
         const int satir = db().scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) AS L").arg(sql.section(QStringLiteral(" ORDER BY"), 0, 0))).toInt();
         Dataset ds(&db(), QStringLiteral("Liste"));
-        pencereyleAc(ds, sql, QStringLiteral("FTFATURAID"));
+        pencereyleAc(ds, parcalar);
         ASSERT_TRUE(ds.isWindowed());
         const bool izler = ds.window()->firstPageSql().contains(QStringLiteral("CASE WHEN"));
         EXPECT_EQ(izler, satir >= 40) << donem << ": " << satir << " rows";
@@ -220,12 +216,13 @@ TEST_F(ListePenceresi, GunSirasininIlkSayfasiGunIndeksiYoksaGunGunOkunur)
     satirlariEkle(t);
     for (const bool artan : {false, true}) {
         const ListeFiltresi f{.yil = 2031, .siralama = 0, .kucuktenBuyuge = artan, .donem = DonemTumYil};
-        const QString sql = SorguMetni(SorguParcalariOlustur(t, f, Bugun, db().dialect()));
+        const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
+        const QString sql = SorguMetni(parcalar);
         Dataset tam(&db(), QStringLiteral("Tam"));
         tam.setSql(sql + (artan ? QStringLiteral(", FTFATURAID ASC") : QStringLiteral(", FTFATURAID DESC")));
         tam.open();
         Dataset ds(&db(), QStringLiteral("Liste"));
-        pencereyleAc(ds, sql, QStringLiteral("FTFATURAID"));
+        pencereyleAc(ds, parcalar);
         ASSERT_TRUE(ds.isWindowed());
         const auto ilk = ds.window()->firstPageStatements();
         EXPECT_EQ(ilk.size() > 1, !db().dialect().indexesDays()) << ilk.first().sql.toStdString();
@@ -241,13 +238,14 @@ TEST_F(ListePenceresi, AramaVeDisaAktarmaSayfalarArasindaTumSatirlariGezer)
     const ListeTanimi& t = ListeTanimiGetir(Liste::Fatura);
     satirlariEkle(t);
     const ListeFiltresi f{.yil = 2031, .siralama = 0, .kucuktenBuyuge = false, .donem = DonemTumYil};
-    const QString sql = SorguMetni(SorguParcalariOlustur(t, f, Bugun, db().dialect()));
+    const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
+    const QString sql = SorguMetni(parcalar);
     Dataset tam(&db(), QStringLiteral("Tam"));
     tam.setSql(sql + QStringLiteral(", FTFATURAID DESC"));
     tam.open();
     Dataset ds(&db(), QStringLiteral("Liste"));
     ds.setSql(sql);
-    ds.setWindow(DatasetWindow::forSql(sql, QStringLiteral("FTFATURAID"), 4));
+    ds.setWindow(DatasetWindow::forQuery(parcalar.Sorgu, 4));
     ds.open();
     ASSERT_TRUE(ds.isWindowed());
 
@@ -279,13 +277,12 @@ TEST_F(ListePenceresi, UzunListedeSicramaSayfaBasiDegerleriyleTekSayfaOkur)
     const QString anahtar = QStringLiteral("FTFATURAID");
     for (int s = 0; s < int(t.siralamalar.size()); ++s) {
         const ListeFiltresi f{.yil = 2031, .siralama = s, .kucuktenBuyuge = false, .donem = DonemTumYil};
-        const QString sql = SorguMetni(SorguParcalariOlustur(t, f, Bugun, db().dialect()));
+        const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
+        const QString sql = SorguMetni(parcalar);
         const std::string ne = t.siralamalar[std::size_t(s)].baslik;
         auto ac = [&](Dataset& ds) {
             ds.setSql(sql);
-            auto w = DatasetWindow::forSql(sql, anahtar, 2);
-            w->readInOrder();
-            ds.setWindow(std::move(w));
+            ds.setWindow(DatasetWindow::forQuery(parcalar.Sorgu, 2));
             ds.open();
         };
         // What a jump to a row near the end reads: true when it walked.
@@ -315,6 +312,85 @@ TEST_F(ListePenceresi, UzunListedeSicramaSayfaBasiDegerleriyleTekSayfaOkur)
         ASSERT_NO_FATAL_FAILURE(sayilsinVeSayfalariBilinsin(ds));
         EXPECT_FALSE(yurudu(ds, n - 3, beklenen(n - 3))) << ne;
         ds.close();
+    }
+}
+
+// A view's row whose page is not in memory is read on the second connection:
+// the window's own connection reads nothing for it (on a busy machine a page
+// that waits for the disk would hold the window still), the row shows empty
+// meanwhile, and it comes in with its page, in the list's order.
+TEST_F(ListePenceresi, GorunumunSayfasiPencereninBaglantisindaOkunmaz)
+{
+    const ListeTanimi& t = ListeTanimiGetir(Liste::Tahsilat);
+    satirlariEkle(t);
+    const QString anahtar = QString::fromLatin1(t.anahtar);
+    const ListeFiltresi f{.yil = 2031, .siralama = 0, .kucuktenBuyuge = true, .donem = DonemTumYil};
+    const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
+    const QList<qint64> beklenen = anahtarlar(SorguMetni(parcalar) + QStringLiteral(", ") + anahtar + QStringLiteral(" ASC"), anahtar);
+    const int n = int(beklenen.size());
+    ASSERT_GT(n, 30);
+
+    Dataset ds(&db(), QStringLiteral("Liste"));
+    pencereyleAc(ds, parcalar);
+    ASSERT_NO_FATAL_FAILURE(sayilsinVeSayfalariBilinsin(ds));
+    DatasetModel model(&ds);
+    model.setColumns({anahtar});
+    const int uzak = n - 6;
+    ASSERT_FALSE(DatasetWindow::isRowInMemory(ds, uzak));
+    test::IfadeKesici pencereninBaglantisi(db());
+    EXPECT_FALSE(model.data(model.index(uzak, 0)).isValid());
+    EXPECT_FALSE(model.data(model.index(uzak + 1, 0)).isValid());
+    KF_BEKLE(DatasetWindow::isRowInMemory(ds, uzak) && DatasetWindow::isRowInMemory(ds, uzak + 1), 5000);
+    EXPECT_EQ(pencereninBaglantisi.sayi(), 0) << pencereninBaglantisi.metinler().join(u'\n').toStdString();
+    for (const int r : {uzak, uzak + 1})
+        EXPECT_EQ(model.data(model.index(r, 0)).toString(), QString::number(beklenen[r])) << "row " << r;
+    EXPECT_EQ(pencereninBaglantisi.sayi(), 0);
+}
+
+// A far row (a jump, the scroll bar dragged) of a list in the order of its
+// firm's name, a value of the address book, counted at once (no sort values
+// of the pages known): its page and the look-up of the sort value it is read
+// from are both left to the pages' connection. While that connection is held (a disk that
+// does not answer) the window's own connection reads nothing and the rows
+// show empty; released, they come in with their page, in the list's order.
+TEST_F(ListePenceresi, UzakSatirSayfasiBeklerkenPencereninBaglantisiOkumaz)
+{
+    const ListeTanimi& t = ListeTanimiGetir(Liste::GiderFaturasi);
+    satirlariEkle(t);
+    int firma = -1;
+    for (int s = 0; s < int(t.siralamalar.size()); ++s)
+        if (QString::fromUtf8(t.siralamalar[std::size_t(s)].baslik) == QStringLiteral("Firma"))
+            firma = s;
+    ASSERT_GE(firma, 0);
+    const QString anahtar = QString::fromLatin1(t.anahtar);
+    const ListeFiltresi f{.yil = 2031, .siralama = firma, .kucuktenBuyuge = true, .donem = DonemTumYil};
+    const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
+
+    Dataset tam(&db(), QStringLiteral("Tam"));
+    tam.setSql(SorguMetni(parcalar) + QStringLiteral(", ") + anahtar + QStringLiteral(" ASC"));
+    tam.open();
+    const int n = tam.recordCount();
+    ASSERT_GT(n, 30);
+
+    Dataset ds(&db(), QStringLiteral("Liste"));
+    pencereyleAc(ds, parcalar);
+    ASSERT_EQ(ds.recordCount(), n); // counted at once: no sort values of the pages walked
+
+    DatasetModel model(&ds);
+    model.setColumns({anahtar});
+    // A jump to the middle, then the scroll bar to the end.
+    for (const int r : {n / 2, n - 1}) {
+        ASSERT_FALSE(DatasetWindow::isRowInMemory(ds, r));
+        test::SayfaYoluTutucu tutucu(db());
+        ASSERT_TRUE(tutucu.tutuyor());
+        test::IfadeKesici pencereninBaglantisi(db());
+        EXPECT_FALSE(model.data(model.index(r, 0)).isValid()) << "row " << r;
+        EXPECT_EQ(pencereninBaglantisi.sayi(), 0) << pencereninBaglantisi.metinler().join(u'\n').toStdString();
+        EXPECT_TRUE(tutucu.tutuyor());
+        tutucu.birak();
+        KF_BEKLE(DatasetWindow::isRowInMemory(ds, r), 5000);
+        EXPECT_EQ(model.data(model.index(r, 0)).toString(), tam.cell(r, tam.field(anahtar).index()).toString()) << "row " << r;
+        EXPECT_EQ(pencereninBaglantisi.sayi(), 0) << pencereninBaglantisi.metinler().join(u'\n').toStdString();
     }
 }
 
@@ -365,7 +441,8 @@ TEST_F(ListePenceresi, FirmaAdiSirasiAdresDefterindenSayfaSayfaOkunur)
             if (!kucuktenBuyuge)
                 std::reverse(beklenen.begin(), beklenen.end());
             const ListeFiltresi f{.yil = 2031, .siralama = siralama, .kucuktenBuyuge = kucuktenBuyuge, .donem = DonemTumYil};
-            const QString sql = SorguMetni(SorguParcalariOlustur(t, f, Bugun, db().dialect()));
+            const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
+            const QString sql = SorguMetni(parcalar);
             // Every statement that reads the list's rows reads a page or less.
             auto sayfaSayfa = [&](const test::IfadeKesici& sayac) {
                 for (const QString& ifade : sayac.metinler()) {
@@ -380,7 +457,7 @@ TEST_F(ListePenceresi, FirmaAdiSirasiAdresDefterindenSayfaSayfaOkunur)
             Dataset ds(&db(), QStringLiteral("Liste"));
             {
                 test::IfadeKesici sayac(db());
-                pencereyleAc(ds, sql, anahtar);
+                pencereyleAc(ds, parcalar);
                 sayfaSayfa(sayac);
             }
             ASSERT_TRUE(ds.isWindowed()) << ne;
@@ -398,7 +475,7 @@ TEST_F(ListePenceresi, FirmaAdiSirasiAdresDefterindenSayfaSayfaOkunur)
                 hepsi << satirda(r);
             EXPECT_EQ(hepsi, beklenen) << ne;
             // Back from the end, and a row found by its key.
-            pencereyleAc(ds, sql, anahtar);
+            pencereyleAc(ds, parcalar);
             ds.last();
             QList<qint64> geri;
             for (int r = ds.recNo(); r >= 0; --r)
@@ -424,7 +501,8 @@ TEST_F(ListePenceresi, TarihSirasindaSicramaDonemBasindanDegilSatirdanOkur)
     const ListeTanimi& t = ListeTanimiGetir(Liste::Fatura);
     int siralama = -1;
     for (int s = 0; s < int(t.siralamalar.size()); ++s)
-        if (QString::fromUtf8(t.siralamalar[std::size_t(s)].order).contains(QLatin1String("ORDER BY FTFATURATARIHI {D}")))
+        if (const auto& terimler = t.siralamalar[std::size_t(s)].terimler;
+            terimler.size() == 1 && !terimler[0].gun && QLatin1String(terimler[0].sutun) == QLatin1String("FTFATURATARIHI"))
             siralama = s;
     ASSERT_GE(siralama, 0);
     constexpr int Satir = 3000;
@@ -438,12 +516,11 @@ TEST_F(ListePenceresi, TarihSirasindaSicramaDonemBasindanDegilSatirdanOkur)
     }
     for (const bool artan : {false, true}) {
         const ListeFiltresi f{.yil = 2031, .siralama = siralama, .kucuktenBuyuge = artan, .donem = DonemTumYil};
-        const QString sql = SorguMetni(SorguParcalariOlustur(t, f, Bugun, db().dialect()));
+        const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
+        const QString sql = SorguMetni(parcalar);
         Dataset ds(&db(), QStringLiteral("Liste"));
         ds.setSql(sql);
-        auto w = DatasetWindow::forSql(sql, QStringLiteral("FTFATURAID"), 4);
-        w->readInOrder();
-        ds.setWindow(std::move(w));
+        ds.setWindow(DatasetWindow::forQuery(parcalar.Sorgu, 4));
         ds.open();
         ASSERT_NO_FATAL_FAILURE(sayilsinVeSayfalariBilinsin(ds));
         ASSERT_EQ(ds.recordCount(), Satir);
@@ -488,7 +565,8 @@ TEST_F(ListePenceresi, FirmaAdiSirasindaSicramaBirSayfaKadarAdimAtar)
     }
     for (const bool artan : {false, true}) {
         const ListeFiltresi f{.yil = 2031, .siralama = siralama, .kucuktenBuyuge = artan, .donem = DonemTumYil};
-        const QString sql = SorguMetni(SorguParcalariOlustur(t, f, Bugun, db().dialect()));
+        const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
+        const QString sql = SorguMetni(parcalar);
         Dataset tam(&db(), QStringLiteral("Tam"));
         tam.setSql(sql + (artan ? QStringLiteral(", GIDERFATURASIID ASC") : QStringLiteral(", GIDERFATURASIID DESC")));
         tam.open();
@@ -497,9 +575,9 @@ TEST_F(ListePenceresi, FirmaAdiSirasindaSicramaBirSayfaKadarAdimAtar)
         {
             // (Ascending, the rows without a firm's name come first: they are
             // found by one pass over the index of the firm ids.)
-            pencereyleAc(ds, sql, QStringLiteral("GIDERFATURASIID")); // the firms' keys written, as at a first start
+            pencereyleAc(ds, parcalar); // the firms' keys written, as at a first start
             AdimSayaci sayac(db());
-            pencereyleAc(ds, sql, QStringLiteral("GIDERFATURASIID"));
+            pencereyleAc(ds, parcalar);
             if (!artan) {
                 EXPECT_LT(sayac.enCok, 2000) << "first page: " << sayac.enUzunu.toStdString();
             }
@@ -559,10 +637,11 @@ TEST_F(ListePenceresi, SiralamaAnahtariHerKayittaYazilirEksigiListedenOnceTamaml
     const ListeTanimi& t = ListeTanimiGetir(Liste::Tahsilat);
     const ListeFiltresi f{.yil = 2031, .siralama = 2, .kucuktenBuyuge = true, .donem = DonemTumYil};
     ASSERT_EQ(QString::fromUtf8(t.siralamalar[2].baslik), QStringLiteral("Firma"));
-    const QString sql = SorguMetni(SorguParcalariOlustur(t, f, Bugun, db().dialect()));
+    const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
+    const QString sql = SorguMetni(parcalar);
     Dataset liste(&db(), QStringLiteral("Liste"));
     liste.setSql(sql);
-    liste.setWindow(DatasetWindow::forSql(sql, QStringLiteral("FTTAHSILMAKBUZUID"), 2));
+    liste.setWindow(DatasetWindow::forQuery(parcalar.Sorgu, 2));
     liste.open();
     ASSERT_TRUE(liste.isWindowed());
     QStringList adlar;

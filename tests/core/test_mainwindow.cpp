@@ -2,6 +2,7 @@
 // filters, sort orders, refresh, row colours, commands, closing, failures.
 #include "Bekle.h"
 #include "MainWindowTestDb.h"
+#include "SayfaYoluTutucu.h"
 
 #include "core/DM1.h"
 #include "core/helpers/YerelAyarlar.h"
@@ -35,6 +36,15 @@ using namespace kf;
 using namespace kf::test;
 
 namespace {
+
+// The lists read pages of this many rows while the object lives.
+struct SayfaBoyu {
+    explicit SayfaBoyu(int satir) { DatasetWindow::setDefaultPageRows(satir); }
+    ~SayfaBoyu() { DatasetWindow::setDefaultPageRows(onceki); }
+    SayfaBoyu(const SayfaBoyu&) = delete;
+    SayfaBoyu& operator=(const SayfaBoyu&) = delete;
+    int onceki = DatasetWindow::defaultPageRows();
+};
 
 class AnaPencere : public ::testing::Test {
 protected:
@@ -228,11 +238,7 @@ TEST_F(AnaPencere, TazeleGecerliSatiriKorur)
 
 TEST_F(AnaPencere, UzunListeSayfaSayfaOkunurSayiArdindanGelir)
 {
-    struct SayfaBoyu {
-        int onceki = DatasetWindow::defaultPageRows();
-        SayfaBoyu() { DatasetWindow::setDefaultPageRows(3); }
-        ~SayfaBoyu() { DatasetWindow::setDefaultPageRows(onceki); }
-    } sayfa;
+    const SayfaBoyu sayfa(3);
     auto w = db.pencere(DonemTumYil);
     w->show();
     ListePaneli* p = w->Panel(Liste::Fatura);
@@ -276,6 +282,44 @@ TEST_F(AnaPencere, UzunListeSayfaSayfaOkunurSayiArdindanGelir)
     EXPECT_EQ(ds->recNo(), 5);
     EXPECT_EQ(ds->field("FTFATURAID").asInteger(), secili);
     EXPECT_EQ(p->Grid->currentIndex().row(), 5);
+}
+
+// A list out of sight lets go of what it reads beside the window: with the
+// pages' connection held (a disk that does not answer) and the invoice list
+// waiting there for a far page, the debit-note list opened next is counted
+// meanwhile, the invoices' page is not read once the hold goes, and it is
+// asked for again when the invoices are shown again.
+TEST_F(AnaPencere, GorunmeyenListeninIsiGorunenListeyiBekletmez)
+{
+    const SayfaBoyu sayfa(3);
+    auto w = db.pencere(DonemTumYil); // not shown: the test asks for the rows a view would show
+    ListePaneli* faturalar = w->Panel(Liste::Fatura);
+    Dataset* fds = db.dm->AQFaturaListe;
+    KF_BEKLE(!faturalar->KayitSayisi->text().isEmpty(), 5000);
+    KF_BEKLE(fds->window()->everyPageKnown(), 5000);
+    const int uzak = fds->knownRecordCount() - 1;
+    ASSERT_FALSE(DatasetWindow::isRowInMemory(*fds, uzak));
+
+    test::SayfaYoluTutucu tutucu(*db.dm->ADOConnection1);
+    ASSERT_TRUE(tutucu.tutuyor());
+    ASSERT_TRUE(DatasetWindow::readLater(*fds, uzak)) << "the far page waits behind the hold";
+
+    w->ListeyeGec(Liste::Dekont);
+    ListePaneli* dekontlar = w->Panel(Liste::Dekont);
+    ASSERT_TRUE(db.dm->AQDekont->isWindowed());
+    KF_BEKLE(dekontlar->KayitSayisi->text() == QStringLiteral("4"), 5000);
+    EXPECT_TRUE(tutucu.tutuyor());
+
+    tutucu.birak();
+    ASSERT_TRUE(tutucu.bosalmasiniBekle());
+    EXPECT_FALSE(DatasetWindow::isRowInMemory(*fds, uzak)) << "the list out of sight read its page";
+    EXPECT_TRUE(DatasetWindow::readLater(*db.dm->AQDekont, 3));
+    KF_BEKLE(DatasetWindow::isRowInMemory(*db.dm->AQDekont, 3), 5000);
+
+    w->ListeyeGec(Liste::Fatura);
+    EXPECT_TRUE(DatasetWindow::readLater(*fds, uzak));
+    KF_BEKLE(DatasetWindow::isRowInMemory(*fds, uzak), 5000);
+    EXPECT_EQ(fds->cell(uzak, fds->field("FTFATURANO").index()).toInt(), 12); // the year's first invoice
 }
 
 TEST_F(AnaPencere, FaturaSatirRenkleri)
@@ -467,7 +511,10 @@ TEST_F(AnaPencere, BasarisizSorguOncekiSatirlariBirakir)
     ListePaneli* p = w->Panel(Liste::Fatura);
     const SorguParcalari onceki = w->Parcalar(Liste::Fatura);
     SorguParcalari bozuk = onceki;
+    // The list's statement and its pages come from its parts: both broken alike.
     bozuk.WhereStr = " WHERE FTFATURANO = ABC ";
+    bozuk.Sorgu.period = {};
+    bozuk.Sorgu.conditions = {"FTFATURANO = ABC"};
     EXPECT_FALSE(w->ListeAc(Liste::Fatura, bozuk));
     ASSERT_EQ(mesajlar.shown().size(), 1);
     EXPECT_TRUE(mesajlar.shown()[0].startsWith("HATA: ")) << mesajlar.shown()[0].toStdString();

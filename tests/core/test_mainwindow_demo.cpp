@@ -46,14 +46,19 @@ protected:
     }
 
     // Texts of a list's column as shown.
+    // A row far down shows empty until its page, read beside the window,
+    // is in: each text as the view shows it once its row came.
     static QStringList sutunMetinleri(ListePaneli* p, const QString& baslik)
     {
         QAbstractItemModel* m = p->Grid->model();
         QStringList metinler;
         for (int c = 0; c < m->columnCount(); ++c)
             if (m->headerData(c, Qt::Horizontal).toString() == baslik)
-                for (int r = 0; r < m->rowCount(); ++r)
-                    metinler << m->index(r, c).data().toString().trimmed();
+                for (int r = 0; r < m->rowCount(); ++r) {
+                    const QModelIndex i = m->index(r, c);
+                    (void)QTest::qWaitFor([&] { return i.data().isValid(); }, 5000); // one that never comes fails below
+                    metinler << i.data().toString().trimmed();
+                }
         return metinler;
     }
 

@@ -632,18 +632,18 @@ TEST_F(SqlServerPath, StatementAndBalanceListAsOnTheEmbeddedDatabase)
     const CariOrnekleri o = CariOrnekleriniYaz(c());
     server().log.clear();
     for (int doviz : {1, 2}) {
-        const CariDonem d{o.firmaA, o.ilk, o.son, doviz, false};
+        const RaporIstegi d{.ilk = o.ilk, .son = o.son, .firma = o.firmaA, .dovizCinsi = doviz};
         const CariDevirTutarlari t = CariDevirHesapla(c(), d);
         EXPECT_EQ(t.bakiye(), *Money::parse(doviz == 1 ? u"1223" : u"77"));
         EXPECT_EQ(CariHareketYaz(c(), 3, d), doviz == 1 ? 11 : 1);
     }
-    EXPECT_EQ(CariHareketYaz(c(), 3, {o.firmaB, o.ilk, o.son, 1, true}), 4);
+    EXPECT_EQ(CariHareketYaz(c(), 3, {.ilk = o.ilk, .son = o.son, .firma = o.firmaB, .taslakDahil = true}), 4);
     EXPECT_EQ(*c().dialect().readMoney(c().scalar(QStringLiteral("SELECT SUM(FTBORC) FROM FTCARIHAREKET WHERE FTUSERID = 3"))),
               *Money::parse(u"1239.07"));
     EXPECT_EQ(c().scalar(QStringLiteral("SELECT FTDOSYANO FROM FTCARIHAREKET WHERE FTUSERID = 3 AND FTSERINO = 43")).isNull(), true);
     CariHareketSil(c(), 3);
 
-    const QList<CariGenelSatiri> l = CariGenelHesapla(c(), {{0, o.ilk, o.son, 1, false}, false, true});
+    const QList<CariGenelSatiri> l = CariGenelHesapla(c(), {.ilk = o.ilk, .son = o.son, .sifirBakiyeDahil = true});
     ASSERT_EQ(l.size(), 3);
     CariGenelYaz(c(), 3, l);
     EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM FTCARIGENEL WHERE FTCGUSERID = 3")).toInt(), 3);
@@ -706,7 +706,7 @@ TEST_F(SqlServerPath, InvoiceItemReportAndDocumentSearch)
              {{QStringLiteral("T"), QDateTime(kBugun, QTime(14, 30))}});
     server().log.clear();
 
-    KalemRaporIstegi istek;
+    RaporIstegi istek;
     istek.ilk = kBugun.addDays(-7);
     istek.son = kBugun.addDays(1);
     istek.taslakDahil = true;

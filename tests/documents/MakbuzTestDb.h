@@ -88,6 +88,34 @@ public:
         TestSaati{kBugun, QTime(10, 30)}.kur(e.Pencereler);
     }
 
+    // F4 on screen `e`, shown: with the focus on its firm button it opens the
+    // firm's pick list (once; the answer is `firma`); on `bos`, a field
+    // without a pick list, it does nothing.
+    template <class Ekran>
+    void f4FirmaDugmesi(Ekran& e, QWidget* bos)
+    {
+        e.show();
+        e.activateWindow();
+        int sorulan = 0;
+        e.Pencereler.FirmaSec = [&](const QString&) {
+            ++sorulan;
+            return QString::number(firma);
+        };
+        const auto odak = [](QWidget* w) {
+            ASSERT_TRUE(w);
+            w->setFocus();
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), w);
+        };
+        odak(e.template findChild<QWidget*>(QStringLiteral("SpeedButtonFirma")));
+        EXPECT_TRUE(e.SecimTusu());
+        EXPECT_EQ(sorulan, 1);
+        odak(bos);
+        EXPECT_FALSE(e.SecimTusu());
+        EXPECT_EQ(sorulan, 1);
+        e.Pencereler.FirmaSec = [](const QString& mevcut) { return mevcut; };
+    }
+
     static void tikla(QWidget& ekran, const QString& grup, int i)
     {
         auto* g = ekran.findChild<QButtonGroup*>(grup);

@@ -179,6 +179,15 @@ TEST_F(OdemeMakbuzu, NewVoucherSavedTwiceWritesNoUpdaterAndDatesToday)
 
 // The line grid's navigator is off with the grid until the voucher is
 // stored, and then walks the lines.
+// F4 on the firm's button picks the firm; on a field without a pick list it
+// does nothing.
+TEST_F(OdemeMakbuzu, F4PicksTheFirmOnlyFromItsButton)
+{
+    auto f = ac(true);
+    f4FirmaDugmesi(*f, f->Alan(QStringLiteral("TARIHI")));
+    EXPECT_EQ(f->EditFirmaAdi->text(), QStringLiteral("ÇAĞDAŞ DIŞ TİCARET A.Ş."));
+}
+
 TEST_F(OdemeMakbuzu, TheLineGridHasItsNavigator)
 {
     {

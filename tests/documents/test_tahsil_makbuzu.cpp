@@ -369,6 +369,16 @@ TEST_F(TahsilMakbuzu, FirmIsCopiedAndCleared)
         EXPECT_TRUE(bos(s)) << s;
 }
 
+// F4 opens the pick list of the focused button, the receipt's own ones first,
+// then those every receipt has; anywhere else it does nothing.
+TEST_F(TahsilMakbuzu, F4OpensThePickListOfTheFocusedButtonOnly)
+{
+    auto f = yeni();
+    f4FirmaDugmesi(*f, f->Alan(QStringLiteral("FTTMADI")));
+    EXPECT_EQ(m().field("FTTMFIRMA").asInteger(), firma);
+    EXPECT_EQ(sorulanFirma, -1) << "no invoice pick list either";
+}
+
 TEST_F(TahsilMakbuzu, ClosedInvoiceShowsSeriesDashNumber)
 {
     const qint64 a = ekle("FTFATURA", {{"FTFATURASERI", "A"}, {"FTFATURANO", 123}, {"FTIPTAL", 0}});

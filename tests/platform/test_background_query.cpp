@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <gtest/gtest.h>
 #include "Bekle.h"
 #include "TestDb.h"
@@ -38,11 +39,15 @@ protected:
     // A list of the rows above `from`, read four at a time.
     void openList(Dataset& ds, int from)
     {
-        const QString sql = QStringLiteral("SELECT * FROM SATIR WHERE NO > :ALT ORDER BY NO");
+        ListQuery q;
+        q.table = QStringLiteral("SATIR");
+        q.conditions = {QStringLiteral("NO > :ALT")};
+        q.order = {{.column = QStringLiteral("NO")}};
+        q.key = QStringLiteral("SATIRID");
         ds.close();
-        ds.setSql(sql);
+        ds.setSql(q.sql(db->c().dialect()));
         ds.setParam(QStringLiteral("ALT"), from);
-        ds.setWindow(DatasetWindow::forSql(sql, QStringLiteral("SATIRID"), 4));
+        ds.setWindow(DatasetWindow::forQuery(q, 4));
         ds.open();
         ASSERT_TRUE(ds.isWindowed());
         ASSERT_TRUE(ds.window()->countPending());
@@ -115,6 +120,62 @@ TEST_P(BackgroundCountTest, ACountNeededAtOnceStillTellsTheWaitingScreenOnce)
     QTest::qWait(300);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(ds.knownRecordCount(), Rows);
+}
+
+// The count the list shows is one COUNT over its table and condition: the
+// screen hears it before the walk of every page's sort values, which follows
+// on the same connection and no longer holds the count back.
+TEST_P(BackgroundCountTest, TheCountComesBeforeThePagesSortValuesAreWalked)
+{
+    Dataset ds(&db->c(), QStringLiteral("liste"));
+    openList(ds, 0);
+    QObject screen;
+    int told = 0;
+    bool walkedWhenTold = true;
+    int placedWhenTold = 0;
+    ds.window()->countInBackground(ds, &screen, [&] {
+        ++told;
+        walkedWhenTold = ds.window()->everyPageKnown();
+        placedWhenTold = ds.knownRecordCount();
+    });
+    KF_BEKLE(told == 1, 5000);
+    EXPECT_EQ(placedWhenTold, Rows);
+    EXPECT_FALSE(walkedWhenTold);
+    KF_BEKLE(ds.window()->everyPageKnown(), 5000);
+    EXPECT_EQ(told, 1);
+}
+
+// A reading of many statements let go stops between two of them, also where
+// the database cannot stop the one running (the server), and its lane answers
+// the next request; the other lane never waited for it.
+TEST_P(BackgroundCountTest, AReadingLetGoStopsBetweenItsStatements)
+{
+    BackgroundQuery& background = *db->c().background();
+    QObject screen;
+    std::atomic<bool> started{false};
+    bool answered = false;
+    auto reading = background.run(
+        QStringLiteral("many statements"),
+        [&](Connection& c) {
+            started = true;
+            while (!BackgroundQuery::cancelledHere())
+                c.scalar(QStringLiteral("SELECT COUNT(*) FROM SATIR"));
+            return QVariant();
+        },
+        &screen, [&](const QVariant&, const QString&) { answered = true; }, BackgroundQuery::Lane::Pages);
+    KF_BEKLE(started, 5000);
+    QVariant counted;
+    background.scalar(QStringLiteral("SELECT COUNT(*) FROM SATIR"), {}, &screen,
+                      [&](const QVariant& v, const QString&) { counted = v; });
+    KF_BEKLE(counted.toInt() == Rows, 5000);
+    EXPECT_FALSE(BackgroundQuery::cancelledHere()) << "the window's thread runs no request";
+
+    reading->cancel();
+    QVariant next;
+    background.run(QStringLiteral("next"), [](Connection&) { return QVariant(7); }, &screen,
+                   [&](const QVariant& v, const QString&) { next = v; }, BackgroundQuery::Lane::Pages);
+    KF_BEKLE(next.toInt() == 7, 5000);
+    EXPECT_FALSE(answered);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, BackgroundCountTest, ::testing::Values(Db::Sqlite, Db::OdbcSqlite),

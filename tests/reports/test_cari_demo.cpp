@@ -30,12 +30,12 @@ TEST(CariDemo, StatementOfThisMonthHasCarryOverAndRows)
     const QDate bugun = QDate::currentDate();
     const QDate ilk = bugun.addDays(-7) < QDate(bugun.year(), bugun.month(), 1) ? bugun.addDays(-7)
                                                                                 : QDate(bugun.year(), bugun.month(), 1);
-    const QList<CariGenelSatiri> liste = CariGenelHesapla(ofis.db(), {{0, ilk, bugun, 1, false}, false, false});
+    const QList<CariGenelSatiri> liste = CariGenelHesapla(ofis.db(), {.ilk = ilk, .son = bugun});
     ASSERT_FALSE(liste.isEmpty());
 
     int tamFirma = 0;
     for (const CariGenelSatiri& s : liste) {
-        const CariDonem d{s.firma, ilk, bugun, 1, false};
+        const RaporIstegi d{.ilk = ilk, .son = bugun, .firma = s.firma};
         if (CariDevirHesapla(ofis.db(), d).bakiye().isZero())
             continue;
         if (CariHareketYaz(ofis.db(), 1, d) == 0)
@@ -68,7 +68,7 @@ TEST(CariDemo, IncomeExpenseReportOfThisYearHasEverySource)
 namespace {
 
 // The closing balance of a firm's statement: the carry-over and every row.
-Money KapanisBakiyesi(Connection& c, const CariDonem& d)
+Money KapanisBakiyesi(Connection& c, const RaporIstegi& d)
 {
     Money bakiye = CariDevirHesapla(c, d).bakiye();
     CariHareketYaz(c, 1, d);
@@ -94,9 +94,9 @@ TEST(CariDemo, EveryFirmsStatementClosesAtItsBalanceListBalance)
     int firmalar = 0;
     for (const auto& p : donemler)
         for (int doviz : {1, 2}) {
-            const QList<CariGenelSatiri> liste = CariGenelHesapla(ofis.db(), {{0, p[0], p[1], doviz, false}, true, true});
+            const QList<CariGenelSatiri> liste = CariGenelHesapla(ofis.db(), {.ilk = p[0], .son = p[1], .dovizCinsi = doviz, .sifirBakiyeDahil = true, .iptalFirmalarDahil = true});
             for (const CariGenelSatiri& s : liste) {
-                EXPECT_EQ(s.bakiye(), KapanisBakiyesi(ofis.db(), {s.firma, p[0], p[1], doviz, false}))
+                EXPECT_EQ(s.bakiye(), KapanisBakiyesi(ofis.db(), {.ilk = p[0], .son = p[1], .firma = s.firma, .dovizCinsi = doviz}))
                     << "firm " << s.firma << " from " << p[0].toString(Qt::ISODate).toStdString() << " currency " << doviz;
                 ++firmalar;
             }

@@ -30,9 +30,10 @@ protected:
         DbFixture::SetUp();
         o = CariOrnekleriniYaz(db());
     }
-    CariGenelIstegi istek(int doviz = 1, int firma = 0, bool tum = false, bool sifir = false, bool taslak = false) const
+    RaporIstegi istek(int doviz = 1, int firma = 0, bool tum = false, bool sifir = false, bool taslak = false) const
     {
-        return {{firma, o.ilk, o.son, doviz, taslak}, tum, sifir};
+        return {.ilk = o.ilk, .son = o.son, .firma = firma, .dovizCinsi = doviz, .taslakDahil = taslak,
+                .sifirBakiyeDahil = sifir, .iptalFirmalarDahil = tum};
     }
     static const CariGenelSatiri* bul(const QList<CariGenelSatiri>& l, int firma)
     {
@@ -78,7 +79,7 @@ TEST_F(CariGenel, EveryFirmEqualsItsStatement)
         for (bool taslak : {false, true}) {
             const QList<CariGenelSatiri> liste = CariGenelHesapla(db(), istek(doviz, 0, false, true, taslak));
             for (int f : firmalar) {
-                const CariDonem d{f, o.ilk, o.son, doviz, taslak};
+                const RaporIstegi d = istek(doviz, f, false, false, taslak);
                 CariHareketYaz(db(), 9, d);
                 Money borc, alacak;
                 {
@@ -139,7 +140,7 @@ TEST_F(CariGenel, OldLiraOfThePeriodCountsAsTheStatementListsIt)
     const QList<CariGenelSatiri> karsi = CariGenelHesapla(db(), istek(1, o.digerFirma, false, true));
     ASSERT_EQ(karsi.size(), 1);
     EXPECT_EQ(karsi[0].alacak, tl("15") + tl("2.50"));
-    CariHareketYaz(db(), 9, {o.firmaB, o.ilk, o.son, 1, false});
+    CariHareketYaz(db(), 9, istek(1, o.firmaB));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM FTCARIHAREKET WHERE FTUSERID = 9 AND FTBORC = 1")).toInt(), 2);
 }
 
@@ -167,7 +168,7 @@ TEST_F(CariGenel, WhichFirmsAreListed)
 
     struct Durum {
         const char* ad;
-        CariGenelIstegi istek;
+        RaporIstegi istek;
         QList<int> var;
         QList<int> yok;
     };

@@ -39,7 +39,10 @@ protected:
         DbFixture::SetUp();
         o = CariOrnekleriniYaz(db());
     }
-    CariDonem donem(int firma, int doviz = 1, bool taslak = false) const { return {firma, o.ilk, o.son, doviz, taslak}; }
+    RaporIstegi donem(int firma, int doviz = 1, bool taslak = false) const
+    {
+        return {.ilk = o.ilk, .son = o.son, .firma = firma, .dovizCinsi = doviz, .taslakDahil = taslak};
+    }
 
     QList<Satir> satirlar(int kullanici)
     {
@@ -104,7 +107,7 @@ TEST_F(CariHareket, CarryOverOfTenTrillionKeepsItsCents)
     const CariDevirTutarlari t = CariDevirHesapla(db(), donem(f));
     EXPECT_EQ(t.borc, beklenen);
     EXPECT_EQ(t.alacak, tl("0.29"));
-    const QList<CariGenelSatiri> l = CariGenelHesapla(db(), {donem(f), false, false});
+    const QList<CariGenelSatiri> l = CariGenelHesapla(db(), donem(f));
     ASSERT_EQ(l.size(), 1);
     EXPECT_EQ(l[0].devreden, tl("10000000000000"));
     EXPECT_EQ(l[0].bakiye(), tl("10000000000001"));
@@ -244,7 +247,7 @@ TEST_F(CariHareket, APeriodFromTheThirteenthGivesTheSameRowsOnEitherBackEnd)
     tahsilat(db(), f, gun(2, 1, 9), "20", {{"FTTAHSILMAKBUZUSIRANO", 3}});
     dekont(db(), f, gun(2, 13, 18, 30), "40", {{"FTDSIRANO", 4}});
     fatura(db(), f, gun(2, 14), "80", {{"FTFATURANO", 5}});
-    const CariDonem d{f, {2026, 1, 13}, {2026, 2, 13}, 1, false};
+    const RaporIstegi d{.ilk = {2026, 1, 13}, .son = {2026, 2, 13}, .firma = f};
     EXPECT_EQ(CariDevirHesapla(db(), d).borc, tl("1"));
     ASSERT_EQ(CariHareketYaz(db(), 7, d), 3);
     QStringList satir;

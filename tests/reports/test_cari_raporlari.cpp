@@ -1,6 +1,7 @@
-// Building a statement or a balance list as the report button does: the data
-// module's fields, the message for an empty report, the preview or the file,
-// and what stays in the work tables whatever the ending.
+// Building a statement or a balance list from a request as the report button
+// does: the message for an empty report, the preview or the file, what the
+// layouts are left in the data module, and what stays in the work tables
+// whatever the ending.
 #include "CariOrnekleri.h"
 #include "DbFixture.h"
 #include "IfadeKesici.h"
@@ -11,7 +12,6 @@
 #include "platform/UserError.h"
 #include "platform/ui/Messages.h"
 #include "reports/balance/CariGenelRaporu.h"
-#include "reports/balance/TQrpCariGenel.h"
 #include "reports/engine/Preparer.h"
 #include "reports/statement/CariHareketRaporu.h"
 #include "reports/statement/TQrpCariHareket.h"
@@ -40,20 +40,29 @@ protected:
     CariOrnekleri o;
     ScriptedMessages mesajlar;
     QTemporaryDir klasor;
-    std::unique_ptr<CariHareketDokumu> kisa, detay;
-    std::unique_ptr<TQrpCariGenel> genel;
+    std::unique_ptr<RaporOrtami> ortam;
     int onizleme = 0;
-    QString sonSayfa; // the preview's last "TOPLAM:" balance / "GENEL TOPLAM:" debit balance
+    report::PageModel sonModel; // the last preview's pages
+    QString dosya;              // what the save dialog answers (null: never asked)
+    QList<int> dosyaTurleri;    // the kinds the save dialog was asked for
 
     void SetUp() override
     {
         DbFixture::SetUp();
         o = CariOrnekleriniYaz(db());
         dm().KullaniciId = 6;
-        dm().RaporFirmaKodu = o.firmaA;
-        dm().RaporBasTarihi = o.ilk;
-        dm().RaporBitTarihi = o.son;
-        dm().RaporDovizCinsi = 1;
+        ortam = std::make_unique<RaporOrtami>(dm());
+        ortam->dosyaAdiAl = [this](int tur) {
+            dosyaTurleri << tur;
+            return dosya;
+        };
+        ortam->onizle = [this](report::Report& r) {
+            ++onizleme;
+            if (dynamic_cast<CariHareketDokumu*>(&r)) {
+                EXPECT_GT(satirSayisi("FTCARIHAREKET", "FTUSERID"), 0) << "rows are there while previewed";
+            }
+            sonModel = report::prepare(r);
+        };
     }
 
     int satirSayisi(const char* tablo, const char* kolon)
@@ -61,36 +70,38 @@ protected:
         return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = 6").arg(QLatin1String(tablo), QLatin1String(kolon))).toInt();
     }
 
-    CariHareketCalistirma hareket(int tur, const QString& dosya = {})
+    // Firm A's statement (kinds 5 and 6) or the balance list (7) of March
+    // 2024 in TRY; with `yol` not null a file there, else the preview.
+    RaporIstegi istek(int tur, const QString& yol = {})
     {
-        CariHareketCalistirma c;
-        c.tur = tur;
-        c.excel = !dosya.isNull();
-        c.dosyaAdiAl = [dosya](int) { return dosya; };
-        c.dokum = [this](int t) -> CariHareketDokumu& {
-            auto& p = t == 6 ? detay : kisa;
-            if (!p) p = std::make_unique<CariHareketDokumu>(dm(), t == 6);
-            return *p;
-        };
-        c.onizle = [this](CariHareketDokumu& r, QWidget*) {
-            ++onizleme;
-            EXPECT_GT(satirSayisi("FTCARIHAREKET", "FTUSERID"), 0) << "rows are there while previewed";
-            const report::PageModel m = report::prepare(r);
-            sonSayfa = m.from(m.pageCount() - 1, QStringLiteral("LblToplamBakiye")).front()->text;
-        };
-        return c;
+        dosya = yol;
+        RaporIstegi i;
+        i.tur = tur;
+        i.ilk = o.ilk;
+        i.son = o.son;
+        i.firma = tur == 7 ? 0 : o.firmaA;
+        i.dovizCinsi = 1;
+        i.excel = !yol.isNull();
+        return i;
+    }
+
+    // The text of an element on the last preview's page `sayfa` (-1: the last).
+    QString basilan(const char* ad, int sayfa = 0) const
+    {
+        const int p = sayfa < 0 ? sonModel.pageCount() - 1 : sayfa;
+        const auto ogeler = sonModel.from(p, QLatin1String(ad));
+        return ogeler.empty() ? QString() : ogeler.front()->text;
     }
 };
 
 TEST_F(CariRaporlari, StatementPreviewLeavesNoRowsBehind)
 {
     // The progress: the carry-over, the six sources and the reading of the rows.
-    CariHareketCalistirma c = hareket(5);
     int adimlar = 0;
     QList<int> adimlarGorulen;
-    c.sureBaslat = [&](int n) { adimlar = n; };
-    c.sureAdim = [&](int a) { adimlarGorulen << a; };
-    CariHareketDokumuAl(dm(), c);
+    ortam->sureBaslat = [&](int n) { adimlar = n; };
+    ortam->sureAdim = [&](int a) { adimlarGorulen << a; };
+    CariHareketCalistir(*ortam, istek(5));
     EXPECT_EQ(adimlar, 8);
     EXPECT_EQ(adimlarGorulen, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(onizleme, 1);
@@ -98,43 +109,106 @@ TEST_F(CariRaporlari, StatementPreviewLeavesNoRowsBehind)
     EXPECT_EQ(dm().DevredenAlacak, tl("430"));
     EXPECT_EQ(dm().DevredenBakiye, tl("1223"));
     // 1 223 + 600 + 250 + 444 + 120,50 + 80 + 45 + 15 − 600 − 80 − 600 − 10 − 20 − 25
-    EXPECT_EQ(sonSayfa, QStringLiteral("1.442,50"));
+    EXPECT_EQ(basilan("LblToplamBakiye", -1), QStringLiteral("1.442,50"));
     EXPECT_EQ(dm().QrpDokumLiraTuru, 1);
     EXPECT_EQ(satirSayisi("FTCARIHAREKET", "FTUSERID"), 0);
     EXPECT_FALSE(dm().AQCariHareket->isOpen());
 
     // The same instance again: the same totals.
-    CariHareketDokumuAl(dm(), hareket(5));
-    EXPECT_EQ(sonSayfa, QStringLiteral("1.442,50"));
+    ortam->sureAdim = nullptr;
+    CariHareketCalistir(*ortam, istek(5));
+    EXPECT_EQ(onizleme, 2);
+    EXPECT_EQ(basilan("LblToplamBakiye", -1), QStringLiteral("1.442,50"));
     EXPECT_TRUE(mesajlar.shown().isEmpty());
 }
 
 TEST_F(CariRaporlari, BadInputIsRefusedBeforeAnythingChanges)
 {
     dm().DevredenBakiye = tl("5");
-    dm().RaporFirmaKodu = 0;
     for (int tur : {5, 6}) {
+        RaporIstegi firmasiz = istek(tur);
+        firmasiz.firma = 0;
         try {
-            CariHareketDokumuAl(dm(), hareket(tur));
+            CariHareketCalistir(*ortam, firmasiz);
             ADD_FAILURE() << "kind " << tur << " without a firm";
         } catch (const UserError& e) {
             EXPECT_EQ(e.message(), QStringLiteral("HATA: Firma seçimi yapılmamış! Rapor alınamaz..."));
         }
     }
-    dm().RaporFirmaKodu = o.firmaA;
-    dm().RaporBasTarihi = o.son;
-    dm().RaporBitTarihi = o.ilk;
-    EXPECT_THROW(CariHareketDokumuAl(dm(), hareket(5)), UserError);
-    EXPECT_THROW(CariGenelListesiAl(dm(), {}), UserError);
+    for (int tur : {5, 7}) {
+        RaporIstegi ters = istek(tur);
+        std::swap(ters.ilk, ters.son);
+        EXPECT_THROW(tur == 7 ? CariGenelCalistir(*ortam, ters) : CariHareketCalistir(*ortam, ters), UserError) << tur;
+    }
     EXPECT_EQ(dm().DevredenBakiye, tl("5"));
     EXPECT_EQ(onizleme, 0);
 }
 
+// A kind builds what its request asks, whatever the data module's report
+// fields hold: another report's values before the run, or values changed
+// while the window answers (the progress, the save dialog). The rows, the
+// layout's titles and the file's lines are the request's.
+TEST_F(CariRaporlari, TheRequestRulesWhateverTheDataModuleHolds)
+{
+    const auto baskasininki = [this] {
+        dm().RaporFirmaKodu = o.firmaB;
+        dm().RaporBasTarihi = QDate(2023, 1, 1);
+        dm().RaporBitTarihi = QDate(2023, 1, 31);
+        dm().RaporDovizCinsi = 3;
+        dm().RaporTarihAraligi = QStringLiteral("01.01.2023  -  31.01.2023");
+    };
+    ortam->sureAdim = [&](int) { baskasininki(); };
+    ortam->dosyaAdiAl = [&](int) {
+        baskasininki();
+        return dosya;
+    };
+    const auto dosyaBasi = [](const QString& yol) {
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) ? dosyaMetni(f.readAll()).split(QStringLiteral("\r\n")).mid(0, 2) : QStringList();
+    };
+    const QString aralik = QStringLiteral("01.03.2024 - 31.03.2024");
+    struct Durum {
+        int tur;
+        bool dosyaya;
+        QStringList beklenen; // the preview's currency label and total or period; the file's first two lines
+    };
+    const Durum durumlar[] = {
+        {5, false, {QStringLiteral("Hesap Türü: TRY"), QStringLiteral("1.442,50")}},
+        {6, false, {QStringLiteral("Hesap Türü: TRY"), QStringLiteral("1.442,50")}},
+        {7, false, {QStringLiteral("Hesap Türü: TRY"), QStringLiteral("01.03.2024  -  31.03.2024")}},
+        {5, true, {QStringLiteral("CARİ HAREKET DÖKÜMÜ -  TARİH ARALIĞI: ") + aralik,
+                   QStringLiteral("FİRMA ADI: ÇAĞ DIŞ TİC. A.Ş. - Hesap Türü: TRY")}},
+        {7, true, {QStringLiteral("TÜM FİRMALAR BORÇ,ALACAK,BAKİYE LİSTESİ"),
+                   QStringLiteral("Hesap Türü: TRY  TARİH ARALIĞI: ") + aralik}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(testing::Message() << "kind " << d.tur << (d.dosyaya ? " file" : " preview"));
+        baskasininki();
+        onizleme = 0;
+        const QString yol = klasor.filePath(QStringLiteral("istek-%1.xls").arg(d.tur));
+        const RaporIstegi i = istek(d.tur, d.dosyaya ? yol : QString());
+        if (d.tur == 7)
+            CariGenelCalistir(*ortam, i);
+        else
+            CariHareketCalistir(*ortam, i);
+        if (d.dosyaya) {
+            EXPECT_EQ(dosyaBasi(yol), d.beklenen);
+            continue;
+        }
+        ASSERT_EQ(onizleme, 1);
+        EXPECT_EQ((QStringList{basilan("LblHesapTuru"),
+                               d.tur == 7 ? basilan("LblRaporTarihAraligi") : basilan("LblToplamBakiye", -1)}),
+                  d.beklenen);
+    }
+    EXPECT_TRUE(mesajlar.shown().filter(QStringLiteral("HATA")).isEmpty()) << mesajlar.shown().join(u'\n').toStdString();
+}
+
 TEST_F(CariRaporlari, EmptyPeriodShowsTheMessageWithoutThePreview)
 {
-    dm().RaporBasTarihi = QDate(2024, 3, 2);
-    dm().RaporBitTarihi = QDate(2024, 3, 3);
-    CariHareketDokumuAl(dm(), hareket(5));
+    RaporIstegi bos = istek(5);
+    bos.ilk = QDate(2024, 3, 2);
+    bos.son = QDate(2024, 3, 3);
+    CariHareketCalistir(*ortam, bos);
     EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("Döküme esas kayıt bulunamadı!")});
     EXPECT_EQ(onizleme, 0);
     EXPECT_EQ(dm().DevredenBakiye, tl("1223")) << "the carry-over was taken";
@@ -144,8 +218,9 @@ TEST_F(CariRaporlari, StatementFilesForBothKinds)
 {
     const QString dosya5 = klasor.filePath(QStringLiteral("cari5.xls"));
     const QString dosya6 = klasor.filePath(QStringLiteral("cari6.xls"));
-    CariHareketDokumuAl(dm(), hareket(5, dosya5));
-    CariHareketDokumuAl(dm(), hareket(6, dosya6));
+    CariHareketCalistir(*ortam, istek(5, dosya5));
+    CariHareketCalistir(*ortam, istek(6, dosya6));
+    EXPECT_EQ(dosyaTurleri, (QList<int>{5, 6}));
     EXPECT_EQ(onizleme, 0);
     EXPECT_EQ(satirSayisi("FTCARIHAREKET", "FTUSERID"), 0);
     auto oku = [](const QString& yol) {
@@ -171,46 +246,30 @@ TEST_F(CariRaporlari, StatementFilesForBothKinds)
         << t6.toStdString();
 
     // A failing file leaves the work table empty too.
-    CariHareketDokumuAl(dm(), hareket(5, klasor.filePath(QStringLiteral("yok/yok/cari.xls"))));
+    CariHareketCalistir(*ortam, istek(5, klasor.filePath(QStringLiteral("yok/yok/cari.xls"))));
     EXPECT_EQ(satirSayisi("FTCARIHAREKET", "FTUSERID"), 0);
     ASSERT_FALSE(mesajlar.shown().isEmpty());
     EXPECT_TRUE(mesajlar.shown().last().startsWith(QStringLiteral("HATA: "))) << mesajlar.shown().last().toStdString();
 
     // A cancelled save dialog writes nothing and shows nothing.
     mesajlar.clear();
-    CariHareketDokumuAl(dm(), hareket(5, QStringLiteral("")));
+    CariHareketCalistir(*ortam, istek(5, QStringLiteral("")));
     EXPECT_TRUE(mesajlar.shown().isEmpty());
     EXPECT_EQ(onizleme, 0);
 }
 
 TEST_F(CariRaporlari, FailingPreviewLeavesNoRowsBehind)
 {
-    CariHareketCalistirma c = hareket(6);
-    c.onizle = [](CariHareketDokumu&, QWidget*) { throw std::runtime_error("printer on fire"); };
-    EXPECT_THROW(CariHareketDokumuAl(dm(), c), std::runtime_error);
+    ortam->onizle = [](report::Report&) { throw std::runtime_error("printer on fire"); };
+    EXPECT_THROW(CariHareketCalistir(*ortam, istek(6)), std::runtime_error);
     EXPECT_EQ(satirSayisi("FTCARIHAREKET", "FTUSERID"), 0);
-}
-
-CariGenelCalistirma genelCalistirma(CariRaporlari& t, std::unique_ptr<TQrpCariGenel>& genel, int& onizleme,
-                                    QStringList& butonlar)
-{
-    CariGenelCalistirma c;
-    c.dokum = [&]() -> TQrpCariGenel& {
-        if (!genel) genel = std::make_unique<TQrpCariGenel>(*DM1);
-        return *genel;
-    };
-    c.onizle = [&](TQrpCariGenel&, QWidget*) { ++onizleme; };
-    c.butonlar = [&](bool acik) { butonlar << (acik ? QStringLiteral("on") : QStringLiteral("off")); };
-    (void)t;
-    return c;
 }
 
 TEST_F(CariRaporlari, BalanceListButtonsComeBackOnEveryEnding)
 {
     QStringList butonlar;
-    CariGenelCalistirma c = genelCalistirma(*this, genel, onizleme, butonlar);
-    dm().RaporFirmaKodu = 0;
-    CariGenelListesiAl(dm(), c);
+    ortam->dugmeler = [&](bool acik) { butonlar << (acik ? QStringLiteral("on") : QStringLiteral("off")); };
+    CariGenelCalistir(*ortam, istek(7));
     EXPECT_EQ(onizleme, 1);
     EXPECT_EQ(butonlar, (QStringList{"off", "on"}));
     EXPECT_EQ(satirSayisi("FTCARIGENEL", "FTCGUSERID"), 3) << "rows stay until the next list";
@@ -219,11 +278,12 @@ TEST_F(CariRaporlari, BalanceListButtonsComeBackOnEveryEnding)
 
     // A database error half way: buttons back on, no rows of this run.
     butonlar.clear();
-    dm().RaporFirmaKodu = o.firmaB;
-    c.sureAdim = [](int adim) {
+    RaporIstegi birFirma = istek(7);
+    birFirma.firma = o.firmaB;
+    ortam->sureAdim = [](int adim) {
         if (adim == 3) throw DbError(QStringLiteral("bağlantı koptu"), QString());
     };
-    EXPECT_THROW(CariGenelListesiAl(dm(), c), DbError);
+    EXPECT_THROW(CariGenelCalistir(*ortam, birFirma), DbError);
     EXPECT_EQ(butonlar, (QStringList{"off", "on"}));
     EXPECT_EQ(satirSayisi("FTCARIGENEL", "FTCGUSERID"), 3) << "the previous list's rows, not half of this one";
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM FTCARIGENEL WHERE FTCGUSERID = 6 AND FTCGFIRMAKODU = :F"),
@@ -231,9 +291,10 @@ TEST_F(CariRaporlari, BalanceListButtonsComeBackOnEveryEnding)
 
     // No firm with a balance: the message, no preview.
     butonlar.clear();
-    c.sureAdim = nullptr;
-    dm().RaporDovizCinsi = 3;
-    CariGenelListesiAl(dm(), c);
+    ortam->sureAdim = nullptr;
+    RaporIstegi euro = istek(7);
+    euro.dovizCinsi = 3;
+    CariGenelCalistir(*ortam, euro);
     EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("Rapora esas kayıt bulunamadı!")});
     EXPECT_EQ(onizleme, 1);
     EXPECT_EQ(butonlar, (QStringList{"off", "on"}));
@@ -244,11 +305,8 @@ TEST_F(CariRaporlari, BalanceListButtonsComeBackOnEveryEnding)
 // the window still for half a second in a large office).
 TEST_F(CariRaporlari, BalanceListRowsAreWrittenBesideTheWindow)
 {
-    QStringList butonlar;
-    CariGenelCalistirma c = genelCalistirma(*this, genel, onizleme, butonlar);
-    dm().RaporFirmaKodu = 0;
     test::IfadeKesici pencere(db());
-    CariGenelListesiAl(dm(), c);
+    CariGenelCalistir(*ortam, istek(7));
     const QRegularExpression yazan(QStringLiteral(R"(^\s*(INSERT|DELETE|UPDATE|BEGIN|COMMIT)\b)"),
                                    QRegularExpression::CaseInsensitiveOption);
     for (const QString& m : pencere.metinler())
@@ -260,17 +318,10 @@ TEST_F(CariRaporlari, BalanceListRowsAreWrittenBesideTheWindow)
 
 TEST_F(CariRaporlari, BalanceListFile)
 {
-    QStringList butonlar;
-    CariGenelCalistirma c = genelCalistirma(*this, genel, onizleme, butonlar);
-    c.excel = true;
-    const QString dosya = klasor.filePath(QStringLiteral("genel.xls"));
-    c.dosyaAdiAl = [&](int tur) {
-        EXPECT_EQ(tur, 7);
-        return dosya;
-    };
-    dm().RaporFirmaKodu = 0;
-    CariGenelListesiAl(dm(), c);
-    QFile f(dosya);
+    const QString yol = klasor.filePath(QStringLiteral("genel.xls"));
+    CariGenelCalistir(*ortam, istek(7, yol));
+    EXPECT_EQ(dosyaTurleri, QList<int>{7});
+    QFile f(yol);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList s = dosyaMetni(f.readAll()).split(QStringLiteral("\r\n"));
     EXPECT_EQ(s.value(0), QStringLiteral("TÜM FİRMALAR BORÇ,ALACAK,BAKİYE LİSTESİ"));
@@ -301,10 +352,12 @@ TEST_F(CariRaporlari, FilesByteForByte)
 {
     // Firm B: two old-lira debit notes (1,00 each), an old-lira invoice
     // (1 234,57) and an old-lira transfer (2,50).
-    dm().RaporFirmaKodu = o.firmaB;
     const QString d5 = klasor.filePath(QStringLiteral("b5.xls")), d6 = klasor.filePath(QStringLiteral("b6.xls"));
-    CariHareketDokumuAl(dm(), hareket(5, d5));
-    CariHareketDokumuAl(dm(), hareket(6, d6));
+    for (const auto& [tur, yol] : {std::pair{5, d5}, std::pair{6, d6}}) {
+        RaporIstegi b = istek(tur, yol);
+        b.firma = o.firmaB;
+        CariHareketCalistir(*ortam, b);
+    }
     const QString alt = QStringLiteral("FİRMA ADI: ESKİ LİRA LTD. - Hesap Türü: TRY");
     EXPECT_EQ(dosyaBaytlari(d5),
               beklenenDosya({QStringLiteral("CARİ HAREKET DÖKÜMÜ -  TARİH ARALIĞI: 01.03.2024 - 31.03.2024"), alt,
@@ -329,16 +382,11 @@ namespace {
 
 TEST_F(CariRaporlari, BalanceListFileByteForByte)
 {
-    QStringList butonlar;
-    CariGenelCalistirma c = genelCalistirma(*this, genel, onizleme, butonlar);
-    c.excel = true;
-    const QString dosya = klasor.filePath(QStringLiteral("genel.xls"));
-    c.dosyaAdiAl = [&](int) { return dosya; };
-    dm().RaporFirmaKodu = 0;
-    CariGenelListesiAl(dm(), c);
+    const QString yol = klasor.filePath(QStringLiteral("genel.xls"));
+    CariGenelCalistir(*ortam, istek(7, yol));
     // Ordered by name the Turkish way; amounts in the data module's display formats (the
     // balance columns in the locale's currency format); "x" for a firm without a tax number.
-    EXPECT_EQ(dosyaBaytlari(dosya),
+    EXPECT_EQ(dosyaBaytlari(yol),
               beklenenDosya({QStringLiteral("TÜM FİRMALAR BORÇ,ALACAK,BAKİYE LİSTESİ"),
                              QStringLiteral("Hesap Türü: TRY  TARİH ARALIĞI: 01.03.2024 - 31.03.2024"),
                              QStringLiteral("Firma Adı\tVergi No\tDevreden Bakiye\tDönem Borç\tDönem Alacak\tBorç Bakiye\t"

@@ -95,7 +95,8 @@ TEST_F(DokumSayfaModelleri, ListsStatementsAndBalanceList)
         dm().RaporDovizCinsi = doviz;
         for (int tur = 0; tur <= 4; ++tur) {
             ListeRaporu r(dm(), BelgeListesiGetir(tur));
-            r.Ac({QDate(2024, 12, 1), QDate(2024, 12, 31), doviz, int(id.value(QStringLiteral("firma")))}, 0);
+            r.Ac({.ilk = QDate(2024, 12, 1), .son = QDate(2024, 12, 31), .firma = int(id.value(QStringLiteral("firma"))), .dovizCinsi = doviz},
+                 0);
             if (r.ds.isEmpty())
                 continue;
             kaydet(r.rapor, QStringLiteral("liste-%1-%2").arg(tur).arg(doviz));

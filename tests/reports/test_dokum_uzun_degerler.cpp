@@ -164,7 +164,7 @@ TEST_F(DokumUzunDegerler, Lists)
             dm().RaporBasTarihi = QDate(2024, 12, 1);
             dm().RaporBitTarihi = QDate(2024, 12, 31);
             dm().RaporDovizCinsi = doviz;
-            r.Ac({QDate(2024, 12, 1), QDate(2024, 12, 31), doviz, int(firma)}, 0);
+            r.Ac({.ilk = QDate(2024, 12, 1), .son = QDate(2024, 12, 31), .firma = int(firma), .dovizCinsi = doviz}, 0);
             ASSERT_FALSE(r.ds.isEmpty());
             denetle(report::prepare(r.rapor), QStringLiteral("liste%1-%2").arg(tur).arg(doviz));
         }
@@ -185,7 +185,7 @@ TEST_F(DokumUzunDegerler, AColumnsValuesShareOneSize)
     dm().RaporBasTarihi = QDate(2024, 12, 1);
     dm().RaporBitTarihi = QDate(2024, 12, 31);
     dm().RaporDovizCinsi = 1;
-    r.Ac({QDate(2024, 12, 1), QDate(2024, 12, 31), 1, 0}, 0);
+    r.Ac({.ilk = QDate(2024, 12, 1), .son = QDate(2024, 12, 31)}, 0);
     const PageModel m = report::prepare(r.rapor);
     const auto tarihler = m.from(0, QStringLiteral("DbFTDTARIH"));
     ASSERT_EQ(tarihler.size(), 3u);
@@ -274,7 +274,7 @@ TEST(DokumDemo, ListsOfTheDemoOfficePrintWhole)
                 dm.RaporBitTarihi = son;
                 dm.RaporDovizCinsi = doviz;
                 const int firma = tur == 4 ? ofis.db().scalar(QStringLiteral("SELECT MIN(FTADRESID) FROM FTFATURA")).toInt() : 0;
-                r.Ac({ilk, son, doviz, firma}, 0);
+                r.Ac({.ilk = ilk, .son = son, .firma = firma, .dovizCinsi = doviz}, 0);
                 if (r.ds.isEmpty())
                     continue;
                 SCOPED_TRACE(QStringLiteral("list %1, %2, currency %3").arg(tur).arg(ilk.toString()).arg(doviz).toStdString());

@@ -78,7 +78,7 @@ protected:
     }
     int yaz(int doviz = 1, bool taslak = false, int firma = 0, const std::function<bool(double)>& devam = {})
     {
-        KalemRaporIstegi i;
+        RaporIstegi i;
         i.ilk = QDate(2024, 3, 1);
         i.son = QDate(2024, 3, 31);
         i.dovizCinsi = doviz;

@@ -97,7 +97,7 @@ TEST_F(RaporEkrani, AKindThatNeedsAFirmStopsWithoutOneAndKeepsTheOldParameters)
     int calisti = 0;
     TfrmRaporlar f(dm());
     f.show();
-    dm().RaporFirmaKodu = 99;
+    dm().RaporDovizCinsi = 99;
     for (const RaporTuruTanimi& t : RaporTurleri()) {
         if (t.firma != FirmaKosulu::Gerekli || !t.calistir) continue;
         mesajlar.clear();
@@ -105,7 +105,7 @@ TEST_F(RaporEkrani, AKindThatNeedsAFirmStopsWithoutOneAndKeepsTheOldParameters)
         QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
         EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("HATA: Firma seçimi yapılmamış! Rapor alınamaz...")});
         EXPECT_EQ(f.focusWidget(), f.Button1);
-        EXPECT_EQ(dm().RaporFirmaKodu, 99);
+        EXPECT_EQ(dm().RaporDovizCinsi, 99);
         ++calisti;
     }
     (void)calisti;

@@ -69,7 +69,7 @@ TEST_F(RaporTablolariButun, AFailedRebuildLeavesTheUsersLastRowsAsTheyWere)
     GiderRaporIstegi gider;
     gider.yil = 2024;
     gider.ay = 3;
-    KalemRaporIstegi kalem;
+    RaporIstegi kalem;
     kalem.ilk = QDate(2024, 3, 1);
     kalem.son = QDate(2024, 3, 31);
     const Yeniden durumlar[] = {

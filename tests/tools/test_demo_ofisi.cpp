@@ -63,7 +63,7 @@ TEST_F(DemoOfisiDenemesi, ItemReportShowsCodedRowsOfTheLastWeekAtFirstStart)
     SabitleriYukle();
     EXPECT_GE(ofis_->dm().FaturaTuru, 3) << "the office's layout lets the item report run";
     const QDate bugun = QDate::currentDate();
-    const KalemRaporIstegi istek{bugun.addDays(-6), bugun, 1, 0, false};
+    const RaporIstegi istek{.ilk = bugun.addDays(-6), .son = bugun};
     ASSERT_GT(FaturaKalemSatirlariYaz(db(), 1, istek), 0);
     const KalemPivotu p = FaturaKalemPivotuOku(db(), 1);
     FaturaKalemSatirlariSil(db(), 1);

@@ -3,15 +3,13 @@
 #include <QDateTime>
 
 #include "platform/Dialect.h"
+#include "platform/ListQuery.h"
 
 namespace kf {
 
 QString TarihAraligiSql(const Dialect& dialect, const QString& alan, const QDate& ilk, const QDate& son)
 {
-    // In parentheses so that the two comparisons stay one condition next to
-    // an OR or a NOT of the caller.
-    return u'(' + alan + QStringLiteral(" >= ") + dialect.dateLiteral(QDateTime(ilk, QTime(0, 0, 0))) + QStringLiteral(" AND ")
-           + alan + QStringLiteral(" < ") + dialect.dateLiteral(QDateTime(son.addDays(1), QTime(0, 0, 0))) + u')';
+    return periodCondition(dialect, alan, ilk, son);
 }
 
 QString YilAraligiSql(const Dialect& dialect, const QString& alan, int yil)

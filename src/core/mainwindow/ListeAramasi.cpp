@@ -231,25 +231,34 @@ AramaSonucu AramaOlustur(const ListeTanimi& t, const AramaKutulari& k, const Lis
     // Search results ignore the year, period and kind filters of the tab.
     s.durum = AramaSonucu::Durum::Ara;
     s.parcalar.WhereStr = QStringLiteral(" WHERE ") + kosul + QStringLiteral(" ");
+    ListQuery& q = s.parcalar.Sorgu;
     if (t.aramaSadeceWhere) {
         s.parcalar.SelectStr = mevcut.SelectStr;
         s.parcalar.OrderByStr = mevcut.OrderByStr;
         s.parcalar.YonStr = mevcut.YonStr;
         s.parcalar.YonSatiri = mevcut.YonSatiri;
-        return s;
-    }
-    s.parcalar.SelectStr = ListeSelectMetni(t);
-    s.parcalar.YonStr = YonMetni(f.kucuktenBuyuge);
-    s.parcalar.YonSatiri = true;
-    const std::size_t sira = std::size_t(std::max(0, f.siralama));
-    if (!t.aramaSiralari.empty()) {
-        s.parcalar.OrderByStr = QString::fromLatin1(t.aramaSiralari[std::min(sira, t.aramaSiralari.size() - 1)]);
+        q = mevcut.Sorgu;
     } else {
-        // These lists' orders carry no direction of their own.
-        s.parcalar.OrderByStr =
-            QString::fromUtf8(t.siralamalar[std::min(sira, t.siralamalar.size() - 1)].order);
-        s.parcalar.OrderByStr.remove(QStringLiteral("{D}"));
+        s.parcalar.SelectStr = ListeSelectMetni(t);
+        s.parcalar.YonStr = YonMetni(f.kucuktenBuyuge);
+        s.parcalar.YonSatiri = true;
+        const std::size_t sira = std::size_t(std::max(0, f.siralama));
+        std::vector<SiraTerimi> terimler =
+            !t.aramaSiralari.empty() ? t.aramaSiralari[std::min(sira, t.aramaSiralari.size() - 1)]
+                                     : t.siralamalar[std::min(sira, t.siralamalar.size() - 1)].terimler;
+        // A search's order writes the direction on its own line only.
+        for (SiraTerimi& terim : terimler)
+            if (terim.yon == YonYazimi::Secilen)
+                terim.yon = YonYazimi::Yok;
+        s.parcalar.OrderByStr = SiralamaMetni(t, terimler, QString());
+        q.table = QString::fromLatin1(t.tablo);
+        q.columns = ListeSutunlari(t);
+        q.key = QString::fromLatin1(t.anahtar);
+        q.order = SiralamaTerimleri(terimler, f.kucuktenBuyuge, true);
     }
+    q.period = {};
+    q.conditions = QStringList{kosul};
+    q.conditionHoldsMost = false;
     return s;
 }
 

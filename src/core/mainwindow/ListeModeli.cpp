@@ -2,6 +2,7 @@
 
 #include "core/mainwindow/FaturaSatirRengi.h"
 #include "platform/Dataset.h"
+#include "platform/DatasetWindow.h"
 #include "platform/ui/DatasetModel.h"
 
 #include <QColor>
@@ -54,9 +55,9 @@ QVariant ListeModeli::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::ForegroundRole && tanim_.liste == Liste::Fatura) {
         const RenkAlanlari& a = renkAlanlari();
-        if (!a.var())
-            return {};
         const int satir = index.row();
+        if (!a.var() || DatasetWindow::readLater(*ds_, satir))
+            return {};
         switch (FaturaSatirRengi(ds_->cell(satir, a.tur).toLongLong(), ds_->cell(satir, a.durum),
                                  ds_->cell(satir, a.iptal).toBool())) {
         case SatirRengi::Kirmizi: return QColor(Qt::red);

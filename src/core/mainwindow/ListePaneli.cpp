@@ -86,6 +86,11 @@ ListePaneli::ListePaneli(const ListeTanimi& tanim, Dataset* ds, int buYil, QWidg
         gorunumuEsitle();
         Q_EMIT satirDegisti();
     });
+    // The current row's page came in after the row was chosen.
+    connect(ds_, &Dataset::dataChanged, this, [this](int satir) {
+        if (satir == ds_->recNo())
+            Q_EMIT satirDegisti();
+    });
 
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(2, 2, 2, 2);

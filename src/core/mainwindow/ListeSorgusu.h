@@ -1,6 +1,8 @@
 #pragma once
 // The SQL of a main-window list in four pieces (select, where, order,
-// direction), so that a search can replace one piece and keep the others.
+// direction), so that a search can replace one piece and keep the others;
+// beside them the same statement as its parts, from which the list's window
+// writes its pages and its count.
 // For the invoices the pieces are FaturaSelectStr, FaturaWhereStr,
 // FaturaOrderByStr and FaturaYonStr; the other lists name theirs alike
 // (DekontSelectStr …, TahsilMakbuzuSelectStr …, TediyeMakbuzuSelectStr …,
@@ -8,6 +10,7 @@
 // GiderPusulasiSelectStr …).
 
 #include "core/mainwindow/ListeTanimlari.h"
+#include "platform/ListQuery.h"
 
 #include <QDate>
 #include <QString>
@@ -27,6 +30,8 @@ struct SorguParcalari {
     // Values a search binds to the where piece (":ARA" …); a list built from
     // its boxes binds none.
     QVariantMap Parametreler;
+    // The statement of the pieces, described by its parts.
+    ListQuery Sorgu;
 };
 
 // Period box items, in order; the last one lists the whole year.
@@ -51,5 +56,11 @@ SorguParcalari SorguParcalariOlustur(const ListeTanimi& t, const ListeFiltresi& 
 
 // The dataset's SQL: the pieces one per line.
 QString SorguMetni(const SorguParcalari& p);
+
+// An order of the list: its ORDER BY piece, with `yon` (YonMetni) where the
+// terms write the direction box's ("" where the direction stands on its own
+// line after it), and its terms as the description has them.
+QString SiralamaMetni(const ListeTanimi& t, const std::vector<SiraTerimi>& terimler, const QString& yon);
+QList<ListQuery::Term> SiralamaTerimleri(const std::vector<SiraTerimi>& terimler, bool kucuktenBuyuge, bool yonSatiri);
 
 } // namespace kf

@@ -3,6 +3,8 @@
 #include "core/DM1.h"
 #include "core/dm/DatasetTanimlari.h"
 
+#include <QStringList>
+
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +14,19 @@ namespace {
 
 const char* const kCari = "Cari Gelir/Gider";
 const char* const kSair = "Sair Gider";
+
+// A term whose direction the text writes nowhere (ascending, or the last
+// term's on its own line), " ASC", or the direction box's.
+SiraTerimi sutun(const char* s) { return {s}; }
+SiraTerimi artan(const char* s) { return {s, YonYazimi::Artan}; }
+SiraTerimi secilen(const char* s) { return {s, YonYazimi::Secilen}; }
+// The day of a date column, in the direction box's direction.
+SiraTerimi gunu(const char* s) { return {s, YonYazimi::Secilen, true}; }
+// The name of the firm whose id the column holds.
+SiraTerimi firmaAdi(const char* s)
+{
+    return {.sutun = s, .bagTablo = "ADRES", .bagAnahtar = "ADRESID", .bagSutun = "ADI"};
+}
 
 std::vector<ListeTanimi> tanimlar()
 {
@@ -27,10 +42,10 @@ std::vector<ListeTanimi> tanimlar()
          .anahtar = "FTFATURAID",
          .tarihAlani = "FTFATURATARIHI",
          .selectMetni = "",
-         .siralamalar = {{"Tarih, Tip, No", " ORDER BY cast(FTFATURATARIHI as date) {D},EFATURATYPE ASC,FTFATURANO {D}"},
-                         {"Fatura No", " ORDER BY FTFATURANO {D}"},
-                         {"Fatura Tarihi", " ORDER BY FTFATURATARIHI {D}"},
-                         {"Firma", " ORDER BY FTADI {D}"}},
+         .siralamalar = {{"Tarih, Tip, No", {gunu("FTFATURATARIHI"), artan("EFATURATYPE"), secilen("FTFATURANO")}},
+                         {"Fatura No", {secilen("FTFATURANO")}},
+                         {"Fatura Tarihi", {secilen("FTFATURATARIHI")}},
+                         {"Firma", {secilen("FTADI")}}},
          .sutunlar = {{"F.Tipi", "EFATURATYPESTR", true},
                       {"Seri", "FTFATURASERI"},
                       {"Yıl", "FTFATURAYILSTR"},
@@ -56,8 +71,10 @@ std::vector<ListeTanimi> tanimlar()
                       {"Firma Referans", "Firma Referans", D::Metin, "FIRMAREFERANSNO", "FTFIRMAREFERANS", true},
                       {"Proje Adı", "Proje Adı", D::Metin, "FTPROJEADI", nullptr, true},
                       {"Proje Kodu", "Proje Kodu", D::Metin, "KODU", "FTPROJEKODU", true}},
-         .aramaSiralari = {" ORDER BY FTFATURATARIHI,EFATURATYPE,FTFATURANO ", " ORDER BY FTFATURANO ",
-                           " ORDER BY FTFATURATARIHI ", " ORDER BY FTADI "},
+         .aramaSiralari = {{sutun("FTFATURATARIHI"), sutun("EFATURATYPE"), sutun("FTFATURANO")},
+                           {sutun("FTFATURANO")},
+                           {sutun("FTFATURATARIHI")},
+                           {sutun("FTADI")}},
          .aramaSadeceWhere = false,
          .ekran = "TfrmFatura",
          .yeniBayragi = &TDM1::YeniFatura,
@@ -80,9 +97,9 @@ std::vector<ListeTanimi> tanimlar()
          .anahtar = "FTTAHSILMAKBUZUID",
          .tarihAlani = "FTTAHSILMAKBUZUTARIHI",
          .selectMetni = "SELECT * FROM FTTAHSILMAKBUZU WITH(NOLOCK) ",
-         .siralamalar = {{"Tahsil Makbuzu No", " ORDER BY FTTAHSILMAKBUZUSIRANO "},
-                         {"Tahsil Makbuzu Tarihi", " ORDER BY FTTAHSILMAKBUZUTARIHI "},
-                         {"Firma", " ORDER BY FTTMADI "}},
+         .siralamalar = {{"Tahsil Makbuzu No", {sutun("FTTAHSILMAKBUZUSIRANO")}},
+                         {"Tahsil Makbuzu Tarihi", {sutun("FTTAHSILMAKBUZUTARIHI")}},
+                         {"Firma", {sutun("FTTMADI")}}},
          .sutunlar = {{"Tahsilat Türü", "FTTMTAHSILTURUSTR"},
                       {"Sıra No", "FTTAHSILMAKBUZUSIRANO"},
                       {"Tarih", "FTTAHSILMAKBUZUTARIHI"},
@@ -112,9 +129,9 @@ std::vector<ListeTanimi> tanimlar()
          .anahtar = "FTDEKONTID",
          .tarihAlani = "FTDTARIH",
          .selectMetni = "SELECT * FROM FTDEKONT WITH(NOLOCK) ",
-         .siralamalar = {{"Dekont No", " ORDER BY FTDSIRANO "},
-                         {"Dekont Tarihi", " ORDER BY FTDTARIH {D},FTDEKONTID "},
-                         {"Firma", " ORDER BY FTDADI "}},
+         .siralamalar = {{"Dekont No", {sutun("FTDSIRANO")}},
+                         {"Dekont Tarihi", {secilen("FTDTARIH"), sutun("FTDEKONTID")}},
+                         {"Firma", {sutun("FTDADI")}}},
          .sutunlar = {{"Sıra No", "FTDSIRANO"},
                       {"Dekont Tarihi", "FTDTARIH"},
                       {"Firma", "FTDADI"},
@@ -127,7 +144,7 @@ std::vector<ListeTanimi> tanimlar()
                       {"Firma Referans", "Firma Referans", D::Metin, "FIRMAREFERANSNO", "FTDFIRMAREFERANS", true},
                       {"Proje Adı", "Proje Adı", D::Metin, "FTDPROJEADI", nullptr, true},
                       {"Proje Kodu", "Proje Kodu", D::Metin, "KODU", "FTDPROJEKODU", true}},
-         .aramaSiralari = {" ORDER BY FTDSIRANO ", " ORDER BY FTDTARIH ", " ORDER BY FTDADI "},
+         .aramaSiralari = {{sutun("FTDSIRANO")}, {sutun("FTDTARIH")}, {sutun("FTDADI")}},
          .aramaSadeceWhere = false,
          .ekran = "TfrmDekont",
          .yeniBayragi = &TDM1::YeniDekont,
@@ -150,9 +167,9 @@ std::vector<ListeTanimi> tanimlar()
          .anahtar = "FTTEDIYEMAKBUZUID",
          .tarihAlani = "FTTEDIYEMAKBUZUTARIHI",
          .selectMetni = "SELECT * FROM FTTEDIYEMAKBUZU WITH(NOLOCK) ",
-         .siralamalar = {{"Tediye Makbuzu No", " ORDER BY FTTEDIYEMAKBUZUSIRANO "},
-                         {"Tediye Makbuzu Tarihi", " ORDER BY FTTEDIYEMAKBUZUTARIHI "},
-                         {"Firma", " ORDER BY FTTDADI "}},
+         .siralamalar = {{"Tediye Makbuzu No", {sutun("FTTEDIYEMAKBUZUSIRANO")}},
+                         {"Tediye Makbuzu Tarihi", {sutun("FTTEDIYEMAKBUZUTARIHI")}},
+                         {"Firma", {sutun("FTTDADI")}}},
          .sutunlar = {{"Sıra No", "FTTEDIYEMAKBUZUSIRANO"},
                       {"Tarih", "FTTEDIYEMAKBUZUTARIHI"},
                       {"Firma", "FTTDADI"},
@@ -181,7 +198,7 @@ std::vector<ListeTanimi> tanimlar()
          .anahtar = "FTVIRMANID",
          .tarihAlani = "FTVTARIH",
          .selectMetni = "SELECT * FROM FTVIRMAN WITH(NOLOCK) ",
-         .siralamalar = {{"Virman Sıra No", " ORDER BY FTVSIRANO "}, {"Virman Tarihi", " ORDER BY FTVTARIH "}},
+         .siralamalar = {{"Virman Sıra No", {sutun("FTVSIRANO")}}, {"Virman Tarihi", {sutun("FTVTARIH")}}},
          .sutunlar = {{"Sıra No", "FTVSIRANO"},
                       {"Tarih", "FTVTARIH"},
                       {"Aktaran Firma", "FTVAKTARANFIRMAADISTR"},
@@ -213,12 +230,11 @@ std::vector<ListeTanimi> tanimlar()
          .anahtar = "GIDERFATURASIID",
          .tarihAlani = "FATURATARIHI",
          .selectMetni = "SELECT * FROM FTGIDERFATURASI WITH(NOLOCK)",
-         .siralamalar = {{"Kayıt No", " ORDER BY GIDERFATURASIID "},
-                         {"Fatura No", " ORDER BY FATURANO "},
-                         {"Fatura Tarihi", " ORDER BY FATURATARIHI "},
+         .siralamalar = {{"Kayıt No", {sutun("GIDERFATURASIID")}},
+                         {"Fatura No", {sutun("FATURANO")}},
+                         {"Fatura Tarihi", {sutun("FATURATARIHI")}},
                          // The list shows the firm's name, not its id: order by that name.
-                         {"Firma",
-                          " ORDER BY (SELECT ADRES.ADI FROM ADRES WITH(NOLOCK) WHERE ADRES.ADRESID = FTGIDERFATURASI.ADRESID) "}},
+                         {"Firma", {firmaAdi("ADRESID")}}},
          .sutunlar = {{"Kayıt No", "GIDERFATURASIID"},
                       {"Fatura No", "FATURANO"},
                       {"Fatura Tarihi", "FATURATARIHI"},
@@ -252,10 +268,9 @@ std::vector<ListeTanimi> tanimlar()
          .anahtar = "FTODEMEMAKBUZUID",
          .tarihAlani = "TARIHI",
          .selectMetni = "SELECT * FROM FTODEMEMAKBUZU WITH(NOLOCK)",
-         .siralamalar = {{"Kayıt No", " ORDER BY FTODEMEMAKBUZUID "},
-                         {"Tarihi", " ORDER BY TARIHI "},
-                         {"Firma",
-                          " ORDER BY (SELECT ADRES.ADI FROM ADRES WITH(NOLOCK) WHERE ADRES.ADRESID = FTODEMEMAKBUZU.ADRESID) "}},
+         .siralamalar = {{"Kayıt No", {sutun("FTODEMEMAKBUZUID")}},
+                         {"Tarihi", {sutun("TARIHI")}},
+                         {"Firma", {firmaAdi("ADRESID")}}},
          .sutunlar = {{"Kayıt No", "FTODEMEMAKBUZUID"},
                       {"Tarih", "TARIHI"},
                       {"Cari Firma Adı", "ADRESSTR"},
@@ -289,10 +304,10 @@ std::vector<ListeTanimi> tanimlar()
          .anahtar = "GIDERFISIID",
          .tarihAlani = "FISTARIHI",
          .selectMetni = "SELECT * FROM FTGIDERFISI WITH(NOLOCK) ",
-         .siralamalar = {{"Kayıt No", " ORDER BY GIDERFISIID "},
-                         {"Pusula/Fiş No", " ORDER BY FISNO "},
-                         {"Tarihi", " ORDER BY FISTARIHI "},
-                         {"Fiş Türü", " ORDER BY FISTURU "}},
+         .siralamalar = {{"Kayıt No", {sutun("GIDERFISIID")}},
+                         {"Pusula/Fiş No", {sutun("FISNO")}},
+                         {"Tarihi", {sutun("FISTARIHI")}},
+                         {"Fiş Türü", {sutun("FISTURU")}}},
          .sutunlar = {{"Kayıt No", "GIDERFISIID"},
                       {"Gider Pus./Fiş No", "FISNO"},
                       {"Tarihi", "FISTARIHI"},
@@ -352,6 +367,16 @@ QString ListeSelectMetni(const ListeTanimi& t)
     if (t.selectMetni[0] != '\0')
         return QString::fromUtf8(t.selectMetni);
     return dm::FaturaListeSelect() + QStringLiteral(" FROM FTFATURA WITH(NOLOCK)");
+}
+
+QString ListeSutunlari(const ListeTanimi& t)
+{
+    if (t.selectMetni[0] != '\0')
+        return QStringLiteral("*");
+    QStringList sutunlar;
+    for (const char* s : dm::FaturaListeSutunlari())
+        sutunlar << QLatin1String(s);
+    return sutunlar.join(u',');
 }
 
 } // namespace kf

@@ -14,12 +14,29 @@ class TDM1;
 enum class Liste { Fatura, Tahsilat, Dekont, Tediye, Virman, GiderFaturasi, OdemeMakbuzu, GiderPusulasi };
 constexpr int ListeSayisi = 8;
 
+// How the list's ORDER BY text writes a term's direction.
+enum class YonYazimi {
+    Yok,     // nothing: ascending, or for the last term the direction on its own line
+    Artan,   // " ASC"
+    Secilen, // the direction box's text (" ASC " or " DESC ")
+};
+
+// One term of a sort order.
+struct SiraTerimi {
+    const char* sutun;
+    YonYazimi yon = YonYazimi::Yok;
+    bool gun = false; // by the day of the date column: "cast(sutun as date)"
+    // A list whose rows carry only the firm's id orders by the firm's name:
+    // `bagSutun` of the row of `bagTablo` whose `bagAnahtar` is `sutun`
+    // (a sub-query on ADRES in the text; the page window reads it as a join).
+    const char* bagTablo = nullptr;
+    const char* bagAnahtar = nullptr;
+    const char* bagSutun = nullptr;
+};
+
 struct SiralamaTanimi {
     const char* baslik;
-    // ORDER BY text; "{D}" marks where the direction text stands inside it.
-    // A list whose rows carry only the firm's id orders by the firm's name
-    // through a sub-query on ADRES, which the page window reads as a join.
-    const char* order;
+    std::vector<SiraTerimi> terimler;
 };
 
 struct SutunTanimi {
@@ -80,9 +97,9 @@ struct ListeTanimi {
     std::vector<SutunTanimi> sutunlar;
     // Search kinds; with one kind the tab shows no kind box.
     std::vector<AramaTanimi> aramalar;
-    // ORDER BY of a search result by the sort box, where it differs from the
+    // The order of a search result by the sort box, where it differs from the
     // list's own; empty: the list's own.
-    std::vector<const char*> aramaSiralari;
+    std::vector<std::vector<SiraTerimi>> aramaSiralari;
     // A search replaces only the where piece and keeps the select, order and
     // direction last built.
     bool aramaSadeceWhere;
@@ -113,5 +130,6 @@ inline int ListeNo(Liste liste) { return static_cast<int>(liste); }
 
 // The SELECT of a list: the invoices read their fixed column list, the others "*".
 QString ListeSelectMetni(const ListeTanimi& t);
+QString ListeSutunlari(const ListeTanimi& t);
 
 } // namespace kf

@@ -159,7 +159,9 @@ private:
     // Lists (TfrmMainListeler.cpp)
     void ListeleriKur();
     void FiltreDegisti(Liste liste);
-    bool SorguyuCalistir(Liste liste, const QString& sql, const QVariantMap& parametreler, bool satirKorunsun);
+    // `parcalar` describe the statement `sql` where it is theirs (the list then reads page by page).
+    bool SorguyuCalistir(Liste liste, const QString& sql, const QVariantMap& parametreler,
+                         const SorguParcalari& parcalar, bool satirKorunsun);
     void EFaturaKomutDurumu();
 
     struct KayitliEylem {

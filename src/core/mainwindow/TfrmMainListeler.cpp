@@ -27,18 +27,15 @@ namespace kf {
 
 namespace {
 
-// A list reads the rows on screen and some around them, page by page; a
-// statement the window cannot page on reads every row.
-void PencereKur(Dataset* ds, const QString& sql, const QVariantMap& parametreler, const char* anahtar)
+// A list reads the rows on screen and some around them, page by page, where
+// its statement is the one its parts describe; any other reads every row.
+void SorguyuKur(Dataset* ds, const QString& sql, const QVariantMap& parametreler, const SorguParcalari& parcalar)
 {
-    if (ds->window() && ds->window()->serves(sql))
-        return;
-    auto pencere = DatasetWindow::forSql(sql, QString::fromLatin1(anahtar));
-    // A list built from its boxes (a search binds its values) holds most
-    // rows of its period.
-    if (pencere && parametreler.isEmpty())
-        pencere->readInOrder();
-    ds->setWindow(std::move(pencere));
+    ds->setSql(sql);
+    ds->clearParams();
+    for (auto it = parametreler.cbegin(); it != parametreler.cend(); ++it)
+        ds->setParam(it.key(), it.value());
+    ds->setWindow(sql == SorguMetni(parcalar) ? DatasetWindow::forQuery(parcalar.Sorgu) : nullptr);
 }
 
 } // namespace
@@ -73,10 +70,19 @@ void TfrmMain::ListeleriKur()
 void TfrmMain::GorunenListeyiAc()
 {
     auto* sekmeler = qobject_cast<QTabWidget*>(SayfaKontrol->currentWidget());
-    if (!sekmeler)
+    auto* gorunen = sekmeler ? qobject_cast<ListePaneli*>(sekmeler->currentWidget()) : nullptr;
+    // A list out of sight lets go of what it counts and reads beside the
+    // window, so that the list in sight is counted and read first; it asks
+    // again for what it still lacks when it is shown.
+    for (const ListeTanimi& t : ListeTanimlari())
+        if (Panel(t.liste) != gorunen && ListeDataset(t.liste)->window())
+            ListeDataset(t.liste)->window()->hide();
+    if (!gorunen)
         return;
-    if (auto* p = qobject_cast<ListePaneli*>(sekmeler->currentWidget()))
-        ListeyiHazirla(p->tanim().liste);
+    const Liste liste = gorunen->tanim().liste;
+    ListeyiHazirla(liste);
+    if (Dataset* ds = ListeDataset(liste); ds->window())
+        ds->window()->show(*ds);
 }
 
 void TfrmMain::ListeyiHazirla(Liste liste)
@@ -104,7 +110,7 @@ void TfrmMain::ListeSorguOlustur(Liste liste)
 
 bool TfrmMain::ListeAc(Liste liste, const SorguParcalari& parcalar, bool satirKorunsun)
 {
-    const bool acildi = SorguyuCalistir(liste, SorguMetni(parcalar), parcalar.Parametreler, satirKorunsun);
+    const bool acildi = SorguyuCalistir(liste, SorguMetni(parcalar), parcalar.Parametreler, parcalar, satirKorunsun);
     if (acildi)
         Parcalar(liste) = parcalar;
     return acildi;
@@ -118,7 +124,7 @@ bool TfrmMain::ListeTazele(Liste liste, bool satirKorunsun)
     // Copies: the dataset's own are cleared before they are bound again.
     const QString sql = ds->sql();
     const QVariantMap parametreler = ds->params();
-    return SorguyuCalistir(liste, sql, parametreler, satirKorunsun);
+    return SorguyuCalistir(liste, sql, parametreler, Parcalar(liste), satirKorunsun);
 }
 
 void TfrmMain::ListeAra(Liste liste)
@@ -142,7 +148,8 @@ void TfrmMain::ListeAra(Liste liste)
     }
 }
 
-bool TfrmMain::SorguyuCalistir(Liste liste, const QString& sql, const QVariantMap& parametreler, bool satirKorunsun)
+bool TfrmMain::SorguyuCalistir(Liste liste, const QString& sql, const QVariantMap& parametreler,
+                               const SorguParcalari& parcalar, bool satirKorunsun)
 {
     Dataset* ds = ListeDataset(liste);
     ListePaneli* panel = Panel(liste);
@@ -172,11 +179,7 @@ bool TfrmMain::SorguyuCalistir(Liste liste, const QString& sql, const QVariantMa
         BeklemeImleci kumSaati;
         try {
             ds->close();
-            PencereKur(ds, sql, parametreler, anahtar);
-            ds->setSql(sql);
-            ds->clearParams();
-            for (auto it = parametreler.cbegin(); it != parametreler.cend(); ++it)
-                ds->setParam(it.key(), it.value());
+            SorguyuKur(ds, sql, parametreler, parcalar);
             ds->open();
             acildi = true;
             if (satirKorunsun)
@@ -185,11 +188,7 @@ bool TfrmMain::SorguyuCalistir(Liste liste, const QString& sql, const QVariantMa
             // Show what went wrong and put the rows shown before back; when
             // even that fails (the database went away) the list stays empty.
             showError(e);
-            PencereKur(ds, eskiSql, eskiParametreler, anahtar);
-            ds->setSql(eskiSql);
-            ds->clearParams();
-            for (auto it = eskiParametreler.cbegin(); it != eskiParametreler.cend(); ++it)
-                ds->setParam(it.key(), it.value());
+            SorguyuKur(ds, eskiSql, eskiParametreler, Parcalar(liste));
             if (eskiAcik) {
                 try {
                     ds->close();
@@ -221,7 +220,10 @@ bool TfrmMain::SorguyuCalistir(Liste liste, const QString& sql, const QVariantMa
 void TfrmMain::EFaturaKomutDurumu()
 {
     Dataset* ds = ListeDataset(Liste::Fatura);
-    const bool eFaturaSatiri = ds && ds->isOpen() && !ds->isEmpty() && ds->hasField(QStringLiteral("EFATURATYPE")) &&
+    // A row whose page is still being read is looked at when it comes in
+    // (the panel tells), not read here while the window waits.
+    const bool eFaturaSatiri = ds && ds->isOpen() && !ds->isEmpty() && !DatasetWindow::readLater(*ds, ds->recNo()) &&
+                               ds->hasField(QStringLiteral("EFATURATYPE")) &&
                                EFaturaSorgulanabilir(ds->field(QStringLiteral("EFATURATYPE")).asInteger());
     for (const KayitliEylem& k : eylemler_) {
         if (k.eylem == EFaturaSorguDugmesi || k.eylem == EFaturaDurumuSorgulama)

@@ -224,10 +224,7 @@ void TfrmDekont::NotGoster()
 bool TfrmDekont::SecimTusu()
 {
     static const char* const kFirmaDugmesi[] = {"ButtonFirmaSec"};
-    QAbstractButton* hedef = focusedPickButton(form_, kFirmaDugmesi, DekontF4Sutunlari());
-    if (hedef)
-        hedef->click();
-    return hedef;
+    return clickFocusedPickButton(form_, kFirmaDugmesi, DekontF4Sutunlari());
 }
 
 bool TfrmDekont::HesapTusu()

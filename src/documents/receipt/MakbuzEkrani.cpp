@@ -399,10 +399,7 @@ void MakbuzEkrani::MarjinAyar()
 bool MakbuzEkrani::SecimTusu()
 {
     static const char* const kFirmaDugmesi[] = {"SpeedButtonFirma"};
-    QAbstractButton* hedef = focusedPickButton(form_, kFirmaDugmesi);
-    if (hedef)
-        hedef->click();
-    return hedef;
+    return clickFocusedPickButton(form_, kFirmaDugmesi);
 }
 
 } // namespace kf

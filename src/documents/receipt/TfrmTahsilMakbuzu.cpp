@@ -181,11 +181,7 @@ bool TfrmTahsilMakbuzu::SecimTusu()
 {
     static const char* const kFaturaDugmesi[] = {"SpeedButtonFatura"};
     static const char* const kBankaSutunu[] = {"FTTMBANKA"};
-    if (QAbstractButton* hedef = focusedPickButton(Form(), kFaturaDugmesi, kBankaSutunu)) {
-        hedef->click();
-        return true;
-    }
-    return MakbuzEkrani::SecimTusu();
+    return clickFocusedPickButton(Form(), kFaturaDugmesi, kBankaSutunu) || MakbuzEkrani::SecimTusu();
 }
 
 } // namespace kf

@@ -265,10 +265,7 @@ void TfrmOdemeMakbuzu::BugununTarihi()
 bool TfrmOdemeMakbuzu::SecimTusu()
 {
     static const char* const kFirmaDugmesi[] = {"SpeedButtonFirma"};
-    QAbstractButton* hedef = focusedPickButton(form_, kFirmaDugmesi);
-    if (hedef)
-        hedef->click();
-    return hedef;
+    return clickFocusedPickButton(form_, kFirmaDugmesi);
 }
 
 } // namespace kf

@@ -204,10 +204,7 @@ void TfrmVirman::BugununTarihi()
 bool TfrmVirman::SecimTusu()
 {
     static const char* const kFirmaDugmeleri[] = {"SpeedButtonCikis", "SpeedButtonGiris"};
-    QAbstractButton* hedef = focusedPickButton(form_, kFirmaDugmeleri);
-    if (hedef)
-        hedef->click();
-    return hedef;
+    return clickFocusedPickButton(form_, kFirmaDugmeleri);
 }
 
 } // namespace kf

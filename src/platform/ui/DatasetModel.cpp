@@ -1,5 +1,6 @@
 #include "platform/ui/DatasetModel.h"
 #include "platform/Connection.h"
+#include "platform/DatasetWindow.h"
 #include "platform/DateText.h"
 #include "platform/MoneyText.h"
 #include "platform/ui/Binder.h"
@@ -106,6 +107,10 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
         return {};
     const int f = fieldIndex(index.column());
     if (f < 0)
+        return {};
+    // A row of a long list whose page is being read beside the window shows
+    // empty until the dataset says it is in.
+    if ((role == Qt::DisplayRole || role == Qt::EditRole) && DatasetWindow::readLater(*m_ds, index.row()))
         return {};
     // A calculation handler that fails must not take the view down with it.
     try {

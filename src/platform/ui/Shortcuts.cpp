@@ -54,4 +54,13 @@ QAbstractButton* focusedPickButton(const form::Builder& form, std::span<const ch
     return target && target->isEnabled() && target->isVisible() ? target : nullptr;
 }
 
+bool clickFocusedPickButton(const form::Builder& form, std::span<const char* const> buttons,
+                            std::span<const char* const> columns)
+{
+    QAbstractButton* target = focusedPickButton(form, buttons, columns);
+    if (target)
+        target->click();
+    return target;
+}
+
 } // namespace kf

@@ -33,5 +33,8 @@ QShortcut* addFieldPickKey(QWidget* field, QObject* context, std::function<void(
 // `columns`; null when none has the focus, or when that button is off or hidden.
 QAbstractButton* focusedPickButton(const form::Builder& form, std::span<const char* const> buttons,
                                    std::span<const char* const> columns = {});
+// F4 of such a screen: clicks that button; false when there is none.
+bool clickFocusedPickButton(const form::Builder& form, std::span<const char* const> buttons,
+                            std::span<const char* const> columns = {});
 
 } // namespace kf

@@ -1,7 +1,7 @@
 #include "reports/balance/CariGenelRaporu.h"
 
-#include <QApplication>
 #include <QLocale>
+#include <memory>
 
 #include "core/DM1.h"
 #include "core/helpers/BeklemeImleci.h"
@@ -15,7 +15,7 @@
 #include "platform/ui/Messages.h"
 #include "reports/balance/TQrpCariGenel.h"
 #include "reports/balance/rules/CariGenelListesi.h"
-#include "reports/engine/PreviewWindow.h"
+#include "reports/run/rules/RaporEkrani.h"
 
 namespace kf {
 
@@ -42,35 +42,35 @@ private:
 const QStringList kDosyaAlanlari{"FTCGFIRMAADI", "VERGINOSTR",  "FTCGDEVREDENBAKIYE", "FTCGBORC",
                                  "FTCGALACAK",   "FTCGBORCSTR", "FTCGALACAKSTR"};
 
-QString dovizMetni(int doviz)
+struct CariGenelNesnesi : RaporNesnesi {
+    std::unique_ptr<TQrpCariGenel> dokum;
+};
+
+TQrpCariGenel& dokum(RaporOrtami& ortam)
 {
-    switch (doviz) {
-    case 2: return QStringLiteral("USD");
-    case 3: return QStringLiteral("EUR");
-    default: return QStringLiteral("TRY");
-    }
+    auto& n = ortam.Rapor<CariGenelNesnesi>(QStringLiteral("QrpCariGenel"));
+    if (!n.dokum)
+        n.dokum = std::make_unique<TQrpCariGenel>(ortam.dm);
+    return *n.dokum;
 }
 
 } // namespace
 
-void CariGenelListesiAl(TDM1& dm, const CariGenelCalistirma& c)
+void CariGenelCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
 {
-    if (dm.RaporBasTarihi > dm.RaporBitTarihi)
+    if (istek.ilk > istek.son)
         throw UserError(QStringLiteral("HATA: Başlangıç tarihi bitiş tarihinden sonra olamaz!"));
-    ButonlarGeriAc butonlar(c.butonlar);
+    ButonlarGeriAc butonlar(ortam.dugmeler);
+    TDM1& dm = ortam.dm;
     Connection& db = *dm.ADOConnection1;
-    const CariGenelIstegi istek{{dm.RaporFirmaKodu, dm.RaporBasTarihi, dm.RaporBitTarihi, dm.RaporDovizCinsi,
-                                 c.taslakDahil},
-                                c.tumFirmalar,
-                                c.sifirDahil};
     QList<CariGenelSatiri> satirlar;
     {
         BeklemeImleci imlec;
-        if (c.sureBaslat) c.sureBaslat(7);
+        if (ortam.sureBaslat) ortam.sureBaslat(7);
         {
-            const StatementPulse nabiz(db, 100, c.nabiz);
+            const StatementPulse nabiz(db, 100, ortam.nabiz);
             satirlar = CariGenelHesapla(db, istek, [&](int adim, int) {
-                if (c.sureAdim) c.sureAdim(adim);
+                if (ortam.sureAdim) ortam.sureAdim(adim);
             });
         }
         // The rows go in and are committed on the database's second
@@ -79,13 +79,11 @@ void CariGenelListesiAl(TDM1& dm, const CariGenelCalistirma& c)
         const auto yaz = [&](Connection& baglanti) { CariGenelYaz(baglanti, dm.KullaniciId, satirlar); };
         if (!waitInBackground(db, QStringLiteral("FTCARIGENEL"), yaz, {}))
             yaz(db);
-        if (c.sureAdim) c.sureAdim(7);
-        if (c.sureBitir) c.sureBitir();
+        if (ortam.sureAdim) ortam.sureAdim(7);
+        if (ortam.sureBitir) ortam.sureBitir();
     }
 
     const QString bicim = kisaTarihFormati();
-    dm.RaporTarihAraligi = QLocale().toString(dm.RaporBasTarihi, bicim) + QStringLiteral("  -  ")
-                           + QLocale().toString(dm.RaporBitTarihi, bicim);
     Dataset& ds = *dm.AQCariGenel;
     ds.reopen(QStringLiteral("FTCGUSERID"), dm.KullaniciId);
     struct Kapat {
@@ -96,22 +94,22 @@ void CariGenelListesiAl(TDM1& dm, const CariGenelCalistirma& c)
         showMessage(MessageKind::Information, QStringLiteral("Rapora esas kayıt bulunamadı!"));
         return;
     }
-    TQrpCariGenel& dokum = c.dokum();
+    TQrpCariGenel& d = dokum(ortam);
     dm.QrpDokumLiraTuru = dm.RG_TL_YTL;
-    if (!c.excel) {
-        if (c.onizle)
-            c.onizle(dokum, c.ebeveyn);
-        else
-            report::previewModal(dokum, c.ebeveyn);
+    if (!istek.excel) {
+        RaporParametreleriniYaz(dm, istek);
+        dm.RaporTarihAraligi = QLocale().toString(istek.ilk, bicim) + QStringLiteral("  -  ")
+                               + QLocale().toString(istek.son, bicim);
+        ortam.Onizle(d);
         return;
     }
-    const QString dosya = c.dosyaAdiAl ? c.dosyaAdiAl(7) : QString();
+    const QString dosya = ortam.dosyaAdiAl ? ortam.dosyaAdiAl(7) : QString();
     if (dosya.isEmpty())
         return;
     ExceleCikart(dosya, ds, QStringLiteral("TÜM FİRMALAR BORÇ,ALACAK,BAKİYE LİSTESİ"),
-                 QStringLiteral("Hesap Türü: ") + dovizMetni(dm.RaporDovizCinsi) + QStringLiteral("  TARİH ARALIĞI: ")
-                     + QLocale().toString(dm.RaporBasTarihi, bicim) + QStringLiteral(" - ")
-                     + QLocale().toString(dm.RaporBitTarihi, bicim),
+                 RaporHesapTuruMetni(istek.dovizCinsi) + QStringLiteral("  TARİH ARALIĞI: ")
+                     + QLocale().toString(istek.ilk, bicim) + QStringLiteral(" - ")
+                     + QLocale().toString(istek.son, bicim),
                  kDosyaAlanlari);
 }
 

@@ -69,11 +69,14 @@ void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
     if (satir < 0)
         return;
     // The rows are read a page at a time as the report reaches them.
-    const QString sql = QStringLiteral("SELECT * FROM FTGELIRGIDERRAPORTEMP WITH(NOLOCK)\nWHERE KULLANICIID = :KULLANICIID\n"
-                                       "ORDER BY BELGETARIHI,TEMPID");
+    ListQuery sorgu;
+    sorgu.table = QStringLiteral("FTGELIRGIDERRAPORTEMP");
+    sorgu.conditions = {QStringLiteral("KULLANICIID = :KULLANICIID")};
+    sorgu.order = {{.column = QStringLiteral("BELGETARIHI")}, {.column = QStringLiteral("TEMPID")}};
+    sorgu.key = QStringLiteral("TEMPID");
     ds.close();
-    ds.setSql(sql);
-    ds.setWindow(DatasetWindow::forSql(sql, QStringLiteral("TEMPID")));
+    ds.setSql(sorgu.sql(dm.ADOConnection1->dialect()));
+    ds.setWindow(DatasetWindow::forQuery(sorgu));
     ds.reopen(QStringLiteral("KULLANICIID"), dm.KullaniciId);
     // The rows just written are the user's rows: not counted again here.
     if (ds.isWindowed())

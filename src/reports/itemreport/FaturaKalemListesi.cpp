@@ -61,18 +61,11 @@ private:
 void FaturaKalemListesiCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
 {
     TDM1& dm = ortam.dm;
-    RaporParametreleriniYaz(dm, istek);
     if (dm.FaturaTuru < 3)
         throw UserError(
             QStringLiteral("HATA: Bu rapor yalnızca fatura tipi 4,5,6 ve 7 gibi kalemli faturalar için alınabilir!"));
     Connection& c = *dm.ADOConnection1;
     KalemRaporuCalismasi calisma(ortam.dugmeler, c, dm.KullaniciId);
-    KalemRaporIstegi kalemler;
-    kalemler.ilk = istek.ilk;
-    kalemler.son = istek.son;
-    kalemler.dovizCinsi = istek.dovizCinsi;
-    kalemler.firma = istek.firma;
-    kalemler.taslakDahil = istek.taslakDahil;
     int faturalar = 0;
     {
         KumSaati k;
@@ -86,7 +79,7 @@ void FaturaKalemListesiCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         try {
             runBesideProgress(c, QStringLiteral("FTFATURAKALEMRAPOR"), ilerleme,
                               [&](Connection& baglanti, const std::function<bool(double)>& devam) {
-                                  faturalar = FaturaKalemSatirlariYaz(baglanti, kullanici, kalemler, devam);
+                                  faturalar = FaturaKalemSatirlariYaz(baglanti, kullanici, istek, devam);
                               });
         } catch (const report::Cancelled&) {
             return;
@@ -98,7 +91,7 @@ void FaturaKalemListesiCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
     }
     TfrmFaturaKalemRapor f(dm, ortam.ebeveyn);
     const QString bicim = kisaTarihFormati();
-    f.TarihAraligi = kalemler.ilk.toString(bicim) + u'_' + kalemler.son.toString(bicim);
+    f.TarihAraligi = istek.ilk.toString(bicim) + u'_' + istek.son.toString(bicim);
     f.exec();
 }
 

@@ -33,17 +33,11 @@ ListeRaporu& ListeRaporuAc(RaporOrtami& ortam, const RaporIstegi& istek)
 {
     const BelgeListesi& t = BelgeListesiGetir(istek.tur);
     TDM1& dm = ortam.dm;
-    RaporParametreleriniYaz(dm, istek);
     ListeRaporu& r = ortam.Rapor<ListeRaporu>(QString::fromLatin1(t.bilesen),
                                               [&] { return std::make_unique<ListeRaporu>(dm, t); });
-    ListeIstegi l;
-    l.ilk = istek.ilk;
-    l.son = istek.son;
-    l.dovizCinsi = istek.dovizCinsi;
-    l.firma = istek.firma;
-    l.firmaBazinda = istek.firmaBazinda;
-    l.taslakDahil = istek.taslakDahil;
-    r.Ac(l, dm.FaturaTuru);
+    r.Ac(istek, dm.FaturaTuru);
+    // The layout reads the period and the currency of its titles and totals there.
+    RaporParametreleriniYaz(dm, istek);
     return r;
 }
 

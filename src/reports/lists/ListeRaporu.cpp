@@ -35,7 +35,7 @@ ListeRaporu::ListeRaporu(TDM1& dm, const BelgeListesi& t)
 
 ListeRaporu::~ListeRaporu() = default;
 
-void ListeRaporu::Ac(const ListeIstegi& istek, int faturaTuru)
+void ListeRaporu::Ac(const RaporIstegi& istek, int faturaTuru)
 {
     ds.close();
     ds.clearParams();

@@ -26,7 +26,7 @@ public:
     // Closes the query, binds the request and opens it again; hides the
     // commission-type fields of the invoice lists when the office's invoice
     // layout is not 0.
-    void Ac(const ListeIstegi& istek, int faturaTuru);
+    void Ac(const RaporIstegi& istek, int faturaTuru);
     // The visible fields in the order the spreadsheet writes them.
     QStringList GorunurAlanlar() const;
 

@@ -36,7 +36,6 @@ void RaporParametreleriniYaz(TDM1& dm, const RaporIstegi& istek)
 {
     dm.RaporBasTarihi = istek.ilk;
     dm.RaporBitTarihi = istek.son;
-    dm.RaporFirmaKodu = istek.firma;
     dm.RaporDovizCinsi = istek.dovizCinsi;
 }
 

@@ -3,6 +3,7 @@
 // instances kept while the report screen is open, and where the result goes
 // (the save dialog, the preview, the progress of a long run). The report
 // screen makes one for itself; a test makes one of its own.
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -42,6 +43,9 @@ public:
     std::function<void(int adimlar)> sureBaslat;
     std::function<void(int adim)> sureAdim;
     std::function<void()> sureBitir;
+    // Called every 100 ms or so inside a long query: the window repaints,
+    // without taking the user's input.
+    std::function<void()> nabiz = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
 
     // Shows a layout through `onizle`.
     void Onizle(report::Report& r) const;
@@ -73,8 +77,11 @@ private:
     std::vector<std::unique_ptr<RaporNesnesi>> nesneler_;
 };
 
-// The report parameters of the data module that the layouts read for their
-// titles (RaporBasTarihi, RaporBitTarihi, RaporFirmaKodu, RaporDovizCinsi).
+// The request's period and currency into the data module's report fields
+// (RaporBasTarihi, RaporBitTarihi, RaporDovizCinsi), which the printed
+// layouts of the lists, the statements and the balance list read for their
+// titles and captions: a kind calls it as it hands its layout the rows, and
+// reads the request itself, never these fields.
 void RaporParametreleriniYaz(TDM1& dm, const RaporIstegi& istek);
 
 } // namespace kf

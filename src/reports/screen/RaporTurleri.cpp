@@ -5,12 +5,12 @@
 #include <QString>
 
 #include "platform/UserError.h"
-#include "reports/balance/CariGenelEkrani.h"
+#include "reports/balance/CariGenelRaporu.h"
 #include "reports/itemreport/FaturaKalemListesi.h"
 #include "reports/lists/ListeRaporlari.h"
 #include "reports/screen/GelirGiderSekmesi.h"
 #include "reports/screen/GiderSekmesi.h"
-#include "reports/statement/CariHareketEkrani.h"
+#include "reports/statement/CariHareketRaporu.h"
 
 
 namespace kf {

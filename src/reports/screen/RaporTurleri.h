@@ -20,8 +20,7 @@ struct RaporTuruTanimi {
     int tur;              // item index of RadioGroup1
     const char* baslik;   // the item's caption
     FirmaKosulu firma;    // Gerekli: "HATA: Firma seçimi yapılmamış! ..." before the run
-    // Builds the report of the request: writes the data module's report
-    // parameters, then previews it or writes its file.
+    // Builds the report of the request, then previews it or writes its file.
     void (*calistir)(RaporOrtami& ortam, const RaporIstegi& istek);
 };
 

@@ -1,6 +1,7 @@
 #include "reports/statement/CariHareketRaporu.h"
 
 #include <QLocale>
+#include <memory>
 
 #include "core/DM1.h"
 #include "core/helpers/BeklemeImleci.h"
@@ -11,7 +12,7 @@
 #include "platform/StatementPulse.h"
 #include "platform/UserError.h"
 #include "platform/ui/Messages.h"
-#include "reports/engine/PreviewWindow.h"
+#include "reports/run/rules/RaporEkrani.h"
 #include "reports/statement/TQrpCariHareket.h"
 #include "reports/statement/rules/CariDevir.h"
 #include "reports/statement/rules/CariDokumMetinleri.h"
@@ -29,15 +30,6 @@ const char* const kDosyaAlanlari[] = {"FTDOSYANOSTR", "FTTESCILNOSTR", "FTTESCIL
 const QStringList kExcelAlanlari{"FTTARIH",       "FTSERI",        "FTSERINOSTR",       "FTTURUSTR",
                                  "FTDOSYANOSTR",  "FTTESCILNOSTR", "FTTESCILTARIHISTR", "FTBORC",
                                  "FTALACAK",      "FTBAKIYE",      "FTKAPATILANFATURASTR", "FTEFATURATYPE"};
-
-QString dovizMetni(int doviz)
-{
-    switch (doviz) {
-    case 2: return QStringLiteral("USD");
-    case 3: return QStringLiteral("EUR");
-    default: return QStringLiteral("TRY");
-    }
-}
 
 // Removes the user's rows and closes the dataset however the run ends.
 class SatirTemizligi {
@@ -59,42 +51,55 @@ private:
     TDM1& dm_;
 };
 
-void excel(TDM1& dm, const CariHareketCalistirma& c)
+// The environment's instance of a statement layout.
+struct CariHareketNesnesi : RaporNesnesi {
+    std::unique_ptr<CariHareketDokumu> dokum;
+};
+
+CariHareketDokumu& dokum(RaporOrtami& ortam, int tur)
 {
-    const QString dosya = c.dosyaAdiAl ? c.dosyaAdiAl(c.tur) : QString();
+    auto& n = ortam.Rapor<CariHareketNesnesi>(tur == 6 ? QStringLiteral("QrpCariHareketDetay")
+                                                        : QStringLiteral("QrpCariHareket"));
+    if (!n.dokum)
+        n.dokum = std::make_unique<CariHareketDokumu>(ortam.dm, tur == 6);
+    return *n.dokum;
+}
+
+void excel(const RaporOrtami& ortam, const RaporIstegi& istek)
+{
+    const QString dosya = ortam.dosyaAdiAl ? ortam.dosyaAdiAl(istek.tur) : QString();
     if (dosya.isEmpty())
         return;
-    Dataset& ds = *dm.AQCariHareket;
+    Dataset& ds = *ortam.dm.AQCariHareket;
     for (const char* ad : kGizli)
         if (Field* f = ds.findField(QLatin1String(ad))) f->setVisible(false);
     for (const char* ad : kDosyaAlanlari)
-        if (Field* f = ds.findField(QLatin1String(ad))) f->setVisible(c.tur == 6);
+        if (Field* f = ds.findField(QLatin1String(ad))) f->setVisible(istek.tur == 6);
     ds.first();
     const QString altBaslik = QStringLiteral("FİRMA ADI: ") + FirmaAdiGetir(ds.field(QStringLiteral("FTFIRMAKODU")).asString())
-                              + QStringLiteral(" - ") + QStringLiteral("Hesap Türü: ") + dovizMetni(dm.RaporDovizCinsi);
-    ExceleCikart(dosya, ds, CariHareketExcelBasligi(c.tur, dm), altBaslik, kExcelAlanlari);
+                              + QStringLiteral(" - ") + RaporHesapTuruMetni(istek.dovizCinsi);
+    ExceleCikart(dosya, ds, CariHareketExcelBasligi(istek), altBaslik, kExcelAlanlari);
 }
 
 } // namespace
 
-QString CariHareketExcelBasligi(int tur, const TDM1& dm)
+QString CariHareketExcelBasligi(const RaporIstegi& istek)
 {
     const QString bicim = kisaTarihFormati();
-    return (tur == 6 ? QStringLiteral("CARİ HAREKET DÖKÜMÜ (DETAYLI) -  TARİH ARALIĞI: ")
-                     : QStringLiteral("CARİ HAREKET DÖKÜMÜ -  TARİH ARALIĞI: "))
-           + QLocale().toString(dm.RaporBasTarihi, bicim) + QStringLiteral(" - ")
-           + QLocale().toString(dm.RaporBitTarihi, bicim);
+    return (istek.tur == 6 ? QStringLiteral("CARİ HAREKET DÖKÜMÜ (DETAYLI) -  TARİH ARALIĞI: ")
+                           : QStringLiteral("CARİ HAREKET DÖKÜMÜ -  TARİH ARALIĞI: "))
+           + QLocale().toString(istek.ilk, bicim) + QStringLiteral(" - ") + QLocale().toString(istek.son, bicim);
 }
 
-void CariHareketDokumuAl(TDM1& dm, const CariHareketCalistirma& c)
+void CariHareketCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
 {
-    if (dm.RaporFirmaKodu <= 0)
+    if (istek.firma <= 0)
         throw UserError(QStringLiteral("HATA: Firma seçimi yapılmamış! Rapor alınamaz..."));
-    if (dm.RaporBasTarihi > dm.RaporBitTarihi)
+    if (istek.ilk > istek.son)
         throw UserError(QStringLiteral("HATA: Başlangıç tarihi bitiş tarihinden sonra olamaz!"));
 
+    TDM1& dm = ortam.dm;
     Connection& db = *dm.ADOConnection1;
-    const CariDonem donem{dm.RaporFirmaKodu, dm.RaporBasTarihi, dm.RaporBitTarihi, dm.RaporDovizCinsi, c.taslakDahil};
     dm.DevredenBorc = dm.DevredenAlacak = dm.DevredenBakiye = Money();
     SatirTemizligi temizlik(dm);
     Dataset& ds = *dm.AQCariHareket;
@@ -103,33 +108,33 @@ void CariHareketDokumuAl(TDM1& dm, const CariHareketCalistirma& c)
         const int adimlar = 1 + int(CariKaynaklar().size()) + 1;
         int adim = 0;
         auto ilerle = [&] {
-            if (c.sureAdim) c.sureAdim(++adim);
+            if (ortam.sureAdim) ortam.sureAdim(++adim);
         };
         BeklemeImleci imlec;
-        if (c.sureBaslat) c.sureBaslat(adimlar);
-        const StatementPulse nabiz(db, 100, c.nabiz);
-        const CariDevirTutarlari devir = CariDevirHesapla(db, donem);
+        if (ortam.sureBaslat) ortam.sureBaslat(adimlar);
+        const StatementPulse nabiz(db, 100, ortam.nabiz);
+        const CariDevirTutarlari devir = CariDevirHesapla(db, istek);
         dm.DevredenBorc = devir.borc;
         dm.DevredenAlacak = devir.alacak;
         dm.DevredenBakiye = devir.bakiye();
         ilerle();
-        CariHareketYaz(db, dm.KullaniciId, donem, ilerle);
+        CariHareketYaz(db, dm.KullaniciId, istek, ilerle);
         ds.reopen(QStringLiteral("FTUSERID"), dm.KullaniciId);
         ilerle();
-        if (c.sureBitir) c.sureBitir();
+        if (ortam.sureBitir) ortam.sureBitir();
     }
     if (ds.isEmpty()) {
         showMessage(MessageKind::Information, QStringLiteral("Döküme esas kayıt bulunamadı!"));
         return;
     }
-    CariHareketDokumu& dokum = c.dokum(c.tur);
+    CariHareketDokumu& d = dokum(ortam, istek.tur);
     dm.QrpDokumLiraTuru = dm.RG_TL_YTL;
-    if (c.excel)
-        excel(dm, c);
-    else if (c.onizle)
-        c.onizle(dokum, c.ebeveyn);
-    else
-        report::previewModal(dokum, c.ebeveyn);
+    if (istek.excel) {
+        excel(ortam, istek);
+        return;
+    }
+    RaporParametreleriniYaz(dm, istek);
+    ortam.Onizle(d);
 }
 
 } // namespace kf

@@ -19,9 +19,8 @@ constexpr int kFirmaAdiBoyu = 60;
 // file takes time with the square of its placeholders, so batches stay short.
 constexpr int kToplu = 10;
 
-QString grupSql(const Dialect& dl, const CariKaynak& k, const CariGenelIstegi& ist)
+QString grupSql(const Dialect& dl, const CariKaynak& k, const RaporIstegi& d)
 {
-    const CariDonem& d = ist.donem;
     const QString b = QStringLiteral("B.");
     const QString tutar = b + QLatin1String(k.tutar);
     const QString tarih = b + QLatin1String(k.tarih);
@@ -34,7 +33,7 @@ QString grupSql(const Dialect& dl, const CariKaynak& k, const CariGenelIstegi& i
     const QString acik = k.etki == CariEtki::Belge ? QStringLiteral(" AND %1 = 0").arg(kapali) : QString();
     // The period as the statement lists it: old lira converted document by
     // document; the carry-over as the statement sums it, converted once.
-    const QString donemTutari = CariTutarSql(k, d.doviz, b);
+    const QString donemTutari = CariTutarSql(k, d.dovizCinsi, b);
 
     QString sql = QStringLiteral("SELECT %1 AS FIRMA, %2 AS DOVIZ, MAX(A.ADI) AS ADI,\n"
                                  "%3 AS DEVIR,\n%4 AS DONEM")
@@ -50,7 +49,7 @@ QString grupSql(const Dialect& dl, const CariKaynak& k, const CariGenelIstegi& i
     if (k.iptal)
         sql += QStringLiteral(" AND %1 <> 1").arg(BayrakSql(b + QLatin1String(k.iptal)));
     sql += QStringLiteral(" AND (%1 = :DOVIZ OR %1 = :DOVIZ2)").arg(doviz);
-    if (!ist.tumFirmalar)
+    if (!d.iptalFirmalarDahil)
         sql += QStringLiteral(" AND (A.ADRESID IS NOT NULL AND %1 <> 1)").arg(BayrakSql(QStringLiteral("A.IPTAL")));
     if (d.firma != 0)
         sql += QStringLiteral(" AND (%1 = :FIRMA)").arg(firma);
@@ -60,15 +59,15 @@ QString grupSql(const Dialect& dl, const CariKaynak& k, const CariGenelIstegi& i
 
 } // namespace
 
-QList<CariGenelSatiri> CariGenelHesapla(Connection& c, const CariGenelIstegi& ist, const CariGenelIlerleme& ilerleme)
+QList<CariGenelSatiri> CariGenelHesapla(Connection& c, const RaporIstegi& ist, const CariGenelIlerleme& ilerleme)
 {
     const Dialect& dl = c.dialect();
     const auto kaynaklar = CariKaynaklar();
     QList<CariGenelSatiri> satirlar;
     QHash<int, qsizetype> sira;
-    const QVariantMap p{{QStringLiteral("DOVIZ"), ist.donem.doviz},
-                        {QStringLiteral("DOVIZ2"), IkinciDoviz(ist.donem.doviz)},
-                        {QStringLiteral("FIRMA"), ist.donem.firma}};
+    const QVariantMap p{{QStringLiteral("DOVIZ"), ist.dovizCinsi},
+                        {QStringLiteral("DOVIZ2"), IkinciDoviz(ist.dovizCinsi)},
+                        {QStringLiteral("FIRMA"), ist.firma}};
     int adim = 0;
     const int adimlar = int(kaynaklar.size());
     for (const CariKaynak& k : kaynaklar) {
@@ -80,7 +79,7 @@ QList<CariGenelSatiri> CariGenelHesapla(Connection& c, const CariGenelIstegi& is
                 it = sira.insert(firma, satirlar.size());
                 satirlar.append({firma, q.value(2).toString().left(kFirmaAdiBoyu), {}, {}, {}});
             }
-            const bool eski = q.value(1).toInt() == 0 && ist.donem.doviz == 1;
+            const bool eski = q.value(1).toInt() == 0 && ist.dovizCinsi == 1;
             const auto tutar = [&](int kolon) { return dl.readMoney(q.value(kolon)).value_or(Money()); };
             // The period's amounts come converted; the old-lira carry-over is
             // one sum to convert, and transfers carry over in code 1 only.

@@ -12,12 +12,6 @@
 namespace kf {
 class Connection;
 
-struct CariGenelIstegi {
-    CariDonem donem;                 // donem.firma: the chosen firm, 0 for all
-    bool tumFirmalar = false;        // CheckBoxTumFirmalariDahilEt: cancelled firms and ids without address too
-    bool sifirBakiyeDahil = false;   // CheckBox1: firms whose final balance is 0 too
-};
-
 struct CariGenelSatiri {
     int firma = 0;
     QString ad;       // the address book's name, cut to the work table's 60 characters
@@ -39,7 +33,7 @@ using CariGenelIlerleme = std::function<void(int adim, int toplam)>;
 // documents one by one, old-lira transfers included. An empty settled or void
 // flag counts as not set. Firms whose final balance is 0 are left out unless
 // asked for.
-QList<CariGenelSatiri> CariGenelHesapla(Connection& c, const CariGenelIstegi& istek,
+QList<CariGenelSatiri> CariGenelHesapla(Connection& c, const RaporIstegi& istek,
                                         const CariGenelIlerleme& ilerleme = {});
 
 // The user's rows replaced: one DELETE, then the rows in batches of multi-row

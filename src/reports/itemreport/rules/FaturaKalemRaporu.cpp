@@ -23,7 +23,7 @@ namespace {
 constexpr int kSlotSayisi = 14;
 
 // The period's invoices of the request: their condition, after FROM.
-QString faturaKosulu(const KalemRaporIstegi& istek)
+QString faturaKosulu(const RaporIstegi& istek)
 {
     QString sql = QStringLiteral("FTFATURA WITH(NOLOCK) WHERE ") + TarihAraligiKosulu(QStringLiteral("FTFATURATARIHI")) +
                   QStringLiteral(" AND (ISNULL(FTIPTAL, 0) <> 1) AND (FTLIRATURU = :LIRATURU)");
@@ -32,7 +32,7 @@ QString faturaKosulu(const KalemRaporIstegi& istek)
     return sql;
 }
 
-QVariantMap faturaParametreleri(const KalemRaporIstegi& istek)
+QVariantMap faturaParametreleri(const RaporIstegi& istek)
 {
     QVariantMap p = TarihAraligiParametreleri(istek.ilk, istek.son);
     p.insert(QStringLiteral("LIRATURU"), istek.dovizCinsi);
@@ -64,7 +64,7 @@ void FaturaKalemSatirlariSil(Connection& c, int kullaniciId, const std::function
                   g_silmeParcasi, nabiz);
 }
 
-int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIstegi& istek,
+int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const RaporIstegi& istek,
                             const std::function<bool(double bitti)>& devam)
 {
     const QString kosul = faturaKosulu(istek);

@@ -13,20 +13,15 @@
 #include <vector>
 
 #include "platform/Money.h"
+#include "reports/run/rules/RaporIstegi.h"
 
 namespace kf {
 
 class Connection;
 
-struct KalemRaporIstegi {
-    QDate ilk;
-    QDate son;
-    int dovizCinsi = 1;  // the invoices' own currency kind; old lira never
-    int firma = 0;       // 0: every firm
-    bool taslakDahil = false;
-};
-
-// Deletes the user's rows and writes them again for the request, a range of
+// Deletes the user's rows and writes them again for the request (its period,
+// the invoices of its own currency kind, old lira never, its firm or every
+// firm for 0, and its e-invoice choice), a range of
 // invoices at a time; answers the number of invoices read (0: nothing to
 // report, no row written). `devam` is asked before each range and each
 // statement (the count, the deletion, the slots) and, on the embedded
@@ -37,7 +32,7 @@ struct KalemRaporIstegi {
 // save in between): a stop or a failure takes the run's ranges away again,
 // and no row of the user is left. An invoice's rows are always whole. Once
 // the rows are committed it is told 1 (its answer no longer matters).
-int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const KalemRaporIstegi& istek,
+int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const RaporIstegi& istek,
                             const std::function<bool(double bitti)>& devam = {});
 // Deletes the user's rows a range at a time; `nabiz` about every 50 ms while
 // they go (embedded database).

@@ -9,7 +9,7 @@ namespace kf {
 
 namespace {
 
-bool firmaSuzulur(const BelgeListesi& t, const ListeIstegi& istek)
+bool firmaSuzulur(const BelgeListesi& t, const RaporIstegi& istek)
 {
     return t.firmaKolonu && istek.firmaBazinda && istek.firma > 0;
 }
@@ -23,7 +23,7 @@ QString TeslimEdilmisFaturaKosulu()
                           "EFATURASTATUS <> 9 AND EFATURASTATUS <> 15)");
 }
 
-QString BelgeListesiSorgusu(const BelgeListesi& t, const ListeIstegi& istek)
+QString BelgeListesiSorgusu(const BelgeListesi& t, const RaporIstegi& istek)
 {
     QStringList alanlar;
     for (const BelgeListesiAlani& a : t.alanlar)
@@ -43,7 +43,7 @@ QString BelgeListesiSorgusu(const BelgeListesi& t, const ListeIstegi& istek)
     return s.join(u'\n');
 }
 
-QVariantMap BelgeListesiParametreleri(const BelgeListesi& t, const ListeIstegi& istek)
+QVariantMap BelgeListesiParametreleri(const BelgeListesi& t, const RaporIstegi& istek)
 {
     const QString lira = QString::fromLatin1(t.liraKolonu);
     QVariantMap p = TarihAraligiParametreleri(istek.ilk, istek.son);

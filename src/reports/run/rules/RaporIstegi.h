@@ -1,6 +1,9 @@
 #pragma once
 // What a report of the first tab is asked for, as plain values: the report
-// screen fills it from its controls, a test writes it by hand.
+// screen fills it from its controls, a test writes it by hand. It is all a
+// kind reads of what was asked, down to its rules (the statement's and the
+// balance list's sums, the lists' queries, the invoice-item rows), which take
+// it as it is.
 #include <QDate>
 
 namespace kf {

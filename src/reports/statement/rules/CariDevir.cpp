@@ -11,7 +11,7 @@ namespace kf {
 
 Money EskiLiraToplami(Money eskiLira) { return eskiLira.dividedBy(Decimal::fromInt(1000000), Cents); }
 
-CariDevirTutarlari CariDevirHesapla(Connection& c, const CariDonem& d)
+CariDevirTutarlari CariDevirHesapla(Connection& c, const RaporIstegi& d)
 {
     const Dialect& dl = c.dialect();
     CariDevirTutarlari t;
@@ -25,12 +25,12 @@ CariDevirTutarlari CariDevirHesapla(Connection& c, const CariDonem& d)
                        .arg(BayrakSql(QLatin1String(k.kapali)), BayrakSql(QLatin1String(k.iptal)));
         if (k.fatura && !d.taslakDahil)
             sql += QStringLiteral("\nAND ") + EFaturaTeslimKosulu();
-        sql += EskiLiraSayilir(k, d.doviz) ? QStringLiteral("\nAND (%1 = :DOVIZ OR %1 = 0)").arg(doviz)
+        sql += EskiLiraSayilir(k, d.dovizCinsi) ? QStringLiteral("\nAND (%1 = :DOVIZ OR %1 = 0)").arg(doviz)
                                            : QStringLiteral("\nAND %1 = :DOVIZ").arg(doviz);
         sql += QStringLiteral("\nGROUP BY ") + doviz;
 
         Money toplam;
-        QSqlQuery q = c.query(sql, {{QStringLiteral("FIRMA"), d.firma}, {QStringLiteral("DOVIZ"), d.doviz}});
+        QSqlQuery q = c.query(sql, {{QStringLiteral("FIRMA"), d.firma}, {QStringLiteral("DOVIZ"), d.dovizCinsi}});
         while (q.next()) {
             const Money s = dl.readMoney(q.value(1)).value_or(Money());
             toplam += q.value(0).toInt() == 0 ? EskiLiraToplami(s) : s;

@@ -18,7 +18,7 @@ struct CariDevirTutarlari {
 // transfers whole. A TRY account adds each source's old-lira sum
 // ÷ 1 000 000, rounded once for the sum (half to even); transfers count in
 // code 1 only.
-CariDevirTutarlari CariDevirHesapla(Connection& c, const CariDonem& d);
+CariDevirTutarlari CariDevirHesapla(Connection& c, const RaporIstegi& d);
 
 // The old-lira sum of a source in new lira, to the cent, half to even.
 Money EskiLiraToplami(Money eskiLira);

@@ -100,10 +100,10 @@ Kolonlar tutarKolonlari(const CariKaynak& k, int doviz)
     return {{"FTBORC", QStringLiteral("0")}, {"FTALACAK", tutar}, {"FTBAKIYE", QStringLiteral("0")}};
 }
 
-QString insertSql(const Dialect& dl, int kaynak, const CariKaynak& k, const CariDonem& d)
+QString insertSql(const Dialect& dl, int kaynak, const CariKaynak& k, const RaporIstegi& d)
 {
     Kolonlar kolonlar{{"FTUSERID", QStringLiteral(":KULLANICI")}, {"FTFIRMAKODU", QStringLiteral(":FIRMAKODU")}};
-    for (const Kolonlar& parca : {anaKolonlar(kaynak), tutarKolonlari(k, d.doviz), ekKolonlar(kaynak)})
+    for (const Kolonlar& parca : {anaKolonlar(kaynak), tutarKolonlari(k, d.dovizCinsi), ekKolonlar(kaynak)})
         kolonlar.insert(kolonlar.end(), parca.begin(), parca.end());
     QStringList adlar, degerler;
     for (const auto& [ad, deger] : kolonlar) {
@@ -130,7 +130,7 @@ void CariHareketSil(Connection& c, int kullaniciId)
     c.exec(QStringLiteral("DELETE FROM FTCARIHAREKET WHERE FTUSERID = :KULLANICI"), {{QStringLiteral("KULLANICI"), kullaniciId}});
 }
 
-int CariHareketYaz(Connection& c, int kullaniciId, const CariDonem& d, const std::function<void()>& kaynakYazildi)
+int CariHareketYaz(Connection& c, int kullaniciId, const RaporIstegi& d, const std::function<void()>& kaynakYazildi)
 {
     // The user's rows of the last run go only with the whole new set in place.
     Transaction t(c, true);
@@ -138,8 +138,8 @@ int CariHareketYaz(Connection& c, int kullaniciId, const CariDonem& d, const std
     const QVariantMap p{{QStringLiteral("KULLANICI"), kullaniciId},
                         {QStringLiteral("FIRMAKODU"), d.firma},
                         {QStringLiteral("FIRMA"), d.firma},
-                        {QStringLiteral("DOVIZ"), d.doviz},
-                        {QStringLiteral("DOVIZ2"), IkinciDoviz(d.doviz)}};
+                        {QStringLiteral("DOVIZ"), d.dovizCinsi},
+                        {QStringLiteral("DOVIZ2"), IkinciDoviz(d.dovizCinsi)}};
     int satir = 0;
     const auto kaynaklar = CariKaynaklar();
     for (int i = 0; i < int(kaynaklar.size()); ++i) {

@@ -16,7 +16,7 @@ void CariHareketSil(Connection& c, int kullaniciId);
 // to even), texts cut to their columns, all in one transaction: a failure
 // keeps the rows of the last run. Returns the number of rows written.
 // `kaynakYazildi` is called after each source (for a progress bar).
-int CariHareketYaz(Connection& c, int kullaniciId, const CariDonem& d,
+int CariHareketYaz(Connection& c, int kullaniciId, const RaporIstegi& d,
                    const std::function<void()>& kaynakYazildi = {});
 
 } // namespace kf

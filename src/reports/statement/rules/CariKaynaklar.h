@@ -7,6 +7,8 @@
 #include <QString>
 #include <span>
 
+#include "reports/run/rules/RaporIstegi.h"
+
 namespace kf {
 
 enum class CariEtki {
@@ -31,15 +33,6 @@ struct CariKaynak {
 // Debit notes, invoices, payment receipts, collection receipts, transfers
 // debiting and transfers crediting the firm: the statement's order.
 std::span<const CariKaynak> CariKaynaklar();
-
-// What both reports are asked for.
-struct CariDonem {
-    int firma = 0;
-    QDate ilk;
-    QDate son;
-    int doviz = 1;            // 1 TRY, 2 USD, 3 EUR
-    bool taslakDahil = false; // ChkTaslakDahil: e-invoices not yet delivered count too
-};
 
 // The second currency code a document may carry: old lira (0) beside TRY,
 // the currency itself otherwise.
