@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-#include <QHash>
 #include <functional>
-#include <sqlite3.h>
 
 #include "AdimSayaci.h"
 #include "DbFixture.h"
@@ -133,6 +131,15 @@ const std::vector<Havuz>& havuzlar()
     return h;
 }
 
+// The pool's documents numbered 1 to `son`, in one transaction.
+void sakla(Connection& c, const Havuz& h, int son)
+{
+    Transaction t(c, true);
+    for (int no = 1; no <= son; ++no)
+        h.ekle(c, no, true);
+    t.commit();
+}
+
 class NumaraOkumasi : public test::DbFixture {
 protected:
     void SetUp() override
@@ -212,43 +219,6 @@ TEST_F(NumaraOkumasi, KayitYilinBoyuOlcusundeOkumaz)
     }
 }
 
-// The most rows the embedded database stepped through for one reading
-// statement inside a transaction (a save holding the write lock) while it
-// watches, and that statement's text; how often each table was read there
-// (by the name after FROM).
-class KilitteAdimlar {
-public:
-    explicit KilitteAdimlar(Connection& c) : h_(c.sqliteHandle()) { sqlite3_trace_v2(h_, SQLITE_TRACE_PROFILE, &izle, this); }
-    ~KilitteAdimlar() { sqlite3_trace_v2(h_, 0, nullptr, nullptr); }
-    KilitteAdimlar(const KilitteAdimlar&) = delete;
-    KilitteAdimlar& operator=(const KilitteAdimlar&) = delete;
-    int enCok = 0;
-    QString enUzunu;
-
-private:
-    static int izle(unsigned, void* self, void* p, void*)
-    {
-        auto* k = static_cast<KilitteAdimlar*>(self);
-        auto* ifade = static_cast<sqlite3_stmt*>(p);
-        if (sqlite3_get_autocommit(k->h_) || !sqlite3_stmt_readonly(ifade))
-            return 0;
-        const int adim = sqlite3_stmt_status(ifade, SQLITE_STMTSTATUS_VM_STEP, 0);
-        const QString sql = QString::fromUtf8(sqlite3_sql(ifade));
-        if (adim > k->enCok) {
-            k->enCok = adim;
-            k->enUzunu = sql;
-        }
-        const QStringList sozcukler = sql.simplified().split(u' ');
-        if (const qsizetype from = sozcukler.indexOf(QStringLiteral("FROM")); from >= 0 && from + 1 < sozcukler.size())
-            ++k->okumalar[sozcukler.at(from + 1)];
-        return 0;
-    }
-    sqlite3* h_;
-
-public:
-    QHash<QString, int> okumalar;
-};
-
 // A counter set back over the year's 3 000 stored numbers is walked past
 // them before the write lock: the window's proposal (or the save's own read
 // before it locks) walks, and the save under the lock probes the number it
@@ -259,14 +229,9 @@ TEST_F(NumaraOkumasi, SayacGeriAlininiKilittenOnceYurur)
     constexpr int Bu = 3000;
     for (const Havuz& h : havuzlar()) {
         SCOPED_TRACE(h.ad);
-        {
-            Transaction t(db(), true);
-            for (int no = 1; no <= Bu; ++no)
-                h.ekle(db(), no, true);
-            t.commit();
-        }
+        sakla(db(), h, Bu);
         h.sayacKoy(db(), 1);
-        KilitteAdimlar kilitte(db());
+        test::AdimSayaci kilitte(db(), true, true);
         EXPECT_EQ(h.oner(db()), Bu + 1);
         EXPECT_EQ(h.kaydet(db()), Bu + 1);
         EXPECT_LT(kilitte.enCok, 200) << kilitte.enUzunu.toStdString();
@@ -286,10 +251,10 @@ TEST_F(NumaraOkumasi, KayitSayaciniBirKezOkur)
     for (const Havuz& h : havuzlar()) {
         SCOPED_TRACE(h.ad);
         h.sayacKoy(db(), 5);
-        KilitteAdimlar kilitte(db());
+        test::AdimSayaci kilitte(db(), true, true);
         EXPECT_EQ(h.kaydet(db()), 5);
-        EXPECT_EQ(kilitte.okumalar.value(QStringLiteral("FTSABIT")), 1);
-        EXPECT_LE(kilitte.okumalar.value(QStringLiteral("FTEFATURASIRA")), 1);
+        EXPECT_EQ(kilitte.tablolar.value(QStringLiteral("FTSABIT")), 1);
+        EXPECT_LE(kilitte.tablolar.value(QStringLiteral("FTEFATURASIRA")), 1);
         EXPECT_EQ(h.oner(db()), 6) << "the counter moved past the number taken";
     }
 }
@@ -303,12 +268,7 @@ TEST_F(NumaraOkumasi, IkiMasaAyniNumarayiAlmaz)
     for (const Havuz& h : havuzlar()) {
         SCOPED_TRACE(h.ad);
         auto b = test::openTestConnection(vt().yol(), false);
-        {
-            Transaction t(db(), true);
-            for (int no = 1; no <= 300; ++no)
-                h.ekle(db(), no, true);
-            t.commit();
-        }
+        sakla(db(), h, 300);
         // B saves through the pool while A holds.
         h.sayacKoy(db(), 1);
         EXPECT_EQ(h.oner(db()), 301);
