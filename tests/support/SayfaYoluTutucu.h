@@ -12,6 +12,7 @@
 #include "platform/Connection.h"
 
 #include <QObject>
+#include <gtest/gtest.h>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -32,7 +33,8 @@ public:
                 return QVariant();
             },
             &baglam_, [](const QVariant&, const QString&) {}, BackgroundQuery::Lane::Pages);
-        bekle([this] { return tutuyor(); });
+        if (!bekle([this] { return tutuyor(); }))
+            ADD_FAILURE() << "the pages' lane was not held";
     }
     ~SayfaYoluTutucu() { birak(); }
     SayfaYoluTutucu(const SayfaYoluTutucu&) = delete;
