@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QHostAddress>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include "Bekle.h"
@@ -19,24 +20,30 @@ class FtpSunucusu {
 public:
     explicit FtpSunucusu(const QString& kok, const QString& sifre = QStringLiteral("dogru"))
     {
-        QTcpServer bos;
-        bos.listen(QHostAddress::LocalHost);
-        port_ = bos.serverPort();
-        bos.close();
         QDir(kok).mkpath(QStringLiteral("gelen"));
+        // The server binds a port of its own choosing and says which: a port
+        // picked here and freed for it could be taken by another test's
+        // listener in between, and the readiness probe would then talk to
+        // that one.
+        p_.setProcessChannelMode(QProcess::MergedChannels);
         // Debian's interpreter: the first python3 on the PATH may lack Debian's packages.
         p_.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
-                  QStringLiteral("-p"), QString::number(port_), QStringLiteral("-w"), QStringLiteral("-u"),
+                  QStringLiteral("-p"), QStringLiteral("0"), QStringLiteral("-w"), QStringLiteral("-u"),
                   QStringLiteral("ftpci"), QStringLiteral("-P"), sifre, QStringLiteral("-d"), kok});
         // Python starts slowly on a loaded machine: only a hang or the server's end stops the wait.
+        static const QRegularExpression basladi(QStringLiteral(R"(starting FTP server on 127\.0\.0\.1:(\d+))"));
+        QByteArray gunluk;
         hazir_ = bekle([&] {
             if (p_.state() == QProcess::NotRunning)
                 return true;
-            QTcpSocket s;
-            s.connectToHost(QHostAddress::LocalHost, port_);
-            return s.waitForConnected(100);
-        }) && p_.state() != QProcess::NotRunning;
+            p_.waitForReadyRead(100);
+            gunluk += p_.readAll();
+            const auto m = basladi.match(QString::fromUtf8(gunluk));
+            if (m.hasMatch())
+                port_ = m.captured(1).toUShort();
+            return port_ != 0;
+        }) && port_ != 0 && p_.state() != QProcess::NotRunning;
     }
     ~FtpSunucusu()
     {
