@@ -15,7 +15,7 @@ class TDM1;
 class CariHareketParcalari : public report::DatasetRows {
 public:
     // Rows a part aims at: enough for a few pages, read between the preview's events.
-    static constexpr int kParcaSatiri = 1000;
+    static constexpr int kParcaSatiri = 500;
 
     // `dm.AQCariHareket` closed, the user's rows removed.
     CariHareketParcalari(TDM1& dm, const RaporIstegi& istek);
