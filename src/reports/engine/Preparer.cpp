@@ -235,7 +235,10 @@ void Preparer::readMoreRows()
 {
     RowSource* rows = r_.rows();
     while (!allRows_ && rows && next_ + 1 >= rows_) {
-        allRows_ = !rows->readMore();
+        if (!rows->readMore()) {
+            allRows_ = true;
+            break;
+        }
         rows_ = rows->rowCount();
     }
 }

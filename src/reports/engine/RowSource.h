@@ -24,10 +24,10 @@ public:
     // The field's own display text (its display format), used when an element
     // names no mask of its own.
     virtual QString text(const QString& field) = 0;
-    // A source that reads its rows in parts reads the next part and answers
-    // true (rowCount() has grown, or will once the part's rows are there);
-    // false once every row is there. The preparation asks before it prints
-    // the last row it knows of, so that only the rows in use are read first.
+    // A source that reads its rows in parts reads the next part: true once
+    // rowCount() has grown, false when every row was there already. The
+    // preparation asks before it prints the last row it knows of, so that
+    // only the rows in use are read first.
     virtual bool readMore() { return false; }
 };
 
