@@ -18,7 +18,8 @@
 // from choosing the order to the count in its box, beside (bare count) the
 // year's COUNT(*) stepped by the bare driver; the longest stall of the event
 // loop until the count shows, while rows far down are selected and while the
-// scroll bar is dragged; the look-up statements the display texts ran; (own
+// scroll bar is dragged; the look-up statements the display texts ran on the
+// window's connection (lookups) and beside it with the pages (beside); (own
 // count) the list's own COUNT statement stepped by the bare driver, beside the
 // bare count, which tells the statement's cost from the wait around it. Goals:
 // first rows < 150 ms, count within 3x the bare count, stall <= 100 ms.
@@ -279,8 +280,8 @@ int main(int argc, char** argv)
         aralik.restart();
     });
 
-    std::printf("%-20s %-22s %8s %10s %11s %7s %9s %9s %7s %9s %7s %9s %8s\n", "list", "order", "rows", "limit-ms",
-                "first-ms", "ratio", "count-ms", "bare-cnt", "ratio", "own-cnt", "ratio", "stall-ms", "lookups");
+    std::printf("%-20s %-22s %8s %10s %11s %7s %9s %9s %7s %9s %7s %9s %8s %7s\n", "list", "order", "rows", "limit-ms",
+                "first-ms", "ratio", "count-ms", "bare-cnt", "ratio", "own-cnt", "ratio", "stall-ms", "lookups", "beside");
     double enKotuIlk = 0, enKotuDurak = 0, enKotuSayi = 0, enKotuKendi = 0;
     int durakAsan = 0, olcum = 0;
     for (Liste liste : {Liste::Fatura, Liste::Tahsilat, Liste::Dekont, Liste::Tediye, Liste::Virman,
@@ -304,7 +305,7 @@ int main(int argc, char** argv)
             sinirMs(*dm.ADOConnection1, ciplakSayim, 1);
             const double sayimSiniri = sinirMs(*dm.ADOConnection1, ciplakSayim, 1);
 
-            const int aramaOnce = dm.AramaSorguSayisi();
+            const int aramaOnce = dm.AramaSorguSayisi(), yandaOnce = dm.YandaAramaSorguSayisi();
             QElapsedTimer ilk;
             ilk.start();
             {
@@ -352,9 +353,10 @@ int main(int argc, char** argv)
                 kendiSayim = sayimMs(*dm.ADOConnection1, ds->window()->countSql(), ds->params());
             }
             const double kendiOrani = kendiSayim / std::max(0.1, sayimSiniri);
-            std::printf("%-20s %-22s %8d %10.1f %11.1f %7.2f %9.1f %9.1f %7.2f %9.1f %7.2f %9.1f %8d\n", t.sekme,
+            std::printf("%-20s %-22s %8d %10.1f %11.1f %7.2f %9.1f %9.1f %7.2f %9.1f %7.2f %9.1f %8d %7d\n", t.sekme,
                         t.siralamalar[std::size_t(s)].baslik, satir, sinir, ilkMs, ilkMs / std::max(0.1, sinir), sayiMs,
-                        sayimSiniri, sayiOrani, kendiSayim, kendiOrani, durak, dm.AramaSorguSayisi() - aramaOnce);
+                        sayimSiniri, sayiOrani, kendiSayim, kendiOrani, durak, dm.AramaSorguSayisi() - aramaOnce,
+                        dm.YandaAramaSorguSayisi() - yandaOnce);
             enKotuKendi = std::max(enKotuKendi, kendiOrani);
             enKotuIlk = std::max(enKotuIlk, ilkMs);
             enKotuDurak = std::max(enKotuDurak, durak);

@@ -161,6 +161,11 @@ int TDM1::AramaSorguSayisi() const
     return onbellek_ ? onbellek_->sorguSayisi() : 0;
 }
 
+int TDM1::YandaAramaSorguSayisi() const
+{
+    return onbellek_ ? onbellek_->yandaSorguSayisi() : 0;
+}
+
 void TDM1::DataModuleDestroy()
 {
     if (!baglanti_)

@@ -60,8 +60,10 @@ public:
     // Every named dataset, in declaration order (not the scratch queries).
     QList<Dataset*> Datasetler() const;
     Dataset* DatasetBul(const QString& ad) const;
-    // Statements the display-text look-ups have run so far (for measurements).
+    // Statements the display-text look-ups have run so far (for measurements):
+    // on the window's connection, and beside it with the pages of the lists.
     int AramaSorguSayisi() const;
+    int YandaAramaSorguSayisi() const;
 
     // ---- connection, command, scratch queries --------------------------------
     Connection* ADOConnection1 = nullptr;

@@ -23,6 +23,7 @@ class Connection;
 class DbError;
 class Dataset;
 class DatasetWindow;
+struct RowLayout;
 
 enum class FieldType { Integer, String, Money, Decimal, DateTime, Boolean, Blob, Memo, WideMemo };
 
@@ -244,6 +245,16 @@ public:
     DatasetWindow* window() const { return m_window.get(); }
     // The window pages the rows now open.
     bool isWindowed() const { return m_windowed; }
+    // What a page read beside the window (DatasetWindow::readLater) reads
+    // along, on the same connection and thread: given the page's rows it reads
+    // what showing them needs (the texts its calculated fields look up in
+    // other tables) and returns what to keep of it, run on the dataset's
+    // thread as the rows are placed, before a view is told. `make` runs on the
+    // dataset's thread for each page, so it may take along what is known
+    // there. A look-up that fails leaves the texts to their handler.
+    using PageLookUp =
+        std::function<std::function<void()>(Connection&, const RowLayout&, const std::vector<PackedRow>&)>;
+    void setPageLookUp(std::function<PageLookUp()> make) { m_pageLookUp = std::move(make); }
 
     // Cells by row for views, in the canonical form (see Field; date-times as
     // wall-clock values with a UTC spec); calculated cells are computed on
@@ -357,6 +368,7 @@ private:
     bool m_identityKey = true;
     std::unique_ptr<DatasetWindow> m_window;
     bool m_windowed = false;
+    std::function<PageLookUp()> m_pageLookUp;
 };
 
 } // namespace kf

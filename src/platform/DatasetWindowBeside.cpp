@@ -38,17 +38,27 @@ bool DatasetWindow::readBeside(Dataset& ds, int row)
     struct Read {
         std::map<int, QVariantList> notes;
         std::vector<PackedRow> rows;
+        std::function<void()> keep; // what the page's look-up read, kept on this thread
     };
     auto read = std::make_shared<Read>();
     const ListStatements statements = m_statements;
     const QVariantMap params = ds.m_params;
     const RowLayout layout = rowLayoutOf(ds);
     const int pageRows = m_pageRows;
-    auto work = [r, read, statements, params, layout, pageRows](Connection& c) {
+    Dataset::PageLookUp lookUpTexts = ds.m_pageLookUp ? ds.m_pageLookUp() : nullptr;
+    auto work = [r, read, statements, params, layout, pageRows, lookUpTexts](Connection& c) {
         QVariantList key = r.lookUp ? lookUpKey(c, statements, r.key) : r.key;
         if (r.walkFrom != r.from)
             key = walk(c, statements, params, r.walkFrom, key, r.from, pageRows, read->notes);
         read->rows = readAfter(c, statements, params, layout, r, key);
+        // The texts the rows show are read here too: looked up when they are
+        // shown, they would wait for the disk on the window's thread.
+        if (lookUpTexts && !BackgroundQuery::cancelledHere()) {
+            try {
+                read->keep = lookUpTexts(c, layout, read->rows);
+            } catch (const std::exception&) {
+            }
+        }
         return QVariant();
     };
     // A window reopened, let go, out of sight or whose rows moved drops its
@@ -72,6 +82,8 @@ bool DatasetWindow::readBeside(Dataset& ds, int row)
             return; // the rows stay unread: the next look at them asks again
         for (const auto& [place, values] : read->notes)
             note(place, values);
+        if (read->keep)
+            read->keep();
         const auto [from, to] = place(*ds, r, std::move(read->rows));
         trim(*ds, row);
         for (int i = from; i < to; ++i)

@@ -5,10 +5,13 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 
+#include "Bekle.h"
 #include "DbFixture.h"
+#include "IfadeKesici.h"
 #include "core/dm/DegerKumeleri.h"
 #include "core/dm/GosterimMetinleri.h"
 #include "platform/DatasetWindow.h"
+#include "platform/ui/DatasetModel.h"
 
 namespace test_dm1_gosterim {
 using namespace kf;
@@ -370,6 +373,85 @@ TEST_F(GosterimTest, LongListLooksUpTheRowsAtHandOnly)
     ds.last();
     EXPECT_EQ(s(ds, "FTTFATURASTR"), "A-1");
     EXPECT_LE(dm().AramaSorguSayisi() - once, 3);
+}
+
+
+// A long list scrolled far down: the page a view asks for is read beside the
+// window, and with it what its rows' texts name (an invoice, one firm or two;
+// an id without its row shows empty), so that showing the page reads nothing
+// on the window's own connection. The first page, read at opening, looks its
+// texts up there as before.
+TEST_F(GosterimTest, PageReadBesideBringsTheTextsOfItsRows)
+{
+    for (int i = 1; i <= 40; ++i) {
+        if (i % 9 != 0) {
+            ekle("ADRES", {{"ADRESID", i}, {"ADI", QStringLiteral("FİRMA %1").arg(i)}});
+            ekle("FTFATURA", {{"FTFATURAID", i}, {"FTFATURASERI", "A"}, {"FTFATURANO", i}});
+        }
+    }
+    struct Vaka {
+        Dataset* ds;
+        const char* tablo;
+        const char* anahtar;
+        QVariantMap (*satir)(int i);
+        QStringList metinler;                  // texts the rows show
+        QStringList (*beklenen)(Dataset&, int); // what they show at a row
+    };
+    const Vaka vakalar[] = {
+        {dm().AQTahsilMakbuzu, "FTTAHSILMAKBUZU", "FTTAHSILMAKBUZUID",
+         [](int i) { return QVariantMap{{"FTTAHSILMAKBUZUSIRANO", i}, {"FTTFATURAID", i}, {"FTTMLIRATURU", 1}}; },
+         {"FTTFATURASTR"},
+         [](Dataset& ds, int r) {
+             const qint64 id = ds.cell(r, ds.field("FTTFATURAID").index()).toLongLong();
+             return QStringList{id % 9 ? QStringLiteral("A-%1").arg(id) : QString()};
+         }},
+        {dm().AQFTVirman, "FTVIRMAN", "FTVIRMANID",
+         [](int i) { return QVariantMap{{"FTVSIRANO", i}, {"FTVAKTARANFIRMAID", 41 - i}, {"FTVAKTARILANFIRMAID", i}}; },
+         {"FTVAKTARANFIRMAADISTR", "FTVAKTARILANFIRMAADISTR"},
+         [](Dataset& ds, int r) {
+             QStringList out;
+             for (const char* alan : {"FTVAKTARANFIRMAID", "FTVAKTARILANFIRMAID"}) {
+                 const qint64 id = ds.cell(r, ds.field(alan).index()).toLongLong();
+                 out << (id % 9 ? QStringLiteral("FİRMA %1").arg(id) : QString());
+             }
+             return out;
+         }},
+        {dm().AQOdemeMakbuzu, "FTODEMEMAKBUZU", "FTODEMEMAKBUZUID",
+         [](int i) { return QVariantMap{{"ADRESID", i}, {"TUTAR", "1"}}; }, {"ADRESSTR"},
+         [](Dataset& ds, int r) {
+             const qint64 id = ds.cell(r, ds.field("ADRESID").index()).toLongLong();
+             return QStringList{id % 9 ? QStringLiteral("FİRMA %1").arg(id) : QString()};
+         }},
+    };
+    for (const Vaka& v : vakalar) {
+        for (int i = 1; i <= 40; ++i)
+            ekle(v.tablo, v.satir(i));
+        Dataset& ds = *v.ds;
+        ListQuery q;
+        q.table = v.tablo;
+        q.order = {{.column = v.anahtar}};
+        q.key = v.anahtar;
+        ds.setSql(q.sql(db().dialect()));
+        ds.setWindow(DatasetWindow::forQuery(q, 5));
+        ds.open();
+        ASSERT_TRUE(ds.isWindowed()) << v.tablo;
+        DatasetModel model(&ds);
+        model.setColumns(v.metinler);
+        for (int r = 0; r < 5; ++r)
+            EXPECT_EQ(model.data(model.index(r, 0)).toString(), v.beklenen(ds, r).first()) << v.tablo << " row " << r;
+        ASSERT_EQ(ds.recordCount(), 40);
+
+        test::IfadeKesici pencereninBaglantisi(db());
+        const int uzak = 30;
+        EXPECT_FALSE(model.data(model.index(uzak, 0)).isValid()) << v.tablo;
+        KF_BEKLE(DatasetWindow::isRowInMemory(ds, uzak) && DatasetWindow::isRowInMemory(ds, uzak + 4));
+        for (int r = uzak; r < uzak + 5; ++r)
+            for (int k = 0; k < v.metinler.size(); ++k)
+                EXPECT_EQ(model.data(model.index(r, k)).toString(), v.beklenen(ds, r)[k]) << v.tablo << " row " << r;
+        EXPECT_EQ(pencereninBaglantisi.sayi(), 0)
+            << v.tablo << ": " << pencereninBaglantisi.metinler().join(u'\n').toStdString();
+        ds.close();
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The main window on a seeded database: creation after the login, periods,
 // filters, sort orders, refresh, row colours, commands, closing, failures.
 #include "Bekle.h"
+#include "IfadeKesici.h"
 #include "MainWindowTestDb.h"
 #include "SayfaYoluTutucu.h"
 
@@ -321,6 +322,57 @@ TEST_F(AnaPencere, GorunmeyenListeninIsiGorunenListeyiBekletmez)
     EXPECT_TRUE(DatasetWindow::readLater(*fds, uzak));
     KF_BEKLE(DatasetWindow::isRowInMemory(*fds, uzak));
     EXPECT_EQ(fds->cell(uzak, fds->field("FTFATURANO").index()).toInt(), 12); // the year's first invoice
+}
+
+// An expense list scrolled far down: the page the grid asks for is read beside
+// the window together with what its rows' texts name (the firm, the expense
+// type; a firm or a type missing shows empty), so that the window's own
+// connection reads nothing while the list scrolls (on a busy machine each
+// look-up there would hold the window still while it waits for the disk).
+TEST_F(AnaPencere, GiderListesiKaydirilirkenPencereninBaglantisiOkumaz)
+{
+    const SayfaBoyu sayfa(3);
+    Connection& c = *db.dm->ADOConnection1;
+    c.exec(QStringLiteral("INSERT INTO FTGIDERFISITURU (KODU, ADI, IPTAL) VALUES ('KR', 'KIRTASİYE', 0)"));
+    QHash<qint64, QString> firmalar{{1, QStringLiteral("ZEYTİN A.Ş.")}, {2, QStringLiteral("ARMUT LTD.")}};
+    for (int i = 1; i <= 20; ++i) {
+        const int firma = 10 + i;
+        if (i % 7 != 0) { // some rows name a firm the address book lacks
+            firmalar.insert(firma, QStringLiteral("FİRMA %1").arg(i));
+            c.exec(QStringLiteral("INSERT INTO ADRES (ADRESID, ADRESSAHIBICINSI, ADI) VALUES (:I, 7, :A)"),
+                   {{"I", firma}, {"A", firmalar.value(firma)}});
+        }
+        c.exec(QStringLiteral("INSERT INTO FTGIDERFATURASI (FATURATARIHI, ADRESID, GIDERTURU) VALUES (:T, :F, :G)"),
+               {{"T", AnaPencereDb::gunOnce(30 + i)}, {"F", firma}, {"G", i % 2 ? QStringLiteral("KR") : QStringLiteral("Y%1").arg(i)}});
+    }
+    auto w = db.pencere(DonemTumYil);
+    w->ListeyeGec(Liste::GiderFaturasi);
+    ListePaneli* p = w->Panel(Liste::GiderFaturasi);
+    Dataset* ds = db.dm->AQGiderFaturasi;
+    KF_BEKLE(p->KayitSayisi->text() == QStringLiteral("22"));
+    KF_BEKLE(ds->window()->everyPageKnown());
+    QAbstractItemModel* model = p->Grid->model();
+    const int adres = ds->field("ADRESID").index(), tur = ds->field("GIDERTURU").index();
+    const int firmaSutunu = 3;
+    ASSERT_EQ(model->headerData(firmaSutunu, Qt::Horizontal).toString(), QStringLiteral("Cari Firma Adı"));
+    // The first page as the grid paints it when the list opens.
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(model->index(r, firmaSutunu).data().toString(), firmalar.value(ds->cell(r, adres).toLongLong()));
+
+    IfadeKesici pencereninBaglantisi(c);
+    for (const int ilk : {15, 9}) { // the scroll bar dragged down, then up a little
+        for (int r = ilk; r < ilk + 3; ++r)
+            EXPECT_FALSE(model->index(r, firmaSutunu).data().isValid()) << "row " << r << " read at once";
+        KF_BEKLE(DatasetWindow::isRowInMemory(*ds, ilk) && DatasetWindow::isRowInMemory(*ds, ilk + 2));
+        for (int r = ilk; r < ilk + 3; ++r) {
+            EXPECT_EQ(model->index(r, firmaSutunu).data().toString(), firmalar.value(ds->cell(r, adres).toLongLong()))
+                << "row " << r;
+            const bool kirtasiye = ds->cell(r, tur).toString() == QStringLiteral("KR");
+            EXPECT_EQ(ds->cellText(r, ds->field("GIDERTURUSTR").index()), kirtasiye ? QStringLiteral("KIRTASİYE") : QString())
+                << "row " << r;
+        }
+    }
+    EXPECT_EQ(pencereninBaglantisi.sayi(), 0) << pencereninBaglantisi.metinler().join(u'\n').toStdString();
 }
 
 TEST_F(AnaPencere, FaturaSatirRenkleri)

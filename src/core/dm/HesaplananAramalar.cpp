@@ -35,12 +35,12 @@ void TDM1::AQGiderFaturasiCalcFields(Dataset& DataSet)
 {
     bayrakYaz(DataSet, "KAPALI", "KapaliStr", "Kapalı", "Açık");
     yaz(DataSet, "ADRESSTR", onbellek_->firma(DataSet, deger(DataSet, "ADRESID"), {"ADRESID"}).adi);
-    yaz(DataSet, "GIDERTURUSTR", onbellek_->giderTuruAdi(DataSet, RowReader(DataSet).text("GIDERTURU")));
+    yaz(DataSet, "GIDERTURUSTR", onbellek_->giderTuruAdi(DataSet, "GIDERTURU"));
 }
 
 void TDM1::AQGiderFisiCalcFields(Dataset& DataSet)
 {
-    yaz(DataSet, "FisTuruStr", onbellek_->giderTuruAdi(DataSet, RowReader(DataSet).text("FISTURU")));
+    yaz(DataSet, "FisTuruStr", onbellek_->giderTuruAdi(DataSet, "FISTURU"));
 }
 
 void TDM1::AQProjeFirmaKontrolCalcFields(Dataset& DataSet)
