@@ -20,6 +20,7 @@
 #include <QThread>
 #include <atomic>
 
+namespace test_dekont_kurallari {
 using namespace kf;
 
 namespace {
@@ -279,3 +280,4 @@ TEST(DekontNumaralariEszamanli, TwoWorkstationsNeverStoreTheSameNumber)
 }
 
 } // namespace
+} // namespace test_dekont_kurallari

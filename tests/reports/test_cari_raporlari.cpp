@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+namespace test_cari_raporlari {
 using namespace kf;
 using namespace kf::test;
 
@@ -484,3 +485,4 @@ TEST_F(CariRaporlari, BalanceListFileByteForByte)
 }
 
 } // namespace
+} // namespace test_cari_raporlari

@@ -19,6 +19,7 @@
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
+namespace test_report_pages {
 using namespace kf;
 using namespace kf::report;
 
@@ -811,3 +812,4 @@ TEST(ReportParts, ARowSourceReadInPartsGivesThePagesOfTheWholeAndReadsOnlyWhatAP
 }
 
 } // namespace
+} // namespace test_report_pages
