@@ -9,13 +9,13 @@
 
 namespace {
 
-struct Run {
+struct Outcome {
     int exitCode;
     QString output;
 };
 
 // This program, run with `arguments` as ctest would.
-Run program(const QStringList& arguments)
+Outcome program(const QStringList& arguments)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -26,7 +26,7 @@ Run program(const QStringList& arguments)
 
 TEST(TestFileSelection, AnEntryListsExactlyItsFilesCases)
 {
-    const Run run = program({QStringLiteral("--kf-test-file=platform/test_file_selection.cpp"),
+    const Outcome run = program({QStringLiteral("--kf-test-file=platform/test_file_selection.cpp"),
                              QStringLiteral("--gtest_list_tests")});
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_EQ(run.output.trimmed().toStdString(), "TestFileSelection.\n"
@@ -51,7 +51,7 @@ TEST(TestFileSelection, AFileThatCannotBeRunFailsTheEntry)
          "and a gtest filter: give one of them"},
     };
     for (const auto& c : cases) {
-        const Run run = program(c.arguments);
+        const Outcome run = program(c.arguments);
         EXPECT_EQ(run.exitCode, 1) << c.what << "\n" << run.output.toStdString();
         EXPECT_TRUE(run.output.contains(QLatin1String(c.message))) << c.what << "\n" << run.output.toStdString();
         EXPECT_FALSE(run.output.contains(QLatin1String("[ RUN"))) << c.what;
