@@ -21,6 +21,7 @@
 #include "platform/ui/MoneyEdit.h"
 #include "platform/ui/SlotRowModel.h"
 
+namespace test_binder_ekrani {
 using namespace kf;
 
 namespace {
@@ -296,3 +297,5 @@ TEST_F(BinderEkraniTest, AnAmountEditIsAsWideAsItsColumnsLargestAmount)
     EXPECT_EQ(tutar->text(), QStringLiteral("12.345.678.901.234,56"));
     EXPECT_GE(textRoom(tutar), tutar->fontMetrics().horizontalAdvance(tutar->text()) + 1);
 }
+
+} // namespace test_binder_ekrani

@@ -10,6 +10,7 @@
 #include "core/dm/GosterimMetinleri.h"
 #include "platform/DatasetWindow.h"
 
+namespace test_dm1_gosterim {
 using namespace kf;
 
 namespace {
@@ -372,3 +373,4 @@ TEST_F(GosterimTest, LongListLooksUpTheRowsAtHandOnly)
 }
 
 } // namespace
+} // namespace test_dm1_gosterim

@@ -22,7 +22,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace kf {
+namespace test_liste_penceresi {
+using namespace kf;
+
 namespace {
 
 const QDate Bugun(2031, 6, 30);
@@ -686,4 +688,4 @@ TEST_F(ListePenceresi, SiralamaAnahtariHerKayittaYazilirEksigiListedenOnceTamaml
 }
 
 } // namespace
-} // namespace kf
+} // namespace test_liste_penceresi

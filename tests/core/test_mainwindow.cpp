@@ -32,6 +32,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+namespace test_mainwindow {
 using namespace kf;
 using namespace kf::test;
 
@@ -606,3 +607,4 @@ TEST_F(AnaPencere, TutarSutunlariEnBuyukTutariBastanTasir)
 }
 
 } // namespace
+} // namespace test_mainwindow

@@ -18,6 +18,7 @@
 #include <QThread>
 #include <atomic>
 
+namespace test_dekont_kurallari {
 using namespace kf;
 
 namespace {
@@ -259,3 +260,4 @@ TEST(DekontNumaralariEszamanli, TwoWorkstationsNeverStoreTheSameNumber)
 }
 
 } // namespace
+} // namespace test_dekont_kurallari

@@ -19,6 +19,7 @@
 #include "platform/StatementPulse.h"
 #include "platform/Transaction.h"
 
+namespace test_connection {
 using namespace kf;
 using kf::test::Db;
 
@@ -637,3 +638,5 @@ TEST(SqliteConnection, APulseLooksAtTheClockOftenEnoughForRowsFromTheDisk)
     }
     EXPECT_GE(bakis, 100);
 }
+
+} // namespace test_connection

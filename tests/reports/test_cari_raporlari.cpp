@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+namespace test_cari_raporlari {
 using namespace kf;
 using namespace kf::test;
 
@@ -397,3 +398,4 @@ TEST_F(CariRaporlari, BalanceListFileByteForByte)
 }
 
 } // namespace
+} // namespace test_cari_raporlari

@@ -19,6 +19,7 @@
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
+namespace test_report_pages {
 using namespace kf;
 using namespace kf::report;
 
@@ -740,3 +741,4 @@ TEST(ReportLong, PageFileIsRemovedOffTheClosingThread)
 }
 
 } // namespace
+} // namespace test_report_pages
