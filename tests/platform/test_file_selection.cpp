@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+namespace test_file_selection {
 namespace {
 
 struct Outcome {
@@ -59,3 +60,4 @@ TEST(TestFileSelection, AFileThatCannotBeRunFailsTheEntry)
 }
 
 } // namespace
+} // namespace test_file_selection

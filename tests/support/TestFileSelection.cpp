@@ -23,22 +23,20 @@ int& expectedToRun()
     return n;
 }
 
-// `path` as the compiler named it (absolute, or relative to the build
-// folder) is `file` (<folder>/<name>.cpp) when it ends in it at a folder's edge.
-bool sameFile(const char* path, const std::string& file)
-{
-    const std::size_t n = std::strlen(path);
-    if (n < file.size() || path + n - file.size() != file)
-        return false;
-    return n == file.size() || path[n - file.size() - 1] == '/';
-}
-
 bool disabled(const ::testing::TestSuite& suite, const ::testing::TestInfo& test)
 {
     return std::strncmp(suite.name(), "DISABLED_", 9) == 0 || std::strncmp(test.name(), "DISABLED_", 9) == 0;
 }
 
 } // namespace
+
+bool isTestFile(const char* path, const std::string& file)
+{
+    const std::size_t n = std::strlen(path);
+    if (n < file.size() || path + n - file.size() != file)
+        return false;
+    return n == file.size() || path[n - file.size() - 1] == '/';
+}
 
 std::string testFileArgument(int argc, char** argv)
 {
@@ -63,7 +61,7 @@ bool selectTestFile(const std::string& file)
         for (int t = 0; t < suite.total_test_count(); ++t) {
             const ::testing::TestInfo& test = *suite.GetTestInfo(t);
             const std::string name = std::string(suite.name()) + '.' + test.name();
-            if (!sameFile(test.file(), file)) {
+            if (!isTestFile(test.file(), file)) {
                 elsewhere.emplace(name, test.file());
                 continue;
             }
@@ -108,7 +106,7 @@ bool ranSelectedFile()
 
 bool inSelectedFile(const ::testing::TestInfo& test)
 {
-    return selected().empty() || sameFile(test.file(), selected());
+    return selected().empty() || isTestFile(test.file(), selected());
 }
 
 } // namespace kf::test

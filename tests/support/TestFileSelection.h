@@ -27,6 +27,10 @@ bool selectTestFile(const std::string& file);
 // exactly the selected file's cases (every one that is not disabled).
 bool ranSelectedFile();
 
+// Whether `path`, as the compiler named a file (absolute, or relative to the
+// build folder), is `file` as --kf-test-file names it (<folder>/<name>.cpp).
+bool isTestFile(const char* path, const std::string& file);
+
 // True without a selected file, else whether `test` is one of its cases.
 bool inSelectedFile(const ::testing::TestInfo& test);
 
