@@ -13,7 +13,6 @@
 #include "RecordingOdbc.h"
 #include "SkipReport.h"
 #include "TestBackEnd.h"
-#include "TestEkrani.h"
 #include "TestFileSelection.h"
 
 namespace {
@@ -34,8 +33,6 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                      : qgetenv("QT_QPA_PLATFORM"));
-    const std::string file = kf::test::testFileArgument(argc, argv);
-    kf::test::testEkraniniKur(file);
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
@@ -54,6 +51,7 @@ int main(int argc, char** argv)
         kf::test::writeStatementRecord(record);
         return *child;
     }
+    const std::string file = kf::test::testFileArgument(argc, argv);
     if (!file.empty() && !kf::test::selectTestFile(file))
         return 1;
     ::testing::UnitTest::GetInstance()->listeners().Append(new StatementLogPerTest);
