@@ -59,8 +59,9 @@ TEST_F(DM1Test, EveryNamedDatasetOpensOnAFreshSchema)
         for (const auto& h : t.hesapAlanlari) {
             EXPECT_TRUE(ds->field(QString::fromLatin1(h.ad)).isCalculated()) << h.ad;
             // A calculated text is as long as what it shows: none is left to a default.
-            if (h.tur == FieldType::String)
+            if (h.tur == FieldType::String) {
                 EXPECT_GT(h.boy, 0) << h.ad;
+            }
         }
         ds->close();
 

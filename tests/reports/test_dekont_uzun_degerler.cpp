@@ -176,8 +176,9 @@ TEST_F(DekontUzunDegerler, RegistrationNumberPrintsWholeBesideItsDate)
             EXPECT_EQ(tarih->text, QStringLiteral("02.12.2026"));
             EXPECT_EQ(numara->text, no);
             // The day holds the 9 pt of its block (the larger stationery sets it a little smaller).
-            if (boy == 9)
+            if (boy == 9) {
                 EXPECT_EQ(m.fonts[tarih->font].pointSize, 9);
+            }
             EXPECT_NEAR(numara->rect.left() - m.from(0, QStringLiteral("FTDADI")).front()->rect.left(), 108.5 - 19.1,
                         1e-6);
             EXPECT_FALSE(numara->clipped);
