@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -135,8 +136,18 @@ private:
     std::unique_ptr<BackgroundQuery> m_background;
     // The cut of the log after a large save, handed to the second connection.
     std::shared_ptr<void> m_logCut;
+    // A copy of the log into the file waits for the second connection (set
+    // on this connection's thread, cleared on that one's).
+    std::atomic<bool> m_checkpointWaits{false};
+    // The dialect's texts of the statements this connection ran, up to a
+    // bound: a save sends the same few each time, and translating a wide
+    // table's INSERT took longer than the database's own work on it, under
+    // the write lock.
+    QHash<QString, QString> m_translated;
+    QString translated(const QString& sql);
     friend class Transaction;
     friend class CommandTimeout;
+    friend bool whenTransactionEnds(Connection& c, std::function<void()> then);
     TransactionState m_transaction;
 };
 

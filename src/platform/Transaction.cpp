@@ -1,34 +1,18 @@
 #include "platform/Transaction.h"
 #include "platform/Connection.h"
 #include "platform/TransactionEnd.h"
-#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <exception>
-#include <mutex>
+#include <utility>
 
 namespace kf {
 
 namespace {
 
-// What waits for each connection's transaction to end (whenTransactionEnds);
-// connections live on several threads (the lists' second ones).
-std::mutex g_afterEndLock;
-QHash<const Connection*, std::vector<std::function<void()>>> g_afterEnd;
-
-void forgetAfterEnd(const Connection& c)
+void runAfterEnd(TransactionState& s)
 {
-    const std::lock_guard<std::mutex> l(g_afterEndLock);
-    g_afterEnd.remove(&c);
-}
-
-void runAfterEnd(const Connection& c)
-{
-    std::vector<std::function<void()>> then;
-    {
-        const std::lock_guard<std::mutex> l(g_afterEndLock);
-        then = g_afterEnd.take(&c);
-    }
+    const std::vector<std::function<void()>> then = std::exchange(s.afterEnd, {});
     for (const auto& f : then) {
         try {
             f();
@@ -43,8 +27,7 @@ bool whenTransactionEnds(Connection& c, std::function<void()> then)
 {
     if (!Transaction::active(c))
         return false;
-    const std::lock_guard<std::mutex> l(g_afterEndLock);
-    g_afterEnd[&c].push_back(std::move(then));
+    c.m_transaction.afterEnd.push_back(std::move(then));
     return true;
 }
 
@@ -70,7 +53,7 @@ Transaction::Transaction(Connection& c, bool writeLock) : m_c(c), m_exceptionsAt
     s.depth = 1;
     s.doomed = false;
     s.undo.clear();
-    forgetAfterEnd(m_c);
+    s.afterEnd.clear();
     m_open = true;
     m_outer = true;
 }
@@ -151,7 +134,7 @@ void Transaction::end(bool commit)
             throw DbError(sqlErrorText(q.lastError()), sql);
         m_c.endWriting();
         s.undo.clear();
-        runAfterEnd(m_c);
+        runAfterEnd(s);
         return;
     }
     if (commit ? !m_c.db().commit() : !m_c.db().rollback()) {
@@ -159,7 +142,7 @@ void Transaction::end(bool commit)
             throw DbError(sqlErrorText(m_c.db().lastError()), QStringLiteral("COMMIT"));
     }
     s.undo.clear();
-    runAfterEnd(m_c);
+    runAfterEnd(s);
 }
 
 void Transaction::runUndo()

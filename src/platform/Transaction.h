@@ -13,6 +13,8 @@ struct TransactionState {
     bool doomed = false;
     quint64 writes = 0; // statements other than SELECT run on the connection
     std::vector<std::function<void()>> undo;
+    // What waits for the outermost transaction's end (whenTransactionEnds).
+    std::vector<std::function<void()>> afterEnd;
 };
 
 // A transaction as a guard object.

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <utility>
 
 namespace kf {
 
@@ -45,14 +46,6 @@ MoneyColumn moneyColumnOf(Dataset& ds, const Field& f)
 
 namespace {
 
-// A binder's showing that waits for its dataset's transaction to end, and
-// whether it keeps what was typed (binders live on the window's thread).
-struct Later {
-    bool waits = false;
-    bool keepsTyped = true;
-};
-QHash<const Binder*, Later> g_later;
-
 bool showsTime(const Field& f)
 {
     return f.displayFormat().contains(u'h', Qt::CaseInsensitive);
@@ -76,20 +69,20 @@ Binder::Binder(Dataset& ds, QObject* parent) : QObject(parent), m_ds(&ds)
     const auto follow = [this](bool keepTyped) {
         Connection* c = m_ds ? m_ds->connection() : nullptr;
         if (c && Transaction::active(*c)) {
-            Later& later = g_later[this];
-            later.keepsTyped = later.keepsTyped && keepTyped;
-            if (later.waits)
+            m_waitingKeepsTyped = m_waitingKeepsTyped && keepTyped;
+            if (m_showWaits)
                 return;
-            later.waits = whenTransactionEnds(*c, [self = QPointer<Binder>(this), key = this] {
-                const Later was = g_later.take(key);
+            m_showWaits = whenTransactionEnds(*c, [self = QPointer<Binder>(this)] {
                 if (!self)
                     return;
-                QScopedValueRollback keep(self->m_keepTyped, self->m_keepTyped && was.keepsTyped);
+                self->m_showWaits = false;
+                QScopedValueRollback keep(self->m_keepTyped,
+                                          self->m_keepTyped && std::exchange(self->m_waitingKeepsTyped, true));
                 self->refresh();
             });
-            if (later.waits)
+            if (m_showWaits)
                 return;
-            g_later.remove(this);
+            m_waitingKeepsTyped = true;
         }
         QScopedValueRollback keep(m_keepTyped, m_keepTyped && keepTyped);
         refresh();

@@ -106,6 +106,10 @@ private:
     std::deque<Binding> m_bindings;
     QWidget* m_writing = nullptr;
     bool m_keepTyped = true;
+    // A showing that waits for the dataset's transaction to end, and whether
+    // it keeps what was typed.
+    bool m_showWaits = false;
+    bool m_waitingKeepsTyped = true;
 };
 
 // A widget the tab key passes by: it takes the focus from a click only, and
