@@ -221,7 +221,6 @@ void Dataset::open()
     emit rowsAboutToReset();
     m_rows = std::move(rows);
     m_unpacked.clear();
-    m_calcValid.assign(m_rows.size(), 0);
     m_buffer.clear();
     m_original.clear();
     m_state = State::Browse;
@@ -245,7 +244,6 @@ void Dataset::close()
     emit rowsAboutToReset();
     m_rows.clear();
     m_unpacked.clear();
-    m_calcValid.clear();
     m_buffer.clear();
     m_original.clear();
     m_state = State::Inactive;
