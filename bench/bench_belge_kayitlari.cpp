@@ -237,6 +237,7 @@ struct Pencere {
     TfrmMain w;
     explicit Pencere(std::unique_ptr<Connection> c) : dm(std::move(c)), w(dm)
     {
+        dm.KullaniciLOGON = QStringLiteral("BENCH"); // a clerk logged in, as every save has one
         SabitleriYukle();
         dm.EFaturaTURKKEPServiceUrl = QStringLiteral("http://127.0.0.1:9/EFaturaEntegrasyon2.asmx");
         bench::anaPencereyiAc(w);
@@ -245,16 +246,45 @@ struct Pencere {
 
 // Each pool's series on its kind's documents, each kind numbered from 1 in
 // the order of its ids (the settings row names those series: see sayaclar).
+// A range of ids per commit, so that the copy's log stays small (the whole
+// of a million invoices in one made a log of gigabytes, and the disk ran
+// full); the last id done is kept with each range, so a run stopped midway
+// goes on where it stopped instead of renumbering a range twice.
 void havuzlaraBol(Connection& c)
 {
     QElapsedTimer t;
     t.start();
-    c.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    c.exec(QStringLiteral("UPDATE FTFATURA SET FTFATURASERI = CASE EFATURATYPE WHEN 1 THEN 'EFA' WHEN 2 THEN 'ARS' ELSE 'A' END, "
-                          "FTFATURANO = (FTFATURANO - 1 - EFATURATYPE) / 3 + 1"));
-    c.exec(QStringLiteral("UPDATE FTTAHSILMAKBUZU SET FTTAHSILMAKBUZUSERINO = 'T'"));
-    c.exec(QStringLiteral("UPDATE FTTEDIYEMAKBUZU SET FTTEDIYEMAKBUZUSERINO = 'Y', FTTEDIYEMAKBUZUSIRANO = FTTEDIYEMAKBUZUID"));
-    c.exec(QStringLiteral("COMMIT"));
+    constexpr qint64 kParca = 50000;
+    c.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS BENCH_HAVUZ (TABLO VARCHAR(40) PRIMARY KEY, SON INT)"));
+    const struct {
+        const char* tablo;
+        const char* anahtar;
+        const char* atama;
+    } tablolar[] = {
+        {"FTFATURA", "FTFATURAID",
+         "FTFATURASERI = CASE EFATURATYPE WHEN 1 THEN 'EFA' WHEN 2 THEN 'ARS' ELSE 'A' END, "
+         "FTFATURANO = (FTFATURANO - 1 - EFATURATYPE) / 3 + 1"},
+        {"FTTAHSILMAKBUZU", "FTTAHSILMAKBUZUID", "FTTAHSILMAKBUZUSERINO = 'T'"},
+        {"FTTEDIYEMAKBUZU", "FTTEDIYEMAKBUZUID", "FTTEDIYEMAKBUZUSERINO = 'Y', FTTEDIYEMAKBUZUSIRANO = FTTEDIYEMAKBUZUID"},
+    };
+    for (const auto& b : tablolar) {
+        const QString tablo = QString::fromLatin1(b.tablo), anahtar = QString::fromLatin1(b.anahtar);
+        const QVariantMap ad{{QStringLiteral("T"), tablo}};
+        const QVariant yapilan = c.scalar(QStringLiteral("SELECT SON FROM BENCH_HAVUZ WHERE TABLO = :T"), ad);
+        qint64 son = yapilan.isValid() && !yapilan.isNull() ? yapilan.toLongLong() : 0;
+        const qint64 enBuyuk = c.scalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(anahtar, tablo)).toLongLong();
+        while (son < enBuyuk) {
+            const qint64 sonraki = std::min(son + kParca, enBuyuk);
+            c.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 > %4 AND %3 <= %5")
+                       .arg(tablo, QString::fromLatin1(b.atama), anahtar)
+                       .arg(son)
+                       .arg(sonraki));
+            c.exec(QStringLiteral("INSERT OR REPLACE INTO BENCH_HAVUZ (TABLO, SON) VALUES (:T, %1)").arg(sonraki), ad);
+            c.exec(QStringLiteral("COMMIT"));
+            son = sonraki;
+        }
+    }
     std::printf("pools: each kind in its series, numbered from 1 (%.1f s)\n", t.elapsed() / 1000.0);
 }
 

@@ -2,11 +2,12 @@
 // 103 401 documents of the firm at 1 000 000 invoices): from the button to
 // an open AQCariHareket, with the carry-over sums, the work-table inserts and
 // the dataset's opening timed apart; then, as the report screen runs it
-// (kind 5), from the button to the preview's first page painted (goal: under
-// 2 s in all), until every page is prepared behind it, with the longest
-// stall of the window meanwhile; and the whole preparation alone, which the
-// preview waited for before it showed anything. Its limit, in the same run:
-// sqlite3 stepping the same documents, every column.
+// (kind 5), from the button to the preview's first page painted (limit:
+// 2 000 ms), until every page is prepared behind it (the later days' rows
+// written and read meanwhile), with the longest stall of the window
+// meanwhile; and the whole preparation alone, over every row read first.
+// Beside them, from the same run: sqlite3 stepping the same documents, every
+// column.
 //   bench_cari_hareket [invoices] [folder] [seconds]
 // With a folder the office is kept there (see bench_ofis_veri.h); a run that
 // passes `seconds` (default 600) is ended and printed as not finished.
@@ -140,13 +141,13 @@ int main(int argc, char** argv)
         CariHareketCalistir(ortam, istek);
         const double toplam = saat.nsecsElapsed() / 1e6;
         report::PreviewWindow::onOpen = {};
-        std::printf("run %d: button to the preview's first page %.0f ms (goal < 2000, %d page(s) then), all %d pages "
+        std::printf("run %d: button to the preview's first page painted %.0f ms (limit 2000 ms, %d page(s) then), all %d pages "
                     "prepared at %.0f ms, longest stall meanwhile %.0f ms; closed and rows removed at %.0f ms; "
                     "%.1fx the limit\n",
                     tur + 1, ilk.ms, ilk.sayfa, sayfa, hepsiMs, durmaMs, toplam, ilk.ms / hamMs);
     }
 
-    // The whole preparation on its own: what the preview waited for before it showed its first page.
+    // The whole preparation on its own, over every row read first.
     {
         CariHareketYaz(c, dm.KullaniciId, d);
         dm.AQCariHareket->reopen(QStringLiteral("FTUSERID"), dm.KullaniciId);

@@ -16,7 +16,7 @@
 //                          slots and libxlsxwriter (constant memory) writes a row each
 // Each beside another workstation that saves a row every 100 ms (its longest
 // save and its failures printed under the report's line; BENCH_MASA=0: alone).
-//   bench_yillik_raporlar OFFICE.db [year [measurement...]]  (year 0: the latest; names as printed; default all)
+//   [BENCH_KOPYA=0] bench_yillik_raporlar OFFICE.db [year [measurement...]]  (year 0: the latest; names as printed; default all)
 // Before "item report" and "xlsx limit", an office generated before the
 // invoices' item slots drew from an item list (a code of its own in every
 // slot: hundreds of thousands of pivot columns, which no office has) gets
@@ -306,10 +306,17 @@ int main(int argc, char** argv)
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir kopya;
-    g_dosya = kopya.filePath(QStringLiteral("ofis.db"));
-    if (!QFile::copy(QString::fromLocal8Bit(argv[1]), g_dosya)) {
-        std::fprintf(stderr, "cannot copy %s\n", argv[1]);
-        return 2;
+    // BENCH_KOPYA=0: OFFICE.db is a copy of the benchmark's own already (a
+    // scratch copy another benchmark kept), written in place: a second copy
+    // of a million invoices would not fit beside it on every disk.
+    if (qEnvironmentVariable("BENCH_KOPYA") == QLatin1String("0")) {
+        g_dosya = QString::fromLocal8Bit(argv[1]);
+    } else {
+        g_dosya = kopya.filePath(QStringLiteral("ofis.db"));
+        if (!QFile::copy(QString::fromLocal8Bit(argv[1]), g_dosya)) {
+            std::fprintf(stderr, "cannot copy %s\n", argv[1]);
+            return 2;
+        }
     }
     bench::ofisiGuncelle(g_dosya);
     g_yil = argc > 2 && std::atoi(argv[2]) > 0 ? std::atoi(argv[2]) : bench::ofisYili(g_dosya); // 0: the latest year

@@ -3,9 +3,10 @@
 # Links with lld (installed by install-deps.sh) and compiles through ccache when a
 # developer has it; neither changes what is built. A new build folder gets the
 # cheap build: no debug information unless KF_BUILD_TYPE=RelWithDebInfo asks
-# for it, precompiled Qt and standard headers, the program's libraries
-# compiled a batch of files at a time, and the test programs' own files
-# unoptimised (the program under test keeps -O2). Every build folder,
+# for it, precompiled Qt and standard headers, the program's libraries and
+# the test programs (one per tests folder) compiled a batch of files at a
+# time, and the test programs' own files unoptimised (the program under test
+# keeps -O2). Every build folder,
 # old or new, fails on a warning in the program's own code (src/).
 # KF_TARGETS="a b": builds only those targets (scripts/package.sh).
 set -euo pipefail

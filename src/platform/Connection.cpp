@@ -12,6 +12,7 @@
 #include <sqlext.h>
 #include <sqlite3.h>
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
 namespace kf {
@@ -32,6 +33,39 @@ constexpr int kSqliteBusyMs = 15000;
 constexpr qint64 kLogLimitBytes = 16 << 20;
 // SQLite's own checkpoint, after this many pages in the log.
 constexpr int kCheckpointPages = 1000;
+// Statements whose translation a connection keeps.
+constexpr qsizetype kTranslatedKept = 512;
+
+// What each connection keeps between its statements beside its own
+// members: the dialect's translations, and whether a copy of the log into
+// the file waits for its second connection. Connections live on several
+// threads (the lists' second ones).
+struct Kept {
+    QHash<QString, QString> translations;
+    bool checkpointWaits = false;
+};
+std::mutex g_keptLock;
+QHash<const Connection*, Kept> g_kept;
+
+// A save sends the same few statements each time, and translating a wide
+// table's INSERT took longer than the database's own work on it (under the
+// write lock): a connection keeps the texts it translated, up to a bound.
+QString translated(const Connection& c, const Dialect& dialect, const QString& sql)
+{
+    {
+        const std::lock_guard<std::mutex> l(g_keptLock);
+        const QHash<QString, QString>& t = g_kept[&c].translations;
+        if (const auto it = t.constFind(sql); it != t.cend())
+            return *it;
+    }
+    QString text = dialect.translate(sql);
+    const std::lock_guard<std::mutex> l(g_keptLock);
+    QHash<QString, QString>& t = g_kept[&c].translations;
+    if (t.size() >= kTranslatedKept)
+        t.clear();
+    t.insert(sql, text);
+    return text;
+}
 
 QString nextConnectionName()
 {
@@ -126,6 +160,10 @@ Connection::~Connection()
 {
     // The second connection first: the last one to close tidies the file.
     m_background.reset();
+    {
+        const std::lock_guard<std::mutex> l(g_keptLock);
+        g_kept.remove(this);
+    }
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_name);
@@ -189,7 +227,7 @@ std::unique_ptr<Connection> Connection::openOdbc(const QString& odbcConnString, 
 
 QSqlQuery Connection::run(const QString& sql, const QVariantMap& params, bool forwardOnly)
 {
-    const QString text = m_dialect->translate(sql);
+    const QString text = translated(*this, *m_dialect, sql);
     QSqlQuery q(m_db);
     q.setForwardOnly(forwardOnly);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
@@ -310,7 +348,31 @@ int Connection::afterCommit(void* self, sqlite3* db, const char* name, int pages
         }
         c->cutLog(name);
     } else if (pages >= kCheckpointPages) {
-        // What SQLite does when no hook of ours is set.
+        // What SQLite does when no hook of ours is set; but the hook runs
+        // inside the COMMIT, and the copy syncs the database file: the save
+        // that happened to pass the mark would wait for it. Where the
+        // window's connection has its second one, that one's thread copies
+        // (one copy waiting at a time; the saves meanwhile only lengthen the
+        // log it copies).
+        if (c->m_background) {
+            {
+                const std::lock_guard<std::mutex> l(g_keptLock);
+                if (std::exchange(g_kept[c].checkpointWaits, true))
+                    return SQLITE_OK;
+            }
+            c->m_background->run(
+                QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"),
+                [c](Connection& other) {
+                    {
+                        const std::lock_guard<std::mutex> l(g_keptLock);
+                        g_kept[c].checkpointWaits = false;
+                    }
+                    sqlite3_wal_checkpoint_v2(other.m_sqlite, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                    return QVariant();
+                },
+                nullptr, {});
+            return SQLITE_OK;
+        }
         sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
     return SQLITE_OK;

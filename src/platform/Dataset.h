@@ -141,6 +141,10 @@ public:
     void close();
     // The same statement for another key: close, bind the one parameter, open.
     void reopen(const QString& name, const QVariant& value);
+    // Adds the rows of `sql` (columns of the dataset's own statement) after
+    // the open dataset's rows, for a dataset read in parts; the current row
+    // stays. Returns the number of rows added. Throws DbError.
+    int appendRows(const QString& sql, const QVariantMap& params);
     // Reopens and returns to the row with the same key (or the same position).
     void refresh();
     bool isOpen() const { return m_state != State::Inactive; }

@@ -161,11 +161,14 @@ void Dataset::reloadRow(Row& row, const QVariant& key)
         return;
     const QSqlRecord rec = q.record();
     const Dialect& d = m_conn->dialect();
-    for (int i = 0; i < m_dataCount; ++i) {
-        Field* f = m_fields[std::size_t(i)];
-        const int col = rec.indexOf(f->name());
-        if (col < 0)
+    // Each column of the row to its field by the fields' index of names
+    // (looking every field up among a wide table's columns took longer than
+    // reading the row, in the write lock of a save).
+    for (int col = 0; col < rec.count(); ++col) {
+        const int i = m_byName.value(rec.fieldName(col).toUpper(), -1);
+        if (i < 0 || i >= m_dataCount)
             continue;
+        Field* f = m_fields[std::size_t(i)];
         row[std::size_t(i)] = canonicalCell(f->type(), q.value(col), d);
     }
 }

@@ -233,6 +233,30 @@ void Dataset::open()
     emit afterScroll();
 }
 
+int Dataset::appendRows(const QString& sql, const QVariantMap& params)
+{
+    requireOpen("appendRows");
+    std::vector<Slot> rows = fetch(sql, params, false);
+    if (rows.empty())
+        return 0;
+    const int first = int(m_rows.size());
+    const int last = first + int(rows.size()) - 1;
+    emit rowsAboutToBeAppended(first, last);
+    for (Slot& r : rows)
+        m_rows.push_back(std::move(r));
+    m_calcValid.resize(m_rows.size(), 0);
+    const bool wasEmpty = m_cur < 0;
+    if (wasEmpty) {
+        m_cur = 0;
+        m_bof = true;
+        m_eof = false;
+    }
+    emit rowsAppended();
+    if (wasEmpty)
+        emit afterScroll();
+    return int(rows.size());
+}
+
 void Dataset::close()
 {
     if (!isOpen())

@@ -73,9 +73,14 @@ void DocumentWrite::postHeader()
         if (!(total.isNull() && now.total.isZero()))
             total.setMoney(now.total);
     }
-    if (stamp && kind_.updater) {
+    // Once per action: a header the action stored already carries the
+    // stamp as its database keeps it (the embedded file to the second), and
+    // writing the clock's value again would only send a second statement
+    // under the write lock.
+    if (stamp && kind_.updater && !stamped_) {
         h.field(column(kind_.updater)).setString(update_.user);
         h.field(column(kind_.updatedAt)).setDateTime(update_.at);
+        stamped_ = true;
     }
     h.post();
 }
@@ -89,6 +94,7 @@ void DocumentWrite::run(const std::function<void()>& writes)
     for (const char* c : {kind_.total, kind_.updater, kind_.updatedAt})
         if (c)
             before.push_back({c, h.field(column(c)).value()});
+    stamped_ = false;
     try {
         Transaction t(c_, true);
         if (update_.when == LastUpdate::IfLinesChanged && kind_.total) {

@@ -89,6 +89,7 @@ private:
     Dataset& header_;
     LastUpdate update_;
     Lines before_;
+    bool stamped_ = false; // the action has set the last updater and the time
 };
 
 } // namespace kf

@@ -1,10 +1,52 @@
 #include "platform/Transaction.h"
 #include "platform/Connection.h"
+#include "platform/TransactionEnd.h"
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <exception>
+#include <mutex>
 
 namespace kf {
+
+namespace {
+
+// What waits for each connection's transaction to end (whenTransactionEnds);
+// connections live on several threads (the lists' second ones).
+std::mutex g_afterEndLock;
+QHash<const Connection*, std::vector<std::function<void()>>> g_afterEnd;
+
+void forgetAfterEnd(const Connection& c)
+{
+    const std::lock_guard<std::mutex> l(g_afterEndLock);
+    g_afterEnd.remove(&c);
+}
+
+void runAfterEnd(const Connection& c)
+{
+    std::vector<std::function<void()>> then;
+    {
+        const std::lock_guard<std::mutex> l(g_afterEndLock);
+        then = g_afterEnd.take(&c);
+    }
+    for (const auto& f : then) {
+        try {
+            f();
+        } catch (...) {
+        }
+    }
+}
+
+} // namespace
+
+bool whenTransactionEnds(Connection& c, std::function<void()> then)
+{
+    if (!Transaction::active(c))
+        return false;
+    const std::lock_guard<std::mutex> l(g_afterEndLock);
+    g_afterEnd[&c].push_back(std::move(then));
+    return true;
+}
 
 Transaction::Transaction(Connection& c, bool writeLock) : m_c(c), m_exceptionsAtStart(std::uncaught_exceptions())
 {
@@ -28,6 +70,7 @@ Transaction::Transaction(Connection& c, bool writeLock) : m_c(c), m_exceptionsAt
     s.depth = 1;
     s.doomed = false;
     s.undo.clear();
+    forgetAfterEnd(m_c);
     m_open = true;
     m_outer = true;
 }
@@ -108,6 +151,7 @@ void Transaction::end(bool commit)
             throw DbError(sqlErrorText(q.lastError()), sql);
         m_c.endWriting();
         s.undo.clear();
+        runAfterEnd(m_c);
         return;
     }
     if (commit ? !m_c.db().commit() : !m_c.db().rollback()) {
@@ -115,6 +159,7 @@ void Transaction::end(bool commit)
             throw DbError(sqlErrorText(m_c.db().lastError()), QStringLiteral("COMMIT"));
     }
     s.undo.clear();
+    runAfterEnd(m_c);
 }
 
 void Transaction::runUndo()

@@ -42,6 +42,7 @@
 #include <deque>
 #include <gtest/gtest.h>
 
+namespace test_ekran_sigmasi {
 KF_TEST_EKRANI(1024, 768);
 
 using namespace kf;
@@ -276,3 +277,4 @@ TEST_F(EkranSigmasi, HerPencereEkranaSigarVeDegerleriniGosterir)
 }
 
 } // namespace
+} // namespace test_ekran_sigmasi

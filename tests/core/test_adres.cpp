@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
+namespace test_adres {
 using namespace kf;
 using namespace kf::test;
 
@@ -439,3 +440,4 @@ TEST_F(Adres, YuklemeHatasiOncekiSatirlariBirakir)
 }
 
 } // namespace
+} // namespace test_adres

@@ -21,6 +21,7 @@
 #include "platform/ui/MoneyEdit.h"
 #include "platform/ui/SlotRowModel.h"
 
+namespace test_binder_ekrani {
 using namespace kf;
 
 namespace {
@@ -163,6 +164,48 @@ TEST_F(BinderEkraniTest, SwitchingRowsRefreshesEveryWidget)
     EXPECT_TRUE(e.tutar->text().isEmpty());
 }
 
+// A save holds the write lock, which every other workstation's save waits
+// for: the widgets show what it wrote once its transaction has ended, the
+// stored row after a commit and the row as typed after a rollback.
+TEST_F(BinderEkraniTest, WidgetsShowASaveOnceItsTransactionHasEnded)
+{
+    DenemeEkrani e(ds());
+    goster(e);
+    const struct {
+        const char* ad;
+        const char* seri;
+        int toplam;
+        bool commit;
+        const char* sonra;   // the series shown after the transaction
+        const char* toplamSonra;
+    } durumlar[] = {{"committed", "YEN", 250, true, "YEN", "250,00"},
+                    // The row as typed, to be saved again.
+                    {"rolled back", "GER", 300, false, "GER", "300,00"}};
+    QString once = QStringLiteral("A");
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString toplamOnce = e.toplam->text();
+        {
+            Transaction t(db(), true);
+            ds().edit();
+            ds().field(QStringLiteral("FTFATURASERI")).setString(QString::fromUtf8(d.seri));
+            ds().field(QStringLiteral("FTTOPLAMTUTAR")).setMoney(Money::fromInt(d.toplam));
+            ds().post();
+            EXPECT_EQ(e.seri->text(), once) << "shown while the lock is held";
+            EXPECT_EQ(e.toplam->text(), toplamOnce);
+            if (d.commit)
+                t.commit();
+        }
+        EXPECT_EQ(e.seri->text(), QString::fromUtf8(d.sonra));
+        EXPECT_EQ(e.toplam->text(), QString::fromLatin1(d.toplamSonra));
+        if (d.commit)
+            once = QString::fromUtf8(d.seri);
+    }
+    ds().cancel();
+    EXPECT_EQ(e.seri->text(), QStringLiteral("YEN"));
+    EXPECT_EQ(e.toplam->text(), QStringLiteral("250,00"));
+}
+
 TEST_F(BinderEkraniTest, DatesAreTypedWithTheShortcutsAndBadOnesReportedOnLeaving)
 {
     DenemeEkrani e(ds());
@@ -296,3 +339,5 @@ TEST_F(BinderEkraniTest, AnAmountEditIsAsWideAsItsColumnsLargestAmount)
     EXPECT_EQ(tutar->text(), QStringLiteral("12.345.678.901.234,56"));
     EXPECT_GE(textRoom(tutar), tutar->fontMetrics().horizontalAdvance(tutar->text()) + 1);
 }
+
+} // namespace test_binder_ekrani

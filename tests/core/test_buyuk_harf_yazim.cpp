@@ -12,6 +12,7 @@
 #include "core/helpers/BuyukHarfYazim.h"
 #include "platform/ui/Binder.h"
 
+namespace test_buyuk_harf_yazim {
 using namespace kf;
 
 namespace {
@@ -101,3 +102,5 @@ TEST(BuyukHarfYazim, AnEditsOwnValidatorStillRules)
     yaz(&bos, QStringLiteral("çığ"));
     EXPECT_EQ(bos.text(), QStringLiteral("ÇIĞ"));
 }
+
+} // namespace test_buyuk_harf_yazim

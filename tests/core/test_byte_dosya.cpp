@@ -4,6 +4,7 @@
 
 #include "core/helpers/ByteDosya.h"
 
+namespace test_byte_dosya {
 using namespace kf;
 
 TEST(ByteDosya, YazOkuVeHatalar)
@@ -31,3 +32,5 @@ TEST(ByteDosya, YazOkuVeHatalar)
     EXPECT_EQ(okunan, veri); // untouched on failure
     EXPECT_THROW(ByteDizisiDosyayaYaz(veri, dir.filePath(u"klasor/yok/belge.pdf"_qs)), DosyaHatasi);
 }
+
+} // namespace test_byte_dosya

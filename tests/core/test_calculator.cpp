@@ -1,12 +1,20 @@
 #include "Bekle.h"
+#include "core/calculator/HesapMakinasiAc.h"
 #include "core/calculator/HesapMakinasiDurumu.h"
 #include "core/calculator/TfrmCalculator.h"
+#include "platform/Connection.h"
+#include "platform/Dataset.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+namespace test_calculator {
 using namespace kf;
 
 namespace {
@@ -145,15 +153,6 @@ TEST(TfrmCalculator, AktarCompletesPendingOperationAndCloseCancels)
 
 // ---- HesapMakinasiAc ------------------------------------------------------
 
-#include "core/calculator/HesapMakinasiAc.h"
-#include "platform/Connection.h"
-#include "platform/Dataset.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QVBoxLayout>
-
 namespace {
 
 class HesapMakinasiAcTest : public ::testing::Test {
@@ -264,3 +263,5 @@ TEST_F(HesapMakinasiAcTest, OpensNothingUnlessTheEditCanTakeIt)
     EXPECT_FALSE(acildi);
     EXPECT_EQ(ds_->field("TUTAR").asMoney(), Money::fromInt(10));
 }
+
+} // namespace test_calculator

@@ -17,6 +17,7 @@
 #include <unzip.h>
 #include <zip.h>
 
+namespace test_calisma_kitabi {
 using namespace kf;
 using namespace kf::test;
 
@@ -301,3 +302,4 @@ TEST(XlsxOkuyucu, BaskaPrograminYazdigiKitap)
 }
 
 } // namespace
+} // namespace test_calisma_kitabi

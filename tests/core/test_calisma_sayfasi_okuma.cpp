@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
+namespace test_calisma_sayfasi_okuma {
 using namespace kf;
 
 namespace {
@@ -124,3 +125,4 @@ TEST(CalismaSayfasiOkuma, OkunamayanDosyalar)
 }
 
 } // namespace
+} // namespace test_calisma_sayfasi_okuma

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+namespace test_clock {
 using namespace kf;
 
 namespace {
@@ -156,3 +157,4 @@ TEST(TClock, IbrelerKadranaCizilir)
 }
 
 } // namespace
+} // namespace test_clock

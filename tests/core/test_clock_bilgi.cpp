@@ -14,6 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace test_clock_bilgi {
 using namespace kf;
 
 namespace {
@@ -103,3 +104,4 @@ TEST_F(NotGoruntuleyici, BilinmeyenTurBosAcilir)
 }
 
 } // namespace
+} // namespace test_clock_bilgi

@@ -8,6 +8,7 @@
 #include "DbFixture.h"
 #include "core/dm/DatasetTanimlari.h"
 
+namespace test_dm1 {
 using namespace kf;
 
 namespace {
@@ -220,3 +221,4 @@ TEST(DM1Oturum, StartUpSetsTheNamedDefaultsOverWhateverCameBefore)
 }
 
 } // namespace
+} // namespace test_dm1

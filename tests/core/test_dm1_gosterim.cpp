@@ -13,6 +13,7 @@
 #include "platform/DatasetWindow.h"
 #include "platform/ui/DatasetModel.h"
 
+namespace test_dm1_gosterim {
 using namespace kf;
 
 namespace {
@@ -454,3 +455,4 @@ TEST_F(GosterimTest, PageReadBesideBringsTheTextsOfItsRows)
 }
 
 } // namespace
+} // namespace test_dm1_gosterim

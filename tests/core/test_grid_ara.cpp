@@ -13,6 +13,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 
+namespace test_grid_ara {
 using namespace kf;
 
 namespace {
@@ -123,3 +124,4 @@ TEST(GridSatirRenklendir, IzgaradaSeciliSatirGokMavisi)
 }
 
 } // namespace
+} // namespace test_grid_ara

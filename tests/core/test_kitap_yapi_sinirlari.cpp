@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 
+namespace test_kitap_yapi_sinirlari {
 using namespace kf;
 using namespace kf::test;
 
@@ -155,3 +156,4 @@ TEST(KitapYapiSinirlari, EskiKitabinBeyanEttigiBoyutAyrilmaz)
 }
 
 } // namespace
+} // namespace test_kitap_yapi_sinirlari

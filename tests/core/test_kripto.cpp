@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
+namespace test_kripto {
 using namespace kf;
 
 namespace {
@@ -131,3 +132,5 @@ TEST(LoginAyarlari, DomainAccountName)
               QStringLiteral("ali@ofis.local"));
     EXPECT_EQ(DomainKullaniciAdi(ters, QString(), QStringLiteral("ALI")), QStringLiteral("ALI"));
 }
+
+} // namespace test_kripto

@@ -23,7 +23,9 @@
 #include <malloc.h>
 #include <gtest/gtest.h>
 
-namespace kf {
+namespace test_liste_penceresi {
+using namespace kf;
+
 namespace {
 
 const QDate Bugun(2031, 6, 30);
@@ -736,4 +738,4 @@ TEST_F(ListePenceresi, SayimYerlesmesiSatirBasinaBellekAyirmaz)
 }
 
 } // namespace
-} // namespace kf
+} // namespace test_liste_penceresi

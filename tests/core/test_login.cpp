@@ -18,6 +18,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace test_login {
 using namespace kf;
 
 namespace {
@@ -295,3 +296,5 @@ TEST_F(LoginTest, FirstUserMadeByTheAdministratorLogsIn)
     EXPECT_EQ(DM1->SuperKullanici, 1);
     EXPECT_TRUE(DM1->FaturaSilebilir);
 }
+
+} // namespace test_login

@@ -21,6 +21,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+namespace test_login_pam {
 using namespace kf;
 
 namespace {
@@ -127,3 +128,5 @@ TEST(CurrentWindowsUserName, IsTheProcessAccount)
     ASSERT_NE(pw, nullptr);
     EXPECT_EQ(CurrentWindowsUserName(), QString::fromLocal8Bit(pw->pw_name));
 }
+
+} // namespace test_login_pam

@@ -8,6 +8,7 @@
 #include "SchemaTestDb.h"
 #include "core/lookup/VeritabaniAramalari.h"
 
+namespace test_lookup_aramalar {
 using namespace kf;
 
 namespace {
@@ -265,3 +266,4 @@ TEST_F(Aramalar, PdTablolariIkisiBirlikteGerekir)
 }
 
 } // namespace
+} // namespace test_lookup_aramalar

@@ -8,6 +8,7 @@
 #include "LookupFixture.h"
 #include "core/lookup/BelgeAramalari.h"
 
+namespace test_lookup_belge {
 using namespace kf;
 
 namespace {
@@ -291,3 +292,4 @@ TEST(FaturaReferansi, SeriesInAsciiUpperCaseAndDigitsOnlyNumber)
 }
 
 } // namespace
+} // namespace test_lookup_belge

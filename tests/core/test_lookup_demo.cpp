@@ -10,6 +10,7 @@
 #include "core/lookup/BelgeAramalari.h"
 #include "core/lookup/VeritabaniAramalari.h"
 
+namespace test_lookup_demo {
 using namespace kf;
 
 TEST(DemoOfisi, AnswersTheLookUps)
@@ -60,3 +61,5 @@ TEST(DemoOfisi, AnswersTheLookUps)
         EXPECT_EQ(ek.value(1).toInt(), 1); // the customs application's row, not a new one
     }
 }
+
+} // namespace test_lookup_demo

@@ -9,6 +9,7 @@
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
 
+namespace test_lookup_excel {
 using namespace kf;
 
 namespace {
@@ -164,3 +165,4 @@ TEST_F(ExceleCikartTest, AFileThatCannotBeWrittenIsReported)
 }
 
 } // namespace
+} // namespace test_lookup_excel

@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+namespace test_mainwindow {
 using namespace kf;
 using namespace kf::test;
 
@@ -658,3 +659,4 @@ TEST_F(AnaPencere, TutarSutunlariEnBuyukTutariBastanTasir)
 }
 
 } // namespace
+} // namespace test_mainwindow

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+namespace test_mainwindow_arama {
 using namespace kf;
 using namespace kf::test;
 
@@ -310,3 +311,4 @@ TEST_F(Arama, TazeleAramayiKorurTemizleKutularaDoner)
 }
 
 } // namespace
+} // namespace test_mainwindow_arama

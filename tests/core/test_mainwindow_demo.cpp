@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+namespace test_mainwindow_demo {
 using namespace kf;
 using namespace kf::test;
 
@@ -150,3 +151,4 @@ TEST_F(DemoAnaPencere, FitsCommonScreensWithTurkishAmountsAndWholeColumns)
 }
 
 } // namespace
+} // namespace test_mainwindow_demo

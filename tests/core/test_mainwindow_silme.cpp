@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+namespace test_mainwindow_silme {
 using namespace kf;
 using namespace kf::test;
 
@@ -316,3 +317,4 @@ TEST_F(Silme, TopluDekontDokumuKayitliEkranlaVeAyarlaCalisir)
 }
 
 } // namespace
+} // namespace test_mainwindow_silme

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+namespace test_mainwindow_sorgu {
 using namespace kf;
 
 namespace {
@@ -133,3 +134,4 @@ TEST(FaturaSatirRengi, Kurallar)
 }
 
 } // namespace
+} // namespace test_mainwindow_sorgu

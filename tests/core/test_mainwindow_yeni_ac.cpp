@@ -23,6 +23,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace test_mainwindow_yeni_ac {
 using namespace kf;
 using namespace kf::test;
 
@@ -320,3 +321,4 @@ TEST_F(YeniAc, AcilanVirmanKaydedildiyseListeTazelenir)
 }
 
 } // namespace
+} // namespace test_mainwindow_yeni_ac

@@ -7,6 +7,7 @@
 #include "core/helpers/MetinYardimcilari.h"
 #include "core/helpers/SayiMetin.h"
 
+namespace test_metin_yardimcilari {
 using namespace kf;
 
 TEST(TurkceBuyukHarf, HarfTablosu)
@@ -88,3 +89,5 @@ TEST(EkranSigdir, CalismaAlaninaGore)
     EXPECT_EQ(olcuSigdir(2000, 1050, 99), 1040);
     EXPECT_EQ(EkranYuksekligineSigdir(10), 10);
 }
+
+} // namespace test_metin_yardimcilari

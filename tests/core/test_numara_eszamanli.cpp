@@ -13,6 +13,7 @@
 #include "platform/ui/Messages.h"
 #include "NumaraVeritabani.h"
 
+namespace test_numara_eszamanli {
 using namespace kf;
 
 namespace {
@@ -122,3 +123,4 @@ TEST(NumaraEszamanli, YerelDosyaKilitli)
 }
 
 } // namespace
+} // namespace test_numara_eszamanli

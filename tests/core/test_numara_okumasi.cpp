@@ -16,7 +16,9 @@
 #include "platform/Connection.h"
 #include "platform/Transaction.h"
 
-namespace kf {
+namespace test_numara_okumasi {
+using namespace kf;
+
 namespace {
 
 constexpr int Yil = 2031;
@@ -286,4 +288,4 @@ TEST_F(NumaraOkumasi, IkiMasaAyniNumarayiAlmaz)
 }
 
 } // namespace
-} // namespace kf
+} // namespace test_numara_okumasi

@@ -13,6 +13,7 @@
 #include "platform/ui/Messages.h"
 #include "NumaraVeritabani.h"
 
+namespace test_numaralama {
 using namespace kf;
 
 namespace {
@@ -451,3 +452,5 @@ TEST_F(Numaralama, OkumalarCagiraninIslemineKatilir)
     }
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM FTFATURA"_qs), 1);
 }
+
+} // namespace test_numaralama

@@ -6,6 +6,7 @@
 #include "core/settings/SabitleriYukle.h"
 #include "SchemaTestDb.h"
 
+namespace test_sabitler {
 using namespace kf;
 
 namespace {
@@ -135,3 +136,4 @@ TEST_F(Sabitler, AynalarVeGumrukSabitleri)
 }
 
 } // namespace
+} // namespace test_sabitler

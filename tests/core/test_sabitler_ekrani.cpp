@@ -34,12 +34,13 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+namespace test_sabitler_ekrani {
 using namespace kf;
 using namespace kf::test;
 
 namespace {
 
-class Sabitler : public ::testing::Test {
+class SabitlerEkrani : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     std::unique_ptr<TDM1> dm;
@@ -79,7 +80,7 @@ protected:
 
 // Every field goes through its control into the row, and back after the
 // reload; a field a control did not reach would show here.
-TEST_F(Sabitler, HerAlanKaydedilirVeGeriOkunur)
+TEST_F(SabitlerEkrani, HerAlanKaydedilirVeGeriOkunur)
 {
     std::map<QString, QVariant> beklenen;
     {
@@ -168,7 +169,7 @@ TEST_F(Sabitler, HerAlanKaydedilirVeGeriOkunur)
     EXPECT_EQ(dm->AcilisKacGunluk, 5);
 }
 
-TEST_F(Sabitler, SeriKontroluVeKapatKaydetmez)
+TEST_F(SabitlerEkrani, SeriKontroluVeKapatKaydetmez)
 {
     const QString once = c->scalar(QStringLiteral("SELECT FTUNVAN FROM FTSABIT")).toString();
     {
@@ -188,7 +189,7 @@ TEST_F(Sabitler, SeriKontroluVeKapatKaydetmez)
     EXPECT_EQ(havuzSatirlari(), (QStringList{"A", "1"}));
 }
 
-TEST_F(Sabitler, YerelHavuzDosyasi)
+TEST_F(SabitlerEkrani, YerelHavuzDosyasi)
 {
     const struct {
         const char* seri;
@@ -214,7 +215,7 @@ TEST_F(Sabitler, YerelHavuzDosyasi)
     EXPECT_EQ(f.YerelNoKutusu->text(), QStringLiteral("42"));
 }
 
-TEST_F(Sabitler, VeriCikarSekmesiSadeceTasarim0)
+TEST_F(SabitlerEkrani, VeriCikarSekmesiSadeceTasarim0)
 {
     auto sekmeVar = [this] {
         TfrmSabitler f(*dm);
@@ -230,7 +231,7 @@ TEST_F(Sabitler, VeriCikarSekmesiSadeceTasarim0)
 
 // Folders are paths: on this system their case is part of the name, so a
 // typed or picked folder is stored exactly as it stands.
-TEST_F(Sabitler, VeriCikarKlasorleriYazildigiGibiKalir)
+TEST_F(SabitlerEkrani, VeriCikarKlasorleriYazildigiGibiKalir)
 {
     {
         TfrmSabitler f(*dm);
@@ -261,7 +262,7 @@ TEST_F(Sabitler, VeriCikarKlasorleriYazildigiGibiKalir)
     EXPECT_EQ(satir.field(QStringLiteral("FTEXPORTFOLDER2")).asString(), QStringLiteral("/home/ali/Yedek/"));
 }
 
-TEST_F(Sabitler, YeniEFaturaYili)
+TEST_F(SabitlerEkrani, YeniEFaturaYili)
 {
     c->exec(QStringLiteral("INSERT INTO FTEFATURASIRA (EFATURASIRAYIL, EFATURASIRANO, EARSIVSIRANO) VALUES (2025, 7, 8)"));
     const int sonYil = c->scalar(QStringLiteral("SELECT MAX(EFATURASIRAYIL) FROM FTEFATURASIRA")).toInt();
@@ -303,7 +304,7 @@ TEST_F(Sabitler, YeniEFaturaYili)
 
 // The start number is followed by nine digits in the e-invoice number: a
 // tenth cannot be stored.
-TEST_F(Sabitler, EFaturaYiliBaslangicNoDokuzHaneyiGecemez)
+TEST_F(SabitlerEkrani, EFaturaYiliBaslangicNoDokuzHaneyiGecemez)
 {
     TfrmSabitler f(*dm);
     f.show();
@@ -333,7 +334,7 @@ TEST_F(Sabitler, EFaturaYiliBaslangicNoDokuzHaneyiGecemez)
 
 // A whole-number field refuses what is no number as it is typed, saying why
 // beside the edit; leaving it raises no box.
-TEST_F(Sabitler, PortAlaniHarfiYazilirkenReddeder)
+TEST_F(SabitlerEkrani, PortAlaniHarfiYazilirkenReddeder)
 {
     TfrmSabitler f(*dm);
     f.show();
@@ -351,7 +352,7 @@ TEST_F(Sabitler, PortAlaniHarfiYazilirkenReddeder)
 }
 
 // The credit query uses what the screen shows, saved or not.
-TEST_F(Sabitler, KontorSorgusuEntegratorle)
+TEST_F(SabitlerEkrani, KontorSorgusuEntegratorle)
 {
     standin::IntegratorStandin entegrator;
     ASSERT_TRUE(entegrator.baslat());
@@ -380,7 +381,7 @@ TEST_F(Sabitler, KontorSorgusuEntegratorle)
     EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("HATA: TURKKEP'ten token alınamadı!")});
 }
 
-TEST_F(Sabitler, FtpBaglantiTesti)
+TEST_F(SabitlerEkrani, FtpBaglantiTesti)
 {
     FtpSunucusu sunucu(dir.filePath(QStringLiteral("ftp")));
     ASSERT_TRUE(sunucu.hazir());
@@ -452,3 +453,4 @@ TEST_F(Sabitler, FtpBaglantiTesti)
 }
 
 } // namespace
+} // namespace test_sabitler_ekrani

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+namespace test_schema {
 using namespace kf;
 using namespace kf::schema;
 
@@ -170,3 +171,5 @@ TEST(SchemaDdl, SqlServerStatements)
         "[FTEFGIDENXML] ntext NULL, CONSTRAINT [PK_FTFATURA] PRIMARY KEY ([FTFATURAID]))")));
     EXPECT_EQ(fatura.count(QStringLiteral(" DEFAULT ")), 1);
 }
+
+} // namespace test_schema

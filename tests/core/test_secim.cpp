@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace test_secim {
 using namespace kf;
 
 TEST(SecimSorgusu, TextByTableKindAndOrder)
@@ -242,3 +243,5 @@ TEST_F(SecimTest, BadNamesAndMissingColumnsReportAnError)
     EXPECT_TRUE(mesajlar_.shown().at(1).startsWith("HATA: "));
     EXPECT_EQ(DM1->ADOConnection1->scalar("SELECT COUNT(*) FROM BANKALAR").toInt(), 5);
 }
+
+} // namespace test_secim

@@ -13,6 +13,7 @@
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
+namespace test_server_address {
 using namespace kf;
 
 namespace {
@@ -102,3 +103,5 @@ TEST(SunucuAdresi, ServerThatNeverAnswersEndsTheStartWithinTheTimeout)
     EXPECT_TRUE(adimlar.last().isEmpty()) << "the start-up window closes";
     QFile::remove(configFilePath());
 }
+
+} // namespace test_server_address

@@ -9,6 +9,7 @@
 #include "core/helpers/Sorgu.h"
 #include "platform/ui/Messages.h"
 
+namespace test_sorgu {
 using namespace kf;
 
 namespace {
@@ -78,3 +79,4 @@ TEST_F(SorguTest, KayitSilOnayli)
 }
 
 } // namespace
+} // namespace test_sorgu

@@ -24,6 +24,11 @@
 #include "documents/expense/TfrmGiderFaturasi.h"
 #include "documents/debitnotetypes/rules/DekontBelgesi.h"
 #include "documents/debitnote/TfrmDekont.h"
+#include "documents/receipt/rules/FaturaSecimSorgusu.h"
+#include "documents/receipt/rules/MakbuzKaydet.h"
+#include "documents/receipt/rules/MakbuzKurallari.h"
+#include "documents/receipt/rules/MakbuzTanimi.h"
+#include "documents/voucher/rules/VirmanKurallari.h"
 #include "../export/PaketOrnekleri.h"
 #include "../reports/CariOrnekleri.h"
 #include "../invoicing/KelvoDosyalari.h"
@@ -58,6 +63,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+namespace test_sqlserver_path {
 using namespace kf;
 using namespace kf::test;
 
@@ -545,12 +551,6 @@ TEST_F(SqlServerPath, ExportPackagesAsOnTheEmbeddedDatabase)
         EXPECT_FALSE(t.contains(QLatin1String("2024")) || t.contains(QLatin1String("340100"))) << t.toStdString();
 }
 
-#include "documents/receipt/rules/FaturaSecimSorgusu.h"
-#include "documents/receipt/rules/MakbuzKaydet.h"
-#include "documents/receipt/rules/MakbuzKurallari.h"
-#include "documents/receipt/rules/MakbuzTanimi.h"
-#include "documents/voucher/rules/VirmanKurallari.h"
-
 // Receipts, vouchers and transfers: the first save with its number, line and
 // pool advance in one transaction, a line's post, the invoice picker's
 // query with the firm bound, the bank list and a transfer's number.
@@ -835,3 +835,5 @@ TEST_F(SqlServerPath, ExpenseDocumentsAndCodeTables)
     dm->AQGiderFaturasi->close();
     expectServerWasHappy();
 }
+
+} // namespace test_sqlserver_path

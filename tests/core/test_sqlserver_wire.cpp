@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 
+namespace test_sqlserver_wire {
 using namespace kf;
 using namespace kf::test;
 
@@ -143,3 +144,4 @@ TEST(TdsListenerDates, ReadsDateTextsAsTheServerDoes)
 }
 
 } // namespace
+} // namespace test_sqlserver_wire

@@ -30,6 +30,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ProgramPaths.h"
 
+namespace test_startup {
 using namespace kf;
 
 namespace {
@@ -675,3 +676,5 @@ TEST_F(Baslangic, FailedTableCreationEndsTheProgram)
     EXPECT_TRUE(hatalar().contains(QStringLiteral("HATA: KelvoFatura tabloları oluşturulamadı! Program çalıştırılamaz...")))
         << hatalar().toStdString();
 }
+
+} // namespace test_startup

@@ -9,6 +9,7 @@
 #include "core/startup/Guncelleme.h"
 #include "platform/ProgramPaths.h"
 
+namespace test_startup_rules {
 using namespace kf;
 
 namespace {
@@ -143,3 +144,5 @@ TEST(YeniDerleme, SizeFirstThenMinute)
     EXPECT_FALSE(YeniDerlemeVarMi(-1, t, 100, t)) << "a stored size of 100 or less: only the time decides";
     EXPECT_TRUE(YeniDerlemeVarMi(-1, {}, 101, t)) << "program file under another name";
 }
+
+} // namespace test_startup_rules

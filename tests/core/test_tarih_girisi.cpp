@@ -4,6 +4,7 @@
 
 #include "core/helpers/TarihGirisi.h"
 
+namespace test_tarih_girisi {
 using namespace kf;
 
 TEST(TarihGirisi, FormatGenisletme)
@@ -45,3 +46,5 @@ TEST(TarihGirisi, BaskaYerelAyar)
     EXPECT_EQ(TarihGirisiDuzenle(u"03/121"_qs), u"03/12/1"_qs);
     QLocale::setDefault(eski);
 }
+
+} // namespace test_tarih_girisi

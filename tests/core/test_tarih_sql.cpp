@@ -8,6 +8,7 @@
 #include "core/helpers/TarihSql.h"
 #include "platform/Connection.h"
 
+namespace test_tarih_sql {
 using namespace kf;
 
 TEST(TarihSql, SqlServerMetni)
@@ -72,3 +73,5 @@ TEST(TarihSql, NoPeriodEndsAtTheLastSecondOfItsLastDay)
     }
     EXPECT_TRUE(bulunan.isEmpty()) << bulunan.join(u'\n').toStdString();
 }
+
+} // namespace test_tarih_sql

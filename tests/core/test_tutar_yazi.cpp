@@ -2,6 +2,7 @@
 
 #include "core/helpers/TutarYazi.h"
 
+namespace test_tutar_yazi {
 using namespace kf;
 
 namespace {
@@ -59,3 +60,5 @@ TEST(TutarYazi, Eksi)
     EXPECT_EQ(TutarYaziDoviz(false, u"TRY"_qs, tl("-2.50")), u"EKSİİKİ ,  ELLİ"_qs);
     EXPECT_FALSE(SayiYazi(std::numeric_limits<qint64>::min()).isEmpty());
 }
+
+} // namespace test_tutar_yazi

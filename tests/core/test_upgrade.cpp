@@ -20,6 +20,7 @@
 #include <QSqlRecord>
 #include <gtest/gtest.h>
 
+namespace test_upgrade {
 using namespace kf;
 using namespace kf::schema;
 
@@ -574,3 +575,5 @@ TEST(SqlServerUpgrade, RoutinesRunOnlyWhatTheShapeNeeds)
                                   QStringLiteral("[FTDTARIH] ASC"))[0],
               }));
 }
+
+} // namespace test_upgrade

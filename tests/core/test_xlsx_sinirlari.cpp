@@ -17,6 +17,7 @@
 #include <iostream>
 #include <xlsxwriter.h>
 
+namespace test_xlsx_sinirlari {
 using namespace kf;
 using namespace kf::test;
 
@@ -207,3 +208,4 @@ TEST(XlsxSinirlari, PaketDisinaCikanYolReddedilir)
 }
 
 } // namespace
+} // namespace test_xlsx_sinirlari

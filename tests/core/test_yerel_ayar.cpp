@@ -13,6 +13,7 @@
 #include "core/helpers/YerelAyarlar.h"
 #include "platform/ProgramPaths.h"
 
+namespace test_yerel_ayar {
 using namespace kf;
 
 namespace {
@@ -92,3 +93,4 @@ TEST_F(ProgramYerelAyariTest, QtsOwnDialogsSpeakTheProgramsLanguage)
 }
 
 } // namespace
+} // namespace test_yerel_ayar

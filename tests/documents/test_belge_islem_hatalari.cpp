@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+namespace test_belge_islem_hatalari {
 using namespace kf;
 using namespace kf::test;
 
@@ -102,3 +103,4 @@ TEST_F(BelgeIslemHatalari, AFailingStatementLeavesTheDocumentWholeAndShownAsStor
 }
 
 } // namespace
+} // namespace test_belge_islem_hatalari

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+namespace test_belge_oldurme {
 using namespace kf;
 using namespace kf::test;
 
@@ -93,3 +94,4 @@ TEST_F(BelgeOldurme, KilledBeforeEachStatementTheDatabaseHoldsWholeDocuments)
 }
 
 } // namespace
+} // namespace test_belge_oldurme

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 
+namespace test_dekont_aktarimlari {
 using namespace kf;
 
 namespace {
@@ -291,3 +292,4 @@ TEST_F(DekontFaturadan, InvoiceWithoutFirmLeavesTheAddress)
 }
 
 } // namespace
+} // namespace test_dekont_aktarimlari

@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTest>
 
+namespace test_dekont_belgeleri {
 using namespace kf;
 using namespace kf::test;
 
@@ -245,3 +246,4 @@ TEST_F(DekontBelgeleri, AyniKodIlkKaydiVerir)
 }
 
 } // namespace
+} // namespace test_dekont_belgeleri

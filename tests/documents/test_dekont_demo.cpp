@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <gtest/gtest.h>
 
+namespace test_dekont_demo {
 using namespace kf;
 
 namespace {
@@ -68,3 +69,4 @@ TEST(DekontDemo, EveryLayoutFitsTheScreenOnTheLatestNote)
 }
 
 } // namespace
+} // namespace test_dekont_demo

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
+namespace test_dekont_detay_ekrani {
 using namespace kf;
 
 namespace {
@@ -525,3 +526,4 @@ TEST_F(DekontDetayEkrani, ExpenseSupplierPickerSearchesPicksAndCloses)
 }
 
 } // namespace
+} // namespace test_dekont_detay_ekrani

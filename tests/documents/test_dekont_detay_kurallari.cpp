@@ -8,6 +8,7 @@
 
 #include <QLocale>
 
+namespace test_dekont_detay_kurallari {
 using namespace kf;
 
 namespace {
@@ -141,3 +142,4 @@ TEST_F(DekontDetayAramalari, DuplicatesAreLinesOfOtherNotesOnTheSameDay)
 }
 
 } // namespace
+} // namespace test_dekont_detay_kurallari

@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+namespace test_dekont_ekrani {
 using namespace kf;
 
 namespace {
@@ -456,3 +457,4 @@ TEST_F(DekontEkraniTesti, StoredNoteOpensOnItsRowWithLinesAndSideLists)
 }
 
 } // namespace
+} // namespace test_dekont_ekrani

@@ -2,6 +2,7 @@
 // new row's values, and the save's numbering (alone and from two
 // workstations at once).
 #include "DekontEkraniTestDb.h"
+#include "IfadeKesici.h"
 #include "NumaraVeritabani.h"
 
 #include "core/helpers/TarihSql.h"
@@ -12,12 +13,14 @@
 #include "platform/DocumentWrite.h"
 #include "platform/UserError.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
 
+namespace test_dekont_kurallari {
 using namespace kf;
 
 namespace {
@@ -205,6 +208,24 @@ TEST_F(DekontKurallari, RefusedNotesMoveNothing)
     EXPECT_EQ(DekontKaydet(db(), d, {.yeni = true, .kullanici = "AYSE", .simdi = QDateTime::currentDateTime()}), 10);
 }
 
+// A new note's save writes its row once, in the lock every other
+// workstation's save waits for: the insert carries the last updater and the
+// time (to the millisecond, as the screen's clock reads it), and no second
+// statement writes them again over what the insert stored.
+TEST_F(DekontKurallari, ANewNotesSaveWritesItsRowOnce)
+{
+    ayar("FTDEKONTBASLANGICNO", 10);
+    const QDateTime simdi(QDate(2024, 6, 15), QTime(9, 41, 27, 385));
+    Dataset& d = yeniSatir(QDate(2024, 6, 15));
+    test::IfadeKesici ifadeler(db());
+    EXPECT_EQ(DekontKaydet(db(), d, {.yeni = true, .kullanici = "AYSE", .simdi = simdi}), 10);
+    const QStringList yazanlar = ifadeler.metinler().filter(
+        QRegularExpression(QStringLiteral("\\b(INSERT INTO|UPDATE) FTDEKONT\\b"), QRegularExpression::CaseInsensitiveOption));
+    EXPECT_EQ(yazanlar.size(), 1) << yazanlar.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(deger(QStringLiteral("SELECT FTDGUNCELLEYEN FROM FTDEKONT")).toString(), QStringLiteral("AYSE"));
+    EXPECT_EQ(d.field(QStringLiteral("FTDGUNCELLEMEZAMANI")).asDateTime().toSecsSinceEpoch(), simdi.toSecsSinceEpoch());
+}
+
 TEST_F(DekontKurallari, FailingPostLeavesThePoolAsItWas)
 {
     ayar("FTDEKONTBASLANGICNO", 10);
@@ -259,3 +280,4 @@ TEST(DekontNumaralariEszamanli, TwoWorkstationsNeverStoreTheSameNumber)
 }
 
 } // namespace
+} // namespace test_dekont_kurallari

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace test_gider_demo {
 using namespace kf;
 using namespace kf::test;
 
@@ -142,3 +143,4 @@ TEST_F(GiderDemo, DekontBelgeleriDemodanAcilir)
 }
 
 } // namespace
+} // namespace test_gider_demo

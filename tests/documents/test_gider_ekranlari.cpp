@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+namespace test_gider_ekranlari {
 using namespace kf;
 using namespace kf::test;
 
@@ -305,3 +306,4 @@ TEST_F(GiderEkranlari, TurSecimi)
 }
 
 } // namespace
+} // namespace test_gider_ekranlari

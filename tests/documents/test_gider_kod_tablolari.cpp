@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTimer>
 
+namespace test_gider_kod_tablolari {
 using namespace kf;
 using namespace kf::test;
 
@@ -313,3 +314,4 @@ TEST_F(GiderKodTablolari, SaticiYuklemesiDosyayiDenetlerIptalEdilebilir)
 }
 
 } // namespace
+} // namespace test_gider_kod_tablolari

@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <gtest/gtest.h>
 
+namespace test_gider_kurallari {
 using namespace kf;
 using namespace kf::test;
 
@@ -227,3 +228,4 @@ TEST_F(MasrafFirmaAktarimiTest, DuranYuklemeHicbirSeyKaydetmez)
 }
 
 } // namespace
+} // namespace test_gider_kurallari

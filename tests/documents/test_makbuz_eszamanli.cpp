@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace test_makbuz_eszamanli {
 using namespace kf;
 
 namespace {
@@ -124,3 +125,4 @@ TEST(MakbuzEszamanli, IkiSurecAyniNumarayiAlmaz)
 }
 
 } // namespace
+} // namespace test_makbuz_eszamanli

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+namespace test_odeme_makbuzu {
 using namespace kf;
 using namespace kf::test;
 
@@ -238,3 +239,4 @@ TEST_F(OdemeMakbuzuDemo, DemoVouchersOfEveryLineKindOpenAndSave)
 }
 
 } // namespace
+} // namespace test_odeme_makbuzu

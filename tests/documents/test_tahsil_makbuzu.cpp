@@ -22,6 +22,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace test_tahsil_makbuzu {
 using namespace kf;
 using namespace kf::test;
 
@@ -619,3 +620,4 @@ TEST_F(TahsilMakbuzuDemo, DemoReceiptsOpenSaveAndListTheirLines)
 }
 
 } // namespace
+} // namespace test_tahsil_makbuzu

@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+namespace test_tediye_makbuzu {
 using namespace kf;
 using namespace kf::test;
 
@@ -207,3 +208,4 @@ TEST_F(TediyeMakbuzuDemo, DemoReceiptsOpenSaveAndListTheirLines)
 }
 
 } // namespace
+} // namespace test_tediye_makbuzu

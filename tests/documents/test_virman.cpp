@@ -13,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace test_virman {
 using namespace kf;
 using namespace kf::test;
 
@@ -190,3 +191,4 @@ TEST_F(VirmanDemo, DemoTransfersOpenAndSave)
 }
 
 } // namespace
+} // namespace test_virman

@@ -23,6 +23,7 @@
 #include "TestBackEnd.h"
 #include "platform/Connection.h"
 
+namespace test_yeni_kullanici {
 using namespace kf;
 
 namespace {
@@ -357,3 +358,5 @@ TEST_F(YeniKullanici, ADemoMadeAnewDoesNotTakeInTheLogOfADeletedDatabase)
     EXPECT_FALSE(c->dialect().tableExists(*c, QStringLiteral("ESKI")));
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM FTSABIT")).toInt(), 1);
 }
+
+} // namespace test_yeni_kullanici

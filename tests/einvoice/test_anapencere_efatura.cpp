@@ -17,6 +17,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace test_anapencere_efatura {
 using namespace kf;
 using namespace kf::einvoice;
 using namespace kf::test;
@@ -238,3 +239,4 @@ TEST_F(AnaPencereEFatura, StatuSifirlamaSilmeYetkisiIster)
 }
 
 } // namespace
+} // namespace test_anapencere_efatura

@@ -23,6 +23,7 @@
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
 #include "platform/ProgramPaths.h"
 
+namespace test_digital_planet_zarfi {
 using namespace kf::einvoice;
 using namespace kftest;
 
@@ -272,3 +273,5 @@ TEST(TfrmZarfXml, ShowsTheWholeTextReadOnlyAndCopiesIt)
     EXPECT_EQ(kabul.count(), 1);
     EXPECT_FALSE(pencere.isVisible());
 }
+
+} // namespace test_digital_planet_zarfi

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace test_efatura_belgeleri {
 using namespace kf::einvoice;
 using namespace kftest;
 
@@ -233,3 +234,4 @@ TEST_F(PostaTaslagiSatiri, WithNoMailProgramTheUserIsToldAndTheFolderOpens)
 }
 
 } // namespace
+} // namespace test_efatura_belgeleri

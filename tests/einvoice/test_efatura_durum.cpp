@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+namespace test_efatura_durum {
 using namespace kf;
 using namespace kf::einvoice;
 using namespace kf::test;
@@ -351,3 +352,4 @@ TEST(EFaturaDurumPencereleri, PleaseWaitHidesAtTheFirstTickAfterTheWorkIsDone)
 }
 
 } // namespace
+} // namespace test_efatura_durum

@@ -33,6 +33,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 
+namespace test_efatura_gonder {
 using namespace kf;
 using namespace kf::einvoice;
 using namespace kf::test;
@@ -702,3 +703,4 @@ TEST_F(EFaturaGonder, KilledAfterTheIntegratorTookItTheNextPressSendsNothing)
 }
 
 } // namespace
+} // namespace test_efatura_gonder

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 
+namespace test_efatura_iki_masa {
 using namespace kf;
 using namespace kf::einvoice;
 using namespace kf::test;
@@ -268,3 +269,4 @@ TEST_F(IkiMasa, AnotherDeskOpeningItWhileTheSendIsOnItsWaySendsNothing)
 }
 
 } // namespace
+} // namespace test_efatura_iki_masa

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 
+namespace test_efatura_oldurme {
 using namespace kf;
 using namespace kf::einvoice;
 using namespace kf::test;
@@ -31,7 +32,10 @@ KF_CHILD_PROCESS(TekGonderimPressesSend)
                   qEnvironmentVariableIntValue("KF_TEK_ID"));
 }
 
-TEST_F(TekGonderim, KilledAtRandomMomentsEveryInvoiceIsHeldOnce)
+// The single send's fixture under a suite name of this file's own.
+class EFaturaOldurme : public TekGonderim {};
+
+TEST_F(EFaturaOldurme, KilledAtRandomMomentsEveryInvoiceIsHeldOnce)
 {
     // Answers that take a while keep the kill moments spread over every call.
     for (const char* islem : {"FaturaGonder", "GidenFaturaOkuByInvoiceRef", "GidenFaturaOku", "OturumAc"})
@@ -105,3 +109,4 @@ TEST_F(TekGonderim, KilledAtRandomMomentsEveryInvoiceIsHeldOnce)
 }
 
 } // namespace
+} // namespace test_efatura_oldurme

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace test_efatura_ongoruntu {
 using namespace kf;
 using namespace kf::einvoice;
 using namespace kf::test;
@@ -297,3 +298,4 @@ TEST(MasaustuProgramlari, AFileNothingCanShowIsNotReportedAsOpened)
 }
 
 } // namespace
+} // namespace test_efatura_ongoruntu

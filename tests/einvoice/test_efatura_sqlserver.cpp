@@ -18,6 +18,7 @@
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
 
+namespace test_efatura_sqlserver {
 using namespace kf;
 using namespace kf::test;
 
@@ -112,3 +113,5 @@ TEST(EFaturaSqlServer, TheIntegratorsNumberIsKeptWhole)
               QStringLiteral("3000000000"));
     EXPECT_TRUE(mesajlar.shown().isEmpty());
 }
+
+} // namespace test_efatura_sqlserver

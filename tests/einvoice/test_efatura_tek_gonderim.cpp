@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
+namespace test_efatura_tek_gonderim {
 using namespace kf;
 using namespace kf::einvoice;
 using namespace kf::test;
@@ -455,3 +456,4 @@ TEST_F(TekGonderim, ANumberOfAnotherFormIsRefusedByName)
 }
 
 } // namespace
+} // namespace test_efatura_tek_gonderim

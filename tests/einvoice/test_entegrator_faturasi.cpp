@@ -15,6 +15,7 @@
 #include "standin/IntegratorStandin.h"
 #include "platform/ProgramPaths.h"
 
+namespace test_entegrator_faturasi {
 using namespace kf::integrator;
 using namespace kftest;
 using kf::einvoice::EntegratorFaturaAyarlari;
@@ -425,3 +426,5 @@ TEST_F(EntegratorFaturasi, LinesFromTheLayoutsBuilderWithTheirTaxes)
     ASSERT_TRUE(bos.Lines);
     EXPECT_TRUE(bos.Lines->empty());
 }
+
+} // namespace test_entegrator_faturasi

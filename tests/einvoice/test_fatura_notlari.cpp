@@ -6,6 +6,7 @@
 #include "einvoice/object/FaturaNotlari.h"
 #include "einvoice/object/FaturaSatirKaynagi.h"
 
+namespace test_fatura_notlari {
 using namespace kftest;
 using kf::einvoice::FaturaNotlari;
 using kf::einvoice::FaturaSatiri;
@@ -133,3 +134,5 @@ TEST_F(FaturaNotlariTest, EmptyValuesLeaveOutOnlyWhatTheirConditionAllows)
               (QStringList{"KAP ADET: 0", "MİKTAR: 7 ", "GÜMRÜĞÜ: ", "DÖVİZİN MİKTARI/CİNSİ: 0,00 ",
                            "CIF KIYMETİ: 0,00 EUR", kKapanis}));
 }
+
+} // namespace test_fatura_notlari

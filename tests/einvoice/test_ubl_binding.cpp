@@ -3,6 +3,7 @@
 #include "XmlBindTest.h"
 #include "einvoice/ubl/LoadUblInvoiceFile.h"
 
+namespace test_ubl_binding {
 using namespace kf::einvoice::ubl;
 using namespace kftest;
 using kf::xmlbind::BindingError;
@@ -237,3 +238,5 @@ TEST(UblGirdileri, ATaxTotalGivesItsFirstSubtotal)
     EXPECT_EQ(vergi.node(u"cac:TaxSubtotal").text(u"cbc:Percent"), u"20"_qs);
     EXPECT_EQ(vergi.element().elementsByTagName("cac:TaxSubtotal").count(), 2);
 }
+
+} // namespace test_ubl_binding

@@ -12,6 +12,7 @@
 
 #include <QDir>
 
+namespace test_ubl_documents {
 using namespace kf::einvoice;
 using namespace kf::einvoice::ubl;
 using namespace kftest;
@@ -216,3 +217,5 @@ TEST(FaturaFormatKomutu, TooManyNamespaceDeclarationsAreRefusedWhereTheyStart)
         EXPECT_TRUE(XmlGorunumBaytlari(belge) == belge) << "laid out";
     }
 }
+
+} // namespace test_ubl_documents

@@ -25,6 +25,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace test_ubl_xml_goster {
 using namespace kf;
 using namespace kf::einvoice;
 using namespace kf::test;
@@ -362,3 +363,4 @@ TEST_F(UblXmlGoster, ViewerWithoutItsFileStaysEmptyWithTheDesignCaption)
 }
 
 } // namespace
+} // namespace test_ubl_xml_goster

@@ -11,6 +11,7 @@
 #include "export/packages/VeriPaketi.h"
 #include "platform/Dataset.h"
 
+namespace test_paket_demo {
 using namespace kf;
 
 TEST(DemoPaketleri, ControlledFirmExportsFullPackages)
@@ -53,3 +54,5 @@ TEST(DemoPaketleri, ControlledFirmExportsFullPackages)
     for (const char* e : {"<beyannamefaturalar>", "<navlunlar>", "<tcgb_acmalar>", "<firma_referans_nolar>"})
         EXPECT_TRUE(yil.xml.contains(e)) << e;
 }
+
+} // namespace test_paket_demo

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace test_proje_firma_kontrol {
 using namespace kf;
 using namespace kf::test;
 
@@ -196,3 +197,4 @@ TEST_F(ProjeFirmaKontrolTest, ScreenFitsAndShows)
 }
 
 } // namespace
+} // namespace test_proje_firma_kontrol

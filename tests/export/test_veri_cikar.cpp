@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
+namespace test_veri_cikar {
 using namespace kf;
 using namespace kf::test;
 
@@ -494,3 +495,4 @@ TEST_F(VeriCikarTest, ScreenFitsAndShows)
 }
 
 } // namespace
+} // namespace test_veri_cikar

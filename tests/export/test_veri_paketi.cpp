@@ -15,6 +15,7 @@
 #include "export/packages/VeriPaketi.h"
 #include "platform/Dataset.h"
 
+namespace test_veri_paketi {
 using namespace kf;
 using namespace kf::paket;
 
@@ -303,3 +304,4 @@ TEST(PaketDegerleri, CurrencyWords)
 }
 
 } // namespace
+} // namespace test_veri_paketi

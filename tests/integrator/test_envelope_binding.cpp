@@ -6,6 +6,7 @@
 
 #include <QSet>
 
+namespace test_envelope_binding {
 using namespace kf::integrator::zarf;
 using namespace kftest;
 using kf::xmlbind::BindingError;
@@ -341,3 +342,5 @@ TEST(ZarfUygunlugu, RefusesADocumentTypeDeclaration)
     EXPECT_EQ(bindingErrorOf([&] { zarfUygunlugu(bomba); }), Kind::NotXml);
     EXPECT_EQ(bindingErrorOf([&] { zarfUygunlugu(QByteArray("<Invoices>")); }), Kind::NotXml);
 }
+
+} // namespace test_envelope_binding

@@ -17,6 +17,7 @@
 #include <QNetworkProxy>
 #include <sys/resource.h>
 
+namespace test_hostile_inputs {
 using namespace kf::integrator;
 using namespace kf::standin;
 
@@ -408,3 +409,5 @@ TEST(MarkupLimits, NamespaceDeclarationsAreCountedOnAnElementAndInScope)
     ASSERT_TRUE(ubl.open(QIODevice::ReadOnly));
     EXPECT_FALSE(markupLimitFault(QByteArrayView(ubl.readAll())));
 }
+
+} // namespace test_hostile_inputs

@@ -2,6 +2,7 @@
 // handling of answers that do not match the registration.
 #include "IntegratorXml.h"
 
+namespace test_integrator_reading {
 using namespace kf::integrator;
 using namespace kftest;
 using kf::soap::SoapDecimal;
@@ -291,3 +292,5 @@ TEST(IntegratorReading, OperationResultsOfPlainTypes)
     EXPECT_EQ(kf::soap::fromValue<QByteArray>(read("<R>JVBERg==</R>", "base64Binary")), QByteArray("%PDF"));
     EXPECT_THROW(read("<R>4294967296</R>", "int"), SoapParseError);
 }
+
+} // namespace test_integrator_reading

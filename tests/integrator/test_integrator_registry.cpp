@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QSet>
 
+namespace test_integrator_registry {
 using namespace kf::integrator;
 using namespace kftest;
 using kf::soap::ClassDesc;
@@ -180,3 +181,5 @@ TEST(IntegratorRegistry, BasicElementsDeriveFromTheirDataType)
     EXPECT_EQ(reg().findClass("IssueDate")->property("Text")->type.prim, kf::soap::Prim::Date);
     EXPECT_EQ(reg().findClass("EmbeddedDocumentBinaryObject")->property("Text")->type.prim, kf::soap::Prim::Bytes);
 }
+
+} // namespace test_integrator_registry

@@ -2,6 +2,7 @@
 #include "IntegratorXml.h"
 #include "integrator/ubl/UblValues.h"
 
+namespace test_integrator_writing {
 using namespace kf::integrator;
 using namespace kftest;
 using kf::soap::SoapDecimal;
@@ -291,3 +292,5 @@ TEST(IntegratorWriting, CharactersXmlCannotCarryAreLeftOut)
     const QDomElement c = parsed(writtenGeneric(kUblAggregateNamespace, "Country", "CountryType", Value::object(country)));
     EXPECT_EQ(child(c, "Name", kUblBasicNamespace).text(), u"Türkiye");
 }
+
+} // namespace test_integrator_writing

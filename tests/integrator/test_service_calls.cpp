@@ -20,6 +20,7 @@
 #include <QTcpServer>
 #include <QTimer>
 
+namespace test_service_calls {
 using namespace kf::integrator;
 using kf::standin::IntegratorStandin;
 using kf::standin::StandinAriza;
@@ -441,3 +442,5 @@ TEST(YanitSiniri, ACeilingFromTheConfigurationFile)
     QFile::remove(dosya);
     kf::soap::SoapHttpTransport::setDefaultAnswerLimit(varsayilan);
 }
+
+} // namespace test_service_calls

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+namespace test_service_catalogue {
 using namespace kf::integrator;
 
 namespace {
@@ -202,3 +203,5 @@ TEST(IntegrationServiceCatalogue, OptionalPropertiesFollowTheirFlag)
     EXPECT_TRUE(xml.contains(QStringLiteral("IsExist>false<")));
     EXPECT_TRUE(xml.contains(QStringLiteral("Type>Özel<")));
 }
+
+} // namespace test_service_catalogue

@@ -13,6 +13,7 @@
 #include "integrator/service/SoapHatalari.h"
 #include "standin/IntegratorStandin.h"
 
+namespace test_service_wire {
 using namespace kf::integrator;
 using kf::soap::Value;
 using kf::standin::IntegratorStandin;
@@ -176,3 +177,5 @@ TEST(ServisBaglama, ThroughTheServiceDescription)
     yanlisPort->Port = QStringLiteral("BaskaPort");
     EXPECT_THROW(yanlisPort->UcNokta(), ESOAPDomConvertError);
 }
+
+} // namespace test_service_wire

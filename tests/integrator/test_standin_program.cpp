@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+namespace test_standin_program {
 namespace {
 
 const QString kProgram = QStringLiteral(KF_TOOLS_DIR "/integrator-standin");
@@ -172,3 +173,5 @@ TEST_F(StandinProgrami, LargeRequestsLeaveNothingBehind)
         servis->FaturaGonder(token, f, true);
     EXPECT_LT(bellekMb() - once, 15) << "four more invoices of 2 MB";
 }
+
+} // namespace test_standin_program

@@ -18,6 +18,7 @@
 #include <QTcpSocket>
 #include <atomic>
 
+namespace test_standin_service {
 using namespace kf::integrator;
 using namespace kf::standin;
 
@@ -261,3 +262,5 @@ TEST_F(StandinHizmeti, AnOversizedRequestIsAnsweredWithALoggedFault)
     EXPECT_TRUE(satirlar[0].contains(QStringLiteral("HTTP 500"))) << satirlar[0].toStdString();
     EXPECT_TRUE(satirlar[0].contains(QStringLiteral("64 MB"))) << satirlar[0].toStdString();
 }
+
+} // namespace test_standin_service

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QProcess>
 
+namespace test_strict_client {
 using namespace kf::standin;
 
 namespace {
@@ -101,3 +102,5 @@ TEST_F(KatiIstemci, AHandWrittenPartialAnswerFails)
     EXPECT_TRUE(s.hata.contains(QStringLiteral("answer of GidenFaturaDurumSorgula does not match the description")))
         << s.hata.toStdString();
 }
+
+} // namespace test_strict_client

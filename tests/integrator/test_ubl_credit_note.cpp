@@ -2,6 +2,7 @@
 #include "IntegratorXml.h"
 #include "integrator/ubl/UblValues.h"
 
+namespace test_ubl_credit_note {
 using namespace kf::integrator;
 using namespace kf::integrator::ubl;
 using namespace kftest;
@@ -143,3 +144,5 @@ TEST(UblCreditNote, ContentMustFitTheElementsDataType)
         EXPECT_EQ(e.element(), u"CopyIndicator");
     }
 }
+
+} // namespace test_ubl_credit_note

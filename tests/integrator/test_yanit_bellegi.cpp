@@ -13,6 +13,7 @@
 
 #include <QXmlStreamReader>
 
+namespace test_yanit_bellegi {
 using namespace kf::integrator;
 using namespace kf::standin;
 using kf::test::tepeBellek;
@@ -122,3 +123,5 @@ TEST(YanitBellegi, LongTextRunsReadAsTheReaderReadsThem)
         EXPECT_FALSE(k.hasRuns()) << kalan.left(80).toStdString();
     }
 }
+
+} // namespace test_yanit_bellegi

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+namespace test_dosya_aktarimi {
 using namespace kf;
 using namespace kf::test;
 
@@ -286,3 +287,4 @@ TEST_F(DosyaAktarimi, SearchByYearFirmAndRegistrationNumber)
 }
 
 } // namespace
+} // namespace test_dosya_aktarimi

@@ -27,6 +27,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace test_dosya_kopyasi_demo {
 using namespace kf;
 using kf::test::aramaEkraninda;
 
@@ -171,3 +172,4 @@ TEST_F(DemoDosyaKopyasi, SearchByRegistrationNumber)
 }
 
 } // namespace
+} // namespace test_dosya_kopyasi_demo

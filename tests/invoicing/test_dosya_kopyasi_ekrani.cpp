@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+namespace test_dosya_kopyasi_ekrani {
 using namespace kf;
 using namespace kf::test;
 
@@ -453,3 +454,4 @@ TEST_F(DosyaKopyasiEkrani, SearchScreenFiltersAndChoice)
 }
 
 } // namespace
+} // namespace test_dosya_kopyasi_ekrani

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <gtest/gtest.h>
 
+namespace test_fatura_ekran_goruntuleri {
 using namespace kf;
 using namespace kf::test;
 
@@ -127,3 +128,4 @@ TEST_F(FaturaEkranGoruntuleri, HerYerlesimVeTurIcinBirResim)
 }
 
 } // namespace
+} // namespace test_fatura_ekran_goruntuleri

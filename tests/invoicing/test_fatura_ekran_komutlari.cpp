@@ -21,6 +21,7 @@
 #include <QTemporaryFile>
 #include <QWheelEvent>
 
+namespace test_fatura_ekran_komutlari {
 using namespace kf;
 
 namespace {
@@ -473,3 +474,4 @@ TEST_F(FaturaEkranKomutlariTest, NumberProposalForANewEInvoice)
 }
 
 } // namespace
+} // namespace test_fatura_ekran_komutlari

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace test_fatura_ekrani {
 using namespace kf;
 using namespace kf::test;
 
@@ -478,3 +479,4 @@ TEST_F(FaturaEkraniT, YeniFaturaKapanirkenSorarEvetKaydederHayirBirakir)
 }
 
 } // namespace
+} // namespace test_fatura_ekrani

@@ -12,6 +12,7 @@
 #include "invoicing/dialogs/TfrmHesapAciklama.h"
 #include "invoicing/screen/AzamiUcretKomutu.h"
 
+namespace test_fatura_ekrani_toplamlar {
 using namespace kf;
 
 namespace {
@@ -171,3 +172,5 @@ TEST_F(FaturaToplamEkrani, AStoredNegativeCommissionShowsAndStays)
     EXPECT_EQ(para(*f, "FTKOMISYONTUTARI"), m("-50"));
     EXPECT_EQ(para(*f, "FTTOPLAMTUTAR"), m("1200")) << "the commission did not change: nothing recomputed";
 }
+
+} // namespace test_fatura_ekrani_toplamlar

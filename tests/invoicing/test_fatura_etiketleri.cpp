@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+namespace test_fatura_etiketleri {
 using namespace kf;
 using namespace kf::test;
 
@@ -163,3 +164,4 @@ TEST_F(FaturaEtiketleri, EkranCevaptanOnceKapanirsaCevapDusurulur)
 }
 
 } // namespace
+} // namespace test_fatura_etiketleri

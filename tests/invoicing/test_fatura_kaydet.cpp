@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+namespace test_fatura_kaydet {
 using namespace kf;
 
 namespace {
@@ -198,3 +199,4 @@ TEST_F(FaturaKaydetT, BirAdimHataVerinceHicbirSeyYazilmazHavuzIlerlemez)
 }
 
 } // namespace
+} // namespace test_fatura_kaydet

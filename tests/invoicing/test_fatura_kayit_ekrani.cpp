@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+namespace test_fatura_kayit_ekrani {
 using namespace kf;
 using namespace kf::test;
 
@@ -358,3 +359,4 @@ TEST_F(FaturaKayitEkraniT, HarcamaBirimiYalnizKamuEFaturasindaAcik)
 }
 
 } // namespace
+} // namespace test_fatura_kayit_ekrani

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace test_fatura_kayit_eszamanli {
 using namespace kf;
 
 namespace {
@@ -79,3 +80,4 @@ TEST(FaturaKayitEszamanli, IkiSurecAyniNumarayiAlmaz)
 }
 
 } // namespace
+} // namespace test_fatura_kayit_eszamanli

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace test_fatura_kayit_kurallari {
 using namespace kf;
 
 namespace {
@@ -227,3 +228,4 @@ TEST(EFaturaDurumKurallari, TarihSayiKilidi)
 }
 
 } // namespace
+} // namespace test_fatura_kayit_kurallari

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+namespace test_fatura_kesilmemis_beyannameler {
 using namespace kf;
 using namespace kf::test;
 
@@ -185,3 +186,4 @@ TEST_F(FaturaKesilmemisBeyannameler, ExceleCikartilanKitapAyniSatirlar)
 }
 
 } // namespace
+} // namespace test_fatura_kesilmemis_beyannameler

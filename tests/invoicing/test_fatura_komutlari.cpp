@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+namespace test_fatura_komutlari {
 using namespace kf;
 
 namespace {
@@ -52,3 +53,4 @@ TEST(FaturaKomutlari, BelgeTurMetni)
 }
 
 } // namespace
+} // namespace test_fatura_komutlari

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <gtest/gtest.h>
 
+namespace test_fatura_kurallari {
 using namespace kf;
 
 namespace {
@@ -245,3 +246,4 @@ TEST(SatirKilitleri, YerlesimeGoreSatirlarVeKilitGorunumu)
 }
 
 } // namespace
+} // namespace test_fatura_kurallari

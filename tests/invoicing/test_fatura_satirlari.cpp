@@ -7,6 +7,7 @@
 #include "invoicing/lines/FaturaSatirlari.h"
 #include "invoicing/totals/FaturaToplamlari.h"
 
+namespace test_fatura_satirlari {
 using namespace kf;
 
 namespace {
@@ -268,3 +269,5 @@ TEST_F(AzamiDurum, MessagesThatChangeNothing)
     EXPECT_TRUE(sorular.size() == 1);
     EXPECT_FALSE(s.degisti);
 }
+
+} // namespace test_fatura_satirlari

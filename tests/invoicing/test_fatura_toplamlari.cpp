@@ -8,6 +8,7 @@
 #include "invoicing/totals/IskontoKurallari.h"
 #include "invoicing/totals/ToplamOlaylari.h"
 
+namespace test_fatura_toplamlari {
 using namespace kf;
 
 namespace {
@@ -306,3 +307,5 @@ TEST(ToplamOlaylari, GroupsOfLayouts5And6)
     EXPECT_EQ(o.Cikildi(ToplamAlani::IskontoOrani, f3).Mesaj, IskontoOraniFazlaMesaji());
     EXPECT_EQ(f3.FTTOPLAMISKONTO, m("150"));
 }
+
+} // namespace test_fatura_toplamlari

@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+namespace test_fatura_yan_tablolari {
 using namespace kf;
 using namespace kf::test;
 
@@ -349,3 +350,4 @@ TEST_F(FaturaYanTablolari, KdvIstisnalariAramaVeSilme)
 }
 
 } // namespace
+} // namespace test_fatura_yan_tablolari

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+namespace test_fatura_yerlesimleri {
 using namespace kf;
 
 namespace {
@@ -97,3 +98,4 @@ TEST_F(FaturaYerlesimSutunlari, HerAlanFaturaSatirindaVarHerAdTekil)
 }
 
 } // namespace
+} // namespace test_fatura_yerlesimleri

@@ -12,6 +12,7 @@
 #include "invoicing/totals/KalemAktarimi.h"
 #include "platform/ui/Messages.h"
 
+namespace test_kalem_aktarimi {
 using namespace kf;
 
 namespace {
@@ -166,3 +167,5 @@ TEST_F(FaturaSatiri, KalemAciklamaGetirThroughTheDataModule)
     ASSERT_EQ(mesajlar.shown().size(), 1);
     EXPECT_TRUE(mesajlar.shown().first().endsWith(QStringLiteral("Gerekli satır sayısı: 2")));
 }
+
+} // namespace test_kalem_aktarimi

@@ -9,6 +9,7 @@
 #include "invoicing/pricing/CifHesap.h"
 #include "invoicing/pricing/KalemFiyatla.h"
 
+namespace test_kalem_fiyat {
 using namespace kf;
 
 namespace {
@@ -273,3 +274,5 @@ TEST_F(KalemFiyat, FloorThenCeiling)
         EXPECT_EQ(ucret(), m(c.ucret)) << c.standart << " " << c.taban << c.tavan;
     }
 }
+
+} // namespace test_kalem_fiyat

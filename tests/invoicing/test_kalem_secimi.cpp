@@ -20,6 +20,7 @@
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
 
+namespace test_kalem_secimi {
 using namespace kf;
 
 namespace {
@@ -254,3 +255,5 @@ TEST_F(KalemSecimi, LogViewerWritesHesapLogDocAndOpensIt)
     EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
     EXPECT_TRUE(rtf.contains("------ o ------\\par\r\n\\u304?\\u351?lem \\{1\\}\\par")) << rtf.constData();
 }
+
+} // namespace test_kalem_secimi

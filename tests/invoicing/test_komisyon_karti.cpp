@@ -30,6 +30,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/MoneyEdit.h"
 
+namespace test_komisyon_karti {
 using namespace kf;
 
 namespace {
@@ -553,3 +554,4 @@ TEST_F(KomisyonKartiTest, ScreensAreDrawnForAPersonToLookAt)
 }
 
 } // namespace
+} // namespace test_komisyon_karti

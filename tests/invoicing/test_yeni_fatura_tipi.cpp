@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+namespace test_yeni_fatura_tipi {
 using namespace kf;
 using namespace kf::test;
 
@@ -358,3 +359,4 @@ TEST_F(FaturaTipiDegistir, AyniTipDegismezFarkliTipSorar)
 }
 
 } // namespace
+} // namespace test_yeni_fatura_tipi

@@ -12,6 +12,7 @@
 #include "platform/DatasetWindow.h"
 #include "platform/Transaction.h"
 
+namespace test_background_query {
 using namespace kf;
 using kf::test::Db;
 
@@ -238,3 +239,5 @@ TEST(BackgroundQuery, AFailedStatementAnswersWithTheDatabasesWords)
     KF_BEKLE(answered);
     EXPECT_TRUE(error.contains(QStringLiteral("OLMAYANTABLO"), Qt::CaseInsensitive)) << error.toStdString();
 }
+
+} // namespace test_background_query

@@ -8,6 +8,7 @@
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 
+namespace test_command {
 using namespace kf;
 
 namespace {
@@ -79,3 +80,5 @@ TEST(Command, AButtonsErrorAndAnEventHandlersErrorLeaveTheProgramRunning)
     EXPECT_FALSE(QCoreApplication::sendEvent(&careless, &e));
     EXPECT_EQ(messages.shown().last(), QStringLiteral("HATA: olaydan kaçan hata"));
 }
+
+} // namespace test_command

@@ -19,6 +19,7 @@
 #include "platform/StatementPulse.h"
 #include "platform/Transaction.h"
 
+namespace test_connection {
 using namespace kf;
 using kf::test::Db;
 
@@ -459,6 +460,34 @@ TEST(SqliteConnection, OthersSaveWhileALargeSaveIsCopiedIntoTheFile)
     EXPECT_EQ(db.c().scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 20000);
 }
 
+namespace {
+
+// The window's connection's second one (its lists'), kept busy until let go
+// (and let go however the case ends, so that its thread can be joined).
+struct MesgulIkinci {
+    std::promise<void> soz;
+    bool birakildi = false;
+    std::shared_ptr<BackgroundQuery::Request> mesgul;
+    explicit MesgulIkinci(Connection& c)
+    {
+        BackgroundQuery* ikinci = c.background();
+        EXPECT_TRUE(ikinci);
+        if (ikinci)
+            mesgul = ikinci->run(QStringLiteral("bekle"), [bekle = soz.get_future().share()](Connection&) {
+            bekle.wait();
+            return QVariant();
+        }, nullptr, {});
+    }
+    void birak()
+    {
+        if (!std::exchange(birakildi, true))
+            soz.set_value();
+    }
+    ~MesgulIkinci() { birak(); }
+};
+
+} // namespace
+
 // The window's connection, which has a second one for its lists, hands the
 // copy of a large save into the file to that one's thread: the save returns
 // without it, and the log is cut back soon after.
@@ -467,25 +496,7 @@ TEST(SqliteConnection, LargeSaveIsCopiedIntoTheFileOnTheSecondConnection)
     test::TempDb db(Db::Sqlite);
     db.c().exec(QStringLiteral("CREATE TABLE T (A INT, B VARCHAR(1000))"));
     const QString log = db.file() + QStringLiteral("-wal");
-    BackgroundQuery* ikinci = db.c().background();
-    ASSERT_TRUE(ikinci);
-    // The second connection is kept busy until the save has returned (and
-    // let go however the case ends, so that its thread can be joined).
-    struct Birakici {
-        std::promise<void> soz;
-        bool birakildi = false;
-        void birak()
-        {
-            if (!std::exchange(birakildi, true))
-                soz.set_value();
-        }
-        ~Birakici() { birak(); }
-    } birakici;
-    std::shared_future<void> bekle = birakici.soz.get_future().share();
-    auto mesgul = ikinci->run(QStringLiteral("bekle"), [bekle](Connection&) {
-        bekle.wait();
-        return QVariant();
-    }, nullptr, {});
+    MesgulIkinci birakici(db.c());
     {
         Transaction t(db.c(), true);
         for (int i = 0; i < 40000; ++i)
@@ -498,6 +509,30 @@ TEST(SqliteConnection, LargeSaveIsCopiedIntoTheFileOnTheSecondConnection)
     KF_BEKLE(QFileInfo(log).size() <= 16 << 20);
     EXPECT_GT(QFileInfo(db.file()).size(), 30 << 20);
     EXPECT_EQ(db.c().scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 40000);
+}
+
+// So it does with SQLite's periodic copy of the log into the file: the save
+// that passes the mark returns without writing the database file, which the
+// second connection's thread brings up to date soon after.
+TEST(SqliteConnection, PeriodicCopyIntoTheFileRunsOnTheSecondConnection)
+{
+    test::TempDb db(Db::Sqlite);
+    db.c().exec(QStringLiteral("CREATE TABLE T (A INT, B VARCHAR(1000))"));
+    const qint64 once = QFileInfo(db.file()).size();
+    MesgulIkinci birakici(db.c());
+    // About 250 pages a save: five pass the copy's mark (1 000 pages in
+    // the log), not the size at which a large save cuts the log.
+    for (int kayit = 0; kayit < 5; ++kayit) {
+        Transaction t(db.c(), true);
+        for (int i = 0; i < 1000; ++i)
+            db.c().exec(QStringLiteral("INSERT INTO T VALUES (:A, :B)"),
+                        {{QStringLiteral("A"), i}, {QStringLiteral("B"), QString(1000, QChar(u'a' + i % 26))}});
+        t.commit();
+    }
+    EXPECT_EQ(QFileInfo(db.file()).size(), once) << "a save copied the log into the file";
+    birakici.birak();
+    KF_BEKLE(QFileInfo(db.file()).size() > 4 << 20);
+    EXPECT_EQ(db.c().scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 5000);
 }
 
 // A database file made anew never takes in the log left beside a deleted
@@ -637,3 +672,5 @@ TEST(SqliteConnection, APulseLooksAtTheClockOftenEnoughForRowsFromTheDisk)
     }
     EXPECT_GE(bakis, 100);
 }
+
+} // namespace test_connection

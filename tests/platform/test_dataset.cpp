@@ -4,6 +4,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 
+namespace test_dataset {
 using namespace kf;
 using kf::test::Db;
 
@@ -463,3 +464,5 @@ TEST(DatasetFormats, DisplayTextFollowsTheMasks)
     ds.refresh();
     EXPECT_EQ(t.displayText(), QStringLiteral("05.03.2024"));
 }
+
+} // namespace test_dataset

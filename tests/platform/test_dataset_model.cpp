@@ -7,6 +7,7 @@
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/GridColumns.h"
 
+namespace test_dataset_model {
 using namespace kf;
 
 namespace {
@@ -231,3 +232,5 @@ TEST(DatasetModel, ColumnsFitTheirValuesAndTheNameTakesTheRest)
     QCoreApplication::processEvents();
     EXPECT_GE(grid.columnWidth(1), gereken(son, 1)) << "the name keeps its values; the grid scrolls";
 }
+
+} // namespace test_dataset_model

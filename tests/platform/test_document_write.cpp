@@ -13,6 +13,7 @@
 #include "platform/DocumentWrite.h"
 #include "platform/Transaction.h"
 
+namespace test_document_write {
 using namespace kf;
 using kf::test::Db;
 
@@ -252,3 +253,5 @@ TEST_P(DocumentWriteTest, TheUpdaterFollowsTheActionsRule)
 
 INSTANTIATE_TEST_SUITE_P(Surucu, DocumentWriteTest, ::testing::Values(Db::Sqlite, Db::OdbcSqlite),
                          [](const auto& info) { return test::dbName(info.param); });
+
+} // namespace test_document_write

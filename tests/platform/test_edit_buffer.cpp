@@ -6,6 +6,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 
+namespace test_edit_buffer {
 using namespace kf;
 using kf::test::Db;
 
@@ -154,3 +155,5 @@ TEST_P(EditBufferTest, ASaveRolledBackAfterThePostReturnsToEditing)
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, EditBufferTest, ::testing::Values(Db::Sqlite, Db::OdbcSqlite),
                          [](const auto& info) { return kf::test::dbName(info.param); });
+
+} // namespace test_edit_buffer

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "platform/FormatMask.h"
 
+namespace test_format_mask {
 namespace {
 struct Case { const char* mask; long double value; const char* expected; };
 }
@@ -24,3 +25,5 @@ TEST(FormatMask, TurkishSeparatorsOptionalAndRequiredDigits)
     for (const Case& c : cases)
         EXPECT_EQ(kf::formatMask(QString::fromUtf8(c.mask), c.value, tr), QString::fromUtf8(c.expected)) << c.mask;
 }
+
+} // namespace test_format_mask

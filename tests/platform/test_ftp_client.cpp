@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace test_ftp_client {
 using namespace kf;
 using kf::test::FtpSunucusu;
 
@@ -213,3 +214,4 @@ TEST_F(FtpIstemcisi, PasswordNeverLogged)
 }
 
 } // namespace
+} // namespace test_ftp_client

@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+namespace test_layers {
 namespace {
 
 struct Katman {
@@ -355,3 +356,4 @@ TEST(Layers, TheTreeKeepsItsLayers)
 }
 
 } // namespace
+} // namespace test_layers

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include "platform/ui/Messages.h"
 
+namespace test_messages {
 using namespace kf;
 
 TEST(ScriptedMessages, AnswersQuestionsInOrderAndRecordsEverything)
@@ -73,3 +74,5 @@ TEST(DefaultMessages, QuestionBoxesHaveTurkishButtons)
     showErrorMessage(QStringLiteral("HATA: deneme"));
     EXPECT_EQ(captions, (QStringList{"Evet", "Hayır", "Evet", "Hayır", "Tamam", "İptal", "Tamam"}));
 }
+
+} // namespace test_messages

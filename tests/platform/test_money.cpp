@@ -4,6 +4,7 @@
 #include "platform/FloatAmount.h"
 #include "platform/Money.h"
 
+namespace test_money {
 using kf::Money;
 
 namespace {
@@ -244,3 +245,5 @@ TEST(DecimalValue, ParsePrintAndConvert)
     EXPECT_THROW(Decimal::fromDouble(1e10), ArithmeticError);
     EXPECT_THROW(Decimal::fromInt(9) + Decimal::fromRaw(std::numeric_limits<qint64>::max()), ArithmeticError);
 }
+
+} // namespace test_money

@@ -9,6 +9,7 @@
 
 #include "platform/ui/MoneyEdit.h"
 
+namespace test_money_edit {
 using namespace kf;
 
 namespace {
@@ -198,3 +199,5 @@ TEST(MoneyEdit, TypingOverAZeroAmountGivesWhatWasTyped)
     QTest::keyClicks(&e, QStringLiteral("5"));
     EXPECT_EQ(e.value(), m("1505"));
 }
+
+} // namespace test_money_edit

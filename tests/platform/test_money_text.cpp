@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "platform/MoneyText.h"
 
+namespace test_money_text {
 using namespace kf;
 
 namespace {
@@ -53,3 +54,5 @@ TEST(MoneyText, LargestAmountOfAColumnStopsAtWhatMoneyHolds)
         EXPECT_EQ(moneyToLocaleText(largestMoney(c.precision, c.scale), c.scale, tr), QString::fromLatin1(c.text))
             << c.precision << ',' << c.scale;
 }
+
+} // namespace test_money_text

@@ -11,6 +11,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 
+namespace test_refused_writes {
 using namespace kf;
 using kf::test::Db;
 
@@ -159,3 +160,4 @@ TEST(DbRefusals, EachBackEndsAnswerIsRead)
 }
 
 } // namespace
+} // namespace test_refused_writes

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+namespace test_skip_report {
 using namespace kf::test;
 
 namespace {
@@ -81,3 +82,4 @@ KF_CHILD_PROCESS(Fails)
 }
 
 } // namespace
+} // namespace test_skip_report

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace test_soap_values {
 using kf::soap::SoapDecimal;
 namespace codec = kf::soap::codec;
 
@@ -155,3 +156,5 @@ TEST(SoapDecimal, MoneyTravelsExactly)
     EXPECT_EQ(kf::soap::toMoney(*SoapDecimal::parse(u"-1234.56785")), Money::fromRaw(-12345678));
     EXPECT_EQ(kf::soap::toMoney(*SoapDecimal::parse(u"92233720368547758.07")), std::nullopt);
 }
+
+} // namespace test_soap_values

@@ -2,6 +2,7 @@
 #include "platform/Dialect.h"
 #include "platform/SqlTranslate.h"
 
+namespace test_sql_translate {
 namespace {
 
 struct Case {
@@ -118,3 +119,5 @@ TEST(Dialects, SearchIgnoringCase)
     EXPECT_EQ(kf::Dialect::likePattern(QStringLiteral("AB"), kf::LikeMatch::Prefix), QStringLiteral("AB%"));
     EXPECT_EQ(kf::Dialect::likePattern(QStringLiteral("A_B%"), kf::LikeMatch::Whole), QStringLiteral("A\\_B\\%"));
 }
+
+} // namespace test_sql_translate

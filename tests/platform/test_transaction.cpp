@@ -3,6 +3,7 @@
 #include "TestDb.h"
 #include "platform/Connection.h"
 
+namespace test_transaction {
 using namespace kf;
 using kf::test::Db;
 
@@ -104,3 +105,5 @@ TEST_P(TransactionTest, UndoRunsOnRollbackOnlyAndInReverseOrder)
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, TransactionTest, ::testing::Values(Db::Sqlite, Db::OdbcSqlite),
                          [](const auto& info) { return kf::test::dbName(info.param); });
+
+} // namespace test_transaction

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <cstring>
 
+namespace test_turkish_text {
 using namespace kf;
 
 TEST(TurkishText, Order)
@@ -163,3 +164,5 @@ TEST(TurkishText, EmbeddedDatabaseSortsAndSearchesTheTurkishWay)
     EXPECT_TRUE(search("_AN").isEmpty());      // typed wildcards are letters
     EXPECT_EQ(search("a.ş").size(), 1);
 }
+
+} // namespace test_turkish_text

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+namespace test_xml_isaret_tarama {
 using namespace kf::soap;
 
 namespace {
@@ -95,3 +96,4 @@ TEST(XmlIsaretTarama, MetinlerDerinlikleriyle)
 }
 
 } // namespace
+} // namespace test_xml_isaret_tarama

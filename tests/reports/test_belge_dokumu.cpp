@@ -12,6 +12,7 @@
 #include "reports/document/BelgeDokumu.h"
 #include "reports/engine/Preparer.h"
 
+namespace test_belge_dokumu {
 using namespace kf;
 using report::Form;
 
@@ -140,3 +141,4 @@ TEST_F(BelgeDokumuTest, FirmReferencesOfTheDocumentInStoredOrder)
 }
 
 } // namespace
+} // namespace test_belge_dokumu

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <tuple>
 
+namespace test_cari_demo {
 using namespace kf;
 using namespace kf::test;
 
@@ -190,3 +191,5 @@ TEST(CariDemo, IncomeExpenseTotalsAreTheSumsOfTheirSources)
     EXPECT_EQ(rapor.gider, kaynak.gider);
     ds.close();
 }
+
+} // namespace test_cari_demo

@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 #include <gtest/gtest.h>
 
+namespace test_cari_genel {
 using namespace kf;
 using namespace kf::test;
 using namespace kf::test::cari_ornekleri;
@@ -220,3 +221,4 @@ TEST_F(CariGenel, RowsReplaceTheUsersOwnAndLongNamesAreCut)
 }
 
 } // namespace
+} // namespace test_cari_genel

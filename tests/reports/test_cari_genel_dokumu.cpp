@@ -14,6 +14,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+namespace test_cari_genel_dokumu {
 using namespace kf;
 using namespace kf::test;
 
@@ -109,3 +110,4 @@ TEST_F(CariGenelDokumu, ManyFirmsOverPagesAsPdfAndPng)
 }
 
 } // namespace
+} // namespace test_cari_genel_dokumu

@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+namespace test_cari_hareket {
 using namespace kf;
 using namespace kf::test;
 
@@ -277,3 +278,4 @@ TEST_F(CariHareket, AFailedRunKeepsTheRowsOfTheLastOne)
 }
 
 } // namespace
+} // namespace test_cari_hareket

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+namespace test_cari_hareket_dokumu {
 using namespace kf;
 using namespace kf::test;
 
@@ -183,3 +184,4 @@ TEST_F(CariHareketDokumuTest, BothLayoutsAsPdfAndPng)
 }
 
 } // namespace
+} // namespace test_cari_hareket_dokumu

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QTest>
 
+namespace test_cari_rapor_ekrani {
 using namespace kf;
 using namespace kf::test;
 
@@ -89,3 +90,4 @@ TEST_F(CariRaporEkrani, BalanceListRunsWithTheButtonsBackOn)
 }
 
 } // namespace
+} // namespace test_cari_rapor_ekrani

@@ -13,8 +13,11 @@
 #include "platform/ui/Messages.h"
 #include "reports/balance/CariGenelRaporu.h"
 #include "reports/engine/Preparer.h"
+#include "reports/engine/PreviewWindow.h"
 #include "reports/statement/CariHareketRaporu.h"
 #include "reports/statement/TQrpCariHareket.h"
+#include "reports/statement/rules/CariDevir.h"
+#include "reports/statement/rules/CariHareketSatirlari.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -22,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+namespace test_cari_raporlari {
 using namespace kf;
 using namespace kf::test;
 
@@ -85,6 +89,27 @@ protected:
         return i;
     }
 
+    // Firm A's statement (kind 5) over 120 days of April to July 2024, 20
+    // documents a day: about 70 pages.
+    RaporIstegi uzunDonem()
+    {
+        using namespace cari_ornekleri;
+        RaporIstegi uzun = istek(5);
+        uzun.ilk = QDate(2024, 4, 1);
+        uzun.son = uzun.ilk.addDays(119);
+        Transaction t(db(), true);
+        for (int g = 0; g < 120; ++g)
+            for (int i = 0; i < 20; ++i) {
+                const QVariant tarih = QDateTime(uzun.ilk.addDays(g), QTime(9, i));
+                if (i % 4 == 3)
+                    tahsilat(db(), o.firmaA, tarih, "75.25");
+                else
+                    fatura(db(), o.firmaA, tarih, "120.50", {{"FTFATURANO", g * 20 + i}, {"FTKAPALI", int(i % 4 == 1)}});
+            }
+        t.commit();
+        return uzun;
+    }
+
     // The text of an element on the last preview's page `sayfa` (-1: the last).
     QString basilan(const char* ad, int sayfa = 0) const
     {
@@ -120,6 +145,69 @@ TEST_F(CariRaporlari, StatementPreviewLeavesNoRowsBehind)
     EXPECT_EQ(onizleme, 2);
     EXPECT_EQ(basilan("LblToplamBakiye", -1), QStringLiteral("1.442,50"));
     EXPECT_TRUE(mesajlar.shown().isEmpty());
+}
+
+// A long statement's preview shows its first page once the first days'
+// rows are there: the later days are written and read while it is open, and
+// every page, carried-forward line and total is that of the whole statement.
+TEST_F(CariRaporlari, ThePreviewShowsItsFirstPageBeforeTheLaterDaysAreRead)
+{
+    const RaporIstegi uzun = uzunDonem();
+
+    // The whole statement as the file has it: every row read first.
+    dm().DevredenBakiye = CariDevirHesapla(db(), uzun).bakiye();
+    const int butun = CariHareketYaz(db(), 6, uzun);
+    ASSERT_GE(butun, 120 * 20);
+    dm().AQCariHareket->reopen(QStringLiteral("FTUSERID"), 6);
+    RaporParametreleriniYaz(dm(), uzun);
+    dm().QrpDokumLiraTuru = dm().RG_TL_YTL;
+    TQrpCariHareket butunu(dm());
+    const report::PageModel beklenen = report::prepare(butunu);
+    dm().AQCariHareket->close();
+    CariHareketSil(db(), 6);
+    ASSERT_GE(beklenen.pageCount(), 40);
+
+    int okunan = -1, yazilan = -1;
+    report::PageModel gosterilen;
+    ortam->onizle = [&](report::Report& r) {
+        report::PreviewWindow w(r, nullptr, report::Preparing::FirstPageFirst);
+        okunan = dm().AQCariHareket->recordCount();
+        yazilan = satirSayisi("FTCARIHAREKET", "FTUSERID");
+        EXPECT_EQ(w.model().pageCount(), 1);
+        EXPECT_EQ(w.model().texts(0), beklenen.texts(0));
+        ASSERT_TRUE(w.finishPreparing());
+        gosterilen = w.model();
+    };
+    CariHareketCalistir(*ortam, uzun);
+    EXPECT_LT(okunan, butun / 2) << "rows read before the first page";
+    EXPECT_LT(yazilan, butun / 2) << "rows written before the first page";
+    ASSERT_EQ(gosterilen.pageCount(), beklenen.pageCount());
+    for (int p = 0; p < beklenen.pageCount(); ++p)
+        EXPECT_EQ(gosterilen.texts(p), beklenen.texts(p)) << "page " << p + 1;
+    EXPECT_EQ(satirSayisi("FTCARIHAREKET", "FTUSERID"), 0);
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(u'|').toStdString();
+}
+
+// A part that fails while the preview is open: its message, the preview
+// closed (no half statement stays on screen), and no rows left behind.
+TEST_F(CariRaporlari, APartFailingWhileThePreviewIsOpenClosesItWithTheMessage)
+{
+    const RaporIstegi uzun = uzunDonem();
+    bool bitti = true;
+    int sonuc = -1;
+    ortam->onizle = [&](report::Report& r) {
+        report::PreviewWindow w(r, nullptr, report::Preparing::FirstPageFirst);
+        ASSERT_TRUE(w.preparing());
+        db().exec(QStringLiteral("DROP TABLE FTTAHSILMAKBUZU"));
+        bitti = w.finishPreparing();
+        sonuc = w.result();
+    };
+    CariHareketCalistir(*ortam, uzun);
+    EXPECT_FALSE(bitti);
+    EXPECT_EQ(sonuc, QDialog::Rejected);
+    ASSERT_EQ(mesajlar.shown().size(), 1);
+    EXPECT_TRUE(mesajlar.shown().front().startsWith(QStringLiteral("HATA: "))) << mesajlar.shown().front().toStdString();
+    EXPECT_EQ(satirSayisi("FTCARIHAREKET", "FTUSERID"), 0);
 }
 
 TEST_F(CariRaporlari, BadInputIsRefusedBeforeAnythingChanges)
@@ -397,3 +485,4 @@ TEST_F(CariRaporlari, BalanceListFileByteForByte)
 }
 
 } // namespace
+} // namespace test_cari_raporlari

@@ -34,6 +34,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+namespace test_cups_dokum {
 using namespace kf;
 using namespace kf::test;
 
@@ -316,3 +317,4 @@ TEST_F(CupsDokum, ABatchAndAScreenPrintArriveAsJobsNamedAfterTheirLayouts)
 }
 
 } // namespace
+} // namespace test_cups_dokum

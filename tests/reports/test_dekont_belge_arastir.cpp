@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTest>
 
+namespace test_dekont_belge_arastir {
 using namespace kf;
 
 namespace {
@@ -145,3 +146,4 @@ TEST_F(DekontBelgeArastir, ThePrintoutListsTheHitsInClippedBoxes)
 }
 
 } // namespace
+} // namespace test_dekont_belge_arastir

@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+namespace test_dekont_dokumleri {
 using namespace kf;
 using report::Form;
 using report::PageModel;
@@ -230,3 +231,4 @@ TEST_F(DekontDokumleri, EveryFormWrittenAsPdfThatReadsBack)
 }
 
 } // namespace
+} // namespace test_dekont_dokumleri

@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 
+namespace test_dekont_dokumleri_demo {
 using namespace kf;
 using report::Form;
 using report::PageModel;
@@ -122,3 +123,4 @@ TEST(DekontDokumleriDemo, TheFirstNoteInEveryLayoutPrintsWhole)
 }
 
 } // namespace
+} // namespace test_dekont_dokumleri_demo

@@ -12,6 +12,7 @@
 
 #include <QRegularExpression>
 
+namespace test_dekont_fatura_ozeti {
 using namespace kf;
 using report::Form;
 using report::PageModel;
@@ -264,3 +265,4 @@ TEST_F(DekontFaturaOzeti, BothFormsWrittenAsPdfThatReadsBack)
 }
 
 } // namespace
+} // namespace test_dekont_fatura_ozeti

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QImage>
 
+namespace test_dekont_uzun_degerler {
 using namespace kf;
 using report::Form;
 using report::PageModel;
@@ -244,3 +245,4 @@ TEST_F(DekontUzunDegerler, ALinesCodeAndPaidMarkPrintWholeBesideAnyName)
 }
 
 } // namespace
+} // namespace test_dekont_uzun_degerler

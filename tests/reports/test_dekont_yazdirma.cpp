@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace test_dekont_yazdirma {
 using namespace kf;
 using namespace kf::test;
 
@@ -258,3 +259,4 @@ TEST_P(TopluDekontDokumu, EveryListedNoteLandsInItsOwnPdfWithoutAQuestion)
 INSTANTIATE_TEST_SUITE_P(IkiTur, TopluDekontDokumu, ::testing::Values(0, 1));
 
 } // namespace
+} // namespace test_dekont_yazdirma

@@ -29,6 +29,7 @@
 
 #include <map>
 
+namespace test_dokum_sayfa_modelleri {
 using namespace kf;
 using report::Form;
 
@@ -133,3 +134,4 @@ TEST_F(DokumSayfaModelleri, ExpenseIncomeExpenseAndDocumentSearch)
 }
 
 } // namespace
+} // namespace test_dokum_sayfa_modelleri

@@ -28,6 +28,7 @@
 
 #include <QDir>
 
+namespace test_dokum_uzun_degerler {
 using namespace kf;
 using report::Form;
 using report::PageModel;
@@ -288,3 +289,4 @@ TEST(DokumDemo, ListsOfTheDemoOfficePrintWhole)
 }
 
 } // namespace
+} // namespace test_dokum_uzun_degerler

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <algorithm>
 
+namespace test_fatura_dokumleri {
 using namespace kf;
 using report::Form;
 using report::PageModel;
@@ -519,3 +520,4 @@ TEST_F(FaturaDokumleri, WithoutASettingsRowTheHeaderIsEmpty)
 }
 
 } // namespace
+} // namespace test_fatura_dokumleri

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+namespace test_fatura_dokumleri_demo {
 using namespace kf;
 
 namespace {
@@ -132,3 +133,4 @@ TEST_F(FaturaDokumleriDemo, EachLayoutInBothFormsSavedAsPdfFromItsPreview)
 }
 
 } // namespace
+} // namespace test_fatura_dokumleri_demo

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <array>
 
+namespace test_fatura_ekrani_yazdirma {
 using namespace kf;
 using report::Form;
 
@@ -191,3 +192,4 @@ TEST_F(FaturaEkraniYazdirma, EachLayoutOfTheProgramPreviewsFromTheScreen)
 }
 
 } // namespace
+} // namespace test_fatura_ekrani_yazdirma

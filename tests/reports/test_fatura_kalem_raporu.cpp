@@ -34,6 +34,7 @@
 #include <QTest>
 #include <sqlite3.h>
 
+namespace test_fatura_kalem_raporu {
 using namespace kf;
 
 namespace {
@@ -409,3 +410,4 @@ TEST_F(FaturaKalemRaporu, RefusedBelowTheItemLayoutsAndWithoutInvoices)
 }
 
 } // namespace
+} // namespace test_fatura_kalem_raporu

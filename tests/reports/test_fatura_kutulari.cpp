@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <stdexcept>
 
+namespace test_fatura_kutulari {
 using namespace kf;
 using report::Form;
 
@@ -213,3 +214,4 @@ TEST_F(FaturaKutulari, CrampedLinesPrintWholeAndClearOfRules)
 }
 
 } // namespace
+} // namespace test_fatura_kutulari

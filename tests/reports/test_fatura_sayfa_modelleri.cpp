@@ -17,6 +17,7 @@
 
 #include <QDateTime>
 
+namespace test_fatura_sayfa_modelleri {
 using namespace kf;
 using report::Form;
 
@@ -186,3 +187,4 @@ TEST_F(FaturaSayfaModelleri, EachLayoutInBothFormsPrintsItsCommittedPageModel)
 }
 
 } // namespace
+} // namespace test_fatura_sayfa_modelleri

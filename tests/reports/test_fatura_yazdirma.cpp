@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <array>
 
+namespace test_fatura_yazdirma {
 using namespace kf;
 using report::Form;
 using test::SahteFaturaEkrani;
@@ -271,3 +272,4 @@ TEST_F(FaturaYazdirma, TheCommandsAreRegisteredWithTheInvoiceScreen)
 }
 
 } // namespace
+} // namespace test_fatura_yazdirma

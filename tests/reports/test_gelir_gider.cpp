@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+namespace test_gelir_gider {
 using namespace kf;
 using namespace kf::test;
 using namespace kf::test::cari_ornekleri;
@@ -280,3 +281,4 @@ TEST(GelirGiderMetinleri, TotalsVerdictAndPeriodTexts)
 }
 
 } // namespace
+} // namespace test_gelir_gider

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+namespace test_gelir_gider_dokumu {
 using namespace kf;
 using namespace kf::test;
 
@@ -125,3 +126,4 @@ TEST_F(GelirGiderDokumu, WholeYearAndEqualVat)
 }
 
 } // namespace
+} // namespace test_gelir_gider_dokumu

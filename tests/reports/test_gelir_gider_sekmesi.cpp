@@ -36,6 +36,7 @@
 #include <chrono>
 #include <thread>
 
+namespace test_gelir_gider_sekmesi {
 using namespace kf;
 using namespace kf::test;
 using namespace kf::test::cari_ornekleri;
@@ -295,3 +296,4 @@ TEST_F(GelirGiderSekmesiTest, AReportTotalNoAmountHoldsIsRefusedWithOneHata)
 }
 
 } // namespace
+} // namespace test_gelir_gider_sekmesi

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace test_gider_raporu {
 using namespace kf;
 
 namespace {
@@ -287,3 +288,4 @@ TEST(GiderRaporuDemo, TheDemoOfficeFillsTheReport)
 }
 
 } // namespace
+} // namespace test_gider_raporu

@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+namespace test_liste_raporlari {
 using namespace kf;
 
 namespace {
@@ -536,3 +537,4 @@ TEST(ListeRaporlariDemo, EveryListOfTheDemoOfficeAsPdfAndPng)
 }
 
 } // namespace
+} // namespace test_liste_raporlari

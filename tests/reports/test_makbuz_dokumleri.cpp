@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+namespace test_makbuz_dokumleri {
 using namespace kf;
 using namespace kf::test;
 using report::Form;
@@ -644,3 +645,4 @@ TEST(MakbuzDokumleriDemo, DemoReceiptsOfTheLastWeekPrintFromBothScreens)
 }
 
 } // namespace
+} // namespace test_makbuz_dokumleri

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace test_marjin {
 using namespace kf;
 
 namespace {
@@ -238,3 +239,4 @@ TEST_F(Marjin, ChangingAMarginMovesThePrintChangingTheSizeDoesNot)
 }
 
 } // namespace
+} // namespace test_marjin

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+namespace test_ornek_belge_ekrani {
 using namespace kf;
 
 namespace {
@@ -191,3 +192,4 @@ TEST_F(OrnekBelgeEkraniTest, PreviewSavesFirstAndPrintsTheStoredDocument)
 }
 
 } // namespace
+} // namespace test_ornek_belge_ekrani

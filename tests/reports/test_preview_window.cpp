@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace test_preview_window {
 using namespace kf;
 using namespace kf::report;
 
@@ -399,3 +400,4 @@ TEST_F(Preview, ALongReportShowsItsFirstPageWhileTheRestArePrepared)
 }
 
 } // namespace
+} // namespace test_preview_window

@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 
+namespace test_rapor_ekrani {
 using namespace kf;
 
 namespace {
@@ -243,3 +244,4 @@ TEST(RaporTurleri, NoKindReadsTheReportScreen)
 }
 
 } // namespace
+} // namespace test_rapor_ekrani

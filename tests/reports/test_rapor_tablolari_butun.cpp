@@ -19,6 +19,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace test_rapor_tablolari_butun {
 using namespace kf;
 using namespace kf::test;
 using namespace kf::test::cari_ornekleri;
@@ -98,3 +99,4 @@ TEST_F(RaporTablolariButun, AFailedRebuildLeavesTheUsersLastRowsAsTheyWere)
 }
 
 } // namespace
+} // namespace test_rapor_tablolari_butun

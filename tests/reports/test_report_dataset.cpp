@@ -8,6 +8,7 @@
 #include "reports/engine/Preparer.h"
 #include "reports/engine/Report.h"
 
+namespace test_report_dataset {
 using namespace kf;
 using namespace kf::report;
 
@@ -69,3 +70,4 @@ TEST_F(ReportDataset, ADatasetBeingEditedIsReadWhereItStandsAndNothingIsPosted)
 }
 
 } // namespace
+} // namespace test_report_dataset

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace test_report_output {
 using namespace kf;
 using namespace kf::report;
 
@@ -161,3 +162,4 @@ TEST_F(DirectPrinting, AValueBeyondItsBoxAsksFirst)
 }
 
 } // namespace
+} // namespace test_report_output

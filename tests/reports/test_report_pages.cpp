@@ -19,6 +19,7 @@
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
+namespace test_report_pages {
 using namespace kf;
 using namespace kf::report;
 
@@ -739,4 +740,76 @@ TEST(ReportLong, PageFileIsRemovedOffTheClosingThread)
     EXPECT_FALSE(QFile::exists(yol));
 }
 
+// Rows handed out a few at a time, as a source that reads its rows in parts
+// hands them (`first` before any is asked for).
+class RowsInParts : public RowSource {
+public:
+    RowsInParts(TableRows& all, int first, int part) : all_(all), shown_(first), part_(part) {}
+    int rowCount() override { return shown_; }
+    void seek(int row) override { all_.seek(row); }
+    QVariant value(const QString& field) override { return all_.value(field); }
+    QString text(const QString& field) override { return all_.text(field); }
+    bool readMore() override
+    {
+        if (shown_ >= all_.rowCount())
+            return false;
+        shown_ = std::min(all_.rowCount(), shown_ + part_);
+        return true;
+    }
+
+private:
+    TableRows& all_;
+    int shown_;
+    int part_;
+};
+
+// A source read in parts gives the pages of the whole: group headers and
+// footers where the values change even at a part's edge, the same sums; and
+// the first page needs only the parts of its own rows.
+TEST(ReportParts, ARowSourceReadInPartsGivesThePagesOfTheWholeAndReadsOnlyWhatAPageNeeds)
+{
+    TableRows grouped({QStringLiteral("GRUP"), QStringLiteral("TUTAR")},
+                      {{"A", QVariant::fromValue(Money::fromInt(1))},
+                       {"A", QVariant::fromValue(Money::fromInt(2))},
+                       {"B", QVariant::fromValue(Money::fromInt(3))},
+                       {"B", QVariant::fromValue(Money::fromInt(4))},
+                       {"C", QVariant::fromValue(Money::fromInt(5))}});
+    const auto groups = [](Report& r, RowSource* rows) {
+        r.setRows(rows);
+        Report::Group g = r.addGroup(QStringLiteral("GRUP"), 6, 6);
+        g.header.field({0, 0, 20, 5}, QStringLiteral("GRUP"));
+        g.footer.sum({0, 0, 30, 5}, QStringLiteral("TUTAR"), QStringLiteral("#,##0.00")).resetAfterPrint = true;
+        r.addBand(BandType::Detail, 6).field({5, 0, 20, 5}, QStringLiteral("TUTAR"));
+        r.addBand(BandType::Summary, 8).sum({0, 0, 30, 5}, QStringLiteral("TUTAR"), QStringLiteral("#,##0.00"));
+    };
+    Report whole;
+    groups(whole, &grouped);
+    const PageModel expected = prepare(whole);
+    const struct {
+        int first, part;
+    } cases[] = {{0, 1}, {1, 1}, {2, 2}, {0, 3}, {3, 10}};
+    for (const auto& c : cases) {
+        RowsInParts parts(grouped, c.first, c.part);
+        Report r;
+        groups(r, &parts);
+        EXPECT_EQ(prepare(r).texts(0), expected.texts(0)) << c.first << "+" << c.part;
+    }
+
+    // 26 rows fill the first page: it ends with the 27th, read with the part after it.
+    ListLayout all(100);
+    const PageModel pages = prepare(all.r);
+    RowsInParts parts(all.rows, 10, 10);
+    all.r.setRows(&parts);
+    Preparation p(all.r);
+    p.advance([&] { return p.model().pageCount() > 0; });
+    EXPECT_EQ(p.model().pageCount(), 1);
+    EXPECT_EQ(parts.rowCount(), 30);
+    p.advance();
+    const PageModel m = p.takeModel();
+    ASSERT_EQ(m.pageCount(), pages.pageCount());
+    for (int i = 0; i < m.pageCount(); ++i)
+        EXPECT_EQ(m.texts(i), pages.texts(i)) << "page " << i + 1;
+}
+
 } // namespace
+} // namespace test_report_pages

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace test_report_zero_bands {
 using namespace kf;
 using namespace kf::report;
 
@@ -57,3 +58,5 @@ TEST(ZeroHeightBands, PrintNothingYetRunTheirHandlersAndSums)
     // The summary sits where the first band would have: nothing above it took room.
     EXPECT_NEAR(m.from(0, QStringLiteral("Ozet")).front()->rect.top(), r.page.top, 0.01);
 }
+
+} // namespace test_report_zero_bands

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+namespace test_toplu_fatura_dokumu {
 using namespace kf;
 using namespace kf::test;
 
@@ -129,3 +130,4 @@ TEST_F(TopluFaturaDokumu, YaziciHatasindaDokumDururVeTekMesajVerir)
 }
 
 } // namespace
+} // namespace test_toplu_fatura_dokumu

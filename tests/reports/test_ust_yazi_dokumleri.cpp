@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace test_ust_yazi_dokumleri {
 using namespace kf;
 using namespace kf::test;
 
@@ -141,3 +142,4 @@ TEST_F(UstYaziDokumleri, Format2Form)
 }
 
 } // namespace
+} // namespace test_ust_yazi_dokumleri

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace test_ust_yazi_ekranlari {
 using namespace kf;
 using namespace kf::test;
 
@@ -301,3 +302,4 @@ TEST_F(UstYaziEkranlari, ScreensFitTheScreen)
 }
 
 } // namespace
+} // namespace test_ust_yazi_ekranlari

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace test_ust_yazi_kurallari {
 using namespace kf;
 using namespace kf::test;
 
@@ -207,3 +208,4 @@ TEST_F(UstYaziKurallari, AmountsInTwoCurrenciesAreNotAddedUp)
 }
 
 } // namespace
+} // namespace test_ust_yazi_kurallari

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "TestFileSelection.h"
+
 namespace kf::test {
 
 namespace {
@@ -38,12 +40,14 @@ void SkipReport::OnTestEnd(const ::testing::TestInfo& test)
 
 void SkipReport::OnTestProgramEnd(const ::testing::UnitTest& unit)
 {
-    // gtest never starts a disabled case, so it never reaches OnTestEnd.
+    // gtest never starts a disabled case, so it never reaches OnTestEnd. Only the
+    // selected file's: the folder's other files are other entries.
     for (int s = 0; s < unit.total_test_suite_count(); ++s) {
         const ::testing::TestSuite& suite = *unit.GetTestSuite(s);
         for (int t = 0; t < suite.total_test_count(); ++t) {
             const ::testing::TestInfo& test = *suite.GetTestInfo(t);
-            if (test.is_reportable() && !test.should_run() && (disabled(suite.name()) || disabled(test.name())))
+            if (test.is_reportable() && !test.should_run() && inSelectedFile(test) &&
+                (disabled(suite.name()) || disabled(test.name())))
                 skipped_.emplace_back(std::string(suite.name()) + '.' + test.name(),
                                       "disabled: gtest never starts a DISABLED_ case");
         }

@@ -28,7 +28,7 @@ std::unique_ptr<Connection> openTestConnection(const QString& file, bool create)
 
 std::unique_ptr<Connection> openServerStandIn(const QString& file) { return openRecording(file); }
 
-void writeStatementRecord(const QString& programName)
+void writeStatementRecord(const QString& name)
 {
     const auto& seen = RecordingServer::instance().seen;
     if (seen.isEmpty())
@@ -40,8 +40,7 @@ void writeStatementRecord(const QString& programName)
                                {QStringLiteral("count"), it->count}});
     const QString dir = QStringLiteral(KF_BINARY_DIR "/tsql/records");
     QDir().mkpath(dir);
-    QFile f(dir + u'/' + programName + (sqlServerRun() ? QStringLiteral(".sqlserver") : QString()) +
-            QStringLiteral(".json"));
+    QFile f(dir + u'/' + name + QStringLiteral(".json"));
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(QJsonDocument(out).toJson(QJsonDocument::Compact));
 }

@@ -31,9 +31,11 @@ std::unique_ptr<Connection> openTestConnection(const QString& file, bool create 
 // program sends to the server).
 std::unique_ptr<Connection> openServerStandIn(const QString& file);
 
-// Writes what the recording stand-in saw in this program, for the syntax gate
-// (nothing when it saw nothing). kf_test_main calls it after the last test.
-void writeStatementRecord(const QString& programName);
+// Writes what the recording stand-in saw in this run, for the syntax gate, as
+// <build>/tsql/records/<name>.json (nothing when it saw nothing). kf_test_main
+// calls it after the last test, named after the ctest entry: two entries of
+// one program never write over each other's record.
+void writeStatementRecord(const QString& name);
 
 } // namespace kf::test
 

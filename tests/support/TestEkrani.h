@@ -2,7 +2,8 @@
 // A test program whose windows must fit a given screen runs on an offscreen
 // screen of that size (the offscreen platform's own is 800 × 600). Written
 // once at namespace scope of the test file, it takes effect before the
-// application starts:
+// application starts, for the whole program: every file of the folder's
+// test program then runs on that screen.
 //
 //     KF_TEST_EKRANI(1024, 768);
 

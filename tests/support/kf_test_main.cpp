@@ -13,6 +13,7 @@
 #include "RecordingOdbc.h"
 #include "SkipReport.h"
 #include "TestBackEnd.h"
+#include "TestFileSelection.h"
 
 namespace {
 
@@ -39,15 +40,23 @@ int main(int argc, char** argv)
     kf::soap::SoapHttpTransport::setLoopbackOnly(true);
     kf::ProgramYerelAyariniUygula();
     kf::AlanDuzenleyicileriniKur();
-    const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
+    // The statement record of this run: the ctest entry's (one file's cases on one
+    // back end), else the program's.
+    const QByteArray entry = qgetenv("KF_TEST_ENTRY");
+    const QString record = entry.isEmpty() ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()
+                                                 + (kf::test::sqlServerRun() ? QStringLiteral(".sqlserver") : QString())
+                                           : QString::fromUtf8(entry);
     ::testing::InitGoogleTest(&argc, argv);
     if (const std::optional<int> child = kf::test::runChildProcess(argc, argv)) {
-        kf::test::writeStatementRecord(program);
+        kf::test::writeStatementRecord(record);
         return *child;
     }
+    const std::string file = kf::test::testFileArgument(argc, argv);
+    if (!file.empty() && !kf::test::selectTestFile(file))
+        return 1;
     ::testing::UnitTest::GetInstance()->listeners().Append(new StatementLogPerTest);
     ::testing::UnitTest::GetInstance()->listeners().Append(new kf::test::SkipReport);
     const int result = RUN_ALL_TESTS();
-    kf::test::writeStatementRecord(program);
-    return result;
+    kf::test::writeStatementRecord(record);
+    return kf::test::ranSelectedFile() ? result : 1;
 }

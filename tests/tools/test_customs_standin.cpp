@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+namespace test_customs_standin {
 using namespace kf;
 
 namespace {
@@ -206,3 +207,5 @@ TEST(CustomsStandin, SeededDemoIsCompleteAndTheFirstStartAddsNothing)
     }
     DM1 = nullptr;
 }
+
+} // namespace test_customs_standin

@@ -21,6 +21,7 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+namespace test_demo_ofisi {
 using namespace kf;
 
 namespace {
@@ -173,3 +174,4 @@ TEST_F(DemoOfisiDenemesi, NoDocumentIsLaterThanTheSeeding)
 }
 
 } // namespace
+} // namespace test_demo_ofisi

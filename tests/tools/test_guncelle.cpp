@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+namespace test_guncelle {
 using namespace kf;
 
 namespace {
@@ -163,3 +164,5 @@ TEST_F(Guncelleyici, ReplacesTheProgramInOneStep)
               (QStringList{QStringLiteral("KelvoFatura"), QStringLiteral("calisan"), QStringLiteral("guncelle"),
                            QStringLiteral("guncelleme-anahtari.pem")}));
 }
+
+} // namespace test_guncelle

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace test_yonetim {
 using namespace kf;
 
 namespace {
@@ -194,3 +195,5 @@ TEST_F(Yonetim, FirstUserOfAnEmbeddedDatabaseWithThePasswordFromInput)
     EXPECT_EQ(sifresiz.kod, 1);
     EXPECT_TRUE(sifresiz.cikti.startsWith(QStringLiteral("HATA: Şifre boş olamaz."))) << sifresiz.cikti.toStdString();
 }
+
+} // namespace test_yonetim

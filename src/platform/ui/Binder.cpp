@@ -1,6 +1,7 @@
 #include "platform/ui/Binder.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/TransactionEnd.h"
 #include "platform/MoneyText.h"
 #include "platform/UserError.h"
 #include "platform/ui/DateEdit.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
@@ -43,6 +45,14 @@ MoneyColumn moneyColumnOf(Dataset& ds, const Field& f)
 
 namespace {
 
+// A binder's showing that waits for its dataset's transaction to end, and
+// whether it keeps what was typed (binders live on the window's thread).
+struct Later {
+    bool waits = false;
+    bool keepsTyped = true;
+};
+QHash<const Binder*, Later> g_later;
+
 bool showsTime(const Field& f)
 {
     return f.displayFormat().contains(u'h', Qt::CaseInsensitive);
@@ -59,18 +69,40 @@ Qt::FocusPolicy editableFocusPolicy(const QWidget* w)
 
 Binder::Binder(Dataset& ds, QObject* parent) : QObject(parent), m_ds(&ds)
 {
+    // Inside a transaction (a save holding the write lock, which every other
+    // workstation's save waits for) the widgets show the row once, after it
+    // has ended: each field the save sets and each post would otherwise show
+    // every bound widget again while the lock is held.
+    const auto follow = [this](bool keepTyped) {
+        Connection* c = m_ds ? m_ds->connection() : nullptr;
+        if (c && Transaction::active(*c)) {
+            Later& later = g_later[this];
+            later.keepsTyped = later.keepsTyped && keepTyped;
+            if (later.waits)
+                return;
+            later.waits = whenTransactionEnds(*c, [self = QPointer<Binder>(this), key = this] {
+                const Later was = g_later.take(key);
+                if (!self)
+                    return;
+                QScopedValueRollback keep(self->m_keepTyped, self->m_keepTyped && was.keepsTyped);
+                self->refresh();
+            });
+            if (later.waits)
+                return;
+            g_later.remove(this);
+        }
+        QScopedValueRollback keep(m_keepTyped, m_keepTyped && keepTyped);
+        refresh();
+    };
     // Another row drops what was typed; a change of this row's other fields keeps it.
     for (auto signal : {&Dataset::afterOpen, &Dataset::afterClose, &Dataset::afterScroll, &Dataset::afterCancel})
-        connect(&ds, signal, this, [this] {
-            QScopedValueRollback keep(m_keepTyped, false);
-            refresh();
-        });
+        connect(&ds, signal, this, [follow] { follow(false); });
     for (auto signal : {&Dataset::afterPost, &Dataset::bufferChanged})
-        connect(&ds, signal, this, &Binder::refresh);
+        connect(&ds, signal, this, [follow] { follow(true); });
     ds.addPostCheck(this, [this] { refuseUntakenText(); });
-    connect(&ds, &Dataset::dataChanged, this, [this](int row) {
+    connect(&ds, &Dataset::dataChanged, this, [this, follow](int row) {
         if (m_ds && row == m_ds->recNo())
-            refresh();
+            follow(true);
     });
 }
 

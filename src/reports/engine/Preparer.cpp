@@ -115,6 +115,9 @@ public:
     int rows() const { return rows_; }
 
 private:
+    // Reads further rows of a source read in parts while the next row to
+    // print is the last one known.
+    void readMoreRows();
     void printRow(int i);
     void startPage();
     void endPage(bool last);
@@ -150,6 +153,7 @@ private:
     int rowsDone_ = 0;
     int rows_ = 0;
     int next_ = 0; // the next row to print
+    bool allRows_ = false; // the source has no rows left to read
     bool printed_ = false; // false: an empty layout that prints nothing at all
     bool ended_ = false;
     QStringList previous_; // the group values of the row printed last
@@ -188,6 +192,8 @@ void Preparer::begin()
     if (r_.beforePrint)
         r_.beforePrint(r_);
     RowSource* rows = r_.rows();
+    while (rows && rows->rowCount() == 0 && rows->readMore()) {
+    }
     const bool empty = rows && rows->rowCount() == 0;
     printed_ = !(empty && !r_.printIfEmpty);
     if (!printed_)
@@ -204,9 +210,14 @@ bool Preparer::advance(const std::function<bool()>& enough)
     if (ended_)
         return true;
     if (printed_) {
-        while (next_ < rows_) {
+        for (;;) {
+            // Whether the row is the last: a source read in parts reads on first.
+            if (next_ + 1 >= rows_)
+                readMoreRows();
+            if (next_ >= rows_)
+                break;
             printRow(next_++);
-            if (enough && next_ < rows_ && enough())
+            if (enough && (next_ < rows_ || !allRows_) && enough())
                 return false;
         }
         rowsDone_ = rows_;
@@ -218,6 +229,18 @@ bool Preparer::advance(const std::function<bool()>& enough)
     if (r_.afterPrint)
         r_.afterPrint(r_);
     return true;
+}
+
+void Preparer::readMoreRows()
+{
+    RowSource* rows = r_.rows();
+    while (!allRows_ && rows && next_ + 1 >= rows_) {
+        if (!rows->readMore()) {
+            allRows_ = true;
+            break;
+        }
+        rows_ = rows->rowCount();
+    }
 }
 
 void Preparer::printRow(int i)

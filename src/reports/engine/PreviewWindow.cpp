@@ -1,4 +1,5 @@
 #include "reports/engine/PreviewWindow.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/FileDialogs.h"
 
 #include "platform/ui/Messages.h"
@@ -139,9 +140,9 @@ void PreviewWindow::prepareSlice()
         return;
     QElapsedTimer clock;
     clock.start();
-    inPreparation_ = true;
-    const bool ended = preparation_->advance([&] { return clock.elapsed() >= kPreparingSliceMs; });
-    inPreparation_ = false;
+    bool ended = false;
+    if (!advanceOrClose([&] { return clock.elapsed() >= kPreparingSliceMs; }, ended))
+        return;
     if (ended)
         preparingEnded();
     else
@@ -159,12 +160,12 @@ bool PreviewWindow::finishPreparing()
         return false;
     DeferredProgress progress(this, QStringLiteral("Döküm hazırlanıyor..."), 100);
     bool cancelled = false;
-    inPreparation_ = true;
-    const bool ended = preparation_->advance([&] {
-        cancelled = !progress.step(preparation_->rowsDone(), preparation_->rows());
-        return cancelled;
-    });
-    inPreparation_ = false;
+    bool ended = false;
+    if (!advanceOrClose([&] {
+            cancelled = !progress.step(preparation_->rowsDone(), preparation_->rows());
+            return cancelled;
+        }, ended))
+        return false;
     progress.close();
     if (ended) {
         preparingEnded();
@@ -173,6 +174,24 @@ bool PreviewWindow::finishPreparing()
         QTimer::singleShot(0, this, &PreviewWindow::prepareSlice);
     }
     return ended;
+}
+
+bool PreviewWindow::advanceOrClose(const std::function<bool()>& enough, bool& ended)
+{
+    inPreparation_ = true;
+    try {
+        ended = preparation_->advance(enough);
+    } catch (const std::exception& e) {
+        // A layout whose rows are read as it goes can fail half way: the
+        // pages so far are no whole report.
+        inPreparation_ = false;
+        preparation_.reset();
+        showError(e);
+        reject();
+        return false;
+    }
+    inPreparation_ = false;
+    return true;
 }
 
 void PreviewWindow::preparingEnded()

@@ -24,6 +24,11 @@ public:
     // The field's own display text (its display format), used when an element
     // names no mask of its own.
     virtual QString text(const QString& field) = 0;
+    // A source that reads its rows in parts reads the next part: true once
+    // rowCount() has grown, false when every row was there already. The
+    // preparation asks before it prints the last row it knows of, so that
+    // only the rows in use are read first.
+    virtual bool readMore() { return false; }
 };
 
 // A dataset of the data layer; the layout leaves it on its last row.

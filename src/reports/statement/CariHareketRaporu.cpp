@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <memory>
+#include <optional>
 
 #include "core/DM1.h"
 #include "core/helpers/BeklemeImleci.h"
@@ -13,6 +14,7 @@
 #include "platform/UserError.h"
 #include "platform/ui/Messages.h"
 #include "reports/run/rules/RaporEkrani.h"
+#include "reports/statement/CariHareketParcalari.h"
 #include "reports/statement/TQrpCariHareket.h"
 #include "reports/statement/rules/CariDevir.h"
 #include "reports/statement/rules/CariDokumMetinleri.h"
@@ -103,6 +105,9 @@ void CariHareketCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
     dm.DevredenBorc = dm.DevredenAlacak = dm.DevredenBakiye = Money();
     SatirTemizligi temizlik(dm);
     Dataset& ds = *dm.AQCariHareket;
+    // The preview reads the rows a few days at a time: its first page shows
+    // once its own days are there. The file takes every row at once.
+    std::optional<CariHareketParcalari> parcalar;
     {
         // The carry-over, each source, then the rows read back.
         const int adimlar = 1 + int(CariKaynaklar().size()) + 1;
@@ -118,8 +123,13 @@ void CariHareketCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         dm.DevredenAlacak = devir.alacak;
         dm.DevredenBakiye = devir.bakiye();
         ilerle();
-        CariHareketYaz(db, dm.KullaniciId, istek, ilerle);
-        ds.reopen(QStringLiteral("FTUSERID"), dm.KullaniciId);
+        if (istek.excel) {
+            CariHareketYaz(db, dm.KullaniciId, istek, ilerle);
+            ds.reopen(QStringLiteral("FTUSERID"), dm.KullaniciId);
+        } else {
+            parcalar.emplace(dm, istek);
+            parcalar->ilkParca(ilerle);
+        }
         ilerle();
         if (ortam.sureBitir) ortam.sureBitir();
     }
@@ -134,6 +144,14 @@ void CariHareketCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         return;
     }
     RaporParametreleriniYaz(dm, istek);
+    // The layout reads the parts while the preview is open, and the whole
+    // dataset again once they are all read (a print from the preview).
+    struct SatirKaynagi {
+        CariHareketDokumu& d;
+        report::RowSource* onceki;
+        ~SatirKaynagi() { d.setRows(onceki); }
+    } kaynak{d, d.rows()};
+    d.setRows(&*parcalar);
     ortam.Onizle(d);
 }
 

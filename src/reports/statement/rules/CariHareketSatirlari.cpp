@@ -130,11 +130,11 @@ void CariHareketSil(Connection& c, int kullaniciId)
     c.exec(QStringLiteral("DELETE FROM FTCARIHAREKET WHERE FTUSERID = :KULLANICI"), {{QStringLiteral("KULLANICI"), kullaniciId}});
 }
 
-int CariHareketYaz(Connection& c, int kullaniciId, const RaporIstegi& d, const std::function<void()>& kaynakYazildi)
+namespace {
+
+// One INSERT … SELECT per source, inside the caller's transaction.
+int kaynaklariYaz(Connection& c, int kullaniciId, const RaporIstegi& d, const std::function<void()>& kaynakYazildi)
 {
-    // The user's rows of the last run go only with the whole new set in place.
-    Transaction t(c, true);
-    CariHareketSil(c, kullaniciId);
     const QVariantMap p{{QStringLiteral("KULLANICI"), kullaniciId},
                         {QStringLiteral("FIRMAKODU"), d.firma},
                         {QStringLiteral("FIRMA"), d.firma},
@@ -148,8 +148,38 @@ int CariHareketYaz(Connection& c, int kullaniciId, const RaporIstegi& d, const s
         if (kaynakYazildi)
             kaynakYazildi();
     }
+    return satir;
+}
+
+} // namespace
+
+int CariHareketYaz(Connection& c, int kullaniciId, const RaporIstegi& d, const std::function<void()>& kaynakYazildi)
+{
+    // The user's rows of the last run go only with the whole new set in place.
+    Transaction t(c, true);
+    CariHareketSil(c, kullaniciId);
+    const int satir = kaynaklariYaz(c, kullaniciId, d, kaynakYazildi);
     t.commit();
     return satir;
+}
+
+qint64 CariHareketParcasiYaz(Connection& c, int kullaniciId, const RaporIstegi& gunler,
+                             const std::function<void()>& kaynakYazildi)
+{
+    // The table's ids only grow, so the part's rows are the user's rows
+    // above the highest id there was before them.
+    Transaction t(c, true);
+    const qint64 oncesi = c.scalar(QStringLiteral("SELECT MAX(FTCARIHAREKETID) FROM FTCARIHAREKET")).toLongLong();
+    kaynaklariYaz(c, kullaniciId, gunler, kaynakYazildi);
+    t.commit();
+    return oncesi;
+}
+
+QString CariHareketParcasiSql()
+{
+    return QStringLiteral("SELECT * FROM FTCARIHAREKET WITH(NOLOCK)\n"
+                          "WHERE FTCARIHAREKETID > :SONID AND FTUSERID = :FTUSERID\n"
+                          "ORDER BY FTTARIH,FTTURU,FTSERI,FTSERINO");
 }
 
 } // namespace kf

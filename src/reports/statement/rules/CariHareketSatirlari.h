@@ -19,4 +19,15 @@ void CariHareketSil(Connection& c, int kullaniciId);
 int CariHareketYaz(Connection& c, int kullaniciId, const RaporIstegi& d,
                    const std::function<void()>& kaynakYazildi = {});
 
+// The same rows a few days at a time, for a statement shown while the rest
+// are written: writes the rows of the days of `gunler` beside the user's rows
+// already there (in one transaction) and returns the highest id the table
+// had before them; CariHareketParcasiSql, with that id as :SONID and the
+// user as :FTUSERID, reads them back in the statement's order. Parts of
+// consecutive days read one after the other give the rows in the order of
+// the whole period (the date comes first in that order).
+qint64 CariHareketParcasiYaz(Connection& c, int kullaniciId, const RaporIstegi& gunler,
+                             const std::function<void()>& kaynakYazildi = {});
+QString CariHareketParcasiSql();
+
 } // namespace kf
