@@ -244,7 +244,6 @@ int Dataset::appendRows(const QString& sql, const QVariantMap& params)
     emit rowsAboutToBeAppended(first, last);
     for (Slot& r : rows)
         m_rows.push_back(std::move(r));
-    m_calcValid.resize(m_rows.size(), 0);
     const bool wasEmpty = m_cur < 0;
     if (wasEmpty) {
         m_cur = 0;
