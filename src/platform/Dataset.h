@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 #include "platform/Money.h"
+#include "platform/ChunkedSlots.h"
 #include "platform/PackedRow.h"
 
 class QSqlQuery;
@@ -299,6 +300,8 @@ private:
     struct Slot {
         PackedRow packed;
         std::unique_ptr<Row> full;
+        bool calcValid = false; // the calculated cells of `full` are computed
+        bool isEmpty() const { return packed.isEmpty() && !full && !calcValid; }
     };
     struct ColumnInfo {
         QString name;
@@ -350,9 +353,8 @@ private:
     std::vector<Field*> m_fields; // data fields, then calculated fields
     QHash<QString, int> m_byName;
     int m_dataCount = 0;
-    std::vector<Slot> m_rows;
+    ChunkedSlots<Slot> m_rows;
     std::deque<int> m_unpacked;
-    std::vector<char> m_calcValid;
     Row m_buffer;
     Row m_original;
     bool m_bufferCalcValid = false;

@@ -92,7 +92,7 @@ void Dataset::edit()
         return append();
     m_buffer = rowFor(m_cur);
     m_original = m_buffer;
-    m_bufferCalcValid = m_calcValid[std::size_t(m_cur)] != 0;
+    m_bufferCalcValid = m_rows[std::size_t(m_cur)].calcValid;
     m_state = State::Edit;
 }
 
@@ -303,7 +303,6 @@ void Dataset::post()
         const int at = recordCount();
         emit rowAboutToBeInserted(at);
         m_rows.push_back({std::move(packed), std::make_unique<Row>(std::move(row))});
-        m_calcValid.push_back(0);
         m_unpacked.push_back(at);
         m_cur = at;
         forgetUnpackedRows(at);
@@ -314,7 +313,7 @@ void Dataset::post()
         if (!slot.full)
             m_unpacked.push_back(m_cur);
         slot.full = std::make_unique<Row>(std::move(row));
-        m_calcValid[std::size_t(m_cur)] = 0;
+        slot.calcValid = false;
         emit dataChanged(m_cur);
     }
     m_eof = m_bof = false;
@@ -365,8 +364,7 @@ void Dataset::remove()
 void Dataset::eraseRow(int at)
 {
     emit rowAboutToBeRemoved(at);
-    m_rows.erase(m_rows.begin() + at);
-    m_calcValid.erase(m_calcValid.begin() + at);
+    m_rows.erase(std::size_t(at));
     std::erase(m_unpacked, at);
     for (int& r : m_unpacked)
         if (r > at)
@@ -410,7 +408,7 @@ void Dataset::undoPost(const Row& buffer, const Row& original, bool inserted, in
         if (!slot.full)
             m_unpacked.push_back(row);
         slot.full = std::make_unique<Row>(original);
-        m_calcValid[std::size_t(row)] = 0;
+        slot.calcValid = false;
         m_cur = row;
         m_state = State::Edit;
     }
@@ -431,8 +429,7 @@ void Dataset::undoRemove(const Row& row, int at)
     for (int& r : m_unpacked)
         if (r >= at)
             ++r;
-    m_rows.insert(m_rows.begin() + at, Slot{pack(row), std::make_unique<Row>(row)});
-    m_calcValid.insert(m_calcValid.begin() + at, 0);
+    m_rows.insert(std::size_t(at), Slot{pack(row), std::make_unique<Row>(row)});
     m_unpacked.push_back(at);
     forgetUnpackedRows(at);
     if (m_windowed)

@@ -221,7 +221,6 @@ void Dataset::open()
     emit rowsAboutToReset();
     m_rows = std::move(rows);
     m_unpacked.clear();
-    m_calcValid.assign(m_rows.size(), 0);
     m_buffer.clear();
     m_original.clear();
     m_state = State::Browse;
@@ -245,7 +244,6 @@ int Dataset::appendRows(const QString& sql, const QVariantMap& params)
     emit rowsAboutToBeAppended(first, last);
     for (Slot& r : rows)
         m_rows.push_back(std::move(r));
-    m_calcValid.resize(m_rows.size(), 0);
     const bool wasEmpty = m_cur < 0;
     if (wasEmpty) {
         m_cur = 0;
@@ -269,7 +267,6 @@ void Dataset::close()
     emit rowsAboutToReset();
     m_rows.clear();
     m_unpacked.clear();
-    m_calcValid.clear();
     m_buffer.clear();
     m_original.clear();
     m_state = State::Inactive;

@@ -57,7 +57,7 @@ Field& Dataset::addCalcField(const QString& name, FieldType type, int size)
 void Dataset::setCalcHandler(std::function<void(Dataset&)> handler)
 {
     m_calcHandler = std::move(handler);
-    std::fill(m_calcValid.begin(), m_calcValid.end(), 0);
+    m_rows.forEachHeld([](Slot& s) { s.calcValid = false; });
     m_bufferCalcValid = false;
 }
 
@@ -71,7 +71,7 @@ Dataset::Row& Dataset::rowFor(int row)
         for (int i = 0; i < m_dataCount; ++i)
             (*full)[std::size_t(i)] = slot.packed.cell(i);
         slot.full = std::move(full);
-        m_calcValid[std::size_t(row)] = 0;
+        slot.calcValid = false;
         m_unpacked.push_back(row);
         forgetUnpackedRows(row);
     }
@@ -92,7 +92,7 @@ void Dataset::forgetUnpackedRows(int keep)
         m_unpacked.erase(it);
         if (row < knownRecordCount()) {
             m_rows[std::size_t(row)].full.reset();
-            m_calcValid[std::size_t(row)] = 0;
+            m_rows[std::size_t(row)].calcValid = false;
         }
     }
 }
@@ -111,12 +111,12 @@ void Dataset::ensureCalculated(int row)
     if (!m_calcHandler || m_calcRow != NoRow)
         return;
     Row& r = rowFor(row);
-    if (row == BufferRow ? m_bufferCalcValid : m_calcValid[std::size_t(row)] != 0)
+    if (row == BufferRow ? m_bufferCalcValid : m_rows[std::size_t(row)].calcValid)
         return;
     if (row == BufferRow)
         m_bufferCalcValid = true;
     else
-        m_calcValid[std::size_t(row)] = 1;
+        m_rows[std::size_t(row)].calcValid = true;
     for (std::size_t i = std::size_t(m_dataCount); i < r.size(); ++i)
         r[i] = QVariant();
     m_calcRow = row;

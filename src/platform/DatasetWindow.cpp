@@ -5,6 +5,7 @@
 #include "platform/Dataset.h"
 #include <QSqlQuery>
 #include <algorithm>
+#include <utility>
 
 namespace kf {
 
@@ -75,7 +76,9 @@ bool DatasetWindow::openedWith(Dataset& ds, int rows)
 
 bool DatasetWindow::inMemory(Dataset& ds, int row) const
 {
-    const auto& slot = ds.m_rows[std::size_t(row)];
+    // Read without making the chunk of a row never read (a walk over a list
+    // of millions of rows asks this of every row).
+    const auto& slot = std::as_const(ds.m_rows)[std::size_t(row)];
     return slot.full || !slot.packed.isEmpty();
 }
 

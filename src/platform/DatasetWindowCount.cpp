@@ -220,7 +220,6 @@ void DatasetWindow::placeCount(Dataset& ds, int n)
         return;
     emit ds.rowsAboutToBeAppended(had, n - 1);
     ds.m_rows.resize(std::size_t(n));
-    ds.m_calcValid.resize(std::size_t(n), 0);
     if (ds.m_cur >= 0)
         ds.m_eof = false;
     emit ds.rowsAppended();

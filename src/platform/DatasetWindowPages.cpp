@@ -123,7 +123,7 @@ std::pair<int, int> DatasetWindow::place(Dataset& ds, const Reading& r, std::vec
             break;
         if (!inMemory(ds, pos)) {
             ds.m_rows[std::size_t(pos)].packed = std::move(row);
-            ds.m_calcValid[std::size_t(pos)] = 0;
+            ds.m_rows[std::size_t(pos)].calcValid = false;
         }
         pos += step;
         --remaining;
@@ -138,7 +138,7 @@ std::pair<int, int> DatasetWindow::place(Dataset& ds, const Reading& r, std::vec
         for (int i = 0; i < ds.m_dataCount; ++i)
             empty.addNull();
         ds.m_rows[std::size_t(pos)].packed = empty.finish();
-        ds.m_calcValid[std::size_t(pos)] = 0;
+        ds.m_rows[std::size_t(pos)].calcValid = false;
     }
     const int last = pos - step;
     if ((last - first) * step < 0)
@@ -256,7 +256,7 @@ void DatasetWindow::trim(Dataset& ds, int keep)
             auto& slot = ds.m_rows[std::size_t(r)];
             slot.packed = PackedRow();
             slot.full.reset();
-            ds.m_calcValid[std::size_t(r)] = 0;
+            slot.calcValid = false;
         }
     }
 }

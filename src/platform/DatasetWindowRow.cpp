@@ -80,13 +80,13 @@ DatasetWindow::RowChange DatasetWindow::rereadRow(Dataset& ds, int row)
             auto& s = ds.m_rows[std::size_t(r)];
             s.packed = PackedRow();
             s.full.reset();
-            ds.m_calcValid[std::size_t(r)] = 0;
+            s.calcValid = false;
         }
         readRows(ds, first, firstKey, true, last - first, true);
     } else {
         slot.packed = std::move(fresh.front().packed);
         slot.full.reset();
-        ds.m_calcValid[std::size_t(row)] = 0;
+        slot.calcValid = false;
     }
     for (int r = first; r < last; ++r)
         emit ds.dataChanged(r);

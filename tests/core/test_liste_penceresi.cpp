@@ -20,6 +20,7 @@
 
 #include <QSqlQuery>
 #include <QTest>
+#include <malloc.h>
 #include <gtest/gtest.h>
 
 namespace test_liste_penceresi {
@@ -685,6 +686,55 @@ TEST_F(ListePenceresi, SiralamaAnahtariHerKayittaYazilirEksigiListedenOnceTamaml
     EXPECT_EQ(adlar.mid(1, 2), (QStringList{QStringLiteral("Çelik"), QStringLiteral("çelik")})); // tied: by key
     EXPECT_EQ(adlar.mid(3), (QStringList{QStringLiteral("Ömer"), QStringLiteral("Zafer")}));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM FTTAHSILMAKBUZU WHERE FTTMADI_SIRA IS NULL AND FTTMADI IS NOT NULL")).toInt(), 0);
+}
+
+
+// Bytes the process's allocator holds (every arena and the blocks mapped apart).
+std::size_t ayrilanBellek()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// A count of millions of rows placed after the first page costs the window's
+// thread next to nothing: the rows past the page hold no memory in the
+// dataset or its model until they are read. The list then reads, edits and
+// deletes rows as before.
+TEST_F(ListePenceresi, SayimYerlesmesiSatirBasinaBellekAyirmaz)
+{
+    Dataset ds(&db(), QStringLiteral("Liste"));
+    const QString anahtar = QString::fromLatin1(ListeTanimiGetir(Liste::Tahsilat).anahtar);
+    const QList<qint64> beklenen = ilkSiradaAc(ds, Liste::Tahsilat);
+    ASSERT_GT(beklenen.size(), 30);
+    ASSERT_TRUE(ds.window()->countPending());
+    DatasetModel model(&ds);
+    model.setColumns({anahtar});
+
+    constexpr int Satir = 5'000'000;
+    const std::size_t once = ayrilanBellek();
+    ds.window()->countKnown(ds, Satir);
+    const std::size_t sonra = ayrilanBellek();
+    ASSERT_EQ(ds.recordCount(), Satir);
+    EXPECT_EQ(model.rowCount(), Satir);
+    EXPECT_LT(sonra > once ? sonra - once : 0, std::size_t(2) << 20) << "bytes for " << Satir << " rows";
+
+    // Rows of the list read after the count, in its order, beyond the first page.
+    const int kolon = ds.field(anahtar).index();
+    for (const int r : {9, 3, 25})
+        EXPECT_EQ(ds.cell(r, kolon).toLongLong(), beklenen[r]) << "row " << r;
+    // A row edited and one deleted: the rows after them stay in their places.
+    ds.setUpdateTable(QString::fromLatin1(ListeTanimiGetir(Liste::Tahsilat).tablo), anahtar);
+    ds.setRecNo(9);
+    ds.edit();
+    ds.field(QStringLiteral("FTTMADI")).setString(QStringLiteral("Yeni ad"));
+    ds.post();
+    EXPECT_EQ(ds.cellText(9, ds.field(QStringLiteral("FTTMADI")).index()), QStringLiteral("Yeni ad"));
+    ds.setRecNo(2);
+    ds.remove();
+    EXPECT_EQ(ds.recordCount(), Satir - 1);
+    EXPECT_EQ(ds.cell(2, kolon).toLongLong(), beklenen[3]);
+    EXPECT_EQ(ds.cell(24, kolon).toLongLong(), beklenen[25]);
+    EXPECT_EQ(model.rowCount(), Satir - 1);
 }
 
 } // namespace
