@@ -2,22 +2,18 @@
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
-#include <fcntl.h>
 #include <functional>
 #include "core/DM1.h"
 #include "core/dm/DegerKumeleri.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "platform/Dataset.h"
+#include "platform/SteadyWriteback.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Progress.h"
 
 namespace kf {
 
 namespace {
-
-// How much of a long file is written before it is handed to the disk.
-constexpr qint64 kDiskeYazmaAdimi = 8 << 20;
 
 const QStringList& atlananKolonlar()
 {
@@ -141,27 +137,22 @@ bool ExceleCikart(const QString& dosyaAdi, Dataset& ds, const QString& baslik, c
     // UTF-8 with its mark: spreadsheet programs read it as such, and names in
     // any script survive (Windows-1254 loses what it cannot hold). Written
     // whole or not at all.
-    QSaveFile dosya(dosyaAdi);
+    // A long file goes to the disk as it grows: the commit's sync at the end
+    // then has little left to wait for (a year's report makes 160 MB, a
+    // quarter of a second with the window still when synced at once).
+    SteadySaveFile dosya(dosyaAdi);
     bool yazildi = dosya.open(QIODevice::WriteOnly);
     if (yazildi) dosya.write(QByteArrayLiteral("\xEF\xBB\xBF"));
     // A long list shows its progress with "İptal" after a moment (well inside
     // the 200 ms a window may stay still).
     DeferredProgress ilerleme(nullptr, QStringLiteral("Dosya yazılıyor..."), 100);
     bool iptal = false;
-    // A long file goes to the disk as it grows: the commit's sync at the end
-    // then has little left to wait for (a year's report makes 160 MB, a
-    // quarter of a second with the window still when synced at once).
-    qint64 diskte = 0;
     if (yazildi)
         satirlariYaz(
             ds, baslik, altBaslik, alanSirasi,
             [&](const QString& s) {
                 const QByteArray b = s.toUtf8() + QByteArrayLiteral("\r\n");
                 yazildi = yazildi && dosya.write(b) == b.size();
-                if (yazildi && dosya.pos() - diskte >= kDiskeYazmaAdimi && dosya.flush()) {
-                    ::sync_file_range(dosya.handle(), diskte, dosya.pos() - diskte, SYNC_FILE_RANGE_WRITE);
-                    diskte = dosya.pos();
-                }
             },
             [&](int bitti, int toplam) {
                 iptal = !ilerleme.step(bitti, toplam);

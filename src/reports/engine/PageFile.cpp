@@ -48,6 +48,7 @@ void PageFile::append(const Page& page)
     if (!file_->seek(file_->size()) || file_->write(bytes) != bytes.size())
         throw std::runtime_error("HATA: Döküm sayfaları geçici dosyaya yazılamadı.");
     offsets_.push_back(file_->size() - bytes.size());
+    steady_.written(file_->handle(), file_->size());
     for (const QString& name : page.overfull)
         if (!overfull_.contains(name))
             overfull_ << name;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/SteadyWriteback.h"
 #include "reports/engine/PageModel.h"
 
 namespace kf::report {
@@ -36,6 +37,9 @@ public:
 
 private:
     std::unique_ptr<QTemporaryFile> file_ = std::make_unique<QTemporaryFile>();
+    // A year's pages make a gigabyte: written out as they come, not in
+    // bursts that hold the next page's write and other desks' saves.
+    SteadyWriteback steady_;
     std::vector<qint64> offsets_;
     std::vector<std::shared_ptr<const QImage>> images_;
     QStringList overfull_;

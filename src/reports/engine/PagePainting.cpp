@@ -1,5 +1,6 @@
 #include "reports/engine/PagePainting.h"
 
+#include "platform/SteadyWriteback.h"
 #include "platform/ui/Progress.h"
 #include "reports/engine/PageModel.h"
 #include "reports/engine/Render.h"
@@ -9,7 +10,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <memory>
 
 namespace kf::report {
@@ -37,7 +37,8 @@ Painted paintPages(QPagedPaintDevice& device, const PageModel& model, const Pain
 
 Painted writePdf(const PageModel& model, const QString& path, const PaintProgress& progress)
 {
-    QSaveFile file(path);
+    // A year's report makes a PDF of hundreds of megabytes, written out as it comes.
+    SteadySaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Painted::Failed;
     Painted painted = Painted::Failed;

@@ -1,0 +1,49 @@
+#pragma once
+// A long file written on the disk that holds the office's database: the
+// system keeps what is written in memory and writes it out in bursts, half a
+// minute's worth at a time (hundreds of megabytes for a year's report), and
+// while a burst is on every other write on that disk waits behind it:
+// another desk's save for the sync of its commit, the writer itself for its
+// next write into a page being written out. Asking for each few megabytes to
+// be written out as soon as they are in keeps every burst to those few. It
+// only asks: nothing waits for the disk here.
+//
+//     SteadyWriteback steady;
+//     file.write(bytes);
+//     steady.written(file.handle(), file.size());
+//
+// SteadySaveFile is a QSaveFile that does it as it is written.
+#include <QSaveFile>
+
+namespace kf {
+
+class SteadyWriteback {
+public:
+    // Bytes asked to be written out at a time.
+    static constexpr qint64 kStep = 4 << 20;
+
+    // The first `end` bytes of the file `fd` are written: once a step of
+    // them has not been asked for, they are asked for now.
+    void written(int fd, qint64 end);
+
+    // What asks the system to write bytes [from, to) of `fd` out; tests
+    // count the requests. Answers the one it replaces.
+    using WriteOut = void (*)(int fd, qint64 from, qint64 to);
+    static WriteOut setWriteOut(WriteOut writeOut);
+
+private:
+    qint64 m_asked = 0; // from the file's start
+};
+
+class SteadySaveFile : public QSaveFile {
+public:
+    using QSaveFile::QSaveFile;
+
+protected:
+    qint64 writeData(const char* data, qint64 len) override;
+
+private:
+    SteadyWriteback m_steady;
+};
+
+} // namespace kf
