@@ -4,11 +4,14 @@
 // program's own write path (its turn in the write queue, a write
 // transaction, the commit), and at the end says how many saves it made, the
 // longest, and how many failed ("database is locked" after the connection's
-// wait). Started before the work, asked for its line after it.
+// wait), with when the longest began (seconds from its start), where its
+// time went (the wait for the lock, the commit, the syncs in it and whether
+// it copied the log into the file) and how many waited over 200 ms. Started before the work, asked for its line after it.
 //
 //     bench::BaskaMasa masa(dosya);
 //     ... the work ...
 //     std::printf("%s\n", qPrintable(masa.ozet()));
+#include "bench_kayit_izi.h"
 #include "platform/Connection.h"
 #include "platform/Transaction.h"
 
@@ -73,8 +76,12 @@ private:
         char arg0[] = "masa";
         char* argv[] = {arg0, nullptr};
         QCoreApplication app(argc, argv);
-        int kayit = 0, hata = 0;
-        double enUzun = 0;
+        senkronSayaciKur();
+        int kayit = 0, hata = 0, uzun = 0;
+        double enUzun = 0, enUzunBasi = 0;
+        QString enUzununIci;
+        QElapsedTimer basla;
+        basla.start();
         {
             auto c = Connection::openSqlite(dosya, false);
             c->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS BENCH_MASA (NO INT, ZAMAN VARCHAR(30))"));
@@ -82,21 +89,40 @@ private:
             while (poll(&p, 1, 100) == 0) {
                 QElapsedTimer t;
                 t.start();
+                const double bas = basla.elapsed() / 1000.0;
+                const int senkron0 = senkron::sayi, dosya0 = senkron::dosyaSayisi;
+                const qint64 ns0 = senkron::ns;
+                double kilit = 0, commit = 0;
                 try {
                     Transaction tr(*c, true);
+                    kilit = t.nsecsElapsed() / 1e6;
                     c->exec(QStringLiteral("INSERT INTO BENCH_MASA (NO, ZAMAN) VALUES (:N, CURRENT_TIMESTAMP)"),
                             {{QStringLiteral("N"), kayit}});
+                    const qint64 once = t.nsecsElapsed();
                     tr.commit();
+                    commit = (t.nsecsElapsed() - once) / 1e6;
                     ++kayit;
                 } catch (const DbError&) {
                     ++hata;
                 }
-                enUzun = std::max(enUzun, t.nsecsElapsed() / 1e6);
+                const double ms = t.nsecsElapsed() / 1e6;
+                uzun += ms > 200 ? 1 : 0;
+                if (ms > enUzun) {
+                    enUzun = ms;
+                    enUzunBasi = bas;
+                    enUzununIci = QStringLiteral("lock %1 ms, commit %2 ms, %3 syncs in %4 ms, %5 of the file")
+                                      .arg(kilit, 0, 'f', 0)
+                                      .arg(commit, 0, 'f', 0)
+                                      .arg(senkron::sayi - senkron0)
+                                      .arg((senkron::ns - ns0) / 1e6, 0, 'f', 0)
+                                      .arg(senkron::dosyaSayisi - dosya0);
+                }
             }
         }
         char satir[256];
-        const int n = std::snprintf(satir, sizeof satir, "another desk: %d saves, longest %.0f ms, %d failed", kayit,
-                                    enUzun, hata);
+        const int n = std::snprintf(satir, sizeof satir,
+                                    "another desk: %d saves, longest %.0f ms (begun at %.1f s: %s), %d over 200 ms, %d failed",
+                                    kayit, enUzun, enUzunBasi, qPrintable(enUzununIci), uzun, hata);
         if (write(sonuc, satir, std::size_t(n)) < 0)
             std::perror("masa");
     }
