@@ -3,6 +3,10 @@
 // own buffer; a short one is left to the system.
 #include "platform/SteadyWriteback.h"
 #include "reports/engine/PageFile.h"
+#include "reports/engine/PagePainting.h"
+
+#include <QImage>
+#include <QRandomGenerator>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -99,6 +103,48 @@ TEST(SteadyWriteback, APreviewsPageFileIsHandedToTheDiskAsItGrows)
     EXPECT_GT(sonraki, boyut - SteadyWriteback::kStep - (64 << 10));
     EXPECT_EQ(dosya.page(2).number, 3);
     EXPECT_EQ(dosya.page(2).items[7].text, QString(5000, u'h'));
+}
+
+// A year's report saved as PDF makes hundreds of megabytes: handed to the
+// disk as it is written, and still a whole file once saved.
+TEST(SteadyWriteback, APdfIsHandedToTheDiskAsItIsWritten)
+{
+    IstekSayaci sayac;
+    // Pictures of noise, which no compression makes small.
+    QImage gurultu(1200, 1200, QImage::Format_RGB32);
+    QRandomGenerator rastgele(7);
+    for (int y = 0; y < gurultu.height(); ++y)
+        for (int x = 0; x < gurultu.width(); ++x)
+            gurultu.setPixel(x, y, rastgele.generate() | 0xff000000u);
+    report::PageModel model;
+    model.title = QStringLiteral("Gürültü");
+    model.paperMm = QSizeF(210, 297);
+    for (int n = 1; n <= 4; ++n) {
+        report::Page sayfa;
+        sayfa.number = n;
+        report::Primitive p;
+        p.type = report::Primitive::Type::Image;
+        p.rect = QRectF(10, 10, 190, 190);
+        p.image = std::make_shared<const QImage>(gurultu.copy());
+        sayfa.items.push_back(p);
+        model.pages.push_back(sayfa);
+    }
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(QStringLiteral("gurultu.pdf"));
+    ASSERT_EQ(report::writePdf(model, yol, {}), report::Painted::Whole);
+    const qint64 boyut = QFile(yol).size();
+    ASSERT_GT(boyut, SteadyWriteback::kStep + (1 << 20)) << "the pictures were made small after all";
+    qint64 sonraki = 0;
+    for (const Istek& i : g_istekler) {
+        EXPECT_EQ(i.bas, sonraki);
+        sonraki = i.son;
+    }
+    EXPECT_GT(sonraki, boyut - SteadyWriteback::kStep - (64 << 10));
+    QFile pdf(yol);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    pdf.seek(boyut - 6);
+    EXPECT_TRUE(pdf.readAll().contains("%%EOF"));
 }
 
 } // namespace test_steady_writeback
