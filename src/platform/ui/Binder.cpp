@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
