@@ -115,6 +115,8 @@ public:
     const StatementForms& forms() const { return m_forms; }
     // A read written from its description (Select.h).
     QString select(const Select& s) const;
+    // "SELECT " and `rest` (columns, FROM … ORDER BY …), `limit` rows at most.
+    QString limitedSelect(int limit, const QString& rest) const;
     // The hint written after a table's name for how it is read.
     QString tableHint(TableRead read) const;
     QString orderTerm(const OrderTerm& term) const;

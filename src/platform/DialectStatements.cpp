@@ -63,6 +63,12 @@ QString Dialect::tableHint(TableRead read) const
     return hint.isEmpty() ? QString() : u' ' + hint;
 }
 
+QString Dialect::limitedSelect(int limit, const QString& rest) const
+{
+    return m_forms.topAfterSelect ? QStringLiteral("SELECT TOP %1 ").arg(limit) + rest
+                                  : QStringLiteral("SELECT ") + rest + QStringLiteral(" LIMIT %1").arg(limit);
+}
+
 QString Dialect::orderTerm(const OrderTerm& term) const
 {
     return term.expression + (term.text ? m_forms.textOrder : QString()) +

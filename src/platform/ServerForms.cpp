@@ -110,7 +110,7 @@ private:
             const QStringView type = wordAt(at);
             if ((equalsWord(type, "date") || equalsWord(type, "datetime")) &&
                 skipBlanks(at + type.size()) < m_s.size() && m_s[skipBlanks(at + type.size())] == u')')
-                return QStringLiteral("AS ") + type.toString() + u')';
+                return w.toString() + u' ' + type.toString() + u')';
         }
         return {};
     }
