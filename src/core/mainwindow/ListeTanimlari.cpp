@@ -360,12 +360,7 @@ const ListeTanimi& ListeTanimiGetir(Liste liste)
 QString ListeSutunlari(const ListeTanimi& t)
 {
     // The invoices read their fixed column list, the others every column.
-    if (t.liste != Liste::Fatura)
-        return QStringLiteral("*");
-    QStringList sutunlar;
-    for (const char* s : dm::FaturaListeSutunlari())
-        sutunlar << QLatin1String(s);
-    return sutunlar.join(u',');
+    return t.liste == Liste::Fatura ? dm::FaturaListeSutunMetni() : QStringLiteral("*");
 }
 
 } // namespace kf
