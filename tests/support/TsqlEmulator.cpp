@@ -370,20 +370,29 @@ std::function<bool(const QString&)> TsqlEmulator::textColumn()
 {
     // The server joins two text columns with "+": the columns that hold
     // text in every table of the file, read again when its tables change.
-    const qlonglong version = query(QStringLiteral("PRAGMA schema_version"), {}).rows.value(0).value(0).toLongLong();
-    if (version != m_textColumnsVersion) {
-        m_textColumns.clear();
-        QSet<QString> other;
-        static const RE text(QStringLiteral(R"(char|text)"), CI);
-        for (const QVariantList& row : query(QStringLiteral("SELECT p.name, p.type FROM main.sqlite_master m "
-                                                            "JOIN pragma_table_info(m.name) p WHERE m.type = 'table'"),
-                                             {})
-                                           .rows)
-            (row[1].toString().contains(text) ? m_textColumns : other).insert(row[0].toString().toUpper());
-        m_textColumns -= other;
-        m_textColumnsVersion = version;
-    }
-    return [this](const QString& column) { return m_textColumns.contains(column.toUpper()); };
+    // Only outside a transaction, and only when a statement asks: a
+    // transaction whose first statement reads may not wait for another
+    // workstation's write lock, as it would on the server.
+    return [this, checked = false](const QString& column) mutable {
+        if (!checked && sqlite3_get_autocommit(m_db)) {
+            checked = true;
+            const qlonglong version =
+                query(QStringLiteral("PRAGMA schema_version"), {}).rows.value(0).value(0).toLongLong();
+            if (version != m_textColumnsVersion) {
+                m_textColumns.clear();
+                QSet<QString> other;
+                static const RE text(QStringLiteral(R"(char|text)"), CI);
+                const auto columns = query(QStringLiteral("SELECT p.name, p.type FROM main.sqlite_master m "
+                                                          "JOIN pragma_table_info(m.name) p WHERE m.type = 'table'"),
+                                           {});
+                for (const QVariantList& row : columns.rows)
+                    (row[1].toString().contains(text) ? m_textColumns : other).insert(row[0].toString().toUpper());
+                m_textColumns -= other;
+                m_textColumnsVersion = version;
+            }
+        }
+        return m_textColumns.contains(column.toUpper());
+    };
 }
 
 EmulatedResult TsqlEmulator::query(const QString& sqliteSql, const QVariantList& values, int* changes)
