@@ -392,6 +392,9 @@ const StepSpec kSteps[] = {
     // reading the table.
     {Indeksler, "FTMASRAFFIRMA",  // 132
       "KOD1_IDX [KOD1] ASC, [MASRAFFIRMAID] ASC"},
+    // The address import finds each row's address by its firm reference:
+    // the customs tables' indexes again, with that one among them.
+    {KelvoIndeksleri, "", ""},  // 133
 };
 
 UpgradeStep buildStep(int number, const StepSpec& spec)
