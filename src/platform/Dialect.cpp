@@ -458,6 +458,7 @@ SqliteDialect::SqliteDialect(bool ownFunctions) : m_ownFunctions(ownFunctions)
     const QString turkish = ownFunctions ? QStringLiteral(" COLLATE TURKISH") : QString();
     m_forms.dirtyRead.clear();
     m_forms.readForUpdate.clear();
+    m_forms.heldRead.clear();
     m_forms.topAfterSelect = false;
     m_forms.ifNull = QStringLiteral("IFNULL(%1, %2)");
     m_forms.textJoin = QStringLiteral(" || ");

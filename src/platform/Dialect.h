@@ -85,6 +85,7 @@ struct StatementForms {
     // one that keeps its rows for the update that follows; empty: none.
     QString dirtyRead = QStringLiteral("WITH(NOLOCK)");
     QString readForUpdate = QStringLiteral("WITH(UPDLOCK, HOLDLOCK)");
+    QString heldRead = QStringLiteral("WITH(HOLDLOCK)");
     bool topAfterSelect = true; // "SELECT TOP n …"; otherwise "… LIMIT n"
     QString ifNull = QStringLiteral("ISNULL(%1, %2)");
     QString textJoin = QStringLiteral(" + ");
@@ -137,6 +138,15 @@ public:
     // of a read that keeps the row for the update that follows.
     QString nolock() const;
     const QString& lockForUpdate() const { return m_forms.readForUpdate; }
+    // The table hint of a read whose rows stay as read until its transaction
+    // ends (a report's moment, ReadingMoment.h): the server keeps their locks
+    // to the end (" WITH(HOLDLOCK)"); the embedded file's snapshot needs none.
+    QString heldRead() const;
+    // The statement that takes a read transaction's snapshot, which then
+    // lasts without holding anyone up until the transaction ends (the
+    // embedded file's write-ahead log); empty where a read transaction gives
+    // none (the server without its snapshot option).
+    virtual QString readSnapshotStatement() const { return {}; }
     virtual QString yearOf(const QString& column) const;
     virtual QString dateLiteral(const QDateTime& value) const;
     // The database's own clock, as an expression of a statement: a time every
@@ -288,6 +298,7 @@ class SqliteDialect : public Dialect {
 public:
     explicit SqliteDialect(bool ownFunctions = true);
     QString translate(const QString& sql) const override;
+    QString readSnapshotStatement() const override { return QStringLiteral("SELECT COUNT(*) FROM sqlite_master"); }
     bool writeHoldsWholeDatabase() const override { return true; }
     QString byKeyOnly() const override { return QStringLiteral(" NOT INDEXED"); }
     QString stopWaitingForDisk(Connection& c) const override;

@@ -55,10 +55,13 @@ QString tableText(const Dialect& d, const TableRef& t)
 
 QString Select::sql(const Dialect& dialect) const { return dialect.select(*this); }
 
+QString Dialect::heldRead() const { return tableHint(TableRead::Held); }
+
 QString Dialect::tableHint(TableRead read) const
 {
     const QString& hint = read == TableRead::Dirty       ? m_forms.dirtyRead
                           : read == TableRead::ForUpdate ? m_forms.readForUpdate
+                          : read == TableRead::Held      ? m_forms.heldRead
                                                          : QString();
     return hint.isEmpty() ? QString() : u' ' + hint;
 }

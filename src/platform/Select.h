@@ -32,6 +32,7 @@ enum class TableRead {
     Dirty,     // without waiting for another workstation's writes: lists, look-ups, reports
     Plain,     // as the database reads by default
     ForUpdate, // holding the rows read for the update that follows in the same transaction
+    Held,      // the rows stay as read until the transaction ends (a report's moment, ReadingMoment.h)
 };
 
 struct TableRef {
