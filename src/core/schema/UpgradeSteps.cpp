@@ -283,11 +283,12 @@ const StepSpec kSteps[] = {
       "USERID_IDX [FTUSERID] ASC"},
     {Indeksler, "FTCARIGENEL",  // 102
       "USERID_IDX [FTCGUSERID] ASC"},
-    // Taking a number asks whether it is already used, and the look-ups find
-    // an invoice by series and number or by its e-invoice number: one probe
-    // each instead of reading the table. The next transfer number is MAX+1.
+    // The look-ups find an invoice by its e-invoice number: one probe instead
+    // of reading the table. (Series and number are served by step 128's
+    // index; the narrower one this step once made is not made again only to
+    // be dropped at every start.) The next transfer number is MAX+1.
     {Indeksler, "FTFATURA",  // 103
-      "SERINO_IDX [FTFATURASERI] ASC, [FTFATURANO] ASC; EFATURAINVOICEID_IDX [EFATURAINVOICEID] ASC"},
+      "EFATURAINVOICEID_IDX [EFATURAINVOICEID] ASC"},
     {Indeksler, "FTVIRMAN",  // 104
       "SIRANO_IDX [FTVSIRANO] ASC"},
     // The lists read their rows page by page in the order of their sort box;
@@ -392,6 +393,10 @@ const StepSpec kSteps[] = {
     // reading the table.
     {Indeksler, "FTMASRAFFIRMA",  // 132
       "KOD1_IDX [KOD1] ASC, [MASRAFFIRMAID] ASC"},
+    // A payment slip's lines are read and deleted by their slip, as the
+    // other documents' lines are by theirs.
+    {Indeksler, "FTODEMEMAKBUZUDETAIL",  // 133
+      "ODEMEMAKBUZUID_IDX [FTODEMEMAKBUZUID] ASC"},
 };
 
 UpgradeStep buildStep(int number, const StepSpec& spec)
