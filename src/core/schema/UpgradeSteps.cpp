@@ -397,6 +397,12 @@ const StepSpec kSteps[] = {
     // other documents' lines are by theirs.
     {Indeksler, "FTODEMEMAKBUZUDETAIL",  // 133
       "ODEMEMAKBUZUID_IDX [FTODEMEMAKBUZUID] ASC"},
+    // A send's claim dated in Coordinated Universal Time by the database's
+    // clock, which every workstation compares alike whatever its zone or the
+    // night daylight saving ends, and the computer that made it: a program
+    // started again there is told its own send is on its way.
+    {Kolonlar, "FTFATURA",  // 134
+      "EFATURAGONDERIMUTC datetime; EFATURAGONDEREN varchar(64)"},
 };
 
 UpgradeStep buildStep(int number, const StepSpec& spec)
