@@ -1,4 +1,3 @@
-#include "RecordingOdbc.h"
 #include "SchemaTestDb.h"
 #include "TestBackEnd.h"
 #include "core/schema/KelvoTablolari.h"
@@ -77,7 +76,7 @@ QStringList rows(Connection& db, const QString& sql)
 TEST(UpgradeSteps, ListParsesIntoItsSteps)
 {
     const QList<UpgradeStep>& steps = yukseltmeAdimlari();
-    ASSERT_EQ(steps.size(), 133);
+    ASSERT_EQ(steps.size(), 134);
     int indexes = 0, drops = 0;
     QSet<QString> made;
     for (const UpgradeStep& s : steps)
@@ -312,7 +311,7 @@ TEST(SchemaUpgrade, ASecondStartChangesNothingInTheSchema)
     upgradeSchema(*f.db, on(2031, 5, 1));
     const auto surum = [&] { return f.db->scalar(QStringLiteral("PRAGMA schema_version")).toLongLong(); };
     const qint64 once = test::sqlServerRun() ? 0 : surum();
-    test::RecordingServer::instance().clear();
+    test::forgetRecordedStatements();
 
     TablolariOlustur(*f.db);
     upgradeSchema(*f.db, on(2031, 5, 1));
@@ -320,7 +319,9 @@ TEST(SchemaUpgrade, ASecondStartChangesNothingInTheSchema)
     if (test::sqlServerRun()) {
         static const QRegularExpression sema(QStringLiteral(R"(\b(CREATE|ALTER|DROP)\b)"),
                                              QRegularExpression::CaseInsensitiveOption);
-        const QStringList gonderilen = test::RecordingServer::instance().texts();
+        QStringList gonderilen;
+        for (const test::ReceivedStatement& r : test::receivedStatements())
+            gonderilen << r.text;
         const QStringList degistiren = gonderilen.filter(sema);
         std::cout << "[second start, server's dialect] statements " << gonderilen.size() << ", schema changes "
                   << degistiren.size() << std::endl;
