@@ -393,15 +393,21 @@ const StepSpec kSteps[] = {
     // reading the table.
     {Indeksler, "FTMASRAFFIRMA",  // 132
       "KOD1_IDX [KOD1] ASC, [MASRAFFIRMAID] ASC"},
+    // A paper invoice has no integrator: 0. Earlier builds stored the paper
+    // invoices they made without it, and the reports' filter on the
+    // integrator dropped them. Only a paper invoice is sure to be 0; an
+    // e-invoice's integrator is not guessed.
+    {Guncelleme, "FTFATURA",  // 133
+     "UPDATE FTFATURA SET EFATURASERVICE = 0 WHERE (EFATURATYPE = 0 OR EFATURATYPE IS NULL) AND EFATURASERVICE IS NULL"},
     // A payment slip's lines are read and deleted by their slip, as the
     // other documents' lines are by theirs.
-    {Indeksler, "FTODEMEMAKBUZUDETAIL",  // 133
+    {Indeksler, "FTODEMEMAKBUZUDETAIL",  // 134
       "ODEMEMAKBUZUID_IDX [FTODEMEMAKBUZUID] ASC"},
     // A send's claim dated in Coordinated Universal Time by the database's
     // clock, which every workstation compares alike whatever its zone or the
     // night daylight saving ends, and the computer that made it: a program
     // started again there is told its own send is on its way.
-    {Kolonlar, "FTFATURA",  // 134
+    {Kolonlar, "FTFATURA",  // 135
       "EFATURAGONDERIMUTC datetime; EFATURAGONDEREN varchar(64)"},
 };
 
