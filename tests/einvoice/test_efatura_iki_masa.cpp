@@ -339,7 +339,7 @@ TEST_F(IkiMasa, ZonesAndClocksApartTheInvoiceStillGoesOutOnce)
         vekil->ayarla("FaturaGonder", KesiciVekil::An::Gecir);
 
         Masa b = masa(id, QStringLiteral("saat-b-%1").arg(n), {}, vekil->adres(),
-                      ortam(d.bolgeB, d.saatB, d.sunucuB, soap::SoapHttpTransport::kVarsayilanZamanAsimiMs));
+                      ortam(d.bolgeB, d.saatB, d.sunucuB, soap::SoapHttpTransport::kDefaultTimeoutMs));
         EXPECT_TRUE(b.surec->waitForFinished(-1));
         EXPECT_EQ(b.surec->exitCode(), 0) << b.surec->readAll().toStdString();
         const int gonderimB = islemler().count("FaturaGonder");
