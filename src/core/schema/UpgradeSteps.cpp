@@ -399,15 +399,18 @@ const StepSpec kSteps[] = {
     // e-invoice's integrator is not guessed.
     {Guncelleme, "FTFATURA",  // 133
      "UPDATE FTFATURA SET EFATURASERVICE = 0 WHERE (EFATURATYPE = 0 OR EFATURATYPE IS NULL) AND EFATURASERVICE IS NULL"},
+    // The address import finds each row's address by its firm reference:
+    // the customs tables' indexes again, with that one among them.
+    {KelvoIndeksleri, "", ""},  // 134
     // A payment slip's lines are read and deleted by their slip, as the
     // other documents' lines are by theirs.
-    {Indeksler, "FTODEMEMAKBUZUDETAIL",  // 134
+    {Indeksler, "FTODEMEMAKBUZUDETAIL",  // 135
       "ODEMEMAKBUZUID_IDX [FTODEMEMAKBUZUID] ASC"},
     // A send's claim dated in Coordinated Universal Time by the database's
     // clock, which every workstation compares alike whatever its zone or the
     // night daylight saving ends, and the computer that made it: a program
     // started again there is told its own send is on its way.
-    {Kolonlar, "FTFATURA",  // 135
+    {Kolonlar, "FTFATURA",  // 136
       "EFATURAGONDERIMUTC datetime; EFATURAGONDEREN varchar(64)"},
 };
 
