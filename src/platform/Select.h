@@ -54,6 +54,12 @@ struct Join {
     QString on;
 };
 
+// A sort column as a table of constants names it.
+struct SortColumn {
+    const char* column;
+    bool text = false; // sorted in the Turkish order
+};
+
 struct OrderTerm {
     QString expression;
     bool descending = false;
@@ -65,6 +71,7 @@ struct OrderTerm {
     {
         return {expression, descending, true};
     }
+    static OrderTerm of(const SortColumn& c) { return {QString::fromLatin1(c.column), false, c.text}; }
 };
 
 struct Select {

@@ -11,6 +11,7 @@
 #include "reports/document/BelgeDokumOrtak.h"
 #include "reports/document/BelgeDokumu.h"
 #include "reports/engine/Preparer.h"
+#include "platform/Select.h"
 
 namespace test_belge_dokumu {
 using namespace kf;
@@ -74,12 +75,11 @@ TEST_F(BelgeDokumuTest, QueryClassNameAndTitleFollowTheRowAndTheForm)
         Form form;
         const char* sinif;
         const char* baslik;
-        const char* sql;
+        TableRead okuma;
     } durumlar[] = {
-        {0, Form::Full, "TOrnekOngoruntu", "Örnek öngörüntü",
-         "SELECT * FROM FTDEKONT WITH(NOLOCK)\nWHERE FTDEKONTID = :FTDEKONTID"},
-        {0, Form::Stationery, "TOrnekDokum", "", "SELECT * FROM FTDEKONT\nWHERE FTDEKONTID = :FTDEKONTID"},
-        {1, Form::Full, "TOrnek2Ongoruntu", "", "SELECT * FROM FTDEKONT\nWHERE FTDEKONTID = :FTDEKONTID"},
+        {0, Form::Full, "TOrnekOngoruntu", "Örnek öngörüntü", TableRead::Dirty},
+        {0, Form::Stationery, "TOrnekDokum", "", TableRead::Plain},
+        {1, Form::Full, "TOrnek2Ongoruntu", "", TableRead::Plain},
     };
     const qint64 id = dekont();
     for (const auto& d : durumlar) {
@@ -88,7 +88,9 @@ TEST_F(BelgeDokumuTest, QueryClassNameAndTitleFollowTheRowAndTheForm)
         EXPECT_EQ(r.SinifAdi(), QLatin1String(d.sinif));
         EXPECT_EQ(r.title, QString::fromUtf8(d.baslik));
         EXPECT_EQ(r.Sorgu.objectName(), QStringLiteral("AQDekont"));
-        EXPECT_EQ(r.Sorgu.sql(), QLatin1String(d.sql));
+        EXPECT_EQ(r.Sorgu.sql(), Select({.from = {QStringLiteral("FTDEKONT"), {}, d.okuma},
+                                         .where = {QStringLiteral("FTDEKONTID = :FTDEKONTID")}})
+                                     .sql(dm().ADOConnection1->dialect()));
         r.BelgeAc(id);
         EXPECT_EQ(r.Sorgu.field(QStringLiteral("FTDEKONTID")).asInteger(), id);
     }

@@ -20,6 +20,7 @@
 #include "reports/receipt/MakbuzDokumu.h"
 #include "reports/receipt/MakbuzTasarimi.h"
 #include "reports/receipt/MakbuzYazdirmaKomutlari.h"
+#include "platform/Select.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -154,8 +155,9 @@ TEST_F(MakbuzDokumleri, ClassNamesTitlesAndBands)
         EXPECT_DOUBLE_EQ(d->DetailBand1.height, beklenen[i].detay);
         EXPECT_DOUBLE_EQ(d->band(QStringLiteral("SummaryBand1"))->height, beklenen[i].ozet);
         EXPECT_DOUBLE_EQ(d->band(QStringLiteral("PageFooterBand1"))->height, 4.2);
-        EXPECT_EQ(d->Sorgu.sql(), QStringLiteral("SELECT * FROM %1 WITH(NOLOCK)\nWHERE %2 = :%2")
-                                      .arg(QLatin1String(u.makbuz->tablo), QLatin1String(u.makbuz->anahtar)));
+        EXPECT_EQ(d->Sorgu.sql(), Select({.from = {QLatin1String(u.makbuz->tablo)},
+                                          .where = {QStringLiteral("%1 = :%1").arg(QLatin1String(u.makbuz->anahtar))}})
+                                      .sql(d->Sorgu.connection()->dialect()));
         const PageModel m = report::prepare(*d);
         EXPECT_EQ(m.pageCount(), 1);
         EXPECT_EQ(satirlar(m, QStringLiteral("MemoSiraNo")), (QStringList{"1", "2"}));

@@ -3,6 +3,7 @@
 #include "core/workbook/CalismaSayfasiOkuyucu.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/Select.h"
 #include "platform/SortKeys.h"
 #include "platform/Transaction.h"
 #include "platform/TurkishText.h"
@@ -34,7 +35,12 @@ constexpr const char* kSifirSutunlari[] = {"MALIMUSAVIRKENDISI", "VEKALETBITIMTA
 // empty reading of the table).
 class AdresYazimi {
 public:
-    explicit AdresYazimi(Connection& c) : c_(c), alanlar_(&c, QStringLiteral("AdresAktarim"))
+    explicit AdresYazimi(Connection& c)
+        : c_(c),
+          alanlar_(&c, QStringLiteral("AdresAktarim")),
+          ilkAdres_(Select{.columns = QStringLiteral("MIN(ADRESID)"), .from = {QStringLiteral("ADRES")},
+                          .where = {QStringLiteral("FIRMAREFERANS = :FIRMAREFERANS")}}
+                       .sql(c.dialect()))
     {
         alanlar_.setSql(QStringLiteral("SELECT * FROM ADRES WHERE 1 = 0"));
         alanlar_.open();
@@ -65,9 +71,7 @@ public:
             d.insert(k.key, turkishSortKey(d.value(k.text).toString()));
         const QVariant referans = metin("FIRMAREFERANS", h[0]);
         // The first address of the reference (an address of another kind keeps its kind).
-        const QVariant id = c_.scalar(QStringLiteral("SELECT MIN(ADRESID) FROM ADRES WITH(NOLOCK) "
-                                                     "WHERE FIRMAREFERANS = :FIRMAREFERANS"),
-                                      {{QStringLiteral("FIRMAREFERANS"), referans}});
+        const QVariant id = c_.scalar(ilkAdres_, {{QStringLiteral("FIRMAREFERANS"), referans}});
         if (id.isValid() && !id.isNull()) {
             d.insert(QStringLiteral("ADRESID"), id);
             c_.exec(guncelleme(d), d);
@@ -110,6 +114,7 @@ private:
     Connection& c_;
     Dataset alanlar_;
     QList<SortKeyColumn> anahtarlar_;
+    const QString ilkAdres_;
     QString ekle_, guncelle_;
 };
 

@@ -10,7 +10,7 @@ using D = Deger;
 
 const Satirlar kTcgbAcmalar{
     .liste = "tcgb_acmalar", .oge = "tcgb_acma", .tablo = "TCGBACMA",
-    .sql = {"SELECT * FROM TCGBACMA WITH(NOLOCK)", "WHERE KALEMID = :KALEMID"},
+    .kosul = "KALEMID = :KALEMID",
     .parametreler = {{"KALEMID", "KALEMID"}},
     .cocuklar = {
         {"acilacak_beyanname_no", D::Sutun, "ACILACAKBEYANNAMENUMARASI"},
@@ -20,7 +20,7 @@ const Satirlar kTcgbAcmalar{
 
 const Satirlar kKalemler{
     .liste = "kalemler", .oge = "kalem", .tablo = "KALEMLER",
-    .sql = {"SELECT * FROM KALEMLER WITH(NOLOCK)", "WHERE DOSYAID = :DOSYAID"},
+    .kosul = "DOSYAID = :DOSYAID",
     .parametreler = {{"DOSYAID", "DOSYAID"}},
     .cocuklar = {
         {"kalem_sira_no", D::Sutun, "KALEMSIRANO"},
@@ -33,7 +33,7 @@ const Satirlar kKalemler{
 
 const Satirlar kNavlunlar{
     .liste = "navlunlar", .oge = "navlun", .tablo = "NAVLUN",
-    .sql = {"SELECT * FROM NAVLUN WITH(NOLOCK)", "WHERE DOSYAID = :DOSYAID"},
+    .kosul = "DOSYAID = :DOSYAID",
     .parametreler = {{"DOSYAID", "DOSYAID"}},
     .cocuklar = {
         {"navlun_no", D::Sutun, "NAVLUNNO"},
@@ -45,7 +45,7 @@ const Satirlar kNavlunlar{
 
 const Satirlar kBeyannameFaturalari{
     .liste = "beyannamefaturalar", .oge = "beyannamefatura", .tablo = "FATURA",
-    .sql = {"SELECT * FROM FATURA WITH(NOLOCK)", "WHERE DOSYAID = :DOSYAID"},
+    .kosul = "DOSYAID = :DOSYAID",
     .parametreler = {{"DOSYAID", "DOSYAID"}},
     .cocuklar = {
         {"beyanname_fatura_no", D::Sutun, "FATURANO"},
@@ -58,7 +58,7 @@ const Satirlar kBeyannameFaturalari{
 // The invoice's customs file: only the first row found.
 const Satirlar kBeyanname{
     .liste = nullptr, .oge = "beyanname", .tablo = "DOSYALAR",
-    .sql = {"SELECT * FROM DOSYALAR WITH(NOLOCK)", "WHERE DOSYAYIL = :DOSYAYIL AND DOSYANO = :DOSYANO"},
+    .kosul = "DOSYAYIL = :DOSYAYIL AND DOSYANO = :DOSYANO",
     .parametreler = {{"DOSYAYIL", "FTDOSYAYIL"}, {"DOSYANO", "FTDOSYANO"}},
     .yalnizIlkSatir = true,
     .cocuklar = {
@@ -89,13 +89,13 @@ const Satirlar kBeyanname{
 
 const Satirlar kFaturaReferanslari{
     .liste = "firma_referans_nolar", .oge = "firma_referans_no", .tablo = "FTFIRMAREFERANS",
-    .sql = {"SELECT * FROM FTFIRMAREFERANS WITH(NOLOCK)", "WHERE FTFATURAID = :FTFATURAID"},
+    .kosul = "FTFATURAID = :FTFATURAID",
     .parametreler = {{"FTFATURAID", "FTFATURAID"}},
     .metinKolonu = "FIRMAREFERANSNO"};
 
 const Satirlar kFaturaProjeKodlari{
     .liste = "proje_kodlari", .oge = "proje_kodu", .tablo = "FTPROJEKODU",
-    .sql = {"SELECT * FROM FTPROJEKODU WITH(NOLOCK)", "WHERE FTFATURAID = :FTFATURAID"},
+    .kosul = "FTFATURAID = :FTFATURAID",
     .parametreler = {{"FTFATURAID", "FTFATURAID"}},
     .metinKolonu = "KODU"};
 
@@ -105,12 +105,10 @@ const PaketTanimi kFaturaPaketi{
     .anahtar = "FTFATURAID",
     .kimlik = "FTFATURAID,FTFATURASERI,FTFATURANO",
     // The period runs to the end of its last day, whatever the time.
-    .secim = {"FROM FTFATURA WITH(NOLOCK)", "WHERE ", "(FTADRESID = :FTADRESID) AND ",
-              "(FTFATURATARIHI >= :TARIH1 AND FTFATURATARIHI < :TARIH2) AND ", "(FTIPTAL <> 1) "},
-    .sira = "FTFATURATARIHI,FTFATURASERI,FTFATURANO,FTFATURAID",
+    .secim = {"FTADRESID = :FTADRESID", "FTFATURATARIHI >= :TARIH1 AND FTFATURATARIHI < :TARIH2", "FTIPTAL <> 1"},
+    .sira = {{"FTFATURATARIHI"}, {"FTFATURASERI", true}, {"FTFATURANO"}, {"FTFATURAID"}},
     .belgeler = {
         .liste = "faturalar", .oge = "fatura", .tablo = "FTFATURA",
-        .sql = {"SELECT * FROM FTFATURA WITH(NOLOCK)", "WHERE FTFATURAID IN "},
         .cocuklar = {
             {"fatura_tarihi", D::TarihSaat, "FTFATURATARIHI"},
             {"fatura_seri", D::Metin, "FTFATURASERI"},
@@ -148,19 +146,19 @@ const PaketTanimi kFaturaPaketi{
 
 const Satirlar kDekontReferanslari{
     .liste = "firma_referans_nolar", .oge = "firma_referans_no", .tablo = "FTDFIRMAREFERANS",
-    .sql = {"SELECT * FROM FTDFIRMAREFERANS WITH(NOLOCK)", "WHERE FTDEKONTID = :FTDEKONTID"},
+    .kosul = "FTDEKONTID = :FTDEKONTID",
     .parametreler = {{"FTDEKONTID", "FTDEKONTID"}},
     .metinKolonu = "FIRMAREFERANSNO"};
 
 const Satirlar kDekontProjeKodlari{
     .liste = "proje_kodlari", .oge = "proje_kodu", .tablo = "FTDPROJEKODU",
-    .sql = {"SELECT * FROM FTDPROJEKODU WITH(NOLOCK)", "WHERE FTDEKONTID = :FTDEKONTID"},
+    .kosul = "FTDEKONTID = :FTDEKONTID",
     .parametreler = {{"FTDEKONTID", "FTDEKONTID"}},
     .metinKolonu = "KODU"};
 
 const Satirlar kBelgeler{
     .liste = "belgeler", .oge = "belge", .tablo = "FTDEKONTDETAIL",
-    .sql = {"SELECT * FROM FTDEKONTDETAIL WITH(NOLOCK)", "WHERE FTDEKONTID = :FTDEKONTID"},
+    .kosul = "FTDEKONTID = :FTDEKONTID",
     .parametreler = {{"FTDEKONTID", "FTDEKONTID"}},
     .cocuklar = {
         {"belge_adi", D::Metin, "FTBELGEADI"},
@@ -174,12 +172,10 @@ const PaketTanimi kDekontPaketi{
     .firmaParametresi = "FTDFIRMA",
     .anahtar = "FTDEKONTID",
     .kimlik = "FTDEKONTID,FTDSIRANO",
-    .secim = {"FROM FTDEKONT WITH(NOLOCK)", "WHERE ", "(FTDFIRMA = :FTDFIRMA) AND ",
-              "(FTDTARIH >= :TARIH1 AND FTDTARIH < :TARIH2) AND", "(FTDIPTAL <> 1)"},
-    .sira = "FTDTARIH,FTDSIRANO,FTDEKONTID",
+    .secim = {"FTDFIRMA = :FTDFIRMA", "FTDTARIH >= :TARIH1 AND FTDTARIH < :TARIH2", "FTDIPTAL <> 1"},
+    .sira = {{"FTDTARIH"}, {"FTDSIRANO"}, {"FTDEKONTID"}},
     .belgeler = {
         .liste = "dekontlar", .oge = "dekont", .tablo = "FTDEKONT",
-        .sql = {"SELECT * FROM FTDEKONT WITH(NOLOCK)", "WHERE FTDEKONTID IN "},
         .cocuklar = {
             {"dekont_tarihi", D::TarihSaat, "FTDTARIH"},
             // The whole number as stored: sequence numbers pass 65535.

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Select.h"
+
 namespace kf::paket {
 
 struct Satirlar;
@@ -37,7 +39,8 @@ struct Satirlar {
     const char* liste = nullptr; // the list element; nullptr: the item stands alone (at most one)
     const char* oge = nullptr;   // the element written per row
     const char* tablo = nullptr; // the table read, whose column types the customs values follow
-    std::vector<const char*> sql = {};
+    // The rows' condition, read without waiting for others' writes.
+    const char* kosul = nullptr;
     // Each parameter takes the value of a column of the row above.
     std::vector<std::pair<const char*, const char*>> parametreler = {};
     bool yalnizIlkSatir = false;
@@ -51,16 +54,16 @@ struct Satirlar {
 // documents are chosen by `secim` (the firm in `firmaParametresi`, the period
 // as TARIH1, the first day at midnight, up to, not including, TARIH2, the day
 // after the last) reading only their key and the columns that name them, in
-// `sira`; their whole rows are then read a few at a time by key through
-// `belgeler.sql`, which ends where the keys are added. So a package of any
-// size holds only a handful of documents in memory.
+// `sira`; their whole rows are then read a few at a time by key from
+// `belgeler.tablo`. So a package of any size holds only a handful of
+// documents in memory.
 struct PaketTanimi {
     const char* kok;
     const char* firmaParametresi;
     const char* anahtar;       // the documents' key
     const char* kimlik;        // the columns that name a document in the reference list
-    std::vector<const char*> secim; // FROM and WHERE of the documents
-    const char* sira;          // their order, the key last so that no two tie
+    std::vector<const char*> secim; // the documents' conditions, all met
+    std::vector<SortColumn> sira;   // their order, the key last so that no two tie
     Satirlar belgeler;
 };
 

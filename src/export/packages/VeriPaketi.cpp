@@ -11,6 +11,7 @@
 #include "export/packages/PaketAgaci.h"
 #include "export/packages/PaketDegerleri.h"
 #include "platform/Dataset.h"
+#include "platform/Select.h"
 #include "platform/soap/SoapWriter.h"
 
 namespace kf {
@@ -27,18 +28,10 @@ const PaketTanimi& tanim(PaketTuru tur) { return tur == PaketTuru::Fatura ? fatu
 
 int g_belgeGrubu = 100;
 
-QString sorguMetni(const Satirlar& s)
-{
-    QStringList satirlar;
-    for (const char* satir : s.sql)
-        satirlar << QString::fromUtf8(satir);
-    return satirlar.join(u'\n');
-}
-
 std::unique_ptr<Dataset> sorguYap(Connection& c, const Satirlar& s)
 {
     auto ds = std::make_unique<Dataset>(&c);
-    ds->setSql(sorguMetni(s));
+    ds->setSql(Select{.from = {QLatin1String(s.tablo)}, .where = {QLatin1String(s.kosul)}});
     ds->setSourceTable(QString::fromLatin1(s.tablo));
     return ds;
 }
@@ -128,7 +121,7 @@ public:
                 yerler << QStringLiteral(":K%1").arg(i);
                 parametreler.insert(QStringLiteral("K%1").arg(i), grup[i]);
             }
-            ds.setSql(sorguMetni(s) + u'(' + yerler.join(u',') + u')');
+            ds.setSql(Select{.from = {QLatin1String(s.tablo)}, .where = {anahtar + QStringLiteral(" IN (") + yerler.join(u',') + u')'}});
             ac(ds, parametreler);
             QHash<qint64, int> satiri;
             Field& dsKimlik = ds.field(anahtar);
@@ -231,12 +224,13 @@ std::unique_ptr<Dataset> PaketBelgeleriniAc(qint64 firmaId, const QDate& ilkGun,
                                             PaketTuru tur)
 {
     const PaketTanimi& t = tanim(tur);
-    QStringList sql{QStringLiteral("SELECT ") + QLatin1String(t.kimlik)};
-    for (const char* satir : t.secim)
-        sql << QString::fromUtf8(satir);
-    sql << QStringLiteral("ORDER BY ") + QLatin1String(t.sira);
+    Select s{.columns = QLatin1String(t.kimlik), .from = {QLatin1String(t.belgeler.tablo)}};
+    for (const char* kosul : t.secim)
+        s.where << QLatin1String(kosul);
+    for (const SortColumn& terim : t.sira)
+        s.orderBy << OrderTerm::of(terim);
     auto ds = std::make_unique<Dataset>(&baglanti());
-    ds->setSql(sql.join(u'\n'));
+    ds->setSql(s);
     ds->setSourceTable(QLatin1String(t.belgeler.tablo));
     ac(*ds, belgeParametreleri(t, firmaId, ilkGun, sonGun));
     return ds;

@@ -10,6 +10,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ProgramPaths.h"
+#include "platform/Select.h"
 
 namespace kf {
 
@@ -24,9 +25,11 @@ int say(qint64 firmaId, const QDate& ilkGun, const QDate& sonGun, PaketTuru tur,
     if (!kontrollu)
         return sayi;
     const bool fatura = tur == PaketTuru::Fatura;
-    const QString sql = fatura ? QStringLiteral("SELECT COUNT(*) FROM FTFIRMAREFERANS WITH(NOLOCK) WHERE FTFATURAID = :ID")
-                               : QStringLiteral("SELECT COUNT(*) FROM FTDFIRMAREFERANS WITH(NOLOCK) WHERE FTDEKONTID = :ID");
     const QString anahtar = fatura ? QStringLiteral("FTFATURAID") : QStringLiteral("FTDEKONTID");
+    const QString sql = Select{.columns = QStringLiteral("COUNT(*)"),
+                               .from = {fatura ? QStringLiteral("FTFIRMAREFERANS") : QStringLiteral("FTDFIRMAREFERANS")},
+                               .where = {anahtar + QStringLiteral(" = :ID")}}
+                            .sql(baglanti().dialect());
     for (belgeler->first(); !belgeler->eof(); belgeler->next())
         if (baglanti().scalar(sql, {{QStringLiteral("ID"), belgeler->field(anahtar).value()}}).toLongLong() == 0)
             eksik(*belgeler);

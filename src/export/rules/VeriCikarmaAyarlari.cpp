@@ -7,9 +7,10 @@ namespace kf {
 
 GenelVeriCikarmaAyarlari GenelVeriCikarmaAyarlariGetir()
 {
-    const AramaSorgusu q(QStringLiteral("SELECT FTEXPORTFOLDER, FTYEDEKLENSIN, FTEXPORTFOLDER2, FTFTPHOSTNAME, "
-                                        "FTFTPPORT, FTFTPUSER, FTFTPPASSWORD, FTFTPDIR, FTFTPOTO, FTEXPHATALIDEVAM "
-                                        "FROM FTSABIT WITH(NOLOCK)"),
+    const AramaSorgusu q(Select{.columns = QStringLiteral("FTEXPORTFOLDER, FTYEDEKLENSIN, FTEXPORTFOLDER2, FTFTPHOSTNAME, "
+                                                         "FTFTPPORT, FTFTPUSER, FTFTPPASSWORD, FTFTPDIR, FTFTPOTO, "
+                                                         "FTEXPHATALIDEVAM"),
+                                .from = {QStringLiteral("FTSABIT")}},
                          {});
     GenelVeriCikarmaAyarlari a;
     a.satirVar = q.var();

@@ -3,6 +3,7 @@
 #include "core/DM1.h"
 #include "core/helpers/TarihSql.h"
 #include "platform/Dataset.h"
+#include "platform/Select.h"
 #include "platform/RowReader.h"
 #include "reports/document/BelgeDokumOrtak.h"
 #include "reports/engine/NumberText.h"
@@ -23,14 +24,15 @@ std::optional<DekontFaturasi> DekontFaturasiBul(TDM1& dm, const QString& seri, c
         return std::nullopt;
     Dataset q(dm.ADOConnection1, QStringLiteral("ADOQuery1"));
     // The year as a range of the date, so that an index on it serves.
-    q.setSql(QStringLiteral(
-                 "SELECT FTFATURAID,FTKOMISYONTIPIKODU,FTKOMISYONTUTARI,FTKDV,FTKDVTUTARI,FTTOPLAMTUTAR,FTLIRATURU,\n"
+    Select s{.columns = QStringLiteral(
+                 "FTFATURAID,FTKOMISYONTIPIKODU,FTKOMISYONTUTARI,FTKDV,FTKDVTUTARI,FTTOPLAMTUTAR,FTLIRATURU,"
                  "FTSERBEST1STR,FTSERBEST1DEGER,FTSERBEST2STR,FTSERBEST2DEGER,FTSERBEST3STR,FTSERBEST3DEGER,"
-                 "FTSERBEST4STR,FTSERBEST4DEGER,FTSERBEST5STR,FTSERBEST5DEGER\n"
-                 "FROM FTFATURA WITH(NOLOCK)\n"
-                 "WHERE FTFATURASERI = :FTFATURASERI AND FTFATURANO = :FTFATURANO")
-             + (yil > 0 ? QStringLiteral("\nAND ") + TarihAraligiKosulu(QStringLiteral("FTFATURATARIHI"), QStringLiteral("YIL"))
-                        : QString()));
+                 "FTSERBEST4STR,FTSERBEST4DEGER,FTSERBEST5STR,FTSERBEST5DEGER"),
+             .from = {QStringLiteral("FTFATURA")},
+             .where = {QStringLiteral("FTFATURASERI = :FTFATURASERI"), QStringLiteral("FTFATURANO = :FTFATURANO")}};
+    if (yil > 0)
+        s.where << TarihAraligiKosulu(QStringLiteral("FTFATURATARIHI"), QStringLiteral("YIL"));
+    q.setSql(s);
     q.setParam(QStringLiteral("FTFATURASERI"), seri);
     q.setParam(QStringLiteral("FTFATURANO"), no.toLongLong());
     if (yil > 0)

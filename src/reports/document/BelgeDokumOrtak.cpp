@@ -1,6 +1,7 @@
 #include "reports/document/BelgeDokumOrtak.h"
 
 #include "core/DM1.h"
+#include "platform/Select.h"
 #include "core/helpers/TutarYazi.h"
 #include "platform/Dataset.h"
 #include "reports/document/BelgeDokumu.h"
@@ -87,8 +88,8 @@ QStringList FirmaReferanslari(TDM1& dm, const QString& tablo, const QString& idK
                               qint64 id)
 {
     Dataset& q = *dm.QryGenel;
-    q.setSql(QStringLiteral("SELECT %1,FIRMAREFERANSNO FROM %2 WITH(NOLOCK) WHERE %3 = :%3")
-                 .arg(idKolonu, tablo, anahtar));
+    q.setSql(Select{.columns = idKolonu + QStringLiteral(",FIRMAREFERANSNO"), .from = {tablo},
+                    .where = {anahtar + QStringLiteral(" = :") + anahtar}});
     q.clearParams();
     q.reopen(anahtar, id);
     QStringList referanslar;

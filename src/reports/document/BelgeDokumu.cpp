@@ -1,6 +1,7 @@
 #include "reports/document/BelgeDokumu.h"
 
 #include "core/DM1.h"
+#include "platform/Select.h"
 
 namespace kf {
 
@@ -15,8 +16,8 @@ BelgeDokumu::BelgeDokumu(TDM1& dm_, const BelgeKaynagi& k, const DokumSayfasi& s
 {
     const bool kilitsiz = form == report::Form::Full ? s.tamFormKilitsiz : s.dokumKilitsiz;
     const QString anahtar = QString::fromLatin1(k.anahtar);
-    Sorgu.setSql(QStringLiteral("SELECT * FROM %1%2\nWHERE %3 = :%3")
-                     .arg(QLatin1String(k.tablo), kilitsiz ? QStringLiteral(" WITH(NOLOCK)") : QString(), anahtar));
+    Sorgu.setSql(Select{.from = {QLatin1String(k.tablo), {}, kilitsiz ? TableRead::Dirty : TableRead::Plain},
+                        .where = {anahtar + QStringLiteral(" = :") + anahtar}});
     Sorgu.setParam(anahtar, 0);
     if (s.satiraBagli)
         setRows(SorguSatirlari);

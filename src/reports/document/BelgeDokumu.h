@@ -36,7 +36,8 @@ struct DokumSayfasi {
     double detayYuksekligi;
     const char* tamFormBaslik; // job title; "" prints without one
     const char* dokumBaslik;
-    // The query reads with WITH(NOLOCK) in the full form / the stationery form.
+    // The query reads without waiting for others' writes in the full form /
+    // the stationery form.
     bool tamFormKilitsiz = true;
     bool dokumKilitsiz = true;
     // The detail band runs over the query's row; otherwise it prints once
@@ -69,7 +70,7 @@ public:
     TDM1& dm;
     const BelgeKaynagi& kaynak;
     const DokumSayfasi& sayfa;
-    // "SELECT * FROM <tablo> [WITH(NOLOCK)]" "WHERE <anahtar> = :<anahtar>"
+    // The row of `tablo` whose `anahtar` is the document's.
     Dataset Sorgu;
     report::RowSource* SorguSatirlari; // the query as the data fields read it
     report::Band& DetailBand1;

@@ -24,7 +24,8 @@ constexpr double kReferansXBasliksiz = 46.3;
 
 QString komisyonTipi(const QString& kodu)
 {
-    AramaSorgusu q(QStringLiteral("SELECT KODU,ADI FROM KOMISYONTIPI WITH(NOLOCK) WHERE KODU = :KODU"),
+    AramaSorgusu q(Select{.columns = QStringLiteral("KODU,ADI"), .from = {QStringLiteral("KOMISYONTIPI")},
+                          .where = {QStringLiteral("KODU = :KODU")}},
                    {{QStringLiteral("KODU"), kodu}});
     if (!q.var())
         return QStringLiteral("KOMİSYON TİPİ:");

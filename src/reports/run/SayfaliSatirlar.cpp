@@ -2,6 +2,7 @@
 
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/Select.h"
 
 #include <algorithm>
 #include <utility>
@@ -34,23 +35,23 @@ void SayfaliSatirlar::sayfaAc(int sayfa)
     while (int(sonlar_.size()) < sayfa)
         sayfaAc(int(sonlar_.size()));
     const QString anahtar = QLatin1String(t_.anahtar);
-    QString sonra, sira;
+    Select s{.from = {QLatin1String(t_.ad)}, .where = {QLatin1String(t_.kullanici) + QStringLiteral(" = :KULLANICI")},
+             .limit = boy_};
     if (!t_.sira) {
         if (sayfa > 0)
-            sonra = QStringLiteral(" AND %1 > :SON").arg(anahtar);
+            s.where << QStringLiteral("%1 > :SON").arg(anahtar);
     } else {
-        sira = QLatin1String(t_.sira) + QStringLiteral(", ");
+        s.orderBy << OrderTerm{QLatin1String(t_.sira)};
         // After a row: its own stored order value, compared in the database
         // (a date bound from the program need not be written as the row holds it).
         if (sayfa > 0)
-            sonra = QStringLiteral(" AND %1 >= (SELECT %1 FROM %3 WHERE %2 = :SON)"
-                                   " AND (%1 > (SELECT %1 FROM %3 WHERE %2 = :SON) OR %2 > :SON)")
-                        .arg(QLatin1String(t_.sira), anahtar, QLatin1String(t_.ad));
+            s.where << QStringLiteral("%1 >= (SELECT %1 FROM %3 WHERE %2 = :SON)").arg(QLatin1String(t_.sira), anahtar, QLatin1String(t_.ad))
+                    << QStringLiteral("(%1 > (SELECT %1 FROM %3 WHERE %2 = :SON) OR %2 > :SON)")
+                           .arg(QLatin1String(t_.sira), anahtar, QLatin1String(t_.ad));
     }
+    s.orderBy << OrderTerm{anahtar};
     ds_->close();
-    ds_->setSql(QStringLiteral("SELECT TOP %1 * FROM %2%3 WHERE %4 = :KULLANICI%5 ORDER BY %6%7")
-                    .arg(boy_)
-                    .arg(QLatin1String(t_.ad), c_.dialect().nolock(), QLatin1String(t_.kullanici), sonra, sira, anahtar));
+    ds_->setSql(s);
     ds_->clearParams();
     ds_->setParam(QStringLiteral("KULLANICI"), kullanici_);
     if (sayfa > 0)

@@ -56,7 +56,7 @@ int CariHareketParcalari::parcaYaz(const QDate& ilk, const QDate& sonraki)
         ds.reopen(QStringLiteral("FTUSERID"), dm_.KullaniciId);
         return ds.recordCount();
     }
-    return ds.appendRows(CariHareketParcasiSql(),
+    return ds.appendRows(CariHareketParcasiSql(ds.connection()->dialect()),
                          {{QStringLiteral("SONID"), oncesi}, {QStringLiteral("FTUSERID"), dm_.KullaniciId}});
 }
 

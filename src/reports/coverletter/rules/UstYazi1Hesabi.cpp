@@ -14,16 +14,18 @@ QString UstYaziTutari(Money tutar)
 
 std::optional<HizmetFaturasi> HizmetFaturasiBul(const QString& seri, qint64 no, int yil)
 {
-    QString sql = QStringLiteral("SELECT FTTOPLAMTUTAR, FTFATURATUTARI, FTFATURADK, FTTESCILTARIHI, FTTESCILNO, FTLIRATURU "
-                                 "FROM FTFATURA WITH(NOLOCK) WHERE FTFATURASERI = :SERI AND FTFATURANO = :NO");
+    Select s{.columns = QStringLiteral("FTTOPLAMTUTAR, FTFATURATUTARI, FTFATURADK, FTTESCILTARIHI, FTTESCILNO, FTLIRATURU"),
+             .from = {QStringLiteral("FTFATURA")},
+             .where = {QStringLiteral("FTFATURASERI = :SERI"), QStringLiteral("FTFATURANO = :NO")},
+             .orderBy = {{QStringLiteral("FTFATURAID")}}};
     QVariantMap p{{QStringLiteral("SERI"), seri}, {QStringLiteral("NO"), no}};
     if (yil > 0) {
         // A range of the year's dates keeps the index on the date usable.
-        sql += QStringLiteral(" AND FTFATURATARIHI >= :BAS AND FTFATURATARIHI < :SON");
+        s.where << QStringLiteral("FTFATURATARIHI >= :BAS AND FTFATURATARIHI < :SON");
         p.insert(QStringLiteral("BAS"), QDateTime(QDate(yil, 1, 1), QTime(0, 0)));
         p.insert(QStringLiteral("SON"), QDateTime(QDate(yil + 1, 1, 1), QTime(0, 0)));
     }
-    AramaSorgusu q(sql + QStringLiteral(" ORDER BY FTFATURAID"), p);
+    AramaSorgusu q(s, p);
     if (!q.var())
         return std::nullopt;
     return HizmetFaturasi{q.para(QStringLiteral("FTTOPLAMTUTAR")), q.para(QStringLiteral("FTFATURATUTARI")),

@@ -7,6 +7,7 @@
 #include "core/helpers/TarihSql.h"
 #include "platform/Connection.h"
 #include "platform/Dialect.h"
+#include "platform/Select.h"
 #include "platform/Transaction.h"
 
 namespace kf {
@@ -68,7 +69,7 @@ int GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIste
               : i.kapaliAcik == 1 ? QStringLiteral("((KAPALI = 0) OR (KAPALI IS NULL))")
                                   : QStringLiteral("((KAPALI = 1) OR (KAPALI = 0) OR (KAPALI IS NULL))"));
         if (i.firma > 0) k << QStringLiteral("ADRESID = :FIRMA");
-        if (turlu) k << QStringLiteral("LTRIM(RTRIM(GIDERTURU)) = :GIDERTURU COLLATE Turkish_CI_AS");
+        if (turlu) k << QStringLiteral("LTRIM(RTRIM(GIDERTURU)) = :GIDERTURU") + c.dialect().textCollation();
         if (donemli) k << TarihAraligiKosulu(QStringLiteral("FATURATARIHI"));
         kaynaklar << QStringLiteral("SELECT 0 AS KAYNAK, GIDERFATURASIID AS KAYNAKID, 0 AS BELGETURU, "
                                     "LTRIM(RTRIM(GIDERTURU)) AS GIDERTURU, FATURANO AS GIDERNO, FATURATARIHI AS GIDERTARIHI, "
@@ -80,7 +81,7 @@ int GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIste
     // Slips belong to no firm: a firm's report has none.
     if (i.fisDahil && i.firma == 0) {
         QStringList k;
-        if (turlu) k << QStringLiteral("LTRIM(RTRIM(FISTURU)) = :GIDERTURU COLLATE Turkish_CI_AS");
+        if (turlu) k << QStringLiteral("LTRIM(RTRIM(FISTURU)) = :GIDERTURU") + c.dialect().textCollation();
         if (donemli) k << TarihAraligiKosulu(QStringLiteral("FISTARIHI"));
         kaynaklar << QStringLiteral("SELECT 1 AS KAYNAK, GIDERFISIID AS KAYNAKID, 2 AS BELGETURU, "
                                     "LTRIM(RTRIM(FISTURU)) AS GIDERTURU, FISNO AS GIDERNO, FISTARIHI AS GIDERTARIHI, "
@@ -109,7 +110,9 @@ int GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIste
                                     "KAPALI, VADETARIHI, DEMIRBAS, TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR\nFROM (")
                    + kaynaklar.join(QStringLiteral("\nUNION ALL\n"))
                    + QStringLiteral(") AS G\nORDER BY %1G.GIDERTARIHI, G.KAYNAK, G.KAYNAKID")
-                         .arg(i.raporTuru == 2 ? QString() : QStringLiteral("G.GIDERTURU, ")),
+                         .arg(i.raporTuru == 2 ? QString()
+                                               : c.dialect().orderTerm(OrderTerm::byText(QStringLiteral("G.GIDERTURU")))
+                                                     + QStringLiteral(", ")),
                p);
         satir = c.rowsAffected();
     }
@@ -117,10 +120,13 @@ int GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIste
     return satir;
 }
 
-QString GiderRaporuSorgusu(int raporTuru)
+Select GiderRaporuSorgusu(int raporTuru)
 {
-    return QStringLiteral("SELECT * FROM FTGIDERRAPORTEMP WITH(NOLOCK)\nWHERE KULLANICIID = :KULLANICIID\n") +
-           (raporTuru == 2 ? QStringLiteral("ORDER BY GIDERTARIHI,TEMPID") : QStringLiteral("ORDER BY GIDERTURU,GIDERTARIHI,TEMPID"));
+    Select s{.from = {QStringLiteral("FTGIDERRAPORTEMP")}, .where = {QStringLiteral("KULLANICIID = :KULLANICIID")}};
+    if (raporTuru != 2)
+        s.orderBy << OrderTerm::byText(QStringLiteral("GIDERTURU"));
+    s.orderBy << OrderTerm{QStringLiteral("GIDERTARIHI")} << OrderTerm{QStringLiteral("TEMPID")};
+    return s;
 }
 
 QString GiderRaporuAdi(int raporTuru)

@@ -4,6 +4,8 @@
 // firm and expense type, without a window.
 #include <QString>
 
+#include "platform/Select.h"
+
 namespace kf {
 
 class Connection;
@@ -33,7 +35,7 @@ inline constexpr char kOdemeMakbuzuGiderTuru[] = "99990";
 // (ReadingMoment.h).
 int GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi& istek);
 // The report dataset's statement: the user's rows in the kind's order.
-QString GiderRaporuSorgusu(int raporTuru);
+Select GiderRaporuSorgusu(int raporTuru);
 
 // "Rapor Adı: …" of the spreadsheet by kind.
 QString GiderRaporuAdi(int raporTuru);

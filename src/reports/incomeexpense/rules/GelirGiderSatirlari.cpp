@@ -32,43 +32,47 @@ struct Kaynak {
 
 const QString kKapali = QStringLiteral("1");
 
-// The parts as one text, a null part as nothing; with "+", as SQL Server 2008
-// joins texts (CONCAT came in 2012). A part in quotes is a constant.
-QString metin(std::initializer_list<const char*> parcalar)
+// The parts as one text, a null part as nothing (SQL Server 2008 joins
+// texts with "+", CONCAT came in 2012). A part in quotes is a constant.
+QString metin(const Dialect& d, std::initializer_list<const char*> parcalar)
 {
     QStringList out;
     for (const char* p : parcalar)
-        out << (*p == '\'' ? QString::fromLatin1(p) : QStringLiteral("ISNULL(%1, '')").arg(QLatin1String(p)));
-    return out.join(QStringLiteral(" + "));
+        out << (*p == '\'' ? QString::fromLatin1(p) : d.ifNull(QLatin1String(p), QStringLiteral("''")));
+    return d.joinText(out);
 }
 
-QList<Kaynak> kaynaklar()
+QList<Kaynak> kaynaklar(const Dialect& d)
 {
     const QString tl = QStringLiteral("1");
+    const QString iptalDegil = QStringLiteral(" <> 1");
     return {
         {"FTFATURA", "FTFATURAID", "FTFATURATARIHI",
          {"0", "0", "FTFATURATARIHI",
-          "LEFT(CASE EFATURATYPE WHEN 0 THEN " + metin({"FTFATURASERI", "CAST(FTFATURANO AS varchar(12))"}) +
-              " WHEN 1 THEN EFATURAINVOICEID WHEN 2 THEN EFATURAINVOICEID ELSE '' END, 24)",
+          d.left("CASE EFATURATYPE WHEN 0 THEN " + metin(d, {"FTFATURASERI", "CAST(FTFATURANO AS varchar(12))"}) +
+                     " WHEN 1 THEN EFATURAINVOICEID WHEN 2 THEN EFATURAINVOICEID ELSE '' END",
+                 24),
           "FTADRESID", "FTLIRATURU", "0", "FTKDV", "FTKDVTUTARI",
           "CASE WHEN FTKAPALI = 1 THEN FTTOPLAMTUTAR ELSE 0 END", "FTKAPALI"},
-         "(FTLIRATURU = 0 OR FTLIRATURU = 1) AND ISNULL(FTIPTAL, 0) <> 1", true, 1},
+         "(FTLIRATURU = 0 OR FTLIRATURU = 1) AND " + d.ifNull("FTIPTAL", "0") + iptalDegil, true, 1},
         // Cash, bank transfer, cheque; a credit-card collection reaches a bank
         // account as a transfer does.
         {"FTTAHSILMAKBUZU", "FTTAHSILMAKBUZUID", "FTTAHSILMAKBUZUTARIHI",
          {"0", "CASE FTTAHSILTURU WHEN 0 THEN 1 WHEN 1 THEN 2 WHEN 2 THEN 3 WHEN 3 THEN 2 END", "FTTAHSILMAKBUZUTARIHI",
-          "LEFT(CASE FTTAHSILTURU WHEN 0 THEN " +
-              metin({"FTTAHSILMAKBUZUSERINO", "CAST(FTTAHSILMAKBUZUSIRANO AS varchar(12))"}) +
-              " WHEN 2 THEN FTTCEKNO ELSE " + metin({"FTTMBANKA", "' '", "FTTMBANKAHESAPNO"}) + " END, 24)",
+          d.left("CASE FTTAHSILTURU WHEN 0 THEN " +
+                     metin(d, {"FTTAHSILMAKBUZUSERINO", "CAST(FTTAHSILMAKBUZUSIRANO AS varchar(12))"}) +
+                     " WHEN 2 THEN FTTCEKNO ELSE " + metin(d, {"FTTMBANKA", "' '", "FTTMBANKAHESAPNO"}) + " END",
+                 24),
           "FTTMFIRMA", "FTTMLIRATURU", "0", "0", "0", "FTTMTOPLAMTUTAR", kKapali},
          "(FTTMLIRATURU = 0 OR FTTMLIRATURU = 1)", false, 2},
         {"FTDEKONT", "FTDEKONTID", "FTDTARIH",
          {"0", "4", "FTDTARIH", "CAST(FTDSIRANO AS varchar(12))", "FTDFIRMA", "FTDLIRATURU", "0", "0", "0",
           "FTDTOPLAMTUTAR", "FTDKAPALI"},
-         "(FTDLIRATURU = 0 OR FTDLIRATURU = 1) AND FTDKAPALI = 1 AND ISNULL(FTDIPTAL, 0) <> 1", false, 3},
+         "(FTDLIRATURU = 0 OR FTDLIRATURU = 1) AND FTDKAPALI = 1 AND " + d.ifNull("FTDIPTAL", "0") + iptalDegil, false,
+         3},
         {"FTTEDIYEMAKBUZU", "FTTEDIYEMAKBUZUID", "FTTEDIYEMAKBUZUTARIHI",
          {"0", "5", "FTTEDIYEMAKBUZUTARIHI",
-          "LEFT(" + metin({"FTTEDIYEMAKBUZUSERINO", "CAST(FTTEDIYEMAKBUZUSIRANO AS varchar(12))"}) + ", 24)",
+          d.left(metin(d, {"FTTEDIYEMAKBUZUSERINO", "CAST(FTTEDIYEMAKBUZUSIRANO AS varchar(12))"}), 24),
           "FTTDFIRMA", "FTTDLIRATURU", "0", "0", "0", "FTTDTOPLAMTUTAR", kKapali},
          "(FTTDLIRATURU = 0 OR FTTDLIRATURU = 1)", false, 0},
         {"FTVIRMAN", "FTVIRMANID", "FTVTARIH",
@@ -80,14 +84,14 @@ QList<Kaynak> kaynaklar()
           "FTVTUTAR", kKapali},
          "(FTVLIRATURU = 0 OR FTVLIRATURU = 1)", false, 4},
         {"FTGIDERFATURASI", "GIDERFATURASIID", "FATURATARIHI",
-         {"1", "6", "FATURATARIHI", "LEFT(FATURANO, 24)", "ADRESID", tl, "TUTAR", "KDVORAN", "KDVTUTAR",
+         {"1", "6", "FATURATARIHI", d.left("FATURANO", 24), "ADRESID", tl, "TUTAR", "KDVORAN", "KDVTUTAR",
           "CASE WHEN KAPALI = 1 THEN TOPLAMTUTAR ELSE 0 END", "KAPALI"},
          {}, false, 5},
         {"FTODEMEMAKBUZU", "FTODEMEMAKBUZUID", "TARIHI",
          {"1", "7", "TARIHI", "CAST(FTODEMEMAKBUZUID AS varchar(12))", "ADRESID", tl, "0", "0", "0", "TUTAR", kKapali},
          {}, false, 6},
         {"FTGIDERFISI", "GIDERFISIID", "FISTARIHI",
-         {"1", "8", "FISTARIHI", "LEFT(FISNO, 24)", "0", tl, "TUTAR", "KDVORAN", "KDVTUTAR", "TOPLAMTUTAR", kKapali},
+         {"1", "8", "FISTARIHI", d.left("FISNO", 24), "0", tl, "TUTAR", "KDVORAN", "KDVTUTAR", "TOPLAMTUTAR", kKapali},
          {}, false, 7},
     };
 }
@@ -134,7 +138,7 @@ QDate GelirGiderSonrakiGun(Connection& c, const GelirGiderDonemi& d, const QDate
     // One look at every source: the earliest of their first documents, each
     // found by its date's index.
     QStringList enErken;
-    for (const Kaynak& k : kaynaklar())
+    for (const Kaynak& k : kaynaklar(c.dialect()))
         enErken << QStringLiteral("SELECT MIN(%1) AS GUN FROM %2%3 WHERE %1 >= :BAS AND %1 < :SON%4")
                        .arg(QLatin1String(k.tarih), QLatin1String(k.tablo), c.dialect().heldRead(), kosulu(k, d));
     const QVariant v =
@@ -149,7 +153,7 @@ int GelirGiderGunleriYaz(Connection& c, int kullaniciId, const GelirGiderDonemi&
 {
     const QVariantMap p = gunler(kullaniciId, std::max(ilk, GelirGiderBasi(d)), std::min(sonraki, GelirGiderSonu(d)));
     int satir = 0;
-    for (const Kaynak& k : kaynaklar()) {
+    for (const Kaynak& k : kaynaklar(c.dialect())) {
         c.exec(insertSql(c, k, d), p);
         satir += qMax(0, c.rowsAffected());
     }
@@ -190,7 +194,7 @@ int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonem
                {{QStringLiteral("KULLANICI"), kullaniciId}});
     }, 0);
     const QVariantMap p = gunler(kullaniciId, GelirGiderBasi(d), GelirGiderSonu(d));
-    const QList<Kaynak> ks = kaynaklar();
+    const QList<Kaynak> ks = kaynaklar(c.dialect());
     int satir = 0;
     for (int i = 0; i < ks.size(); ++i) {
         const double oran = double(i) / double(ks.size());

@@ -8,6 +8,8 @@
 
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/Select.h"
+#include "platform/Dialect.h"
 #include "platform/DeleteInParts.h"
 #include "platform/PartedRewrite.h"
 #include "platform/StatementPulse.h"
@@ -23,10 +25,11 @@ namespace {
 constexpr int kSlotSayisi = 14;
 
 // The period's invoices of the request: their condition, after FROM.
-QString faturaKosulu(const RaporIstegi& istek)
+QString faturaKosulu(const Dialect& dl, const RaporIstegi& istek)
 {
-    QString sql = QStringLiteral("FTFATURA WITH(NOLOCK) WHERE ") + TarihAraligiKosulu(QStringLiteral("FTFATURATARIHI")) +
-                  QStringLiteral(" AND (ISNULL(FTIPTAL, 0) <> 1) AND (FTLIRATURU = :LIRATURU)");
+    QString sql = QStringLiteral("FTFATURA") + dl.nolock() + QStringLiteral(" WHERE ") +
+                  TarihAraligiKosulu(QStringLiteral("FTFATURATARIHI")) +
+                  QStringLiteral(" AND (%1 <> 1) AND (FTLIRATURU = :LIRATURU)").arg(dl.ifNull(QStringLiteral("FTIPTAL"), QStringLiteral("0")));
     if (istek.firma > 0) sql += QStringLiteral(" AND (FTADRESID = :FIRMA)");
     if (!istek.taslakDahil) sql += QStringLiteral(" AND (") + TeslimEdilmisFaturaKosulu() + u')';
     return sql;
@@ -67,7 +70,7 @@ void FaturaKalemSatirlariSil(Connection& c, int kullaniciId, const std::function
 int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const RaporIstegi& istek,
                             const std::function<bool(double bitti)>& devam)
 {
-    const QString kosul = faturaKosulu(istek);
+    const QString kosul = faturaKosulu(c.dialect(), istek);
     QVariantMap p = faturaParametreleri(istek);
     double bitti = 0;
     bool durdu = false;
@@ -115,13 +118,14 @@ int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const RaporIstegi& i
     QStringList sqller;
     for (int n = 1; n <= kSlotSayisi; ++n) {
         const QString slot = QStringLiteral("FTSERBEST%1").arg(n);
+        const QString kodu = c.dialect().ifNull(slot + QStringLiteral("KODU"), QStringLiteral("''"));
+        const QString str = c.dialect().ifNull(slot + QStringLiteral("STR"), QStringLiteral("''"));
         sqller << QStringLiteral("INSERT INTO FTFATURAKALEMRAPOR (FTFATURAID, KULLANICIID, KODU, STR, DEGER)\n"
-                                 "SELECT FTFATURAID, :KULLANICIID, ISNULL(%1KODU, ''), ISNULL(%1STR, ''), %1DEGER\nFROM ")
-                          .arg(slot) +
+                                 "SELECT FTFATURAID, :KULLANICIID, %2, %3, %1DEGER\nFROM ")
+                          .arg(slot, kodu, str) +
                       kosul + QStringLiteral(" AND (FTFATURAID >= :PARCA_ILK AND FTFATURAID < :PARCA_SON)") +
                       // The amount compared as a number: an amount the embedded file keeps as exact text too.
-                      QStringLiteral(" AND (ISNULL(%1KODU, '') <> '' OR ISNULL(%1STR, '') <> '' OR CAST(%1DEGER AS float) > 0)")
-                          .arg(slot);
+                      QStringLiteral(" AND (%2 <> '' OR %3 <> '' OR CAST(%1DEGER AS float) > 0)").arg(slot, kodu, str);
     }
     const double aralik = double(son - ilk + 1);
     for (qint64 a = ilk; a <= son; a += g_faturaParcasi) {
@@ -193,16 +197,19 @@ KalemPivotSayfalari::KalemPivotSayfalari(Connection& c, int kullaniciId, const s
     const StatementPulse nabizAtar(c_, 50, nabiz);
     std::map<QString, bool> kodlar;
     {
-        QSqlQuery q = c_.query(QStringLiteral("SELECT DISTINCT KODU FROM FTFATURAKALEMRAPOR WITH(NOLOCK) "
-                                              "WHERE KULLANICIID = :KULLANICIID"), p);
+        QSqlQuery q = c_.query(Select{.columns = QStringLiteral("KODU"), .from = {QStringLiteral("FTFATURAKALEMRAPOR")},
+                                      .where = {QStringLiteral("KULLANICIID = :KULLANICIID")}, .distinct = true},
+                               p);
         while (q.next()) kodlar[q.value(0).toString().trimmed()] = true;
     }
     for (const auto& [kod, _] : kodlar) kodlar_ << kod;
     // Codes in the program's (Turkish) order, as the database sorts them.
     const QCollator sira{QLocale()};
     std::sort(kodlar_.begin(), kodlar_.end(), [&sira](const QString& a, const QString& b) { return sira.compare(a, b) < 0; });
-    QSqlQuery q = c_.query(QStringLiteral("SELECT DISTINCT FTFATURAID FROM FTFATURAKALEMRAPOR WITH(NOLOCK) "
-                                          "WHERE KULLANICIID = :KULLANICIID ORDER BY FTFATURAID"), p);
+    QSqlQuery q = c_.query(Select{.columns = QStringLiteral("FTFATURAID"), .from = {QStringLiteral("FTFATURAKALEMRAPOR")},
+                                  .where = {QStringLiteral("KULLANICIID = :KULLANICIID")},
+                                  .orderBy = {{QStringLiteral("FTFATURAID")}}, .distinct = true},
+                           p);
     while (q.next()) {
         faturalar_.push_back(q.value(0).toLongLong());
         if (nabiz && faturalar_.size() % 4096 == 0) nabiz();
@@ -233,12 +240,14 @@ const KalemPivotSayfalari::Sayfa& KalemPivotSayfalari::sayfa(int no)
     const std::size_t ilk = std::size_t(no) * std::size_t(g_sayfaBoyu);
     const std::size_t son = std::min(faturalar_.size(), ilk + std::size_t(g_sayfaBoyu)) - 1;
     Dataset q(&c_);
-    q.setSql(QStringLiteral(
-        "SELECT FKR.FTFATURAID, F.FTFATURATARIHI, F.FTFATURASERI, F.FTFATURANO, F.EFATURAINVOICEID, F.EFATURAUUID, "
-        "F.FTADI, F.FTVERGINO, F.EFATURASTATUS, FKR.KODU, FKR.DEGER "
-        "FROM FTFATURAKALEMRAPOR FKR WITH(NOLOCK) LEFT JOIN FTFATURA F WITH(NOLOCK) ON F.FTFATURAID = FKR.FTFATURAID "
-        "WHERE FKR.KULLANICIID = :KULLANICIID AND FKR.FTFATURAID >= :ILK AND FKR.FTFATURAID <= :SON "
-        "ORDER BY FKR.FTFATURAID, FKR.FATURAKALEMRAPORID"));
+    q.setSql(Select{
+        .columns = QStringLiteral("FKR.FTFATURAID, F.FTFATURATARIHI, F.FTFATURASERI, F.FTFATURANO, F.EFATURAINVOICEID, "
+                                  "F.EFATURAUUID, F.FTADI, F.FTVERGINO, F.EFATURASTATUS, FKR.KODU, FKR.DEGER"),
+        .from = {QStringLiteral("FTFATURAKALEMRAPOR"), QStringLiteral("FKR")},
+        .joins = {{Join::Left, {QStringLiteral("FTFATURA"), QStringLiteral("F")}, QStringLiteral("F.FTFATURAID = FKR.FTFATURAID")}},
+        .where = {QStringLiteral("FKR.KULLANICIID = :KULLANICIID"), QStringLiteral("FKR.FTFATURAID >= :ILK"),
+                  QStringLiteral("FKR.FTFATURAID <= :SON")},
+        .orderBy = {{QStringLiteral("FKR.FTFATURAID")}, {QStringLiteral("FKR.FATURAKALEMRAPORID")}}});
     q.setParams({{QStringLiteral("KULLANICIID"), kullaniciId_},
                  {QStringLiteral("ILK"), faturalar_[ilk]},
                  {QStringLiteral("SON"), faturalar_[son]}});

@@ -3,6 +3,9 @@
 // (visible ones in the order the spreadsheet writes them, then the hidden
 // ones), its firm filter and its titles.
 #include <span>
+#include <vector>
+
+#include "platform/Select.h"
 
 #include "reports/engine/PageSetup.h"
 
@@ -29,7 +32,7 @@ struct BelgeListesi {
     const char* tarihKolonu;
     const char* ekKosul;       // after the period, before the currency (void rows)
     const char* liraKolonu;
-    const char* siralama;
+    std::vector<SortColumn> siralama;
     const char* firmaKolonu;   // the screen's optional firm filter (kinds 0 to 2)
     bool firmaParametresi;     // FTADRESID: the firm is part of the query (kind 4)
     bool eFaturaSuzgeci;       // undelivered e-invoices left out unless asked for

@@ -23,24 +23,23 @@ QString TeslimEdilmisFaturaKosulu()
                           "EFATURASTATUS <> 9 AND EFATURASTATUS <> 15)");
 }
 
-QString BelgeListesiSorgusu(const BelgeListesi& t, const RaporIstegi& istek)
+Select BelgeListesiSorgusu(const BelgeListesi& t, const RaporIstegi& istek)
 {
     QStringList alanlar;
     for (const BelgeListesiAlani& a : t.alanlar)
         if (a.hesapBoyu == 0) alanlar << QString::fromLatin1(a.ad);
     const QString lira = QString::fromLatin1(t.liraKolonu);
-    QStringList s;
-    s << QStringLiteral("SELECT ") + alanlar.join(u',');
-    s << QStringLiteral("FROM %1 WITH(NOLOCK)").arg(QLatin1String(t.tablo));
-    s << QStringLiteral("WHERE ") + TarihAraligiKosulu(QLatin1String(t.tarihKolonu));
-    if (t.firmaParametresi) s << QStringLiteral("AND (FTADRESID = :FTADRESID)");
-    if (t.ekKosul) s << QStringLiteral("AND (%1)").arg(QLatin1String(t.ekKosul));
-    s << QStringLiteral("AND (") + lira + QStringLiteral(" = :") + lira + QStringLiteral(" OR ") + lira +
-             QStringLiteral(" = :") + lira + QStringLiteral("2)");
-    if (firmaSuzulur(t, istek)) s << QStringLiteral("AND (%1 = :FIRMA)").arg(QLatin1String(t.firmaKolonu));
-    if (t.eFaturaSuzgeci && !istek.taslakDahil) s << QStringLiteral("AND (") + TeslimEdilmisFaturaKosulu() + u')';
-    s << QStringLiteral("ORDER BY ") + QLatin1String(t.siralama);
-    return s.join(u'\n');
+    Select s{.columns = alanlar.join(u','), .from = {QLatin1String(t.tablo)}};
+    s.where << TarihAraligiKosulu(QLatin1String(t.tarihKolonu));
+    if (t.firmaParametresi) s.where << QStringLiteral("FTADRESID = :FTADRESID");
+    if (t.ekKosul) s.where << QLatin1String(t.ekKosul);
+    s.where << lira + QStringLiteral(" = :") + lira + QStringLiteral(" OR ") + lira + QStringLiteral(" = :") + lira +
+                   QStringLiteral("2");
+    if (firmaSuzulur(t, istek)) s.where << QStringLiteral("%1 = :FIRMA").arg(QLatin1String(t.firmaKolonu));
+    if (t.eFaturaSuzgeci && !istek.taslakDahil) s.where << TeslimEdilmisFaturaKosulu();
+    for (const SortColumn& c : t.siralama)
+        s.orderBy << OrderTerm::of(c);
+    return s;
 }
 
 QVariantMap BelgeListesiParametreleri(const BelgeListesi& t, const RaporIstegi& istek)

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include "platform/Select.h"
 #include "reports/run/rules/RaporIstegi.h"
 
 namespace kf {
@@ -14,7 +15,7 @@ QString TeslimEdilmisFaturaKosulu();
 // The list's statement: its fields, the period, its own condition, the two
 // currencies and, as the request asks, the firm and the e-invoice condition.
 // Every value is a bound parameter (BelgeListesiParametreleri).
-QString BelgeListesiSorgusu(const BelgeListesi& t, const RaporIstegi& istek);
+Select BelgeListesiSorgusu(const BelgeListesi& t, const RaporIstegi& istek);
 QVariantMap BelgeListesiParametreleri(const BelgeListesi& t, const RaporIstegi& istek);
 
 } // namespace kf

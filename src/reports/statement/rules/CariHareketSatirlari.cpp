@@ -9,6 +9,7 @@
 #include "core/helpers/TarihSql.h"
 #include "platform/Connection.h"
 #include "platform/Dialect.h"
+#include "platform/Select.h"
 
 namespace kf {
 
@@ -19,42 +20,41 @@ using Kolonlar = std::vector<std::pair<const char*, QString>>;
 // A debit note's customs file: the file of its registration number on its
 // registration day (the lowest id when several match), joined once per note;
 // the registration number's index finds the candidates.
-QString dekontDosyasiJoin(const QString& nolock)
+QString dekontDosyasiJoin(const Dialect& dl)
 {
     return QStringLiteral("\nLEFT JOIN DOSYALAR AS S%1 ON S.DOSYAID = (SELECT MIN(X.DOSYAID) FROM DOSYALAR AS X%1 "
-                          "WHERE X.TESCILNO = B.FTDTESCILNO AND B.FTDTESCILNO <> '' "
-                          "AND CAST(X.TESCILTARIHI AS date) = CAST(B.FTDTESCILTARIHI AS date))")
-        .arg(nolock);
+                          "WHERE X.TESCILNO = B.FTDTESCILNO AND B.FTDTESCILNO <> '' AND %2 = %3)")
+        .arg(dl.heldRead(), dl.day(QStringLiteral("X.TESCILTARIHI")), dl.day(QStringLiteral("B.FTDTESCILTARIHI")));
 }
 
 // Columns beyond date, series, number, kind and amounts, by source (the
 // order of CariKaynaklar).
-Kolonlar ekKolonlar(int kaynak)
+Kolonlar ekKolonlar(const Dialect& dl, int kaynak)
 {
     switch (kaynak) {
     case 0: // debit notes
         return {{"FTCKAPALI", QStringLiteral("B.FTDKAPALI")},
                 {"FTTESCILTARIHI", QStringLiteral("B.FTDTESCILTARIHI")},
-                {"FTTESCILNO", QStringLiteral("LEFT(B.FTDTESCILNO, 18)")},
+                {"FTTESCILNO", dl.left(QStringLiteral("B.FTDTESCILNO"), 18)},
                 {"FTDOSYAYIL", QStringLiteral("S.DOSYAYIL")},
                 {"FTDOSYANO", QStringLiteral("S.DOSYANO")}};
     case 1: // invoices
         return {{"FTCKAPALI", QStringLiteral("B.FTKAPALI")},
                 {"FTDOSYAYIL", QStringLiteral("B.FTDOSYAYIL")},
                 {"FTDOSYANO", QStringLiteral("B.FTDOSYANO")},
-                {"FTTESCILNO", QStringLiteral("LEFT(B.FTTESCILNO, 18)")},
+                {"FTTESCILNO", dl.left(QStringLiteral("B.FTTESCILNO"), 18)},
                 {"FTTESCILTARIHI", QStringLiteral("B.FTTESCILTARIHI")},
                 {"FTEFATURATYPE", QStringLiteral("B.EFATURATYPE")}};
     case 3: // collection receipts
         return {{"FTFATURAID", QStringLiteral("B.FTTFATURAID")},
-                {"FTKAPATILANFATURASTR", QStringLiteral("LEFT(B.FTTKAPATILANFATURASTR, 15)")}};
+                {"FTKAPATILANFATURASTR", dl.left(QStringLiteral("B.FTTKAPATILANFATURASTR"), 15)}};
     default:
         return {};
     }
 }
 
 // Date, series, number and kind letter by source.
-Kolonlar anaKolonlar(int kaynak)
+Kolonlar anaKolonlar(const Dialect& dl, int kaynak)
 {
     switch (kaynak) {
     case 0:
@@ -62,16 +62,16 @@ Kolonlar anaKolonlar(int kaynak)
                 {"FTSERINO", QStringLiteral("B.FTDSIRANO")}, {"FTTURU", QStringLiteral("'D'")}};
     case 1:
         // Only the day of an invoice: it sorts before the other documents of that day.
-        return {{"FTTARIH", QStringLiteral("CAST(CAST(B.FTFATURATARIHI AS date) AS datetime)")},
-                {"FTSERI", QStringLiteral("LEFT(B.FTFATURASERI, 3)")}, {"FTSERINO", QStringLiteral("B.FTFATURANO")},
+        return {{"FTTARIH", dl.dayStart(QStringLiteral("B.FTFATURATARIHI"))},
+                {"FTSERI", dl.left(QStringLiteral("B.FTFATURASERI"), 3)}, {"FTSERINO", QStringLiteral("B.FTFATURANO")},
                 {"FTTURU", QStringLiteral("'F'")}};
     case 2:
         return {{"FTTARIH", QStringLiteral("B.FTTEDIYEMAKBUZUTARIHI")},
-                {"FTSERI", QStringLiteral("LEFT(B.FTTEDIYEMAKBUZUSERINO, 3)")},
+                {"FTSERI", dl.left(QStringLiteral("B.FTTEDIYEMAKBUZUSERINO"), 3)},
                 {"FTSERINO", QStringLiteral("B.FTTEDIYEMAKBUZUSIRANO")}, {"FTTURU", QStringLiteral("'Y'")}};
     case 3:
         return {{"FTTARIH", QStringLiteral("B.FTTAHSILMAKBUZUTARIHI")},
-                {"FTSERI", QStringLiteral("LEFT(B.FTTAHSILMAKBUZUSERINO, 3)")},
+                {"FTSERI", dl.left(QStringLiteral("B.FTTAHSILMAKBUZUSERINO"), 3)},
                 {"FTSERINO", QStringLiteral("B.FTTAHSILMAKBUZUSIRANO")},
                 {"FTTURU", QStringLiteral("CASE B.FTTAHSILTURU WHEN 0 THEN 'T' WHEN 1 THEN 'B' WHEN 2 THEN 'C' "
                                           "WHEN 3 THEN 'K' END")}};
@@ -120,7 +120,7 @@ QString kosulSql(const Dialect& dl, const CariKaynak& k, const RaporIstegi& d)
 QString insertSql(const Dialect& dl, int kaynak, const CariKaynak& k, const RaporIstegi& d)
 {
     Kolonlar kolonlar{{"FTUSERID", QStringLiteral(":KULLANICI")}, {"FTFIRMAKODU", QStringLiteral(":FIRMAKODU")}};
-    for (const Kolonlar& parca : {anaKolonlar(kaynak), tutarKolonlari(k, d.dovizCinsi), ekKolonlar(kaynak)})
+    for (const Kolonlar& parca : {anaKolonlar(dl, kaynak), tutarKolonlari(k, d.dovizCinsi), ekKolonlar(dl, kaynak)})
         kolonlar.insert(kolonlar.end(), parca.begin(), parca.end());
     QStringList adlar, degerler;
     for (const auto& [ad, deger] : kolonlar) {
@@ -130,7 +130,7 @@ QString insertSql(const Dialect& dl, int kaynak, const CariKaynak& k, const Rapo
     // The reads keep what they read to the end of the caller's moment (ReadingMoment.h).
     return QStringLiteral("INSERT INTO FTCARIHAREKET (%1)\nSELECT %2\nFROM %3 AS B%4%5\nWHERE %6")
         .arg(adlar.join(u','), degerler.join(QStringLiteral(", ")), QLatin1String(k.tablo), dl.heldRead(),
-             kaynak == 0 ? dekontDosyasiJoin(dl.heldRead()) : QString(), kosulSql(dl, k, d));
+             kaynak == 0 ? dekontDosyasiJoin(dl) : QString(), kosulSql(dl, k, d));
 }
 
 QVariantMap parametreler(int kullaniciId, const RaporIstegi& d)
@@ -210,11 +210,13 @@ QDate CariHareketSonrakiGun(Connection& c, const RaporIstegi& d, const QDate& gu
     return an.isValid() ? an.date() : QDate();
 }
 
-QString CariHareketParcasiSql()
+QString CariHareketParcasiSql(const Dialect& dl)
 {
-    return QStringLiteral("SELECT * FROM FTCARIHAREKET WITH(NOLOCK)\n"
-                          "WHERE FTCARIHAREKETID > :SONID AND FTUSERID = :FTUSERID\n"
-                          "ORDER BY FTTARIH,FTTURU,FTSERI,FTSERINO");
+    return Select{.from = {QStringLiteral("FTCARIHAREKET")},
+                  .where = {QStringLiteral("FTCARIHAREKETID > :SONID"), QStringLiteral("FTUSERID = :FTUSERID")},
+                  .orderBy = {{QStringLiteral("FTTARIH")}, OrderTerm::byText(QStringLiteral("FTTURU")),
+                              OrderTerm::byText(QStringLiteral("FTSERI")), {QStringLiteral("FTSERINO")}}}
+        .sql(dl);
 }
 
 } // namespace kf

@@ -5,6 +5,8 @@
 #include <functional>
 
 namespace kf {
+
+class Dialect;
 class Connection;
 
 // The user's rows removed (before a statement is built and after it is shown).
@@ -28,7 +30,7 @@ int CariHareketYaz(Connection& c, int kullaniciId, const RaporIstegi& d,
 // the whole period (the date comes first in that order).
 qint64 CariHareketParcasiYaz(Connection& c, int kullaniciId, const RaporIstegi& gunler,
                              const std::function<void()>& kaynakYazildi = {});
-QString CariHareketParcasiSql();
+QString CariHareketParcasiSql(const Dialect& dl);
 // The first day from `gun` on, inside the period of `d`, that has a document
 // of the statement: one look at all the sources. Null when none is left.
 QDate CariHareketSonrakiGun(Connection& c, const RaporIstegi& d, const QDate& gun);

@@ -34,7 +34,7 @@ QString EFaturaTeslimKosulu()
                           "AND EFATURASTATUS <> 15))");
 }
 
-QString BayrakSql(const QString& kolon) { return QStringLiteral("ISNULL(%1, 0)").arg(kolon); }
+QString BayrakSql(const QString& kolon) { return QStringLiteral("COALESCE(%1, 0)").arg(kolon); }
 
 QString EskiLiraCevirSql(const QString& tutarSql)
 {

@@ -45,7 +45,7 @@ bool EskiLiraSayilir(const CariKaynak& k, int doviz);
 QString EFaturaTeslimKosulu();
 
 // A settled or void flag as the reports read it: an empty one is not set.
-// "B.FTIPTAL" → "ISNULL(B.FTIPTAL, 0)".
+// "B.FTIPTAL" → "COALESCE(B.FTIPTAL, 0)", which both back ends read.
 QString BayrakSql(const QString& kolon);
 
 // `tutarSql` converted from old lira to new lira: ÷ 1 000 000 to the cent,
