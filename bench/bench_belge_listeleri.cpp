@@ -203,7 +203,7 @@ double sinirMs(Connection& c, const QString& sql, int satir)
     t.start();
     QSqlQuery q(c.db());
     q.setForwardOnly(true);
-    q.exec(c.dialect().translate(sql));
+    q.exec(sql);
     for (int n = 0; n < satir && q.next(); ++n)
         for (int k = 0; k < q.record().count(); ++k)
             q.value(k);

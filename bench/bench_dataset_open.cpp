@@ -7,6 +7,7 @@
 #include <cstdio>
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/Select.h"
 
 using namespace kf;
 
@@ -40,7 +41,7 @@ int main(int argc, char** argv)
         }
         t.commit();
     }
-    const QString sql = QStringLiteral("SELECT * FROM FATURA WITH(NOLOCK)");
+    const QString sql = Select{.from = {QStringLiteral("FATURA")}}.sql(d);
     for (int round = 0; round < 3; ++round) {
         QElapsedTimer timer;
         timer.start();

@@ -12,6 +12,7 @@
 #include "core/lookup/BelgeAramalari.h"
 #include "invoicing/save/FaturaKaydet.h"
 #include "platform/Dataset.h"
+#include "platform/Select.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,7 +31,7 @@ int main(int argc, char** argv)
     TDM1 dm(bench::ofisiHazirla(dir, o, klasor));
     Connection& c = *dm.ADOConnection1;
     Dataset& f = *dm.AQFatura;
-    f.setSql(QStringLiteral("SELECT * FROM FTFATURA WITH(NOLOCK) WHERE FTFATURAID = :FTFATURAID"));
+    f.setSql(Select{.from = {QStringLiteral("FTFATURA")}, .where = {QStringLiteral("FTFATURAID = :FTFATURAID")}});
 
     // Paper invoices spread over the office, each of its own customs file.
     std::vector<qint64> faturalar;

@@ -65,7 +65,7 @@ double hamSorguMs(Connection& c, const QString& sql, int* satir, int enCok = -1)
     t.start();
     QSqlQuery q(c.db());
     q.setForwardOnly(true);
-    q.exec(c.dialect().translate(sql));
+    q.exec(sql);
     int n = 0;
     while (n != enCok && q.next())
         ++n;

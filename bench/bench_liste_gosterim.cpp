@@ -16,6 +16,7 @@
 #include "bench_bos_ofis.h"
 #include "core/DM1.h"
 #include "platform/Connection.h"
+#include "platform/Select.h"
 
 using namespace kf;
 
@@ -92,8 +93,9 @@ void satirBasinaSorgu(Connection& c, int satir)
     sure.start();
     qint64 uzunluk = 0;
     for (int i = 1; i <= satir; ++i) {
-        QSqlQuery q = c.query("SELECT FTFATURAID,FTFATURASERI,FTFATURANO FROM FTFATURA WITH(NOLOCK) WHERE FTFATURAID = "
-                              + QString::number(i));
+        QSqlQuery q = c.query(Select{.columns = QStringLiteral("FTFATURAID,FTFATURASERI,FTFATURANO"),
+                                     .from = {QStringLiteral("FTFATURA")},
+                                     .where = {QStringLiteral("FTFATURAID = ") + QString::number(i)}});
         if (q.next())
             uzunluk += q.value(1).toString().size() + q.value(2).toString().size();
     }

@@ -22,6 +22,7 @@
 #include "core/numbering/Numaralama.h"
 #include "platform/Connection.h"
 #include "platform/Transaction.h"
+#include "platform/Select.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -99,8 +100,8 @@ std::vector<double> okuyan(const QString& dosya, const QString& kip, std::atomic
         QElapsedTimer t;
         t.start();
         {
-            QSqlQuery q = c->query(QStringLiteral("SELECT FTFATURATARIHI FROM FTFATURA WITH(NOLOCK) "
-                                                  "WHERE FTFATURASERI = :S AND FTFATURANO = :N"),
+            QSqlQuery q = c->query(Select{.columns = QStringLiteral("FTFATURATARIHI"), .from = {QStringLiteral("FTFATURA")},
+                                          .where = {QStringLiteral("FTFATURASERI = :S"), QStringLiteral("FTFATURANO = :N")}},
                                    {{QStringLiteral("S"), QStringLiteral("EFA")}, {QStringLiteral("N"), no}});
             while (q.next()) {
             }

@@ -580,7 +580,7 @@ inline std::unique_ptr<Connection> ofisiHazirla(const QTemporaryDir& calisma, co
 
 // ---- limits -------------------------------------------------------------------
 
-// Steps `sql` (the program's SQL, translated for the file; parameters bound
+// Steps `sql` (the program's SQL as its dialect writes it; parameters bound
 // by position) with sqlite's own calls, reading every column of every row:
 // what no screen can go below. Returns the milliseconds; the rows in `satir`.
 inline double sqliteAdimMs(Connection& c, const QString& sql, const QVariantList& degerler, qint64* satir = nullptr)
@@ -588,7 +588,7 @@ inline double sqliteAdimMs(Connection& c, const QString& sql, const QVariantList
     QElapsedTimer t;
     t.start();
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(c.sqliteHandle(), c.dialect().translate(sql).toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(c.sqliteHandle(), sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(c.sqliteHandle()));
     for (int i = 0; i < degerler.size(); ++i) {
         const QVariant& v = degerler[i];

@@ -11,6 +11,7 @@
 #include "bench_bos_ofis.h"
 #include "documents/expense/rules/MasrafFirmaAktarimi.h"
 #include "platform/Dataset.h"
+#include "platform/Select.h"
 
 using namespace kf;
 
@@ -53,7 +54,7 @@ int main(int argc, char** argv)
                               "VERG\xC4\xB0 DA\xC4\xB0RES\xC4\xB0;1234567890;02120000000;02120000001;\r\n");
                 yaz.close();
                 saticilar = std::make_unique<Dataset>(c.get(), QStringLiteral("AQFTMasrafFirma"));
-                saticilar->setSql(QStringLiteral("SELECT * FROM FTMASRAFFIRMA WITH(NOLOCK)"));
+                saticilar->setSql(Select{.from = {QStringLiteral("FTMASRAFFIRMA")}});
                 saticilar->setUpdateTable(QStringLiteral("FTMASRAFFIRMA"), QStringLiteral("MASRAFFIRMAID"));
                 saticilar->open();
                 f.open(QIODevice::ReadOnly);

@@ -24,7 +24,7 @@ int TKVCommand::Execute(const QString& sql, const QVariantMap& params)
 TDM1::TDM1(QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("DM1"));
-    schema::duzSiralamaSutunlariniBildir();
+    schema::siralamaAnahtarlariniBildir();
     if (!DM1)
         DM1 = this;
 }

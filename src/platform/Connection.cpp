@@ -35,8 +35,14 @@ constexpr int kSqliteBusyMs = 15000;
 constexpr qint64 kLogLimitBytes = 16 << 20;
 // SQLite's own checkpoint, after this many pages in the log.
 constexpr int kCheckpointPages = 1000;
-// Statements whose translation a connection keeps.
-constexpr qsizetype kTranslatedKept = 512;
+// Statements whose check a connection remembers.
+constexpr qsizetype kCheckedKept = 512;
+
+Connection::TextCheck& textCheck()
+{
+    static Connection::TextCheck check;
+    return check;
+}
 
 QString nextConnectionName()
 {
@@ -198,15 +204,19 @@ std::unique_ptr<Connection> Connection::openOdbc(const QString& odbcConnString, 
     return c;
 }
 
-QString Connection::translated(const QString& sql)
+void Connection::setTextCheck(TextCheck check) { textCheck() = std::move(check); }
+
+void Connection::checkText(const QString& sql)
 {
-    if (const auto it = m_translated.constFind(sql); it != m_translated.cend())
-        return *it;
-    QString text = m_dialect->translate(sql);
-    if (m_translated.size() >= kTranslatedKept)
-        m_translated.clear();
-    m_translated.insert(sql, text);
-    return text;
+    if (m_checked.contains(sql))
+        return;
+    if (const QString form = m_dialect->unreadableForm(sql); !form.isEmpty())
+        throw DbError(QStringLiteral("HATA: Sorgu bu veritabanının okuyamayacağı bir biçim içeriyor: %1").arg(form), sql);
+    if (textCheck())
+        textCheck()(*this, sql);
+    if (m_checked.size() >= kCheckedKept)
+        m_checked.clear();
+    m_checked.insert(sql);
 }
 
 void Connection::refuseUnstorableText(const QVariantMap& params) const
@@ -246,7 +256,8 @@ void Connection::runWithUnicode(const QString& text, const QVariantMap& params)
 
 QSqlQuery Connection::run(const QString& sql, const QVariantMap& params, bool forwardOnly)
 {
-    const QString text = translated(sql);
+    checkText(sql);
+    const QString& text = sql;
     // Said in the program's words before anything goes out, never as the
     // driver's refusal of the whole statement.
     refuseUnstorableText(params);

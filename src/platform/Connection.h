@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QPair>
 #include <atomic>
@@ -44,8 +45,9 @@ private:
 QString sqlErrorText(const QSqlError& e);
 
 // One open database: owns its QSqlDatabase under a unique connection name and
-// the dialect of its back end. Every statement goes through the dialect's
-// translate() and binds its values as named parameters (":NAME").
+// the dialect of its back end. Every statement is written for that back end
+// (by its dialect, Select.h) and binds its values as named parameters
+// (":NAME"); a text in another back end's form is refused (checkText).
 class Connection {
 public:
     static std::unique_ptr<Connection> openSqlite(const QString& file, bool create = true);
@@ -101,6 +103,16 @@ public:
     // caller's own use on this thread; null where none can be opened (a
     // database in memory).
     std::unique_ptr<Connection> openAnother() const { return m_openAnother ? m_openAnother() : nullptr; }
+    // Refuses a text the back end cannot read as written (another back end's
+    // form, Dialect::unreadableForm) and one the process's text check
+    // refuses; each text is looked at once.
+    void checkText(const QString& sql);
+    // A check every statement's text passes before it first runs, on every
+    // connection of the process; it throws to refuse the text. The program
+    // sets none: the test suite checks with it that each back end receives
+    // its own form only.
+    using TextCheck = std::function<void(const Connection&, const QString&)>;
+    static void setTextCheck(TextCheck check);
     // Seconds a statement may wait for the database (a lock another
     // workstation holds, the server's answer) before it fails; 0 is the
     // connection's own default. Set for a stretch of work by CommandTimeout.
@@ -159,12 +171,9 @@ private:
     // A copy of the log into the file waits for the second connection (set
     // on this connection's thread, cleared on that one's).
     std::atomic<bool> m_checkpointWaits{false};
-    // The dialect's texts of the statements this connection ran, up to a
-    // bound: a save sends the same few each time, and translating a wide
-    // table's INSERT took longer than the database's own work on it, under
-    // the write lock.
-    QHash<QString, QString> m_translated;
-    QString translated(const QString& sql);
+    // The texts this connection has checked, up to a bound: a save sends the
+    // same few each time.
+    QSet<QString> m_checked;
     friend class Transaction;
     friend class CommandTimeout;
     friend bool whenTransactionEnds(Connection& c, std::function<void()> then);

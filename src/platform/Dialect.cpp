@@ -3,7 +3,7 @@
 #include "platform/Connection.h"
 #include "platform/DateText.h"
 #include "platform/Select.h"
-#include "platform/SqlTranslate.h"
+#include "platform/ServerForms.h"
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <iterator>
@@ -163,14 +163,21 @@ QString widthGuard(const QString& column, int tableId, const QString& test)
         + QStringLiteral("' AND id = ") + QString::number(tableId) + test + u')';
 }
 
+// A day of a date in the list of indexes, which names it as the server's
+// statements do ("cast(X as date)"); the column is the first capture.
+const QRegularExpression& indexedDay()
+{
+    static const QRegularExpression day(QStringLiteral(R"(\bcast\s*\(\s*\[?(\w+)\]?\s+as\s+date\s*\))"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return day;
+}
+
 QString createIndexPart(const QString& table, const QString& index, const QString& columns)
 {
     // The server indexes no expression: a day of a date is served by the
     // stored date.
-    static const QRegularExpression day(QStringLiteral(R"(\bcast\s*\(\s*\[?(\w+)\]?\s+as\s+date\s*\))"),
-                                        QRegularExpression::CaseInsensitiveOption);
     QString stored = columns;
-    stored.replace(day, QStringLiteral("[\\1]"));
+    stored.replace(indexedDay(), QStringLiteral("[\\1]"));
     // A column the index holds already (the stored date after its day)
     // would be named twice, which the server refuses.
     static const QRegularExpression named(QStringLiteral(R"(^\[?(\w+)\]?)"));
@@ -472,7 +479,7 @@ SqliteDialect::SqliteDialect(bool ownFunctions) : m_ownFunctions(ownFunctions)
     m_forms.left = QStringLiteral("substr(%1, 1, %2)");
 }
 
-QString SqliteDialect::translate(const QString& sql) const { return translateToSqlite(sql, m_ownFunctions); }
+QString SqliteDialect::unreadableForm(const QString& sql) const { return serverOnlyForm(sql); }
 
 QString SqliteDialect::yearOf(const QString& column) const
 {
@@ -542,9 +549,11 @@ QString SqliteDialect::addColumnWithDefaultSql(const QString& table, int, const 
 
 QStringList SqliteDialect::createIndexSql(const QString& table, const QString& index, const QString& columns) const
 {
-    // A day of a date becomes SQLite's own date(), which the sqlite3 tool
-    // knows as well.
-    return {translateToSqlite(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(index, table, columns), false)};
+    // A day of a date is SQLite's own date(), which the sqlite3 tool knows
+    // as well.
+    QString own = columns;
+    own.replace(indexedDay(), QStringLiteral("date(\\1)"));
+    return {QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(index, table, own)};
 }
 
 QString SqliteDialect::dropIndexSql(const QString&, const QString& index) const
@@ -580,7 +589,8 @@ QList<CatalogueColumn> SqliteDialect::columns(Connection& c, const QString& tabl
         params.insert(QStringLiteral("T"), table);
     }
     QList<CatalogueColumn> out;
-    QSqlQuery q = c.query(sql + QStringLiteral(" ORDER BY m.name, p.cid"), params);
+    // The tables by their names as stored: any order serves, no language's.
+    QSqlQuery q = c.query(sql + QStringLiteral(" ORDER BY m.name COLLATE BINARY, p.cid"), params);
     while (q.next()) {
         CatalogueColumn col;
         col.table = q.value(0).toString();

@@ -101,9 +101,9 @@ struct StatementForms {
 };
 
 // Everything that differs between the back ends, and nothing else. The
-// program writes its SQL in the SQL Server flavour of the shared database, so
-// the answers here are SQL Server's; a back end overrides only what it does
-// differently. Screens, rules and the schema code ask the dialect and never
+// answers here are SQL Server's, the shared database's; a back end overrides
+// only what it does differently, and statements are written from the
+// dialect's forms (Select.h) for the back end at hand. Screens, rules and the schema code ask the dialect and never
 // which back end runs.
 class Dialect {
 public:
@@ -111,8 +111,10 @@ public:
     virtual ~Dialect() = default;
 
     // ---- statement text --------------------------------------------------
-    // Applied by the connection to every statement before it is prepared.
-    virtual QString translate(const QString& sql) const { return sql; }
+    // The first form in `sql` that this back end cannot read as written
+    // (another back end's); empty where there is none. The connection
+    // refuses such a text before it goes out.
+    virtual QString unreadableForm(const QString&) const { return {}; }
     const StatementForms& forms() const { return m_forms; }
     // A read written from its description (Select.h).
     QString select(const Select& s) const;
@@ -319,12 +321,12 @@ public:
 };
 
 // The embedded database. Through its own driver the connection adds the
-// functions and the collation that SQL Server's texts need (SqliteFunctions);
-// a connection through another driver (ODBC in tests) goes without them.
+// program's functions and the Turkish collation (SqliteFunctions); a
+// connection through another driver (ODBC in tests) goes without them.
 class SqliteDialect : public Dialect {
 public:
     explicit SqliteDialect(bool ownFunctions = true);
-    QString translate(const QString& sql) const override;
+    QString unreadableForm(const QString& sql) const override;
     QString readSnapshotStatement() const override { return QStringLiteral("SELECT COUNT(*) FROM sqlite_master"); }
     bool writeHoldsWholeDatabase() const override { return true; }
     QString byKeyOnly() const override { return QStringLiteral(" NOT INDEXED"); }

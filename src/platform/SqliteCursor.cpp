@@ -6,8 +6,9 @@
 namespace kf {
 
 SqliteCursor::SqliteCursor(Connection& connection, const QString& sql, const QVariantMap& params)
-    : m_conn(connection), m_text(connection.dialect().translate(sql))
+    : m_conn(connection), m_text(sql)
 {
+    m_conn.checkText(sql);
     sqlite3* db = m_conn.sqliteHandle();
     if (!db)
         throw DbError(QStringLiteral("HATA: Bu bağlantı gömülü veritabanına ait değil."), m_text);

@@ -10,9 +10,9 @@ class Connection;
 
 // A SELECT stepped straight on the embedded database's handle. Long lists are
 // read this way: the driver would turn every text cell into a UTF-16 string
-// that the dataset then keeps as UTF-8 bytes anyway. The statement goes
-// through the dialect's translation and binds its ":NAME" values as
-// Connection::query() does; a failure throws DbError.
+// that the dataset then keeps as UTF-8 bytes anyway. The statement is
+// checked and binds its ":NAME" values as Connection::query() does; a
+// failure throws DbError.
 class SqliteCursor {
 public:
     SqliteCursor(Connection& connection, const QString& sql, const QVariantMap& params = {});

@@ -6,6 +6,7 @@
 #include "core/about/TfrmProgramHakkinda.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
+#include "platform/Select.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -66,7 +67,7 @@ TEST_F(NotGoruntuleyici, SeciliNotuDuzenlerKaydetmez)
         const auto& d = durumlar[i];
         SCOPED_TRACE(d.tur);
         Dataset* ds = dm.get()->*(d.ds);
-        ds->setSql(QStringLiteral("SELECT * FROM %1 WITH(NOLOCK)").arg(QLatin1String(d.tablo)));
+        ds->setSql(Select{.from = {QLatin1String(d.tablo)}});
         ds->open();
         ds->edit(); // the document screen keeps its row in edit mode
         TfrmBilgi b(*dm, QString::fromUtf8(d.tur));

@@ -35,7 +35,7 @@ protected:
 TEST_F(SorguTest, AcVeKapat)
 {
     std::unique_ptr<Dataset> q;
-    ASSERT_TRUE(SorguAc(q, u"SELECT ADI FROM ANA WITH(NOLOCK) ORDER BY ID"_qs));
+    ASSERT_TRUE(SorguAc(q, u"SELECT ADI FROM ANA ORDER BY ID"_qs));
     EXPECT_EQ(q->field(u"ADI"_qs).asString(), u"BİR"_qs);
     SorguKapat(q);
     EXPECT_EQ(q, nullptr);

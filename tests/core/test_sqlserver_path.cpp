@@ -51,6 +51,7 @@
 #include "platform/BackgroundQuery.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
+#include "platform/Select.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -521,7 +522,7 @@ TEST_F(SqlServerPath, DebitNoteScreenSavesTotalsAndDeletesLines)
     {
         Dataset& liste = *dm->AQDekont;
         liste.close();
-        liste.setSql(QStringLiteral("SELECT * FROM FTDEKONT WITH(NOLOCK) ORDER BY FTDEKONTID"));
+        liste.setSql(Select{.from = {QStringLiteral("FTDEKONT")}, .orderBy = {{QStringLiteral("FTDEKONTID")}}});
         liste.open();
         dm->YeniDekont = false;
         TfrmDekont f(*dm);
@@ -567,8 +568,7 @@ TEST_F(SqlServerPath, ReceiptsVouchersAndTransfers)
         SCOPED_TRACE(t->tablo);
         Dataset& b = *(dm.get()->*(t->belge));
         Dataset& s = *(dm.get()->*(t->satirlar));
-        b.setSql(QStringLiteral("SELECT * FROM %1 WITH(NOLOCK) WHERE %2 = 0").arg(QString::fromLatin1(t->tablo),
-                                                                                 QString::fromLatin1(t->anahtar)));
+        b.setSql(Select{.from = {QString::fromLatin1(t->tablo)}, .where = {QString::fromLatin1(t->anahtar) + QStringLiteral(" = 0")}});
         b.open();
         b.append();
         b.field(QString::fromLatin1(t->firma)).setInteger(1);
@@ -608,7 +608,7 @@ TEST_F(SqlServerPath, ReceiptsVouchersAndTransfers)
     dm->AQFtBanka->close();
 
     Dataset& v = *dm->AQFTVirman;
-    v.setSql(QStringLiteral("SELECT * FROM FTVIRMAN WITH(NOLOCK) WHERE FTVIRMANID = 0"));
+    v.setSql(Select{.from = {QStringLiteral("FTVIRMAN")}, .where = {QStringLiteral("FTVIRMANID = 0")}});
     v.open();
     v.append();
     v.field(QStringLiteral("FTVAKTARANFIRMAID")).setInteger(1);

@@ -37,7 +37,7 @@ TEST(TarihSql, SqliteUzerindeDogruSatirlar)
 
     auto ids = [&](const QString& kosul) {
         QList<int> l;
-        auto q = c->query(u"SELECT ID FROM T WITH(NOLOCK) WHERE "_qs + kosul + u" ORDER BY ID"_qs);
+        auto q = c->query(u"SELECT ID FROM T WHERE "_qs + kosul + u" ORDER BY ID"_qs);
         while (q.next())
             l << q.value(0).toInt();
         return l;

@@ -50,6 +50,7 @@
 #include "SchemaTestDb.h"
 #include "TestBackEnd.h"
 #include "TestSaati.h"
+#include "platform/Select.h"
 
 namespace kf::test {
 
@@ -174,8 +175,7 @@ inline void listeyiAc(TDM1& dm, const BelgeTuruTanimi& b, bool ilkBelgede = true
 {
     Dataset& l = *(dm.*(b.baslik));
     l.close();
-    l.setSql(QStringLiteral("SELECT * FROM %1 WITH(NOLOCK) ORDER BY %2")
-                 .arg(QString::fromLatin1(b.tablo), QString::fromLatin1(b.anahtar)));
+    l.setSql(Select{.from = {QString::fromLatin1(b.tablo)}, .orderBy = {{QString::fromLatin1(b.anahtar)}}});
     l.open();
     if (ilkBelgede)
         l.first();

@@ -13,6 +13,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
+#include "platform/Select.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -90,7 +91,7 @@ protected:
     {
         Dataset& d = *dm().AQDekont;
         d.close();
-        d.setSql(QStringLiteral("SELECT * FROM FTDEKONT WITH(NOLOCK) ORDER BY FTDEKONTID"));
+        d.setSql(Select{.from = {QStringLiteral("FTDEKONT")}, .orderBy = {{QStringLiteral("FTDEKONTID")}}});
         d.open();
         if (id > 0)
             d.locate(QStringLiteral("FTDEKONTID"), id);

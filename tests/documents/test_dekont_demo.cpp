@@ -11,6 +11,7 @@
 #include "platform/Dataset.h"
 #include "platform/DocumentWrite.h"
 #include "platform/ui/Messages.h"
+#include "platform/Select.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,7 +34,8 @@ TEST(DekontDemo, EveryLayoutFitsTheScreenOnTheLatestNote)
         ofis.db().exec(QStringLiteral("UPDATE FTSABIT SET FTDEKONTTIPI = :T"), {{QStringLiteral("T"), tur}});
         Dataset& liste = *ofis.dm().AQDekont;
         liste.close();
-        liste.setSql(QStringLiteral("SELECT * FROM FTDEKONT WITH(NOLOCK) ORDER BY FTDTARIH DESC, FTDEKONTID DESC"));
+        liste.setSql(Select{.from = {QStringLiteral("FTDEKONT")},
+                            .orderBy = {{QStringLiteral("FTDTARIH"), true}, {QStringLiteral("FTDEKONTID"), true}}});
         liste.open();
         ASSERT_FALSE(liste.isEmpty());
         EXPECT_GE(liste.field(QStringLiteral("FTDTARIH")).asDateTime().date(), QDate::currentDate().addDays(-7));

@@ -12,6 +12,7 @@
 #include "documents/debitnote/rules/YeniDekont.h"
 #include "platform/DocumentWrite.h"
 #include "platform/UserError.h"
+#include "platform/Select.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -41,7 +42,7 @@ protected:
     {
         Dataset& d = *dm().AQDekont;
         d.close();
-        d.setSql(QStringLiteral("SELECT * FROM FTDEKONT WITH(NOLOCK) WHERE 1 = 0"));
+        d.setSql(Select{.from = {QStringLiteral("FTDEKONT")}, .where = {QStringLiteral("1 = 0")}});
         d.open();
         d.append();
         d.field(QStringLiteral("FTDTARIH")).setDateTime(QDateTime(tarih, QTime(0, 0)));
@@ -251,7 +252,7 @@ TEST(DekontNumaralariEszamanli, TwoWorkstationsNeverStoreTheSameNumber)
         try {
             auto c = numaraVeritabaniAc(dosya);
             Dataset d(c.get());
-            d.setSql(QStringLiteral("SELECT * FROM FTDEKONT WITH(NOLOCK) WHERE 1 = 0"));
+            d.setSql(Select{.from = {QStringLiteral("FTDEKONT")}, .where = {QStringLiteral("1 = 0")}});
             d.setUpdateTable(QStringLiteral("FTDEKONT"), QStringLiteral("FTDEKONTID"));
             d.open();
             for (int i = 0; i < kAdet; ++i) {

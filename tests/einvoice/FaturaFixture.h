@@ -8,6 +8,7 @@
 #include "core/DM1.h"
 #include "einvoice/object/EFaturaSaati.h"
 #include "platform/Dataset.h"
+#include "platform/Select.h"
 
 namespace kftest {
 
@@ -90,7 +91,7 @@ protected:
             satir.insert(it.key(), it.value());
         faturaId = ekle(QStringLiteral("FTFATURA"), satir);
         kf::Dataset& ds = *dm().AQFatura;
-        ds.setSql(QStringLiteral("SELECT * FROM FTFATURA WITH(NOLOCK) WHERE FTFATURAID = :FTFATURAID"));
+        ds.setSql(kf::Select{.from = {QStringLiteral("FTFATURA")}, .where = {QStringLiteral("FTFATURAID = :FTFATURAID")}});
         ds.reopen(QStringLiteral("FTFATURAID"), faturaId);
         ds.edit();
         for (auto it = degisiklikler.cbegin(); it != degisiklikler.cend(); ++it)

@@ -17,6 +17,7 @@
 #include "einvoice/send/FaturaSatiriYazimi.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
+#include "platform/Select.h"
 
 namespace test_efatura_sqlserver {
 using namespace kf;
@@ -51,7 +52,7 @@ TEST(EFaturaSqlServer, BuildsReadOneResultAtATimeWithBoundCodes)
            {{QStringLiteral("ID"), id}, {QStringLiteral("D"), QByteArray("%PDF")}});
 
     Dataset& fatura = *dm.AQFatura;
-    fatura.setSql(QStringLiteral("SELECT * FROM FTFATURA WITH(NOLOCK) WHERE FTFATURAID = :FTFATURAID"));
+    fatura.setSql(Select{.from = {QStringLiteral("FTFATURA")}, .where = {QStringLiteral("FTFATURAID = :FTFATURAID")}});
     fatura.setParam(QStringLiteral("FTFATURAID"), id);
     fatura.open();
     fatura.edit();
@@ -99,7 +100,7 @@ TEST(EFaturaSqlServer, TheIntegratorsNumberIsKeptWhole)
     const qint64 id = c.insert(QStringLiteral("INSERT INTO FTFATURA (FTFATURATARIHI, EFATURATYPE) VALUES (:T, 1)"),
                                {{QStringLiteral("T"), QDateTime(QDate(2024, 3, 5), QTime(14, 30))}});
     Dataset& fatura = *dm.AQFatura;
-    fatura.setSql(QStringLiteral("SELECT * FROM FTFATURA WITH(NOLOCK) WHERE FTFATURAID = :FTFATURAID"));
+    fatura.setSql(Select{.from = {QStringLiteral("FTFATURA")}, .where = {QStringLiteral("FTFATURAID = :FTFATURAID")}});
     fatura.setParam(QStringLiteral("FTFATURAID"), id);
     fatura.open();
     fatura.edit();

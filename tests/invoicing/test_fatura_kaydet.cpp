@@ -10,6 +10,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
+#include "platform/Select.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ protected:
     // A new row as the screen leaves it: kind, date, the proposed number (typed over here).
     void yeniSatir(int tur, const QVariantMap& ek = {})
     {
-        f().setSql("SELECT * FROM FTFATURA WITH(NOLOCK) WHERE FTFATURAID = :FTFATURAID");
+        f().setSql(Select{.from = {QStringLiteral("FTFATURA")}, .where = {QStringLiteral("FTFATURAID = :FTFATURAID")}});
         f().reopen("FTFATURAID", 0);
         f().append();
         f().field("EFATURATYPE").setInteger(tur);

@@ -13,6 +13,7 @@
 #include "invoicing/sidetables/TfrmKDVIstisna.h"
 #include "invoicing/sidetables/TfrmKomisyonTipi.h"
 #include "platform/ui/RecordNavigator.h"
+#include "platform/Select.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -57,7 +58,7 @@ protected:
     void faturayiAc(qint64 id)
     {
         Dataset& f = *dm().AQFatura;
-        f.setSql(QStringLiteral("SELECT * FROM FTFATURA WITH(NOLOCK) WHERE FTFATURAID = :FTFATURAID"));
+        f.setSql(Select{.from = {QStringLiteral("FTFATURA")}, .where = {QStringLiteral("FTFATURAID = :FTFATURAID")}});
         f.reopen(QStringLiteral("FTFATURAID"), id);
     }
 

@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 #include <gtest/gtest.h>
+
+#include "SqlTranslate.h"
 #include "Bekle.h"
 #include "TestDb.h"
 #include "platform/BackgroundQuery.h"
@@ -47,7 +49,7 @@ protected:
 TEST_P(ConnectionTest, DbErrorCarriesTheDatabasesMessageAndStatement)
 {
     try {
-        c().exec(QStringLiteral("SELECT * FROM OLMAYANTABLO WITH(NOLOCK)"));
+        c().exec(QStringLiteral("SELECT * FROM OLMAYANTABLO"));
         FAIL() << "no error";
     } catch (const DbError& e) {
         EXPECT_TRUE(e.databaseMessage().contains(QStringLiteral("no such table"), Qt::CaseInsensitive))
@@ -111,16 +113,12 @@ TEST_P(ConnectionTest, DateRangeFindsBothEndsOfTheDays)
     };
     for (const QDateTime& d : dates)
         c().exec(QStringLiteral("INSERT INTO KAYIT (TARIH) VALUES (:T)"), {{QStringLiteral("T"), d}});
-    // The condition as SQL Server's dialect writes it, and as an ODBC escape.
-    const kf::SqlServerDialect server;
-    const QString sql = QStringLiteral("SELECT COUNT(*) FROM KAYIT WITH(NOLOCK) WHERE TARIH BETWEEN %1 AND %2")
-                            .arg(server.dateLiteral(QDateTime(QDate(2024, 3, 1), QTime(0, 0, 0))),
-                                 server.dateLiteral(QDateTime(QDate(2024, 3, 31), QTime(23, 59, 59))));
+    // The condition as the connection's dialect writes it.
+    const Dialect& d = c().dialect();
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM KAYIT WHERE TARIH BETWEEN %1 AND %2")
+                            .arg(d.dateLiteral(QDateTime(QDate(2024, 3, 1), QTime(0, 0, 0))),
+                                 d.dateLiteral(QDateTime(QDate(2024, 3, 31), QTime(23, 59, 59))));
     EXPECT_EQ(c().scalar(sql).toInt(), 4);
-    EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM KAYIT WITH(NOLOCK) WHERE TARIH BETWEEN "
-                                        "{ts '2024-03-01 00:00:00'} AND {ts '2024-03-31 23:59:59'}"))
-                  .toInt(),
-              4);
     // Bound dates work the same way.
     EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM KAYIT WHERE TARIH BETWEEN :A AND :B"),
                          {{QStringLiteral("A"), QDateTime(QDate(2024, 3, 1), QTime(0, 0))},
@@ -212,16 +210,21 @@ TEST_P(ConnectionTest, CommandTimeoutHoldsOnlyForTheDatasetsStatements)
 INSTANTIATE_TEST_SUITE_P(BackEnds, ConnectionTest, ::testing::Values(Db::Sqlite, Db::OdbcSqlite),
                          [](const ::testing::TestParamInfo<Db>& i) { return test::dbName(i.param); });
 
-// The functions that SQL written for SQL Server calls, on the embedded database.
+// The server's functions on the embedded file, as the server's stand-in
+// runs the program's statements for it (SqlTranslate.h).
 TEST(SqliteFunctions, ServeTheSqlServerSpelling)
 {
     test::TempDb db(Db::Sqlite);
     Connection& c = db.c();
     c.exec(QStringLiteral("CREATE TABLE T (D DATETIME, S VARCHAR(20))"));
     c.exec(QStringLiteral("INSERT INTO T VALUES (:D, 'abc  ')"), {{QStringLiteral("D"), QDateTime(QDate(2024, 3, 5), QTime(23, 59, 59))}});
-    QSqlQuery q = c.query(QStringLiteral(
-        "SELECT YEAR(D), MONTH(D), DAY(D), LEN(S), RIGHT(S, 4), LEFT(S, 2), ISNULL(NULL, 7), cast(D as date), "
-        "LEN(GETDATE()) FROM T WITH(NOLOCK) WHERE YEAR(D) = 2024"));
+    const auto server = [&c](const char* sql) {
+        QSqlQuery q(c.db());
+        EXPECT_TRUE(q.exec(translateToSqlite(QString::fromUtf8(sql)))) << sql;
+        return q;
+    };
+    QSqlQuery q = server("SELECT YEAR(D), MONTH(D), DAY(D), LEN(S), RIGHT(S, 4), LEFT(S, 2), ISNULL(NULL, 7), "
+                         "cast(D as date), LEN(GETDATE()) FROM T WITH(NOLOCK) WHERE YEAR(D) = 2024");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 2024);
     EXPECT_EQ(q.value(1).toInt(), 3);
@@ -232,7 +235,9 @@ TEST(SqliteFunctions, ServeTheSqlServerSpelling)
     EXPECT_EQ(q.value(6).toInt(), 7);
     EXPECT_EQ(q.value(7).toString(), QStringLiteral("2024-03-05"));
     EXPECT_EQ(q.value(8).toInt(), 19);
-    EXPECT_EQ(c.scalar(QStringLiteral("SELECT TOP 1 S FROM T ORDER BY D DESC")).toString(), QStringLiteral("abc  "));
+    QSqlQuery top = server("SELECT TOP 1 S FROM T ORDER BY D DESC");
+    ASSERT_TRUE(top.next());
+    EXPECT_EQ(top.value(0).toString(), QStringLiteral("abc  "));
 }
 
 // Rows another client (an import, an older version) wrote with floating-point

@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include "TestDb.h"
 #include "platform/Connection.h"
+#include "platform/Select.h"
 #include "platform/Dataset.h"
 
 namespace test_dataset {
@@ -31,7 +32,7 @@ protected:
         db = std::make_unique<test::TempDb>(GetParam());
         createTable(c());
         ds = std::make_unique<Dataset>(&c(), QStringLiteral("AQTumu"));
-        ds->setSql(QStringLiteral("SELECT * FROM TUMU WITH(NOLOCK) ORDER BY TUMUID"));
+        ds->setSql(Select{.from = {QStringLiteral("TUMU")}, .orderBy = {{QStringLiteral("TUMUID")}}});
         ds->setUpdateTable(QStringLiteral("TUMU"), QStringLiteral("TUMUID"));
     }
     Connection& c() { return db->c(); }
@@ -274,7 +275,8 @@ TEST_P(DatasetTest, DeclaredFieldsAndParameters)
     c().exec(QStringLiteral("INSERT INTO TUMU (METIN, TARIH) VALUES ('gün', :T)"),
              {{QStringLiteral("T"), QDateTime(QDate(2024, 5, 6), QTime(0, 0))}});
     Dataset d(&c(), QStringLiteral("AQDovizKuru"));
-    d.setSql(QStringLiteral("SELECT TUMUID, METIN, TUTAR FROM TUMU WITH(NOLOCK) WHERE TARIH = :TARIH"));
+    d.setSql(Select{.columns = QStringLiteral("TUMUID, METIN, TUTAR"), .from = {QStringLiteral("TUMU")},
+                    .where = {QStringLiteral("TARIH = :TARIH")}});
     d.addField(QStringLiteral("TUMUID"), FieldType::Integer);
     d.addField(QStringLiteral("METIN"), FieldType::String, 10);
     d.setParam(QStringLiteral("tarih"), QDateTime(QDate(2024, 5, 6), QTime(0, 0))); // names match in any case

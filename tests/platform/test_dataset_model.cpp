@@ -4,6 +4,7 @@
 #include <QTableView>
 #include "TestDb.h"
 #include "platform/Connection.h"
+#include "platform/Select.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/GridColumns.h"
 
@@ -23,7 +24,7 @@ struct Fixture {
             db.c().exec(QStringLiteral("INSERT INTO FIRMA (ADI, BAKIYE) VALUES (:A, :B)"),
                         {{QStringLiteral("A"), QStringLiteral("Firma %1").arg(i)},
                          {QStringLiteral("B"), QVariant::fromValue(Money::fromInt(i * 1000))}});
-        ds.setSql(QStringLiteral("SELECT * FROM FIRMA WITH(NOLOCK) ORDER BY FIRMAID"));
+        ds.setSql(Select{.from = {QStringLiteral("FIRMA")}, .orderBy = {{QStringLiteral("FIRMAID")}}});
         ds.setUpdateTable(QStringLiteral("FIRMA"), QStringLiteral("FIRMAID"));
     }
     test::TempDb db{test::Db::Sqlite};

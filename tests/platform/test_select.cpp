@@ -173,6 +173,48 @@ TEST_F(SelectOnDatabase, ALimitInsideASubQueryHoldsThere)
     EXPECT_EQ(column(s), (QStringList{u"ALİ"_qs, u"İPEK"_qs}));
 }
 
+// A statement written in the server's text, as rules wrote theirs before the
+// dialect wrote them: the server's stand-in reads it as the server does; the
+// embedded database never reads it silently otherwise. Two text columns
+// joined with "+" came back from the file as the number 0, and a TOP inside
+// a sub-query failed or limited the wrong rows; now the connection refuses
+// the server's forms, and the suite's check the joined columns.
+TEST_F(SelectOnDatabase, ServerTextIsReadAsTheServerReadsItOrRefused)
+{
+    c->exec(u"CREATE TABLE GERCEKKISI (ID int, FTGERCEKKISIADI varchar(50), FTGERCEKKISISOYADI varchar(50))"_qs);
+    c->exec(u"INSERT INTO GERCEKKISI VALUES (1, 'ÇAĞLA', 'YILMAZ')"_qs);
+    const struct {
+        const char* what;
+        const char* sql;
+        QStringList server; // the rows' first column
+        const char* refusedFor;
+    } cases[] = {
+        {"two text columns joined", "SELECT FTGERCEKKISIADI + FTGERCEKKISISOYADI FROM GERCEKKISI", {u"ÇAĞLAYILMAZ"_qs},
+         "FTGERCEKKISIADI || FTGERCEKKISISOYADI"},
+        {"a limit inside a sub-query",
+         "SELECT ADI FROM KISI K WHERE ID = (SELECT TOP 1 ID FROM KISI WHERE SOYADI = K.SOYADI ORDER BY ID DESC) "
+         "ORDER BY ID",
+         {u"ALİ"_qs, u"İPEK"_qs}, "TOP"},
+    };
+    for (const auto& k : cases) {
+        const QString sql = QString::fromUtf8(k.sql);
+        if (test::sqlServerRun()) {
+            QStringList rows;
+            QSqlQuery q = c->query(sql);
+            while (q.next())
+                rows << q.value(0).toString();
+            EXPECT_EQ(rows, k.server) << k.what;
+            continue;
+        }
+        try {
+            c->query(sql);
+            ADD_FAILURE() << k.what << ": read without a word";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.databaseMessage().contains(QString::fromUtf8(k.refusedFor))) << e.databaseMessage().toStdString();
+        }
+    }
+}
+
 TEST_F(SelectOnDatabase, TextSortsAndComparesTheTurkishWay)
 {
     Select s{.columns = u"ADI"_qs, .from = {u"KISI"_qs}, .orderBy = {OrderTerm::byText(u"ADI"_qs)}};

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include "platform/Dialect.h"
-#include "platform/SqlTranslate.h"
+#include "SqlTranslate.h"
 
 namespace test_sql_translate {
 namespace {
@@ -58,9 +58,8 @@ TEST(SqliteTranslate, RewritesSqlServerPieces)
         {"SELECT [cast(a as date)] FROM T", "SELECT [cast(a as date)] FROM T"},
         {"WITH X AS (SELECT 1 AS A) SELECT A FROM X", "WITH X AS (SELECT 1 AS A) SELECT A FROM X"},
     };
-    kf::SqliteDialect d;
     for (const Case& c : cases)
-        EXPECT_EQ(d.translate(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+        EXPECT_EQ(kf::translateToSqlite(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
 
 TEST(SqliteTranslate, SortTermsOnNumberColumnsKeepTheirPlainOrder)
@@ -75,16 +74,8 @@ TEST(SqliteTranslate, SortTermsOnNumberColumnsKeepTheirPlainOrder)
         {"SELECT * FROM T ORDER BY cast(D as date), datetime(D) DESC",
          "SELECT * FROM T ORDER BY date(D), datetime(D) DESC"},
     };
-    kf::SqliteDialect d;
     for (const Case& c : cases)
-        EXPECT_EQ(d.translate(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
-}
-
-TEST(SqlServerTranslate, LeavesTextAlone)
-{
-    kf::SqlServerDialect d;
-    const QString sql = QStringLiteral("SELECT TOP 1 * FROM T WITH(NOLOCK) WHERE D > {ts '2024-01-01 00:00:00'}");
-    EXPECT_EQ(d.translate(sql), sql);
+        EXPECT_EQ(kf::translateToSqlite(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
 
 TEST(Dialects, PiecesForBuiltStatements)

@@ -2,6 +2,8 @@
 #include <QSqlQuery>
 #include "TestDb.h"
 #include "platform/Connection.h"
+#include "platform/Dialect.h"
+#include "platform/Select.h"
 #include "platform/TurkishText.h"
 
 #include <QRandomGenerator>
@@ -138,20 +140,25 @@ TEST(TurkishText, EmbeddedDatabaseSortsAndSearchesTheTurkishWay)
             out << q.value(0).toString();
         return out;
     };
-    EXPECT_EQ(list(QStringLiteral("SELECT ADI FROM F WITH(NOLOCK) WHERE NO <= 3 ORDER BY ADI")),
+    const Dialect& d = c.dialect();
+    const auto sorted = [&](const QString& where, bool descending, int limit = 0) {
+        Select s{.columns = QStringLiteral("ADI"), .from = {QStringLiteral("F")},
+                 .orderBy = {OrderTerm::byText(QStringLiteral("ADI"), descending), {QStringLiteral("NO")}}, .limit = limit};
+        if (!where.isEmpty())
+            s.where << where;
+        return list(s.sql(d));
+    };
+    EXPECT_EQ(sorted(QStringLiteral("NO <= 3"), false),
               (QStringList{QStringLiteral("CAN"), QStringLiteral("ÇAĞ"), QStringLiteral("DAL")}));
-    EXPECT_EQ(list(QStringLiteral("SELECT TOP 2 ADI FROM F ORDER BY ADI DESC")),
-              (QStringList{QStringLiteral("Zeytin"), QStringLiteral("ŞİRKET A.Ş.")}));
+    EXPECT_EQ(sorted({}, true, 2), (QStringList{QStringLiteral("Zeytin"), QStringLiteral("ŞİRKET A.Ş.")}));
     // The stored key the embedded file sorts text by: the collation's order.
-    EXPECT_EQ(list(QStringLiteral("SELECT ADI FROM F ORDER BY TR_SORTKEY(ADI) DESC, NO")),
-              list(QStringLiteral("SELECT ADI FROM F ORDER BY ADI DESC, NO")));
+    EXPECT_EQ(list(QStringLiteral("SELECT ADI FROM F ORDER BY TR_SORTKEY(ADI) DESC, NO")), sorted({}, true));
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT TR_SORTKEY(ADI) FROM F WHERE NO = 3")).toByteArray(),
               turkishSortKey(QStringLiteral("ÇAĞ")));
     EXPECT_TRUE(c.scalar(QStringLiteral("SELECT TR_SORTKEY(NULL)")).isNull());
     // Numbers stay numbers.
     EXPECT_EQ(list(QStringLiteral("SELECT NO FROM F ORDER BY NO DESC")).first(), QStringLiteral("8"));
 
-    const Dialect& d = c.dialect();
     const auto search = [&](const char* typed) {
         return list(QStringLiteral("SELECT ADI FROM F WHERE ") + d.likeIgnoringCase(QStringLiteral("ADI"), QStringLiteral(":ARA"))
                         + QStringLiteral(" ORDER BY NO"),

@@ -7,6 +7,7 @@
 #include "reports/expense/GiderRaporlari.h"
 #include "reports/expense/rules/GiderRaporu.h"
 #include "reports/incomeexpense/TfrmGelirGiderRaporlari.h"
+#include "platform/Select.h"
 
 #include <functional>
 
@@ -27,9 +28,9 @@ inline void giderDokumleri(TDM1& dm, int kullanici, const std::function<void(rep
 
     Dataset& gg = *dm.AQFTGelirGiderRaporTemp;
     gg.close();
-    gg.setSql(QStringLiteral("SELECT * FROM FTGELIRGIDERRAPORTEMP WITH(NOLOCK) WHERE KULLANICIID = %1 "
-                             "ORDER BY BELGETARIHI,TEMPID")
-                  .arg(kullanici));
+    gg.setSql(Select{.from = {QStringLiteral("FTGELIRGIDERRAPORTEMP")},
+                     .where = {QStringLiteral("KULLANICIID = %1").arg(kullanici)},
+                     .orderBy = {{QStringLiteral("BELGETARIHI")}, {QStringLiteral("TEMPID")}}});
     gg.open();
     TfrmGelirGiderRaporlari f(dm);
     f.RaporTuru = 0;

@@ -14,6 +14,7 @@
 #include "reports/incomeexpense/rules/GelirGiderSatirlari.h"
 #include "reports/statement/rules/CariDevir.h"
 #include "reports/statement/rules/CariHareketSatirlari.h"
+#include "platform/Select.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -123,8 +124,8 @@ TEST(CariDemo, IncomeExpenseTotalsAreTheSumsOfTheirSources)
     const QDate bugun = QDate::currentDate();
     GelirGiderSatirlariYaz(c, 1, {bugun.year(), 0, false});
     Dataset& ds = *ofis.dm().AQFTGelirGiderRaporTemp;
-    ds.setSql(QStringLiteral("SELECT * FROM FTGELIRGIDERRAPORTEMP WITH(NOLOCK)\nWHERE KULLANICIID = :KULLANICIID\n"
-                             "ORDER BY BELGETARIHI,TEMPID"));
+    ds.setSql(Select{.from = {QStringLiteral("FTGELIRGIDERRAPORTEMP")}, .where = {QStringLiteral("KULLANICIID = :KULLANICIID")},
+                         .orderBy = {{QStringLiteral("BELGETARIHI")}, {QStringLiteral("TEMPID")}}});
     ds.reopen(QStringLiteral("KULLANICIID"), 1);
     TfrmGelirGiderRaporlari f(ofis.dm());
     report::prepare(f.QuickRepDetayli);

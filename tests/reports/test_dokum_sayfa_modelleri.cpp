@@ -26,6 +26,7 @@
 #include "reports/lists/ListeRaporu.h"
 #include "reports/lists/rules/BelgeListeleri.h"
 #include "reports/statement/TQrpCariHareket.h"
+#include "platform/Select.h"
 
 #include <map>
 
@@ -77,7 +78,7 @@ TEST_F(DokumSayfaModelleri, CoverLetters)
 {
     Dataset& dekont = *dm().AQDekont;
     dekont.close();
-    dekont.setSql(QStringLiteral("SELECT * FROM FTDEKONT WITH(NOLOCK) ORDER BY FTDEKONTID"));
+    dekont.setSql(Select{.from = {QStringLiteral("FTDEKONT")}, .orderBy = {{QStringLiteral("FTDEKONTID")}}});
     dekont.open();
     dekont.locate(QStringLiteral("FTDEKONTID"), id.value(QStringLiteral("dekont")));
     for (int format : {1, 2}) {

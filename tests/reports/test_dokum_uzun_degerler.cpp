@@ -25,6 +25,7 @@
 #include "reports/lists/rules/BelgeListeleri.h"
 #include "reports/receipt/MakbuzDokumu.h"
 #include "reports/statement/TQrpCariHareket.h"
+#include "platform/Select.h"
 
 #include <QDir>
 
@@ -125,7 +126,7 @@ TEST_F(DokumUzunDegerler, CoverLetters)
     ekle(QStringLiteral("USTYAZI"), ustYazi);
     Dataset& dekont = *dm().AQDekont;
     dekont.close();
-    dekont.setSql(QStringLiteral("SELECT * FROM FTDEKONT WITH(NOLOCK) ORDER BY FTDEKONTID"));
+    dekont.setSql(Select{.from = {QStringLiteral("FTDEKONT")}, .orderBy = {{QStringLiteral("FTDEKONTID")}}});
     dekont.open();
     dekont.locate(QStringLiteral("FTDEKONTID"), id);
     for (int format : {1, 2}) {

@@ -18,6 +18,7 @@
 #include "reports/run/GunParcalari.h"
 #include "reports/run/SayfaliSatirlar.h"
 #include "reports/statement/rules/CariDokumMetinleri.h"
+#include "platform/Select.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -52,7 +53,8 @@ protected:
         }
         Dataset& ds = *dm().AQFTGelirGiderRaporTemp;
         ds.close();
-        ds.setSql(QStringLiteral("SELECT * FROM FTGELIRGIDERRAPORTEMP WITH(NOLOCK) WHERE KULLANICIID = 2 ORDER BY BELGETARIHI,TEMPID"));
+        ds.setSql(Select{.from = {QStringLiteral("FTGELIRGIDERRAPORTEMP")}, .where = {QStringLiteral("KULLANICIID = 2")},
+                         .orderBy = {{QStringLiteral("BELGETARIHI")}, {QStringLiteral("TEMPID")}}});
         ds.open();
     }
     static QStringList metinler(const report::PageModel& m, int sayfa, const char* ad)
@@ -169,7 +171,8 @@ TEST_F(GelirGiderDokumu, PagesReadInPartsAreThoseOfTheReportBuiltWhole)
     ASSERT_EQ(GelirGiderSatirlariYaz(db(), 2, donem), 5 * sayfada);
     Dataset& ds = *dm().AQFTGelirGiderRaporTemp;
     ds.close();
-    ds.setSql(QStringLiteral("SELECT * FROM FTGELIRGIDERRAPORTEMP WITH(NOLOCK) WHERE KULLANICIID = 2 ORDER BY BELGETARIHI,TEMPID"));
+    ds.setSql(Select{.from = {QStringLiteral("FTGELIRGIDERRAPORTEMP")}, .where = {QStringLiteral("KULLANICIID = 2")},
+                         .orderBy = {{QStringLiteral("BELGETARIHI")}, {QStringLiteral("TEMPID")}}});
     ds.open();
     TfrmGelirGiderRaporlari butun(dm());
     butun.RaporAyi = QStringLiteral("Mart");

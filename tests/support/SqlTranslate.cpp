@@ -1,4 +1,4 @@
-#include "platform/SqlTranslate.h"
+#include "SqlTranslate.h"
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
@@ -379,15 +379,20 @@ QSet<QString>& plainColumns()
     return columns;
 }
 
+using TextColumn = std::function<bool(const QString&)>;
+
 // A term that sorts no text: a column holding numbers or dates, or a date
 // taken of a column ("date(X)" gives ISO text, whose order is the same
 // under either collation). Left without the collation, its order can come
-// from an index.
-bool sortsNoText(QStringView term)
+// from an index. Where `isTextColumn` is given, only a column it names
+// sorts text.
+bool sortsNoText(QStringView term, const TextColumn& isTextColumn)
 {
     static const QRegularExpression shape(QStringLiteral(R"(^\s*(?:(date|datetime)\s*\(\s*)?\[?(?:\w+\]?\.\[?)?(\w+)\]?\s*(\))?\s*$)"),
                                           QRegularExpression::CaseInsensitiveOption);
     const auto m = shape.match(term.toString());
+    if (isTextColumn)
+        return !m.hasMatch() || m.hasCaptured(1) || !isTextColumn(m.captured(2));
     if (!m.hasMatch() || m.hasCaptured(1) != m.hasCaptured(3))
         return false;
     if (m.hasCaptured(1))
@@ -399,7 +404,7 @@ bool sortsNoText(QStringView term)
 // Where the collation goes in one ORDER BY term [from, to): after the
 // expression, before a closing ASC or DESC; -1 when the term names its own
 // or sorts no text.
-qsizetype collationPlace(const QString& s, qsizetype from, qsizetype to)
+qsizetype collationPlace(const QString& s, qsizetype from, qsizetype to, const TextColumn& isTextColumn)
 {
     static const QRegularExpression collate(QStringLiteral(R"(\bCOLLATE\b)"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression direction(QStringLiteral(R"(\s+(?:ASC|DESC)\s*$)"), QRegularExpression::CaseInsensitiveOption);
@@ -424,7 +429,7 @@ qsizetype collationPlace(const QString& s, qsizetype from, qsizetype to)
         return -1;
     const auto m = direction.match(term.left(end));
     const qsizetype place = m.hasMatch() ? m.capturedStart() : end;
-    if (sortsNoText(QStringView(s).mid(from, place)))
+    if (sortsNoText(QStringView(s).mid(from, place), isTextColumn))
         return -1;
     return from + place;
 }
@@ -432,7 +437,7 @@ qsizetype collationPlace(const QString& s, qsizetype from, qsizetype to)
 // Every ORDER BY term that sorts text sorts it as the shared database's
 // Turkish, case-insensitive collation does; numbers and dates keep their
 // plain order.
-QString collateOrderBy(const QString& s)
+QString collateOrderBy(const QString& s, const TextColumn& isTextColumn)
 {
     static const QString clauseEnds[] = {QStringLiteral("LIMIT"), QStringLiteral("OFFSET"), QStringLiteral("UNION"),
                                          QStringLiteral("EXCEPT"), QStringLiteral("INTERSECT"), QStringLiteral("FOR")};
@@ -442,7 +447,7 @@ QString collateOrderBy(const QString& s)
     int orderDepth = -1;
     qsizetype termStart = 0;
     auto endTerm = [&](qsizetype at) {
-        const qsizetype p = collationPlace(s, termStart, at);
+        const qsizetype p = collationPlace(s, termStart, at, isTextColumn);
         if (p >= 0)
             places.append(p);
     };
@@ -524,7 +529,7 @@ QString translateToSqlite(const QString& sql, bool turkishOrder, const std::func
             p.text.replace(turkishCollation, turkishOrder ? QStringLiteral(" COLLATE TURKISH") : QString());
         }
     const QString out = rewriteCasts(rewriteTextJoins(rewriteTop(join(pieces)), isTextColumn));
-    return turkishOrder ? collateOrderBy(out) : out;
+    return turkishOrder ? collateOrderBy(out, isTextColumn) : out;
 }
 
 } // namespace kf

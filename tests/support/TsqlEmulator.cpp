@@ -6,7 +6,7 @@
 #include <sqlite3.h>
 
 #include "platform/Money.h"
-#include "platform/SqlTranslate.h"
+#include "SqlTranslate.h"
 #include "platform/SqliteFunctions.h"
 
 namespace kf::test {

@@ -10,6 +10,7 @@
 #include "platform/ui/Command.h"
 #include "core/helpers/YerelAyarlar.h"
 #include "ChildProcess.h"
+#include "EmbeddedStatementCheck.h"
 #include "RecordingOdbc.h"
 #include "SkipReport.h"
 #include "TestBackEnd.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     kf::soap::SoapHttpTransport::setLoopbackOnly(true);
     kf::ProgramYerelAyariniUygula();
     kf::AlanDuzenleyicileriniKur();
+    kf::test::checkEmbeddedStatements();
     // The statement record of this run: the ctest entry's (one file's cases on one
     // back end), else the program's.
     const QByteArray entry = qgetenv("KF_TEST_ENTRY");

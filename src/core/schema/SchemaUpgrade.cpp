@@ -7,7 +7,6 @@
 #include "core/schema/SchemaTables.h"
 #include "platform/Clock.h"
 #include "platform/Connection.h"
-#include "platform/SqlTranslate.h"
 #include "platform/StatementPulse.h"
 
 #include <QLocale>
@@ -188,34 +187,15 @@ void SchemaUpgrader::IndexKaldir(const QString& table, const QString& index)
     m_snapshot.forgetIndex(table, name);
 }
 
-void duzSiralamaSutunlariniBildir()
+void siralamaAnahtarlariniBildir()
 {
     static std::once_flag once;
-    std::call_once(once, [] {
-        QSet<QString> metin, duz;
-        const auto not_ = [&](const QString& ad, ColType tur) {
-            const bool yazi = tur == ColType::Varchar || tur == ColType::NVarchar || tur == ColType::Char ||
-                              tur == ColType::Text || tur == ColType::NText;
-            (yazi ? metin : duz).insert(ad.toUpper());
-        };
-        for (const TableDef& t : programTablolari())
-            for (const ColumnDef& c : t.columns)
-                not_(c.name, c.type.type);
-        for (const UpgradeStep& s : yukseltmeAdimlari())
-            for (const ColumnChange& c : s.columns)
-                not_(c.column, c.type.type);
-        duz -= metin;
-        // The stored sort keys are blobs: their plain order is the one wanted.
-        for (const SortKeyColumn& k : siralamaAnahtarlari())
-            duz.insert(k.key.toUpper());
-        addPlainOrderColumns(QStringList(duz.begin(), duz.end()));
-        addSortKeyColumns(siralamaAnahtarlari());
-    });
+    std::call_once(once, [] { addSortKeyColumns(siralamaAnahtarlari()); });
 }
 
 void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options)
 {
-    duzSiralamaSutunlariniBildir();
+    siralamaAnahtarlariniBildir();
     // The embedded database runs the whole list as one write transaction: one
     // disk sync instead of one per statement, and a second program starting on
     // the same file waits instead of racing. On the shared server every

@@ -47,10 +47,9 @@ void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options = {});
 // and where the file has no second connection, it runs here.
 void upgradeSchemaAside(Connection& db, const SchemaUpgradeOptions& options);
 
-// Tells the embedded database's translator which columns hold numbers or
-// dates in every table (and upgrade step) that has them: its sort terms on
-// those keep their plain order, which an index can serve. Once per process.
-void duzSiralamaSutunlariniBildir();
+// Names the text columns that the embedded file orders by a stored key
+// beside them (SortKeys.h). Once per process.
+void siralamaAnahtarlariniBildir();
 
 // The column and index routines of the list, usable one by one. They work on
 // the snapshot given at construction and keep it up to date. Statements go to

@@ -58,7 +58,7 @@ QStringList tablolariOlustur(Connection& db, const QList<TableDef>& tables)
 
 QStringList TablolariOlustur(Connection& db)
 {
-    duzSiralamaSutunlariniBildir();
+    siralamaAnahtarlariniBildir();
     return tablolariOlustur(db, programTablolari());
 }
 
