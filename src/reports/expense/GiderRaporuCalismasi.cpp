@@ -11,7 +11,7 @@ namespace kf {
 void GiderRaporuCalistir(RaporOrtami& ortam, const GiderRaporIstegi& i)
 {
     TDM1& dm = ortam.dm;
-    GiderRaporuSatirlariYaz(*dm.ADOConnection1, dm.KullaniciId, i);
+    GiderRaporuSatirlariYaz(*dm.ADOConnection1, dm.Kullanici.KullaniciId, i);
 
     Dataset& ds = *dm.AQFTGiderRaporTemp;
     struct Kapat {
@@ -20,7 +20,7 @@ void GiderRaporuCalistir(RaporOrtami& ortam, const GiderRaporIstegi& i)
     } kapat{ds};
     ds.clearParams();
     ds.setSql(GiderRaporuSorgusu(i.raporTuru));
-    ds.reopen(QStringLiteral("KULLANICIID"), dm.KullaniciId);
+    ds.reopen(QStringLiteral("KULLANICIID"), dm.Kullanici.KullaniciId);
     const QString yil = QString::number(i.yil);
     const QString ay = RaporAylari().value(i.ay - 1);
     if (i.excel) {

@@ -43,7 +43,7 @@ int satirlariYaz(RaporOrtami& ortam, const GelirGiderIstegi& istek, const std::f
         runBesideProgress(
             *dm.ADOConnection1, QStringLiteral("FTGELIRGIDERRAPORTEMP"), ilerleme,
             [&](Connection& baglanti, const std::function<bool(double)>& devam) {
-                satir = GelirGiderSatirlariYaz(baglanti, dm.KullaniciId, istek.donem, [&](int a) { sonAdim = a; },
+                satir = GelirGiderSatirlariYaz(baglanti, dm.Kullanici.KullaniciId, istek.donem, [&](int a) { sonAdim = a; },
                                                devam);
             },
             adimiGoster);
@@ -77,7 +77,7 @@ void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
     ds.close();
     ds.setSql(sorgu.sql(dm.ADOConnection1->dialect()));
     ds.setWindow(DatasetWindow::forQuery(sorgu));
-    ds.reopen(QStringLiteral("KULLANICIID"), dm.KullaniciId);
+    ds.reopen(QStringLiteral("KULLANICIID"), dm.Kullanici.KullaniciId);
     // The rows just written are the user's rows: not counted again here.
     if (ds.isWindowed())
         ds.window()->countKnown(ds, satir);

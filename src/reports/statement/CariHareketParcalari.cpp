@@ -13,7 +13,7 @@ CariHareketParcalari::CariHareketParcalari(TDM1& dm, const RaporIstegi& istek)
     : report::DatasetRows(*dm.AQCariHareket), dm_(dm), istek_(istek), sonraki_(istek.ilk)
 {
     dm_.AQCariHareket->close();
-    CariHareketSil(*dm_.ADOConnection1, dm_.KullaniciId);
+    CariHareketSil(*dm_.ADOConnection1, dm_.Kullanici.KullaniciId);
 }
 
 void CariHareketParcalari::ilkParca(const std::function<void()>& kaynakYazildi)
@@ -36,16 +36,16 @@ int CariHareketParcalari::parcaYaz(const std::function<void()>& kaynakYazildi)
     RaporIstegi gunler = istek_;
     gunler.ilk = sonraki_;
     gunler.son = std::min(istek_.son, sonraki_.addDays(gun_ - 1));
-    const qint64 oncesi = CariHareketParcasiYaz(*dm_.ADOConnection1, dm_.KullaniciId, gunler, kaynakYazildi);
+    const qint64 oncesi = CariHareketParcasiYaz(*dm_.ADOConnection1, dm_.Kullanici.KullaniciId, gunler, kaynakYazildi);
     Dataset& ds = *dm_.AQCariHareket;
     int satir = 0;
     if (!ds.isOpen()) {
         // The user's only rows so far: the dataset's own statement reads them.
-        ds.reopen(QStringLiteral("FTUSERID"), dm_.KullaniciId);
+        ds.reopen(QStringLiteral("FTUSERID"), dm_.Kullanici.KullaniciId);
         satir = ds.recordCount();
     } else {
         satir = ds.appendRows(CariHareketParcasiSql(),
-                              {{QStringLiteral("SONID"), oncesi}, {QStringLiteral("FTUSERID"), dm_.KullaniciId}});
+                              {{QStringLiteral("SONID"), oncesi}, {QStringLiteral("FTUSERID"), dm_.Kullanici.KullaniciId}});
     }
     // The next part's days from the rows a day has had so far; twice as
     // many days while there were none.

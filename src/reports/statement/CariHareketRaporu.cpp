@@ -41,7 +41,7 @@ public:
     {
         try {
             dm_.AQCariHareket->close();
-            CariHareketSil(*dm_.ADOConnection1, dm_.KullaniciId);
+            CariHareketSil(*dm_.ADOConnection1, dm_.Kullanici.KullaniciId);
         } catch (...) {
             // The next run deletes them first.
         }
@@ -102,12 +102,12 @@ void CariHareketCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
 
     TDM1& dm = ortam.dm;
     Connection& db = *dm.ADOConnection1;
-    dm.DevredenBorc = dm.DevredenAlacak = dm.DevredenBakiye = Money();
     SatirTemizligi temizlik(dm);
     Dataset& ds = *dm.AQCariHareket;
     // The preview reads the rows a few days at a time: its first page shows
     // once its own days are there. The file takes every row at once.
     std::optional<CariHareketParcalari> parcalar;
+    CariDevirTutarlari devir;
     {
         // The carry-over, each source, then the rows read back.
         const int adimlar = 1 + int(CariKaynaklar().size()) + 1;
@@ -118,14 +118,11 @@ void CariHareketCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         BeklemeImleci imlec;
         if (ortam.sureBaslat) ortam.sureBaslat(adimlar);
         const StatementPulse nabiz(db, 100, ortam.nabiz);
-        const CariDevirTutarlari devir = CariDevirHesapla(db, istek);
-        dm.DevredenBorc = devir.borc;
-        dm.DevredenAlacak = devir.alacak;
-        dm.DevredenBakiye = devir.bakiye();
+        devir = CariDevirHesapla(db, istek);
         ilerle();
         if (istek.excel) {
-            CariHareketYaz(db, dm.KullaniciId, istek, ilerle);
-            ds.reopen(QStringLiteral("FTUSERID"), dm.KullaniciId);
+            CariHareketYaz(db, dm.Kullanici.KullaniciId, istek, ilerle);
+            ds.reopen(QStringLiteral("FTUSERID"), dm.Kullanici.KullaniciId);
         } else {
             parcalar.emplace(dm, istek);
             parcalar->ilkParca(ilerle);
@@ -138,12 +135,11 @@ void CariHareketCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         return;
     }
     CariHareketDokumu& d = dokum(ortam, istek.tur);
-    dm.QrpDokumLiraTuru = dm.RG_TL_YTL;
+    d.Ayarla(istek, devir, dm.RG_TL_YTL);
     if (istek.excel) {
         excel(ortam, istek);
         return;
     }
-    RaporParametreleriniYaz(dm, istek);
     // The layout reads the parts while the preview is open, and the whole
     // dataset again once they are all read (a print from the preview).
     struct SatirKaynagi {
