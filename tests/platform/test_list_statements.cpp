@@ -27,12 +27,14 @@ protected:
         const Dialect& d = c->dialect();
         c->exec(QStringLiteral("CREATE TABLE FIRMA (FIRMAID %1, ADI %2)")
                     .arg(d.columnType(ColType::Int), d.columnType(ColType::Varchar, 20)));
-        c->exec(QStringLiteral("CREATE TABLE BELGE (%1, ADI %2, TARIH %3, NO %4, FIRMAID %4)")
+        c->exec(QStringLiteral("CREATE TABLE BELGE (%1, ADI %2, TARIH %3, SIRANO %4, FIRMAID %4%5)")
                     .arg(d.identityColumn(QStringLiteral("BELGEID")), d.columnType(ColType::Varchar, 20),
-                         d.columnType(ColType::DateTime), d.columnType(ColType::Int)));
+                         d.columnType(ColType::DateTime), d.columnType(ColType::Int),
+                         d.identityIsPrimaryKey() ? QString() : QStringLiteral(", CONSTRAINT PK_BELGE PRIMARY KEY (BELGEID)")));
         Transaction t(*c, true);
-        // Firms 1 to 5; 6 is named by a document but missing.
-        const char* const firmalar[] = {"Çelik", "Cem", "İnci", "Ilgaz", "ırmak"};
+        // Firms 1 to 5, not in the order of their ids; 6 is named by a
+        // document but missing.
+        const char* const firmalar[] = {"Demir", "Bora", "Ender", "Akın", "Cem"};
         for (int i = 0; i < 5; ++i)
             c->exec(QStringLiteral("INSERT INTO FIRMA (FIRMAID, ADI) VALUES (:I, :A)"),
                     {{QStringLiteral("I"), i + 1}, {QStringLiteral("A"), QString::fromUtf8(firmalar[i])}});
@@ -42,7 +44,7 @@ protected:
                                      "omer", "", nullptr, "Uğur", "3M"};
         for (int i = 0; i < 40; ++i) {
             const char* ad = adlar[i % std::size(adlar)];
-            c->exec(QStringLiteral("INSERT INTO BELGE (ADI, TARIH, NO, FIRMAID) VALUES (:A, :T, :N, :F)"),
+            c->exec(QStringLiteral("INSERT INTO BELGE (ADI, TARIH, SIRANO, FIRMAID) VALUES (:A, :T, :N, :F)"),
                     {{QStringLiteral("A"), ad ? QVariant(QString::fromUtf8(ad)) : QVariant(QMetaType::fromType<QString>())},
                      {QStringLiteral("T"), QDateTime(QDate(2031, 3, 1).addDays(i / 3), QTime(i % 3 * 7, 0))},
                      {QStringLiteral("N"), i % 5 == 4 ? QVariant(QMetaType::fromType<int>()) : QVariant(i % 4)},
@@ -60,11 +62,13 @@ protected:
         return q;
     }
 
-    // The keys of the whole statement, in its order.
+    // The keys of the whole statement, in its order, ties in the order of the
+    // key as the last term runs (the list's order ends with its key).
     QList<qint64> butun(const ListQuery& q)
     {
         QList<qint64> keys;
-        QSqlQuery r = c->query(q.sql(c->dialect()));
+        const bool geri = !q.order.isEmpty() && q.order.last().descending;
+        QSqlQuery r = c->query(q.sql(c->dialect()) + QStringLiteral(", BELGE.BELGEID") + (geri ? QStringLiteral(" DESC") : QString()));
         while (r.next())
             keys << r.value(QStringLiteral("BELGEID")).toLongLong();
         return keys;
@@ -82,7 +86,7 @@ protected:
         QVariantList son;
         for (int okuma = 0; okuma < 100; ++okuma) {
             int gelen = 0;
-            for (const ListStatements::Statement& st : s.pageStatements(sayfa, ileri, son, true)) {
+            for (const ListStatements::Statement& st : s.conditions(ileri, son, false)) {
                 if (gelen >= sayfa)
                     break;
                 QSqlQuery r = c->query(s.rowsSql(sayfa - gelen, true, st, ileri), st.params);
@@ -115,9 +119,9 @@ TEST_F(ListStatementsTest, PagesForwardAndBackwardGiveTheWholeStatementInItsOrde
     } siralamalar[] = {
         {"name", {{.column = QStringLiteral("ADI")}}},
         {"name descending", {{.column = QStringLiteral("ADI"), .descending = true}}},
-        {"number, then name", {{.column = QStringLiteral("NO")}, {.column = QStringLiteral("ADI"), .descending = true}}},
+        {"number, then name", {{.column = QStringLiteral("SIRANO")}, {.column = QStringLiteral("ADI"), .descending = true}}},
         {"day descending, then number",
-         {{.column = QStringLiteral("TARIH"), .day = true, .descending = true}, {.column = QStringLiteral("NO")}}},
+         {{.column = QStringLiteral("TARIH"), .day = true, .descending = true}, {.column = QStringLiteral("SIRANO")}}},
         {"the firm's name",
          {{.column = QStringLiteral("FIRMAID"), .joinTable = QStringLiteral("FIRMA"), .joinKey = QStringLiteral("FIRMAID"),
            .joinColumn = QStringLiteral("ADI")}}},
@@ -142,7 +146,7 @@ TEST_F(ListStatementsTest, TheCountIsTheConditionsRows)
 {
     ListQuery q = liste({{.column = QStringLiteral("FIRMAID"), .joinTable = QStringLiteral("FIRMA"),
                           .joinKey = QStringLiteral("FIRMAID"), .joinColumn = QStringLiteral("ADI")}});
-    q.conditions = {QStringLiteral("NO = 1")};
+    q.conditions = {QStringLiteral("SIRANO = 1")};
     ListStatements s(q);
     s.prepare(*c);
     EXPECT_EQ(c->scalar(s.countSql()).toInt(), butun(q).size());
