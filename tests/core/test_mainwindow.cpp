@@ -511,7 +511,7 @@ TEST_F(AnaPencere, YalnizcaGorunenListeAcilistaOkunur)
     for (Dataset* ds : {db.dm->AQDekont, db.dm->AQTahsilMakbuzu, db.dm->AQTediyeMakbuzu, db.dm->AQFTVirman,
                         db.dm->AQGiderFaturasi, db.dm->AQOdemeMakbuzu, db.dm->AQGiderFisi})
         EXPECT_FALSE(ds->isOpen()) << ds->objectName().toStdString();
-    EXPECT_FALSE(w->Parcalar(Liste::Dekont).WhereStr.isEmpty());
+    EXPECT_TRUE(w->Parcalar(Liste::Dekont).Sorgu.period.isSet());
 
     // A tab reads its list when it is first shown, a page its current tab.
     w->CariSekmeler->setCurrentWidget(w->Panel(Liste::Dekont));
@@ -525,7 +525,8 @@ TEST_F(AnaPencere, YalnizcaGorunenListeAcilistaOkunur)
     // The refresh button of a list never shown reads it with the tab's boxes.
     w->Panel(Liste::GiderPusulasi)->TazeleDugmesi->click();
     EXPECT_TRUE(db.dm->AQGiderFisi->isOpen());
-    EXPECT_EQ(db.dm->AQGiderFisi->sql(), SorguMetni(w->Parcalar(Liste::GiderPusulasi)));
+    EXPECT_EQ(db.dm->AQGiderFisi->sql(), SorguMetni(w->Parcalar(Liste::GiderPusulasi), db.dm->ADOConnection1->dialect()));
+    EXPECT_TRUE(db.dm->AQGiderFisi->isWindowed());
     EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join('|').toStdString();
 }
 
@@ -564,8 +565,7 @@ TEST_F(AnaPencere, BasarisizSorguOncekiSatirlariBirakir)
     ListePaneli* p = w->Panel(Liste::Fatura);
     const SorguParcalari onceki = w->Parcalar(Liste::Fatura);
     SorguParcalari bozuk = onceki;
-    // The list's statement and its pages come from its parts: both broken alike.
-    bozuk.WhereStr = " WHERE FTFATURANO = ABC ";
+    // The list's statement and its pages come from its description: both broken alike.
     bozuk.Sorgu.period = {};
     bozuk.Sorgu.conditions = {"FTFATURANO = ABC"};
     EXPECT_FALSE(w->ListeAc(Liste::Fatura, bozuk));
@@ -574,7 +574,8 @@ TEST_F(AnaPencere, BasarisizSorguOncekiSatirlariBirakir)
     EXPECT_TRUE(db.dm->AQFaturaListe->isOpen());
     EXPECT_EQ(db.dm->AQFaturaListe->recordCount(), 10);
     EXPECT_EQ(p->KayitSayisi->text(), "10");
-    EXPECT_EQ(w->Parcalar(Liste::Fatura).WhereStr, onceki.WhereStr);
+    EXPECT_EQ(w->Parcalar(Liste::Fatura).Sorgu.condition(db.dm->ADOConnection1->dialect()),
+              onceki.Sorgu.condition(db.dm->ADOConnection1->dialect()));
 }
 
 TEST_F(AnaPencere, VeritabaniGidinceTazeleHataVerir)
