@@ -77,6 +77,7 @@ set(KF_UNITY_APART
     documents/receipt/rules/MakbuzKaydet.cpp
     documents/voucher/TfrmOdemeMakbuzu.cpp
     documents/voucher/TfrmOdemeMakbuzuDetail.cpp
+    documents/voucher/TfrmVirman.cpp
     einvoice/status/DurumKomutlari.cpp
     einvoice/status/GidenFaturaDurumu.cpp
     integrator/service/IntegrationService.cpp
