@@ -44,6 +44,7 @@
 #include "platform/Money.h"
 #include "platform/Rounding.h"
 #include "platform/ui/Binder.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/DocumentScreen.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -335,6 +336,8 @@ protected:
     }
 
     Connection& db() { return ofis.db(); }
+    // The day the documents are written on, as the report screen takes it.
+    const QString gun = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     TDM1& dm() { return ofis.dm(); }
     qint64 firmaId()
     {
@@ -386,6 +389,13 @@ protected:
     {
         const QList<Rapor> v = raporEkrani([&](TfrmRaporlar& r) {
             r.RadioGroup1Items->button(tur)->click();
+            // The clerk types the day into both boxes of the period.
+            for (DateEdit* kutu : {r.DateTimePicker1, r.DateTimePicker2}) {
+                QApplication::setActiveWindow(&r);
+                kutu->setFocus();
+                QTest::keyClick(kutu, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(kutu, gun);
+            }
             if (!firma.isEmpty())
                 sec([&] { r.Button1->click(); }, firma);
             r.BitBtn1->click();
@@ -916,7 +926,7 @@ TEST_F(OfisGunu, HerBelgeKendiEkranindanHerRaporaUlasir)
     Gun g;
     g.kdv = qRound(db().scalar(QStringLiteral("SELECT FTKDVSABITI FROM FTSABIT")).toDouble());
     ASSERT_GT(g.kdv, 0);
-    const QString bugun = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString& bugun = gun;
 
     // ---- the day ------------------------------------------------------------------------
     yeniFirma();
