@@ -83,6 +83,7 @@ set(KF_UNITY_APART
     integrator/service/IntegrationService.cpp
     integrator/xmlbind/XmlNames.cpp
     reports/debitnote/DekontTasarimi3.cpp
+    reports/engine/BandLayout.cpp
     reports/engine/Preparer.cpp
     tools/customs-standin/DemoVerisi.cpp
     tools/integrator-standin/standin/IntegratorStandin.cpp
