@@ -238,6 +238,35 @@ TEST_F(AnaPencere, TazeleGecerliSatiriKorur)
     EXPECT_EQ(p->Grid->currentIndex().row(), 5);
 }
 
+// A list already shown is read again with a document whose firm has a longer
+// name than any it was measured on: the name column grows to hold it, and
+// the columns keep the widths they had where their rows still fit.
+TEST_F(AnaPencere, YenidenOkunanListeUzunAdaGenisler)
+{
+    auto w = db.pencere(DonemTumYil);
+    w->show();
+    ListePaneli* p = w->Panel(Liste::Fatura);
+    QHeaderView* baslik = p->Grid->horizontalHeader();
+    int adSutunu = -1;
+    for (int c = 0; c < p->Grid->model()->columnCount(); ++c)
+        if (p->Grid->model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Firma Adı"))
+            adSutunu = c;
+    ASSERT_GE(adSutunu, 0);
+    QList<int> once;
+    for (int c = 0; c < p->Grid->model()->columnCount(); ++c)
+        once << baslik->sectionSize(c);
+
+    const QString uzun = QStringLiteral("BOĞAZİÇİ LİMAN İŞLETMELERİ VE GÜMRÜKLEME HİZMETLERİ TİC. A.Ş.").left(60);
+    const qint64 id = db.fatura(AnaPencereDb::Bugun, 0, {}, false, 78);
+    db.dm->ADOConnection1->exec(QStringLiteral("UPDATE FTFATURA SET FTADI = :A WHERE FTFATURAID = :I"),
+                                {{"A", uzun}, {"I", id}});
+    p->TazeleDugmesi->click();
+    EXPECT_GE(baslik->sectionSize(adSutunu), p->Grid->fontMetrics().horizontalAdvance(uzun)) << "the whole name in view";
+    for (int c = 0; c < p->Grid->model()->columnCount(); ++c)
+        if (c != adSutunu)
+            EXPECT_EQ(baslik->sectionSize(c), once[c]) << c;
+}
+
 TEST_F(AnaPencere, UzunListeSayfaSayfaOkunurSayiArdindanGelir)
 {
     const SayfaBoyu sayfa(3);
