@@ -42,7 +42,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     TDM1 dm(bench::ofisiHazirla(dir, k.o, k.klasor));
     SabitleriYukle();
-    dm.AcilisKacGunluk = 0;
+    dm.Sabit.AcilisKacGunluk = 0;
     TfrmMain w(dm);
     if (!bench::anaPencereyiAc(w))
         return 1;

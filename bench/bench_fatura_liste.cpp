@@ -111,7 +111,7 @@ int main(int argc, char** argv)
 
     TDM1 dm(std::move(baglanti));
     SabitleriYukle();
-    dm.AcilisKacGunluk = 0; // the window opens on the last 7 days
+    dm.Sabit.AcilisKacGunluk = 0; // the window opens on the last 7 days
     TfrmMain w(dm);
     QElapsedTimer acilis;
     acilis.start();

@@ -204,8 +204,6 @@ TEST_F(SecimTest, TypingSearchesIncrementallyAndSearchButtons)
 
 TEST_F(SecimTest, SecimYapAnswers)
 {
-    // The request and the answer travel with the call, not through the data module.
-    DM1->SecimSonucu = QStringLiteral("ESKI");
     // Cancelled: the current value exactly as passed, blanks included.
     EXPECT_EQ(secimYap("BANKALAR", "KODU,ADI", "KODU", " 02 ", true, 9,
                        [](TfrmSecim& f) { QTest::mouseClick(f.kapatDugmesi(), Qt::LeftButton); }),
@@ -230,7 +228,6 @@ TEST_F(SecimTest, SecimYapAnswers)
         QTest::mouseClick(f.tamamDugmesi(), Qt::LeftButton);
     });
     EXPECT_FALSE(DM1->QryGenel->isOpen()) << "closing the list closes its query";
-    EXPECT_EQ(DM1->SecimSonucu, QStringLiteral("ESKI"));
 }
 
 TEST_F(SecimTest, BadNamesAndMissingColumnsReportAnError)

@@ -497,7 +497,7 @@ TEST_F(SqlServerPath, DebitNoteScreenSavesTotalsAndDeletesLines)
     seed();
     TDM1* oncekiDM1 = DM1;
     DM1 = dm.get();
-    dm->KullaniciLOGON = QStringLiteral("AYSE");
+    dm->Kullanici.KullaniciLOGON = QStringLiteral("AYSE");
     server().log.clear();
     {
         dm->YeniDekont = true;
@@ -818,7 +818,7 @@ TEST_F(SqlServerPath, ExpenseDocumentsAndCodeTables)
     dm->AQUstYazi->cancel();
     dm->AQUstYazi->close();
 
-    dm->KullaniciLOGON = QStringLiteral("AYSE");
+    dm->Kullanici.KullaniciLOGON = QStringLiteral("AYSE");
     dm->AQGiderFaturasi->open();
     for (bool yeni : {true, false}) {
         dm->YeniGiderFaturasi = yeni;

@@ -241,7 +241,7 @@ void TfrmAdres::Guncelle()
 
 void TfrmAdres::Sil()
 {
-    if (dm_.SuperKullanici != 1) {
+    if (dm_.Kullanici.SuperKullanici != 1) {
         showErrorMessage(QStringLiteral("HATA: Adres bilgisini silebilmeniz için TAM YETKİLİ kullanıcı olmanız gerekir!"));
         return;
     }

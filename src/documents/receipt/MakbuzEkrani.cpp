@@ -193,9 +193,9 @@ void MakbuzEkrani::ac()
             }
         });
         yaz(s(t_.firma), 0);
-        yaz(s(t_.liraTuru), dm_.LiraTuru);
-        yaz(s(t_.olusturan), dm_.KullaniciLOGON);
-        yaz(s(t_.guncelleyen), dm_.KullaniciLOGON);
+        yaz(s(t_.liraTuru), dm_.Sabit.LiraTuru);
+        yaz(s(t_.olusturan), dm_.Kullanici.KullaniciLOGON);
+        yaz(s(t_.guncelleyen), dm_.Kullanici.KullaniciLOGON);
         yaz(s(t_.olusturmaZamani), simdi);
         yaz(s(t_.guncellemeZamani), simdi);
         yeniSatirDegerleri();
@@ -282,7 +282,7 @@ void MakbuzEkrani::kaydet(bool bilgiVer)
 {
     const bool yeniydi = yeni_;
     MakbuzKaydet(*dm_.ADOConnection1, Belge(), Satirlar(), t_,
-                 {.yeni = yeniydi, .numaraAl = yeniydi && numaraAlinir(), .kullanici = dm_.KullaniciLOGON,
+                 {.yeni = yeniydi, .numaraAl = yeniydi && numaraAlinir(), .kullanici = dm_.Kullanici.KullaniciLOGON,
                   .simdi = Pencereler.Saat.now()});
     if (yeniydi) {
         yeni_ = false;

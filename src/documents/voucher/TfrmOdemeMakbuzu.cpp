@@ -116,7 +116,7 @@ TfrmOdemeMakbuzu::TfrmOdemeMakbuzu(TDM1& dm, QWidget* parent) : DocumentScreen(p
         }
         v.append();
         v.field(QStringLiteral("TARIHI")).setDateTime(QDateTime(Pencereler.Saat.today(), QTime(0, 0)));
-        v.field(QStringLiteral("OLUSTURAN")).setString(dm_.KullaniciLOGON);
+        v.field(QStringLiteral("OLUSTURAN")).setString(dm_.Kullanici.KullaniciLOGON);
         v.field(QStringLiteral("OLUSTURMAZAMANI")).setDateTime(Pencereler.Saat.now());
     } else {
         v.edit();

@@ -125,9 +125,9 @@ TfrmVirman::TfrmVirman(TDM1& dm, bool yeniKayit, QWidget* parent) : DocumentScre
         v.field(QString::fromLatin1(kBorcluId)).setInteger(0);
         v.field(QString::fromLatin1(kAlacakliId)).setInteger(0);
         // The old lira is no currency of a new transfer: TRY stands in for it.
-        v.field(QStringLiteral("FTVLIRATURU")).setInteger(dm_.LiraTuru >= 1 && dm_.LiraTuru <= 3 ? dm_.LiraTuru : 1);
-        v.field(QStringLiteral("FTVOLUSTURAN")).setString(dm_.KullaniciLOGON);
-        v.field(QStringLiteral("FTVGUNCELLEYEN")).setString(dm_.KullaniciLOGON);
+        v.field(QStringLiteral("FTVLIRATURU")).setInteger(dm_.Sabit.LiraTuru >= 1 && dm_.Sabit.LiraTuru <= 3 ? dm_.Sabit.LiraTuru : 1);
+        v.field(QStringLiteral("FTVOLUSTURAN")).setString(dm_.Kullanici.KullaniciLOGON);
+        v.field(QStringLiteral("FTVGUNCELLEYEN")).setString(dm_.Kullanici.KullaniciLOGON);
         v.field(QStringLiteral("FTVOLUSTURMAZAMANI")).setDateTime(simdi);
         v.field(QStringLiteral("FTVGUNCELLEMEZAMANI")).setDateTime(simdi);
     } else {
@@ -189,7 +189,7 @@ bool TfrmVirman::Kaydet()
     if (!passChecks(hatalar))
         return false;
     return runCommand([&] {
-        VirmanKaydet(*dm_.ADOConnection1, v, {YeniKayit, dm_.KullaniciLOGON, Pencereler.Saat.now()});
+        VirmanKaydet(*dm_.ADOConnection1, v, {YeniKayit, dm_.Kullanici.KullaniciLOGON, Pencereler.Saat.now()});
         YeniKayit = false;
         Kaydedildi = true;
         showInfoMessage(QStringLiteral("Bilgiler kaydedildi!"));

@@ -306,7 +306,7 @@ void EFaturaStatuSifirla(TfrmMain& w)
     if (r.integer("EFATURATYPE") < 1 || durum < 0 || durum == 10)
         return;
     // Status 10 makes a sent invoice deletable: it takes the right to delete.
-    if (!w.dm().FaturaSilebilir) {
+    if (!w.dm().Kullanici.FaturaSilebilir) {
         showErrorMessage(QStringLiteral("HATA: Fatura silme yetkiniz yok! Fatura statüsü değiştirilemez."));
         return;
     }

@@ -377,7 +377,7 @@ void FaturaEkranKomutlari::EkDosyalarGoster()
 
 void FaturaEkranKomutlari::GiderPusulasiGoster()
 {
-    if (!GiderPusulasiYetkisi(dm_.SuperKullanici, dm_.GiderPusulasiAcik))
+    if (!GiderPusulasiYetkisi(dm_.Kullanici.SuperKullanici, dm_.Kullanici.GiderPusulasiAcik))
         return;
     const qint64 yil = fatura().field(QStringLiteral("FTDOSYAYIL")).asInteger();
     const qint64 no = fatura().field(QStringLiteral("FTDOSYANO")).asInteger();
