@@ -12,6 +12,8 @@
 #include "core/dm/GosterimMetinleri.h"
 #include "platform/DatasetWindow.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/Dialect.h"
+#include "platform/Select.h"
 
 namespace test_dm1_gosterim {
 using namespace kf;
@@ -71,7 +73,7 @@ protected:
     Dataset& ac(Dataset* ds, const QString& sira = {})
     {
         if (!sira.isEmpty())
-            ds->setSql(ds->sql() + "\nORDER BY " + sira);
+            ds->setSql(ds->sql() + "\nORDER BY " + ds->connection()->dialect().orderTerm(OrderTerm::byText(sira)));
         ds->open();
         return *ds;
     }
@@ -265,7 +267,7 @@ TEST_F(GosterimTest, NamesLookedUpById)
     ekle("FTFATURAKALEM", {{"FTFATURAKALEMADI", "K2"}, {"FTFIRMAID", 5}});
     ekle("FTFATURAKALEM", {{"FTFATURAKALEMADI", "K3"}});
     Dataset& k = *dm().AQFaturaKalem;
-    k.setSql("SELECT * FROM FTFATURAKALEM ORDER BY FTFATURAKALEMADI");
+    k.setSql(Select{.from = {QStringLiteral("FTFATURAKALEM")}, .orderBy = {OrderTerm::byText(QStringLiteral("FTFATURAKALEMADI"))}});
     k.open();
     ASSERT_EQ(k.recordCount(), 3);
     EXPECT_EQ(s(k, "FTFIRMAIDSTR"), "Genel");

@@ -14,6 +14,8 @@
 #include "platform/DatasetWindow.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/Dialect.h"
+#include "platform/Select.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -277,9 +279,12 @@ TEST_F(AnaPencere, UzunListeSayfaSayfaOkunurSayiArdindanGelir)
     ASSERT_TRUE(ds->isWindowed());
     const QList<qint64> beklenen = [&] {
         QList<qint64> v;
+        const Dialect& d = db.dm->ADOConnection1->dialect();
         QSqlQuery q = db.dm->ADOConnection1->query(
-            QStringLiteral("SELECT FTFATURAID FROM FTFATURA WHERE FTFATURATARIHI >= :ILK AND FTFATURATARIHI < :SON "
-                           "ORDER BY cast(FTFATURATARIHI as date) DESC, EFATURATYPE ASC, FTFATURANO DESC, FTFATURAID DESC"),
+            Select{.columns = QStringLiteral("FTFATURAID"), .from = {QStringLiteral("FTFATURA")},
+                   .where = {QStringLiteral("FTFATURATARIHI >= :ILK AND FTFATURATARIHI < :SON")},
+                   .orderBy = {{d.day(QStringLiteral("FTFATURATARIHI")), true}, {QStringLiteral("EFATURATYPE")},
+                               {QStringLiteral("FTFATURANO"), true}, {QStringLiteral("FTFATURAID"), true}}},
             {{QStringLiteral("ILK"), QDateTime(QDate(2024, 1, 1), QTime(0, 0))},
              {QStringLiteral("SON"), QDateTime(QDate(2025, 1, 1), QTime(0, 0))}});
         while (q.next())

@@ -28,7 +28,7 @@ QStringList foreignKeys(Connection& db)
     QStringList out;
     QSqlQuery q = db.query(QStringLiteral(
         "SELECT m.name, f.\"from\", f.\"table\", f.\"to\" FROM sqlite_master AS m "
-        "JOIN pragma_foreign_key_list(m.name) AS f WHERE m.type = 'table' ORDER BY m.name"));
+        "JOIN pragma_foreign_key_list(m.name) AS f WHERE m.type = 'table' ORDER BY m.name COLLATE BINARY"));
     while (q.next())
         out << q.value(0).toString() + u'.' + q.value(1).toString() + u'>' + q.value(2).toString() + u'.'
                 + q.value(3).toString();

@@ -10,6 +10,8 @@
 #include "platform/TurkishText.h"
 #include "core/mainwindow/ListeSorgusu.h"
 #include "platform/DatasetWindow.h"
+#include "platform/Dialect.h"
+#include "platform/Select.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -276,7 +278,9 @@ TEST(SchemaUpgrade, FreshDatabaseGetsExactlyTheMissingColumnsIndexesAndRows)
     EXPECT_TRUE(idx.contains(QStringLiteral("FTFATURA.FTFATURA_ADRESID_IDX")));
     EXPECT_TRUE(idx.contains(QStringLiteral("USTYAZI.USTYAZI_DEKONTID_IDX")));
 
-    EXPECT_EQ(rows(*f.db, QStringLiteral("SELECT KODU, ADI, IPTAL FROM KOMISYONTIPI ORDER BY KODU")),
+    EXPECT_EQ(rows(*f.db, Select{.columns = QStringLiteral("KODU, ADI, IPTAL"), .from = {QStringLiteral("KOMISYONTIPI")},
+                                 .orderBy = {OrderTerm::byText(QStringLiteral("KODU"))}}
+                              .sql(f.db->dialect())),
               (QStringList{QStringLiteral("K1,ANTREPO,0"), QStringLiteral("K2,İTHALAT,0"),
                            QStringLiteral("K3,KAYIT TESCİL,0"), QStringLiteral("K4,FAX FATURA,0"),
                            QStringLiteral("K5,ATR TEMİNAT,0"), QStringLiteral("K6,KİMYANE,0")}));

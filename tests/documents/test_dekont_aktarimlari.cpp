@@ -3,6 +3,8 @@
 #include "DekontEkraniTestDb.h"
 
 #include "documents/debitnote/rules/DekontAktarimlari.h"
+#include "platform/Dialect.h"
+#include "platform/Select.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -56,8 +58,9 @@ protected:
     QStringList liste(const char* tablo, const char* sutun, qint64 dekont)
     {
         QStringList l;
-        QSqlQuery q = db().query(QStringLiteral("SELECT %1 FROM %2 WHERE FTDEKONTID = :ID ORDER BY %1")
-                                     .arg(QLatin1String(sutun), QLatin1String(tablo)),
+        QSqlQuery q = db().query(Select{.columns = QLatin1String(sutun), .from = {QLatin1String(tablo)},
+                                        .where = {QStringLiteral("FTDEKONTID = :ID")},
+                                        .orderBy = {OrderTerm::byText(QLatin1String(sutun))}},
                                  {{"ID", dekont}});
         while (q.next())
             l << q.value(0).toString();

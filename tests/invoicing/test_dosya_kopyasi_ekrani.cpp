@@ -11,6 +11,8 @@
 #include "KelvoDosyalari.h"
 
 #include "invoicing/copy/TfrmKelvoDosyaArastir.h"
+#include "platform/Dialect.h"
+#include "platform/Select.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,7 +76,7 @@ protected:
     QStringList referanslar(const QString& tablo, const QString& sutun)
     {
         QStringList r;
-        for (QSqlQuery q = db().query(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(sutun, tablo)); q.next();)
+        for (QSqlQuery q = db().query(Select{.columns = sutun, .from = {tablo}, .orderBy = {OrderTerm::byText(sutun)}}); q.next();)
             r << q.value(0).toString();
         return r;
     }

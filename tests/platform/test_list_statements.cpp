@@ -117,9 +117,10 @@ TEST_F(ListStatementsTest, PagesForwardAndBackwardGiveTheWholeStatementInItsOrde
         const char* ad;
         QList<ListQuery::Term> order;
     } siralamalar[] = {
-        {"name", {{.column = QStringLiteral("ADI")}}},
-        {"name descending", {{.column = QStringLiteral("ADI"), .descending = true}}},
-        {"number, then name", {{.column = QStringLiteral("SIRANO")}, {.column = QStringLiteral("ADI"), .descending = true}}},
+        {"name", {{.column = QStringLiteral("ADI"), .text = true}}},
+        {"name descending", {{.column = QStringLiteral("ADI"), .descending = true, .text = true}}},
+        {"number, then name",
+         {{.column = QStringLiteral("SIRANO")}, {.column = QStringLiteral("ADI"), .descending = true, .text = true}}},
         {"day descending, then number",
          {{.column = QStringLiteral("TARIH"), .day = true, .descending = true}, {.column = QStringLiteral("SIRANO")}}},
         {"the firm's name",

@@ -9,6 +9,7 @@
 #include "reports/balance/rules/CariGenelListesi.h"
 #include "reports/statement/rules/CariDevir.h"
 #include "reports/statement/rules/CariHareketSatirlari.h"
+#include "platform/Select.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -48,9 +49,12 @@ protected:
     QList<Satir> satirlar(int kullanici)
     {
         QList<Satir> out;
-        QSqlQuery q = db().query(QStringLiteral(
-            "SELECT FTTURU, FTSERI, FTSERINO, FTTARIH, FTBORC, FTALACAK, FTBAKIYE, FTDOSYAYIL, FTDOSYANO, FTFATURAID, "
-            "FTKAPATILANFATURASTR, FTEFATURATYPE FROM FTCARIHAREKET WHERE FTUSERID = :U ORDER BY FTTARIH, FTTURU"),
+        QSqlQuery q = db().query(
+            Select{.columns = QStringLiteral("FTTURU, FTSERI, FTSERINO, FTTARIH, FTBORC, FTALACAK, FTBAKIYE, FTDOSYAYIL, "
+                                             "FTDOSYANO, FTFATURAID, FTKAPATILANFATURASTR, FTEFATURATYPE"),
+                   .from = {QStringLiteral("FTCARIHAREKET")},
+                   .where = {QStringLiteral("FTUSERID = :U")},
+                   .orderBy = {{QStringLiteral("FTTARIH")}, OrderTerm::byText(QStringLiteral("FTTURU"))}},
             {{QStringLiteral("U"), kullanici}});
         const Dialect& d = db().dialect();
         while (q.next())

@@ -13,6 +13,7 @@
 #include "reports/debitnote/DekontDokumu.h"
 #include "reports/debitnote/DekontYazdirmaKomutlari.h"
 #include "reports/engine/PreviewWindow.h"
+#include "platform/Dialect.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -215,8 +216,9 @@ protected:
 TEST_P(TopluDekontDokumu, EveryListedNoteLandsInItsOwnPdfWithoutAQuestion)
 {
     db.dm->ADOConnection1->exec(QStringLiteral("DELETE FROM FTDEKONT WHERE FTDEKONTID = 11"));
-    db.dm->ADOConnection1->exec(
-        QStringLiteral("UPDATE FTDEKONT SET FTDADI = 'MÜŞTERİ ' + CAST(FTDEKONTID AS varchar(12)), FTDTOPLAMTUTAR = 1234.56"));
+    const Dialect& d = db.dm->ADOConnection1->dialect();
+    db.dm->ADOConnection1->exec(QStringLiteral("UPDATE FTDEKONT SET FTDADI = %1, FTDTOPLAMTUTAR = 1234.56")
+                                    .arg(d.joinText({QStringLiteral("'MÜŞTERİ '"), QStringLiteral("CAST(FTDEKONTID AS varchar(12))")})));
     db.dm->ADOConnection1->exec(QStringLiteral("UPDATE FTSABIT SET FTTOPLUDEKONTDOKUMTIP = :T"), {{"T", GetParam()}});
     DekontEkraniniKaydet();
     OrnekDokumler dokumler;

@@ -13,6 +13,8 @@
 #include "reports/screen/GiderSekmesi.h"
 #include "reports/expense/rules/GiderRaporu.h"
 #include "reports/screen/TfrmRaporlar.h"
+#include "platform/Dialect.h"
+#include "platform/Select.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -62,7 +64,9 @@ protected:
     {
         GiderRaporuSatirlariYaz(db(), 5, i);
         QStringList out;
-        QSqlQuery q = db().query("SELECT GIDERNO FROM FTGIDERRAPORTEMP WHERE KULLANICIID = 5 ORDER BY GIDERNO");
+        QSqlQuery q = db().query(Select{.columns = QStringLiteral("GIDERNO"), .from = {QStringLiteral("FTGIDERRAPORTEMP")},
+                                        .where = {QStringLiteral("KULLANICIID = 5")},
+                                        .orderBy = {OrderTerm::byText(QStringLiteral("GIDERNO"))}});
         while (q.next()) out << q.value(0).toString();
         return out;
     }

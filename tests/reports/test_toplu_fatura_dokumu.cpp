@@ -12,6 +12,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "reports/engine/DirectPrint.h"
 #include "reports/invoice/FaturaYazdirmaKomutlari.h"
+#include "platform/Dialect.h"
 
 #include <QAction>
 #include <QFile>
@@ -53,7 +54,9 @@ protected:
         db.dm->ADOConnection1->exec(QStringLiteral(
             "DELETE FROM FTFATURA WHERE EFATURATYPE = 0 AND FTFATURANO NOT IN (9, 2, 10)"));
         // Stationery carries no invoice number: the customer tells the prints apart.
-        db.dm->ADOConnection1->exec(QStringLiteral("UPDATE FTFATURA SET FTADI = 'MÜŞTERİ ' + CAST(FTFATURANO AS varchar(12))"));
+        const Dialect& d = db.dm->ADOConnection1->dialect();
+        db.dm->ADOConnection1->exec(QStringLiteral("UPDATE FTFATURA SET FTADI = ")
+                                    + d.joinText({QStringLiteral("'MÜŞTERİ '"), QStringLiteral("CAST(FTFATURANO AS varchar(12))")}));
         w->FaturaSorguOlustur();
     }
     void TearDown() override

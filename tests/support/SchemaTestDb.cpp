@@ -77,7 +77,7 @@ QString schemaDump(Connection& db)
         lines << QStringLiteral("index|") + i.table + u'.' + i.name;
     lines.sort();
     if (db.sqliteHandle()) {
-        QSqlQuery q = db.query(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"));
+        QSqlQuery q = db.query(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name COLLATE BINARY"));
         while (q.next())
             lines << q.value(0).toString() + u'|' + q.value(1).toString() + u'|' + q.value(2).toString();
     }

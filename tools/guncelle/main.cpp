@@ -17,6 +17,7 @@
 #include "core/startup/ProgramDosyasiYaz.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/Select.h"
 
 using namespace kf;
 
@@ -49,7 +50,8 @@ QString derlemeyiYaz(const QString& program, const QString& klasor)
     try {
         const std::unique_ptr<Connection> c = AyarlardakiVeritabaniniAc(a);
         Dataset ds(c.get());
-        ds.setSql(QStringLiteral("SELECT EXEFILE, EXEDATETIME FROM EXEUPGRADE WITH(NOLOCK) WHERE NAME = :NAME"));
+        ds.setSql(Select{.columns = QStringLiteral("EXEFILE, EXEDATETIME"), .from = {QStringLiteral("EXEUPGRADE")},
+                         .where = {QStringLiteral("NAME = :NAME")}});
         ds.addField(QStringLiteral("EXEFILE"), FieldType::Blob);
         ds.addField(QStringLiteral("EXEDATETIME"), FieldType::DateTime);
         ds.setParam(QStringLiteral("NAME"), programImzaAdi());
