@@ -262,9 +262,11 @@ TEST_F(AnaPencere, YenidenOkunanListeUzunAdaGenisler)
                                 {{"A", uzun}, {"I", id}});
     p->TazeleDugmesi->click();
     EXPECT_GE(baslik->sectionSize(adSutunu), p->Grid->fontMetrics().horizontalAdvance(uzun)) << "the whole name in view";
-    for (int c = 0; c < p->Grid->model()->columnCount(); ++c)
-        if (c != adSutunu)
+    for (int c = 0; c < p->Grid->model()->columnCount(); ++c) {
+        if (c != adSutunu) {
             EXPECT_EQ(baslik->sectionSize(c), once[c]) << c;
+        }
+    }
 }
 
 TEST_F(AnaPencere, UzunListeSayfaSayfaOkunurSayiArdindanGelir)

@@ -663,8 +663,9 @@ protected:
             EXPECT_EQ(bool(cari.satir({QStringLiteral("TEDİYE"), yazili(g.tediye)})), !g.tediyeSilindi);
             EXPECT_FALSE(cari.var(n.earsiv)) << "another firm's";
             EXPECT_TRUE(cari.satir({QStringLiteral("TOPLAM:"), yazili(borc), yazili(alacak), yazili(borc - alacak)}));
-            if (tur == 6)
+            if (tur == 6) {
                 EXPECT_TRUE(cari.var(QStringLiteral("Ft: ") + QString(n.kagit).remove(u' ')));
+            }
         }
         const Rapor bakiye = ilkSekme(7, kFirma);
         EXPECT_TRUE(bakiye.satir({kFirma, yazili(borc), yazili(alacak), yazili(borc - alacak)})) << bakiye.metin().toStdString();
