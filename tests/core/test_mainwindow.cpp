@@ -147,7 +147,7 @@ TEST_F(AnaPencere, GirisYapilmazsaProgramBiter)
 {
     // A wrong password is refused by the login screen; the user gives up.
     TfrmMain w(*db.dm, [] { return AnaPencereDb::Bugun; });
-    AnaPencereDb::girisiYaz(QStringLiteral("deneme"), QStringLiteral("YANLIS"), true);
+    GirisiYaz(QStringLiteral("deneme"), QStringLiteral("YANLIS"), true);
     EXPECT_FALSE(w.FormCreate());
     EXPECT_EQ(mesajlar.shown(), QStringList{"HATA: Hatalı şifre girişi!"});
     EXPECT_FALSE(db.dm->LogonOK);

@@ -9,6 +9,7 @@
 // changed, one cancelled, one deleted) and the reports follow.
 #include "Bekle.h"
 #include "DemoVeritabani.h"
+#include "GirisYazici.h"
 #include "ModalEkran.h"
 
 #include "app/kayit/ProgramEkranlari.h"
@@ -309,19 +310,7 @@ protected:
         einvoice::TfrmProgressWait::VarsayilanAraligiAyarla(5);
 
         w = std::make_unique<TfrmMain>(ofis.dm());
-        auto* giris = new QTimer;
-        giris->setInterval(10);
-        QObject::connect(giris, &QTimer::timeout, [giris] {
-            auto* g = qobject_cast<TfrmLogon*>(QApplication::activeModalWidget());
-            if (!g)
-                return;
-            giris->stop();
-            giris->deleteLater();
-            QTest::keyClicks(g->kullaniciEdit(), QStringLiteral("demo"));
-            QTest::keyClicks(g->sifreEdit(), QStringLiteral("x"));
-            g->tamamDugmesi()->click();
-        });
-        giris->start();
+        GirisiYaz(QStringLiteral("demo"), QStringLiteral("x"));
         ASSERT_TRUE(w->FormCreate()) << mesajlar.shown().join('|').toStdString();
         w->show();
     }
