@@ -73,7 +73,7 @@ protected:
         auto baglanti = openProgramDb(dir);
         c = baglanti.get();
         dm = std::make_unique<TDM1>(std::move(baglanti));
-        dm->SuperKullanici = 1;
+        dm->Kullanici.SuperKullanici = 1;
         c->exec(QStringLiteral("INSERT INTO ADRES (ADRESSAHIBICINSI, ADI, VERGINO, KIMLIKTURUKODU, FIRMAREFERANS, IPTAL) "
                                "VALUES (0, 'YERLİ A.Ş.', '1234567890', 1, 'R2', 1)"));
         c->exec(QStringLiteral("INSERT INTO ADRES (ADRESSAHIBICINSI, ADI) VALUES (1, 'FOREIGN LTD')"));
@@ -260,14 +260,14 @@ TEST_F(Adres, SilmeYetkiVeOnay)
     liste.show();
     const qint64 once = adresSayisi();
 
-    dm->SuperKullanici = 0;
+    dm->Kullanici.SuperKullanici = 0;
     liste.SilDugmesi->click();
     EXPECT_EQ(mesajlar.shown(),
               QStringList{QStringLiteral("HATA: Adres bilgisini silebilmeniz için TAM YETKİLİ kullanıcı olmanız gerekir!")});
     mesajlar.clear();
 
     // Without the box ticked the warning stays; ticked, the address goes.
-    dm->SuperKullanici = 1;
+    dm->Kullanici.SuperKullanici = 1;
     modaldaYap<TFrmAdresSilUyari>([this](TFrmAdresSilUyari* u) {
         u->SilDugmesi->click();
         EXPECT_EQ(mesajlar.shown(),

@@ -112,9 +112,9 @@ TEST_F(AnaPencere, TurkceSayiVeTarihMakineninDilindenBagimsiz)
 
 TEST_F(AnaPencere, OlusturmaDurumCubuguKategorilerVeSaat)
 {
-    db.dm->SolMenuGelirAcik = true;
-    db.dm->SolMenuGiderAcik = false;
-    db.dm->SolMenuDigerAcik = true;
+    db.dm->Sabit.SolMenuGelirAcik = true;
+    db.dm->Sabit.SolMenuGiderAcik = false;
+    db.dm->Sabit.SolMenuDigerAcik = true;
     auto w = db.pencere(0);
     EXPECT_EQ(w->windowTitle(), "Velsokard KelvoFatura");
     EXPECT_EQ(w->DurumPanelleri[0]->text(), "Velsokard KelvoFatura");
@@ -150,7 +150,7 @@ TEST_F(AnaPencere, GirisYapilmazsaProgramBiter)
     GirisiYaz(QStringLiteral("deneme"), QStringLiteral("YANLIS"), true);
     EXPECT_FALSE(w.FormCreate());
     EXPECT_EQ(mesajlar.shown(), QStringList{"HATA: Hatalı şifre girişi!"});
-    EXPECT_FALSE(db.dm->LogonOK);
+    EXPECT_FALSE(db.dm->Kullanici.LogonOK);
     EXPECT_FALSE(db.dm->ADOConnection1 && db.dm->ADOConnection1->db().isOpen());
 }
 
@@ -496,14 +496,14 @@ TEST_F(AnaPencere, KayitliOlmayanKomutlarKapali)
 
     // The export is offered for the first invoice layout only.
     ScreenRegistration veri("TfrmVeriCikar", [](QWidget*, QVariantMap&) { return 1; });
-    db.dm->FaturaTuru = 3;
+    db.dm->Sabit.FaturaTuru = 3;
     Q_EMIT w->DigerMenusu->aboutToShow();
     EXPECT_FALSE(w->VeriCikarEylemi->isEnabled());
     // Off, it says why and where it is turned on, in the menu's own tool tip.
     EXPECT_TRUE(w->DigerMenusu->toolTipsVisible());
     EXPECT_TRUE(w->VeriCikarEylemi->toolTip().contains(QStringLiteral("\"Fatura Tipi (1)\"")));
     EXPECT_TRUE(w->VeriCikarEylemi->toolTip().contains(QStringLiteral("\"Sabitler\"")));
-    db.dm->FaturaTuru = 0;
+    db.dm->Sabit.FaturaTuru = 0;
     Q_EMIT w->DigerMenusu->aboutToShow();
     EXPECT_TRUE(w->VeriCikarEylemi->isEnabled());
     EXPECT_FALSE(w->VeriCikarEylemi->toolTip().contains(QStringLiteral("Sabitler")));
@@ -517,8 +517,8 @@ TEST_F(AnaPencere, EkranNesneleriAyarlara)
     EXPECT_EQ(fatura->count(), 7);
     EXPECT_TRUE(w->FaturaKalemleriDugmesi->isHidden());
 
-    db.dm->FaturaTuru = 4;
-    db.dm->DekontTuru = 2;
+    db.dm->Sabit.FaturaTuru = 4;
+    db.dm->Sabit.DekontTuru = 2;
     fatura->setCurrentIndex(1);
     w->EkranNesneleriniSabitlereGoreTazele();
     EXPECT_EQ(fatura->count(), 4);
@@ -542,7 +542,7 @@ TEST_F(AnaPencere, YalnizcaGorunenListeAcilistaOkunur)
     for (Dataset* ds : {db.dm->AQDekont, db.dm->AQTahsilMakbuzu, db.dm->AQTediyeMakbuzu, db.dm->AQFTVirman,
                         db.dm->AQGiderFaturasi, db.dm->AQOdemeMakbuzu, db.dm->AQGiderFisi})
         EXPECT_FALSE(ds->isOpen()) << ds->objectName().toStdString();
-    EXPECT_FALSE(w->Parcalar(Liste::Dekont).WhereStr.isEmpty());
+    EXPECT_TRUE(w->Parcalar(Liste::Dekont).Sorgu.period.isSet());
 
     // A tab reads its list when it is first shown, a page its current tab.
     w->CariSekmeler->setCurrentWidget(w->Panel(Liste::Dekont));
@@ -556,7 +556,8 @@ TEST_F(AnaPencere, YalnizcaGorunenListeAcilistaOkunur)
     // The refresh button of a list never shown reads it with the tab's boxes.
     w->Panel(Liste::GiderPusulasi)->TazeleDugmesi->click();
     EXPECT_TRUE(db.dm->AQGiderFisi->isOpen());
-    EXPECT_EQ(db.dm->AQGiderFisi->sql(), SorguMetni(w->Parcalar(Liste::GiderPusulasi)));
+    EXPECT_EQ(db.dm->AQGiderFisi->sql(), SorguMetni(w->Parcalar(Liste::GiderPusulasi), db.dm->ADOConnection1->dialect()));
+    EXPECT_TRUE(db.dm->AQGiderFisi->isWindowed());
     EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join('|').toStdString();
 }
 
@@ -595,8 +596,7 @@ TEST_F(AnaPencere, BasarisizSorguOncekiSatirlariBirakir)
     ListePaneli* p = w->Panel(Liste::Fatura);
     const SorguParcalari onceki = w->Parcalar(Liste::Fatura);
     SorguParcalari bozuk = onceki;
-    // The list's statement and its pages come from its parts: both broken alike.
-    bozuk.WhereStr = " WHERE FTFATURANO = ABC ";
+    // The list's statement and its pages come from its description: both broken alike.
     bozuk.Sorgu.period = {};
     bozuk.Sorgu.conditions = {"FTFATURANO = ABC"};
     EXPECT_FALSE(w->ListeAc(Liste::Fatura, bozuk));
@@ -605,7 +605,8 @@ TEST_F(AnaPencere, BasarisizSorguOncekiSatirlariBirakir)
     EXPECT_TRUE(db.dm->AQFaturaListe->isOpen());
     EXPECT_EQ(db.dm->AQFaturaListe->recordCount(), 10);
     EXPECT_EQ(p->KayitSayisi->text(), "10");
-    EXPECT_EQ(w->Parcalar(Liste::Fatura).WhereStr, onceki.WhereStr);
+    EXPECT_EQ(w->Parcalar(Liste::Fatura).Sorgu.condition(db.dm->ADOConnection1->dialect()),
+              onceki.Sorgu.condition(db.dm->ADOConnection1->dialect()));
 }
 
 TEST_F(AnaPencere, VeritabaniGidinceTazeleHataVerir)

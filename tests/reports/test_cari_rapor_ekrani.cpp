@@ -37,7 +37,7 @@ protected:
     {
         DbFixture::SetUp();
         o = CariOrnekleriniYaz(db());
-        dm().KullaniciId = 4;
+        dm().Kullanici.KullaniciId = 4;
     }
     void hazirla(TfrmRaporlar& f, int tur)
     {
