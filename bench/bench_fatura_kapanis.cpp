@@ -73,7 +73,7 @@ int main(int argc, char** argv)
         return 1;
     });
 
-    const QString satirSql = dm::FaturaListeSelect() + QStringLiteral(" FROM FTFATURA WHERE FTFATURAID = ?");
+    const QString satirSql = QStringLiteral("SELECT ") + dm::FaturaListeSutunMetni() + QStringLiteral(" FROM FTFATURA WHERE FTFATURAID = ?");
     for (const int satir : {100, satirlar / 2}) {
         ds->setRecNo(satir);
         app.processEvents();

@@ -104,7 +104,7 @@ void TDM1::BilesenleriOlustur()
 
     for (const dm::DatasetTanimi& t : dm::DatasetTanimlari()) {
         auto* ds = new Dataset(ADOConnection1, QString::fromUtf8(t.ad), this);
-        ds->setSql(t.sqlMetni());
+        ds->setSql(t.sorgu.sql(ADOConnection1->dialect()));
         for (const auto& p : t.parametreler)
             ds->setParam(QString::fromUtf8(p.ad), bosParametre(p.tur));
         if (!QByteArray(t.tablo).contains(','))

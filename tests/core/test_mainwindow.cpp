@@ -238,6 +238,35 @@ TEST_F(AnaPencere, TazeleGecerliSatiriKorur)
     EXPECT_EQ(p->Grid->currentIndex().row(), 5);
 }
 
+// A list already shown is read again with a document whose firm has a longer
+// name than any it was measured on: the name column grows to hold it, and
+// the columns keep the widths they had where their rows still fit.
+TEST_F(AnaPencere, YenidenOkunanListeUzunAdaGenisler)
+{
+    auto w = db.pencere(DonemTumYil);
+    w->show();
+    ListePaneli* p = w->Panel(Liste::Fatura);
+    QHeaderView* baslik = p->Grid->horizontalHeader();
+    int adSutunu = -1;
+    for (int c = 0; c < p->Grid->model()->columnCount(); ++c)
+        if (p->Grid->model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Firma Adı"))
+            adSutunu = c;
+    ASSERT_GE(adSutunu, 0);
+    QList<int> once;
+    for (int c = 0; c < p->Grid->model()->columnCount(); ++c)
+        once << baslik->sectionSize(c);
+
+    const QString uzun = QStringLiteral("BOĞAZİÇİ LİMAN İŞLETMELERİ VE GÜMRÜKLEME HİZMETLERİ TİC. A.Ş.").left(60);
+    const qint64 id = db.fatura(AnaPencereDb::Bugun, 0, {}, false, 78);
+    db.dm->ADOConnection1->exec(QStringLiteral("UPDATE FTFATURA SET FTADI = :A WHERE FTFATURAID = :I"),
+                                {{"A", uzun}, {"I", id}});
+    p->TazeleDugmesi->click();
+    EXPECT_GE(baslik->sectionSize(adSutunu), p->Grid->fontMetrics().horizontalAdvance(uzun)) << "the whole name in view";
+    for (int c = 0; c < p->Grid->model()->columnCount(); ++c)
+        if (c != adSutunu)
+            EXPECT_EQ(baslik->sectionSize(c), once[c]) << c;
+}
+
 TEST_F(AnaPencere, UzunListeSayfaSayfaOkunurSayiArdindanGelir)
 {
     const SayfaBoyu sayfa(3);
@@ -511,7 +540,7 @@ TEST_F(AnaPencere, YalnizcaGorunenListeAcilistaOkunur)
     for (Dataset* ds : {db.dm->AQDekont, db.dm->AQTahsilMakbuzu, db.dm->AQTediyeMakbuzu, db.dm->AQFTVirman,
                         db.dm->AQGiderFaturasi, db.dm->AQOdemeMakbuzu, db.dm->AQGiderFisi})
         EXPECT_FALSE(ds->isOpen()) << ds->objectName().toStdString();
-    EXPECT_FALSE(w->Parcalar(Liste::Dekont).WhereStr.isEmpty());
+    EXPECT_TRUE(w->Parcalar(Liste::Dekont).Sorgu.period.isSet());
 
     // A tab reads its list when it is first shown, a page its current tab.
     w->CariSekmeler->setCurrentWidget(w->Panel(Liste::Dekont));
@@ -525,7 +554,8 @@ TEST_F(AnaPencere, YalnizcaGorunenListeAcilistaOkunur)
     // The refresh button of a list never shown reads it with the tab's boxes.
     w->Panel(Liste::GiderPusulasi)->TazeleDugmesi->click();
     EXPECT_TRUE(db.dm->AQGiderFisi->isOpen());
-    EXPECT_EQ(db.dm->AQGiderFisi->sql(), SorguMetni(w->Parcalar(Liste::GiderPusulasi)));
+    EXPECT_EQ(db.dm->AQGiderFisi->sql(), SorguMetni(w->Parcalar(Liste::GiderPusulasi), db.dm->ADOConnection1->dialect()));
+    EXPECT_TRUE(db.dm->AQGiderFisi->isWindowed());
     EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join('|').toStdString();
 }
 
@@ -564,8 +594,7 @@ TEST_F(AnaPencere, BasarisizSorguOncekiSatirlariBirakir)
     ListePaneli* p = w->Panel(Liste::Fatura);
     const SorguParcalari onceki = w->Parcalar(Liste::Fatura);
     SorguParcalari bozuk = onceki;
-    // The list's statement and its pages come from its parts: both broken alike.
-    bozuk.WhereStr = " WHERE FTFATURANO = ABC ";
+    // The list's statement and its pages come from its description: both broken alike.
     bozuk.Sorgu.period = {};
     bozuk.Sorgu.conditions = {"FTFATURANO = ABC"};
     EXPECT_FALSE(w->ListeAc(Liste::Fatura, bozuk));
@@ -574,7 +603,8 @@ TEST_F(AnaPencere, BasarisizSorguOncekiSatirlariBirakir)
     EXPECT_TRUE(db.dm->AQFaturaListe->isOpen());
     EXPECT_EQ(db.dm->AQFaturaListe->recordCount(), 10);
     EXPECT_EQ(p->KayitSayisi->text(), "10");
-    EXPECT_EQ(w->Parcalar(Liste::Fatura).WhereStr, onceki.WhereStr);
+    EXPECT_EQ(w->Parcalar(Liste::Fatura).Sorgu.condition(db.dm->ADOConnection1->dialect()),
+              onceki.Sorgu.condition(db.dm->ADOConnection1->dialect()));
 }
 
 TEST_F(AnaPencere, VeritabaniGidinceTazeleHataVerir)

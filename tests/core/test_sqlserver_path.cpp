@@ -184,7 +184,7 @@ TEST_F(SqlServerPath, ListsLookUpsAndDatasets)
                 f.siralama = sira;
                 f.donem = donem;
                 ds->close();
-                ds->setSql(SorguMetni(SorguParcalariOlustur(t, f, kBugun, c().dialect())));
+                ds->setSql(SorguMetni(SorguParcalariOlustur(t, f, kBugun), c().dialect()));
                 ASSERT_NO_THROW(ds->open()) << t.ad;
                 // Calculated fields look things up while rows are read.
                 for (ds->first(); !ds->eof(); ds->next())

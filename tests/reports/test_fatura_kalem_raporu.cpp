@@ -24,7 +24,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateEdit>
+#include "platform/ui/DateEdit.h"
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>

@@ -19,7 +19,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateEdit>
+#include "platform/ui/DateEdit.h"
 #include <QFile>
 #include <QPushButton>
 #include <QDir>

@@ -89,8 +89,7 @@ bool TfrmMain::FormCreate()
         if (l == Liste::Fatura) {
             ListeSorguOlustur(l);
         } else {
-            Parcalar(l) = SorguParcalariOlustur(ListeTanimiGetir(l), Panel(l)->filtre(), Bugun(),
-                                                dm_.ADOConnection1->dialect());
+            Parcalar(l) = SorguParcalariOlustur(ListeTanimiGetir(l), Panel(l)->filtre(), Bugun());
             bekleyen_[std::size_t(ListeNo(l))] = true;
         }
     }

@@ -10,6 +10,7 @@
 #include "platform/Dataset.h"
 #include "platform/RowReader.h"
 #include "platform/ui/Command.h"
+#include "platform/Select.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -67,7 +68,7 @@ void TfrmDekont::FormCreate()
         if (dm_.YeniDekont) {
             if (!d.isOpen()) {
                 // The list is closed: an empty set to append to, not the whole table.
-                d.setSql(QStringLiteral("SELECT * FROM FTDEKONT WITH(NOLOCK) WHERE 1 = 0"));
+                d.setSql(Select{.from = {QStringLiteral("FTDEKONT")}, .where = {QStringLiteral("1 = 0")}});
                 d.open();
             }
             d.append();

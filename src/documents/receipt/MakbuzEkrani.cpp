@@ -20,6 +20,7 @@
 #include "platform/ui/Command.h"
 #include "platform/ui/FormBinding.h"
 #include "platform/ui/Messages.h"
+#include "platform/Select.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -176,7 +177,7 @@ void MakbuzEkrani::ac()
     if (yeni_) {
         if (!b.isOpen()) {
             // Opened without the main window's list: an empty list to append to.
-            b.setSql(QStringLiteral("SELECT * FROM %1 WITH(NOLOCK) WHERE %2 = 0").arg(s(t_.tablo), s(t_.anahtar)));
+            b.setSql(Select{.from = {s(t_.tablo)}, .where = {s(t_.anahtar) + QStringLiteral(" = 0")}});
             b.open();
         }
         Satirlar().close();

@@ -14,6 +14,7 @@
 #include "platform/ui/FormBinding.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RecordNavigator.h"
+#include "platform/Select.h"
 
 #include <QAction>
 #include <QLabel>
@@ -109,7 +110,8 @@ TfrmOdemeMakbuzu::TfrmOdemeMakbuzu(TDM1& dm, QWidget* parent) : DocumentScreen(p
     Satirlar().close();
     if (yeniAcildi_) {
         if (!v.isOpen()) {
-            v.setSql(QStringLiteral("SELECT * FROM FTODEMEMAKBUZU WITH(NOLOCK) WHERE FTODEMEMAKBUZUID = 0"));
+            v.setSql(Select{.from = {QStringLiteral("FTODEMEMAKBUZU")},
+                            .where = {QStringLiteral("FTODEMEMAKBUZUID = 0")}});
             v.open();
         }
         v.append();

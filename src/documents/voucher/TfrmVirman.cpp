@@ -13,6 +13,7 @@
 #include "platform/ui/Command.h"
 #include "platform/ui/FormBinding.h"
 #include "platform/ui/Messages.h"
+#include "platform/Select.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -113,7 +114,7 @@ TfrmVirman::TfrmVirman(TDM1& dm, bool yeniKayit, QWidget* parent) : DocumentScre
     Dataset& v = document();
     if (YeniKayit) {
         if (!v.isOpen()) {
-            v.setSql(QStringLiteral("SELECT * FROM FTVIRMAN WITH(NOLOCK) WHERE FTVIRMANID = 0"));
+            v.setSql(Select{.from = {QStringLiteral("FTVIRMAN")}, .where = {QStringLiteral("FTVIRMANID = 0")}});
             v.open();
         }
         const QDateTime simdi = Pencereler.Saat.now();

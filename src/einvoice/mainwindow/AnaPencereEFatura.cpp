@@ -16,6 +16,7 @@
 #include "platform/Transaction.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/Select.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,7 +82,7 @@ void bildir(QString& sonuc, TekliCoklu tc, const QString& m)
 Dataset& faturayiAc(TDM1& dm, qint64 id)
 {
     Dataset& f = *dm.AQFatura;
-    f.setSql(QStringLiteral("SELECT * FROM FTFATURA WITH(NOLOCK) WHERE FTFATURAID = :FTFATURAID"));
+    f.setSql(Select{.from = {QStringLiteral("FTFATURA")}, .where = {QStringLiteral("FTFATURAID = :FTFATURAID")}});
     f.clearParams();
     f.reopen(QStringLiteral("FTFATURAID"), id);
     QCoreApplication::processEvents();

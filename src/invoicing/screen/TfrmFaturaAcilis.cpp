@@ -13,6 +13,7 @@
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
+#include "platform/Select.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -83,7 +84,7 @@ bool TfrmFatura::FaturayiAc()
     sabit.close();
 
     Dataset& f = *dm_.AQFatura;
-    f.setSql(QStringLiteral("SELECT * FROM FTFATURA WITH(NOLOCK) WHERE FTFATURAID = :FTFATURAID"));
+    f.setSql(Select{.from = {QStringLiteral("FTFATURA")}, .where = {QStringLiteral("FTFATURAID = :FTFATURAID")}});
     f.reopen(QStringLiteral("FTFATURAID"), dm_.YeniFatura ? 0 : dm_.CalisilanFaturaID);
 
     if (dm_.YeniFatura) {
