@@ -25,7 +25,7 @@ rm -rf test-skips
 set +e
 ctest --output-on-failure -j "$(nproc)" --timeout 600 2>&1 | tee ctest-output.txt
 status=${PIPESTATUS[0]}
-renice -n 0 -g "$beside" >/dev/null 2>&1
+renice -n "$(nice)" -g "$beside" >/dev/null 2>&1
 if ! wait "$beside"; then
   tail -n 60 "$OLDPWD/$beside_log"
   echo "FAILED: the benchmarks' or the fuzz targets' build (the whole log: $beside_log)" >&2
