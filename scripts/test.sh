@@ -14,9 +14,13 @@ KF_TARGETS="src/app/all tools/all tests/all kf_paket_dosyalari" bash scripts/bui
 # the tests run, at the lowest priority: they take only what the tests leave
 # idle (a test waiting for its child, its stand-in or a time-out), and the
 # rest after the tests, at the usual priority again. A failed build fails the run.
+# (A process group of its own, not a session: a new session would be a
+# scheduling group of its own, sharing the cores evenly with the tests.)
 beside_log="$BUILD_DIR/beside-tests.log"
-setsid -w nice -n 19 bash -c 'bash scripts/build.sh && bash scripts/fuzz.sh --build-only' >"$beside_log" 2>&1 &
+set -m
+nice -n 19 bash -c 'bash scripts/build.sh && bash scripts/fuzz.sh --build-only' >"$beside_log" 2>&1 &
 beside=$!
+set +m
 trap 'kill -- -"$beside" 2>/dev/null || true' EXIT
 allowed=$(grep -v -e '^#' -e '^[[:space:]]*$' tests/skips.txt || true)
 cd "$BUILD_DIR"
