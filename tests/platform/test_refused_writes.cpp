@@ -92,18 +92,27 @@ TEST_P(RefusedWrites, TheMessageSaysWhatWasRefusedAndWhichField)
     EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM TUR WHERE KODU = 'YMK'")).toInt(), 1);
 }
 
+// One expense type in a table of its own, open for editing.
+struct TekTur {
+    explicit TekTur(Connection& c) : turler(&c, QStringLiteral("AQTur"))
+    {
+        c.exec(QStringLiteral("CREATE TABLE TUR (TURID INTEGER PRIMARY KEY, ADI varchar(20))"));
+        c.exec(QStringLiteral("INSERT INTO TUR (ADI) VALUES ('YEMEK')"));
+        turler.setSql(QStringLiteral("SELECT * FROM TUR"));
+        turler.setUpdateTable(QStringLiteral("TUR"), QStringLiteral("TURID"));
+        turler.open();
+    }
+    Dataset turler;
+};
+
 // Another workstation's save holds the file: said so, not waited for here
 // (the ODBC driver keeps a wait of its own, which no statement shortens).
 TEST(RefusedWrite, ABusyDatabaseIsSaidToBeBusy)
 {
     test::TempDb db(Db::Sqlite);
     Connection& c = db.c();
-    c.exec(QStringLiteral("CREATE TABLE TUR (TURID INTEGER PRIMARY KEY, ADI varchar(20))"));
-    c.exec(QStringLiteral("INSERT INTO TUR (ADI) VALUES ('YEMEK')"));
-    Dataset turler(&c, QStringLiteral("AQTur"));
-    turler.setSql(QStringLiteral("SELECT * FROM TUR"));
-    turler.setUpdateTable(QStringLiteral("TUR"), QStringLiteral("TURID"));
-    turler.open();
+    TekTur tek(c);
+    Dataset& turler = tek.turler;
     auto other = db.another();
     other->exec(QStringLiteral("BEGIN IMMEDIATE"));
     c.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
@@ -131,12 +140,8 @@ TEST(RefusedWrite, AFullDiskIsSaidInTheProgramsWords)
     } bosalt;
     test::TempDb db(Db::Sqlite);
     Connection& c = db.c();
-    c.exec(QStringLiteral("CREATE TABLE TUR (TURID INTEGER PRIMARY KEY, ADI varchar(20))"));
-    c.exec(QStringLiteral("INSERT INTO TUR (ADI) VALUES ('YEMEK')"));
-    Dataset turler(&c, QStringLiteral("AQTur"));
-    turler.setSql(QStringLiteral("SELECT * FROM TUR"));
-    turler.setUpdateTable(QStringLiteral("TUR"), QStringLiteral("TURID"));
-    turler.open();
+    TekTur tek(c);
+    Dataset& turler = tek.turler;
     const QString dolu = refusalText({DbRefusal::Full, {}}, {}, false);
     ASSERT_TRUE(dolu.startsWith(QStringLiteral("HATA: Veritabanı diske yazılamıyor (disk dolu ya da erişilemiyor)!")));
 
