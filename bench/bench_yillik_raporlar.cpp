@@ -122,6 +122,13 @@ public:
         };
         saat.start();
         durma.emplace();
+        tik_.start();
+        QObject::connect(&izci_, &QTimer::timeout, [this] {
+            if (tik_.elapsed() > 150)
+                uzunlar_ << QStringLiteral("%1@%2").arg(tik_.elapsed()).arg(saat.elapsed());
+            tik_.restart();
+        });
+        izci_.start(5);
     }
     ~OnizlemeIzi() override
     {
@@ -131,19 +138,25 @@ public:
     QString ozet()
     {
         return QStringLiteral("first page painted %1 s (%2 pages then), all %3 pages %4 s, longest stall %5 ms, "
-                              "closed at %6 s")
+                              "closed at %6 s; stalls over 150 ms (ms@ms from the click): %7")
             .arg(ilkMs / 1000, 0, 'f', 2)
             .arg(ilkSayfa)
             .arg(sayfa)
             .arg(hepsiMs / 1000, 0, 'f', 2)
             .arg(durma->enUzunMs(), 0, 'f', 0)
-            .arg(saat.nsecsElapsed() / 1e9, 0, 'f', 2);
+            .arg(saat.nsecsElapsed() / 1e9, 0, 'f', 2)
+            .arg(uzunlar_.isEmpty() ? QStringLiteral("none") : uzunlar_.join(u' '));
     }
 
     QElapsedTimer saat;
     std::optional<bench::DurmaOlcer> durma;
     double ilkMs = -1, hepsiMs = -1;
     int ilkSayfa = 0, sayfa = 0;
+
+private:
+    QTimer izci_;
+    QElapsedTimer tik_;
+    QStringList uzunlar_;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override

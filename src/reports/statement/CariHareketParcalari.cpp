@@ -11,9 +11,13 @@ namespace kf {
 
 CariHareketParcalari::CariHareketParcalari(TDM1& dm, const RaporIstegi& istek, ReadingMoment& an)
     : report::DatasetRows(*dm.AQCariHareket), dm_(dm), istek_(istek), an_(an),
-      parcalar_(istek.ilk, istek.son.addDays(1), kParcaSatiri,
-                {[this](const QDate& gun) { return CariHareketSonrakiGun(an_.connection(), istek_, gun); },
-                 [this](const QDate& ilk, const QDate& sonraki) { return parcaYaz(ilk, sonraki); }})
+      // Whole days: an invoice's row stands at the start of its day.
+      parcalar_(istek.ilk.startOfDay(), istek.son.addDays(1).startOfDay(), kParcaSatiri, 86400, 1,
+                {[this](const QDateTime& an) {
+                     const QDate gun = CariHareketSonrakiGun(an_.connection(), istek_, an.date());
+                     return gun.isValid() ? gun.startOfDay() : QDateTime();
+                 },
+                 [this](const QDateTime& ilk, const QDateTime& sonraki) { return parcaYaz(ilk.date(), sonraki.date()); }})
 {
     dm_.AQCariHareket->close();
 }

@@ -197,17 +197,19 @@ QDate CariHareketSonrakiGun(Connection& c, const RaporIstegi& d, const QDate& gu
     if (kalan.ilk > kalan.son)
         return {};
     // One look at every source: the earliest of their first documents, each
-    // found by its firm's and date's index.
-    QStringList enErken;
-    for (const CariKaynak& k : CariKaynaklar())
-        enErken << QStringLiteral("SELECT MIN(B.%1) AS GUN FROM %2 AS B%3\nWHERE %4")
-                       .arg(QLatin1String(k.tarih), QLatin1String(k.tablo), c.dialect().heldRead(),
-                            kosulSql(c.dialect(), k, kalan));
-    const QVariant v = c.scalar(
-        QStringLiteral("SELECT MIN(GUN) FROM (%1) AS ILKLER").arg(enErken.join(QStringLiteral("\nUNION ALL\n"))),
-        parametreler(0, d));
-    const QDateTime an = c.dialect().readDateTime(v);
-    return an.isValid() ? an.date() : QDate();
+    // found by walking an index in the date's order from the day on (a MIN
+    // over the rest of the period would read all of it).
+    QDate enErken;
+    for (const CariKaynak& k : CariKaynaklar()) {
+        const QDateTime an = c.dialect().readDateTime(
+            c.scalar(QStringLiteral("SELECT TOP 1 B.%1 FROM %2 AS B%3\nWHERE %4\nORDER BY B.%1")
+                         .arg(QLatin1String(k.tarih), QLatin1String(k.tablo), c.dialect().heldRead(),
+                              kosulSql(c.dialect(), k, kalan)),
+                     parametreler(0, d)));
+        if (an.isValid() && (!enErken.isValid() || an.date() < enErken))
+            enErken = an.date();
+    }
+    return enErken;
 }
 
 QString CariHareketParcasiSql()
