@@ -5,6 +5,7 @@
 #include "core/helpers/YerelAyarlar.h"
 #include "platform/BackgroundWait.h"
 #include "platform/Connection.h"
+#include "platform/ReadingMoment.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/ProgressBeside.h"
 #include "reports/engine/Preparer.h"
@@ -20,6 +21,24 @@
 namespace kf {
 
 namespace {
+
+// The screen's buttons off for the run, on again however it ends.
+class ButonlarKapali {
+public:
+    explicit ButonlarKapali(const std::function<void(bool)>& dugmeler) : dugmeler_(dugmeler)
+    {
+        if (dugmeler_) dugmeler_(false);
+    }
+    ~ButonlarKapali()
+    {
+        if (dugmeler_) dugmeler_(true);
+    }
+    ButonlarKapali(const ButonlarKapali&) = delete;
+    ButonlarKapali& operator=(const ButonlarKapali&) = delete;
+
+private:
+    const std::function<void(bool)>& dugmeler_;
+};
 
 // Switches the screen's buttons off for the run and deletes the user's rows
 // at its end, whatever way it ends.
@@ -65,6 +84,35 @@ void FaturaKalemListesiCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         throw UserError(
             QStringLiteral("HATA: Bu rapor yalnızca fatura tipi 4,5,6 ve 7 gibi kalemli faturalar için alınabilir!"));
     Connection& c = *dm.ADOConnection1;
+    const QString bicim = kisaTarihFormati();
+    const QString tarihAraligi = istek.ilk.toString(bicim) + u'_' + istek.son.toString(bicim);
+    if (ReadingMoment::lastsOn(c)) {
+        // The embedded file: the pivot read from the invoices themselves, as
+        // they stood at the click (the moment held while the grid reads its
+        // pages); no work table, nothing written.
+        ButonlarKapali kapali(ortam.dugmeler);
+        ReadingMoment an(c);
+        std::unique_ptr<KalemPivotSayfalari> sayfalar;
+        {
+            KumSaati k;
+            DeferredProgress ilerleme(ortam.ebeveyn, QStringLiteral("Rapor hazırlanıyor..."), 100);
+            try {
+                sayfalar = std::make_unique<KalemPivotSayfalari>(
+                    an.connection(), istek, [&](qint64 okunan, qint64 toplam) { return ilerleme.step(okunan, toplam); });
+            } catch (const report::Cancelled&) {
+                return;
+            }
+        }
+        if (sayfalar->satirSayisi() == 0) {
+            showErrorMessage(QStringLiteral("HATA: Rapora esas fatura kaydı bulunamadı!"));
+            return;
+        }
+        TfrmFaturaKalemRapor f(dm, ortam.ebeveyn);
+        f.SayfalariAl(std::move(sayfalar));
+        f.TarihAraligi = tarihAraligi;
+        f.exec();
+        return;
+    }
     KalemRaporuCalismasi calisma(ortam.dugmeler, c, dm.KullaniciId);
     int faturalar = 0;
     {
@@ -90,8 +138,7 @@ void FaturaKalemListesiCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         return;
     }
     TfrmFaturaKalemRapor f(dm, ortam.ebeveyn);
-    const QString bicim = kisaTarihFormati();
-    f.TarihAraligi = istek.ilk.toString(bicim) + u'_' + istek.son.toString(bicim);
+    f.TarihAraligi = tarihAraligi;
     f.exec();
 }
 
