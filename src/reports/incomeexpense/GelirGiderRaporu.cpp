@@ -71,10 +71,9 @@ constexpr SayfaliSatirlar::Tablo kTablo{"FTGELIRGIDERRAPORTEMP", "KULLANICIID", 
 GunParcalari gunParcalari(Connection& c, int kullaniciId, const GelirGiderDonemi& d, int hedef)
 {
     return GunParcalari(GelirGiderBasi(d).startOfDay(), GelirGiderSonu(d).startOfDay(), hedef, 60, 60,
-                        {[&c, d](const QDateTime& an) { return GelirGiderSonrakiBelge(c, d, an); },
-                         [&c, d, kullaniciId](const QDateTime& ilk, const QDateTime& sonraki) {
-                             return GelirGiderAnlariYaz(c, kullaniciId, d, ilk, sonraki);
-                         }});
+                        [&c, d, kullaniciId](const QDateTime& ilk, const QDateTime& sonraki) {
+                            return GelirGiderAnlariYaz(c, kullaniciId, d, ilk, sonraki);
+                        });
 }
 
 // Every row of the period; -1 when the user stopped.
@@ -154,21 +153,22 @@ void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
         an.release();
     } else {
         parcalar.emplace(gunParcalari(c, dm.KullaniciId, istek.donem, kParcaSatiri));
-        while (satir == 0 && !parcalar->bitti())
-            satir = parcalar->sonraki();
+        satir = parcalar->yeniSatirlar(0);
     }
     if (adim)
         adim(7);
-    SayfaliSatirlar satirlar(c, kTablo, dm.KullaniciId, satir, [&]() -> int {
-        if (!parcalar)
-            return 0;
-        while (!parcalar->bitti())
-            if (const int n = parcalar->sonraki(); n > 0)
-                return n;
-        // Every row read: the moment goes, the rows stay for a print.
-        an.release();
-        return 0;
-    });
+    SayfaliSatirlar satirlar(c, kTablo, dm.KullaniciId, satir,
+                             {[&]() -> int {
+                                  if (!parcalar)
+                                      return 0;
+                                  // Parts until one has rows, or the window's turn comes first.
+                                  const int n = parcalar->yeniSatirlar();
+                                  // Every row read: the moment goes, the rows stay for a print.
+                                  if (parcalar->bitti())
+                                      an.release();
+                                  return n;
+                              },
+                              [&] { return parcalar && !parcalar->bitti(); }});
     goster(ortam, istek, satirlar);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // A report's rows over a period written a part at a time, as its preview
-// reaches them: each part starts at the next moment with a document (one look
-// at the sources, so that time without documents costs nothing, however the
-// documents fall over the year) and takes as many steps (whole days, or
-// minutes) as the rows so far promise about `satirHedefi` rows. Each call is
-// one look and one part: a preview that asks for more rows gets them, or the
-// end, without a walk over empty days between its turns at the window.
+// reaches them: a part takes as many steps (whole days, or minutes) as the
+// rows so far promise about `satirHedefi` rows, and twice the steps of the
+// part before when that one found nothing (up to eight times the promise), so
+// that a stretch without documents is crossed in a handful of parts, each
+// cheap: a part takes no lock. A preview asks for
+// the next rows with yeniSatirlar(), which writes parts until some come or
+// its time is up, and then gives the window its turn.
 #include <QDateTime>
 #include <functional>
 
@@ -13,33 +14,34 @@ namespace kf {
 
 class GunParcalari {
 public:
-    struct Kaynak {
-        // The moment of the first document from `an` on, inside the period;
-        // invalid when none is left.
-        std::function<QDateTime(const QDateTime& an)> sonrakiBelge;
-        // Writes the rows of the documents dated from `ilk` up to, not
-        // with, `sonraki`; returns how many.
-        std::function<int(const QDateTime& ilk, const QDateTime& sonraki)> yaz;
-    };
+    // Writes the rows of the documents dated from `ilk` up to, not with,
+    // `sonraki`; returns how many.
+    using Yazici = std::function<int(const QDateTime& ilk, const QDateTime& sonraki)>;
 
     // The period from `ilk` up to `sonraki`, in parts of whole steps of
     // `adimSaniye` seconds counted from its start (86 400: whole days), the
     // first part `ilkAdim` steps long.
     GunParcalari(const QDateTime& ilk, const QDateTime& sonraki, int satirHedefi, qint64 adimSaniye, qint64 ilkAdim,
-                 Kaynak kaynak);
+                 Yazici yaz);
 
     // Tests: the rows every part aims at, at most (0: as the report asks);
     // returns the bound before.
     static int hedefSiniri(int satir);
+    // The time a preview's one ask may spend on parts that find nothing
+    // before it gives the window its turn (ms).
+    static constexpr int kSureMs = 50;
 
-    // Writes the next part: the rows written (none only when the period has
-    // no document left, bitti() then).
+    // Writes the next part: the rows written (none for a stretch without
+    // documents, or once the period is done: bitti()).
     int sonraki();
+    // Parts until one has rows, the period ends or `sureMs` have passed:
+    // the rows written.
+    int yeniSatirlar(int sureMs = kSureMs);
     // The rest of the period at once.
     int hepsi();
     bool bitti() const { return !sonraki_.isValid(); }
     // The first moment not written yet (a progress); invalid once done.
-    QDateTime yazilmayanIlkAn() const { return sonraki_.isValid() ? QDateTime(sonraki_.date(), sonraki_.time()) : QDateTime(); }
+    QDateTime yazilmayanIlkAn() const;
 
 private:
     QDateTime bas_;     // the period's start: the steps count from it
@@ -47,9 +49,9 @@ private:
     QDateTime son_;     // the end of the period
     int hedef_;
     qint64 adim_;
-    Kaynak k_;
-    qint64 adimlar_; // steps of the next part
-    qint64 yazilanAdim_ = 0;
+    Yazici yaz_;
+    qint64 adimlar_;    // steps of the next part
+    qint64 satirliAdim_ = 0; // steps of the parts that had rows
     qint64 satirlar_ = 0;
 };
 

@@ -13,11 +13,7 @@ CariHareketParcalari::CariHareketParcalari(TDM1& dm, const RaporIstegi& istek, R
     : report::DatasetRows(*dm.AQCariHareket), dm_(dm), istek_(istek), an_(an),
       // Whole days: an invoice's row stands at the start of its day.
       parcalar_(istek.ilk.startOfDay(), istek.son.addDays(1).startOfDay(), kParcaSatiri, 86400, 1,
-                {[this](const QDateTime& an) {
-                     const QDate gun = CariHareketSonrakiGun(an_.connection(), istek_, an.date());
-                     return gun.isValid() ? gun.startOfDay() : QDateTime();
-                 },
-                 [this](const QDateTime& ilk, const QDateTime& sonraki) { return parcaYaz(ilk.date(), sonraki.date()); }})
+                [this](const QDateTime& ilk, const QDateTime& sonraki) { return parcaYaz(ilk.date(), sonraki.date()); })
 {
     dm_.AQCariHareket->close();
 }
@@ -27,8 +23,8 @@ void CariHareketParcalari::ilkParca(const std::function<void()>& kaynakYazildi)
     kaynakYazildi_ = kaynakYazildi;
     int satir = parcalar_.sonraki();
     kaynakYazildi_ = {};
-    while (satir == 0 && !bitti())
-        satir = parcalar_.sonraki();
+    if (satir == 0)
+        parcalar_.yeniSatirlar(0);
     // A period without documents: the dataset open, empty.
     Dataset& ds = *dm_.AQCariHareket;
     if (!ds.isOpen())
@@ -39,12 +35,11 @@ void CariHareketParcalari::ilkParca(const std::function<void()>& kaynakYazildi)
 
 bool CariHareketParcalari::readMore()
 {
-    // One look at the next day with documents and one part each turn: days
-    // without documents cost no turn of their own.
-    while (!bitti())
-        if (parcalar_.sonraki() > 0)
-            return true;
-    an_.release();
+    // Parts until one has rows, or the window's turn comes first.
+    if (parcalar_.yeniSatirlar() > 0)
+        return true;
+    if (bitti())
+        an_.release();
     return false;
 }
 

@@ -130,28 +130,6 @@ QDate GelirGiderSonu(const GelirGiderDonemi& d)
     return d.ay == 0 ? bas.addYears(1) : bas.addMonths(1);
 }
 
-QDateTime GelirGiderSonrakiBelge(Connection& c, const GelirGiderDonemi& d, const QDateTime& an)
-{
-    // One look at every source: the earliest of their first documents, each
-    // found by walking its date's index from the day on (a MIN over the
-    // rest of the period would read all of it where the source's other
-    // conditions are not in that index).
-    const QVariantMap p = gunler(0, std::max(an, basi(d)), sonu(d));
-    QDateTime enErken;
-    QList<Kaynak> ks = kaynaklar();
-    // Transfers are one source for the look: their two rows share the date.
-    ks.removeAt(4);
-    for (const Kaynak& k : ks) {
-        const QDateTime ilk = c.dialect().readDateTime(
-            c.scalar(QStringLiteral("SELECT TOP 1 %1 FROM %2%3 WHERE %1 >= :BAS AND %1 < :SON%4 ORDER BY %1")
-                         .arg(QLatin1String(k.tarih), QLatin1String(k.tablo), c.dialect().heldRead(), kosulu(k, d)),
-                     p));
-        if (ilk.isValid() && (!enErken.isValid() || ilk < enErken))
-            enErken = ilk;
-    }
-    return enErken;
-}
-
 int GelirGiderAnlariYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& d, const QDateTime& ilk,
                         const QDateTime& sonraki)
 {

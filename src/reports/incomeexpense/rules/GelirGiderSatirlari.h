@@ -28,10 +28,6 @@ QDate GelirGiderSonu(const GelirGiderDonemi& d);
 // order of their date, then of their id (which follows the sources' order
 // and, within a source, the documents').
 
-// The moment of the first document of the report from `an` on, inside the
-// period: one look at all the sources. Invalid when none is left.
-QDateTime GelirGiderSonrakiBelge(Connection& c, const GelirGiderDonemi& d, const QDateTime& an);
-
 // The rows of the documents dated from `ilk` up to, not with, `sonraki`
 // (within the period), beside the user's rows already there; returns how many.
 int GelirGiderAnlariYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& d, const QDateTime& ilk,

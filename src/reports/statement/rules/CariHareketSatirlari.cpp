@@ -190,28 +190,6 @@ qint64 CariHareketParcasiYaz(Connection& c, int kullaniciId, const RaporIstegi& 
     return oncesi;
 }
 
-QDate CariHareketSonrakiGun(Connection& c, const RaporIstegi& d, const QDate& gun)
-{
-    RaporIstegi kalan = d;
-    kalan.ilk = std::max(gun, d.ilk);
-    if (kalan.ilk > kalan.son)
-        return {};
-    // One look at every source: the earliest of their first documents, each
-    // found by walking an index in the date's order from the day on (a MIN
-    // over the rest of the period would read all of it).
-    QDate enErken;
-    for (const CariKaynak& k : CariKaynaklar()) {
-        const QDateTime an = c.dialect().readDateTime(
-            c.scalar(QStringLiteral("SELECT TOP 1 B.%1 FROM %2 AS B%3\nWHERE %4\nORDER BY B.%1")
-                         .arg(QLatin1String(k.tarih), QLatin1String(k.tablo), c.dialect().heldRead(),
-                              kosulSql(c.dialect(), k, kalan)),
-                     parametreler(0, d)));
-        if (an.isValid() && (!enErken.isValid() || an.date() < enErken))
-            enErken = an.date();
-    }
-    return enErken;
-}
-
 QString CariHareketParcasiSql()
 {
     return QStringLiteral("SELECT * FROM FTCARIHAREKET WITH(NOLOCK)\n"
