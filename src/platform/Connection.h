@@ -19,6 +19,7 @@ class QSqlError;
 
 namespace kf {
 
+struct Select;
 class WriteQueue;
 class BackgroundQuery;
 
@@ -71,6 +72,9 @@ public:
     QVariant scalar(const QString& sql, const QVariantMap& params = {});
     // Executed, forward-only; numbers come back at high precision.
     QSqlQuery query(const QString& sql, const QVariantMap& params = {});
+    // A described read, written by the connection's dialect (Select.h).
+    QVariant scalar(const Select& s, const QVariantMap& params = {});
+    QSqlQuery query(const Select& s, const QVariantMap& params = {});
     // Runs an INSERT into a table with an identity column and returns the
     // new key, as the dialect reads it (never the driver's own guess).
     qint64 insert(const QString& sql, const QVariantMap& params = {});
@@ -107,6 +111,11 @@ private:
     void setCommandTimeout(int seconds);
     void applyStatementTimeout(QSqlQuery& q) const;
     QSqlQuery run(const QString& sql, const QVariantMap& params, bool forwardOnly);
+    // Throws a text value a column of the database's code page cannot hold.
+    void refuseUnstorableText(const QVariantMap& params) const;
+    // A statement with Unicode values on the ODBC driver (OdbcUnicode.h).
+    void runWithUnicode(const QString& text, const QVariantMap& params);
+    QVariant m_unicodeFirstValue; // what the last such statement returned first
 
     QSqlDatabase m_db;
     QString m_name;

@@ -15,6 +15,7 @@
 #include "einvoice/send/FaturaGonderKomutu.h"
 #include "einvoice/send/FaturaSatiriYazimi.h"
 #include "einvoice/send/GeriOkunanFatura.h"
+#include "einvoice/send/GonderimIsareti.h"
 #include "einvoice/send/TfrmeFaturaGonderimOnay.h"
 #include "einvoice/send/TfrmeFaturaTaslakOnayIptal.h"
 #include "einvoice/send/TurkkepFaturaGonder.h"
@@ -42,7 +43,6 @@ namespace {
 
 const QString kEtiket = QStringLiteral("urn:mail:defaultpk@cagdas.com.tr");
 const QString kTokenYok = QStringLiteral("HATA: Token alınamadı! (Kullanıcı giriş hatası) Fatura gönderilemez.");
-const QString kFaturaIdYok = QStringLiteral("HATA: FaturaID alınamadı! (Fatura gönderilemedi)");
 
 class EFaturaGonder : public EFaturaEkraniTest {
 protected:
@@ -60,7 +60,7 @@ protected:
         EFaturaEkraniTest::SetUp();
         entegrator.etiketleriAyarla("1234567890", {kEtiket});
         // Blanks around the address are the settings' own; they are trimmed.
-        dm().EFaturaTURKKEPServiceUrl = QStringLiteral(" ") + entegrator.adres().toString() + QStringLiteral("\t");
+        dm().Sabit.EFaturaTURKKEPServiceUrl = QStringLiteral(" ") + entegrator.adres().toString() + QStringLiteral("\t");
         EFaturaGonderimKomutlariniKaydet(ortam());
     }
 
@@ -210,13 +210,13 @@ TEST_F(EFaturaGonder, EachFailureHasItsMessageAndNothingIsSentTwice)
          [&] { entegrator.arizaEkle("OturumAc", {standin::StandinAriza::SoapHatasi, "Sunucu bakımda"}); },
          {soapHatasi + "Sunucu bakımda", kTokenYok}, 0, 0},
         {"wrong password",
-         [&] { dm().EFaturaPasswordTKEP = "yanlis", entegrator.hataliGirisYaniti(standin::HataliGirisYaniti::BosToken); },
+         [&] { dm().Sabit.EFaturaPasswordTKEP = "yanlis", entegrator.hataliGirisYaniti(standin::HataliGirisYaniti::BosToken); },
          {kTokenYok}, 0, 0},
         // Refused or unanswered, the row keeps the mark of a started send:
         // the next press asks the integrator first.
         {"send refused",
          [&] { entegrator.arizaEkle("FaturaGonder", {standin::StandinAriza::SoapHatasi, "Kontör yetersiz"}); },
-         {soapHatasi + "Kontör yetersiz", kFaturaIdYok}, kGonderimBasladi, 1},
+         {soapHatasi + "Kontör yetersiz", einvoice::SonucuBilinmeyenGonderimMesaji(db().dialect())}, kGonderimBasladi, 1},
         {"connection lost",
          [&] { entegrator.arizaEkle("FaturaGonder", {standin::StandinAriza::BaglantiKopar}); },
          {}, kGonderimBasladi, 1},
@@ -227,7 +227,7 @@ TEST_F(EFaturaGonder, EachFailureHasItsMessageAndNothingIsSentTwice)
         ++n;
         entegrator.arizalariTemizle();
         entegrator.hataliGirisYaniti(standin::HataliGirisYaniti::SoapHatasi);
-        dm().EFaturaPasswordTKEP = "gizli";
+        dm().Sabit.EFaturaPasswordTKEP = "gizli";
         d.hazirla();
         mesajlar.clear();
         const qint64 id = efatura({{"FTFATURANO", 100 + n},
@@ -236,7 +236,7 @@ TEST_F(EFaturaGonder, EachFailureHasItsMessageAndNothingIsSentTwice)
         if (!d.mesajlar.isEmpty())
             EXPECT_EQ(mesajlar.shown(), d.mesajlar);
         else
-            EXPECT_EQ(mesajlar.shown().value(1), kFaturaIdYok);
+            EXPECT_EQ(mesajlar.shown().value(1), einvoice::SonucuBilinmeyenGonderimMesaji(db().dialect()));
         EXPECT_EQ(sutun(id, "EFATURAPROVIDERID").toLongLong(), d.saglayiciNo);
         EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), -1);
         EXPECT_TRUE(sutun(id, "FTEFGIDENXML").toString().isEmpty());
@@ -377,11 +377,9 @@ TEST_F(EFaturaGonder, AnEFaturaWithoutAliasTakesTheIntegratorsFirstOne)
     const QStringList uc{kEtiket, "urn:mail:ikincipk@cagdas.com.tr", "urn:mail:ucuncupk@cagdas.com.tr"};
     entegrator.etiketleriAyarla("1234567890", uc);
     const qint64 id = efatura({{"EARSIVEPOSTA", ""}, {"FTVERGINO", ""}});
-    auto f = kayitliAc(id);
-    goster(*f);
+    auto f = hazirAc(id);
     f->Fatura().field("FTVERGINO").setString("1234567890");
     EkranUzerinde e(*f);
-    entegrator.istekleriTemizle();
     TURKKEP_FaturaGonder(e, false, false, ortam());
     EXPECT_EQ(islemler(), (QStringList{"OturumAc", "EtiketGetir", "FaturaGonder", "GidenFaturaOku"}));
     EXPECT_EQ(sutun(id, "EARSIVEPOSTA").toString(), kEtiket);
@@ -391,11 +389,10 @@ TEST_F(EFaturaGonder, AnEFaturaWithoutAliasTakesTheIntegratorsFirstOne)
     // None registered: refused before anything goes out.
     entegrator.etiketleriAyarla("1234567890", {""});
     const qint64 ikinci = efatura({{"FTFATURANO", 18}, {"EFATURAINVOICEID", "EFA2024000000018"}, {"EARSIVEPOSTA", ""}});
-    auto g = kayitliAc(ikinci);
-    goster(*g);
+    // Opening it asks for its aliases in the background: that question is
+    // answered before the send's own requests are counted.
+    auto g = hazirAc(ikinci);
     EkranUzerinde e2(*g);
-    entegrator.istekleriTemizle();
-    mesajlar.clear();
     TURKKEP_FaturaGonder(e2, false, false, ortam());
     EXPECT_EQ(islemler(), (QStringList{"OturumAc", "EtiketGetir"}));
     EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("HATA: Alıcı etiketi belirtilmemiş! Fatura gönderilemez.")});
@@ -407,8 +404,8 @@ TEST_F(EFaturaGonder, AnEFaturaWithoutAliasTakesTheIntegratorsFirstOne)
 
 TEST_F(EFaturaGonder, CopyModeStoresOnlyTheCopyAndNeverCallsTheIntegrator)
 {
-    dm().EFaturaTURKKEPServiceUrl.clear();
-    dm().EFaturaUserNameTKEP.clear();
+    dm().Sabit.EFaturaTURKKEPServiceUrl.clear();
+    dm().Sabit.EFaturaUserNameTKEP.clear();
     for (const qint64 no : {0LL, 4242LL}) {
         SCOPED_TRACE(no);
         const qint64 id = efatura({{"FTFATURANO", 20 + no % 7}, {"EFATURAPROVIDERID", no}, {"EFATURASTATUS", 4}});
@@ -542,7 +539,7 @@ TEST_F(EFaturaGonder, DraftLoginFailureSaysSoAndCallsNothingElse)
     const qint64 pid = entegrator.faturaEkle(t);
     const qint64 id = efatura({{"EFATURASTATUS", 0}, {"EFATURAPROVIDERID", pid}});
     entegrator.hataliGirisYaniti(standin::HataliGirisYaniti::BosToken);
-    dm().EFaturaPasswordTKEP = "yanlis";
+    dm().Sabit.EFaturaPasswordTKEP = "yanlis";
     taslakCevabi = 1;
     gonder(id);
     EXPECT_EQ(islemler(), QStringList{"OturumAc"});

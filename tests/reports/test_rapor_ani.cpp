@@ -50,7 +50,7 @@ protected:
     void SetUp() override
     {
         DbFixture::SetUp();
-        dm().KullaniciId = 6;
+        dm().Kullanici.KullaniciId = 6;
         firma = int(ekle(db(), "ADRES", {{"ADRESSAHIBICINSI", 0}, {"ADI", "ANLIK LTD"}, {"IPTAL", 0}}));
         // Ten days of March, an invoice (with an item) and a collection and
         // an expense slip a day; a debit note before the period (the
@@ -189,7 +189,7 @@ TEST_F(RaporAni, ExpenseReport)
 // read after are still those of the click.
 TEST_F(RaporAni, InvoiceItemReport)
 {
-    dm().FaturaTuru = 4;
+    dm().Sabit.FaturaTuru = 4;
     KalemPivotSayfalari::sayfaBoyuAyarla(2);
     const auto okut = [&](bool masaKaydeder) {
         RaporIstegi istek;

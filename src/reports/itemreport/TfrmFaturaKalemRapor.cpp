@@ -72,7 +72,7 @@ void TfrmFaturaKalemRapor::FormShow()
     QElapsedTimer sonOlaylar;
     sonOlaylar.start();
     if (!sayfalar_)
-        sayfalar_ = std::make_unique<KalemPivotSayfalari>(*dm_.ADOConnection1, dm_.KullaniciId, [&] {
+        sayfalar_ = std::make_unique<KalemPivotSayfalari>(*dm_.ADOConnection1, dm_.Kullanici.KullaniciId, [&] {
             if (sonOlaylar.elapsed() >= 50) {
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                 sonOlaylar.restart();
