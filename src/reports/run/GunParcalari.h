@@ -29,7 +29,7 @@ public:
     static int hedefSiniri(int satir);
     // The time a preview's one ask may spend on parts that find nothing
     // before it gives the window its turn (ms).
-    static constexpr int kSureMs = 50;
+    static constexpr int kSureMs = 25;
 
     // Writes the next part: the rows written (none for a stretch without
     // documents, or once the period is done: bitti()).
