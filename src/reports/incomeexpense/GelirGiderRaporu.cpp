@@ -61,7 +61,7 @@ int satirlariYaz(RaporOrtami& ortam, const GelirGiderIstegi& istek, const std::f
 // The embedded file: the rows of the moment's first days, then the next as
 // the preview reaches them, in the moment's private work table; the file
 // takes every row at once, a part at a time with its progress.
-constexpr int kParcaSatiri = 250;
+constexpr int kParcaSatiri = 1000;
 constexpr int kDosyaParcasi = 10000;
 
 constexpr SayfaliSatirlar::Tablo kTablo{"FTGELIRGIDERRAPORTEMP", "KULLANICIID", "BELGETARIHI", "TEMPID"};
