@@ -88,14 +88,7 @@ public:
         int sayi = 0;
         for (ds.first(); !ds.eof(); ds.next()) {
             ++sayi;
-            if (s.metinKolonu) {
-                basit(s.oge, ds.field(QLatin1String(s.metinKolonu)).asString());
-            } else {
-                m_xml.writeStartElement(QLatin1String(s.oge));
-                for (const Eleman& e : s.cocuklar)
-                    eleman(e, s, ds);
-                m_xml.writeEndElement();
-            }
+            satirOgesi(s, ds);
             if (satirBitti)
                 satirBitti();
             if (s.yalnizIlkSatir)
@@ -162,6 +155,19 @@ public:
     }
 
 private:
+    // The current row of `ds` as the element of `s`: its text, or its children.
+    void satirOgesi(const Satirlar& s, Dataset& ds)
+    {
+        if (s.metinKolonu) {
+            basit(s.oge, ds.field(QLatin1String(s.metinKolonu)).asString());
+            return;
+        }
+        m_xml.writeStartElement(QLatin1String(s.oge));
+        for (const Eleman& e : s.cocuklar)
+            eleman(e, s, ds);
+        m_xml.writeEndElement();
+    }
+
     void eleman(const Eleman& e, const Satirlar& kaynak, Dataset& satir)
     {
         if (e.satirlar) {
@@ -293,14 +299,7 @@ private:
         for (const auto& [parca, satir] : *bulunan) {
             Dataset& ds = *o.parcalar[std::size_t(parca)];
             ds.setRecNo(satir);
-            if (s.metinKolonu) {
-                basit(s.oge, ds.field(QLatin1String(s.metinKolonu)).asString());
-            } else {
-                m_xml.writeStartElement(QLatin1String(s.oge));
-                for (const Eleman& e : s.cocuklar)
-                    eleman(e, s, ds);
-                m_xml.writeEndElement();
-            }
+            satirOgesi(s, ds);
             if (s.yalnizIlkSatir)
                 break;
         }

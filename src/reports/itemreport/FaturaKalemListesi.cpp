@@ -1,6 +1,5 @@
 #include "reports/itemreport/FaturaKalemListesi.h"
 
-
 #include "core/DM1.h"
 #include "core/helpers/YerelAyarlar.h"
 #include "platform/BackgroundWait.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Messages.h"
 #include "reports/itemreport/TfrmFaturaKalemRapor.h"
 #include "reports/itemreport/rules/FaturaKalemRaporu.h"
+#include "reports/run/ButonlarKapali.h"
 #include "reports/run/KumSaati.h"
 
 #include <QCoreApplication>
@@ -21,24 +21,6 @@
 namespace kf {
 
 namespace {
-
-// The screen's buttons off for the run, on again however it ends.
-class ButonlarKapali {
-public:
-    explicit ButonlarKapali(const std::function<void(bool)>& dugmeler) : dugmeler_(dugmeler)
-    {
-        if (dugmeler_) dugmeler_(false);
-    }
-    ~ButonlarKapali()
-    {
-        if (dugmeler_) dugmeler_(true);
-    }
-    ButonlarKapali(const ButonlarKapali&) = delete;
-    ButonlarKapali& operator=(const ButonlarKapali&) = delete;
-
-private:
-    const std::function<void(bool)>& dugmeler_;
-};
 
 // Switches the screen's buttons off for the run and deletes the user's rows
 // at its end, whatever way it ends.

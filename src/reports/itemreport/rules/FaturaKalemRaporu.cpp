@@ -240,31 +240,33 @@ KalemPivotSayfalari::KalemPivotSayfalari(Connection& c, const RaporIstegi& istek
     : c_(c), istek_(istek)
 {
     const Dialect& dl = c_.dialect();
-    const QVariantMap p = faturaParametreleri(istek);
-    // The invoices of the period, roughly (the progress's total).
-    qint64 toplam = 0;
-    {
-        QSqlQuery q = c_.query(QStringLiteral("SELECT COUNT(*) FROM ") + faturaKosulu(dl, istek), p);
-        if (q.next())
-            toplam = q.value(0).toLongLong();
-    }
+    // In the date index's order, which the period's condition walks: in the
+    // keys' order a year of a large office is sorted whole before its first
+    // row comes (a minute and more with the window still). The progress is
+    // the share of the period read.
+    const QDateTime bas = istek.ilk.startOfDay();
+    const qint64 sure = std::max<qint64>(1, bas.secsTo(istek.son.addDays(1).startOfDay()));
     std::map<QString, bool> kodlar;
-    QSqlQuery q = c_.query(QStringLiteral("SELECT FTFATURAID, %1 FROM ").arg(slotKolonlari()) + faturaKosulu(dl, istek)
-                               + QStringLiteral(" ORDER BY FTFATURAID"),
-                           p);
+    QSqlQuery q = c_.query(QStringLiteral("SELECT FTFATURAID, FTFATURATARIHI, %1 FROM ").arg(slotKolonlari())
+                               + faturaKosulu(dl, istek),
+                           faturaParametreleri(istek));
+    constexpr int kSlotlar = 2;
     qint64 okunan = 0;
     while (q.next()) {
         bool dolu = false;
         for (int n = 0; n < kSlotSayisi; ++n)
-            if (slotDolu(dl, q, 1, n)) {
+            if (slotDolu(dl, q, kSlotlar, n)) {
                 dolu = true;
-                kodlar[q.value(1 + 3 * n).toString().trimmed()] = true;
+                kodlar[q.value(kSlotlar + 3 * n).toString().trimmed()] = true;
             }
         if (dolu)
             faturalar_.push_back(q.value(0).toLongLong());
-        if (++okunan % 1024 == 0 && ilerleme && !ilerleme(okunan, std::max(toplam, okunan)))
+        if (++okunan % 1024 == 0 && ilerleme
+            && !ilerleme(std::clamp<qint64>(bas.secsTo(dl.readDateTime(q.value(1))), 0, sure), sure))
             throw report::Cancelled();
     }
+    // The pages go by ranges of keys.
+    std::sort(faturalar_.begin(), faturalar_.end());
     for (const auto& [kod, _] : kodlar) kodlar_ << kod;
     const QCollator sira{QLocale()};
     std::sort(kodlar_.begin(), kodlar_.end(), [&sira](const QString& a, const QString& b) { return sira.compare(a, b) < 0; });

@@ -79,8 +79,8 @@ public:
     KalemPivotSayfalari(Connection& c, int kullaniciId, const std::function<void()>& nabiz = {});
     // The same pivot read from the request's invoices themselves, whose item
     // slots the work table only copies: one pass over them for the codes and
-    // the keys (`ilerleme` with the invoices read and, roughly, in all; false
-    // stops it: report::Cancelled), then the lines a page at a time by their
+    // the keys (`ilerleme` with the seconds of the period read and in all;
+    // false stops it: report::Cancelled), then the lines a page at a time by their
     // keys. Every read on `c`, which holds the moment of the report
     // (ReadingMoment.h) while the pivot is in use.
     KalemPivotSayfalari(Connection& c, const RaporIstegi& istek,
