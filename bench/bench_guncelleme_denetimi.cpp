@@ -1,6 +1,7 @@
 // A start with a large build stored in the database that is not due, and one
 // with a stored image over the bound: the update checks read only what
-// decides (size, first bytes, signed trailer), never the file itself. Each
+// decides (size and signed head), never the file itself. Last, a due updater
+// of the same size, written to disk as it is read. Each
 // start is the data module's whole start-up sequence on an up-to-date
 // database, in a process of its own, so that its time and peak memory are its
 // own; the limit beside them is the same start with nothing stored, from the
@@ -45,7 +46,7 @@ struct Dunya {
 // The head of an ELF program of this machine (this benchmark's own file).
 QByteArray elfBasi()
 {
-    QFile f(QCoreApplication::applicationFilePath());
+    QFile f(QStringLiteral("/proc/self/exe"));
     f.open(QIODevice::ReadOnly);
     return f.read(64);
 }
@@ -157,6 +158,17 @@ int main(int argc, char** argv)
                      {QStringLiteral("T"), c.dialect().bindDateTime(t)}});
          }},
         {"stored image over the bound", [&](Connection& c) { asiriKaydet(c, asiriMb); }},
+        // Due: the updater is written, read from the database a part at a time.
+        {"stored updater due, written",
+         [&](Connection& c) {
+             QFile ozel(d.ozel);
+             ozel.open(QIODevice::ReadOnly);
+             c.exec(QStringLiteral("INSERT INTO GUNCELLEDEPO (GUNCELLEEXE, GUNCELLEEXESIZE, GUNCELLEEXEDATETIME) "
+                                   "VALUES (:F, :B, '2030-01-01 09:00:00')"),
+                    {{QStringLiteral("F"), DerlemeyiImzala(derleme(mb << 20, kCalisan + 1), guncelleyiciImzaAdi(),
+                                                           kCalisan + 1, QDateTime::currentDateTime(), ozel.readAll())},
+                     {QStringLiteral("B"), mb << 20}});
+         }},
     };
     for (const auto& durum : durumlar) {
         const QString db = dir.filePath(QStringLiteral("kf-%1.db").arg(&durum - durumlar));

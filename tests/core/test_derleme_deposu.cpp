@@ -75,9 +75,9 @@ TEST(DerlemeNumarasi, TheFirstMarkWithDigitsCounts)
         EXPECT_EQ(DerlemeNumarasiBul(d.bytes), d.no) << d.bytes.constData();
 }
 
-// Every way a stored record can be wrong, on the trailer alone (the file's
-// own bytes are checked against the signed digest when it is written).
-TEST(DerlemeImzasi, OnlyTheTrailerAsSignedForItsStoreIsValid)
+// Every way a stored record can be wrong, on its head alone (the file's own
+// bytes are checked against the signed digest when it is read).
+TEST(DerlemeImzasi, OnlyTheHeadAsSignedForItsStoreIsValid)
 {
     QTemporaryDir dir;
     const test::ImzaAnahtari anahtar = test::ImzaAnahtari::uret(), baska = test::ImzaAnahtari::uret();
@@ -85,8 +85,9 @@ TEST(DerlemeImzasi, OnlyTheTrailerAsSignedForItsStoreIsValid)
     ASSERT_TRUE(anahtar.acigiYaz(acik));
     const QByteArray dosya = program(247);
     const QByteArray kayit = DerlemeyiImzala(dosya, programImzaAdi(), 247, kZaman, anahtar.ozel);
-    const QByteArray kuyruk = kayit.right(kImzaKuyruguBoyu);
-    const qsizetype imzaBasi = kImzaKuyruguBoyu - 16 - 64;
+    ASSERT_EQ(kayit.mid(kImzaBasligiBoyu), dosya);
+    const QByteArray bas = kayit.left(kImzaBasligiBoyu);
+    const qsizetype baslik = 16, imza = 16 + 92;
     const auto degistir = [&](qsizetype konum) {
         QByteArray k = kayit;
         k[konum] = char(k[konum] ^ 0x01);
@@ -102,30 +103,28 @@ TEST(DerlemeImzasi, OnlyTheTrailerAsSignedForItsStoreIsValid)
         {"properly signed", kayit, ImzaDurumu::Gecerli},
         {"unsigned", dosya, ImzaDurumu::Imzasiz},
         {"another key", DerlemeyiImzala(dosya, programImzaAdi(), 247, kZaman, baska.ozel), ImzaDurumu::Gecersiz},
-        {"build number raised", degistir(dosya.size() + 7), ImzaDurumu::Gecersiz},
-        {"time changed", degistir(dosya.size() + 15), ImzaDurumu::Gecersiz},
-        {"digest changed", degistir(dosya.size() + 40), ImzaDurumu::Gecersiz},
-        {"signature changed", degistir(dosya.size() + imzaBasi + 3), ImzaDurumu::Gecersiz},
-        {"end mark changed", degistir(kayit.size() - 1), ImzaDurumu::Imzasiz},
+        {"build number raised", degistir(baslik + 7), ImzaDurumu::Gecersiz},
+        {"time changed", degistir(baslik + 15), ImzaDurumu::Gecersiz},
+        {"digest changed", degistir(baslik + 40), ImzaDurumu::Gecersiz},
+        {"signature changed", degistir(imza + 3), ImzaDurumu::Gecersiz},
+        {"mark changed", degistir(15), ImzaDurumu::Imzasiz},
         {"signed for the other store", kayit, ImzaDurumu::Gecersiz, guncelleyiciImzaAdi()},
-        {"bytes after the trailer", kayit + "x", ImzaDurumu::Imzasiz},
-        {"trailer twice", kayit + kuyruk, ImzaDurumu::Gecersiz},
-        {"file cut short", dosya.left(dosya.size() - 10) + kuyruk, ImzaDurumu::Gecersiz},
-        {"file grown", dosya + "x" + kuyruk, ImzaDurumu::Gecersiz},
-        {"trailer alone", kuyruk, ImzaDurumu::Gecersiz},
-        {"malleable signature (S + L)",
-         dosya + kuyruk.left(imzaBasi) + sArtiL(kuyruk.mid(imzaBasi, 64)) + kuyruk.right(16), ImzaDurumu::Gecersiz},
+        {"a byte before the head", "x" + kayit, ImzaDurumu::Imzasiz},
+        {"head twice", bas + kayit, ImzaDurumu::Gecersiz},
+        {"file cut short", bas + dosya.left(dosya.size() - 10), ImzaDurumu::Gecersiz},
+        {"file grown", bas + dosya + "x", ImzaDurumu::Gecersiz},
+        {"head alone", bas, ImzaDurumu::Gecersiz},
+        {"malleable signature (S + L)", bas.left(imza) + sArtiL(bas.mid(imza, 64)) + dosya, ImzaDurumu::Gecersiz},
         {"no public key", kayit, ImzaDurumu::AnahtarYok, programImzaAdi(), dir.filePath(QStringLiteral("yok.pem"))},
     };
     for (const auto& d : durumlar) {
-        const ImzaliBaslik b =
-            ImzaKuyruguAc(QByteArrayView(d.kayit).last(std::min(d.kayit.size(), kImzaKuyruguBoyu)), d.kayit.size(),
-                          d.ad, d.anahtar.isEmpty() ? acik : d.anahtar);
+        const ImzaliBaslik b = ImzaBasligiAc(QByteArrayView(d.kayit).first(std::min(d.kayit.size(), kImzaBasligiBoyu)),
+                                             d.kayit.size(), d.ad, d.anahtar.isEmpty() ? acik : d.anahtar);
         EXPECT_EQ(b.durum, d.durum) << d.ne;
     }
 
-    // What the valid trailer says, as signed.
-    const ImzaliBaslik b = ImzaKuyruguAc(kuyruk, kayit.size(), programImzaAdi(), acik);
+    // What the valid head says, as signed.
+    const ImzaliBaslik b = ImzaBasligiAc(bas, kayit.size(), programImzaAdi(), acik);
     EXPECT_EQ(b.baslik.surum, 247u);
     EXPECT_EQ(b.baslik.zaman, kZaman);
     EXPECT_EQ(b.baslik.boy, dosya.size());
@@ -208,6 +207,8 @@ TEST_P(Depo, OnlyASignedNewerBuildIsWritten)
         {"the same", imzali(247, eski), DerlemeYazimi::Guncel, QStringLiteral("(derleme 247) buradakinden (derleme 247) daha eski ya da aynı sürüm")},
         {"the same, its size column changed", imzali(247, eski), DerlemeYazimi::Guncel, QStringLiteral("daha eski ya da aynı"), 999999},
         {"unsigned", yeni, DerlemeYazimi::Ret, QStringLiteral(" imzasız; yazılmadı")},
+        {"signed with another key", DerlemeyiImzala(yeni, depo().imzaAdi, 248, kZaman, test::ImzaAnahtari::uret().ozel),
+         DerlemeYazimi::Ret, QStringLiteral(" imzası geçersiz")},
         {"a byte of the file changed after signing",
          [&] {
              QByteArray k = imzali(248, yeni);

@@ -495,7 +495,7 @@ TEST_F(Baslangic, NewerUpdaterIsWrittenWithItsSignedTime)
     EXPECT_FALSE(artik.exists());
     EXPECT_TRUE(mesajlar.shown().contains(QStringLiteral("\"guncelle\" uygulamasının yeni derlemesi indirildi.")));
 
-    // Written whole with its trailer gone, it carries the stored number: the next start leaves it.
+    // Written whole without its signed head, it carries the stored number: the next start leaves it.
     mesajlar.clear();
     dm.reset();
     ASSERT_EQ(calistir(), BaslangicSonucu::Devam);
@@ -531,7 +531,7 @@ TEST_F(Baslangic, BuildsStoredForAnotherPlatformAreLeftAloneSilently)
 // The program and the updater, each stored five ways: only the one signed
 // with the program's key, for its own store, as it was signed, is written or
 // started. Every other is said once, and the start goes on with the program
-// as it is. A file changed after signing keeps a valid trailer: the question
+// as it is. A file changed after signing keeps a valid head: the question
 // comes (a start reads no file), and the file is read and refused once the
 // user accepts, before anything ends.
 TEST_F(Baslangic, OnlyAProperlySignedBuildIsWrittenOrStarted)

@@ -116,13 +116,13 @@ TEST_F(Yonetim, PublishesASignedBuildWithItsNumberSizeAndTime)
         QSqlQuery q = c->query(QString::fromLatin1(h.sql));
         ASSERT_TRUE(q.next());
         const QByteArray kayit = q.value(0).toByteArray();
-        const ImzaliBaslik b = ImzaKuyruguAc(QByteArrayView(kayit).last(kImzaKuyruguBoyu), kayit.size(), h.ad, acik);
+        const ImzaliBaslik b = ImzaBasligiAc(QByteArrayView(kayit).first(kImzaBasligiBoyu), kayit.size(), h.ad, acik);
         EXPECT_EQ(b.durum, ImzaDurumu::Gecerli) << h.ad.toStdString();
         EXPECT_EQ(b.baslik.surum, 251u);
         EXPECT_EQ(b.baslik.zaman, zaman);
         QFile f(dosya);
         f.open(QIODevice::ReadOnly);
-        EXPECT_EQ(kayit.left(b.baslik.boy), f.readAll());
+        EXPECT_EQ(kayit.mid(kImzaBasligiBoyu), f.readAll());
         EXPECT_EQ(q.value(1).toInt(), 316);
         EXPECT_EQ(q.value(2).toString(), QStringLiteral("2030-04-05 06:07:08"));
         if (h.secenek.isEmpty()) {

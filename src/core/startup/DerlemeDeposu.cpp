@@ -16,6 +16,13 @@ namespace {
 // What a read of the database or a write of the disk holds at a time.
 constexpr qint64 kParca = qint64(1) << 20;
 
+// A bare file built for another machine (Windows workstations share the
+// database): its own first bytes say so. A signed one is never taken for it.
+bool yabanciDosya(const QByteArray& bas)
+{
+    return !ImzaBasligiVarMi(bas) && ProgramPlatformu(bas) != BuMakineninPlatformu();
+}
+
 QString mb(qint64 bayt) { return QString::number(double(bayt) / (1 << 20), 'f', 1) + QStringLiteral(" MB"); }
 
 // The store's newest row.
@@ -35,7 +42,7 @@ QVariant satirKimligi(Connection& c, const DerlemeDeposu& depo)
 
 // Reads the stored file in parts into `parca` (false: stop) and answers
 // whether what came was the signed file, size and digest: a row published
-// anew or damaged since its trailer was read fails here.
+// anew or damaged since its head was read fails here.
 enum class Okuma { Imzali, Degisik, Durdu };
 Okuma dosyayiOku(Connection& c, const DerlemeDeposu& depo, const DepodakiDerleme& d,
                  const std::function<bool(QByteArrayView)>& parca)
@@ -45,7 +52,7 @@ Okuma dosyayiOku(Connection& c, const DerlemeDeposu& depo, const DepodakiDerleme
     QCryptographicHash ozet(QCryptographicHash::Sha512);
     qint64 okunan = 0;
     while (okunan < d.baslik.boy) {
-        const QByteArray p = kayit.read(okunan, std::min(kParca, d.baslik.boy - okunan));
+        const QByteArray p = kayit.read(kImzaBasligiBoyu + okunan, std::min(kParca, d.baslik.boy - okunan));
         if (p.isEmpty())
             break;
         ozet.addData(p);
@@ -86,10 +93,11 @@ DepodakiDerleme DepodakiDerlemeyiOku(Connection& c, const DerlemeDeposu& depo, c
     const qint64 boy = kayit.size();
     if (boy <= 0)
         return d;
-    const QByteArray bas = kayit.read(0, 20);
-    if (boy > enBuyuk + kImzaKuyruguBoyu) {
+    // The signed head, or the file's own first bytes where there is none.
+    const QByteArray bas = kayit.read(0, kImzaBasligiBoyu);
+    if (boy > enBuyuk + kImzaBasligiBoyu) {
         // Another machine's build is nobody's business here, whatever its size.
-        if (ProgramPlatformu(bas) != BuMakineninPlatformu()) {
+        if (yabanciDosya(bas)) {
             d.durum = DepoDurumu::Yabanci;
             return d;
         }
@@ -99,19 +107,16 @@ DepodakiDerleme DepodakiDerlemeyiOku(Connection& c, const DerlemeDeposu& depo, c
               + QStringLiteral(" okunur); yazılmadı ve çalıştırılmadı. Program bu derlemeyle devam ediyor...");
         return d;
     }
-    const QByteArray kuyruk = boy >= kImzaKuyruguBoyu ? kayit.read(boy - kImzaKuyruguBoyu, kImzaKuyruguBoyu)
-                                                      : QByteArray();
-    const ImzaliBaslik imzali = ImzaKuyruguAc(kuyruk, boy, depo.imzaAdi, anahtarDosyasi);
+    const ImzaliBaslik imzali = ImzaBasligiAc(bas, boy, depo.imzaAdi, anahtarDosyasi);
     if (imzali.durum == ImzaDurumu::Gecerli) {
         d.baslik = imzali.baslik;
         // The machine it is for is signed too.
         d.durum = d.baslik.platform == BuMakineninPlatformu() ? DepoDurumu::Gecerli : DepoDurumu::Yabanci;
         return d;
     }
-    // Unsigned or not verified: only its first bytes can tell another
-    // machine's build, which is left alone without a word; nothing else is
-    // decided on them.
-    if (ProgramPlatformu(bas) != BuMakineninPlatformu()) {
+    // Unsigned: only its first bytes can tell another machine's build, which
+    // is left alone without a word; nothing else is decided on them.
+    if (yabanciDosya(bas)) {
         d.durum = DepoDurumu::Yabanci;
         return d;
     }

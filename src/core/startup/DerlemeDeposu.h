@@ -12,7 +12,7 @@ class Connection;
 struct DerlemeDeposu {
     const char* tablo;
     const char* kimlik;   // the identity column
-    const char* dosya;    // the stored image: the file and its signed trailer
+    const char* dosya;    // the stored image: its signed head and the file
     const char* boy;      // the file's size, for the people who read the table
     const char* zaman;    // the file's time, likewise
     const char* surum;    // the build number as text, likewise (null: no column)
@@ -42,8 +42,8 @@ struct DepodakiDerleme {
 };
 
 // Reads what decides about a stored build: its size, its first bytes and its
-// signed trailer, never the file itself. `anahtarDosyasi`: the public key;
-// an image over `enBuyuk` bytes (and its trailer) is refused by its size.
+// signed head, never the file itself. `anahtarDosyasi`: the public key;
+// an image over `enBuyuk` bytes (and its head) is refused by its size.
 DepodakiDerleme DepodakiDerlemeyiOku(Connection& c, const DerlemeDeposu& depo, const QString& anahtarDosyasi,
                                      qint64 enBuyuk = kEnBuyukDerlemeBoyu);
 

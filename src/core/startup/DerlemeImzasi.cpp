@@ -17,8 +17,8 @@ namespace {
 
 constexpr qsizetype kBaslikBoyu = 92;
 constexpr qsizetype kImzaBoyu = 64;
-const QByteArray kImzaSonu = QByteArrayLiteral("KFDERLEMEIMZASI2");
-static_assert(kImzaKuyruguBoyu == kBaslikBoyu + kImzaBoyu + 16);
+const QByteArray kImzaIsareti = QByteArrayLiteral("KFDERLEMEIMZASI2");
+static_assert(kImzaBasligiBoyu == 16 + kBaslikBoyu + kImzaBoyu);
 
 struct PkeySil {
     void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
@@ -127,13 +127,15 @@ quint32 BuMakineninPlatformu()
     return buMimari() == EM_NONE ? 0 : sinif << 24 | duzen << 16 | buMimari();
 }
 
-ImzaliBaslik ImzaKuyruguAc(QByteArrayView kuyruk, qint64 kayitBoyu, const QString& ad, const QString& acikAnahtarDosyasi)
+bool ImzaBasligiVarMi(QByteArrayView bas) { return bas.startsWith(kImzaIsareti); }
+
+ImzaliBaslik ImzaBasligiAc(QByteArrayView bas, qint64 kayitBoyu, const QString& ad, const QString& acikAnahtarDosyasi)
 {
     ImzaliBaslik s;
-    if (kuyruk.size() != kImzaKuyruguBoyu || kayitBoyu < kImzaKuyruguBoyu || !kuyruk.endsWith(kImzaSonu))
+    if (bas.size() < kImzaBasligiBoyu || kayitBoyu < kImzaBasligiBoyu || !bas.startsWith(kImzaIsareti))
         return s;
-    const QByteArrayView baslik = kuyruk.first(kBaslikBoyu);
-    const QByteArrayView imza = kuyruk.sliced(kBaslikBoyu, kImzaBoyu);
+    const QByteArrayView baslik = bas.sliced(kImzaIsareti.size(), kBaslikBoyu);
+    const QByteArrayView imza = bas.sliced(kImzaIsareti.size() + kBaslikBoyu, kImzaBoyu);
 
     QFile f(acikAnahtarDosyasi);
     const Anahtar anahtar = f.open(QIODevice::ReadOnly) ? pemOku(f.read(64 * 1024), false) : nullptr;
@@ -149,9 +151,9 @@ ImzaliBaslik ImzaKuyruguAc(QByteArrayView kuyruk, qint64 kayitBoyu, const QStrin
                                         size_t(mesaj.size()))
                            == 1;
     s.baslik = basligiOku(baslik);
-    // A valid trailer moved onto a longer or shorter image is no longer the
-    // signed build: the file in front of it must be exactly the signed size.
-    s.durum = dogru && s.baslik.boy == kayitBoyu - kImzaKuyruguBoyu ? ImzaDurumu::Gecerli : ImzaDurumu::Gecersiz;
+    // A valid head put before a longer or shorter file is no longer the
+    // signed build: the file behind it must be exactly the signed size.
+    s.durum = dogru && s.baslik.boy == kayitBoyu - kImzaBasligiBoyu ? ImzaDurumu::Gecerli : ImzaDurumu::Gecersiz;
     return s;
 }
 
@@ -180,7 +182,7 @@ QByteArray DerlemeyiImzala(const QByteArray& dosya, const QString& ad, quint64 s
                != 1
         || boy != size_t(kImzaBoyu))
         throw UserError(QStringLiteral("HATA: Derleme imzalanamadı!"));
-    return dosya + baslik + imza + kImzaSonu;
+    return kImzaIsareti + baslik + imza + dosya;
 }
 
 QString ImzaReddiMesaji(ImzaDurumu durum, const QString& neyin, const QString& acikAnahtarDosyasi)

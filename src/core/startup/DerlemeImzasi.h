@@ -7,19 +7,19 @@
 namespace kf {
 
 // A build stored in the database (the program in EXEUPGRADE, the updater in
-// GUNCELLEDEPO) carries a signed trailer after its last byte:
+// GUNCELLEDEPO) carries a signed head before its first byte:
 //
-//     <the file> <header, 92 bytes> <64-byte signature> "KFDERLEMEIMZASI2"
+//     "KFDERLEMEIMZASI2" <header, 92 bytes> <64-byte signature> <the file>
 //
 // The header holds everything that decides whether a workstation takes the
 // build: its build number (grows with every published build), its time, the
 // file's size, the machine it was built for and the file's SHA-512. The
 // Ed25519 signature covers what the build is for (its name below) and the
 // header, so neither a changed byte, an older build, nor a build moved into
-// the other store passes. The trailer has a fixed size: a start reads it
-// alone and the file itself only when the build is due. The file's own bytes
-// stay first and the size and time columns describe the file alone, but
-// nothing outside the signature decides anything.
+// the other store passes. The head has a fixed size and comes first: a start
+// reads it alone, from either back end at the cost of its own bytes, and the
+// file only when the build is due. The size and time columns describe the
+// file alone, for people; nothing outside the signature decides anything.
 // Only the public half of the key is on the workstations, in
 // GuncellemeAnahtariDosyasi of the program folder; the administrator signs
 // with the private half when publishing (kelvofatura-yonetim yayinla).
@@ -31,8 +31,8 @@ inline QString guncelleyiciImzaAdi() { return QStringLiteral("guncelle"); }
 // The public key (PEM) that the installed program trusts, in its folder.
 QString GuncellemeAnahtariDosyasi(const QString& programKlasoru);
 
-// The bytes after the file: header, signature and end mark.
-constexpr qsizetype kImzaKuyruguBoyu = 92 + 64 + 16;
+// The bytes before the file: mark, header and signature.
+constexpr qsizetype kImzaBasligiBoyu = 16 + 92 + 64;
 
 // The machine a program file is built for: its ELF class, byte order and
 // architecture in one number; 0 for anything else (a Windows build).
@@ -49,15 +49,15 @@ inline bool BuMakineninProgramiMi(QByteArrayView dosyaBasi)
 struct DerlemeBasligi {
     quint64 surum = 0;     // the build number
     QDateTime zaman;       // the file's time (UTC)
-    qint64 boy = 0;        // the file's size, without the trailer
+    qint64 boy = 0;        // the file's size, without the head
     quint32 platform = 0;  // ProgramPlatformu of the file
     QByteArray ozet;       // SHA-512 of the file
 };
 
 enum class ImzaDurumu {
     Gecerli,
-    Imzasiz,      // no trailer after the file
-    Gecersiz,     // another key's, or the trailer or its name changed after signing, or the file cut or grown
+    Imzasiz,      // no signed head before the file
+    Gecersiz,     // another key's, or the head or its name changed after signing, or the file cut or grown
     AnahtarYok    // the public key file is missing or holds no Ed25519 key
 };
 
@@ -66,14 +66,18 @@ struct ImzaliBaslik {
     DerlemeBasligi baslik;  // only meaningful when Gecerli
 };
 
-// Checks a stored build's trailer (its last kImzaKuyruguBoyu bytes) with the
-// public key file: `kayitBoyu` is the size of the whole stored image, which
-// must be the signed file size plus the trailer. Only a Gecerli header may
-// decide anything; the file's bytes still have to match its digest.
-ImzaliBaslik ImzaKuyruguAc(QByteArrayView kuyruk, qint64 kayitBoyu, const QString& ad, const QString& acikAnahtarDosyasi);
+// Whether a stored image begins with a signed head (valid or not); one that
+// does not is the bare file.
+bool ImzaBasligiVarMi(QByteArrayView bas);
 
-// The file with its trailer appended, signed with a private Ed25519 key
-// (PEM). Throws UserError ("HATA: …") for a key that is not one.
+// Checks a stored build's signed head (its first kImzaBasligiBoyu bytes)
+// with the public key file: `kayitBoyu` is the size of the whole stored
+// image, which must be the head plus the signed file size. Only a Gecerli
+// header may decide anything; the file's bytes still have to match its digest.
+ImzaliBaslik ImzaBasligiAc(QByteArrayView bas, qint64 kayitBoyu, const QString& ad, const QString& acikAnahtarDosyasi);
+
+// The file behind its signed head, signed with a private Ed25519 key (PEM).
+// Throws UserError ("HATA: …") for a key that is not one.
 QByteArray DerlemeyiImzala(const QByteArray& dosya, const QString& ad, quint64 surum, const QDateTime& zaman,
                            const QByteArray& ozelAnahtarPem);
 

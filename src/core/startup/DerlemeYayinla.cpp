@@ -29,7 +29,7 @@ QByteArray DerlemeYayinla(Connection& c, const YayinIstegi& istek)
     const QByteArray kayit = DerlemeyiImzala(dosya, depo.imzaAdi, surum, istek.zaman, istek.ozelAnahtarPem);
 
     // Checked as every workstation will check it, before anything is replaced.
-    const ImzaliBaslik kontrol = ImzaKuyruguAc(QByteArrayView(kayit).last(kImzaKuyruguBoyu), kayit.size(),
+    const ImzaliBaslik kontrol = ImzaBasligiAc(QByteArrayView(kayit).first(kImzaBasligiBoyu), kayit.size(),
                                                depo.imzaAdi, istek.acikAnahtarDosyasi);
     if (kontrol.durum == ImzaDurumu::AnahtarYok)
         throw UserError(QStringLiteral("HATA: İmzayı denetleyecek açık anahtar okunamadı: ") + istek.acikAnahtarDosyasi

@@ -26,7 +26,7 @@ struct YayinIstegi {
 // stores it with its size, time and number, replacing what the store held, in
 // one transaction. The workstations that update themselves take it at their
 // next start; a packaged workstation takes builds only as packages. Answers
-// the stored image (the file and its signed trailer). Throws UserError
+// the stored image (its signed head and the file). Throws UserError
 // ("HATA: …", nothing stored) for a file that is no program of this machine,
 // carries no build number or is too large, an unusable key, a signature the
 // public key does not verify, or a build not newer than the stored one.

@@ -21,7 +21,7 @@ void GuncelleUpgradeCheck(TDM1& dm, const QString& guncelleyiciDosyasi, const QS
 using GuncellemeSorusu = std::function<bool(const QStringList& satirlar, bool uygulanabilir)>;
 
 // Compares the running program (build `calisanSurum`) with the build stored
-// in the database, reading only the stored build's signed trailer: a build
+// in the database, reading only the stored build's signed head: a build
 // for this machine, validly signed and with a greater signed number is
 // offered. A refused one is said and not offered, and so is an older one
 // where the program could update itself. True when the user accepted an
