@@ -1,5 +1,5 @@
 // A build stored in the database as the administrator's tool stores it: its
-// signed trailer read alone, every kind of bad record refused, and "check the
+// signed head read alone, every kind of bad record refused, and "check the
 // signature, then write the file" for both stores and every build number.
 #include <gtest/gtest.h>
 
