@@ -4,8 +4,14 @@
 
 #include "platform/Connection.h"
 #include "platform/Dialect.h"
+#include "platform/Select.h"
 
 namespace kf {
+
+Select BlobParts::ofTheRow(const QString& columns) const
+{
+    return Select{.columns = columns, .from = {m_table}, .where = {m_keyColumn + QStringLiteral(" = :K")}};
+}
 
 BlobParts::BlobParts(Connection& c, const QString& table, const QString& keyColumn, const QString& column, qint64 key)
     : m_c(c), m_table(table), m_keyColumn(keyColumn), m_column(column), m_key(key)
@@ -30,10 +36,7 @@ BlobParts::BlobParts(Connection& c, const QString& table, const QString& keyColu
         m_size = sqlite3_blob_bytes(m_blob);
         return;
     }
-    const QVariant size = c.scalar(QStringLiteral("SELECT ") + c.dialect().byteLength(column) + QStringLiteral(" FROM ")
-                                       + table + c.dialect().nolock() + QStringLiteral(" WHERE ")
-                                       + keyColumn + QStringLiteral(" = :K"),
-                                   k);
+    const QVariant size = c.scalar(ofTheRow(c.dialect().byteLength(column)).sql(c.dialect()), k);
     m_size = size.isNull() ? -1 : size.toLongLong();
 }
 
@@ -56,9 +59,7 @@ QByteArray BlobParts::read(qint64 offset, qint64 count)
         return part;
     }
     return m_c
-        .scalar(QStringLiteral("SELECT ") + m_c.dialect().byteRange(m_column, QStringLiteral(":S"), QStringLiteral(":N"))
-                    + QStringLiteral(" FROM ") + m_table + m_c.dialect().nolock()
-                    + QStringLiteral(" WHERE ") + m_keyColumn + QStringLiteral(" = :K"),
+        .scalar(ofTheRow(m_c.dialect().byteRange(m_column, QStringLiteral(":S"), QStringLiteral(":N"))).sql(m_c.dialect()),
                 {{QStringLiteral("S"), offset + 1}, {QStringLiteral("N"), count}, {QStringLiteral("K"), m_key}})
         .toByteArray();
 }

@@ -7,6 +7,7 @@ struct sqlite3_blob;
 namespace kf {
 
 class Connection;
+struct Select;
 
 // One large binary value of one row, read a part at a time: its size, then
 // any range of its bytes, without the value ever being held whole (a stored
@@ -28,6 +29,9 @@ public:
     QByteArray read(qint64 offset, qint64 count);
 
 private:
+    // `columns` of the value's row.
+    Select ofTheRow(const QString& columns) const;
+
     Connection& m_c;
     QString m_table, m_keyColumn, m_column;
     qint64 m_key;

@@ -2,12 +2,12 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
-#include <QSqlQuery>
 #include <functional>
 
 #include "core/startup/ProgramDosyasiYaz.h"
 #include "platform/BlobParts.h"
 #include "platform/Connection.h"
+#include "platform/Select.h"
 
 namespace kf {
 
@@ -28,16 +28,14 @@ QString mb(qint64 bayt) { return QString::number(double(bayt) / (1 << 20), 'f', 
 // The store's newest row.
 QVariant satirKimligi(Connection& c, const DerlemeDeposu& depo)
 {
-    const QString tablo = QString::fromLatin1(depo.tablo);
     const QString kimlik = QString::fromLatin1(depo.kimlik);
-    QString sql = QStringLiteral("SELECT ") + kimlik + QStringLiteral(" FROM ") + tablo + c.dialect().nolock();
+    Select s{.columns = kimlik, .from = {QString::fromLatin1(depo.tablo)}, .orderBy = {{kimlik, true}}, .limit = 1};
     QVariantMap p;
     if (depo.adli) {
-        sql += QStringLiteral(" WHERE NAME = :NAME");
+        s.where = {QStringLiteral("NAME = :NAME")};
         p.insert(QStringLiteral("NAME"), depo.imzaAdi);
     }
-    QSqlQuery q = c.query(sql + QStringLiteral(" ORDER BY ") + kimlik + QStringLiteral(" DESC"), p);
-    return q.next() ? q.value(0) : QVariant();
+    return c.scalar(s.sql(c.dialect()), p);
 }
 
 // Reads the stored file in parts into `parca` (false: stop) and answers
