@@ -4,7 +4,6 @@
 #include "core/helpers/GununTarihi.h"
 #include "core/helpers/MetinYardimcilari.h"
 #include "core/lookup/VeritabaniAramalari.h"
-#include "core/numbering/Numaralama.h"
 #include "documents/shared/BelgeEkranParcalari.h"
 #include "documents/voucher/rules/VirmanKurallari.h"
 #include "platform/Connection.h"
@@ -117,7 +116,7 @@ TfrmVirman::TfrmVirman(TDM1& dm, bool yeniKayit, QWidget* parent) : DocumentScre
             v.open();
         }
         const QDateTime simdi = Pencereler.Saat.now();
-        const int no = VirmanSiraNoGetir(*dm_.ADOConnection1);
+        const int no = kVirmanHavuzu.propose(*dm_.ADOConnection1, simdi.date().year()).no;
         v.append();
         v.field(QStringLiteral("FTVTARIH")).setDateTime(QDateTime(simdi.date(), QTime(0, 0)));
         v.field(QStringLiteral("FTVSIRANO")).setInteger(no);
@@ -187,13 +186,18 @@ bool TfrmVirman::Kaydet()
         hatalar.push_back({FailedCheck::Error, h.mesaj, h.odak});
     if (!passChecks(hatalar))
         return false;
-    return runCommand([&] {
-        VirmanKaydet(*dm_.ADOConnection1, v, {YeniKayit, dm_.KullaniciLOGON, Pencereler.Saat.now()});
-        YeniKayit = false;
-        Kaydedildi = true;
-        showInfoMessage(QStringLiteral("Bilgiler kaydedildi!"));
-        IslemYapanGoster();
-    });
+    const qint64 gosterilen = v.field(QStringLiteral("FTVSIRANO")).asInteger();
+    const bool yeni = YeniKayit;
+    if (!runOnFields([&] { VirmanKaydet(*dm_.ADOConnection1, v, {yeni, dm_.KullaniciLOGON, Pencereler.Saat.now()}); }))
+        return false;
+    YeniKayit = false;
+    Kaydedildi = true;
+    showInfoMessage(QStringLiteral("Bilgiler kaydedildi!"));
+    if (const QString m = NumaraDegistiMesaji({}, gosterilen, {{}, int(v.field(QStringLiteral("FTVSIRANO")).asInteger()), {}});
+        yeni && !m.isEmpty())
+        showInfoMessage(m);
+    IslemYapanGoster();
+    return true;
 }
 
 void TfrmVirman::BugununTarihi()
