@@ -23,8 +23,9 @@ using namespace kf;
 
 namespace {
 
-const NumaraHavuzu& kTahsil = *kTahsilMakbuzu.havuz;
-const NumaraHavuzu& kTediye = *kTediyeMakbuzu.havuz;
+// The receipts' pools, read when a case runs (their kinds are constants of another file).
+const NumaraHavuzu& tahsil() { return *kTahsilMakbuzu.havuz; }
+const NumaraHavuzu& tediye() { return *kTediyeMakbuzu.havuz; }
 
 class Numaralama : public ::testing::Test {
 protected:
@@ -119,7 +120,7 @@ protected:
 const std::vector<const NumaraHavuzu*>& havuzlar()
 {
     static const std::vector<const NumaraHavuzu*> h{&kKagitFaturaHavuzu, &kEFaturaHavuzu, &kEArsivHavuzu,
-                                                    &kDekontHavuzu,      &kTahsil,        &kTediye,
+                                                    &kDekontHavuzu,      &tahsil(),        &tediye(),
                                                     &kVirmanHavuzu};
     return h;
 }
@@ -256,7 +257,7 @@ TEST_F(Numaralama, AyarSatiriYoksaNumaraVerilmez)
     bool kaydedildi = false;
     const auto kaydet = [&](const QString&, int) { kaydedildi = true; };
     QStringList hatalar;
-    for (const NumaraHavuzu* h : {&kKagitFaturaHavuzu, &kEFaturaHavuzu, &kDekontHavuzu, &kTahsil, &kTediye}) {
+    for (const NumaraHavuzu* h : {&kKagitFaturaHavuzu, &kEFaturaHavuzu, &kDekontHavuzu, &tahsil(), &tediye()}) {
         hatalar << hata([&] { h->propose(*c, 2024); });
         hatalar << hata([&] { h->takeAndSave(*c, 2024, kaydet); });
     }
@@ -318,7 +319,7 @@ TEST_F(Numaralama, DekontNumaralari)
 
 TEST_F(Numaralama, MakbuzNumaralari)
 {
-    for (const NumaraHavuzu* h : {&kTahsil, &kTediye}) {
+    for (const NumaraHavuzu* h : {&tahsil(), &tediye()}) {
         SCOPED_TRACE(h->ad);
         sabit(QString::fromLatin1(h->havuzSeriKolonu), u"TM"_qs);
         sayacKoy(*h, 5);
@@ -331,11 +332,11 @@ TEST_F(Numaralama, MakbuzNumaralari)
         EXPECT_EQ(h->propose(*c, 2024).no, 1);
     }
     // the two counters are independent
-    sayacKoy(kTahsil, 10);
-    sayacKoy(kTediye, 10);
-    EXPECT_EQ(al(kTahsil), 10);
-    EXPECT_EQ(sayac(kTediye), 10);
-    EXPECT_EQ(sayac(kTahsil), 11);
+    sayacKoy(tahsil(), 10);
+    sayacKoy(tediye(), 10);
+    EXPECT_EQ(al(tahsil()), 10);
+    EXPECT_EQ(sayac(tediye()), 10);
+    EXPECT_EQ(sayac(tahsil()), 11);
 }
 
 // A counter set back in the settings over stored documents (a new year begun
@@ -347,8 +348,8 @@ TEST_F(Numaralama, GeriAlinanSayacSaklananNumaralariAtlar)
     sabit(u"FTTEDIYEMAKBUZUSERINO"_qs, u"Y"_qs);
     for (int n = 1; n <= 8; ++n) {
         belgeEkle(kDekontHavuzu, n);
-        belgeEkle(kTahsil, n, 2024, u"T"_qs);
-        belgeEkle(kTediye, n, 2024, u"Y"_qs);
+        belgeEkle(tahsil(), n, 2024, u"T"_qs);
+        belgeEkle(tediye(), n, 2024, u"Y"_qs);
         faturaEkle(*c, 0, u"A"_qs, n, 2024);
     }
     // A gap at 10, and stored numbers that hold nothing of the pool's.
@@ -356,15 +357,15 @@ TEST_F(Numaralama, GeriAlinanSayacSaklananNumaralariAtlar)
         belgeEkle(kDekontHavuzu, n);
         faturaEkle(*c, 0, u"A"_qs, n, 2024);
     }
-    belgeEkle(kTahsil, 9, 2023, u"T"_qs); // another year: the receipt's number is still taken
-    belgeEkle(kTediye, 9, 2023, u"Y"_qs);
+    belgeEkle(tahsil(), 9, 2023, u"T"_qs); // another year: the receipt's number is still taken
+    belgeEkle(tediye(), 9, 2023, u"Y"_qs);
     belgeEkle(kDekontHavuzu, 10, 2023);   // another year: free for 2024
     faturaEkle(*c, 0, u"A"_qs, 10, 2023);
     faturaEkle(*c, 1, u"A"_qs, 10, 2024); // an e-Fatura of the same series and number
-    belgeEkle(kTahsil, 10, 2024, u"U"_qs); // another series
+    belgeEkle(tahsil(), 10, 2024, u"U"_qs); // another series
     c->exec(u"INSERT INTO FTTAHSILMAKBUZU (FTTAHSILTURU) VALUES (1)"_qs); // a bank transfer has no number
 
-    for (const NumaraHavuzu* h : {&kDekontHavuzu, &kTahsil, &kTediye, &kKagitFaturaHavuzu}) {
+    for (const NumaraHavuzu* h : {&kDekontHavuzu, &tahsil(), &tediye(), &kKagitFaturaHavuzu}) {
         SCOPED_TRACE(h->ad);
         for (int geri : {5, 1}) {
             sayacKoy(*h, geri);
@@ -476,7 +477,7 @@ TEST_F(HavuzlarT, YazilanNumaraDenetlenir)
         belgeEkle(*h, 6);
         const QVariant benim = c->scalar(u"SELECT MAX(%1) FROM %2"_qs.arg(anahtar, QString::fromLatin1(h->tablo)));
         auto denetle = [&](qint64 no, const QString& seri = u"S"_qs, const QDateTime& t = QDateTime(QDate(2024, 5, 1), QTime(10, 0))) {
-            return hata([&] { h->yazilanNoyuDenetle(*c, a.constData(), benim, seri, no, t, odak); });
+            return hata([&] { h->yazilanNoyuDenetle(*c, a.constData(), benim, seri, QVariant(no), t, odak); });
         };
         EXPECT_EQ(denetle(6), u"<hata yok>"_qs) << "unchanged";
         const QString tutulan = denetle(5);
@@ -494,12 +495,20 @@ TEST_F(HavuzlarT, YazilanNumaraDenetlenir)
                 << "numbers count whatever the year";
         // The refusal names the field that takes the focus.
         try {
-            h->yazilanNoyuDenetle(*c, a.constData(), benim, u"S"_qs, 5, tarih, odak);
+            h->yazilanNoyuDenetle(*c, a.constData(), benim, u"S"_qs, QVariant(5), tarih, odak);
             ADD_FAILURE() << "not refused";
         } catch (const UserError& e) {
             EXPECT_EQ(e.field(), odak);
         }
     }
+    // A receipt an earlier version stored without a number saves as it is, or with a free number.
+    c->exec(u"INSERT INTO FTTAHSILMAKBUZU (FTTAHSILMAKBUZUSERINO) VALUES ('S')"_qs);
+    const QVariant numarasiz = c->scalar(u"SELECT MAX(FTTAHSILMAKBUZUID) FROM FTTAHSILMAKBUZU"_qs);
+    const auto denetle = [&](const QVariant& no) {
+        return hata([&] { tahsil().yazilanNoyuDenetle(*c, "FTTAHSILMAKBUZUID", numarasiz, u"S"_qs, no, tarih, odak); });
+    };
+    EXPECT_EQ(denetle(QVariant()), u"<hata yok>"_qs);
+    EXPECT_EQ(denetle(QVariant(9)), u"<hata yok>"_qs);
 }
 
 } // namespace

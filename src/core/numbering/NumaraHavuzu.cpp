@@ -262,9 +262,12 @@ AlinanNo NumaraHavuzu::takeAndSave(Connection& c, int yil, const NoKaydet& kayde
 }
 
 void NumaraHavuzu::yazilanNoyuDenetle(Connection& c, const char* anahtarKolonu, const QVariant& anahtar,
-                                      const QString& seri, qint64 no, const QDateTime& tarih, const QString& odak) const
+                                      const QString& seri, const QVariant& noDegeri, const QDateTime& tarih,
+                                      const QString& odak) const
 {
     const int yil = tarih.isValid() ? tarih.date().year() : 0;
+    const bool noYok = !noDegeri.isValid() || noDegeri.isNull();
+    const qint64 no = noDegeri.toLongLong();
     const bool kayitli = anahtar.isValid() && !anahtar.isNull();
     if (kayitli) {
         QStringList kolonlar{s(noKolonu)};
@@ -273,11 +276,11 @@ void NumaraHavuzu::yazilanNoyuDenetle(Connection& c, const char* anahtarKolonu, 
         QSqlQuery q = c.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :A")
                                   .arg(kolonlar.join(QStringLiteral(", ")), s(tablo), s(anahtarKolonu)),
                               {{QStringLiteral("A"), anahtar}});
-        if (q.next() && !q.value(0).isNull() && q.value(0).toLongLong() == no &&
+        if (q.next() && q.value(0).isNull() == noYok && (noYok || q.value(0).toLongLong() == no) &&
             (!seriKolonu || q.value(1).toString() == seri) && (!tarihKolonu || q.value(2).toInt() == yil))
             return;
     }
-    if (no < 1 || no > ust)
+    if (noYok || no < 1 || no > ust)
         throw UserError(QStringLiteral("HATA: %1 numarası 1 ile %2 arasında olmalıdır!").arg(u(ad)).arg(ust), odak);
     if (tarihKolonu && !tarih.isValid())
         return;

@@ -96,13 +96,14 @@ struct NumaraHavuzu {
     AlinanNo takeAndSave(Connection& c, int yil, const NoKaydet& kaydet, const Oneri* onceki = nullptr) const;
 
     // Checks the number a stored document (key `anahtar` in `anahtarKolonu`)
-    // is about to be written with. Unchanged from the stored row it passes;
+    // is about to be written with (`no` null: none). Unchanged from the
+    // stored row it passes (an empty one too);
     // typed or changed by hand, it must lie in 1 … top and no other document
     // of the pool (its series and, where the pool counts by year, the year of
     // `tarih`) may hold it. Throws UserError naming `odak`, the column whose
     // edit takes the focus.
     void yazilanNoyuDenetle(Connection& c, const char* anahtarKolonu, const QVariant& anahtar,
-                            const QString& seri, qint64 no, const QDateTime& tarih, const QString& odak) const;
+                            const QString& seri, const QVariant& no, const QDateTime& tarih, const QString& odak) const;
 
     // "HATA: Dekont havuzunda 2024 yılı için son numaraya (2147483647) kadar boş numara kalmadı!"
     QString bosNumaraKalmadi(const QString& seri, int yil) const;

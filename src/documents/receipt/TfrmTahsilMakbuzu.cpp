@@ -137,9 +137,12 @@ void TfrmTahsilMakbuzu::TurDegisti()
     turAlanlariniAyarla();
     if (Yeni() && Belge().isEditing()) {
         Oneri o;
+        // A pool that gives no number says why; the save says it again.
         if (TahsilTuruAlanlariGetir(tur()).seriNo)
-            o = Tanim().havuz->propose(*Dm().ADOConnection1,
-                                       Belge().field(QStringLiteral("FTTAHSILMAKBUZUTARIHI")).asDateTime().date().year());
+            runCommand([&] {
+                o = Tanim().havuz->propose(*Dm().ADOConnection1,
+                                           Belge().field(QStringLiteral("FTTAHSILMAKBUZUTARIHI")).asDateTime().date().year());
+            });
         AtamalariUygula(Belge(), TahsilTuruSifirla(tur(), o.seri, o.no));
     }
     if (isVisible())

@@ -116,10 +116,14 @@ TfrmVirman::TfrmVirman(TDM1& dm, bool yeniKayit, QWidget* parent) : DocumentScre
             v.open();
         }
         const QDateTime simdi = Pencereler.Saat.now();
-        const int no = kVirmanHavuzu.propose(*dm_.ADOConnection1, simdi.date().year()).no;
+        // A pool that gives no number says why; the transfer opens all the
+        // same and its save says it again.
+        std::optional<int> no;
+        runCommand([&] { no = kVirmanHavuzu.propose(*dm_.ADOConnection1, simdi.date().year()).no; });
         v.append();
         v.field(QStringLiteral("FTVTARIH")).setDateTime(QDateTime(simdi.date(), QTime(0, 0)));
-        v.field(QStringLiteral("FTVSIRANO")).setInteger(no);
+        if (no)
+            v.field(QStringLiteral("FTVSIRANO")).setInteger(*no);
         v.field(QString::fromLatin1(kBorcluId)).setInteger(0);
         v.field(QString::fromLatin1(kAlacakliId)).setInteger(0);
         // The old lira is no currency of a new transfer: TRY stands in for it.

@@ -53,7 +53,7 @@ KayitSonucu FaturaKaydet(Connection& c, Dataset& f, const KayitOrtami& o, Alinan
         // A number typed or changed by hand must be no other invoice's.
         if (havuz)
             havuz->yazilanNoyuDenetle(c, "FTFATURAID", alan(f, "FTFATURAID").value(), alan(f, "FTFATURASERI").asString(),
-                                      alan(f, "FTFATURANO").asInteger(), alan(f, "FTFATURATARIHI").asDateTime(),
+                                      alan(f, "FTFATURANO").value(), alan(f, "FTFATURATARIHI").asDateTime(),
                                       QStringLiteral("FTFATURANO"));
         f.post();
         damgala(f, o);

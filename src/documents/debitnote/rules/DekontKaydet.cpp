@@ -58,7 +58,7 @@ qint64 DekontKaydet(Connection& c, Dataset& dekont, const DekontKayitOrtami& o)
                 once ? &*once : nullptr);
         else
             kDekontHavuzu.yazilanNoyuDenetle(c, "FTDEKONTID", dekont.field(QStringLiteral("FTDEKONTID")).value(), {},
-                                             no.asInteger(), tarih.asDateTime(), QStringLiteral("FTDSIRANO"));
+                                             no.value(), tarih.asDateTime(), QStringLiteral("FTDSIRANO"));
     });
     return no.asInteger();
 }

@@ -28,7 +28,7 @@ void MakbuzSatirlariniAc(Dataset& satirlar, const MakbuzTanimi& t, qint64 id)
 void MakbuzNumarasiniDenetle(Connection& c, Dataset& belge, const MakbuzTanimi& t)
 {
     t.havuz->yazilanNoyuDenetle(c, t.anahtar, belge.field(s(t.anahtar)).value(), belge.field(s(t.seri)).asString(),
-                                belge.field(s(t.no)).asInteger(), belge.field(s(t.tarih)).asDateTime(), s(t.no));
+                                belge.field(s(t.no)).value(), belge.field(s(t.tarih)).asDateTime(), s(t.no));
 }
 
 std::optional<AlinanNo> MakbuzKaydet(Connection& c, Dataset& belge, Dataset& satirlar, const MakbuzTanimi& t,

@@ -47,7 +47,7 @@ void VirmanKaydet(Connection& c, Dataset& virman, const VirmanKayitGirdisi& g)
             });
         else
             kVirmanHavuzu.yazilanNoyuDenetle(c, "FTVIRMANID", virman.field(QStringLiteral("FTVIRMANID")).value(), {},
-                                             no.asInteger(), tarih, QStringLiteral("FTVSIRANO"));
+                                             no.value(), tarih, QStringLiteral("FTVSIRANO"));
     });
 }
 
