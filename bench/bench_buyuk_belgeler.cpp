@@ -157,7 +157,7 @@ int satiraGeriOkumaOlc(const QString& adres, qint64 id, qint64 boyut, const char
     FaturaSatiri f(id);
     if (!sinirda)
         soap::SoapHttpTransport::setDefaultAnswerLimit(
-            std::max(4 * boyut, soap::SoapHttpTransport::kVarsayilanYanitSiniri));
+            std::max(4 * boyut, soap::SoapHttpTransport::kDefaultAnswerLimit));
     auto servis = integrator::EFaturaEntegrasyon2ServisiGetir(false, adres);
     const QString token = servis->OturumAc(QStringLiteral("kelvo"), QStringLiteral("gizli"));
     const qint64 once = tepeBellek();
@@ -180,7 +180,7 @@ int satiraGeriOkumaOlc(const QString& adres, qint64 id, qint64 boyut, const char
 int durumOlc(const QString& adres, qint64 id, qint64 boyut, const QString& dosya)
 {
     FaturaSatiri f(id, dosya);
-    soap::SoapHttpTransport::setDefaultAnswerLimit(std::max(4 * boyut, soap::SoapHttpTransport::kVarsayilanYanitSiniri));
+    soap::SoapHttpTransport::setDefaultAnswerLimit(std::max(4 * boyut, soap::SoapHttpTransport::kDefaultAnswerLimit));
     const einvoice::EntegratorBaglantisi b{adres, QStringLiteral("kelvo"), QStringLiteral("gizli")};
     const qint64 once = tepeBellek();
     QElapsedTimer sure;
@@ -346,7 +346,7 @@ int main(int argc, char** argv)
     if (a.value(0) == u"--gorunum-sureci")
         return gorunumOlc(mb(1, 22) * kMb);
     std::printf("[ limit ] answers the program reads: %lld MB; requests the stand-in reads: %lld MB\n",
-                soap::SoapHttpTransport::kVarsayilanYanitSiniri / kMb, qint64(standin::HttpIstekOkuyucu::kEnBuyukGovde) / kMb);
+                soap::SoapHttpTransport::kDefaultAnswerLimit / kMb, qint64(standin::HttpIstekOkuyucu::kEnBuyukGovde) / kMb);
     std::fflush(stdout);
     int sonuc = 0;
     if (a.isEmpty() || a[0] == u"geri-okuma")
@@ -356,11 +356,11 @@ int main(int argc, char** argv)
     if (a.isEmpty() || a[0] == u"durum")
         sonuc |= entegratordenOku(QStringLiteral("--durum"), ublBelgesi(mb(1, 50) * kMb), {}, true);
     if (a.isEmpty() || a[0] == u"en-buyuk")
-        sonuc |= entegratordenOku(QStringLiteral("--en-buyuk"), yanitaSigan(soap::SoapHttpTransport::kVarsayilanYanitSiniri - kMb));
+        sonuc |= entegratordenOku(QStringLiteral("--en-buyuk"), yanitaSigan(soap::SoapHttpTransport::kDefaultAnswerLimit - kMb));
     // The PDF travels as base64: four bytes for every three.
     if (a.isEmpty() || a[0] == u"belge")
         sonuc |= entegratordenOku(QStringLiteral("--belge"), {},
-                                  QByteArray(qsizetype((soap::SoapHttpTransport::kVarsayilanYanitSiniri - kMb) * 3 / 4), '%'));
+                                  QByteArray(qsizetype((soap::SoapHttpTransport::kDefaultAnswerLimit - kMb) * 3 / 4), '%'));
     if (a.isEmpty() || a[0] == u"standin")
         sonuc |= standinOku(mb(1, 60));
     if (a.isEmpty())

@@ -108,20 +108,22 @@ function(kf_unity_batches target)
   endforeach()
 endfunction()
 
-# The platform is four libraries, each linked only against the Qt modules its
+# The platform is five libraries, each linked only against the Qt modules its
 # layer needs: data (connection, dialect, dataset, money, formats) knows no
-# widgets and no network; SOAP knows no database and no widgets; FTP knows
-# only Qt Core and libcurl; the user interface (message layer, screen
-# registry, dataset model, binder, edits) sits on data. kf_platform stands
-# for all four.
+# widgets and no network; XML (the markup scanner and limits every reader of
+# outside XML checks first) knows only Qt Core; SOAP sits on XML and knows no
+# database and no widgets; FTP knows only Qt Core and libcurl; the user
+# interface (message layer, screen registry, dataset model, binder, edits)
+# sits on data. kf_platform stands for all five.
 function(kf_add_platform)
   set(dir ${CMAKE_SOURCE_DIR}/src/platform)
   kf_add_library(kf_platform_data ${dir} FLAT LINK Qt6::Core Qt6::Sql PCH SQL)
-  kf_add_library(kf_platform_soap ${dir}/soap LINK Qt6::Core Qt6::Network Qt6::Xml)
+  kf_add_library(kf_platform_xml ${dir}/xml LINK Qt6::Core)
+  kf_add_library(kf_platform_soap ${dir}/soap LINK Qt6::Core Qt6::Network Qt6::Xml kf_platform_xml)
   kf_add_library(kf_platform_ftp ${dir}/ftp LINK Qt6::Core)
   kf_add_library(kf_platform_ui ${dir}/ui LINK Qt6::Core Qt6::Gui Qt6::Widgets kf_platform_data PCH WIDGETS)
   add_library(kf_platform INTERFACE)
-  target_link_libraries(kf_platform INTERFACE kf_platform_data kf_platform_soap kf_platform_ftp kf_platform_ui)
+  target_link_libraries(kf_platform INTERFACE kf_platform_data kf_platform_xml kf_platform_soap kf_platform_ftp kf_platform_ui)
 endfunction()
 
 # A folder of the program above the platform. `links` are the libraries below

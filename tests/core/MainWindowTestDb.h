@@ -56,8 +56,8 @@ public:
     {
         db_->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO, FTFATURATARIHI, FTADI, "
                                  "FTTOPLAMTUTAR, FTLIRATURU, FTIPTAL, EFATURATYPE, EFATURASERVICE, EFATURASTATUS, "
-                                 "FTFATURATIPKODU, FTKAPALI, EFATURAINVOICEID) VALUES ('A', :NO, :TARIH, :ADI, "
-                                 ":TUTAR, 1, :IPTAL, :TUR, :SERVIS, :DURUM, 0, 0, :EFNO)"),
+                                 "FTFATURATIPKODU, FTKAPALI, EFATURAINVOICEID, FTKDV) VALUES ('A', :NO, :TARIH, :ADI, "
+                                 ":TUTAR, 1, :IPTAL, :TUR, :SERVIS, :DURUM, 0, 0, :EFNO, 18)"),
                   {{"NO", no},
                    {"TARIH", tarih(gun, saat)},
                    {"ADI", QStringLiteral("ÇAĞDAŞ DIŞ TİCARET A.Ş.")},

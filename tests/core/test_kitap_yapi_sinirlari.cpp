@@ -155,5 +155,50 @@ TEST(KitapYapiSinirlari, EskiKitabinBeyanEttigiBoyutAyrilmaz)
     EXPECT_EQ(sayfa->hucre(65535, 256), QStringLiteral("son"));
 }
 
+// A book in the small sectors of a 40 MB compound file reads in little
+// memory. The same whose small sectors' table chains from its one sector back
+// to itself is refused: followed, the chain ran the length of the file and
+// kept about the file's size of table.
+TEST(KitapYapiSinirlari, KendineDonenMiniTabloReddedilir)
+{
+    QTemporaryDir klasor;
+    const QByteArray kayitlar = eskiKitapKayitlari({{1, 1, QStringLiteral("REF-1")}}, {1, 1});
+    ASSERT_LT(kayitlar.size(), 4096);
+    for (const bool dongulu : {false, true}) {
+        SCOPED_TRACE(dongulu ? "looping" : "honest");
+        const QString dosya = klasor.filePath(dongulu ? QStringLiteral("dongulu.xls") : QStringLiteral("kucuk.xls"));
+        ASSERT_TRUE(dosyaYaz(dosya, kucukAkisliKitap(kayitlar, 40 * kMB, dongulu)));
+        const Sonuc s = oku(dosya);
+        ASSERT_TRUE(s.olcum.bitti);
+        std::cout << QFileInfo(dosya).fileName().toStdString() << ": peak memory " << s.olcum.tepeArtisi / kMB << " MB"
+                  << std::endl;
+        EXPECT_LT(s.olcum.tepeArtisi, 16 * kMB);
+        EXPECT_EQ(s.mesaj, dongulu ? CalismaSayfasiHatasi(dosya, SayfaOkumaHatasi::Okunamadi) : QString());
+        EXPECT_EQ(s.satirlar, dongulu ? 0 : 1);
+    }
+}
+
+// One byte changed in an honest old book: its two-byte code-page record
+// retyped as a record the reader takes, whose fields would lie beyond it (the
+// shared strings from byte 8 on, a sheet's place from byte 4). The book is
+// refused as damaged; before, the shared strings' skip went negative and the
+// program died.
+TEST(KitapYapiSinirlari, KendiUzunlugunaSigmayanKayitBozukSayilir)
+{
+    QTemporaryDir klasor;
+    const QByteArray durust = eskiKitap({{1, 1, QStringLiteral("REF-1")}}, {1, 1});
+    const QByteArray kodSayfasi("\x42\x00\x02\x00\xB0\x04", 6);
+    ASSERT_EQ(durust.count(kodSayfasi), 1);
+    for (const char* tur : {"\xFC\x00", "\x85\x00"}) {
+        QByteArray bozuk = durust;
+        bozuk.replace(kodSayfasi, QByteArray(tur, 2) + kodSayfasi.mid(2));
+        const QString dosya = klasor.filePath(QStringLiteral("tek-bayt.xls"));
+        ASSERT_TRUE(dosyaYaz(dosya, bozuk));
+        const Sonuc s = oku(dosya);
+        ASSERT_TRUE(s.olcum.bitti) << "the reader died on record " << int(uchar(tur[0]));
+        EXPECT_EQ(s.mesaj, CalismaSayfasiHatasi(dosya, SayfaOkumaHatasi::Okunamadi));
+    }
+}
+
 } // namespace
 } // namespace test_kitap_yapi_sinirlari

@@ -3,7 +3,9 @@
 #include "core/schema/SchemaDdl.h"
 #include "core/schema/SchemaTables.h"
 #include "core/schema/TablolariOlustur.h"
+#include "core/schema/UpgradeSteps.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
@@ -169,7 +171,56 @@ TEST(SchemaDdl, SqlServerStatements)
         EXPECT_TRUE(fatura.contains(QLatin1String(piece))) << piece;
     EXPECT_TRUE(fatura.endsWith(QStringLiteral(
         "[FTEFGIDENXML] ntext NULL, CONSTRAINT [PK_FTFATURA] PRIMARY KEY ([FTFATURAID]))")));
-    EXPECT_EQ(fatura.count(QStringLiteral(" DEFAULT ")), 1);
+    // FTIPTAL's and those of the columns the upgrade list adds with a default.
+    for (const char* piece : {"[EFATURASERVICE] int NULL DEFAULT 0, ", "[EFATURATYPE] int NULL DEFAULT 0, ",
+                              "[EFHESAPDOVIZ] int NULL DEFAULT 1, ", "[FTLIRATURU] int NULL DEFAULT 0, "})
+        EXPECT_TRUE(fatura.contains(QLatin1String(piece))) << piece;
+}
+
+// A table made on a new database and a table that the upgrade list brought
+// up to date give a row written without a column the same value: every
+// column the list adds with a default, where the creation statement makes
+// it, reads the list's default in a row inserted without it.
+TEST(TablolariOlustur, RowsWrittenWithoutAColumnTakeTheUpgradeListsDefault)
+{
+    QTemporaryDir dir;
+    auto db = test::openTempSqlite(dir);
+    TablolariOlustur(*db);
+
+    int checked = 0;
+    for (const UpgradeStep& step : yukseltmeAdimlari())
+        for (const ColumnChange& c : step.columns) {
+            // The literal as the list writes it ("FTIPTAL bit +null default 0" too).
+            static const QRegularExpression inExtra(QStringLiteral(R"(\bdefault\s+(\S+)\s*$)"));
+            const QString literal = c.op == ColumnChange::Op::VarsayilanliEkle ? c.defaultValue
+                                                                               : inExtra.match(c.extra).captured(1);
+            if (literal.isEmpty() || literal == QStringView(kServisAdresiYertutucu))
+                continue;
+            const TableDef t = [&] {
+                for (const TableDef& d : programTablolari())
+                    if (d.name == step.table)
+                        return d;
+                return TableDef{};
+            }();
+            if (!t.column(c.column))
+                continue; // the list adds it to the table later
+            SCOPED_TRACE((step.table + u'.' + c.column).toStdString());
+            // The table's key columns without an identity are given, else a
+            // column without a default as empty; nothing else.
+            QVariantMap row;
+            for (const ColumnDef& k : t.columns)
+                if (k.notNull && !k.identity)
+                    row.insert(k.name, k.type.type == ColType::Int ? QVariant(9000 + checked) : QVariant(QString::number(checked)));
+            for (const ColumnDef& k : t.columns)
+                if (row.isEmpty() && !k.identity && !k.notNull && k.name.compare(c.column, Qt::CaseInsensitive) != 0)
+                    row.insert(k.name, QVariant());
+            db->exec(QStringLiteral("DELETE FROM %1").arg(t.name));
+            test::kayitEkle(*db, t.name, row);
+            // Compared in SQL: a null reads as 0 through the server's driver.
+            EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3").arg(t.name, c.column, literal)).toInt(), 1);
+            ++checked;
+        }
+    EXPECT_GE(checked, 30);
 }
 
 } // namespace test_schema

@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace test_upgrade {
 using namespace kf;
@@ -75,7 +76,7 @@ QStringList rows(Connection& db, const QString& sql)
 TEST(UpgradeSteps, ListParsesIntoItsSteps)
 {
     const QList<UpgradeStep>& steps = yukseltmeAdimlari();
-    ASSERT_EQ(steps.size(), 132);
+    ASSERT_EQ(steps.size(), 133);
     int indexes = 0, drops = 0;
     for (const UpgradeStep& s : steps)
         for (const IndexChange& i : s.indexes)
@@ -351,6 +352,31 @@ TEST(SchemaUpgrade, OldDatabaseGetsColumnsDefaultsAndNullRepairs)
     EXPECT_TRUE(rows(*db, QStringLiteral("EXPLAIN QUERY PLAN UPDATE FTFATURA SET FTIPTAL = 0 WHERE FTIPTAL IS NULL"))
                     .join(u' ')
                     .contains(QStringLiteral("USING INDEX")));
+}
+
+// Earlier builds stored the paper invoices they made without an integrator;
+// at the next start those count as paper (0), on both back ends. An
+// e-invoice's integrator is not guessed.
+TEST(SchemaUpgrade, PaperInvoicesStoredWithoutAnIntegratorGetNone)
+{
+    FreshDb f;
+    upgradeSchema(*f.db, on(2031, 5, 1));
+    // Series P paper, N no kind, F e-Fatura, A e-Arşiv; E an e-Fatura with its integrator.
+    for (const auto& [seri, tur, servis] : {std::tuple{"P", "0", "NULL"}, std::tuple{"N", "NULL", "NULL"},
+                                            std::tuple{"F", "1", "NULL"}, std::tuple{"A", "2", "NULL"},
+                                            std::tuple{"E", "1", "2"}})
+        f.db->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, EFATURATYPE, EFATURASERVICE) VALUES ('%1', %2, %3)")
+                       .arg(QLatin1String(seri), QLatin1String(tur), QLatin1String(servis)));
+
+    upgradeSchema(*f.db, on(2031, 5, 2));
+
+    // (A null reads as 0 through the server's driver: asked for by IS NULL.)
+    const auto seriler = [&](const char* kosul) {
+        return rows(*f.db, QStringLiteral("SELECT FTFATURASERI FROM FTFATURA WHERE %1 ORDER BY FTFATURAID").arg(QLatin1String(kosul)));
+    };
+    EXPECT_EQ(seriler("EFATURASERVICE = 0"), (QStringList{QStringLiteral("P"), QStringLiteral("N")}));
+    EXPECT_EQ(seriler("EFATURASERVICE IS NULL"), (QStringList{QStringLiteral("F"), QStringLiteral("A")}));
+    EXPECT_EQ(seriler("EFATURASERVICE = 2"), QStringList{QStringLiteral("E")});
 }
 
 TEST(SchemaUpgrade, MissingCustomsTablesAreSkipped)

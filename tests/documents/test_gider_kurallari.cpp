@@ -75,6 +75,8 @@ TEST(MetinSatirlari, KodlamalarVeSatirSonlari)
         {"utf-8, LF", metin.toUtf8()},
         {"utf-8 with mark, CR LF, a line end at the close", "\xEF\xBB\xBF" + crlf.toUtf8() + "\r\n"},
         {"windows-1254, CR", "\xDE\xDD\xD0;x;\r\rson \xF0"},
+        // Each line by itself: a Windows-1254 line leaves the UTF-8 after it as it is.
+        {"a windows-1254 line among utf-8 ones", "\xDE\xDD\xD0;x;\n\n" + QStringLiteral("son ğ").toUtf8()},
         {"utf-16 with mark, CR LF", utf16},
     };
     for (const auto& d : durumlar) {

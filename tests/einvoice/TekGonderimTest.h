@@ -38,7 +38,7 @@ protected:
 
     void TearDown() override
     {
-        soap::SoapHttpTransport::setDefaultTimeoutMs(soap::SoapHttpTransport::kVarsayilanZamanAsimiMs);
+        soap::SoapHttpTransport::setDefaultTimeoutMs(soap::SoapHttpTransport::kDefaultTimeoutMs);
         EFaturaEkraniTest::TearDown();
         vekil.reset();
     }

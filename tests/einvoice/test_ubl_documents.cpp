@@ -6,7 +6,7 @@
 #include "einvoice/ubl/FaturaFormatKomutu.h"
 #include "einvoice/ubl/LoadUblInvoiceFile.h"
 #include "einvoice/viewers/XmlGorunumu.h"
-#include "platform/soap/XmlMarkupLimits.h"
+#include "platform/xml/XmlMarkupLimits.h"
 #include "platform/ui/Messages.h"
 #include "platform/ProgramPaths.h"
 
@@ -162,8 +162,8 @@ TEST(FaturaFormatKomutu, AnElementOfTooManyAttributesIsRefusedQuickly)
         return b + ">x</Note></Invoice>";
     };
     // As many as an element may have are read as ever.
-    EXPECT_TRUE(FaturaFormatMetni(belge(kf::soap::kMaxXmlAttributes)).gecerli);
-    for (const int oznitelik : {kf::soap::kMaxXmlAttributes + 1, 200000}) {
+    EXPECT_TRUE(FaturaFormatMetni(belge(kf::xml::kMaxXmlAttributes)).gecerli);
+    for (const int oznitelik : {kf::xml::kMaxXmlAttributes + 1, 200000}) {
         SCOPED_TRACE(oznitelik);
         const QByteArray b = belge(oznitelik);
         const kf::test::IslemciSuresi sure;
@@ -191,7 +191,7 @@ TEST(FaturaFormatKomutu, AnElementOfTooManyAttributesIsRefusedQuickly)
 // it stands. Read whole, the format command took minutes on such a document.
 TEST(FaturaFormatKomutu, TooManyNamespaceDeclarationsAreRefusedWhereTheyStart)
 {
-    using namespace kf::soap;
+    using namespace kf::xml;
     const struct {
         int herOgede;
         QString neden;

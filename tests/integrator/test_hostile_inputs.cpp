@@ -8,7 +8,7 @@
 #include "IslemciSuresi.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "integrator/service/SoapHatalari.h"
-#include "platform/soap/XmlMarkupLimits.h"
+#include "platform/xml/XmlMarkupLimits.h"
 #include "platform/soap/transport/SoapHttpTransport.h"
 #include "standin/IntegratorStandin.h"
 
@@ -89,7 +89,7 @@ struct AdAlaniDurumu {
 
 QList<AdAlaniDurumu> adAlaniDurumlari()
 {
-    using namespace kf::soap;
+    using namespace kf::xml;
     constexpr qsizetype kDolgu = 3 * 1024 * 1024;
     return {
         {"100 namespaces on each of 240 nested elements",
@@ -356,7 +356,7 @@ TEST_F(DusmancaGirdiler, ALongFaultTextIsReportedAsWritten)
 // already closed. Attributes that only look like declarations do not count.
 TEST(MarkupLimits, NamespaceDeclarationsAreCountedOnAnElementAndInScope)
 {
-    using namespace kf::soap;
+    using namespace kf::xml;
     const auto bildirimler = [](int n, const char* onek) {
         QString s;
         for (int i = 0; i < n; ++i)

@@ -37,7 +37,7 @@ protected:
 
     void TearDown() override
     {
-        soap::SoapHttpTransport::setDefaultTimeoutMs(soap::SoapHttpTransport::kVarsayilanZamanAsimiMs);
+        soap::SoapHttpTransport::setDefaultTimeoutMs(soap::SoapHttpTransport::kDefaultTimeoutMs);
         FaturaEkraniTest::TearDown();
     }
 

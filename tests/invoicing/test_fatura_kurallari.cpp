@@ -52,7 +52,7 @@ TEST(YeniFaturaVarsayilanlari, TureGoreEBelgeAlanlari)
         bool elektronik;
     };
     const Durum durumlar[] = {
-        {0, {}, {}, {}, false},
+        {0, {}, 0, {}, false},
         {1, -1, 2, QStringLiteral("EFA2024000000042"), false},
         {2, -1, 2, QStringLiteral("EAR2024000000042"), true},
     };
@@ -63,7 +63,7 @@ TEST(YeniFaturaVarsayilanlari, TureGoreEBelgeAlanlari)
         EXPECT_EQ(deger(a, "EFATURASTATUS"), d.durum);
         EXPECT_EQ(atanmis(a, "EFATURASTATUS"), d.tur > 0);
         EXPECT_EQ(deger(a, "EFATURASERVICE"), d.servis);
-        EXPECT_EQ(atanmis(a, "EFATURASERVICE"), d.tur > 0);
+        EXPECT_TRUE(atanmis(a, "EFATURASERVICE")); // a paper invoice's 0 is what the reports count
         EXPECT_EQ(deger(a, "EFATURAINVOICEID"), d.eNo);
         EXPECT_EQ(deger(a, "EARSIVELEKTRONIK"), d.elektronik);
         EXPECT_EQ(deger(a, "FTFATURANO"), 42);

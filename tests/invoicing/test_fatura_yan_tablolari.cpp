@@ -5,6 +5,7 @@
 #include "FaturaEkraniTestDb.h"
 
 #include "invoicing/dialogs/RadioGrubu.h"
+#include "invoicing/sidetables/FaturaEkDosyalari.h"
 #include "invoicing/sidetables/FaturaYanKaydiGir.h"
 #include "invoicing/sidetables/TfrmFaturaEK.h"
 #include "invoicing/sidetables/TfrmIBANListeGir.h"
@@ -141,6 +142,27 @@ TEST_F(FaturaYanTablolari, EkYukleAyniAdReddedilirCikartilanAyniBaytlar)
     f.DosyaYukle();
     EXPECT_EQ(ekSayisi(), 1);
     EXPECT_EQ(oku(ikinci), deger("SELECT DOSYA FROM FTFATURAEK").toByteArray());
+}
+
+// A file over the bound is refused with its name before any of it is read
+// (a sparse file: its size costs no disk).
+TEST_F(FaturaYanTablolari, EkDosyaBoyuSinirli)
+{
+    TfrmFaturaEK f(dm());
+    QString secilen;
+    f.YuklenecekDosyaSec = [&] { return secilen; };
+    for (const qint64 boy : {kEnBuyukFaturaEki + 1, qint64(4LL << 30)}) {
+        secilen = klasor().filePath(QStringLiteral("büyük-%1.pdf").arg(boy));
+        QFile dosya(secilen);
+        ASSERT_TRUE(dosya.open(QIODevice::WriteOnly) && dosya.resize(boy));
+        dosya.close();
+        mesajlar.clear();
+        f.DosyaYukle();
+        EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("HATA: %1 dosyası 50 MB'den büyük! Faturaya en fazla 50 MB'lik "
+                                                               "bir dosya eklenebilir.")
+                                                    .arg(secilen)});
+        EXPECT_EQ(ekSayisi(), 0);
+    }
 }
 
 TEST_F(FaturaYanTablolari, GonderilmisFaturaninEkleriSaltOkunur)

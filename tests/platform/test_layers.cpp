@@ -50,12 +50,13 @@ std::vector<Katman> katmanlar()
 {
     std::vector<Katman> k = {
         {"platform", {}, {"QtCore", "QtSql"}, {}},
-        {"platform/soap", {}, {"QtCore", "QtNetwork", "QtXml"}, {}},
+        {"platform/xml", {}, {"QtCore"}, {}},
+        {"platform/soap", {"platform/xml"}, {"QtCore", "QtNetwork", "QtXml"}, {}},
         {"platform/ftp", {}, {"QtCore"}, {}},
         {"platform/ui", {"platform"}, {"QtCore", "QtSql", "QtGui", "QtWidgets"}, {}},
-        {"integrator", {"platform", "platform/soap"}, {"QtCore", "QtNetwork", "QtXml"}, {}},
+        {"integrator", {"platform", "platform/xml", "platform/soap"}, {"QtCore", "QtNetwork", "QtXml"}, {}},
     };
-    QStringList alt = {"platform", "platform/soap", "platform/ftp", "platform/ui", "integrator"};
+    QStringList alt = {"platform", "platform/xml", "platform/soap", "platform/ftp", "platform/ui", "integrator"};
     for (const char* ust : {"core", "invoicing", "einvoice", "documents", "reports", "export", "app"}) {
         k.push_back({QString::fromLatin1(ust), alt, {}, {}});
         alt << QString::fromLatin1(ust);

@@ -330,7 +330,7 @@ TEST_F(CariRaporlari, StatementFilesForBothKinds)
     EXPECT_EQ(s6.value(2), QStringLiteral("Tarih\tSeri\tSeri No\tTürü\tDosya No\tTescil No\tTescil Tarihi\tBorç\tAlacak\tBakiye\t"
                                           "FTKAPATILANFATURASTR\tFTEFATURATYPE\t"));
     EXPECT_EQ(s5.size(), 3 + 11 + 1);
-    EXPECT_TRUE(s6.contains(QStringLiteral("11.03.2024\tT\t0000000008\tBANKA HAVALE\tFt: A-5\tA-5\t\t,00\t600,00\t,00\tA-5\t\t")))
+    EXPECT_TRUE(s6.contains(QStringLiteral("11.03.2024\tT\t0000000008\tBANKA HAVALE\tFt: A-5\tA-5\t\t,00\t600,00\t,00\tA-5\t0\t")))
         << t6.toStdString();
 
     // A failing file leaves the work table empty too.
@@ -447,21 +447,23 @@ TEST_F(CariRaporlari, FilesByteForByte)
         CariHareketCalistir(*ortam, b);
     }
     const QString alt = QStringLiteral("FİRMA ADI: ESKİ LİRA LTD. - Hesap Türü: TRY");
+    // The work table's e-invoice kind is 0 where a row is no invoice, as on
+    // a database the upgrade list gave the column.
     EXPECT_EQ(dosyaBaytlari(d5),
               beklenenDosya({QStringLiteral("CARİ HAREKET DÖKÜMÜ -  TARİH ARALIĞI: 01.03.2024 - 31.03.2024"), alt,
                              QStringLiteral("Tarih\tSeri\tSeri No\tTürü\tBorç\tAlacak\tBakiye\tFTKAPATILANFATURASTR\tFTEFATURATYPE\t"),
-                             QStringLiteral("10.03.2024\t\t0000000041\tDEKONT\t1,00\t,00\t1,00\t\t\t"),
-                             QStringLiteral("11.03.2024\t\t0000000042\tDEKONT\t1,00\t,00\t1,00\t\t\t"),
+                             QStringLiteral("10.03.2024\t\t0000000041\tDEKONT\t1,00\t,00\t1,00\t\t0\t"),
+                             QStringLiteral("11.03.2024\t\t0000000042\tDEKONT\t1,00\t,00\t1,00\t\t0\t"),
                              QStringLiteral("12.03.2024\tA\t0000000043\tFATURA\t1.234,57\t,00\t1.234,57\t\t0\t"),
-                             QStringLiteral("13.03.2024\t\t0000000008\tVİRMAN(F.BORÇ)\t2,50\t,00\t2,50\t\t\t")}));
+                             QStringLiteral("13.03.2024\t\t0000000008\tVİRMAN(F.BORÇ)\t2,50\t,00\t2,50\t\t0\t")}));
     EXPECT_EQ(dosyaBaytlari(d6),
               beklenenDosya({QStringLiteral("CARİ HAREKET DÖKÜMÜ (DETAYLI) -  TARİH ARALIĞI: 01.03.2024 - 31.03.2024"), alt,
                              QStringLiteral("Tarih\tSeri\tSeri No\tTürü\tDosya No\tTescil No\tTescil Tarihi\tBorç\tAlacak\tBakiye\t"
                                             "FTKAPATILANFATURASTR\tFTEFATURATYPE\t"),
-                             QStringLiteral("10.03.2024\t\t0000000041\tDEKONT\t\t\t\t1,00\t,00\t1,00\t\t\t"),
-                             QStringLiteral("11.03.2024\t\t0000000042\tDEKONT\t\t\t\t1,00\t,00\t1,00\t\t\t"),
+                             QStringLiteral("10.03.2024\t\t0000000041\tDEKONT\t\t\t\t1,00\t,00\t1,00\t\t0\t"),
+                             QStringLiteral("11.03.2024\t\t0000000042\tDEKONT\t\t\t\t1,00\t,00\t1,00\t\t0\t"),
                              QStringLiteral("12.03.2024\tA\t0000000043\tFATURA\t\t\t\t1.234,57\t,00\t1.234,57\t\t0\t"),
-                             QStringLiteral("13.03.2024\t\t0000000008\tVİRMAN(F.BORÇ)\t\t\t\t2,50\t,00\t2,50\t\t\t")}));
+                             QStringLiteral("13.03.2024\t\t0000000008\tVİRMAN(F.BORÇ)\t\t\t\t2,50\t,00\t2,50\t\t0\t")}));
 }
 
 } // namespace

@@ -174,10 +174,10 @@ inline void metinEkle(QByteArray& a, const QString& m)
 
 } // namespace detail
 
-// An Excel 97 book (BIFF8 in a compound file) with one sheet holding
+// The records of an Excel 97 book (BIFF8) with one sheet holding
 // `hucreler`; its dimensions record declares `beyan` (rows, columns), which
 // a reader that trusts it sets aside. Texts go as cell-held labels.
-inline QByteArray eskiKitap(const std::vector<EskiHucre>& hucreler, std::array<quint32, 2> beyan)
+inline QByteArray eskiKitapKayitlari(const std::vector<EskiHucre>& hucreler, std::array<quint32, 2> beyan)
 {
     using namespace detail;
     QByteArray bof;
@@ -232,6 +232,14 @@ inline QByteArray eskiKitap(const std::vector<EskiHucre>& hucreler, std::array<q
         }
     }
     kayitEkle(genel, 0x000A, {});
+    return genel;
+}
+
+// The same book in a compound file: the records as the stream "Workbook".
+inline QByteArray eskiKitap(const std::vector<EskiHucre>& hucreler, std::array<quint32, 2> beyan)
+{
+    using namespace detail;
+    QByteArray genel = eskiKitapKayitlari(hucreler, beyan);
     // Below 4 096 bytes a stream would go into the small sectors' stream.
     if (genel.size() < 4096)
         genel.append(4096 - genel.size(), '\0');
@@ -289,6 +297,78 @@ inline QByteArray eskiKitap(const std::vector<EskiHucre>& hucreler, std::array<q
         qToLittleEndian<quint32>(i, bas.data() + 0x4C + 4 * i);
     genel.append(akisSektoru * kSektor - genel.size(), '\0');
     return bas + fat + dizin + genel;
+}
+
+// A book's records under 4 096 bytes as the stream "Workbook" in the small
+// (64-byte) sectors of the root's stream, in a compound file of 4 096-byte
+// sectors, `boyut` bytes in all (free sectors after the book's own). With
+// `donguluMiniTablo` the allocation chain of the small sectors' table leads
+// from its one sector back to itself.
+inline QByteArray kucukAkisliKitap(const QByteArray& kayitlar, qint64 boyut, bool donguluMiniTablo)
+{
+    using namespace detail;
+    constexpr qint64 kSektor = 4096;
+    constexpr quint32 kZincirSonu = 0xFFFFFFFE;
+    const quint32 sektorler = quint32(boyut / kSektor - 1);
+    const quint32 fatSektoru = (sektorler + 1023) / 1024;
+    const quint32 dizin = fatSektoru, miniTablo = fatSektoru + 1, miniAkis = fatSektoru + 2;
+    const quint32 miniSektorler = quint32((kayitlar.size() + 63) / 64);
+
+    QByteArray fat;
+    for (quint32 i = 0; i < sektorler; ++i)
+        ekle<quint32>(fat, i < fatSektoru ? 0xFFFFFFFD
+                           : i == miniTablo && donguluMiniTablo ? miniTablo
+                           : i <= miniAkis ? kZincirSonu
+                                           : 0xFFFFFFFF);
+    fat.append(qsizetype(fatSektoru) * kSektor - fat.size(), '\xFF');
+
+    auto girdi = [](const QString& ad, quint8 tur, quint32 bas, quint32 boy) {
+        QByteArray g(128, '\0');
+        for (int i = 0; i < ad.size(); ++i)
+            qToLittleEndian<quint16>(ad[i].unicode(), g.data() + 2 * i);
+        qToLittleEndian<quint16>(quint16((ad.size() + 1) * 2), g.data() + 0x40);
+        g[0x42] = char(tur);
+        g[0x43] = 1;
+        std::fill(g.begin() + 0x44, g.begin() + 0x50, '\xFF');
+        qToLittleEndian<quint32>(bas, g.data() + 0x74);
+        qToLittleEndian<quint32>(boy, g.data() + 0x78);
+        return g;
+    };
+    QByteArray dizinSektoru = girdi(QStringLiteral("Root Entry"), 5, miniAkis, miniSektorler * 64)
+        + girdi(QStringLiteral("Workbook"), 2, 0, quint32(kayitlar.size()));
+    qToLittleEndian<quint32>(1, dizinSektoru.data() + 0x4C); // the root's child
+    while (dizinSektoru.size() < kSektor) {
+        QByteArray bos(128, '\0');
+        std::fill(bos.begin() + 0x44, bos.begin() + 0x50, '\xFF');
+        dizinSektoru += bos;
+    }
+    QByteArray miniFat;
+    for (quint32 i = 0; i < miniSektorler; ++i)
+        ekle<quint32>(miniFat, i + 1 == miniSektorler ? kZincirSonu : i + 1);
+    miniFat.append(kSektor - miniFat.size(), '\xFF');
+    QByteArray akis = kayitlar;
+    akis.append(kSektor - akis.size(), '\0');
+
+    QByteArray bas(kSektor, '\0');
+    std::memcpy(bas.data(), "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    qToLittleEndian<quint16>(0x003E, bas.data() + 0x18);
+    qToLittleEndian<quint16>(4, bas.data() + 0x1A);
+    qToLittleEndian<quint16>(0xFFFE, bas.data() + 0x1C);
+    qToLittleEndian<quint16>(12, bas.data() + 0x1E);
+    qToLittleEndian<quint16>(6, bas.data() + 0x20);
+    qToLittleEndian<quint32>(1, bas.data() + 0x28);
+    qToLittleEndian<quint32>(fatSektoru, bas.data() + 0x2C);
+    qToLittleEndian<quint32>(dizin, bas.data() + 0x30);
+    qToLittleEndian<quint32>(4096, bas.data() + 0x38);
+    qToLittleEndian<quint32>(miniTablo, bas.data() + 0x3C);
+    qToLittleEndian<quint32>(1, bas.data() + 0x40);
+    qToLittleEndian<quint32>(kZincirSonu, bas.data() + 0x44);
+    std::fill(bas.begin() + 0x4C, bas.begin() + 512, '\xFF');
+    for (quint32 i = 0; i < fatSektoru; ++i)
+        qToLittleEndian<quint32>(i, bas.data() + 0x4C + 4 * i);
+    QByteArray dosya = bas + fat + dizinSektoru + miniFat + akis;
+    dosya.append(boyut - dosya.size(), '\0');
+    return dosya;
 }
 
 inline bool dosyaYaz(const QString& dosya, const QByteArray& icerik)

@@ -425,8 +425,10 @@ DemoSonucu DemoVerisiEkle(Connection& db, const QString& kullanici, const QStrin
     dosyalariEkle(y, firmalar, bugun, ad);
     if (y.bos(QStringLiteral("FTFATURA"))) {
         // A new demo office: its own layout is an item layout (so the item
-        // report runs on it) and its integrator the loopback stand-in.
-        db.exec(QStringLiteral("UPDATE FTSABIT SET FTFATURATIPI = 3"));
+        // report runs on it), its lists open on the last seven days (where a
+        // quarter of each kind of its documents stand; a new database's
+        // setting is the last sixty) and its integrator is the loopback stand-in.
+        db.exec(QStringLiteral("UPDATE FTSABIT SET FTFATURATIPI = 3, FTACILISKACGUNLUK = 0"));
         DemoEntegratorAyarla(y);
     }
     QList<qint64> musteriler;

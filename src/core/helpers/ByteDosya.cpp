@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace kf {
 
 DosyaHatasi::DosyaHatasi(const QString& mesaj) : std::runtime_error(mesaj.toStdString()) {}
@@ -20,17 +22,22 @@ void DosyadanByteDizisiOku(const QString& dosyaAdi, QByteArray& veri)
     QFile f(dosyaAdi);
     if (!f.open(QIODevice::ReadOnly))
         throw DosyaHatasi(QStringLiteral("%1 dosyası okunamadı: %2").arg(dosyaAdi, f.errorString()));
-    QByteArray sonuc;
-    char blok[1024];
+    // The file's size is its one block; a file that grows meanwhile grows it
+    // by half again at a time.
+    QByteArray sonuc(qsizetype(std::max<qint64>(f.size(), 0)), Qt::Uninitialized);
+    qsizetype okunan = 0;
     for (;;) {
-        const qint64 n = f.read(blok, sizeof blok);
+        if (okunan == sonuc.size())
+            sonuc.resize(std::max<qsizetype>(4096, sonuc.size() + sonuc.size() / 2));
+        const qint64 n = f.read(sonuc.data() + okunan, sonuc.size() - okunan);
         if (n < 0)
             throw DosyaHatasi(QStringLiteral("%1 dosyası okunamadı: %2").arg(dosyaAdi, f.errorString()));
         if (n == 0)
             break;
-        sonuc.append(blok, n);
+        okunan += qsizetype(n);
     }
-    veri = sonuc;
+    sonuc.truncate(okunan);
+    veri = std::move(sonuc);
 }
 
 } // namespace kf

@@ -14,7 +14,8 @@ public:
 
 // Creates or replaces the file with the bytes; throws DosyaHatasi.
 void ByteDizisiDosyayaYaz(const QByteArray& veri, const QString& dosyaAdi);
-// Reads the whole file; throws DosyaHatasi.
+// Reads the whole file into one block of its size (nothing is copied on the
+// way); throws DosyaHatasi.
 void DosyadanByteDizisiOku(const QString& dosyaAdi, QByteArray& veri);
 
 } // namespace kf

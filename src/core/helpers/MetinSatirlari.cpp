@@ -92,14 +92,13 @@ bool MetinSatirlari::oku(QString& satir)
 
 QString MetinSatirlari::coz(const QByteArray& satir)
 {
-    if (!utf8_ && !ansi_) {
-        QStringDecoder d(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        const QString s = d.decode(satir);
-        if (!d.hasError())
-            return s;
-        ansi_ = true;
-    }
-    return ansi_ ? ansiCoz(satir) : QString::fromUtf8(satir);
+    if (utf8_)
+        return QString::fromUtf8(satir);
+    // Each line by itself: a line of Windows-1254 with Turkish letters is
+    // almost never valid UTF-8, and one such line says nothing of the next.
+    QStringDecoder d(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString s = d.decode(satir);
+    return d.hasError() ? ansiCoz(satir) : s;
 }
 
 } // namespace kf

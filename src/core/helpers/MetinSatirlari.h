@@ -1,8 +1,8 @@
 #pragma once
 // A text file read a line at a time, in the encodings the office's files come
 // in: as a byte-order mark says; without one each line as UTF-8 when it is
-// valid UTF-8, otherwise (and from then on) as Windows-1254, which the
-// office's older programs write. Lines end with CR LF, LF or CR. Only the
+// valid UTF-8, otherwise as Windows-1254, which the office's older programs
+// write (decided line by line: a file joined from both keeps each line's own). Lines end with CR LF, LF or CR. Only the
 // line at hand is held, so a file of any size reads in little memory.
 //
 //     MetinSatirlari satirlar(dosya);        // an open QIODevice
@@ -40,7 +40,6 @@ private:
     QIODevice& dosya_;
     bool utf8_ = false;      // a byte-order mark said so (or UTF-16/32, read as UTF-8 once decoded)
     QStringDecoder genis_;   // UTF-16 or UTF-32 after their mark
-    bool ansi_ = false;      // a line was no UTF-8: Windows-1254 from then on
     bool metinDegil_ = false;
     QByteArray tampon_;      // bytes read ahead (UTF-8 once decoded, for UTF-16/32)
     qsizetype konum_ = 0;

@@ -1,5 +1,8 @@
 #include "core/schema/SchemaTables.h"
 
+#include "core/schema/UpgradeSteps.h"
+
+#include <QRegularExpression>
 #include <iterator>
 
 namespace kf::schema {
@@ -239,11 +242,48 @@ const TableSpec kTables[] = {
          "STR varchar(75), DEGER numeric(18,2)"},
 };
 
+// A column that the upgrade list adds with a default gets that default where
+// a table is made with the column: a row written without it (by this program
+// or another) then reads the same on a new database as on one the list
+// brought up to date, and no report's filter on the value drops it. The
+// service address's placeholder is configuration, not a literal, and stays
+// out; the settings load fills an empty address.
+QString listDefault(const ColumnChange& change)
+{
+    if (change.op == ColumnChange::Op::VarsayilanliEkle)
+        return change.defaultValue == QStringView(kServisAdresiYertutucu) ? QString() : change.defaultValue;
+    // "FTIPTAL bit +null default 0": the default written in the extra text.
+    static const QRegularExpression inExtra(QStringLiteral(R"(\bdefault\s+(.+?)\s*$)"), QRegularExpression::CaseInsensitiveOption);
+    const auto m = inExtra.match(change.extra);
+    return change.op == ColumnChange::Op::Ekle && m.hasMatch() ? m.captured(1) : QString();
+}
+
+void upgradeListDefaults(QList<TableDef>& tables)
+{
+    for (const UpgradeStep& step : yukseltmeAdimlari())
+        for (const ColumnChange& change : step.columns) {
+            const QString value = listDefault(change);
+            if (value.isEmpty())
+                continue;
+            for (TableDef& t : tables) {
+                if (t.name.compare(step.table, Qt::CaseInsensitive) != 0)
+                    continue;
+                for (ColumnDef& c : t.columns)
+                    if (c.name.compare(change.column, Qt::CaseInsensitive) == 0)
+                        c.defaultValue = value;
+            }
+        }
+}
+
 }  // namespace
 
 const QList<TableDef>& programTablolari()
 {
-    static const QList<TableDef> tables = buildTables(std::begin(kTables), std::end(kTables));
+    static const QList<TableDef> tables = [] {
+        QList<TableDef> t = buildTables(std::begin(kTables), std::end(kTables));
+        upgradeListDefaults(t);
+        return t;
+    }();
     return tables;
 }
 

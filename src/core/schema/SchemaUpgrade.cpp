@@ -25,10 +25,10 @@ namespace kf::schema {
 
 namespace {
 
-// The column of a null repair "UPDATE … WHERE C IS NULL"; empty for other texts.
+// The column of a null repair "UPDATE … WHERE [… AND] C IS NULL"; empty for other texts.
 QString repairedColumn(const QString& sql)
 {
-    static const QRegularExpression re(QStringLiteral(R"(\bWHERE\s+(\w+)\s+IS\s+NULL\s*$)"),
+    static const QRegularExpression re(QStringLiteral(R"(\bWHERE\b(?:.*\bAND)?\s+(\w+)\s+IS\s+NULL\s*$)"),
                                        QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(sql);
     return m.hasMatch() ? m.captured(1) : QString();

@@ -392,6 +392,12 @@ const StepSpec kSteps[] = {
     // reading the table.
     {Indeksler, "FTMASRAFFIRMA",  // 132
       "KOD1_IDX [KOD1] ASC, [MASRAFFIRMAID] ASC"},
+    // A paper invoice has no integrator: 0. Earlier builds stored the paper
+    // invoices they made without it, and the reports' filter on the
+    // integrator dropped them. Only a paper invoice is sure to be 0; an
+    // e-invoice's integrator is not guessed.
+    {Guncelleme, "FTFATURA",  // 133
+     "UPDATE FTFATURA SET EFATURASERVICE = 0 WHERE (EFATURATYPE = 0 OR EFATURATYPE IS NULL) AND EFATURASERVICE IS NULL"},
 };
 
 UpgradeStep buildStep(int number, const StepSpec& spec)

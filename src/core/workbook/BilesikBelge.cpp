@@ -65,10 +65,15 @@ bool BilesikBelge::zincir(quint32 bas, const std::vector<quint32>& tablo, qint64
                           std::vector<quint32>& sonuc) const
 {
     sonuc.clear();
-    for (quint32 s = bas; s != kZincirSonu && qint64(sonuc.size()) < enFazla; s = tablo[s]) {
-        if (s >= tablo.size())
+    // The chain is walked to its end (no further than the table has
+    // sectors, each marked once), though only its first sectors are kept.
+    std::vector<bool> gecilen(tablo.size());
+    for (quint32 s = bas; s != kZincirSonu; s = tablo[s]) {
+        if (s >= tablo.size() || gecilen[s])
             return false;
-        sonuc.push_back(s);
+        gecilen[s] = true;
+        if (qint64(sonuc.size()) < enFazla)
+            sonuc.push_back(s);
     }
     return true;
 }
@@ -191,8 +196,11 @@ std::optional<BelgeAkisi> BilesikBelge::akis(QStringView ad)
         return std::nullopt;
     std::vector<quint32> kokSektorleri, miniFatSektorleri, miniFat;
     const qint64 kokGereken = birimSayisi(kok.boyut, sektorBoyu_);
+    // The mini table needs an entry for each small sector of the root's
+    // stream, and no more.
+    const qint64 miniFatGereken = birimSayisi(birimSayisi(kokGereken * sektorBoyu_, kMiniSektor) * 4, sektorBoyu_);
     if (kokGereken > sektorSayisi_ || !zincir(kok.bas, fat_, kokGereken, kokSektorleri)
-        || qint64(kokSektorleri.size()) < kokGereken || !zincir(miniFatBasi_, fat_, sektorSayisi_, miniFatSektorleri))
+        || qint64(kokSektorleri.size()) < kokGereken || !zincir(miniFatBasi_, fat_, miniFatGereken, miniFatSektorleri))
         return std::nullopt;
     for (const quint32 s : miniFatSektorleri) {
         if (!sektorOku(s, sektor.data()))

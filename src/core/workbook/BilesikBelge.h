@@ -59,8 +59,9 @@ private:
         qint64 boyut = 0;
     };
     bool sektorOku(quint32 sektor, char* hedef);
-    // The sectors of the chain from `bas`, at most `enFazla` of them; false
-    // for a step outside the table (a loop is one: it outruns the table).
+    // The first sectors of the chain from `bas`, at most `enFazla` of them;
+    // false when any step of it leads outside the table or back to a sector
+    // the chain has passed.
     bool zincir(quint32 bas, const std::vector<quint32>& tablo, qint64 enFazla, std::vector<quint32>& sonuc) const;
     qint64 sektorKonumu(quint32 sektor) const { return (qint64(sektor) + 1) * sektorBoyu_; }
 

@@ -39,6 +39,26 @@ enum Kayit : quint16 {
 
 constexpr qsizetype kEnBuyukKayit = 8224; // the body of one record
 
+// The fewest bytes each record the reader takes holds (BIFF5 and BIFF8
+// alike): a shorter one is damaged, refused before any of its fields is read.
+struct EnKisaKayit {
+    quint16 tur;
+    qsizetype bayt;
+};
+constexpr EnKisaKayit kEnKisaKayitlar[] = {
+    {kBof, 4},       {kKodSayfasi, 2},     {kSayfa, 8}, {kMetinler, 8}, {kMetinHucresi, 10},
+    {kEtiket, 8},    {kZenginEtiket, 8},   {kSayi, 14}, {kRk, 10},      {kCokluRk, 6},
+    {kMantiksal, 8}, {kFormul, 14},        {kFormulMetni, 2},
+};
+
+qsizetype enKisa(quint16 tur)
+{
+    for (const EnKisaKayit& k : kEnKisaKayitlar)
+        if (k.tur == tur)
+            return k.bayt;
+    return 0;
+}
+
 using kucukSonlu::u16;
 using kucukSonlu::u32;
 
@@ -104,7 +124,7 @@ public:
             return false;
         tur_ = u16(bas);
         const quint16 uzunluk = u16(bas + 2);
-        if (uzunluk > kEnBuyukKayit)
+        if (uzunluk > kEnBuyukKayit || uzunluk < enKisa(tur_))
             return bozuk();
         veri_.resize(uzunluk);
         return al(veri_.data(), uzunluk) || bozuk();

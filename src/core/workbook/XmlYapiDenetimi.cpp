@@ -4,18 +4,18 @@ namespace kf {
 
 std::optional<XmlYapiHatasi> XmlYapiDenetimi::hata() const
 {
-    if (!tarayici_.hata())
+    if (!tarayici_.fault())
         return std::nullopt;
-    switch (tarayici_.hata()->tur) {
-    case soap::XmlIsaretAsimi::Derinlik:
+    switch (tarayici_.fault()->kind) {
+    case xml::XmlMarkupExcess::Depth:
         return XmlYapiHatasi::DerinIcIce;
-    case soap::XmlIsaretAsimi::Parca:
-    case soap::XmlIsaretAsimi::Oznitelik:
-    case soap::XmlIsaretAsimi::OgeAdAlani:
-    case soap::XmlIsaretAsimi::KapsamAdAlani:
+    case xml::XmlMarkupExcess::Construct:
+    case xml::XmlMarkupExcess::Attributes:
+    case xml::XmlMarkupExcess::ElementNamespaces:
+    case xml::XmlMarkupExcess::NamespacesInScope:
         return XmlYapiHatasi::BuyukIsaret;
-    case soap::XmlIsaretAsimi::Bildirim:
-    case soap::XmlIsaretAsimi::Nul:
+    case xml::XmlMarkupExcess::Doctype:
+    case xml::XmlMarkupExcess::Nul:
         break;
     }
     return XmlYapiHatasi::Bozuk;

@@ -1,6 +1,6 @@
 #pragma once
 // A workbook part's markup checked byte by byte as it inflates, before the
-// XML reader builds anything of it (the markup scanner, XmlIsaretTarama.h,
+// XML reader builds anything of it (the markup scanner, XmlMarkupScanner.h,
 // with a workbook's bounds). No workbook comes near them (a sheet nests six
 // deep, its root declares about ten namespaces, its largest element has a
 // dozen attributes, a cell holds 32 767 characters), so the first byte
@@ -11,7 +11,7 @@
 //     XmlYapiDenetimi d;
 //     if (!d.isle(veri, n))          // once false, false for good
 //         ... d.hata() ...
-#include "platform/soap/XmlIsaretTarama.h"
+#include "platform/xml/XmlMarkupScanner.h"
 
 #include <optional>
 
@@ -30,17 +30,17 @@ public:
     static constexpr int kEnFazlaOznitelik = 64;     // attributes of one element
     static constexpr int kEnFazlaAdAlani = 64;       // namespace declarations in scope
 
-    bool isle(const char* veri, qint64 n) { return tarayici_.isle(veri, n); }
+    bool isle(const char* veri, qint64 n) { return tarayici_.feed(veri, n); }
     std::optional<XmlYapiHatasi> hata() const;
 
 private:
-    static constexpr soap::XmlIsaretSinirlari kSinirlar{.derinlik = kEnFazlaDerinlik,
-                                                       .parca = kEnBuyukParca,
-                                                       .oznitelik = kEnFazlaOznitelik,
-                                                       .kapsamAdAlani = kEnFazlaAdAlani,
-                                                       .bildirim = true,
-                                                       .nul = true};
-    soap::XmlIsaretTarayici tarayici_{kSinirlar};
+    static constexpr xml::XmlMarkupBounds kSinirlar{.depth = kEnFazlaDerinlik,
+                                                    .construct = kEnBuyukParca,
+                                                    .attributes = kEnFazlaOznitelik,
+                                                    .namespacesInScope = kEnFazlaAdAlani,
+                                                    .doctype = true,
+                                                    .nul = true};
+    xml::XmlMarkupScanner tarayici_{kSinirlar};
 };
 
 } // namespace kf

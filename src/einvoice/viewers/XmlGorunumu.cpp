@@ -3,7 +3,6 @@
 #include "einvoice/viewers/SatirGorunumu.h"
 #include "platform/soap/SoapError.h"
 #include "platform/soap/SoapReader.h"
-#include "platform/soap/XmlMarkupLimits.h"
 
 #include <QFontDatabase>
 #include <QRegularExpression>

@@ -5,7 +5,7 @@
 #include "platform/soap/SoapLargeText.h"
 #include "platform/soap/SoapReader.h"
 #include "platform/soap/SoapWriter.h"
-#include "platform/soap/XmlMarkupLimits.h"
+#include "platform/xml/XmlMarkupLimits.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -60,12 +60,12 @@ bool faultMu(const QXmlStreamReader& r)
 
 // The parse error of a body that is not well formed, declares a document
 // type or goes beyond the markup any answer has (attributes, namespace
-// declarations: XmlMarkupLimits.h); empty when
+// declarations: platform/xml/XmlMarkupLimits.h); empty when
 // it can be read. Read to the end once before anything else looks at it, so
 // that no entity of a declaration is ever expanded.
 QString okunamazsa(const QByteArray& ham, soap::LargeTextBody& govde)
 {
-    if (const std::optional<QString> hata = soap::markupLimitFault(ham))
+    if (const std::optional<QString> hata = xml::markupLimitFault(ham))
         return *hata;
     govde.device()->seek(0);
     QXmlStreamReader r(govde.device());

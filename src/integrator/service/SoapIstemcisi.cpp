@@ -2,7 +2,7 @@
 
 #include "integrator/service/SoapHatalari.h"
 #include "platform/soap/SoapReader.h"
-#include "platform/soap/XmlMarkupLimits.h"
+#include "platform/xml/XmlMarkupLimits.h"
 
 #include <QXmlStreamReader>
 
@@ -14,7 +14,7 @@ namespace {
 QUrl wsdlAdresi(const QByteArray& wsdl, const QString& servis, const QString& port)
 {
     const QString wsdlNs = QStringLiteral("http://schemas.xmlsoap.org/wsdl/");
-    if (const std::optional<QString> hata = soap::markupLimitFault(wsdl))
+    if (const std::optional<QString> hata = xml::markupLimitFault(wsdl))
         throw EDOMParseError(QStringLiteral("Hizmet tanımı okunamadı: %1").arg(*hata));
     QXmlStreamReader r(wsdl);
     bool servisIcinde = false, portIcinde = false;

@@ -13,7 +13,7 @@ qint64 EntegratorYanitSiniri(const QString& configFilePath)
     bool ok = false;
     const qint64 mb = v.toString().trimmed().toLongLong(&ok);
     if (!ok || mb <= 0 || mb > 4096)
-        return soap::SoapHttpTransport::kVarsayilanYanitSiniri;
+        return soap::SoapHttpTransport::kDefaultAnswerLimit;
     return mb * 1024 * 1024;
 }
 

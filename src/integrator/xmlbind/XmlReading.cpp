@@ -3,7 +3,6 @@
 
 #include "platform/soap/SoapError.h"
 #include "platform/soap/SoapReader.h"
-#include "platform/soap/XmlMarkupLimits.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -28,8 +28,9 @@ SatirAtamalari YeniFaturaVarsayilanlari(const YeniFaturaGirdisi& g)
         if (eBelge)
             ata("EFATURAINVOICEID", EFaturaNoOlustur(g.numara->seri, quint16(g.simdi.date().year()), g.numara->no));
     }
-    if (eBelge)
-        ata("EFATURASERVICE", g.entegrator);
+    // A paper invoice has no integrator: 0, which the reports count; left
+    // empty, every report that keeps the delivered invoices would drop it.
+    ata("EFATURASERVICE", eBelge ? g.entegrator : 0);
     ata("EARSIVELEKTRONIK", g.efaturaTuru == 2);
     ata("FTKAPALI", false);
     ata("FTIPTAL", false);

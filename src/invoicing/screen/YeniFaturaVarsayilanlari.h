@@ -22,7 +22,7 @@ struct YeniFaturaGirdisi {
     int faturaTuru = 0;   // the layout, 0 to 6
     QDateTime simdi;      // date and time of issue, also the audit times
     QString kullanici;    // the user's login name
-    int entegrator = 0;   // the configured integrator (EFATURASERVICE of an e-invoice)
+    int entegrator = 0;   // the configured integrator (EFATURASERVICE of an e-invoice; a paper one has 0)
     // The number the pool proposes for the kind and the year of `simdi`;
     // none when the pool could not be read (the number stays empty).
     std::optional<OnerilenFaturaNo> numara;

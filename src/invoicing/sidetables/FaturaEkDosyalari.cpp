@@ -43,10 +43,21 @@ bool FaturaEkiYukle(Dataset& ekler, qint64 faturaId, const QString& dosya)
                        QStringLiteral(" dosyası zaten yüklenmiş! Yenilemek istiyorsanız silip yeniden yükleyiniz."));
             return false;
         }
+    const auto buyuk = [&dosya] {
+        showErrorMessage(QStringLiteral("HATA: %1 dosyası %2 MB'den büyük! Faturaya en fazla %2 MB'lik bir dosya "
+                                        "eklenebilir.")
+                             .arg(dosya, QString::number(kEnBuyukFaturaEki >> 20)));
+        return false;
+    };
     const qint64 boy = DosyaBoyuOku(dosya);
+    if (boy > kEnBuyukFaturaEki)
+        return buyuk();
     const QDateTime zaman = DosyaZamaniOku(dosya);
     QByteArray veri;
     DosyadanByteDizisiOku(dosya, veri);
+    // It may have grown since its size was read.
+    if (veri.size() > kEnBuyukFaturaEki)
+        return buyuk();
 
     ekler.append();
     try {

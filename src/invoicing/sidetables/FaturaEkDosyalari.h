@@ -18,10 +18,16 @@ QDateTime DosyaZamaniOku(const QString& dosya);
 // and 10) its attachments are read-only.
 bool FaturaEkleriSaltOkunur(const QVariant& efaturaStatus);
 
+// The largest file an invoice takes as an attachment: a scanned document
+// comes to a few megabytes, and the file is held in memory whole while it is
+// stored.
+inline constexpr qint64 kEnBuyukFaturaEki = 50LL << 20;
+
 // Loads the file into a new row of the invoice's attachments and posts it.
-// False when nothing was loaded: no such file, or a row already has the
-// file's name (the message says so). Read and database errors are thrown; a
-// row that could not be posted is taken back.
+// False when nothing was loaded: no such file, a file over
+// kEnBuyukFaturaEki, or a row already has the file's name (the message says
+// so). Read and database errors are thrown; a row that could not be posted is
+// taken back.
 bool FaturaEkiYukle(Dataset& ekler, qint64 faturaId, const QString& dosya);
 
 } // namespace kf

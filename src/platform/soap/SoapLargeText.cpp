@@ -1,5 +1,5 @@
 #include "platform/soap/SoapLargeText.h"
-#include "platform/soap/XmlIsaretTarama.h"
+#include "platform/xml/XmlMarkupScanner.h"
 
 #include <QRandomGenerator>
 #include <QStringDecoder>
@@ -19,90 +19,90 @@ bool base64OrSpace(char c)
 // The document's bytes are UTF-8: a UTF-8 byte-order mark or none, and UTF-8
 // or nothing as the declared encoding. Anything else may still carry base64
 // runs, which are the same in every encoding the reader takes byte by byte.
-enum class Kodlama { Utf8, BaytBayt, Genis };
+enum class Encoding { Utf8, ByteWise, Wide };
 
-Kodlama kodlamasi(QByteArrayView b)
+Encoding encodingOf(QByteArrayView b)
 {
     if (b.startsWith("\xEF\xBB\xBF"))
         b = b.sliced(3);
     else if (b.size() >= 2 && (uchar(b[0]) == 0xFE || uchar(b[0]) == 0xFF || b[0] == 0 || b[1] == 0))
-        return Kodlama::Genis;
+        return Encoding::Wide;
     if (!b.startsWith("<?xml"))
-        return Kodlama::Utf8;
-    const qsizetype son = b.indexOf("?>");
-    if (son < 0)
-        return Kodlama::BaytBayt;
-    const QByteArray bildirim = b.first(son).toByteArray().toLower();
-    const qsizetype e = bildirim.indexOf("encoding");
+        return Encoding::Utf8;
+    const qsizetype end = b.indexOf("?>");
+    if (end < 0)
+        return Encoding::ByteWise;
+    const QByteArray declaration = b.first(end).toByteArray().toLower();
+    const qsizetype e = declaration.indexOf("encoding");
     if (e < 0)
-        return Kodlama::Utf8;
-    qsizetype tirnak = e;
-    while (tirnak < bildirim.size() && bildirim[tirnak] != '"' && bildirim[tirnak] != '\'')
-        ++tirnak;
-    if (tirnak >= bildirim.size())
-        return Kodlama::BaytBayt;
-    const qsizetype kapanis = bildirim.indexOf(bildirim[tirnak], tirnak + 1);
-    const QByteArray ad = bildirim.mid(tirnak + 1, kapanis - tirnak - 1).trimmed();
-    return ad == "utf-8" || ad == "utf8" ? Kodlama::Utf8 : Kodlama::BaytBayt;
+        return Encoding::Utf8;
+    qsizetype quote = e;
+    while (quote < declaration.size() && declaration[quote] != '"' && declaration[quote] != '\'')
+        ++quote;
+    if (quote >= declaration.size())
+        return Encoding::ByteWise;
+    const qsizetype closing = declaration.indexOf(declaration[quote], quote + 1);
+    const QByteArray name = declaration.mid(quote + 1, closing - quote - 1).trimmed();
+    return name == "utf-8" || name == "utf8" ? Encoding::Utf8 : Encoding::ByteWise;
 }
 
-bool izinli(char32_t c)
+bool allowed(char32_t c)
 {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
         || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-struct Varlik {
-    char32_t kod;
-    qsizetype uzunluk; // from '&' to ';', both included
+struct CharacterReference {
+    char32_t code;
+    qsizetype length; // from '&' to ';', both included
 };
 
 // The entity or character reference at r[i] ('&'): one of the five the
 // reader knows without a declaration, or a reference to an allowed character.
-std::optional<Varlik> varlik(QByteArrayView r, qsizetype i)
+std::optional<CharacterReference> reference(QByteArrayView r, qsizetype i)
 {
     qsizetype j = i + 1;
-    const qsizetype sinir = std::min(r.size(), i + 12);
-    while (j < sinir && r[j] != ';')
+    const qsizetype limit = std::min(r.size(), i + 12);
+    while (j < limit && r[j] != ';')
         ++j;
-    if (j >= sinir)
+    if (j >= limit)
         return std::nullopt;
-    const QByteArrayView ad = r.sliced(i + 1, j - i - 1);
-    const qsizetype uzunluk = j - i + 1;
-    static const std::pair<const char*, char32_t> adlar[] = {
+    const QByteArrayView name = r.sliced(i + 1, j - i - 1);
+    const qsizetype length = j - i + 1;
+    static const std::pair<const char*, char32_t> names[] = {
         {"lt", U'<'}, {"gt", U'>'}, {"amp", U'&'}, {"quot", U'"'}, {"apos", U'\''}};
-    for (const auto& [metin, kod] : adlar)
-        if (ad == metin)
-            return Varlik{kod, uzunluk};
-    if (ad.size() < 2 || ad[0] != '#')
+    for (const auto& [known, code] : names)
+        if (name == known)
+            return CharacterReference{code, length};
+    if (name.size() < 2 || name[0] != '#')
         return std::nullopt;
-    const bool onalti = ad[1] == 'x';
-    const QByteArrayView rakamlar = ad.sliced(onalti ? 2 : 1);
-    if (rakamlar.isEmpty())
+    const bool hex = name[1] == 'x';
+    const QByteArrayView digits = name.sliced(hex ? 2 : 1);
+    if (digits.isEmpty())
         return std::nullopt;
-    char32_t kod = 0;
-    for (const char c : rakamlar) {
-        int r_ = -1;
+    char32_t code = 0;
+    for (const char c : digits) {
+        int d = -1;
         if (c >= '0' && c <= '9')
-            r_ = c - '0';
-        else if (onalti && c >= 'a' && c <= 'f')
-            r_ = c - 'a' + 10;
-        else if (onalti && c >= 'A' && c <= 'F')
-            r_ = c - 'A' + 10;
-        if (r_ < 0)
+            d = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        if (d < 0)
             return std::nullopt;
-        kod = kod * (onalti ? 16 : 10) + char32_t(r_);
-        if (kod > 0x10FFFF)
+        code = code * (hex ? 16 : 10) + char32_t(d);
+        if (code > 0x10FFFF)
             return std::nullopt;
     }
-    if (!izinli(kod))
+    if (!allowed(code))
         return std::nullopt;
-    return Varlik{kod, uzunluk};
+    return CharacterReference{code, length};
 }
 
 // Text the reader would take: valid UTF-8 of allowed characters, only known
 // entities and references, no "]]>".
-bool iyiBicimliMetin(QByteArrayView r)
+bool wellFormedText(QByteArrayView r)
 {
     if (!r.isValidUtf8())
         return false;
@@ -112,10 +112,10 @@ bool iyiBicimliMetin(QByteArrayView r)
         if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
             return false;
         if (c == '&') {
-            const std::optional<Varlik> v = varlik(r, i);
+            const std::optional<CharacterReference> v = reference(r, i);
             if (!v)
                 return false;
-            i += v->uzunluk - 1;
+            i += v->length - 1;
         } else if (c == ']' && r.sliced(i).startsWith("]]>")) {
             return false;
         } else if (c == 0xEF && i + 2 < n && uchar(r[i + 1]) == 0xBF && (uchar(r[i + 2]) == 0xBE || uchar(r[i + 2]) == 0xBF)) {
@@ -126,38 +126,38 @@ bool iyiBicimliMetin(QByteArrayView r)
 }
 
 // Unescapes well-formed text into a string of its exact size.
-QString metinOku(QByteArrayView r)
+QString unescape(QByteArrayView r)
 {
     QString s;
     s.resize(r.size());
-    QChar* yaz = s.data();
-    QStringDecoder cozucu(QStringConverter::Utf8);
+    QChar* out = s.data();
+    QStringDecoder decoder(QStringConverter::Utf8);
     const qsizetype n = r.size();
-    qsizetype parca = 0;
+    qsizetype piece = 0;
     for (qsizetype i = 0; i < n;) {
         const char c = r[i];
         if (c != '&' && c != '\r') {
             ++i;
             continue;
         }
-        yaz = cozucu.appendToBuffer(yaz, r.sliced(parca, i - parca));
+        out = decoder.appendToBuffer(out, r.sliced(piece, i - piece));
         if (c == '\r') {
-            *yaz++ = u'\n';
+            *out++ = u'\n';
             i += (i + 1 < n && r[i + 1] == '\n') ? 2 : 1;
         } else {
-            const Varlik v = *varlik(r, i);
-            if (QChar::requiresSurrogates(v.kod)) {
-                *yaz++ = QChar(QChar::highSurrogate(v.kod));
-                *yaz++ = QChar(QChar::lowSurrogate(v.kod));
+            const CharacterReference v = *reference(r, i);
+            if (QChar::requiresSurrogates(v.code)) {
+                *out++ = QChar(QChar::highSurrogate(v.code));
+                *out++ = QChar(QChar::lowSurrogate(v.code));
             } else {
-                *yaz++ = QChar(char16_t(v.kod));
+                *out++ = QChar(char16_t(v.code));
             }
-            i += v.uzunluk;
+            i += v.length;
         }
-        parca = i;
+        piece = i;
     }
-    yaz = cozucu.appendToBuffer(yaz, r.sliced(parca));
-    s.truncate(yaz - s.constData());
+    out = decoder.appendToBuffer(out, r.sliced(piece));
+    s.truncate(out - s.constData());
     s.squeeze();
     return s;
 }
@@ -167,20 +167,20 @@ QString metinOku(QByteArrayView r)
 LargeTextBody::LargeTextBody(const QByteArray& body, qsizetype threshold) : m_body(body)
 {
     const QByteArrayView b(body);
-    const Kodlama kodlama = kodlamasi(b);
+    const Encoding encoding = encodingOf(b);
     const qsizetype n = b.size();
-    if (kodlama != Kodlama::Genis) {
-        XmlIsaretTarayici tarayici;
-        tarayici.metinleriGor([&](qint64 bas, qint64 uzunluk, int derinlik) {
-            if (derinlik <= 0 || uzunluk < threshold)
+    if (encoding != Encoding::Wide) {
+        xml::XmlMarkupScanner scanner;
+        scanner.watchTexts([&](qint64 start, qint64 length, int depth) {
+            if (depth <= 0 || length < threshold)
                 return;
-            const QByteArrayView metin = b.sliced(bas, uzunluk);
-            if (std::all_of(metin.begin(), metin.end(), base64OrSpace))
-                m_runs.push_back({bas, uzunluk, true});
-            else if (kodlama == Kodlama::Utf8 && iyiBicimliMetin(metin))
-                m_runs.push_back({bas, uzunluk, false});
+            const QByteArrayView text = b.sliced(start, length);
+            if (std::all_of(text.begin(), text.end(), base64OrSpace))
+                m_runs.push_back({start, length, true});
+            else if (encoding == Encoding::Utf8 && wellFormedText(text))
+                m_runs.push_back({start, length, false});
         });
-        tarayici.isle(b.data(), n);
+        scanner.feed(b.data(), n);
     }
     if (m_runs.empty()) {
         m_device.setData(body);
@@ -228,7 +228,7 @@ std::optional<QString> LargeTextBody::text(QStringView placeholder) const
     const Run* r = find(placeholder);
     if (!r)
         return std::nullopt;
-    return metinOku(QByteArrayView(m_body).sliced(r->offset, r->length));
+    return unescape(QByteArrayView(m_body).sliced(r->offset, r->length));
 }
 
 std::optional<QByteArray> decodeBase64Run(QByteArrayView run)

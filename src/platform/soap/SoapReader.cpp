@@ -2,7 +2,7 @@
 #include "platform/soap/SoapLargeText.h"
 #include "platform/soap/SoapCodecs.h"
 #include "platform/soap/SoapError.h"
-#include "platform/soap/XmlMarkupLimits.h"
+#include "platform/xml/XmlMarkupLimits.h"
 
 namespace kf::soap {
 
@@ -339,6 +339,18 @@ void checkDocument(QXmlStreamReader& xml)
     }
     if (xml.hasError())
         throw notWellFormed(xml);
+}
+
+void checkMarkupLimits(QByteArrayView xml)
+{
+    if (std::optional<QString> fault = xml::markupLimitFault(xml))
+        throw SoapParseError(SoapParseError::Kind::NotWellFormed, {}, *fault);
+}
+
+void checkMarkupLimits(QStringView xml)
+{
+    if (std::optional<QString> fault = xml::markupLimitFault(xml))
+        throw SoapParseError(SoapParseError::Kind::NotWellFormed, {}, *fault);
 }
 
 QString xmlErrorText(const QXmlStreamReader& xml, const QString& reason)

@@ -65,9 +65,14 @@ inline constexpr int kMaxXmlDepth = 256;
 // well formed, declares a document type, or nests elements more than
 // kMaxXmlDepth deep (counted from where the reader stands). Every document the
 // program reads passes here before anything else walks it, and before that
-// through checkMarkupLimits (XmlMarkupLimits.h), without which the
-// reader's own pass is not linear.
+// through checkMarkupLimits, without which the reader's own pass is not
+// linear.
 void checkDocument(QXmlStreamReader& xml);
+
+// The markup limits (platform/xml/XmlMarkupLimits.h) as a SoapParseError of
+// kind NotWellFormed.
+void checkMarkupLimits(QByteArrayView xml);
+void checkMarkupLimits(QStringView xml);
 
 // The message of a document that cannot be read: the line and column, and
 // what kind of fault (or `reason`), never the parser's own text, which quotes

@@ -5,7 +5,7 @@
 #include "platform/soap/SoapLargeText.h"
 #include "platform/soap/SoapReader.h"
 #include "platform/soap/SoapWriter.h"
-#include "platform/soap/XmlMarkupLimits.h"
+#include "platform/xml/XmlMarkupLimits.h"
 
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -57,7 +57,7 @@ public:
     }
     std::optional<QString> isaretlemeHatasi() const
     {
-        return m_metin ? soap::markupLimitFault(QStringView(*m_metin)) : soap::markupLimitFault(m_ham);
+        return m_metin ? xml::markupLimitFault(QStringView(*m_metin)) : xml::markupLimitFault(m_ham);
     }
     void yukle(QXmlStreamReader& r)
     {

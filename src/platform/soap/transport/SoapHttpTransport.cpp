@@ -12,11 +12,11 @@
 namespace kf::soap {
 
 namespace {
-std::atomic<int> g_defaultTimeoutMs{SoapHttpTransport::kVarsayilanZamanAsimiMs};
-std::atomic<qint64> g_defaultAnswerLimit{SoapHttpTransport::kVarsayilanYanitSiniri};
+std::atomic<int> g_defaultTimeoutMs{SoapHttpTransport::kDefaultTimeoutMs};
+std::atomic<qint64> g_defaultAnswerLimit{SoapHttpTransport::kDefaultAnswerLimit};
 std::atomic<bool> g_loopbackOnly{false};
 
-QString agHatasi(CURLcode e, bool yanitBasladi)
+QString networkErrorText(CURLcode e, bool answerBegan)
 {
     switch (e) {
     case CURLE_COULDNT_CONNECT: return QStringLiteral("Sunucu bağlantıyı reddetti");
@@ -26,7 +26,7 @@ QString agHatasi(CURLcode e, bool yanitBasladi)
     case CURLE_PARTIAL_FILE: return QStringLiteral("Sunucunun yanıtı yarıda kesildi");
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
-        return yanitBasladi ? QStringLiteral("Sunucunun yanıtı yarıda kesildi")
+        return answerBegan ? QStringLiteral("Sunucunun yanıtı yarıda kesildi")
                             : QStringLiteral("Sunucu bağlantıyı yanıt vermeden kapattı");
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
@@ -46,12 +46,12 @@ QString agHatasi(CURLcode e, bool yanitBasladi)
     }
 }
 
-QString adresli(const QString& metin, const QUrl& url)
+QString withAddress(const QString& text, const QUrl& url)
 {
-    return QStringLiteral("%1 - URL: %2").arg(metin, displayAddress(url));
+    return QStringLiteral("%1 - URL: %2").arg(text, displayAddress(url));
 }
 
-bool yerelAdres(const QUrl& url)
+bool isLoopback(const QUrl& url)
 {
     const QString host = url.host();
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
@@ -60,47 +60,47 @@ bool yerelAdres(const QUrl& url)
     return !a.isNull() && a.isLoopback();
 }
 
-bool yonlendirme(int durum)
+bool isRedirect(int status)
 {
-    return durum == 301 || durum == 302 || durum == 303 || durum == 307 || durum == 308;
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 // Where the server pointed, resolved against the address asked, without a
 // user name or password.
-QString yonlendirmeMetni(int durum, const QByteArray& konum, const QUrl& url)
+QString redirectText(int status, const QByteArray& location, const QUrl& url)
 {
-    const QString hedef = konum.isEmpty() ? QStringLiteral("(adres bildirilmedi)")
-                                          : displayAddress(url.resolved(QUrl::fromEncoded(konum)));
-    return adresli(QStringLiteral("Sunucu isteği başka bir adrese yönlendirdi (HTTP %1): %2. Yönlendirme izlenmez; "
+    const QString target = location.isEmpty() ? QStringLiteral("(adres bildirilmedi)")
+                                          : displayAddress(url.resolved(QUrl::fromEncoded(location)));
+    return withAddress(QStringLiteral("Sunucu isteği başka bir adrese yönlendirdi (HTTP %1): %2. Yönlendirme izlenmez; "
                                   "istek yeniden gönderilmedi. Ayarlardaki servis adresini kontrol ediniz")
-                       .arg(durum)
-                       .arg(hedef),
+                       .arg(status)
+                       .arg(target),
                    url);
 }
 
-void curlHazirla()
+void initCurl()
 {
-    static std::once_flag bir;
-    std::call_once(bir, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 // CURL and CURLM are the same type to the compiler: one deleter each.
-struct EasySil {
+struct EasyDeleter {
     void operator()(CURL* c) const { curl_easy_cleanup(c); }
 };
-struct MultiSil {
+struct MultiDeleter {
     void operator()(CURLM* m) const { curl_multi_cleanup(m); }
 };
-struct ListeSil {
+struct ListDeleter {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 
 // What arrives of one exchange. The header lines of every response pass
 // (a redirect's too); the last status line starts the answer's own.
-struct Alinan {
+struct Received {
     qint64 limit = 0;
     bool tooLarge = false;
-    bool basliklarBitti = false;
+    bool headersEnded = false;
     QByteArray reason;
     QByteArray contentType;
     QByteArray location;
@@ -108,91 +108,91 @@ struct Alinan {
     CURL* easy = nullptr;
 };
 
-size_t baslikYaz(char* veri, size_t boyut, size_t adet, void* kullanici)
+size_t writeHeader(char* data, size_t size, size_t count, void* user)
 {
-    auto& a = *static_cast<Alinan*>(kullanici);
-    const QByteArray satir = QByteArray(veri, qsizetype(boyut * adet)).trimmed();
-    if (satir.startsWith("HTTP/")) {
-        a.basliklarBitti = false;
+    auto& a = *static_cast<Received*>(user);
+    const QByteArray line = QByteArray(data, qsizetype(size * count)).trimmed();
+    if (line.startsWith("HTTP/")) {
+        a.headersEnded = false;
         a.contentType.clear();
         a.location.clear();
-        const qsizetype kod = satir.indexOf(' ');
-        const qsizetype neden = kod < 0 ? -1 : satir.indexOf(' ', kod + 1);
-        a.reason = neden < 0 ? QByteArray() : satir.mid(neden + 1);
-    } else if (satir.toLower().startsWith("content-type:")) {
-        a.contentType = satir.mid(13).trimmed();
-    } else if (satir.toLower().startsWith("location:")) {
-        a.location = satir.mid(9).trimmed();
-    } else if (satir.isEmpty()) {
-        a.basliklarBitti = true;
+        const qsizetype code = line.indexOf(' ');
+        const qsizetype reason = code < 0 ? -1 : line.indexOf(' ', code + 1);
+        a.reason = reason < 0 ? QByteArray() : line.mid(reason + 1);
+    } else if (line.toLower().startsWith("content-type:")) {
+        a.contentType = line.mid(13).trimmed();
+    } else if (line.toLower().startsWith("location:")) {
+        a.location = line.mid(9).trimmed();
+    } else if (line.isEmpty()) {
+        a.headersEnded = true;
         // A declared size over the limit ends the exchange before the body;
         // a declared size under it is the body's one allocation.
-        curl_off_t bildirilen = -1;
-        curl_easy_getinfo(a.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &bildirilen);
-        if (bildirilen > a.limit) {
+        curl_off_t declared = -1;
+        curl_easy_getinfo(a.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+        if (declared > a.limit) {
             a.tooLarge = true;
             return 0;
         }
-        if (bildirilen > 0)
-            a.body.reserve(qsizetype(bildirilen));
+        if (declared > 0)
+            a.body.reserve(qsizetype(declared));
     }
-    return boyut * adet;
+    return size * count;
 }
 
-size_t govdeYaz(char* veri, size_t boyut, size_t adet, void* kullanici)
+size_t writeBody(char* data, size_t size, size_t count, void* user)
 {
-    auto& a = *static_cast<Alinan*>(kullanici);
-    const qint64 n = qint64(boyut * adet);
+    auto& a = *static_cast<Received*>(user);
+    const qint64 n = qint64(size * count);
     if (a.body.size() + n > a.limit) {
         a.tooLarge = true;
         return 0;
     }
-    a.body.append(veri, qsizetype(n));
+    a.body.append(data, qsizetype(n));
     return size_t(n);
 }
 
 // Runs the exchange to its end, serving the event loop (timers, painting;
 // no user input) while it waits.
-CURLcode yurut(CURL* easy)
+CURLcode perform(CURL* easy)
 {
-    std::unique_ptr<CURLM, MultiSil> multi(curl_multi_init());
+    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
     if (!multi)
         return CURLE_OUT_OF_MEMORY;
     curl_multi_add_handle(multi.get(), easy);
-    int calisan = 1;
-    CURLcode sonuc = CURLE_OK;
-    while (calisan > 0) {
-        if (curl_multi_perform(multi.get(), &calisan) != CURLM_OK)
+    int running = 1;
+    CURLcode result = CURLE_OK;
+    while (running > 0) {
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK)
             break;
-        if (calisan > 0)
+        if (running > 0)
             curl_multi_poll(multi.get(), nullptr, 0, 10, nullptr);
         if (QCoreApplication::instance())
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    int kalan = 0;
-    while (CURLMsg* m = curl_multi_info_read(multi.get(), &kalan))
+    int left = 0;
+    while (CURLMsg* m = curl_multi_info_read(multi.get(), &left))
         if (m->msg == CURLMSG_DONE && m->easy_handle == easy)
-            sonuc = m->data.result;
+            result = m->data.result;
     curl_multi_remove_handle(multi.get(), easy);
-    return sonuc;
+    return result;
 }
 
 HttpResult exchange(const QUrl& url, const QByteArray* postBody, const QByteArray& soapAction, int timeoutMs,
                     qint64 limit)
 {
-    curlHazirla();
+    initCurl();
     HttpResult r;
-    std::unique_ptr<CURL, EasySil> easy(curl_easy_init());
+    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     if (!easy) {
-        r.errorText = adresli(QStringLiteral("Bağlantı kurulamadı"), url);
+        r.errorText = withAddress(QStringLiteral("Bağlantı kurulamadı"), url);
         return r;
     }
     CURL* c = easy.get();
-    Alinan a;
+    Received a;
     a.limit = limit;
     a.easy = c;
-    const QByteArray adres = url.toEncoded();
-    curl_easy_setopt(c, CURLOPT_URL, adres.constData());
+    const QByteArray address = url.toEncoded();
+    curl_easy_setopt(c, CURLOPT_URL, address.constData());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     // A redirect is never followed: following one posts the request again
     // (a FaturaGonder the integrator may already have taken), and where it
@@ -208,62 +208,62 @@ HttpResult exchange(const QUrl& url, const QByteArray* postBody, const QByteArra
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(timeoutMs));
     curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limit));
     curl_easy_setopt(c, CURLOPT_USERAGENT, "KelvoFatura SOAP");
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &baslikYaz);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &writeHeader);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &a);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &govdeYaz);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &writeBody);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &a);
-    std::unique_ptr<curl_slist, ListeSil> basliklar;
+    std::unique_ptr<curl_slist, ListDeleter> headers;
     if (postBody) {
         curl_slist* l = curl_slist_append(nullptr, "Content-Type: text/xml; charset=utf-8");
         l = curl_slist_append(l, QByteArray("SOAPAction: \"" + soapAction + '"').constData());
         // The body goes with the request, without a round trip first.
         l = curl_slist_append(l, "Expect:");
-        basliklar.reset(l);
+        headers.reset(l);
         curl_easy_setopt(c, CURLOPT_HTTPHEADER, l);
         curl_easy_setopt(c, CURLOPT_POST, 1L);
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, postBody->constData());
         curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(postBody->size()));
     }
-    const CURLcode sonuc = yurut(c);
+    const CURLcode result = perform(c);
 
-    if (a.tooLarge || sonuc == CURLE_FILESIZE_EXCEEDED) {
+    if (a.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         r.outcome = HttpResult::Outcome::TooLarge;
-        r.errorText = adresli(QStringLiteral("Yanıt %1 sınırını aşıyor; okunmadı").arg(sizeText(limit)), url);
+        r.errorText = withAddress(QStringLiteral("Yanıt %1 sınırını aşıyor; okunmadı").arg(sizeText(limit)), url);
         return r;
     }
-    if (sonuc == CURLE_OPERATION_TIMEDOUT) {
+    if (result == CURLE_OPERATION_TIMEDOUT) {
         r.outcome = HttpResult::Outcome::TimedOut;
-        r.errorText = adresli(QStringLiteral("İstek zaman aşımına uğradı (%1 sn)")
+        r.errorText = withAddress(QStringLiteral("İstek zaman aşımına uğradı (%1 sn)")
                                   .arg(timeoutMs / 1000.0, 0, 'f', timeoutMs % 1000 ? 1 : 0),
                               url);
         return r;
     }
-    long durum = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &durum);
-    if (sonuc != CURLE_OK) {
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    if (result != CURLE_OK) {
         // A connection cut in the middle of the body is not an answer.
         r.outcome = HttpResult::Outcome::TransportError;
-        r.errorText = adresli(agHatasi(sonuc, durum > 0), url);
+        r.errorText = withAddress(networkErrorText(result, status > 0), url);
         return r;
     }
-    if (yonlendirme(int(durum))) {
+    if (isRedirect(int(status))) {
         r.outcome = HttpResult::Outcome::Redirected;
-        r.status = int(durum);
-        r.errorText = yonlendirmeMetni(int(durum), a.location, url);
+        r.status = int(status);
+        r.errorText = redirectText(int(status), a.location, url);
         return r;
     }
     r.outcome = HttpResult::Outcome::Answered;
-    r.status = int(durum);
+    r.status = int(status);
     r.reason = a.reason;
     r.contentType = a.contentType;
     r.body = std::move(a.body);
     return r;
 }
 
-HttpResult yerelDegil(const QUrl& url)
+HttpResult notLoopback(const QUrl& url)
 {
     HttpResult r;
-    r.errorText = adresli(QStringLiteral("Bu ortamda yalnız yerel adreslere (127.0.0.1, localhost) bağlanılır"), url);
+    r.errorText = withAddress(QStringLiteral("Bu ortamda yalnız yerel adreslere (127.0.0.1, localhost) bağlanılır"), url);
     return r;
 }
 } // namespace
@@ -279,15 +279,15 @@ SoapHttpTransport::SoapHttpTransport() : m_timeoutMs(defaultTimeoutMs()), m_answ
 
 HttpResult SoapHttpTransport::post(const QUrl& url, const QByteArray& body, const QByteArray& soapAction) const
 {
-    if (loopbackOnly() && !yerelAdres(url))
-        return yerelDegil(url);
+    if (loopbackOnly() && !isLoopback(url))
+        return notLoopback(url);
     return exchange(url, &body, soapAction, m_timeoutMs, m_answerLimit);
 }
 
 HttpResult SoapHttpTransport::get(const QUrl& url) const
 {
-    if (loopbackOnly() && !yerelAdres(url))
-        return yerelDegil(url);
+    if (loopbackOnly() && !isLoopback(url))
+        return notLoopback(url);
     return exchange(url, nullptr, {}, m_timeoutMs, m_answerLimit);
 }
 

@@ -32,10 +32,10 @@ struct HttpResult {
 // the request), never a reason to send it again.
 class SoapHttpTransport {
 public:
-    static constexpr int kVarsayilanZamanAsimiMs = 60000;
+    static constexpr int kDefaultTimeoutMs = 60000;
     // Enough for a signed PDF; a larger answer is refused while it arrives,
     // before it can fill the memory.
-    static constexpr qint64 kVarsayilanYanitSiniri = 64LL * 1024 * 1024;
+    static constexpr qint64 kDefaultAnswerLimit = 64LL * 1024 * 1024;
 
     // Process-wide defaults, for programs and tests that cannot reach the
     // client object the call goes through.

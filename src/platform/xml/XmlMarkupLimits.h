@@ -1,7 +1,7 @@
 #pragma once
 // Limits on a document's markup that every XML reader of the program checks
 // before it reads, by one pass over the text that counts without parsing
-// (XmlIsaretTarama.h). Whatever is not well formed is left for the reader to
+// (XmlMarkupScanner.h). Whatever is not well formed is left for the reader to
 // report.
 //
 // Attributes: the reader compares every attribute of an element with every
@@ -21,7 +21,7 @@
 #include <QStringView>
 #include <optional>
 
-namespace kf::soap {
+namespace kf::xml {
 
 inline constexpr int kMaxXmlAttributes = 100;
 // Declarations ("xmlns", "xmlns:p") on one element, and in scope at once
@@ -30,14 +30,11 @@ inline constexpr int kMaxNamespaceDeclarations = 64;
 inline constexpr int kMaxNamespacesInScope = 128;
 
 // The message of the first element beyond a limit ("XML okunamadı (satır …,
-// sütun …): …", as xmlErrorText words it); nothing when there is none. The
-// pass ends at that element. Bytes in UTF-16 or UTF-32 (by their byte-order
-// mark, or by the zero bytes around the first '<') are decoded first.
+// sütun …): …", as the SOAP reader words its errors); nothing when there is
+// none. The pass ends at that element. Bytes in UTF-16 or UTF-32 (by their
+// byte-order mark, or by the zero bytes around the first '<') are decoded
+// first.
 std::optional<QString> markupLimitFault(QByteArrayView xml);
 std::optional<QString> markupLimitFault(QStringView xml);
 
-// The same as a SoapParseError of kind NotWellFormed.
-void checkMarkupLimits(QByteArrayView xml);
-void checkMarkupLimits(QStringView xml);
-
-} // namespace kf::soap
+} // namespace kf::xml

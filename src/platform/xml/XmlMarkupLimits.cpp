@@ -1,0 +1,64 @@
+#include "platform/xml/XmlMarkupLimits.h"
+#include "platform/xml/XmlMarkupScanner.h"
+
+#include <QStringDecoder>
+
+namespace kf::xml {
+
+namespace {
+
+template <class Unit>
+std::optional<QString> check(const Unit* d, qsizetype n)
+{
+    XmlMarkupScanner scanner({.attributes = kMaxXmlAttributes,
+                              .elementNamespaces = kMaxNamespaceDeclarations,
+                              .namespacesInScope = kMaxNamespacesInScope});
+    if (scanner.feed(d, n))
+        return std::nullopt;
+    const XmlMarkupFault fault = *scanner.fault();
+    QString reason;
+    switch (fault.kind) {
+    case XmlMarkupExcess::Attributes:
+        reason = QStringLiteral("bir öğede %1 öznitelikten fazlası var").arg(kMaxXmlAttributes);
+        break;
+    case XmlMarkupExcess::ElementNamespaces:
+        reason = QStringLiteral("bir öğede %1 ad alanı bildiriminden fazlası var").arg(kMaxNamespaceDeclarations);
+        break;
+    case XmlMarkupExcess::NamespacesInScope:
+    case XmlMarkupExcess::Depth:
+    case XmlMarkupExcess::Construct:
+    case XmlMarkupExcess::Doctype:
+    case XmlMarkupExcess::Nul:
+        reason = QStringLiteral("iç içe öğelerde %1 ad alanı bildiriminden fazlası var").arg(kMaxNamespacesInScope);
+        break;
+    }
+    // Where the element starts, as the reader counts lines and columns.
+    qint64 line = 1;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < fault.at; ++i)
+        if (d[i] == Unit('\n')) {
+            ++line;
+            lineStart = i + 1;
+        }
+    return QStringLiteral("XML okunamadı (satır %1, sütun %2): %3").arg(line).arg(fault.at - lineStart + 1).arg(reason);
+}
+
+} // namespace
+
+std::optional<QString> markupLimitFault(QStringView xml)
+{
+    return check(reinterpret_cast<const char16_t*>(xml.utf16()), xml.size());
+}
+
+std::optional<QString> markupLimitFault(QByteArrayView xml)
+{
+    const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(xml, u'<');
+    if (encoding && *encoding != QStringConverter::Utf8) {
+        QStringDecoder decoder(*encoding);
+        const QString text = decoder.decode(xml);
+        return markupLimitFault(QStringView(text));
+    }
+    return check(xml.data(), xml.size());
+}
+
+} // namespace kf::xml

@@ -1,0 +1,253 @@
+#include "platform/xml/XmlMarkupScanner.h"
+
+#include <cstring>
+#include <iterator>
+#include <string_view>
+
+namespace kf::xml {
+
+namespace {
+
+bool blank(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+// Where the next '<' stands from i, or n; a NUL before it (when looked for)
+// is at *nul.
+template <class Unit>
+qint64 nextTag(const Unit* d, qint64 n, qint64 i, bool lookForNul, qint64* nul)
+{
+    qint64 j = n;
+    if constexpr (sizeof(Unit) == 1) {
+        const void* k = std::memchr(d + i, '<', size_t(n - i));
+        j = k ? static_cast<const Unit*>(k) - d : n;
+        if (lookForNul)
+            if (const void* z = std::memchr(d + i, 0, size_t(j - i)))
+                *nul = static_cast<const Unit*>(z) - d;
+    } else {
+        for (j = i; j < n && d[j] != u'<'; ++j)
+            if (lookForNul && d[j] == 0 && *nul < 0)
+                *nul = j;
+    }
+    return j;
+}
+
+} // namespace
+
+bool XmlMarkupScanner::feed(const char* data, qint64 n)
+{
+    return scan(data, n);
+}
+
+bool XmlMarkupScanner::feed(const char16_t* data, qint64 n)
+{
+    return scan(data, n);
+}
+
+template <class Unit>
+bool XmlMarkupScanner::scan(const Unit* d, qint64 n)
+{
+    if (fault_)
+        return false;
+    const qint64 base = at_;
+    for (qint64 i = 0; i < n; ++i) {
+        if (state_ == State::Text) {
+            // Text goes by at once, up to the next tag.
+            qint64 nul = -1;
+            const qint64 j = nextTag(d, n, i, bounds_.nul, &nul);
+            if (nul >= 0)
+                return stop(XmlMarkupExcess::Nul, base + nul);
+            units_ += j - i;
+            if (bounds_.construct && units_ > bounds_.construct)
+                return stop(XmlMarkupExcess::Construct, constructStart_);
+            i = j;
+            if (i == n)
+                break;
+        }
+        at_ = base + i;
+        if (!unit(sizeof(Unit) == 1 ? char16_t(uchar(d[i])) : char16_t(d[i])))
+            return false;
+    }
+    at_ = base + n;
+    return true;
+}
+
+bool XmlMarkupScanner::stop(XmlMarkupExcess kind, qint64 at)
+{
+    fault_ = XmlMarkupFault{kind, at};
+    return false;
+}
+
+// At the end of a tag or construct: text follows.
+void XmlMarkupScanner::constructEnds()
+{
+    state_ = State::Text;
+    units_ = 0;
+    constructStart_ = at_ + 1;
+}
+
+// A quoted value begins: one more attribute, and a namespace declared when
+// its name is "xmlns" or "xmlns:p". The attributes are bounded as they come
+// (the tag may never end); the declarations, which are attributes too, when
+// the tag ends, so that an element beyond both bounds is named by its
+// attributes.
+bool XmlMarkupScanner::quoteBegins()
+{
+    if (++attributes_ > bounds_.attributes && bounds_.attributes)
+        return stop(XmlMarkupExcess::Attributes, constructStart_);
+    if (nameLength_ >= 5 && std::u16string_view(name_, 5) == u"xmlns" && (nameLength_ == 5 || name_[5] == u':'))
+        ++namespaces_;
+    return true;
+}
+
+// At the ">" of a start tag: its declarations in scope, and one more element
+// open with them unless the tag closes itself.
+bool XmlMarkupScanner::tagEnds()
+{
+    const qint64 start = constructStart_;
+    const bool selfClosing = previous_ == u'/';
+    constructEnds();
+    if (bounds_.elementNamespaces && namespaces_ > bounds_.elementNamespaces)
+        return stop(XmlMarkupExcess::ElementNamespaces, start);
+    if (bounds_.namespacesInScope && inScope_ + namespaces_ > bounds_.namespacesInScope)
+        return stop(XmlMarkupExcess::NamespacesInScope, start);
+    if (selfClosing)
+        return true;
+    if (bounds_.depth && depth_ >= bounds_.depth)
+        return stop(XmlMarkupExcess::Depth, start);
+    if (bounds_.namespacesInScope && namespaces_ > 0) {
+        scopes_.push_back({depth_, namespaces_});
+        inScope_ += namespaces_;
+    }
+    ++depth_;
+    return true;
+}
+
+bool XmlMarkupScanner::unit(char16_t c)
+{
+    if (state_ == State::Text) { // c is '<'
+        if (textWatcher_ && at_ > constructStart_)
+            textWatcher_(constructStart_, at_ - constructStart_, depth_);
+        state_ = State::Open;
+        constructStart_ = at_;
+        units_ = 1;
+        return true;
+    }
+    if (c == 0 && bounds_.nul)
+        return stop(XmlMarkupExcess::Nul, at_);
+    if (bounds_.construct && ++units_ > bounds_.construct)
+        return stop(XmlMarkupExcess::Construct, constructStart_);
+    return constructUnit(c);
+}
+
+// A unit inside a tag or construct, by where it stands.
+bool XmlMarkupScanner::constructUnit(char16_t c)
+{
+    switch (state_) {
+    case State::Text:
+        break;
+    case State::Open:
+        if (c == u'!') {
+            state_ = State::Bang;
+        } else if (c == u'?') {
+            state_ = State::Instruction;
+            repeats_ = 0;
+        } else if (c == u'/') {
+            state_ = State::EndTag;
+        } else {
+            // The element's own name is the tag's first name.
+            state_ = State::Tag;
+            attributes_ = namespaces_ = 0;
+            nameEnded_ = true;
+            previous_ = 0;
+            return constructUnit(c);
+        }
+        return true;
+    case State::Bang:
+    case State::BangDash:
+        if (c == u'-' && state_ == State::Bang) {
+            state_ = State::BangDash;
+        } else if (c == u'-') {
+            state_ = State::Comment;
+            repeats_ = 0;
+        } else if (c == u'[' && state_ == State::Bang) {
+            state_ = State::CData;
+            repeats_ = 0;
+        } else {
+            // <!DOCTYPE …>, <!ENTITY …>
+            if (bounds_.doctype)
+                return stop(XmlMarkupExcess::Doctype, constructStart_);
+            state_ = State::Declaration;
+            quote_ = 0;
+            brackets_ = 0;
+            return constructUnit(c);
+        }
+        return true;
+    case State::Comment:
+    case State::CData:
+    case State::Instruction: {
+        const char16_t repeated = state_ == State::Comment ? u'-' : state_ == State::CData ? u']' : u'?';
+        if (c == u'>' && repeats_ >= (state_ == State::Instruction ? 1 : 2))
+            constructEnds();
+        else
+            repeats_ = c == repeated ? repeats_ + 1 : 0;
+        return true;
+    }
+    case State::Declaration:
+        if (quote_) {
+            if (c == quote_)
+                quote_ = 0;
+        } else if (c == u'"' || c == u'\'') {
+            quote_ = c;
+        } else if (c == u'[') {
+            ++brackets_;
+        } else if (c == u']') {
+            --brackets_;
+        } else if (c == u'>' && brackets_ <= 0) {
+            constructEnds();
+        }
+        return true;
+    case State::EndTag:
+        if (c == u'>') {
+            if (depth_ > 0)
+                --depth_;
+            while (!scopes_.empty() && scopes_.back().depth >= depth_) {
+                inScope_ -= scopes_.back().count;
+                scopes_.pop_back();
+            }
+            constructEnds();
+        }
+        return true;
+    case State::Quoted:
+        if (c == quote_)
+            state_ = State::Tag;
+        previous_ = c;
+        return true;
+    case State::Tag:
+        if (c == u'"' || c == u'\'') {
+            quote_ = c;
+            state_ = State::Quoted;
+            if (!quoteBegins())
+                return false;
+            nameEnded_ = true;
+        } else if (c == u'>') {
+            return tagEnds();
+        } else if (blank(c) || c == u'=') {
+            nameEnded_ = true;
+        } else {
+            if (nameEnded_) {
+                nameLength_ = 0;
+                nameEnded_ = false;
+            }
+            if (nameLength_ < int(std::size(name_)))
+                name_[nameLength_] = c;
+            ++nameLength_;
+        }
+        previous_ = c;
+        return true;
+    }
+    return true;
+}
+
+} // namespace kf::xml

@@ -1,0 +1,99 @@
+#pragma once
+// One pass over a document's markup without reading it, for the checks and
+// the placeholders that must come before an XML reader sees the document.
+// The reader keeps every open element and the namespaces declared in scope,
+// holds a whole tag, text or comment while it reads it, compares each
+// attribute of an element with every other one and looks every prefix up
+// among the declarations in scope: markup shaped to that (millions of
+// unclosed elements, one text of 60 MB, an element of 100 000 attributes or
+// namespaces) costs gigabytes or minutes. The scanner counts those things as
+// the units come, in pieces of any size (a part as it inflates, or a whole
+// answer at once), keeps nothing of the text, and stops at the first count
+// beyond the bounds its user gives. Comments, CDATA sections, processing
+// instructions and declarations are passed over. Whatever is not well formed
+// is left for the reader to refuse. Only ASCII matters, so UTF-8 is walked as
+// bytes (no byte of another character is ASCII), UTF-16 by its code units.
+//
+//     XmlMarkupScanner s({.depth = 32, .construct = 1 << 20});
+//     s.watchTexts([&](qint64 start, qint64 length, int depth) { … });   // optional
+//     if (!s.feed(data, n))          // once false, false for good
+//         ... s.fault()->kind, s.fault()->at ...
+#include <QtGlobal>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace kf::xml {
+
+// What the scanner refuses; a 0 leaves a count unbounded.
+struct XmlMarkupBounds {
+    int depth = 0;              // elements open at once
+    qint64 construct = 0;       // units of one tag, text, comment …
+    int attributes = 0;         // attributes of one element
+    int elementNamespaces = 0;  // namespace declarations ("xmlns", "xmlns:p") on one element
+    int namespacesInScope = 0;  // declarations in scope: an element's own and those around it
+    bool doctype = false;       // a document type declaration is refused (its entities make text of their own)
+    bool nul = false;           // a NUL unit is refused
+};
+
+enum class XmlMarkupExcess { Depth, Construct, Attributes, ElementNamespaces, NamespacesInScope, Doctype, Nul };
+
+struct XmlMarkupFault {
+    XmlMarkupExcess kind;
+    qint64 at; // the unit where the construct at fault begins (its '<'), from the first piece's start
+};
+
+class XmlMarkupScanner {
+public:
+    explicit XmlMarkupScanner(const XmlMarkupBounds& bounds = {}) : bounds_(bounds) {}
+
+    // Called with each text between tags, when the markup after it begins
+    // (a text the document ends in is not reported), and the depth there.
+    void watchTexts(std::function<void(qint64 start, qint64 length, int depth)> watcher)
+    {
+        textWatcher_ = std::move(watcher);
+    }
+
+    bool feed(const char* data, qint64 n);
+    bool feed(const char16_t* data, qint64 n);
+    const std::optional<XmlMarkupFault>& fault() const { return fault_; }
+
+private:
+    enum class State { Text, Open, Bang, BangDash, Comment, CData, Instruction, Declaration, Tag, Quoted, EndTag };
+    template <class Unit>
+    bool scan(const Unit* data, qint64 n);
+    bool unit(char16_t c);
+    bool constructUnit(char16_t c);
+    bool stop(XmlMarkupExcess kind, qint64 at);
+    bool quoteBegins();
+    bool tagEnds();
+    void constructEnds();
+
+    XmlMarkupBounds bounds_;
+    std::function<void(qint64, qint64, int)> textWatcher_;
+    std::optional<XmlMarkupFault> fault_;
+    State state_ = State::Text;
+    qint64 at_ = 0;             // units seen before the one under way
+    qint64 constructStart_ = 0; // where the text or the construct under way began
+    qint64 units_ = 0;          // its units so far
+    int depth_ = 0;
+    char16_t quote_ = 0;
+    char16_t previous_ = 0;     // the unit before, inside a tag or construct
+    int repeats_ = 0;           // '-', ']' or '?' in a row, for "-->", "]]>", "?>"
+    int brackets_ = 0;          // open brackets of a declaration
+    int attributes_ = 0;        // of the start tag under way
+    int namespaces_ = 0;        // its namespace declarations
+    char16_t name_[6] = {};     // the start of the last name in the tag
+    int nameLength_ = 0;
+    bool nameEnded_ = true;     // a blank or "=" came after the name
+    // The declarations of the open elements that made any, innermost last.
+    struct Scope {
+        int depth;
+        int count;
+    };
+    std::vector<Scope> scopes_;
+    int inScope_ = 0;
+};
+
+} // namespace kf::xml
