@@ -214,7 +214,13 @@ TEST_F(NumaraOkumasi, SayacGeriAlininiKilittenOnceYurur)
         h.sayacKoy(db(), 1);
         test::AdimSayaci kilitte(db(), true, true);
         EXPECT_EQ(h.oner(db()), Bu + 1);
-        EXPECT_EQ(h.kaydet(db()), Bu + 1);
+        {
+            // The save, its own read before the lock included, goes on from
+            // where the window's walk stopped: the run is walked once.
+            test::AdimSayaci kayit(db(), true);
+            EXPECT_EQ(h.kaydet(db()), Bu + 1);
+            EXPECT_LT(kayit.enCok, 200) << kayit.enUzunu.toStdString();
+        }
         EXPECT_LT(kilitte.enCok, 200) << kilitte.enUzunu.toStdString();
         // The save's own read before the lock does the walk where no window proposed.
         h.sayacKoy(db(), 1);

@@ -210,12 +210,12 @@ TEST_F(TahsilMakbuzu, FirstSaveTakesThePoolNumberAndAddsOneLine)
         // Another workstation took numbers meanwhile: the save takes the pool as it is then.
         mesajlar.clear();
         ASSERT_TRUE(f->Kaydet());
-        EXPECT_EQ(mesajlar.shown().value(0), QStringLiteral("Bilgiler kaydedildi!"));
         // The number typed is not taken silently: the save says which one the receipt got.
-        EXPECT_EQ(mesajlar.shown().value(1),
-                  d.tur == 0 ? QStringLiteral("BİLGİ: Belge, ekrandaki T/77 numarası yerine numara havuzunun sıradaki "
-                                              "numarası T/10 ile kaydedildi.")
-                             : QString());
+        QStringList beklenen{QStringLiteral("Bilgiler kaydedildi!")};
+        if (d.tur == 0)
+            beklenen.prepend(QStringLiteral("BİLGİ: Belge, ekrandaki T/77 numarası yerine numara havuzunun sıradaki "
+                                            "numarası T/10 ile kaydedildi."));
+        EXPECT_EQ(mesajlar.shown(), beklenen);
         const qint64 id = m().field("FTTAHSILMAKBUZUID").asInteger();
         const QVariant no = deger(QStringLiteral("SELECT FTTAHSILMAKBUZUSIRANO FROM FTTAHSILMAKBUZU WHERE "
                                                  "FTTAHSILMAKBUZUID = %1").arg(id));

@@ -73,13 +73,15 @@ TEST_F(TediyeMakbuzu, FirstSaveNumbersFromThePoolWithAnEmptyFirstLine)
         // No validation: no firm, no lines, no amount.
         mesajlar.clear();
         ASSERT_TRUE(f->Kaydet());
+        // The number the window showed, typed over or taken meanwhile, is not replaced silently.
         const qint64 gosterilen = d.yazilan ? QByteArray(d.yazilan).toLongLong() : d.havuz;
-        EXPECT_EQ(mesajlar.shown().value(1),
-                  gosterilen == d.beklenen ? QString()
-                                           : QStringLiteral("BİLGİ: Belge, ekrandaki Y/%1 numarası yerine numara "
-                                                            "havuzunun sıradaki numarası Y/%2 ile kaydedildi.")
-                                                 .arg(gosterilen)
-                                                 .arg(d.beklenen));
+        QStringList beklenen{QStringLiteral("Bilgiler kaydedildi!")};
+        if (gosterilen != d.beklenen)
+            beklenen.prepend(QStringLiteral("BİLGİ: Belge, ekrandaki Y/%1 numarası yerine numara havuzunun sıradaki "
+                                            "numarası Y/%2 ile kaydedildi.")
+                                 .arg(gosterilen)
+                                 .arg(d.beklenen));
+        EXPECT_EQ(mesajlar.shown(), beklenen);
         const qint64 id = m().field("FTTEDIYEMAKBUZUID").asInteger();
         EXPECT_EQ(deger(QStringLiteral("SELECT FTTEDIYEMAKBUZUSIRANO FROM FTTEDIYEMAKBUZU WHERE FTTEDIYEMAKBUZUID = %1")
                             .arg(id)).toInt(), d.beklenen);

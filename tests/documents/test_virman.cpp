@@ -110,9 +110,9 @@ TEST_F(Virman, NewTransferTakesTheNextNumberAndKeepsItLater)
     mesajlar.clear();
     ASSERT_TRUE(f->Kaydet());
     EXPECT_EQ(mesajlar.shown(),
-              (QStringList{QStringLiteral("Bilgiler kaydedildi!"),
-                           QStringLiteral("BİLGİ: Belge, ekrandaki 99 numarası yerine numara havuzunun sıradaki numarası "
-                                          "42 ile kaydedildi.")}));
+              (QStringList{QStringLiteral("BİLGİ: Belge, ekrandaki 99 numarası yerine numara havuzunun sıradaki numarası "
+                                          "42 ile kaydedildi."),
+                           QStringLiteral("Bilgiler kaydedildi!")}));
     EXPECT_EQ(deger("SELECT FTVSIRANO FROM FTVIRMAN WHERE FTVTUTAR IS NOT NULL").toInt(), 42);
     yazdir(f->Alan("FTVSIRANO"), "99");
     ASSERT_TRUE(f->Kaydet());

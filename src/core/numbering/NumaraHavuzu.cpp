@@ -91,15 +91,29 @@ public:
         return o;
     }
 
-    // The first number from `bas` that no stored document of the pool holds.
+    // The first number from `bas` that no stored document of the pool holds,
+    // from where the connection's last walk from `bas` stopped (see the header).
     int ilkBos(const QString& seri, int bas)
     {
+        const bool islemde = Transaction::active(c_);
+        QHash<QString, QVariant>& hafiza = c_.remembered();
+        const QString anahtar = QStringLiteral("numara/%1/%2/%3").arg(quintptr(&h_)).arg(yil_).arg(seri);
+        int baslangic = bas;
+        if (const auto it = hafiza.find(anahtar); it != hafiza.end()) {
+            const QVariantList bulunan = it->toList();
+            if (bulunan.value(0).toInt() == bas)
+                baslangic = std::max(bas, bulunan.value(1).toInt());
+            if (islemde)
+                hafiza.erase(it);
+        }
         QVariantMap p;
         const QString kosul = kosulu(seri, yil_, p).join(QStringLiteral(" AND "));
         const auto no = numara::ilkBosNumara(c_, s(h_.tablo), s(h_.noKolonu),
-                                             kosul.isEmpty() ? QStringLiteral("1 = 1") : kosul, p, bas, h_.ust);
+                                             kosul.isEmpty() ? QStringLiteral("1 = 1") : kosul, p, baslangic, h_.ust);
         if (!no)
             throw UserError(h_.bosNumaraKalmadi(seri, yil_));
+        if (!islemde)
+            hafiza.insert(anahtar, QVariantList{bas, *no});
         return *no;
     }
 
@@ -107,16 +121,7 @@ public:
     Oneri yuru()
     {
         const Okunan o = oku(false);
-        return {o.seri, ilkBos(o.seri, o.bas()), o.bas(), yil_};
-    }
-
-    // Where the walk under the lock begins: at the free number an earlier
-    // walk from the same counter found, the numbers before it being stored.
-    int baslangic(const Okunan& o, const Oneri* onceki) const
-    {
-        if (onceki && onceki->yil == yil_ && onceki->seri == o.seri && onceki->sayac == o.bas())
-            return std::max(o.bas(), onceki->no);
-        return o.bas();
+        return {o.seri, ilkBos(o.seri, o.bas())};
     }
 
     // Moves the counter past `no` (to the top at most); a text for the user
@@ -212,30 +217,26 @@ Oneri NumaraHavuzu::propose(Connection& c, int yil) const
 {
     HavuzIslemi i(*this, c, yil);
     if (sayac == Sayac::EnBuyuk)
-        return {{}, i.enBuyukArtiBir(false), 0, yil};
+        return {{}, i.enBuyukArtiBir(false)};
     if (sayac != Sayac::YilSatiri)
         return i.yuru();
     // An e-invoice pool moves its counter on past the stored numbers it stood
     // on, as each of them had been saved; the walk is made before the lock.
-    std::optional<Oneri> once;
     if (!Transaction::active(c))
-        once = i.yuru();
+        i.yuru();
     Transaction t(c, true);
     const Okunan o = i.oku(true);
-    const int no = i.ilkBos(o.seri, i.baslangic(o, once ? &*once : nullptr));
+    const int no = i.ilkBos(o.seri, o.bas());
     i.sayaciYaz(o, no);
     t.commit();
-    return {o.seri, no, no, yil};
+    return {o.seri, no};
 }
 
-AlinanNo NumaraHavuzu::takeAndSave(Connection& c, int yil, const NoKaydet& kaydet, const Oneri* onceki) const
+AlinanNo NumaraHavuzu::takeAndSave(Connection& c, int yil, const NoKaydet& kaydet) const
 {
     HavuzIslemi i(*this, c, yil);
-    std::optional<Oneri> once;
-    if (!onceki && sayac != Sayac::EnBuyuk && !Transaction::active(c)) {
-        once = i.yuru();
-        onceki = &*once;
-    }
+    if (sayac != Sayac::EnBuyuk && !Transaction::active(c))
+        i.yuru(); // the walk before the lock
     Transaction t(c, true);
     AlinanNo alinan;
     if (sayac == Sayac::EnBuyuk) {
@@ -254,7 +255,7 @@ AlinanNo NumaraHavuzu::takeAndSave(Connection& c, int yil, const NoKaydet& kayde
     if (!o.yerel)
         dosyaKilidi.reset();
     alinan.seri = o.seri;
-    alinan.no = i.ilkBos(o.seri, i.baslangic(o, onceki));
+    alinan.no = i.ilkBos(o.seri, o.bas());
     kaydet(alinan.seri, alinan.no);
     alinan.uyari = i.ilerlet(o, alinan.no);
     t.commit();

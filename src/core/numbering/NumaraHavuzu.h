@@ -9,8 +9,8 @@
 //     const Oneri oneri = kDekontHavuzu.propose(c, yil);
 //     // ... and the save takes its number for good, in the document write's transaction:
 //     DocumentWrite w(...);
-//     const Oneri once = kDekontHavuzu.propose(c, yil); // the walk, before the write lock
-//     w.run([&] { kDekontHavuzu.takeAndSave(c, yil, [&](const QString&, int no) { ...post... }, &once); });
+//     kDekontHavuzu.propose(c, yil); // the walk, before the write lock (see below)
+//     w.run([&] { kDekontHavuzu.takeAndSave(c, yil, [&](const QString&, int no) { ...post... }); });
 //
 // Every read takes the pool as it stands in the database (or the
 // workstation's pool file) at the moment of the call, so other
@@ -29,11 +29,14 @@
 // through the index that leads with the number column. Every save moves its
 // counter past the number it took, so a save reads one number's rows; only a
 // counter set back walks the stored run, and it does so before the write
-// lock: the proposal carries what its walk found (`Oneri`), and a save given
-// it (or, outside a transaction, its own walk made just before it locks)
-// starts under the lock at the number found, walking on only past what was
-// stored meanwhile. A stored number of that run whose document is deleted in
-// between stays unused, as any number freed below the counter does.
+// lock. The connection remembers what a walk outside a transaction found
+// (from this counter, every number before that one is stored): the next walk
+// of the pool's series and year from the same counter starts there, so the
+// window's proposal walks the run once, the save's read before it locks
+// (takeAndSave's own outside a transaction) only past what was stored since,
+// and the save under the lock probes the number found and uses the memory
+// up. A stored number of that run whose document is deleted in between stays
+// unused, as any number freed below the counter does.
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -46,13 +49,10 @@ class Connection;
 // The top of a pool whose numbers are stored in an int column.
 constexpr int kNumaraUstu = std::numeric_limits<int>::max();
 
-// A proposed number and the walk behind it: from the counter `sayac` of the
-// year `yil`, every number before `no` was stored when it was read.
+// A proposed number, with its series.
 struct Oneri {
     QString seri;
     int no = 0;
-    int sayac = 0;
-    int yil = 0;
 };
 
 // The number a save took. `uyari`: a "HATA: " text to show after the save
@@ -92,8 +92,8 @@ struct NumaraHavuzu {
     // The number a new document of year `yil` shows. Nothing is reserved; an
     // e-invoice pool's counter is moved past the stored numbers it stood on.
     Oneri propose(Connection& c, int yil) const;
-    // See above. `onceki`: a proposal whose walk the save may start from.
-    AlinanNo takeAndSave(Connection& c, int yil, const NoKaydet& kaydet, const Oneri* onceki = nullptr) const;
+    // See above.
+    AlinanNo takeAndSave(Connection& c, int yil, const NoKaydet& kaydet) const;
 
     // Checks the number a stored document (key `anahtar` in `anahtarKolonu`)
     // is about to be written with (`no` null: none). Unchanged from the

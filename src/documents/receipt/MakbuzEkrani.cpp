@@ -287,12 +287,12 @@ void MakbuzEkrani::kaydet(bool bilgiVer)
         dm_.*(t_.yeniBayragi) = false;
         dugmeleriAyarla();
     }
-    if (bilgiVer)
-        showInfoMessage(QStringLiteral("Bilgiler kaydedildi!"));
     // A new receipt is numbered by the pool, whatever was typed: said, not done silently.
     if (alinan)
         if (const QString m = NumaraDegistiMesaji(gosterilenSeri, gosterilenNo, *alinan); !m.isEmpty())
             showInfoMessage(m);
+    if (bilgiVer)
+        showInfoMessage(QStringLiteral("Bilgiler kaydedildi!"));
     durumGuncelle();
     IslemYapanGoster();
 }

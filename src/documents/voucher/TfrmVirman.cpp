@@ -196,10 +196,10 @@ bool TfrmVirman::Kaydet()
         return false;
     YeniKayit = false;
     Kaydedildi = true;
-    showInfoMessage(QStringLiteral("Bilgiler kaydedildi!"));
     if (const QString m = NumaraDegistiMesaji({}, gosterilen, {{}, int(v.field(QStringLiteral("FTVSIRANO")).asInteger()), {}});
         yeni && !m.isEmpty())
         showInfoMessage(m);
+    showInfoMessage(QStringLiteral("Bilgiler kaydedildi!"));
     IslemYapanGoster();
     return true;
 }

@@ -44,18 +44,14 @@ qint64 DekontKaydet(Connection& c, Dataset& dekont, const DekontKayitOrtami& o)
     DocumentWrite w(c, kDekontBelgesi, dekont, {LastUpdate::Always, o.kullanici, o.simdi});
     const int yil = tarih.asDateTime().date().year();
     // The pool read before the write lock: a counter set back is walked past the stored numbers here.
-    std::optional<Oneri> once;
     if (o.yeni && !Transaction::active(c))
-        once = kDekontHavuzu.propose(c, yil);
+        kDekontHavuzu.propose(c, yil);
     w.run([&] {
         if (o.yeni)
-            kDekontHavuzu.takeAndSave(
-                c, yil,
-                [&](const QString&, int alinan) {
-                    no.setInteger(alinan);
-                    w.postHeader();
-                },
-                once ? &*once : nullptr);
+            kDekontHavuzu.takeAndSave(c, yil, [&](const QString&, int alinan) {
+                no.setInteger(alinan);
+                w.postHeader();
+            });
         else
             kDekontHavuzu.yazilanNoyuDenetle(c, "FTDEKONTID", dekont.field(QStringLiteral("FTDEKONTID")).value(), {},
                                              no.value(), tarih.asDateTime(), QStringLiteral("FTDSIRANO"));

@@ -57,9 +57,8 @@ std::optional<AlinanNo> MakbuzKaydet(Connection& c, Dataset& belge, Dataset& sat
     const int yil = belge.field(s(t.tarih)).asDateTime().date().year();
     std::optional<AlinanNo> alinan;
     // The pool read before the write lock: a counter set back is walked past the stored numbers here.
-    std::optional<Oneri> once;
     if (numaraAl && !Transaction::active(c))
-        once = t.havuz->propose(c, yil);
+        t.havuz->propose(c, yil);
     w.run([&] {
         if (!g.yeni) {
             if (g.numarali)
@@ -67,7 +66,7 @@ std::optional<AlinanNo> MakbuzKaydet(Connection& c, Dataset& belge, Dataset& sat
             return;
         }
         if (numaraAl)
-            alinan = t.havuz->takeAndSave(c, yil, kaydet, once ? &*once : nullptr);
+            alinan = t.havuz->takeAndSave(c, yil, kaydet);
         else
             kaydet(QString(), 0);
     });
