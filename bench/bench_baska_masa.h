@@ -6,7 +6,10 @@
 // longest, and how many failed ("database is locked" after the connection's
 // wait), with when the longest began (seconds from its start), where its
 // time went (the wait for the lock, the commit, the syncs in it and whether
-// it copied the log into the file) and how many waited over 200 ms. Started before the work, asked for its line after it.
+// it copied the log into the file) and how many waited over 500 ms and over
+// 200 ms. Like the program's window it has its second connection (the lists'
+// counts), which takes the log's copies into the file off its saves. Started
+// before the work, asked for its line after it.
 //
 //     bench::BaskaMasa masa(dosya);
 //     ... the work ...
@@ -61,7 +64,7 @@ public:
         if (pid_ <= 0)
             return QStringLiteral("another desk: not started");
         close(dur_);
-        char tampon[256] = {};
+        char tampon[400] = {};
         const ssize_t n = read(sonuc_, tampon, sizeof tampon - 1);
         close(sonuc_);
         waitpid(pid_, nullptr, 0);
@@ -77,13 +80,14 @@ private:
         char* argv[] = {arg0, nullptr};
         QCoreApplication app(argc, argv);
         senkronSayaciKur();
-        int kayit = 0, hata = 0, uzun = 0;
+        int kayit = 0, hata = 0, uzun = 0, cokUzun = 0;
         double enUzun = 0, enUzunBasi = 0;
         QString enUzununIci;
         QElapsedTimer basla;
         basla.start();
         {
             auto c = Connection::openSqlite(dosya, false);
+            c->background();
             c->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS BENCH_MASA (NO INT, ZAMAN VARCHAR(30))"));
             pollfd p{dur, POLLIN, 0};
             while (poll(&p, 1, 100) == 0) {
@@ -107,6 +111,7 @@ private:
                 }
                 const double ms = t.nsecsElapsed() / 1e6;
                 uzun += ms > 200 ? 1 : 0;
+                cokUzun += ms > 500 ? 1 : 0;
                 if (ms > enUzun) {
                     enUzun = ms;
                     enUzunBasi = bas;
@@ -119,10 +124,11 @@ private:
                 }
             }
         }
-        char satir[256];
+        char satir[320];
         const int n = std::snprintf(satir, sizeof satir,
-                                    "another desk: %d saves, longest %.0f ms (begun at %.1f s: %s), %d over 200 ms, %d failed",
-                                    kayit, enUzun, enUzunBasi, qPrintable(enUzununIci), uzun, hata);
+                                    "another desk: %d saves, longest %.0f ms (begun at %.1f s: %s), %d over 500 ms, "
+                                    "%d over 200 ms, %d failed",
+                                    kayit, enUzun, enUzunBasi, qPrintable(enUzununIci), cokUzun, uzun, hata);
         if (write(sonuc, satir, std::size_t(n)) < 0)
             std::perror("masa");
     }

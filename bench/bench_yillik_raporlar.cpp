@@ -1,27 +1,43 @@
-// The year-wide reports of the report screen on an office database (bench/
-// generator, copied first), each run through the real screen in a process of
-// its own, with its time, peak memory and longest stall of the window:
-//   gelir-gider onizleme   "Cari GG": the detailed report of the whole year
-//                          previewed, the last page shown, saved as PDF (the
-//                          longest stall of the saving given on its own); the
-//                          same with the PDF painted as it was before it showed
-//                          progress (every page without a look at the events)
-//   gelir-gider dosya      the same rows written as the ".xls" text file
-//   kalem listesi          kind 8: the invoice-item pivot of the year shown,
-//                          scrolled to its end and saved as a workbook
-// and the limits, bare writers over the same rows:
-//   pdf siniri             sqlite3 steps the work table's rows of the year and
-//                          QPdfWriter draws twelve texts a row, 28 rows a page
-//   xlsx siniri            sqlite3 steps the year's invoices with their 14 item
-//                          slots and libxlsxwriter (constant memory) writes a row each
-// Each beside another workstation that saves a row every 100 ms (its longest
-// save and its failures printed under the report's line; BENCH_MASA=0: alone).
-//   [BENCH_KOPYA=0] bench_yillik_raporlar OFFICE.db [year [measurement...]]  (year 0: the latest; names as printed; default all)
+// The year-sized outputs of an office (bench/ generator, bench_ofis_veri.h),
+// each run as a clerk runs it from its screen, in a process of its own,
+// beside another workstation that saves a row every 100 ms:
+//   income/expense preview   "Cari GG": the detailed report of the whole year
+//   income/expense .xls file the same rows as the ".xls" text file
+//   statement preview        firm 1's account statement of the year (kind 5)
+//   balance list             the balance list of every firm, the year (kind 7),
+//                            the first run of the process (its caches cold)
+//   expense preview          the expense list by date of the whole year
+//   expense .xls file        the same as its file
+//   item report              kind 8: the invoice-item pivot of the year shown,
+//                            scrolled to its end and saved as a workbook
+//   export package           firm 1's invoice package of the year
+//   invoice list .xls file   kind 0: the year's invoice list as its file
+// For a preview: the click to its first page painted, to its last page
+// prepared, and the longest stall of the window from the click; for a file:
+// the click to the first output (its progress with a count) and to its end.
+// Each line gives the machine's load (1-minute average) as the work began,
+// the process's peak memory, and under it the other workstation's saves: the
+// longest, how many over 500 ms (and over 200 ms), and where its time went.
+// The limits, bare programs over the same rows (sqlite3 stepping, and the
+// drawing of their pages or the writing of their file):
+//   income/expense limit     the nine sources' documents of the year stepped,
+//                            twelve texts a row drawn by QPdfWriter, 26 rows a page
+//   statement limit          firm 1's documents of the six sources, drawn so
+//   balance list limit       the six sources' grouped sums by firm
+//   expense limit            the three expense sources of the year, drawn so
+//   xlsx limit               the year's invoices with their 14 item slots,
+//                            written by libxlsxwriter (constant memory)
+//   export limit             firm 1's invoices of the year, every column an
+//                            element of a bare QXmlStreamWriter
+//   list limit               the invoice list's own statement for the year,
+//                            its rows stepped and written as tab-separated lines
+//   [BENCH_KOPYA=0] [BENCH_MASA=0] bench_yillik_raporlar OFFICE.db [year [measurement...]]
+// (year 0: the latest; measurements by their names as printed, default all;
+// BENCH_KOPYA=0 works on OFFICE.db in place, a scratch copy; BENCH_MASA=0
+// runs without the other workstation.)
 // Before "item report" and "xlsx limit", an office generated before the
-// invoices' item slots drew from an item list (a code of its own in every
-// slot: hundreds of thousands of pivot columns, which no office has) gets
-// the slots of its copy rewritten from that list with one UPDATE
-// (bench_kalem_listesi.h); the output's "item codes" line says which.
+// invoices' item slots drew from an item list gets the slots of its copy
+// rewritten from that list with one UPDATE (bench_kalem_listesi.h).
 #include "bench_baska_masa.h"
 #include "bench_kalem_listesi.h"
 #include "bench_olcum_araci.h"
@@ -29,14 +45,15 @@
 
 #include "core/DM1.h"
 #include "core/workbook/CalismaKitabiAcici.h"
+#include "export/packages/VeriPaketi.h"
 #include "platform/Connection.h"
 #include "platform/ui/Messages.h"
 #include "reports/engine/PreviewWindow.h"
-#include "reports/engine/PagePainting.h"
-#include "reports/engine/Render.h"
-#include "reports/screen/GelirGiderSekmesi.h"
-#include "reports/incomeexpense/rules/GelirGiderSatirlari.h"
 #include "reports/itemreport/TfrmFaturaKalemRapor.h"
+#include "reports/lists/rules/BelgeListeleri.h"
+#include "reports/lists/rules/BelgeListesiSorgusu.h"
+#include "reports/screen/GelirGiderSekmesi.h"
+#include "reports/screen/GiderSekmesi.h"
 #include "reports/screen/TfrmRaporlar.h"
 
 #include <QButtonGroup>
@@ -47,12 +64,17 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QXmlStreamWriter>
+#include <optional>
 #include <sqlite3.h>
 #include <xlsxwriter.h>
 
@@ -64,6 +86,12 @@ QString g_dosya;
 int g_yil = 0;
 
 QString mb(const QString& yol) { return QStringLiteral("%1 MB").arg(QFileInfo(yol).size() / 1048576.0, 0, 'f', 1); }
+
+QString yuk()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().split(' ').value(0)) : QStringLiteral("?");
+}
 
 struct Ofis {
     TDM1 dm;
@@ -79,108 +107,190 @@ struct Ofis {
     }
 };
 
-QString gelirGider(bool dosyaya, const QString& klasor, bool olaysizPdf = false)
-{
+// From the click: the first page painted (the preview shown), every page
+// prepared (the preview's announcement), the longest stall of the window.
+class OnizlemeIzi : public QObject {
+public:
+    OnizlemeIzi()
+    {
+        qApp->installEventFilter(this);
+        report::PreviewWindow::onOpen = [this](report::PreviewWindow& w) {
+            hepsiMs = saat.nsecsElapsed() / 1e6;
+            sayfa = w.model().pageCount();
+            // Closed as a user would, after the window has had its turn.
+            QTimer::singleShot(0, &w, &QDialog::reject);
+        };
+        saat.start();
+        durma.emplace();
+    }
+    ~OnizlemeIzi() override
+    {
+        qApp->removeEventFilter(this);
+        report::PreviewWindow::onOpen = {};
+    }
+    QString ozet()
+    {
+        return QStringLiteral("first page painted %1 s (%2 pages then), all %3 pages %4 s, longest stall %5 ms, "
+                              "closed at %6 s")
+            .arg(ilkMs / 1000, 0, 'f', 2)
+            .arg(ilkSayfa)
+            .arg(sayfa)
+            .arg(hepsiMs / 1000, 0, 'f', 2)
+            .arg(durma->enUzunMs(), 0, 'f', 0)
+            .arg(saat.nsecsElapsed() / 1e9, 0, 'f', 2);
+    }
+
+    QElapsedTimer saat;
+    std::optional<bench::DurmaOlcer> durma;
+    double ilkMs = -1, hepsiMs = -1;
+    int ilkSayfa = 0, sayfa = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && ilkMs < 0)
+            if (auto* w = qobject_cast<report::PreviewWindow*>(o)) {
+                w->repaint(); // painted, not only scheduled
+                ilkMs = saat.nsecsElapsed() / 1e6;
+                ilkSayfa = w->model().pageCount();
+            }
+        return false;
+    }
+};
+
+// From the click: the first output (a progress with its count shown), the
+// end, the longest stall of the window.
+class DosyaIzi {
+public:
+    explicit DosyaIzi(QString yol) : yol_(std::move(yol))
+    {
+        saat.start();
+        durma.emplace();
+        QObject::connect(&bak_, &QTimer::timeout, [this] {
+            if (ilkMs >= 0)
+                return;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<QProgressDialog*>(w) && w->isVisible())
+                    ilkMs = saat.nsecsElapsed() / 1e6;
+        });
+        bak_.start(5);
+    }
+    QString ozet()
+    {
+        const double son = saat.nsecsElapsed() / 1e6;
+        return QStringLiteral("first output (progress) %1, file %2 s (%3), longest stall %4 ms")
+            .arg(ilkMs < 0 ? QStringLiteral("none") : QStringLiteral("%1 s").arg(ilkMs / 1000, 0, 'f', 2))
+            .arg(son / 1000, 0, 'f', 2)
+            .arg(mb(yol_))
+            .arg(durma->enUzunMs(), 0, 'f', 0);
+    }
+
+    QElapsedTimer saat;
+    std::optional<bench::DurmaOlcer> durma;
+    double ilkMs = -1;
+
+private:
+    QString yol_;
+    QTimer bak_;
+};
+
+struct Ekran {
     Ofis o;
-    TfrmRaporlar ekran(o.dm);
-    ekran.show();
-    ekran.PageControl1->setCurrentIndex(2);
-    auto* s = ekran.findChild<GelirGiderSekmesi*>();
+    TfrmRaporlar f{o.dm};
+    explicit Ekran(const QString& cikti = {})
+    {
+        f.show();
+        f.KaydedilecekDosyaSec = [cikti](const QString&) { return cikti; };
+    }
+};
+
+QString gelirGider(const QString& klasor, bool dosyaya)
+{
+    const QString cikti = klasor + QStringLiteral("/gelirgider.xls");
+    Ekran e(cikti);
+    e.f.PageControl1->setCurrentIndex(2);
+    auto* s = e.f.findChild<GelirGiderSekmesi*>();
     s->ComboBoxGelirGiderRaporYili->setCurrentIndex(g_yil - 1990);
     s->RBTumYilR2->setChecked(true);
     s->ChkExcelOrtak->setChecked(dosyaya);
-    const QString cikti = klasor + (dosyaya ? QStringLiteral("/gelirgider.xls") : QStringLiteral("/gelirgider.pdf"));
-    ekran.KaydedilecekDosyaSec = [&](const QString&) { return cikti; };
-    QString sonuc;
-    QElapsedTimer t;
-    t.start();
-    bench::DurmaOlcer acilisDurmasi;
-    // Where the longer stalls fell (ms from the click to each one's end, its length).
-    QStringList uzunDurmalar;
-    QElapsedTimer tik;
-    tik.start();
-    QTimer izci;
-    QObject::connect(&izci, &QTimer::timeout, [&] {
-        if (tik.elapsed() > 150)
-            uzunDurmalar << QStringLiteral("%1@%2").arg(tik.elapsed()).arg(t.elapsed());
-        tik.restart();
-    });
-    izci.start(5);
-    QObject::connect(s->ProgressBar2, &QProgressBar::valueChanged, [&](int v) {
-        if (v == 7)
-            uzunDurmalar << QStringLiteral("[rows in place %1]").arg(t.elapsed());
-    });
-    report::PreviewWindow::pdfFileChooser = [&](QWidget*, const QString&) { return cikti; };
-    report::PreviewWindow::onOpen = [&](report::PreviewWindow& w) {
-        const qint64 acildi = t.elapsed();
-        const double acilisDurma = acilisDurmasi.enUzunMs();
-        w.setPageIndex(w.model().pageCount() - 1);
-        const qint64 son = t.elapsed();
-        double pdfDurma = 0;
-        {
-            bench::DurmaOlcer durma;
-            if (olaysizPdf) {
-                // No look at the events; the last page's time shows what the file's end costs.
-                QElapsedTimer sonSayfa;
-                report::writePdf(w.model(), cikti, [&](int, int) {
-                    sonSayfa.start();
-                    return true;
-                });
-                sonuc = QStringLiteral("PDF end (fonts, trailer, commit) %1 ms; ").arg(sonSayfa.elapsed());
-            } else
-                w.saveAsPdf();
-            pdfDurma = durma.enUzunMs();
-        }
-        sonuc += QStringLiteral("%1 pages; preview open %2 s (stall %7 ms), last page +%3 ms, PDF +%4 s (%5), "
-                               "stall in PDF %6 ms")
-                    .arg(w.model().pageCount())
-                    .arg(acildi / 1000.0, 0, 'f', 2)
-                    .arg(son - acildi)
-                    .arg((t.elapsed() - son) / 1000.0, 0, 'f', 2)
-                    .arg(mb(cikti))
-                    .arg(pdfDurma, 0, 'f', 0)
-                    .arg(acilisDurma, 0, 'f', 0);
-        sonuc += QStringLiteral("; PDF done at %1 ms").arg(t.elapsed());
-        // Closed as a user would, after the window has had its turn.
-        QTimer::singleShot(0, &w, &QDialog::reject);
-    };
+    if (dosyaya) {
+        DosyaIzi iz(cikti);
+        s->BitBtn4->click();
+        return iz.ozet();
+    }
+    OnizlemeIzi iz;
     s->BitBtn4->click();
-    if (dosyaya)
-        sonuc = QStringLiteral("file %1").arg(mb(cikti));
-    QCoreApplication::processEvents();
-    return sonuc + QStringLiteral("; closed at %1 ms; stalls over 150 ms (length@end): %2")
-                       .arg(t.elapsed())
-                       .arg(uzunDurmalar.join(u' '));
+    return iz.ozet();
+}
+
+void ilkSekme(TfrmRaporlar& f, int tur, int firma, bool dosyaya)
+{
+    f.setRaporTuru(tur);
+    f.DateTimePicker1->setDate(QDate(g_yil, 1, 1));
+    f.DateTimePicker2->setDate(QDate(g_yil, 12, 31));
+    f.SecilenFirma = firma;
+    f.ChkTaslakDahil->setChecked(true);
+    f.ChkExcel->setChecked(dosyaya);
+}
+
+QString ekstre()
+{
+    Ekran e;
+    ilkSekme(e.f, 5, 1, false);
+    OnizlemeIzi iz;
+    e.f.BitBtn1->click();
+    return iz.ozet();
+}
+
+QString cariGenel()
+{
+    Ekran e;
+    ilkSekme(e.f, 7, 0, false);
+    OnizlemeIzi iz;
+    e.f.BitBtn1->click();
+    return iz.ozet();
+}
+
+QString gider(const QString& klasor, bool dosyaya)
+{
+    const QString cikti = klasor + QStringLiteral("/gider.xls");
+    Ekran e(cikti);
+    e.f.PageControl1->setCurrentIndex(1);
+    GiderSekmesi& g = GiderSekmesiBul(e.f);
+    g.RadioGroup2Items->button(2)->setChecked(true);
+    g.RBTumYil->setChecked(true);
+    g.ComboBoxGiderRaporYili->setCurrentIndex(g_yil - 1990);
+    g.ZamanSecildi();
+    g.ChkExcelGider->setChecked(dosyaya);
+    if (dosyaya) {
+        DosyaIzi iz(cikti);
+        e.f.BitBtn3->click();
+        return iz.ozet();
+    }
+    OnizlemeIzi iz;
+    e.f.BitBtn3->click();
+    return iz.ozet();
+}
+
+QString faturaListesi(const QString& klasor)
+{
+    const QString cikti = klasor + QStringLiteral("/liste.xls");
+    Ekran e(cikti);
+    ilkSekme(e.f, 0, 0, true);
+    DosyaIzi iz(cikti);
+    e.f.BitBtn1->click();
+    return iz.ozet();
 }
 
 QString kalemListesi(const QString& klasor)
 {
-    Ofis o;
-    TfrmRaporlar ekran(o.dm);
-    ekran.show();
-    ekran.DateTimePicker1->setDate(QDate(g_yil, 1, 1));
-    ekran.DateTimePicker2->setDate(QDate(g_yil, 12, 31));
-    ekran.setRaporTuru(8);
-    ekran.ChkTaslakDahil->setChecked(true);
     const QString cikti = klasor + QStringLiteral("/kalem.xlsx");
+    Ekran e;
+    ilkSekme(e.f, 8, 0, false);
     QString sonuc;
     QElapsedTimer t;
     t.start();
-    // Where the longer stalls fell (ms from the click to each one's end, its length).
-    // The longest from the click on (the office's opening and the report
-    // screen's first show before it count in the process's figure only).
-    QStringList uzunDurmalar;
-    qint64 enUzun = 0;
-    QElapsedTimer tik;
-    tik.start();
-    QTimer izci;
-    QObject::connect(&izci, &QTimer::timeout, [&] {
-        enUzun = std::max(enUzun, tik.elapsed());
-        if (tik.elapsed() > 150)
-            uzunDurmalar << QStringLiteral("%1@%2").arg(tik.elapsed()).arg(t.elapsed());
-        tik.restart();
-    });
-    izci.start(5);
+    bench::DurmaOlcer durma;
     QTimer bekle;
     QObject::connect(&bekle, &QTimer::timeout, [&] {
         auto* f = qobject_cast<TfrmFaturaKalemRapor*>(QApplication::activeModalWidget());
@@ -193,85 +303,209 @@ QString kalemListesi(const QString& klasor)
         const qint64 son = t.elapsed();
         f->KaydedilecekDosyaSec = [&](const QString&) { return cikti; };
         f->BitBtn1->click();
-        sonuc = QStringLiteral("%1 lines; grid open %2 s, to its end +%3 ms, workbook +%4 s (%5)")
+        sonuc = QStringLiteral("%1 lines; grid open (first output) %2 s, to its end +%3 ms, workbook done %4 s (%5)")
                     .arg(f->cxGrid1->model()->rowCount())
                     .arg(acildi / 1000.0, 0, 'f', 2)
                     .arg(son - acildi)
-                    .arg((t.elapsed() - son) / 1000.0, 0, 'f', 2)
+                    .arg(t.elapsed() / 1000.0, 0, 'f', 2)
                     .arg(mb(cikti));
         f->reject();
     });
     bekle.start(20);
-    ekran.BitBtn1->click();
-    const qint64 sonu = tik.elapsed(); // the rows' deletion after the screen closed
-    return sonuc + QStringLiteral("; from the click: longest stall %1 ms, last stretch %2 ms; stalls over 150 ms "
-                                  "(length@end): %3")
-                       .arg(std::max(enUzun, sonu))
-                       .arg(sonu)
-                       .arg(uzunDurmalar.join(u' '));
+    e.f.BitBtn1->click();
+    return sonuc + QStringLiteral("; closed at %1 s, longest stall %2 ms").arg(t.elapsed() / 1000.0, 0, 'f', 2).arg(durma.enUzunMs(), 0, 'f', 0);
+}
+
+QString ihracat(const QString& klasor)
+{
+    Ofis o;
+    const QString cikti = klasor + QStringLiteral("/FT_paket.xml");
+    QElapsedTimer t;
+    t.start();
+    double ilk = -1;
+    QSaveFile dosya(cikti);
+    dosya.open(QIODevice::WriteOnly);
+    const int n = VeriPaketiYaz(dosya, 1, QDate(g_yil, 1, 1), QDate(g_yil, 12, 31), PaketTuru::Fatura, [&] {
+        if (ilk < 0)
+            ilk = t.nsecsElapsed() / 1e6;
+    });
+    dosya.commit();
+    return QStringLiteral("%1 invoices, first document out %2 s, file %3 s (%4)")
+        .arg(n)
+        .arg(ilk / 1000, 0, 'f', 2)
+        .arg(t.nsecsElapsed() / 1e9, 0, 'f', 2)
+        .arg(mb(cikti));
 }
 
 // ---- the limits ------------------------------------------------------------------
 
-QString pdfSiniri(const QString& klasor)
+sqlite3* salt()
 {
-    {
-        auto c = Connection::openSqlite(g_dosya);
-        GelirGiderSatirlariYaz(*c, 1, {g_yil, 0, true});
-    }
-    QElapsedTimer t;
-    t.start();
     sqlite3* db = nullptr;
     sqlite3_open_v2(g_dosya.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    return db;
+}
+
+// Steps `sql` (its ?1 and ?2 the year's first day and the next year's),
+// handing each row to `satir`.
+qint64 adimla(sqlite3* db, const QByteArray& sql, const std::function<void(sqlite3_stmt*)>& satir)
+{
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT GELIRGIDER, BELGETIPI, BELGETARIHI, BELGENO, ADRESID, TUTAR, KDVORAN, KDVTUTAR, "
-                       "TOPLAMTUTAR, TOPLAMTUTAR, DOVIZCINSI, KAPALI FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = 1 "
-                       "ORDER BY BELGETARIHI, TEMPID",
-                       -1, &st, nullptr);
-    const QString cikti = klasor + QStringLiteral("/sinir.pdf");
-    QPdfWriter pdf(cikti);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageOrientation(QPageLayout::Landscape);
-    pdf.setResolution(1200);
-    QPainter p(&pdf);
-    p.setFont(QFont(QStringLiteral("Liberation Sans"), 9));
-    const double mm = 1200 / 25.4;
-    const double xs[] = {0, 10.3, 36.8, 55.8, 83.3, 143, 167, 177, 201, 225, 254, 263.5};
-    int satir = 0, sayfa = 1;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+    const QByteArray ilk = QByteArray::number(g_yil) + "-01-01", son = QByteArray::number(g_yil + 1) + "-01-01";
+    sqlite3_bind_text(st, 1, ilk.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, son.constData(), -1, SQLITE_TRANSIENT);
+    qint64 n = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
-        if (satir == 28) {
-            pdf.newPage();
-            satir = 0;
-            ++sayfa;
-        }
-        for (int c = 0; c < 12; ++c) {
-            const auto* m = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-            p.drawText(QPointF((10 + xs[c]) * mm, (35 + satir * 5.8) * mm), m ? QString::fromUtf8(m) : QString());
-        }
-        ++satir;
+        satir(st);
+        ++n;
     }
-    p.end();
     sqlite3_finalize(st);
+    return n;
+}
+
+// Draws rows of up to twelve texts, 26 rows an A4 landscape page.
+class CiplakPdf {
+public:
+    explicit CiplakPdf(const QString& yol) : pdf_(yol)
+    {
+        pdf_.setPageSize(QPageSize(QPageSize::A4));
+        pdf_.setPageOrientation(QPageLayout::Landscape);
+        pdf_.setResolution(1200);
+        p_.begin(&pdf_);
+        p_.setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    }
+    void satir(sqlite3_stmt* st)
+    {
+        static const double xs[] = {0, 10.3, 36.8, 55.8, 83.3, 143, 167, 177, 201, 225, 254, 263.5};
+        if (satir_ == 26) {
+            pdf_.newPage();
+            satir_ = 0;
+            ++sayfa_;
+        }
+        const double mm = 1200 / 25.4;
+        for (int c = 0; c < std::min(12, sqlite3_column_count(st)); ++c) {
+            const auto* m = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+            p_.drawText(QPointF((10 + xs[c]) * mm, (35 + satir_ * 5.8) * mm), m ? QString::fromUtf8(m) : QString());
+        }
+        ++satir_;
+    }
+    int bitir()
+    {
+        p_.end();
+        return sayfa_;
+    }
+
+private:
+    QPdfWriter pdf_;
+    QPainter p_;
+    int satir_ = 0, sayfa_ = 1;
+};
+
+// The sources of a report, each a SELECT of the year's documents (?1, ?2),
+// stepped and drawn.
+QString cizimSiniri(const QString& klasor, const char* ad, const std::vector<QByteArray>& kaynaklar)
+{
+    QElapsedTimer t;
+    t.start();
+    sqlite3* db = salt();
+    const QString cikti = klasor + QStringLiteral("/sinir-") + QLatin1String(ad) + QStringLiteral(".pdf");
+    CiplakPdf pdf(cikti);
+    qint64 satir = 0;
+    for (const QByteArray& sql : kaynaklar)
+        satir += adimla(db, sql, [&](sqlite3_stmt* st) { pdf.satir(st); });
+    const int sayfa = pdf.bitir();
     sqlite3_close(db);
-    return QStringLiteral("%1 pages in %2 s (%3)").arg(sayfa).arg(t.elapsed() / 1000.0, 0, 'f', 2).arg(mb(cikti));
+    return QStringLiteral("%1 rows, %2 pages in %3 s (%4)").arg(satir).arg(sayfa).arg(t.nsecsElapsed() / 1e9, 0, 'f', 2).arg(mb(cikti));
+}
+
+QString gelirGiderSiniri(const QString& klasor)
+{
+    return cizimSiniri(klasor, "gelirgider",
+                       {"SELECT FTFATURAID, FTFATURASERI, FTFATURATARIHI, FTFATURANO, FTADRESID, FTLIRATURU, FTKDV, "
+                        "FTKDVTUTARI, FTTOPLAMTUTAR, FTKAPALI, EFATURATYPE, EFATURAINVOICEID FROM FTFATURA WHERE "
+                        "FTFATURATARIHI >= ?1 AND FTFATURATARIHI < ?2 AND FTLIRATURU IN (0, 1) AND FTIPTAL <> 1",
+                        "SELECT FTTAHSILMAKBUZUID, FTTAHSILTURU, FTTAHSILMAKBUZUTARIHI, FTTAHSILMAKBUZUSERINO, FTTMFIRMA, "
+                        "FTTMLIRATURU, FTTMBANKA, FTTMBANKAHESAPNO, FTTMTOPLAMTUTAR, FTTCEKNO, FTTAHSILMAKBUZUSIRANO FROM "
+                        "FTTAHSILMAKBUZU WHERE FTTAHSILMAKBUZUTARIHI >= ?1 AND FTTAHSILMAKBUZUTARIHI < ?2 AND "
+                        "FTTMLIRATURU IN (0, 1)",
+                        "SELECT FTDEKONTID, FTDSIRANO, FTDTARIH, FTDFIRMA, FTDLIRATURU, FTDTOPLAMTUTAR, FTDKAPALI FROM "
+                        "FTDEKONT WHERE FTDTARIH >= ?1 AND FTDTARIH < ?2 AND FTDLIRATURU IN (0, 1) AND FTDKAPALI = 1 AND "
+                        "FTDIPTAL <> 1",
+                        "SELECT FTTEDIYEMAKBUZUID, FTTEDIYEMAKBUZUSERINO, FTTEDIYEMAKBUZUTARIHI, FTTEDIYEMAKBUZUSIRANO, "
+                        "FTTDFIRMA, FTTDLIRATURU, FTTDTOPLAMTUTAR FROM FTTEDIYEMAKBUZU WHERE FTTEDIYEMAKBUZUTARIHI >= ?1 "
+                        "AND FTTEDIYEMAKBUZUTARIHI < ?2 AND FTTDLIRATURU IN (0, 1)",
+                        "SELECT FTVIRMANID, FTVSIRANO, FTVTARIH, FTVAKTARANFIRMAID, FTVLIRATURU, FTVTUTAR FROM FTVIRMAN "
+                        "WHERE FTVTARIH >= ?1 AND FTVTARIH < ?2 AND FTVLIRATURU IN (0, 1)",
+                        "SELECT FTVIRMANID, FTVSIRANO, FTVTARIH, FTVAKTARILANFIRMAID, FTVLIRATURU, FTVTUTAR FROM FTVIRMAN "
+                        "WHERE FTVTARIH >= ?1 AND FTVTARIH < ?2 AND FTVLIRATURU IN (0, 1)",
+                        "SELECT GIDERFATURASIID, FATURANO, FATURATARIHI, ADRESID, TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR, "
+                        "KAPALI FROM FTGIDERFATURASI WHERE FATURATARIHI >= ?1 AND FATURATARIHI < ?2",
+                        "SELECT FTODEMEMAKBUZUID, TARIHI, ADRESID, TUTAR FROM FTODEMEMAKBUZU WHERE TARIHI >= ?1 AND "
+                        "TARIHI < ?2",
+                        "SELECT GIDERFISIID, FISNO, FISTARIHI, TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR FROM FTGIDERFISI "
+                        "WHERE FISTARIHI >= ?1 AND FISTARIHI < ?2"});
+}
+
+QString ekstreSiniri(const QString& klasor)
+{
+    return cizimSiniri(klasor, "ekstre",
+                       {"SELECT FTDTARIH, FTDSIRANO, FTDTOPLAMTUTAR, FTDKAPALI, FTDTESCILNO, FTDTESCILTARIHI FROM FTDEKONT "
+                        "WHERE FTDFIRMA = 1 AND FTDTARIH >= ?1 AND FTDTARIH < ?2 AND FTDIPTAL <> 1",
+                        "SELECT FTFATURATARIHI, FTFATURASERI, FTFATURANO, FTTOPLAMTUTAR, FTKAPALI, FTDOSYAYIL, FTDOSYANO, "
+                        "FTTESCILNO, FTTESCILTARIHI, EFATURATYPE FROM FTFATURA WHERE FTADRESID = 1 AND FTFATURATARIHI >= ?1 "
+                        "AND FTFATURATARIHI < ?2 AND FTIPTAL <> 1",
+                        "SELECT FTTEDIYEMAKBUZUTARIHI, FTTEDIYEMAKBUZUSERINO, FTTEDIYEMAKBUZUSIRANO, FTTDTOPLAMTUTAR FROM "
+                        "FTTEDIYEMAKBUZU WHERE FTTDFIRMA = 1 AND FTTEDIYEMAKBUZUTARIHI >= ?1 AND FTTEDIYEMAKBUZUTARIHI < ?2",
+                        "SELECT FTTAHSILMAKBUZUTARIHI, FTTAHSILMAKBUZUSERINO, FTTAHSILMAKBUZUSIRANO, FTTAHSILTURU, "
+                        "FTTMTOPLAMTUTAR, FTTKAPATILANFATURASTR FROM FTTAHSILMAKBUZU WHERE FTTMFIRMA = 1 AND "
+                        "FTTAHSILMAKBUZUTARIHI >= ?1 AND FTTAHSILMAKBUZUTARIHI < ?2",
+                        "SELECT FTVTARIH, FTVSIRANO, FTVTUTAR FROM FTVIRMAN WHERE FTVAKTARANFIRMAID = 1 AND FTVTARIH >= ?1 "
+                        "AND FTVTARIH < ?2",
+                        "SELECT FTVTARIH, FTVSIRANO, FTVTUTAR FROM FTVIRMAN WHERE FTVAKTARILANFIRMAID = 1 AND FTVTARIH >= ?1 "
+                        "AND FTVTARIH < ?2"});
+}
+
+QString giderSiniri(const QString& klasor)
+{
+    return cizimSiniri(klasor, "gider",
+                       {"SELECT GIDERTURU, FATURANO, FATURATARIHI, ADRESID, ACIKLAMA, KAPALI, TUTAR, KDVORAN, KDVTUTAR, "
+                        "TOPLAMTUTAR FROM FTGIDERFATURASI WHERE FATURATARIHI >= ?1 AND FATURATARIHI < ?2 AND KAPALI = 1",
+                        "SELECT FISTURU, FISNO, FISTARIHI, ACIKLAMA, TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR FROM FTGIDERFISI "
+                        "WHERE FISTARIHI >= ?1 AND FISTARIHI < ?2",
+                        "SELECT FTODEMEMAKBUZUID, TARIHI, ADRESID, ACIKLAMA, TUTAR FROM FTODEMEMAKBUZU WHERE TARIHI >= ?1 "
+                        "AND TARIHI < ?2"});
+}
+
+QString cariGenelSiniri()
+{
+    QElapsedTimer t;
+    t.start();
+    sqlite3* db = salt();
+    qint64 n = 0;
+    for (const char* sql : {"SELECT FTDFIRMA, SUM(FTDTOPLAMTUTAR) FROM FTDEKONT GROUP BY FTDFIRMA",
+                            "SELECT FTADRESID, SUM(FTTOPLAMTUTAR) FROM FTFATURA GROUP BY FTADRESID",
+                            "SELECT FTTDFIRMA, SUM(FTTDTOPLAMTUTAR) FROM FTTEDIYEMAKBUZU GROUP BY FTTDFIRMA",
+                            "SELECT FTTMFIRMA, SUM(FTTMTOPLAMTUTAR) FROM FTTAHSILMAKBUZU GROUP BY FTTMFIRMA",
+                            "SELECT FTVAKTARANFIRMAID, SUM(FTVTUTAR) FROM FTVIRMAN GROUP BY FTVAKTARANFIRMAID",
+                            "SELECT FTVAKTARILANFIRMAID, SUM(FTVTUTAR) FROM FTVIRMAN GROUP BY FTVAKTARILANFIRMAID"})
+        n += adimla(db, sql, [](sqlite3_stmt*) {});
+    sqlite3_close(db);
+    return QStringLiteral("%1 sums in %2 s").arg(n).arg(t.nsecsElapsed() / 1e9, 0, 'f', 2);
 }
 
 QString xlsxSiniri(const QString& klasor)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(g_dosya.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    QElapsedTimer t;
+    t.start();
+    sqlite3* db = salt();
     QByteArray sql = "SELECT FTFATURATARIHI, FTFATURASERI, FTFATURANO, EFATURAINVOICEID, EFATURAUUID, FTADI, FTVERGINO, "
                      "EFATURASTATUS";
     for (int n = 1; n <= 14; ++n)
         sql += QByteArray(", FTSERBEST") + QByteArray::number(n) + "KODU, FTSERBEST" + QByteArray::number(n) + "DEGER";
     sql += " FROM FTFATURA WHERE FTFATURATARIHI >= ?1 AND FTFATURATARIHI < ?2 AND FTIPTAL <> 1 AND FTLIRATURU = 1 "
            "ORDER BY FTFATURAID";
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-    const QByteArray ilk = QByteArray::number(g_yil) + "-01-01", son = QByteArray::number(g_yil + 1) + "-01-01";
-    sqlite3_bind_text(st, 1, ilk.constData(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 2, son.constData(), -1, SQLITE_TRANSIENT);
     const QString cikti = klasor + QStringLiteral("/sinir.xlsx");
     const QByteArray yol = QFile::encodeName(cikti);
     lxw_workbook_options o{};
@@ -279,7 +513,7 @@ QString xlsxSiniri(const QString& klasor)
     lxw_workbook* kitap = workbook_new_opt(yol.constData(), &o);
     lxw_worksheet* sayfa = workbook_add_worksheet(kitap, nullptr);
     lxw_row_t r = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    adimla(db, sql, [&](sqlite3_stmt* st) {
         ++r;
         for (int c = 0; c < 8; ++c) {
             const auto* m = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
@@ -289,11 +523,68 @@ QString xlsxSiniri(const QString& klasor)
         for (int n = 0; n < 14; ++n)
             if (sqlite3_column_type(st, 9 + 2 * n) != SQLITE_NULL)
                 worksheet_write_number(sayfa, r, lxw_col_t(8 + n), sqlite3_column_double(st, 9 + 2 * n), nullptr);
-    }
+    });
     workbook_close(kitap);
-    sqlite3_finalize(st);
     sqlite3_close(db);
-    return QStringLiteral("%1 lines (%2)").arg(r).arg(mb(cikti));
+    return QStringLiteral("%1 lines in %2 s (%3)").arg(r).arg(t.nsecsElapsed() / 1e9, 0, 'f', 2).arg(mb(cikti));
+}
+
+QString ihracatSiniri(const QString& klasor)
+{
+    QElapsedTimer t;
+    t.start();
+    sqlite3* db = salt();
+    const QString cikti = klasor + QStringLiteral("/sinir-paket.xml");
+    QFile f(cikti);
+    f.open(QIODevice::WriteOnly);
+    QXmlStreamWriter x(&f);
+    x.writeStartDocument();
+    x.writeStartElement(QStringLiteral("paket"));
+    const qint64 n = adimla(db,
+                            "SELECT * FROM FTFATURA WHERE FTADRESID = 1 AND FTFATURATARIHI >= ?1 AND FTFATURATARIHI < ?2 "
+                            "AND FTIPTAL <> 1 ORDER BY FTFATURATARIHI",
+                            [&](sqlite3_stmt* st) {
+                                x.writeStartElement(QStringLiteral("fatura"));
+                                for (int k = 0; k < sqlite3_column_count(st); ++k)
+                                    x.writeTextElement(QString::fromUtf8(sqlite3_column_name(st, k)),
+                                                       QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, k))));
+                                x.writeEndElement();
+                            });
+    x.writeEndDocument();
+    f.close();
+    sqlite3_close(db);
+    return QStringLiteral("%1 invoices in %2 s (%3)").arg(n).arg(t.nsecsElapsed() / 1e9, 0, 'f', 2).arg(mb(cikti));
+}
+
+QString listeSiniri(const QString& klasor)
+{
+    // The list's own statement (kind 0, the year), its rows stepped forward
+    // only and every value written as text.
+    QElapsedTimer t;
+    t.start();
+    auto c = Connection::openSqlite(g_dosya, false);
+    RaporIstegi istek;
+    istek.tur = 0;
+    istek.ilk = QDate(g_yil, 1, 1);
+    istek.son = QDate(g_yil, 12, 31);
+    istek.taslakDahil = true;
+    const BelgeListesi& liste = BelgeListesiGetir(0);
+    QSqlQuery q = c->query(BelgeListesiSorgusu(liste, istek), BelgeListesiParametreleri(liste, istek));
+    const QString cikti = klasor + QStringLiteral("/sinir-liste.xls");
+    QFile f(cikti);
+    f.open(QIODevice::WriteOnly);
+    qint64 n = 0;
+    while (q.next()) {
+        QByteArray satir;
+        for (int k = 0; k < q.record().count(); ++k) {
+            satir += q.value(k).toString().toUtf8();
+            satir += '\t';
+        }
+        f.write(satir + "\r\n");
+        ++n;
+    }
+    f.close();
+    return QStringLiteral("%1 rows in %2 s (%3)").arg(n).arg(t.nsecsElapsed() / 1e9, 0, 'f', 2).arg(mb(cikti));
 }
 
 } // namespace
@@ -301,14 +592,12 @@ QString xlsxSiniri(const QString& klasor)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_yillik_raporlar OFFICE.db [year]\n");
+        std::fprintf(stderr, "usage: bench_yillik_raporlar OFFICE.db [year [measurement...]]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     QTemporaryDir kopya;
-    // BENCH_KOPYA=0: OFFICE.db is a copy of the benchmark's own already (a
-    // scratch copy another benchmark kept), written in place: a second copy
-    // of a million invoices would not fit beside it on every disk.
     if (qEnvironmentVariable("BENCH_KOPYA") == QLatin1String("0")) {
         g_dosya = QString::fromLocal8Bit(argv[1]);
     } else {
@@ -319,7 +608,7 @@ int main(int argc, char** argv)
         }
     }
     bench::ofisiGuncelle(g_dosya);
-    g_yil = argc > 2 && std::atoi(argv[2]) > 0 ? std::atoi(argv[2]) : bench::ofisYili(g_dosya); // 0: the latest year
+    g_yil = argc > 2 && std::atoi(argv[2]) > 0 ? std::atoi(argv[2]) : bench::ofisYili(g_dosya);
     std::printf("year %d of %s\n", g_yil, argv[1]);
     const QString klasor = kopya.path();
     QStringList secilen;
@@ -327,23 +616,35 @@ int main(int argc, char** argv)
         secilen << QString::fromLocal8Bit(argv[i]);
     if (secilen.isEmpty() || secilen.contains(QStringLiteral("item report")) || secilen.contains(QStringLiteral("xlsx limit")))
         std::printf("%s\n", qPrintable(bench::kalemKodlariniDuzelt(g_dosya)));
-    // Each report runs beside another workstation that saves all along.
+    // Each runs beside another workstation that saves all along.
     const auto olc = [&](const char* ad, const std::function<QString()>& is) {
         if (!secilen.isEmpty() && !secilen.contains(QString::fromLatin1(ad)))
             return;
+        const QString ad2 = QStringLiteral("%1 [load %2]").arg(QLatin1String(ad), yuk());
+        const QByteArray adBaytlari = ad2.toUtf8();
         if (qEnvironmentVariable("BENCH_MASA") == QLatin1String("0")) {
-            bench::ayriSurecteOlc(ad, is);
+            bench::ayriSurecteOlc(adBaytlari.constData(), is);
             return;
         }
         bench::BaskaMasa masa(g_dosya);
-        bench::ayriSurecteOlc(ad, is);
+        bench::ayriSurecteOlc(adBaytlari.constData(), is);
         std::printf("%-26s %s\n", "", qPrintable(masa.ozet()));
     };
-    olc("pdf limit", [&] { return pdfSiniri(klasor); });
-    olc("income/expense preview", [&] { return gelirGider(false, klasor); });
-    olc("i/e preview, PDF unpumped", [&] { return gelirGider(false, klasor, true); });
-    olc("income/expense .xls file", [&] { return gelirGider(true, klasor); });
+    olc("income/expense limit", [&] { return gelirGiderSiniri(klasor); });
+    olc("income/expense preview", [&] { return gelirGider(klasor, false); });
+    olc("income/expense .xls file", [&] { return gelirGider(klasor, true); });
+    olc("statement limit", [&] { return ekstreSiniri(klasor); });
+    olc("statement preview", [&] { return ekstre(); });
+    olc("balance list limit", [&] { return cariGenelSiniri(); });
+    olc("balance list", [&] { return cariGenel(); });
+    olc("expense limit", [&] { return giderSiniri(klasor); });
+    olc("expense preview", [&] { return gider(klasor, false); });
+    olc("expense .xls file", [&] { return gider(klasor, true); });
     olc("xlsx limit", [&] { return xlsxSiniri(klasor); });
     olc("item report", [&] { return kalemListesi(klasor); });
+    olc("export limit", [&] { return ihracatSiniri(klasor); });
+    olc("export package", [&] { return ihracat(klasor); });
+    olc("list limit", [&] { return listeSiniri(klasor); });
+    olc("invoice list .xls file", [&] { return faturaListesi(klasor); });
     return 0;
 }

@@ -77,11 +77,13 @@ set(KF_UNITY_APART
     documents/receipt/rules/MakbuzKaydet.cpp
     documents/voucher/TfrmOdemeMakbuzu.cpp
     documents/voucher/TfrmOdemeMakbuzuDetail.cpp
+    documents/voucher/TfrmVirman.cpp
     einvoice/status/DurumKomutlari.cpp
     einvoice/status/GidenFaturaDurumu.cpp
     integrator/service/IntegrationService.cpp
     integrator/xmlbind/XmlNames.cpp
     reports/debitnote/DekontTasarimi3.cpp
+    reports/engine/BandLayout.cpp
     reports/engine/Preparer.cpp
     tools/customs-standin/DemoVerisi.cpp
     tools/integrator-standin/standin/IntegratorStandin.cpp

@@ -11,7 +11,8 @@ PKGS=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6sql6-sqlite libqt6sql6
       cups printer-driver-cups-pdf # the direct-print test runs a CUPS daemon of its own with the PDF printer
       libssl-dev # builds stored in the database run only with a valid Ed25519 signature (libcrypto)
       librsvg2-bin # the program's icon: its SVG drawn as the PNGs of the icon theme
-      dpkg-dev lintian desktop-file-utils appstream openssl strace) # scripts/package.sh and its check
+      dpkg-dev lintian desktop-file-utils appstream openssl strace # scripts/package.sh and its check
+      clang libclang-rt-14-dev) # scripts/fuzz.sh: libFuzzer and the sanitizers of Debian's clang
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -301,9 +301,10 @@ BackgroundQuery* Connection::background()
 
 int Connection::lockWaitMs() const { return m_commandTimeout > 0 ? m_commandTimeout * 1000 : kSqliteBusyMs; }
 
-int Connection::afterCommit(void* self, sqlite3* db, const char* name, int pages)
+int Connection::afterCommit(void* self, sqlite3*, const char* name, int pages)
 {
     auto* c = static_cast<Connection*>(self);
+    LogCopy copy = LogCopy::None;
     if (pages >= c->m_logLimitPages) {
         // A large save: into the file now, and the log cut to nothing. A
         // workstation still reading from the log is not waited for (the save
@@ -321,7 +322,7 @@ int Connection::afterCommit(void* self, sqlite3* db, const char* name, int pages
                 nullptr, {});
             return SQLITE_OK;
         }
-        c->cutLog(name);
+        copy = LogCopy::Cut;
     } else if (pages >= kCheckpointPages) {
         // What SQLite does when no hook of ours is set; but the hook runs
         // inside the COMMIT, and the copy syncs the database file: the save
@@ -342,9 +343,29 @@ int Connection::afterCommit(void* self, sqlite3* db, const char* name, int pages
                 nullptr, {});
             return SQLITE_OK;
         }
-        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        copy = LogCopy::Passive;
     }
+    if (copy == LogCopy::None)
+        return SQLITE_OK;
+    // The hook runs inside the COMMIT, before the write queue's turn is given
+    // on: a connection without a second one (a report's writer, which is
+    // that second connection) copied a log of megabytes into the file, with
+    // its syncs, while every other workstation's save waited in the queue
+    // behind it. The copy waits for the turn's end instead.
+    if (c->m_writeQueue && c->m_writeQueue->holding()) {
+        c->m_logCopyAfterTurn = std::max(c->m_logCopyAfterTurn, copy);
+        return SQLITE_OK;
+    }
+    c->copyLog(copy, name);
     return SQLITE_OK;
+}
+
+void Connection::copyLog(LogCopy copy, const char* schema)
+{
+    if (copy == LogCopy::Cut)
+        cutLog(schema);
+    else if (copy == LogCopy::Passive)
+        sqlite3_wal_checkpoint_v2(m_sqlite, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 void Connection::cutLog(const char* schema)
@@ -382,6 +403,7 @@ void Connection::endWriting()
 {
     if (m_writeQueue)
         m_writeQueue->leave();
+    copyLog(std::exchange(m_logCopyAfterTurn, LogCopy::None), nullptr);
 }
 
 void Connection::setCommandTimeout(int seconds)

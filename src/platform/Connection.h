@@ -93,6 +93,10 @@ public:
     // thread of its own; null where no second connection can be opened (a
     // database in memory).
     BackgroundQuery* background();
+    // Another connection to the same database, like this one, for the
+    // caller's own use on this thread; null where none can be opened (a
+    // database in memory).
+    std::unique_ptr<Connection> openAnother() const { return m_openAnother ? m_openAnother() : nullptr; }
     // Seconds a statement may wait for the database (a lock another
     // workstation holds, the server's answer) before it fails; 0 is the
     // connection's own default. Set for a stretch of work by CommandTimeout.
@@ -129,6 +133,13 @@ private:
     // Copies the log into the file and cuts it to nothing, without waiting
     // for a workstation still reading from it (`schema` null: every one).
     void cutLog(const char* schema);
+    // The copy of the log into the file that a commit asked for while this
+    // connection still had the write queue's turn: made once the turn is
+    // given on (endWriting), so that the next workstation's save never waits
+    // in the queue behind it.
+    enum class LogCopy { None, Passive, Cut };
+    void copyLog(LogCopy copy, const char* schema);
+    LogCopy m_logCopyAfterTurn = LogCopy::None;
     int m_logLimitPages = 0;
     // The write transaction's BEGIN, in turn with the other workstations on
     // the embedded file, and the turn given on after its COMMIT or ROLLBACK.

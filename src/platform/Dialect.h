@@ -89,6 +89,15 @@ public:
     // of a read that keeps the row for the update that follows.
     virtual QString nolock() const;
     virtual QString lockForUpdate() const;
+    // The table hint of a read whose rows stay as read until its transaction
+    // ends (a report's moment, ReadingMoment.h): the server keeps their locks
+    // to the end (" WITH(HOLDLOCK)"); the embedded file's snapshot needs none.
+    virtual QString heldRead() const { return QStringLiteral(" WITH(HOLDLOCK)"); }
+    // The statement that takes a read transaction's snapshot, which then
+    // lasts without holding anyone up until the transaction ends (the
+    // embedded file's write-ahead log); empty where a read transaction gives
+    // none (the server without its snapshot option).
+    virtual QString readSnapshotStatement() const { return {}; }
     virtual QString yearOf(const QString& column) const;
     virtual QString dateLiteral(const QDateTime& value) const;
     // The database's own clock, as an expression of a statement: a time every
@@ -239,6 +248,8 @@ public:
     QString translate(const QString& sql) const override;
     QString nolock() const override { return {}; }
     QString lockForUpdate() const override { return {}; }
+    QString heldRead() const override { return {}; }
+    QString readSnapshotStatement() const override { return QStringLiteral("SELECT COUNT(*) FROM sqlite_master"); }
     bool writeHoldsWholeDatabase() const override { return true; }
     QString byKeyOnly() const override { return QStringLiteral(" NOT INDEXED"); }
     QString stopWaitingForDisk(Connection& c) const override;

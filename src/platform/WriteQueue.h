@@ -27,6 +27,8 @@ public:
     bool enter(int ms);
     // Gives the turn to the next writer (nothing when it was not taken).
     void leave();
+    // Whether this connection has the turn now.
+    bool holding() const { return m_turn; }
 
 private:
     QByteArray m_path;

@@ -388,7 +388,9 @@ TEST_P(AdresYukleme, SatirlarEslenir)
 INSTANTIATE_TEST_SUITE_P(Bicimler, AdresYukleme, ::testing::Values("xlsx", "xls"),
                          [](const auto& i) { return std::string(i.param); });
 
-TEST_F(Adres, YuklemeHatasiOncekiSatirlariBirakir)
+// A row the import cannot store stops it, and the file stores nothing: all
+// rows go in one transaction (the rows before the error used to stay).
+TEST_F(Adres, YuklemeHatasindaHicbirSatirKalmaz)
 {
     const QString dosya = kitapYaz(dir.filePath("hatali.xlsx"),
                                    {{"R5", "BİR", "", "", "", "", "", "", "", "", "", "", "0"},
@@ -404,7 +406,7 @@ TEST_F(Adres, YuklemeHatasiOncekiSatirlariBirakir)
     ASSERT_EQ(mesajlar.shown().size(), 2);
     EXPECT_EQ(mesajlar.shown().last(),
               QStringLiteral("HATA: 2. satırın \"Vergi No Tipi\" (13. sütun) değeri \"AEO\" geçerli bir tamsayı değil!"));
-    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM ADRES WHERE FIRMAREFERANS IN ('R5', 'R6')")).toInt(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM ADRES WHERE FIRMAREFERANS IN ('R5', 'R6')")).toInt(), 0);
     EXPECT_TRUE(liste.YeniDugmesi->isEnabled());
 
     // A file that is no readable workbook, in either format, is refused the

@@ -7,13 +7,14 @@
 // file and what is wrong. The time these take is the benchmark's
 // (bench_kitap_sinirlari).
 #include "CocuktaOlcum.h"
+#include "Utf7Belgesi.h"
 #include "ZararliKitaplar.h"
 
-#include "core/address/AdresDosyasi.h"
 #include "core/workbook/CalismaSayfasiOkuyucu.h"
 #include "platform/UserError.h"
 
 #include <QFileInfo>
+#include <xlsxwriter.h>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -46,23 +47,44 @@ QByteArray tekrar(const QByteArray& parca, int kez)
     return x;
 }
 
+// ` a0="" a1="" …`: `n` attributes of one element, each of its own name.
+QByteArray farkliOznitelikler(int n)
+{
+    QByteArray x;
+    for (int i = 0; i < n; ++i)
+        x += " a" + QByteArray::number(i) + "=\"\"";
+    return x;
+}
+
 struct Sonuc {
     CocukOlcumu olcum;
     QString mesaj; // the refusal as the address import shows it, empty when read
     int satirlar = 0;
 };
 
+// The address import's way in: the first thirteen columns, a row at a time;
+// answers the last row read, or the refusal's message after "HATA".
+QByteArray satirlariOku(const QString& dosya)
+{
+    struct : SatirAlicisi {
+        int sutunSiniri() const override { return 13; }
+        Alim satir(const SayfaSatiri& s) override
+        {
+            son = s.no;
+            return Alim::Devam;
+        }
+        int son = 0;
+    } alici;
+    if (const auto hata = CalismaSayfasiSatirlari(dosya, alici))
+        return "HATA" + CalismaSayfasiHatasi(dosya, *hata).toUtf8();
+    return QByteArray::number(alici.son);
+}
+
 // Reads the book through the address import's way in, in a child process.
 Sonuc oku(const QString& dosya)
 {
     Sonuc s;
-    s.olcum = cocuktaOlc([&] {
-        try {
-            return QByteArray::number(AdresDosyasiOku(dosya).size());
-        } catch (const UserError& e) {
-            return ("HATA" + e.message().toUtf8());
-        }
-    });
+    s.olcum = cocuktaOlc([&] { return satirlariOku(dosya); });
     if (s.olcum.cikti.startsWith("HATA"))
         s.mesaj = QString::fromUtf8(s.olcum.cikti.mid(4));
     else
@@ -73,7 +95,7 @@ Sonuc oku(const QString& dosya)
 struct Durum {
     const char* ad;
     std::function<bool(const QString&)> yaz;
-    SayfaOkumaHatasi beklenen;
+    std::optional<SayfaOkumaHatasi> beklenen; // nothing: read whole
 };
 
 TEST(KitapYapiSinirlari, YapisiyleSisenKitaplarSinirliBellekteReddedilir)
@@ -84,16 +106,16 @@ TEST(KitapYapiSinirlari, YapisiyleSisenKitaplarSinirliBellekteReddedilir)
         return [parcalar](const QString& dosya) { return kitapYaz(dosya, parcalar); };
     };
     const Durum durumlar[] = {
-        // Elements opened and never closed; shared strings of two letters;
-        // small numbers. Each is built large enough that a reader keeping
-        // what it describes goes past the bound (1 million open elements
-        // cost such a reader 175 MB); the benchmark builds the sizes that
-        // cost most (8 million elements, 3.5 and 1.8 million).
+        // Elements opened and never closed, refused; shared strings of two
+        // letters and small numbers by the million, read: each is built
+        // large enough that a reader keeping what it describes goes past the
+        // bound (1 million open elements cost such a reader 175 MB, the
+        // strings 86 MB); the benchmark builds the sizes that cost most (8
+        // million elements, 3.5 and 1.8 million).
         {"ic-ice.xlsx", xlsx({{"xl/worksheets/sheet1.xml", kapanmayanOgeler(1000000)}}), SayfaOkumaHatasi::DerinIcIce},
         {"paylasilan.xlsx",
-         xlsx({{"xl/sharedStrings.xml", cokPaylasilanMetin(2500000)}, {"xl/worksheets/sheet1.xml", kTekHucre}}),
-         SayfaOkumaHatasi::AsiriIcerik},
-        {"sayilar.xlsx", xlsx({{"xl/worksheets/sheet1.xml", cokSayiHucresi(800000)}}), SayfaOkumaHatasi::AsiriIcerik},
+         xlsx({{"xl/sharedStrings.xml", cokPaylasilanMetin(2500000)}, {"xl/worksheets/sheet1.xml", kTekHucre}}), {}},
+        {"sayilar.xlsx", xlsx({{"xl/worksheets/sheet1.xml", cokSayiHucresi(800000)}}), {}},
         // One text of 32 MB, one element of 100 000 attributes, namespaces
         // declared by the hundred: each held whole, or compared with every
         // other, by an XML reader.
@@ -106,6 +128,11 @@ TEST(KitapYapiSinirlari, YapisiyleSisenKitaplarSinirliBellekteReddedilir)
                 tekHucreli(tekrar("<is xmlns:a=\"a\" xmlns:b=\"b\" xmlns:c=\"c\" xmlns:d=\"d\" xmlns:e=\"e\">", 20) + "<t>x</t>"
                            + tekrar("</is>", 20))}}),
          SayfaOkumaHatasi::AsiriIsaret},
+        // The attributes again, written in UTF-7: the reader decodes what the
+        // declaration names, so the markup a byte scan counted is not what it
+        // reads (90 000 attributes held it for 22.8 s).
+        {"utf-7.xlsx", xlsx({{"xl/worksheets/sheet1.xml", utf7Belgesi(tekHucreli("<is" + farkliOznitelikler(20000) + "/>"))}}),
+         SayfaOkumaHatasi::Okunamadi},
         // A document type declaration would bring entities of its own.
         {"dtd.xlsx",
          xlsx({{"xl/worksheets/sheet1.xml",
@@ -121,9 +148,80 @@ TEST(KitapYapiSinirlari, YapisiyleSisenKitaplarSinirliBellekteReddedilir)
         ASSERT_TRUE(s.olcum.bitti);
         std::cout << d.ad << ": peak memory " << s.olcum.tepeArtisi / kMB << " MB, " << s.mesaj.toStdString() << std::endl;
         EXPECT_LT(s.olcum.tepeArtisi, kBellekSiniri);
-        EXPECT_EQ(s.mesaj, CalismaSayfasiHatasi(dosya, d.beklenen));
+        if (!d.beklenen) {
+            EXPECT_TRUE(s.mesaj.isEmpty()) << s.mesaj.toStdString();
+            EXPECT_GT(s.satirlar, 0);
+            continue;
+        }
+        EXPECT_EQ(s.mesaj, CalismaSayfasiHatasi(dosya, *d.beklenen));
         EXPECT_TRUE(s.mesaj.startsWith(QStringLiteral("HATA: %1 okunamadı! ").arg(QString::fromLatin1(d.ad))));
     }
+}
+
+// The same book read again in one process costs no more than the first
+// time: what a reading kept is given back whole (a list grown while it was
+// counted left old and new blocks behind: 86.5 MB for the first reading of
+// the shared strings, 129.9 MB for every one after it).
+TEST(KitapYapiSinirlari, IkinciOkumaIlkindenPahaliDegil)
+{
+    QTemporaryDir klasor;
+    const QString dosya = klasor.filePath(QStringLiteral("paylasilan.xlsx"));
+    ASSERT_TRUE(kitapYaz(dosya, {{"xl/workbook.xml", kKitap},
+                                 {"xl/sharedStrings.xml", cokPaylasilanMetin(2500000)},
+                                 {"xl/worksheets/sheet1.xml", kTekHucre}}));
+    const CocukOlcumu bir = cocuktaOlc([&] { return satirlariOku(dosya); });
+    const CocukOlcumu uc = cocuktaOlc([&] {
+        QByteArray son;
+        for (int i = 0; i < 3; ++i)
+            son = satirlariOku(dosya);
+        return son;
+    });
+    ASSERT_TRUE(bir.bitti && uc.bitti);
+    std::cout << "one reading: peak memory " << bir.tepeArtisi / kMB << " MB; three: " << uc.tepeArtisi / kMB << " MB"
+              << std::endl;
+    EXPECT_EQ(uc.cikti, "1");
+    EXPECT_LT(uc.tepeArtisi, bir.tepeArtisi + 8 * kMB);
+    EXPECT_LT(uc.tepeArtisi, 32 * kMB);
+}
+
+// An honest list longer than a sheet read into memory may keep (the 48 MB of
+// a whole sheet held about 28 000 firms of thirteen columns): read a row at a
+// time, 70 000 firms of their own names and addresses take the same memory as
+// a few, and every row arrives with its cells.
+TEST(KitapYapiSinirlari, UzunDurustListeSatirSatirOkunur)
+{
+    QTemporaryDir klasor;
+    const QString dosya = klasor.filePath(QStringLiteral("uzun.xlsx"));
+    constexpr int kSatir = 70000;
+    lxw_workbook* k = workbook_new(dosya.toUtf8().constData());
+    lxw_worksheet* s = workbook_add_worksheet(k, "Adresler");
+    for (int r = 0; r < kSatir; ++r)
+        for (int c = 0; c < 13; ++c)
+            worksheet_write_string(s, lxw_row_t(r), lxw_col_t(c),
+                                   QStringLiteral("ÇAĞDAŞ %1 DIŞ TİCARET %2").arg(r).arg(c).toUtf8().constData(), nullptr);
+    ASSERT_EQ(workbook_close(k), LXW_NO_ERROR);
+    const CocukOlcumu o = cocuktaOlc([&] {
+        struct : SatirAlicisi {
+            int sutunSiniri() const override { return 13; }
+            Alim satir(const SayfaSatiri& s) override
+            {
+                ++sayi;
+                if (s.no == kSatir)
+                    son = s.hucreler.join(u'|');
+                return Alim::Devam;
+            }
+            int sayi = 0;
+            QString son;
+        } alici;
+        const auto hata = CalismaSayfasiSatirlari(dosya, alici);
+        return hata ? CalismaSayfasiHatasi(dosya, *hata).toUtf8()
+                    : QByteArray::number(alici.sayi) + ' ' + alici.son.toUtf8();
+    });
+    ASSERT_TRUE(o.bitti);
+    std::cout << "uzun.xlsx (" << kSatir << " rows): peak memory " << o.tepeArtisi / kMB << " MB" << std::endl;
+    EXPECT_TRUE(o.cikti.startsWith(QByteArray::number(kSatir) + ' ')) << o.cikti.left(200).toStdString();
+    EXPECT_TRUE(o.cikti.endsWith(QStringLiteral("ÇAĞDAŞ 69999 DIŞ TİCARET 12").toUtf8())) << o.cikti.right(100).toStdString();
+    EXPECT_LT(o.tepeArtisi, 32 * kMB);
 }
 
 // An old book whose one far cell makes its sheet 65 536 rows by 256 columns
@@ -144,7 +242,8 @@ TEST(KitapYapiSinirlari, EskiKitabinBeyanEttigiBoyutAyrilmaz)
     ASSERT_TRUE(s.olcum.bitti);
     std::cout << "uzak.xls: peak memory " << s.olcum.tepeArtisi / kMB << " MB" << std::endl;
     EXPECT_TRUE(s.mesaj.isEmpty()) << s.mesaj.toStdString();
-    EXPECT_EQ(s.satirlar, 65535);
+    // The import reads thirteen columns: the far cell's row is no row of its.
+    EXPECT_EQ(s.satirlar, 1);
     EXPECT_LT(s.olcum.tepeArtisi, 16 * kMB);
 
     const auto sayfa = CalismaSayfasiOku(uzak);

@@ -6,7 +6,6 @@
 #include "TepeBellek.h"
 #include "ZararliKitaplar.h"
 
-#include "core/address/AdresDosyasi.h"
 #include "core/workbook/CalismaSayfasiOkuyucu.h"
 #include "core/workbook/XlsxOkuyucu.h"
 #include "platform/UserError.h"
@@ -120,14 +119,12 @@ TEST(XlsxSinirlari, SisenParcalarReddedilirBellekSinirliKalir)
         const QString dosya = klasor.filePath(QString::fromLatin1(b.ad));
         SayfaOkumaHatasi hata = SayfaOkumaHatasi::Okunamadi;
         EXPECT_FALSE(XlsxOku(dosya, &hata).has_value());
-        try {
-            AdresDosyasiOku(dosya);
-            ADD_FAILURE() << "read";
-        } catch (const UserError& e) {
-            EXPECT_TRUE(e.message().startsWith(QStringLiteral("HATA: ") + QString::fromLatin1(b.ad) + u' '))
-                << e.message().toStdString();
-        }
         EXPECT_EQ(hata, SayfaOkumaHatasi::SinirAsildi);
+        // Read a row at a time, as the address import reads.
+        struct : SatirAlicisi {
+            Alim satir(const SayfaSatiri&) override { return Alim::Devam; }
+        } alici;
+        EXPECT_EQ(CalismaSayfasiSatirlari(dosya, alici), SayfaOkumaHatasi::SinirAsildi);
     }
     const qint64 tepe = test::tepeBellek() / kMB;
     std::cout << "Peak memory while refusing the 1 GB parts: " << tepe << " MB (" << once << " MB before, "
@@ -152,7 +149,8 @@ TEST(XlsxSinirlari, YayilanSayfaReddedilir)
     EXPECT_EQ(hata, SayfaOkumaHatasi::AsiriIcerik);
     EXPECT_EQ(CalismaSayfasiHatasi(genis, hata).left(20), QStringLiteral("HATA: genis.xlsx oku"));
 
-    // A large honest book still reads: 40 000 addresses, 13 columns each.
+    // A large honest book still reads, a row at a time: 40 000 addresses,
+    // 13 columns each.
     const QString buyuk = klasor.filePath(QStringLiteral("buyuk.xlsx"));
     lxw_workbook* k = workbook_new(buyuk.toUtf8().constData());
     lxw_worksheet* s = workbook_add_worksheet(k, "Adresler");
@@ -162,11 +160,19 @@ TEST(XlsxSinirlari, YayilanSayfaReddedilir)
                                                                           : "ÇAĞDAŞ DIŞ TİCARET A.Ş.",
                                    nullptr);
     workbook_close(k);
-    const auto okunan = CalismaSayfasiOku(buyuk);
-    ASSERT_TRUE(okunan.has_value());
-    EXPECT_EQ(okunan->satirSayisi(), 40000);
-    EXPECT_EQ(okunan->hucre(40000, 1), QStringLiteral("REF-39999"));
-    EXPECT_EQ(okunan->hucre(40000, 13), QStringLiteral("ÇAĞDAŞ DIŞ TİCARET A.Ş."));
+    struct : SatirAlicisi {
+        Alim satir(const SayfaSatiri& s) override
+        {
+            son = s;
+            return Alim::Devam;
+        }
+        SayfaSatiri son;
+    } alici;
+    EXPECT_FALSE(CalismaSayfasiSatirlari(buyuk, alici).has_value());
+    EXPECT_EQ(alici.son.no, 40000);
+    ASSERT_EQ(alici.son.hucreler.size(), 13);
+    EXPECT_EQ(alici.son.hucreler[0], QStringLiteral("REF-39999"));
+    EXPECT_EQ(alici.son.hucreler[12], QStringLiteral("ÇAĞDAŞ DIŞ TİCARET A.Ş."));
 }
 
 // Parts are looked up in the archive only; a relationship that climbs out of

@@ -1,7 +1,9 @@
 // Real-shaped UBL-TR invoices (one folder each) through the binding and the
 // conformance walk, and the UBL viewer's format command.
 #include "AdAlaniYigini.h"
+#include "CocuktaOlcum.h"
 #include "IslemciSuresi.h"
+#include "Utf7Belgesi.h"
 #include "XmlBindTest.h"
 #include "einvoice/ubl/FaturaFormatKomutu.h"
 #include "einvoice/ubl/LoadUblInvoiceFile.h"
@@ -11,6 +13,7 @@
 #include "platform/ProgramPaths.h"
 
 #include <QDir>
+#include <iostream>
 
 namespace test_ubl_documents {
 using namespace kf::einvoice;
@@ -145,6 +148,59 @@ TEST(FaturaFormatKomutu, DeepNestingIsRefusedQuickly)
     }
     // A real invoice's depth passes.
     EXPECT_TRUE(FaturaFormatMetni(fixtureBytes("ubl/temel-efatura/fatura.xml")).gecerli);
+}
+
+// An invoice is read in the encodings UBL documents come in, and no other:
+// the reader decodes whatever the declaration names, where the markup the
+// limits counted is not the markup it reads (in UTF-7, "+ADw-" is "<").
+TEST(FaturaFormatKomutu, OnlyUnicodeEncodingsAreRead)
+{
+    const QByteArray fatura = "<Invoice xmlns='urn:oasis:names:specification:ubl:schema:xsd:Invoice-2'><Note>x</Note></Invoice>";
+    QByteArray utf16 = "\xFF\xFE";
+    for (const QChar c : QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>") + QString::fromLatin1(fatura))
+        utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    EXPECT_TRUE(FaturaFormatMetni(utf16).gecerli);
+    EXPECT_TRUE(FaturaFormatMetni(R"(<?xml version="1.0" encoding="utf-8"?>)" + fatura).gecerli);
+    for (const QByteArray& belge : {kf::test::utf7Belgesi(fatura),
+                                    QByteArray(R"(<?xml version="1.0" encoding="ISO-8859-9"?>)") + fatura}) {
+        SCOPED_TRACE(belge.left(60).toStdString());
+        EXPECT_EQ(FaturaFormatMetni(belge).metin, kGecersizFormatMesaji);
+        try {
+            LoadUblInvoiceFile(belge);
+            ADD_FAILURE() << "loaded";
+        } catch (const kf::xmlbind::BindingError& e) {
+            EXPECT_EQ(e.kind(), kf::xmlbind::BindingError::Kind::NotXml);
+            EXPECT_TRUE(e.message().contains(QStringLiteral("kodlama"))) << e.message().toStdString();
+        }
+    }
+}
+
+// A document of many small elements: the format command reads it as a
+// stream, in about its own size again, and the loader refuses it before it
+// builds a tree of it (600 000 elements took them 1.6 GB and 3.1 GB).
+TEST(FaturaFormatKomutu, ManySmallElementsBuildNoTree)
+{
+    constexpr qint64 kMB = 1 << 20;
+    const QByteArray belge = "<Invoice xmlns='urn:oasis:names:specification:ubl:schema:xsd:Invoice-2'>"
+        + QByteArray("<a/>").repeated(200000) + "</Invoice>";
+    const kf::test::CocukOlcumu format =
+        kf::test::cocuktaOlc([&] { return QByteArray::number(FaturaFormatMetni(belge).metin.size()); });
+    ASSERT_TRUE(format.bitti);
+    EXPECT_EQ(format.cikti.toLongLong(), belge.size());
+    EXPECT_LT(format.tepeArtisi, 32 * kMB);
+    const kf::test::CocukOlcumu yukleme = kf::test::cocuktaOlc([&] {
+        try {
+            LoadUblInvoiceFile(belge);
+            return QByteArray("loaded");
+        } catch (const kf::xmlbind::BindingError& e) {
+            return e.message().toUtf8();
+        }
+    });
+    ASSERT_TRUE(yukleme.bitti);
+    EXPECT_TRUE(yukleme.cikti.contains("100000 öğeden fazlası var")) << yukleme.cikti.toStdString();
+    EXPECT_LT(yukleme.tepeArtisi, 32 * kMB);
+    std::cout << "format command " << format.tepeArtisi / kMB << " MB, loader " << yukleme.tepeArtisi / kMB << " MB"
+              << std::endl;
 }
 
 // An element of more attributes than any document carries is refused at once

@@ -6,6 +6,7 @@
 
 #include "AdAlaniYigini.h"
 #include "IslemciSuresi.h"
+#include "Utf7Belgesi.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "integrator/service/SoapHatalari.h"
 #include "platform/xml/XmlMarkupLimits.h"
@@ -220,6 +221,17 @@ TEST_F(DusmancaGirdiler, TheClientRefusesHostileAnswers)
                                               "</OturumAcResult></OturumAcResponse>")
                                    .arg(cokOznitelik(200000)))},
                      QStringLiteral("EDOMParseError"), QStringLiteral("öznitelikten fazlası var")});
+    // In UTF-7 the markup is no ASCII: read, the attributes held the reader
+    // for minutes, though a byte scan saw none of them.
+    durumlar.append({QStringLiteral("20 000 attributes written in UTF-7"), QStringLiteral("OturumAc"),
+                     {StandinAriza::HamYanit,
+                      QString::fromLatin1(kf::test::utf7Belgesi(
+                          zarf({}, QStringLiteral("<OturumAcResponse xmlns=\"http://tempuri.org/\"><OturumAcResult%1>t"
+                                                  "</OturumAcResult></OturumAcResponse>")
+                                       .arg(cokOznitelik(20000)))
+                              .mid(21)
+                              .toLatin1()))},
+                     QStringLiteral("EDOMParseError"), QStringLiteral("kodlama")});
     durumlar.append({QStringLiteral("service description of 200 000 attributes"), QStringLiteral("?wsdl"),
                      {StandinAriza::HamYanit, QStringLiteral("<definitions%1/>").arg(cokOznitelik(200000))},
                      QStringLiteral("EDOMParseError"), QStringLiteral("öznitelikten fazlası var")});
@@ -291,6 +303,14 @@ TEST_F(DusmancaGirdiler, TheStandInRefusesHostileRequests)
     // A hand-written login that leaves an ampersand unescaped.
     durumlar.append({QStringLiteral("unescaped entity in a password"), giris({}, QStringLiteral("Gizli&Parola9;X")),
                      QStringLiteral("satır 1, sütun")});
+    durumlar.append({QStringLiteral("20 000 attributes written in UTF-7"),
+                     kf::test::utf7Belgesi(
+                         zarf({}, QStringLiteral("<OturumAc xmlns=\"http://tempuri.org/\"><kullaniciAdi%1>kelvo"
+                                                 "</kullaniciAdi><kullaniciSifresi>Gizli</kullaniciSifresi></OturumAc>")
+                                      .arg(cokOznitelik(20000)))
+                             .mid(21)
+                             .toLatin1()),
+                     QStringLiteral("kodlama")});
     durumlar.append({QStringLiteral("200 000 attributes on one element"),
                      zarf({}, QStringLiteral("<OturumAc xmlns=\"http://tempuri.org/\"><kullaniciAdi%1>kelvo</kullaniciAdi>"
                                              "<kullaniciSifresi>Gizli</kullaniciSifresi></OturumAc>")

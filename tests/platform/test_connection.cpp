@@ -18,6 +18,7 @@
 #include "platform/Dataset.h"
 #include "platform/StatementPulse.h"
 #include "platform/Transaction.h"
+#include "platform/WriteQueue.h"
 
 namespace test_connection {
 using namespace kf;
@@ -458,6 +459,55 @@ TEST(SqliteConnection, OthersSaveWhileALargeSaveIsCopiedIntoTheFile)
     EXPECT_LE(QFileInfo(db.file() + QStringLiteral("-wal")).size(), 16 << 20);
     EXPECT_EQ(db.c().scalar(QStringLiteral("SELECT COUNT(*) FROM MASA")).toInt(), 1);
     EXPECT_EQ(db.c().scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 20000);
+}
+
+// A connection without a second one of its own (the one a report writes its
+// work table on is such a second connection) copies the log into the file in
+// the hook of its COMMIT: only once it has given the write queue's turn on,
+// so that another workstation's save never waits in the queue behind the
+// copy. Both copies: SQLite's periodic one (the saves pass 1 000 pages of
+// log) and the cut after a large save.
+TEST(SqliteConnection, ACopyIntoTheFileWaitsForTheWriteQueuesTurnToEnd)
+{
+    struct Durum {
+        const char* ad;
+        int kayit;    // saves
+        int satir;    // rows of 1 000 characters each
+    };
+    const Durum durumlar[] = {{"periodic copy", 5, 1000}, {"large save's cut", 1, 20000}};
+    DosyaGozcusu::kur();
+    struct Birak {
+        ~Birak()
+        {
+            DosyaGozcusu::anYazilirken = nullptr;
+            DosyaGozcusu::birak();
+        }
+    } birak;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        test::TempDb db(Db::Sqlite);
+        db.c().exec(QStringLiteral("CREATE TABLE T (A INT, B VARCHAR(1000))"));
+        WriteQueue masa(db.file());
+        int kopyalar = 0, siraBostu = 0;
+        for (int k = 0; k < d.kayit; ++k) {
+            Transaction t(db.c(), true);
+            for (int i = 0; i < d.satir; ++i)
+                db.c().exec(QStringLiteral("INSERT INTO T VALUES (:A, :B)"),
+                            {{QStringLiteral("A"), i}, {QStringLiteral("B"), QString(1000, QChar(u'a' + i % 26))}});
+            DosyaGozcusu::anYazilirken = [&] {
+                ++kopyalar;
+                if (masa.enter(0)) {
+                    ++siraBostu;
+                    masa.leave();
+                }
+            };
+            t.commit();
+        }
+        DosyaGozcusu::anYazilirken = nullptr;
+        EXPECT_EQ(kopyalar, 1) << "the log went into the file once";
+        EXPECT_EQ(siraBostu, kopyalar) << "another workstation's turn in the queue while the log went into the file";
+        EXPECT_EQ(db.c().scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), d.kayit * d.satir);
+    }
 }
 
 namespace {

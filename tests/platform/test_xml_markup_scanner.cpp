@@ -71,6 +71,14 @@ TEST(XmlMarkupScanner, StopsAtTheConstructBeyondEachBoundInPiecesAndInUtf16)
          A::NamespacesInScope, 30},
         // An element beyond both is named by its attributes.
         {"attributes first", R"(<a xmlns:p="1" xmlns:q="2" b="3"/>)", {.attributes = 2, .elementNamespaces = 1}, A::Attributes, 0},
+        // The reader decodes what the declaration names: UTF-7's "+ADw-" is "<".
+        {"UTF-7 declared", R"(<?xml version="1.0" encoding="UTF-7"?>+ADw-a+AD4-)", {.foreignEncoding = true}, A::Encoding, 0},
+        {"EBCDIC declared", R"(<?xml version='1.0' encoding = 'IBM037' ?><a/>)", {.foreignEncoding = true}, A::Encoding, 0},
+        {"UTF-8 declared", R"(<?xml version="1.0" encoding='utf-8'?><a/>)", {.foreignEncoding = true}, {}, -1},
+        {"UTF-16 declared", R"(<?xml version="1.0" encoding="UTF-16"?><a/>)", {.foreignEncoding = true}, {}, -1},
+        {"no encoding declared", R"(<?xml version="1.0" standalone="yes"?><a/>)", {.foreignEncoding = true}, {}, -1},
+        {"another instruction", R"(<?xml-stylesheet encoding="UTF-7"?><a/>)", {.foreignEncoding = true}, {}, -1},
+        {"encoding not asked about", R"(<?xml version="1.0" encoding="UTF-7"?><a/>)", {}, {}, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

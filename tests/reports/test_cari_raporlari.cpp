@@ -5,21 +5,26 @@
 #include "CariOrnekleri.h"
 #include "DbFixture.h"
 #include "IfadeKesici.h"
+#include "TestBackEnd.h"
 
 #include "core/DM1.h"
 #include "core/helpers/AnsiMetin.h"
 #include "platform/Dataset.h"
+#include "platform/Transaction.h"
 #include "platform/UserError.h"
 #include "platform/ui/Messages.h"
 #include "reports/balance/CariGenelRaporu.h"
 #include "reports/engine/Preparer.h"
 #include "reports/engine/PreviewWindow.h"
+#include "reports/run/GunParcalari.h"
 #include "reports/statement/CariHareketRaporu.h"
 #include "reports/statement/TQrpCariHareket.h"
 #include "reports/statement/rules/CariDevir.h"
 #include "reports/statement/rules/CariHareketSatirlari.h"
 
 #include <QFile>
+#include <QSet>
+#include <QSqlQuery>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -63,10 +68,19 @@ protected:
         ortam->onizle = [this](report::Report& r) {
             ++onizleme;
             if (dynamic_cast<CariHareketDokumu*>(&r)) {
-                EXPECT_GT(satirSayisi("FTCARIHAREKET", "FTUSERID"), 0) << "rows are there while previewed";
+                EXPECT_GT(okunanSatir(), 0) << "rows are there while previewed";
             }
             sonModel = report::prepare(r);
         };
+    }
+
+    // The user's statement rows where the statement reads them (its moment's
+    // connection, ReadingMoment.h), while it is previewed.
+    int okunanSatir()
+    {
+        return dm().AQCariHareket->connection()
+            ->scalar(QStringLiteral("SELECT COUNT(*) FROM FTCARIHAREKET WHERE FTUSERID = 6"))
+            .toInt();
     }
 
     int satirSayisi(const char* tablo, const char* kolon)
@@ -172,15 +186,18 @@ TEST_F(CariRaporlari, ThePreviewShowsItsFirstPageBeforeTheLaterDaysAreRead)
     ortam->onizle = [&](report::Report& r) {
         report::PreviewWindow w(r, nullptr, report::Preparing::FirstPageFirst);
         okunan = dm().AQCariHareket->recordCount();
-        yazilan = satirSayisi("FTCARIHAREKET", "FTUSERID");
+        yazilan = okunanSatir();
         EXPECT_EQ(w.model().pageCount(), 1);
         EXPECT_EQ(w.model().texts(0), beklenen.texts(0));
         ASSERT_TRUE(w.finishPreparing());
         gosterilen = w.model();
     };
     CariHareketCalistir(*ortam, uzun);
-    EXPECT_LT(okunan, butun / 2) << "rows read before the first page";
-    EXPECT_LT(yazilan, butun / 2) << "rows written before the first page";
+    // The server writes the whole statement at the click (its moment).
+    if (!sqlServerRun()) {
+        EXPECT_LT(okunan, butun / 2) << "rows read before the first page";
+        EXPECT_LT(yazilan, butun / 2) << "rows written before the first page";
+    }
     ASSERT_EQ(gosterilen.pageCount(), beklenen.pageCount());
     for (int p = 0; p < beklenen.pageCount(); ++p)
         EXPECT_EQ(gosterilen.texts(p), beklenen.texts(p)) << "page " << p + 1;
@@ -188,17 +205,63 @@ TEST_F(CariRaporlari, ThePreviewShowsItsFirstPageBeforeTheLaterDaysAreRead)
     EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(u'|').toStdString();
 }
 
+// A firm whose documents fall on a few days of the year (a burst at each
+// end): each turn of the preview that asks for rows gets the next part with
+// documents after one look at the sources, not a walk over the empty days
+// between (each a part written and read while the window waits).
+TEST_F(CariRaporlari, ThePreviewSkipsTheDaysWithoutDocuments)
+{
+    using namespace cari_ornekleri;
+    RaporIstegi yil = istek(5);
+    yil.ilk = QDate(2024, 1, 1);
+    yil.son = QDate(2024, 12, 31);
+    {
+        Transaction t(db(), true);
+        for (const QDate gun : {QDate(2024, 1, 2), QDate(2024, 12, 30)})
+            for (int i = 0; i < 30; ++i)
+                fatura(db(), o.firmaA, QDateTime(gun, QTime(9, i)), "10", {{"FTFATURANO", 1000 + i}});
+        t.commit();
+    }
+    // The days of the year with a document of the firm.
+    QSet<QDate> gunler;
+    for (const char* sql : {"SELECT FTFATURATARIHI FROM FTFATURA WHERE FTADRESID = :F",
+                            "SELECT FTDTARIH FROM FTDEKONT WHERE FTDFIRMA = :F",
+                            "SELECT FTTEDIYEMAKBUZUTARIHI FROM FTTEDIYEMAKBUZU WHERE FTTDFIRMA = :F",
+                            "SELECT FTTAHSILMAKBUZUTARIHI FROM FTTAHSILMAKBUZU WHERE FTTMFIRMA = :F",
+                            "SELECT FTVTARIH FROM FTVIRMAN WHERE FTVAKTARANFIRMAID = :F OR FTVAKTARILANFIRMAID = :F"}) {
+        QSqlQuery q = db().query(QLatin1String(sql), {{QStringLiteral("F"), o.firmaA}});
+        while (q.next())
+            gunler.insert(db().dialect().readDateTime(q.value(0)).date());
+    }
+    const int hedef = GunParcalari::hedefSiniri(1); // a day a part
+    int parcalar = -1, okunan = 0;
+    ortam->onizle = [&](report::Report& r) {
+        report::Preparation p(r);
+        IfadeKesici k(*dm().AQCariHareket->connection());
+        p.advance();
+        parcalar = int(k.metinler().filter(QStringLiteral("INSERT INTO FTCARIHAREKET")).size()) / 6;
+        okunan = r.rows()->rowCount();
+    };
+    CariHareketCalistir(*ortam, yil);
+    GunParcalari::hedefSiniri(hedef);
+    EXPECT_GE(okunan, 60);
+    EXPECT_LT(parcalar, gunler.size()) << "parts after the first: one for each day with documents, none between";
+}
+
 // A part that fails while the preview is open: its message, the preview
 // closed (no half statement stays on screen), and no rows left behind.
 TEST_F(CariRaporlari, APartFailingWhileThePreviewIsOpenClosesItWithTheMessage)
 {
+    KF_SKIP_ON_SQLSERVER("the server's statement is written whole at the click");
     const RaporIstegi uzun = uzunDonem();
     bool bitti = true;
     int sonuc = -1;
     ortam->onizle = [&](report::Report& r) {
         report::PreviewWindow w(r, nullptr, report::Preparing::FirstPageFirst);
         ASSERT_TRUE(w.preparing());
-        db().exec(QStringLiteral("DROP TABLE FTTAHSILMAKBUZU"));
+        // The next part's rows cannot be written (a full disk).
+        dm().AQCariHareket->connection()->exec(
+            QStringLiteral("CREATE TEMP TRIGGER ARIZA BEFORE INSERT ON FTCARIHAREKET BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
         bitti = w.finishPreparing();
         sonuc = w.result();
     };

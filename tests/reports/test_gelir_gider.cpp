@@ -1,6 +1,5 @@
 // The income/expense report's work table from its eight sources, and the
 // totals, texts and verdict its layouts print.
-#include "BaskaMasa.h"
 #include "CariOrnekleri.h"
 #include "DbFixture.h"
 #include "IfadeKesici.h"
@@ -15,7 +14,6 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace test_gelir_gider {
 using namespace kf;
@@ -25,15 +23,6 @@ using namespace kf::test::cari_ornekleri;
 namespace {
 
 Money para(const char* s) { return *Money::parse(QString::fromLatin1(s)); }
-
-// Parts of the run of this many documents while it lives.
-struct Parcalar {
-    explicit Parcalar(int belge) : once(GelirGiderParcasiAyarla(belge)) {}
-    ~Parcalar() { GelirGiderParcasiAyarla(once); }
-    Parcalar(const Parcalar&) = delete;
-    Parcalar& operator=(const Parcalar&) = delete;
-    int once;
-};
 
 struct Satir {
     int gelirGider, belgeTipi;
@@ -157,63 +146,19 @@ TEST_F(GelirGider, WorkTableFromTheEightSources)
     EXPECT_EQ(satirlar(4).size(), s.size() + 2);
     EXPECT_EQ(satirlar(3).size(), s.size() + 3);
 
-    // A year runs a part (a range of one source's documents) at a time, with
-    // its share done asked between the parts; stopped there, no half of the
-    // run stays: on the server the rows of the user's last run stay, on the
-    // embedded file (where each part commits by itself) the run's parts go
-    // again and none are left.
-    const Parcalar parcalar(1); // a few documents make many parts
+    // The share done is asked between the sources; stopped there, no half of
+    // the run stays: the rows of the user's last run stay.
     QList<double> oranlar;
     EXPECT_THROW(GelirGiderSatirlariYaz(db(), 4, {2024, 0, true}, {},
                                         [&](double bitti) {
                                             oranlar << bitti;
-                                            return oranlar.size() < 12;
+                                            return oranlar.size() < 6;
                                         }),
                  report::Cancelled);
-    ASSERT_GE(oranlar.size(), 12);
+    ASSERT_GE(oranlar.size(), 6);
     EXPECT_TRUE(std::is_sorted(oranlar.begin(), oranlar.end()));
     EXPECT_LT(oranlar.back(), 1.0);
-    EXPECT_EQ(satirlar(4).size(), test::sqlServerRun() ? s.size() + 2 : 0);
-}
-
-// A year of a large office takes tens of seconds to write: on the embedded
-// file, where a write holds the whole database, another workstation saves
-// between the parts, and however many documents a month holds a part writes
-// at most the set number of them (a month of a large office's invoices held
-// every other workstation's save for two seconds).
-TEST_F(GelirGider, AnotherDeskSavesBetweenPartsOfBoundedRows)
-{
-    KF_SKIP_ON_SQLSERVER("the write lock over the whole database is the embedded file's");
-    for (int i = 0; i < 40; ++i)
-        ekle(db(), "FTGIDERFISI", {{"FISNO", QStringLiteral("F-%1").arg(i)}, {"FISTARIHI", an(3, 1 + i % 28)},
-                                   {"TOPLAMTUTAR", tl("10")}});
-    const Parcalar parcalar(8);
-    // The rows committed so far, as another workstation sees them.
-    sqlite3* bakan = nullptr;
-    sqlite3_open_v2(sqlite3_db_filename(db().sqliteHandle(), "main"), &bakan, SQLITE_OPEN_READONLY, nullptr);
-    const auto yazilan = [bakan] {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(bakan, "SELECT COUNT(*) FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = 4", -1, &st, nullptr);
-        const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
-        sqlite3_finalize(st);
-        return n;
-    };
-    BaskaMasa masa(db());
-    int kaydetti = 0, once = 0, enCok = 0;
-    EXPECT_EQ(GelirGiderSatirlariYaz(db(), 4, {2024, 0, false}, {},
-                                     [&](double bitti) {
-                                         const int simdi = yazilan();
-                                         enCok = std::max(enCok, simdi - once);
-                                         once = simdi;
-                                         if (bitti > 0 && masa.kaydedebilir())
-                                             ++kaydetti;
-                                         return true;
-                                     }),
-              40);
-    sqlite3_close(bakan);
-    EXPECT_LE(enCok, 8);
-    EXPECT_GE(kaydetti, 4);
-    EXPECT_EQ(satirlar(4).size(), 40);
+    EXPECT_EQ(satirlar(4).size(), s.size() + 2);
 }
 
 // The program's connection waits for the disk at every commit of the
@@ -224,7 +169,6 @@ TEST_F(GelirGider, TheRowsCommitsDoNotWaitForTheDisk)
     const bool gomulu = db().sqliteHandle() != nullptr;
     if (gomulu)
         db().exec(QStringLiteral("PRAGMA synchronous = FULL"));
-    const Parcalar parcalar(1); // a part a document: every part commits
     fatura(db(), firma, an(3, 10), "100", {{"FTFATURANO", 1}});
     fatura(db(), firma, an(3, 11), "100", {{"FTFATURANO", 2}});
     ASSERT_EQ(GelirGiderSatirlariYaz(db(), 4, {2024, 0, false}), 2);

@@ -2,15 +2,21 @@
 // own page's totals, the summary with the whole report's, the summary report's
 // shrunk bands leaving neither text nor room, purple expense lines, and the
 // PDF and PNG of each.
+#include "CariOrnekleri.h"
 #include "DbFixture.h"
 #include "PdfYazici.h"
 #include "SayfaModeli.h"
+#include "TestBackEnd.h"
 
 #include "core/DM1.h"
 #include "platform/Dataset.h"
 #include "reports/engine/Preparer.h"
 #include "reports/engine/Render.h"
+#include "reports/incomeexpense/GelirGiderRaporu.h"
 #include "reports/incomeexpense/TfrmGelirGiderRaporlari.h"
+#include "reports/incomeexpense/rules/GelirGiderSatirlari.h"
+#include "reports/run/GunParcalari.h"
+#include "reports/run/SayfaliSatirlar.h"
 #include "reports/statement/rules/CariDokumMetinleri.h"
 
 #include <QDir>
@@ -123,6 +129,79 @@ TEST_F(GelirGiderDokumu, WholeYearAndEqualVat)
     EXPECT_EQ(metinler(m, 0, "LblKdvDonemi"), QStringList{"2024 Dönemi KDV Farkı:"});
     EXPECT_EQ(metinler(m, 0, "LblKdvFarki"), QStringList{"0,00"});
     EXPECT_EQ(metinler(m, 0, "LblKarar"), QStringList{"TRY"});
+}
+
+// The report read in parts (a day a part as the preview reaches it, a page of
+// seven rows at a time) is page for page the report built whole: parts that
+// end on a page's end, a source (the invoices) over several parts, several
+// documents at the same moment across the reading's pages, on both back ends.
+TEST_F(GelirGiderDokumu, PagesReadInPartsAreThoseOfTheReportBuiltWhole)
+{
+    using namespace cari_ornekleri;
+    // Rows a page holds.
+    yaz(90);
+    TfrmGelirGiderRaporlari olcu(dm());
+    const int sayfada = int(report::prepare(olcu.QuickRepDetayli).from(0, QStringLiteral("LblTur")).size());
+    ASSERT_GE(sayfada, 20);
+    dm().AQFTGelirGiderRaporTemp->close();
+    db().exec(QStringLiteral("DELETE FROM FTGELIRGIDERRAPORTEMP"));
+
+    // A page of rows a day: invoices on the first three days, then payment
+    // vouchers and transfers (two rows each); half of each day at one moment.
+    for (int g = 1; g <= 5; ++g)
+        for (int i = 0; i < sayfada;) {
+            const QVariant tarih = QDateTime(QDate(2024, 3, g), QTime(i < sayfada / 2 ? 9 : 10 + i, 0));
+            if (g <= 3) {
+                fatura(db(), 5, tarih, "118", {{"FTFATURANO", g * 100 + i}, {"FTKAPALI", i % 3 == 0 ? 0 : 1}});
+                ++i;
+            } else if (i + 1 < sayfada) {
+                virman(db(), 5, 5, tarih, "25", g * 100 + i);
+                i += 2;
+            } else {
+                ekle(db(), "FTODEMEMAKBUZU", {{"TARIHI", tarih}, {"ADRESID", 5}, {"TUTAR", QVariant::fromValue(tl("7"))}});
+                ++i;
+            }
+        }
+    const GelirGiderDonemi donem{2024, 3, false};
+    dm().KullaniciId = 2;
+
+    // Whole: every row written first, read through the report's dataset.
+    ASSERT_EQ(GelirGiderSatirlariYaz(db(), 2, donem), 5 * sayfada);
+    Dataset& ds = *dm().AQFTGelirGiderRaporTemp;
+    ds.close();
+    ds.setSql(QStringLiteral("SELECT * FROM FTGELIRGIDERRAPORTEMP WITH(NOLOCK) WHERE KULLANICIID = 2 ORDER BY BELGETARIHI,TEMPID"));
+    ds.open();
+    TfrmGelirGiderRaporlari butun(dm());
+    butun.RaporAyi = QStringLiteral("Mart");
+    butun.RaporYili = QStringLiteral("2024");
+    const report::PageModel beklenen = report::prepare(butun.QuickRepDetayli);
+    ds.close();
+    db().exec(QStringLiteral("DELETE FROM FTGELIRGIDERRAPORTEMP"));
+    ASSERT_EQ(beklenen.pageCount(), 6); // five pages of rows, the summary on its own
+
+    const int hedef = GunParcalari::hedefSiniri(1);
+    const int boy = SayfaliSatirlar::sayfaBoyu(7);
+    RaporOrtami ortam(dm());
+    report::PageModel okunan;
+    int ilkSayfadaOkunan = -1;
+    ortam.onizle = [&](report::Report& r) {
+        report::Preparation p(r);
+        p.advance([&] { return p.model().pageCount() > 0; });
+        ilkSayfadaOkunan = r.rows()->rowCount();
+        p.advance();
+        okunan = p.takeModel();
+    };
+    GelirGiderIstegi istek;
+    istek.donem = donem;
+    GelirGiderRaporuCalistir(ortam, istek);
+    GunParcalari::hedefSiniri(hedef);
+    SayfaliSatirlar::sayfaBoyu(boy);
+    if (!sqlServerRun()) {
+        EXPECT_LE(ilkSayfadaOkunan, 2 * sayfada) << "the first page read the first days only";
+    }
+    ASSERT_EQ(okunan.pageCount(), beklenen.pageCount());
+    for (int p = 0; p < beklenen.pageCount(); ++p)
+        EXPECT_EQ(okunan.texts(p), beklenen.texts(p)) << "page " << p + 1;
 }
 
 } // namespace

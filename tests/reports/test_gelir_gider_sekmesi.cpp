@@ -114,8 +114,10 @@ TEST_F(GelirGiderSekmesiTest, DetailedAndSummaryReports)
 }
 
 // A year of a large office writes a million rows, whose commit alone would
-// hold the window still: the rows are written and committed on the second
-// connection while the window waits; its own connection only reads them back.
+// hold the window still: the window's connection writes none of them. On the
+// server they are written and committed on the second connection while the
+// window waits, and its own connection reads them back; on the embedded file
+// they are the private table of the report's own reading connection.
 TEST_F(GelirGiderSekmesiTest, RowsAreWrittenAndCommittedOffTheWindowsConnection)
 {
     TfrmRaporlar f(dm());
@@ -129,8 +131,8 @@ TEST_F(GelirGiderSekmesiTest, RowsAreWrittenAndCommittedOffTheWindowsConnection)
                                    QRegularExpression::CaseInsensitiveOption);
     for (const QString& m : pencere.metinler())
         EXPECT_FALSE(yazan.match(m).hasMatch()) << m.toStdString();
-    EXPECT_FALSE(pencere.metinler().filter(QStringLiteral("FTGELIRGIDERRAPORTEMP")).isEmpty())
-        << "the window reads the rows back";
+    EXPECT_EQ(pencere.metinler().filter(QStringLiteral("FTGELIRGIDERRAPORTEMP")).isEmpty(), !sqlServerRun())
+        << pencere.metinler().join(u'\n').toStdString();
 }
 
 // The window knows how many rows were written: a year's million are not
@@ -155,26 +157,11 @@ TEST_F(GelirGiderSekmesiTest, RowsWrittenAreNotCountedAgain)
         << pencere.metinler().join(u'\n').toStdString();
 }
 
-// The window's last turn before the report comes with the rows open: the
-// first page, read afresh after the second connection's commit (a tenth of a
-// second in a large office), is not added to the report's own first moment.
-TEST_F(GelirGiderSekmesiTest, LastStepComesWithTheRowsOpen)
-{
-    RaporOrtami ortam(dm());
-    ortam.onizle = [](report::Report&) {};
-    GelirGiderIstegi istek;
-    istek.donem = {2024, 3, false};
-    bool acikti = false;
-    GelirGiderRaporuCalistir(ortam, istek, [&](int adim) {
-        if (adim == 7)
-            acikti = dm().AQFTGelirGiderRaporTemp->isOpen();
-    });
-    EXPECT_TRUE(acikti);
-}
-
-// The second connection may be busy when the report starts (a list's count):
-// the window waits with its progress, and a stop asked meanwhile writes
-// nothing: the rows of the last run stay and no report shows.
+// The second connection may be busy when the report starts (a list's count).
+// On the server, whose rows are written there, the window waits with its
+// progress, and a stop asked meanwhile writes nothing: the rows of the last
+// run stay and no report shows. The embedded file's report needs it not: it
+// shows at once.
 TEST_F(GelirGiderSekmesiTest, StopAskedWhileTheSecondConnectionIsBusy)
 {
     TfrmRaporlar f(dm());
@@ -215,6 +202,12 @@ TEST_F(GelirGiderSekmesiTest, StopAskedWhileTheSecondConnectionIsBusy)
     iptal.start(10);
     QTest::mouseClick(s.BitBtn4, Qt::LeftButton);
     birak = true;
+    if (!sqlServerRun()) {
+        EXPECT_FALSE(gordu);
+        EXPECT_EQ(onizlemeler.size(), 2);
+        EXPECT_TRUE(sonMetinler.contains(QStringLiteral("10,00"))) << "the slip saved since is in";
+        return;
+    }
     EXPECT_TRUE(gordu) << "the progress shows while the window waits";
     EXPECT_EQ(onizlemeler.size(), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = 3")).toInt(), 2);
@@ -268,8 +261,10 @@ TEST_F(GelirGiderSekmesiTest, FailingPreviewSaysWhyAndKeepsTheTab)
     EXPECT_EQ(s.ProgressBar2->value(), 0);
     EXPECT_TRUE(s.BitBtn4->isEnabled());
     EXPECT_FALSE(dm().AQFTGelirGiderRaporTemp->isOpen());
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = 3")).toInt(), 2)
-        << "the rows stay until the next run";
+    // On the server the rows stay until the next run; the embedded file's
+    // went with the run's own connection.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = 3")).toInt(),
+              sqlServerRun() ? 2 : 0);
 
     tabloAdi(QStringLiteral("ADRES_YOK"), QStringLiteral("ADRES"));
     mesajlar.clear();

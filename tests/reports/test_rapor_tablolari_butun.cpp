@@ -1,9 +1,11 @@
 // A report's work-table rows of a user are rebuilt whole or not at all: when
 // a write fails midway (a full disk, a lock time-out on a busy server) no
 // half of the new run stays. On the server the user's rows of the last run
-// stay as they were. On the embedded file the long rebuilds (income/expense,
-// invoice items) commit in parts, so that other workstations save meanwhile:
-// there the failed run takes its parts away again and the user has no rows.
+// stay as they were. On the embedded file the long rebuild of the invoice
+// items commits in parts, so that other workstations save meanwhile: there the
+// failed run takes its parts away again and the user has no rows. (The
+// income/expense report's preview writes a private table of its own there; the
+// whole rebuild here is the server's.)
 #include "CariOrnekleri.h"
 #include "QtYazdir.h"
 #include "DbFixture.h"
@@ -74,7 +76,7 @@ TEST_F(RaporTablolariButun, AFailedRebuildLeavesTheUsersLastRowsAsTheyWere)
     kalem.ilk = QDate(2024, 3, 1);
     kalem.son = QDate(2024, 3, 31);
     const Yeniden durumlar[] = {
-        {"gelir-gider", "FTGELIRGIDERRAPORTEMP", "NEW.GELIRGIDER = 1", true,
+        {"gelir-gider", "FTGELIRGIDERRAPORTEMP", "NEW.GELIRGIDER = 1", false,
          [](Connection& c) { GelirGiderSatirlariYaz(c, kKullanici, {2024, 3, false}); }},
         {"gider", "FTGIDERRAPORTEMP", "NEW.BELGETURU = 2", false,
          [&](Connection& c) { GiderRaporuSatirlariYaz(c, kKullanici, gider); }},

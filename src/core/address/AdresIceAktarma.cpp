@@ -1,96 +1,177 @@
 #include "core/address/AdresIceAktarma.h"
 
+#include "core/workbook/CalismaSayfasiOkuyucu.h"
+#include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/SortKeys.h"
+#include "platform/Transaction.h"
+#include "platform/TurkishText.h"
 #include "platform/UserError.h"
+
+#include <algorithm>
 
 namespace kf {
 
 namespace {
 
-QString hucre(const QList<QStringList>& satirlar, int satir, int sutun)
-{
-    if (satir < 1 || satir > satirlar.size())
-        return {};
-    return satirlar[satir - 1].value(sutun - 1);
-}
+// The columns a row writes: the text columns from its cells (the cell's
+// index, from 0), those made of them, and the fixed ones. A new address also
+// gets its kind and its reference.
+struct MetinSutunu {
+    const char* ad;
+    int hucre;
+};
+constexpr MetinSutunu kMetinSutunlari[] = {
+    {"ADI", 1},          {"CADDE", 2},   {"POSTAKODU", 3}, {"EFATURAILCE", 4}, {"EFATURAIL", 5},
+    {"TELEFON1", 6},     {"FAKSNO1", 7}, {"VERGIDAIRESI", 8}, {"VERGINO", 9},  {"EMAIL", 10},
+    {"ULKEKODU", 11},
+};
+constexpr const char* kSifirSutunlari[] = {"MALIMUSAVIRKENDISI", "VEKALETBITIMTARIHIVAR", "IMZASIRKULERIBITIMTARIHIVAR",
+                                          "TSC_MESAJGONDER", "IPTAL"};
 
-void satiriKaydet(Connection& c, const QStringList& h, int satir, int tur)
-{
-    bool tamSayi = true;
-    const int vergiNoTipi = h[12].isEmpty() ? 0 : h[12].trimmed().toInt(&tamSayi);
-    // The message names the value's row and column, so it can be found in the sheet.
-    if (!tamSayi)
-        throw UserError(QStringLiteral("HATA: %1. satırın \"Vergi No Tipi\" (13. sütun) değeri \"%2\" geçerli bir tamsayı "
-                                       "değil!")
-                            .arg(satir)
-                            .arg(h[12]));
-
-    Dataset ds(&c, QStringLiteral("AdresAktarim"));
-    // Bound: the reference comes from the file.
-    ds.setSql(QStringLiteral("SELECT * FROM ADRES WHERE FIRMAREFERANS = :FIRMAREFERANS"));
-    ds.setParam(QStringLiteral("FIRMAREFERANS"), h[0]);
-    ds.open();
-    ds.setUpdateTable(QStringLiteral("ADRES"), QStringLiteral("ADRESID"));
-    auto alan = [&ds](const char* ad) -> Field& { return ds.field(QString::fromLatin1(ad)); };
-    if (ds.isEmpty()) {
-        ds.append();
-        alan("ADRESSAHIBICINSI").setInteger(tur);
-        alan("FIRMAREFERANS").setString(h[0]);
-    } else {
-        // An address of another kind keeps its kind.
-        ds.first();
-        ds.edit();
+// Writes one row at a time with the same two statements, each value cut to
+// its column as an entry window would cut it (the columns' sizes from an
+// empty reading of the table).
+class AdresYazimi {
+public:
+    explicit AdresYazimi(Connection& c) : c_(c), alanlar_(&c, QStringLiteral("AdresAktarim"))
+    {
+        alanlar_.setSql(QStringLiteral("SELECT * FROM ADRES WHERE 1 = 0"));
+        alanlar_.open();
+        // The embedded file keeps the name's sort key beside it.
+        if (keepsSortKeys(c))
+            anahtarlar_ = sortKeyColumns(QStringLiteral("ADRES"));
     }
-    alan("ADI").setString(h[1]);
-    alan("CADDE").setString(h[2]);
-    alan("POSTAKODU").setString(h[3]);
-    alan("ILILCE").setString(h[4] + QStringLiteral(" / ") + h[5]);
-    alan("EFATURAILCE").setString(h[4]);
-    alan("EFATURAIL").setString(h[5]);
-    alan("TELEFON1").setString(h[6]);
-    alan("FAKSNO1").setString(h[7]);
-    alan("VERGIDAIRESI").setString(h[8]);
-    alan("VERGINO").setString(h[9]);
-    alan("KIMLIKTURUKODU").setInteger(h[9].isEmpty() ? 2 : 1);
-    alan("EMAIL").setString(h[10]);
-    alan("ULKEKODU").setString(h[11]);
-    alan("VERGINOTIPI").setInteger(vergiNoTipi);
-    alan("MALIMUSAVIRKENDISI").setInteger(0);
-    alan("VEKALETBITIMTARIHIVAR").setBoolean(false);
-    alan("IMZASIRKULERIBITIMTARIHIVAR").setBoolean(false);
-    alan("TSC_MESAJGONDER").setBoolean(false);
-    alan("IPTAL").setBoolean(false);
-    ds.post();
-}
+
+    void yaz(const QStringList& h, int satir, int tur)
+    {
+        bool tamSayi = true;
+        const int vergiNoTipi = h[12].isEmpty() ? 0 : h[12].trimmed().toInt(&tamSayi);
+        // The message names the value's row and column, so it can be found in the sheet.
+        if (!tamSayi)
+            throw UserError(QStringLiteral("HATA: %1. satırın \"Vergi No Tipi\" (13. sütun) değeri \"%2\" geçerli bir "
+                                           "tamsayı değil!")
+                                .arg(satir)
+                                .arg(h[12]));
+        QVariantMap d;
+        for (const MetinSutunu& m : kMetinSutunlari)
+            d.insert(QString::fromLatin1(m.ad), metin(m.ad, h[m.hucre]));
+        d.insert(QStringLiteral("ILILCE"), metin("ILILCE", h[4] + QStringLiteral(" / ") + h[5]));
+        d.insert(QStringLiteral("KIMLIKTURUKODU"), h[9].isEmpty() ? 2 : 1);
+        d.insert(QStringLiteral("VERGINOTIPI"), vergiNoTipi);
+        for (const char* s : kSifirSutunlari)
+            d.insert(QString::fromLatin1(s), 0);
+        for (const SortKeyColumn& k : anahtarlar_)
+            d.insert(k.key, turkishSortKey(d.value(k.text).toString()));
+        const QVariant referans = metin("FIRMAREFERANS", h[0]);
+        // The first address of the reference (an address of another kind keeps its kind).
+        const QVariant id = c_.scalar(QStringLiteral("SELECT MIN(ADRESID) FROM ADRES WITH(NOLOCK) "
+                                                     "WHERE FIRMAREFERANS = :FIRMAREFERANS"),
+                                      {{QStringLiteral("FIRMAREFERANS"), referans}});
+        if (id.isValid() && !id.isNull()) {
+            d.insert(QStringLiteral("ADRESID"), id);
+            c_.exec(guncelleme(d), d);
+        } else {
+            d.insert(QStringLiteral("FIRMAREFERANS"), referans);
+            d.insert(QStringLiteral("ADRESSAHIBICINSI"), tur);
+            c_.exec(ekleme(d), d);
+        }
+    }
+
+private:
+    QVariant metin(const char* sutun, const QString& deger)
+    {
+        return alanlar_.field(QString::fromLatin1(sutun)).toCanonical(deger);
+    }
+    QString ekleme(const QVariantMap& d)
+    {
+        if (ekle_.isEmpty()) {
+            const QStringList sutunlar = d.keys();
+            QStringList degerler;
+            for (const QString& s : sutunlar)
+                degerler << u':' + s;
+            ekle_ = QStringLiteral("INSERT INTO ADRES (%1) VALUES (%2)")
+                        .arg(sutunlar.join(QStringLiteral(", ")), degerler.join(QStringLiteral(", ")));
+        }
+        return ekle_;
+    }
+    QString guncelleme(const QVariantMap& d)
+    {
+        if (guncelle_.isEmpty()) {
+            QStringList atamalar;
+            for (const QString& s : d.keys())
+                if (s != u"ADRESID")
+                    atamalar << s + QStringLiteral(" = :") + s;
+            guncelle_ = QStringLiteral("UPDATE ADRES SET %1 WHERE ADRESID = :ADRESID").arg(atamalar.join(QStringLiteral(", ")));
+        }
+        return guncelle_;
+    }
+
+    Connection& c_;
+    Dataset alanlar_;
+    QList<SortKeyColumn> anahtarlar_;
+    QString ekle_, guncelle_;
+};
+
+// Takes the sheet's rows as they are read: blank rows (those the sheet has
+// no cell in counted too) and the rows before the first one to import.
+class AdresAlicisi : public SatirAlicisi {
+public:
+    AdresAlicisi(AdresYazimi& yazim, int ilkSatir, int tur, const std::function<bool(qint64, qint64)>& ilerleme)
+        : yazim_(yazim), ilkSatir_(std::max(1, ilkSatir)), sonraki_(ilkSatir_), tur_(tur), ilerleme_(ilerleme)
+    {
+    }
+    int sutunSiniri() const override { return AdresAktarimSutunSayisi; }
+    Alim satir(const SayfaSatiri& s) override
+    {
+        if (iptal || s.no < ilkSatir_)
+            return iptal ? Alim::Yeter : Alim::Devam;
+        // The rows skipped since the last one are blank; four in a row end the list.
+        bosSatirlar_ += s.no - sonraki_;
+        if (bosSatirlar_ >= 4)
+            return Alim::Yeter;
+        bosSatirlar_ = 0;
+        sonraki_ = s.no + 1;
+        QStringList h = s.hucreler;
+        h.resize(AdresAktarimSutunSayisi);
+        if (!h[0].isEmpty()) {
+            yazim_.yaz(h, s.no, tur_);
+            ++kaydedilen;
+        }
+        return Alim::Devam;
+    }
+    void ilerleme(qint64 okunan, qint64 toplam) override
+    {
+        if (ilerleme_ && !iptal && !ilerleme_(okunan, toplam))
+            iptal = true;
+    }
+
+    int kaydedilen = 0;
+    bool iptal = false;
+
+private:
+    AdresYazimi& yazim_;
+    const int ilkSatir_;
+    int sonraki_;      // the row after the last one taken
+    int bosSatirlar_ = 0;
+    const int tur_;
+    const std::function<bool(qint64, qint64)>& ilerleme_;
+};
 
 } // namespace
 
-int AdresleriAktar(Connection& c, const QList<QStringList>& satirlar, int ilkSatir, int tur,
-                   const std::function<void()>& satirSonrasi)
+AdresAktarimi AdresleriAktar(Connection& c, const QString& dosya, int ilkSatir, int tur,
+                             const std::function<bool(qint64, qint64)>& ilerleme)
 {
-    int kaydedilen = 0;
-    int bosSatirlar = 0;
-    for (int r = std::max(1, ilkSatir); r <= satirlar.size(); ++r) {
-        QStringList h;
-        bool bos = true;
-        for (int s = 1; s <= AdresAktarimSutunSayisi; ++s) {
-            h << hucre(satirlar, r, s);
-            bos = bos && h.back().isEmpty();
-        }
-        if (bos) {
-            if (++bosSatirlar >= 4)
-                break;
-        } else {
-            bosSatirlar = 0;
-            if (!h[0].isEmpty()) {
-                satiriKaydet(c, h, r, tur);
-                ++kaydedilen;
-            }
-        }
-        if (satirSonrasi)
-            satirSonrasi();
-    }
-    return kaydedilen;
+    Transaction t(c, true);
+    AdresYazimi yazim(c);
+    AdresAlicisi alici(yazim, ilkSatir, tur, ilerleme);
+    if (const std::optional<SayfaOkumaHatasi> hata = CalismaSayfasiSatirlari(dosya, alici))
+        throw UserError(CalismaSayfasiHatasi(dosya, *hata));
+    if (alici.iptal)
+        return {0, true};
+    t.commit();
+    return {alici.kaydedilen, false};
 }
 
 QString AdresAktarimOnayi(const QString& dosyaAdi)

@@ -4,8 +4,7 @@
 //
 //   columns: Firma Referans No, Adı, Adres, Posta Kodu, İlçe, Şehir, Telefon,
 //            Fax, Vergi Dairesi, Vergi No, e-Posta, Ülke Kodu, Vergi No Tipi
-#include <QList>
-#include <QStringList>
+#include <QString>
 #include <functional>
 
 namespace kf {
@@ -13,16 +12,25 @@ class Connection;
 
 inline constexpr int AdresAktarimSutunSayisi = 13;
 
-// Reads the sheet's rows from `ilkSatir` on (rows counted from 1; `satirlar`
-// holds row 1 first). A row with all thirteen cells empty is blank and four
-// blank rows in a row end the import; a row without a firm reference is
-// skipped. A reference found in ADRES updates that address whatever its
-// kind; a new one becomes an address of kind `tur`. Rows stored before an
-// error (a tax-number type that is no whole number: UserError; a database
-// error: DbError) stay stored. `satirSonrasi` runs after every row.
-// Answers the number of rows stored.
-int AdresleriAktar(Connection& c, const QList<QStringList>& satirlar, int ilkSatir, int tur,
-                   const std::function<void()>& satirSonrasi = {});
+struct AdresAktarimi {
+    int kaydedilen = 0; // rows stored
+    bool iptal = false; // cancelled: nothing stored
+};
+
+// Reads the first sheet of `dosya` (.xlsx or .xls) a row at a time, from row
+// `ilkSatir` on (rows counted from 1). A row with all thirteen cells empty is
+// blank and four blank rows in a row end the import; a row without a firm
+// reference is skipped. A reference found in ADRES updates that address
+// whatever its kind; a new one becomes an address of kind `tur`. Values are
+// cut to their columns, and a reference is found again by its cut form.
+//
+// The file is imported whole or not at all, in one transaction: a file that
+// cannot be read (UserError naming it), a tax-number type that is no whole
+// number (UserError naming its row and column), a database error (DbError)
+// and a cancel store nothing. `ilerleme` hears how far the sheet is read
+// (bytes read and in all) after each row; its false cancels.
+AdresAktarimi AdresleriAktar(Connection& c, const QString& dosya, int ilkSatir, int tur,
+                             const std::function<bool(qint64, qint64)>& ilerleme = {});
 
 // The confirmation asked before importing `dosyaAdi`, and the "?" help text.
 QString AdresAktarimOnayi(const QString& dosyaAdi);

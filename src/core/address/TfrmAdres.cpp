@@ -2,7 +2,6 @@
 #include "platform/ui/FileDialogs.h"
 
 #include "core/DM1.h"
-#include "core/address/AdresDosyasi.h"
 #include "core/address/AdresIceAktarma.h"
 #include "core/address/AdresTurleri.h"
 #include "core/address/TFrmAdresSilUyari.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Progress.h"
 #include "platform/ui/ScreenRegistry.h"
 
 #include <QAction>
@@ -34,6 +34,8 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kf {
 
@@ -264,15 +266,23 @@ void TfrmAdres::ExcelDosyasindanYukle()
     if (!askOkCancel(AdresAktarimOnayi(dosya)))
         return;
     DugmelerEtkin(false);
+    AdresAktarimi sonuc;
     const bool aktarildi = runCommand([&] {
-        const QList<QStringList> satirlar = AdresDosyasiOku(dosya);
-        AdresleriAktar(*dm_.ADOConnection1, satirlar, IlkSatirKutusu->value(), AdresTuruKutusu->currentIndex(),
-                       [] { QApplication::processEvents(); });
+        // The sheet's bytes read, in thousandths.
+        Progress ilerleme(this, QStringLiteral("Adres listesi yükleniyor: %1").arg(QFileInfo(dosya).fileName()), 1000);
+        sonuc = AdresleriAktar(*dm_.ADOConnection1, dosya, IlkSatirKutusu->value(), AdresTuruKutusu->currentIndex(),
+                               [&ilerleme](qint64 okunan, qint64 toplam) {
+                                   return ilerleme.step(toplam > 0 ? std::min<qint64>(1000, okunan * 1000 / toplam) : 0);
+                               });
     });
     DugmelerEtkin(true);
     // A refused file has already said why; "done" would contradict it.
     if (!aktarildi)
         return;
+    if (sonuc.iptal) {
+        showInfoMessage(QStringLiteral("BİLGİ: Yükleme iptal edildi; dosyadan hiçbir adres yüklenmedi."));
+        return;
+    }
     ListeyiOku();
     showInfoMessage(QStringLiteral("İşlem Tamamlandı."));
 }

@@ -67,7 +67,8 @@ namespace {
 // Each line as it is made: a list of a year's documents goes to the file a
 // line at a time. `satirBitti` after each row of the dataset (false stops).
 void satirlariYaz(Dataset& ds, const QString& baslik, const QString& altBaslik, const QStringList& alanSirasi,
-                  const std::function<void(const QString&)>& yaz, const std::function<bool(int, int)>& satirBitti = {})
+                  const std::function<void(const QString&)>& yaz, const std::function<bool(int, int)>& satirBitti = {},
+                  const SayfaliListe& sayfalar = {})
 {
     if (!baslik.isEmpty()) yaz(baslik);
     if (!altBaslik.isEmpty()) yaz(altBaslik);
@@ -92,28 +93,33 @@ void satirlariYaz(Dataset& ds, const QString& baslik, const QString& altBaslik, 
     const QSignalBlocker sessiz(&ds);
     // The firms of a long list are asked of the database once each.
     QHash<QString, QString> firmalar;
-    const int satirSayisi = ds.recordCount();
-    for (ds.first(); !ds.eof(); ds.next()) {
-        QString satir;
-        for (Field* f : kolonlar) {
-            if (f->name() == QStringLiteral("ADRESID")) {
-                auto it = firmalar.constFind(f->asString());
-                if (it == firmalar.cend()) it = firmalar.insert(f->asString(), hucre(*f));
-                satir += *it + u'\t';
-            } else {
-                satir += hucre(*f) + u'\t';
+    const int satirSayisi = sayfalar.sonrakiSayfa ? sayfalar.satirlar : ds.recordCount();
+    int onceki = 0; // rows of the pages before
+    bool dur = false;
+    do {
+        for (ds.first(); !ds.eof() && !dur; ds.next()) {
+            QString satir;
+            for (Field* f : kolonlar) {
+                if (f->name() == QStringLiteral("ADRESID")) {
+                    auto it = firmalar.constFind(f->asString());
+                    if (it == firmalar.cend()) it = firmalar.insert(f->asString(), hucre(*f));
+                    satir += *it + u'\t';
+                } else {
+                    satir += hucre(*f) + u'\t';
+                }
             }
+            if (faturaListesi)
+                satir += referanslar(DM1->AQFtFirmaReferans, "FTFATURAID", ds.field(QStringLiteral("FTFATURAID")).asInteger())
+                       + u'\t';
+            else if (dekontListesi)
+                satir += referanslar(DM1->AQFtdFirmaReferans, "FTDEKONTID", ds.field(QStringLiteral("FTDEKONTID")).asInteger())
+                       + u'\t';
+            yaz(satir);
+            dur = satirBitti && !satirBitti(onceki + ds.recNo() + 1, satirSayisi);
         }
-        if (faturaListesi)
-            satir += referanslar(DM1->AQFtFirmaReferans, "FTFATURAID", ds.field(QStringLiteral("FTFATURAID")).asInteger())
-                   + u'\t';
-        else if (dekontListesi)
-            satir += referanslar(DM1->AQFtdFirmaReferans, "FTDEKONTID", ds.field(QStringLiteral("FTDEKONTID")).asInteger())
-                   + u'\t';
-        yaz(satir);
-        if (satirBitti && !satirBitti(ds.recNo() + 1, satirSayisi)) break;
-    }
-    if (eskiSatir >= 0) ds.setRecNo(eskiSatir);
+        onceki += ds.recordCount();
+    } while (!dur && sayfalar.sonrakiSayfa && sayfalar.sonrakiSayfa());
+    if (eskiSatir >= 0 && !sayfalar.sonrakiSayfa) ds.setRecNo(eskiSatir);
 }
 
 } // namespace
@@ -127,7 +133,7 @@ QStringList ExceleCikartSatirlari(Dataset& ds, const QString& baslik, const QStr
 }
 
 bool ExceleCikart(const QString& dosyaAdi, Dataset& ds, const QString& baslik, const QString& altBaslik,
-                  const QStringList& alanSirasi)
+                  const QStringList& alanSirasi, const SayfaliListe& sayfalar)
 {
     if (!ds.isOpen() || ds.isEmpty()) {
         showErrorMessage(QStringLiteral("HATA: Seçili kayıt bulunamadı! Veri çıkarma işlemi yapılamaz..."));
@@ -157,7 +163,8 @@ bool ExceleCikart(const QString& dosyaAdi, Dataset& ds, const QString& baslik, c
             [&](int bitti, int toplam) {
                 iptal = !ilerleme.step(bitti, toplam);
                 return yazildi && !iptal;
-            });
+            },
+            sayfalar);
     ilerleme.close();
     if (iptal) return false;
     if (!yazildi || !dosya.commit()) {

@@ -129,7 +129,8 @@ const TableSpec kKelvoTables[] = {
 };
 
 // What the program looks the customs files up by: a file by its year and
-// number or by its registration number, and the rows of a file by its id.
+// number or by its registration number, and the rows of a file by its id;
+// and an address by its firm reference (the address import's key).
 // Each entry: table, then "NAME columns" entries separated by "; ".
 const std::pair<const char*, const char*> kKelvoIndeksleri[] = {
     {"DOSYALAR", "YILNO_IDX [DOSYAYIL] ASC, [DOSYANO] ASC; TESCILNO_IDX [TESCILNO] ASC"},
@@ -146,6 +147,7 @@ const std::pair<const char*, const char*> kKelvoIndeksleri[] = {
     {"GIDERPUSULASI", "DOSYAID_IDX [DOSYAID] ASC"},
     {"GIDERPUSULASIKALEM", "GIDERPUSULASIID_IDX [GIDERPUSULASIID] ASC"},
     {"FAALIYETRAPOREK", "DOSYAID_IDX [DOSYAID] ASC"},
+    {"ADRES", "FIRMAREFERANS_IDX [FIRMAREFERANS] ASC, [ADRESID] ASC"},
 };
 
 }  // namespace

@@ -398,6 +398,9 @@ const StepSpec kSteps[] = {
     // e-invoice's integrator is not guessed.
     {Guncelleme, "FTFATURA",  // 133
      "UPDATE FTFATURA SET EFATURASERVICE = 0 WHERE (EFATURATYPE = 0 OR EFATURATYPE IS NULL) AND EFATURASERVICE IS NULL"},
+    // The address import finds each row's address by its firm reference:
+    // the customs tables' indexes again, with that one among them.
+    {KelvoIndeksleri, "", ""},  // 134
 };
 
 UpgradeStep buildStep(int number, const StepSpec& spec)

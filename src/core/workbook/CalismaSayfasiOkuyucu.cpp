@@ -7,21 +7,31 @@
 
 namespace kf {
 
-std::optional<CalismaSayfasi> CalismaSayfasiOku(const QString& dosya, SayfaOkumaHatasi* hata)
+std::optional<SayfaOkumaHatasi> CalismaSayfasiSatirlari(const QString& dosya, SatirAlicisi& alici)
 {
-    if (hata)
-        *hata = SayfaOkumaHatasi::Okunamadi;
     QFile f(dosya);
     if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return SayfaOkumaHatasi::Okunamadi;
     const QByteArray bas = f.read(8);
     f.close();
     // .xlsx is a zip package; .xls lives in an OLE compound file.
     if (bas.startsWith("PK\x03\x04"))
-        return XlsxOku(dosya, hata);
+        return XlsxSatirlari(dosya, alici);
     if (bas == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))
-        return XlsOku(dosya, hata);
-    return std::nullopt;
+        return XlsSatirlari(dosya, alici);
+    return SayfaOkumaHatasi::Okunamadi;
+}
+
+std::optional<CalismaSayfasi> CalismaSayfasiOku(const QString& dosya, SayfaOkumaHatasi* hata)
+{
+    CalismaSayfasi s;
+    SayfaToplayici toplayici(s);
+    if (const auto h = CalismaSayfasiSatirlari(dosya, toplayici)) {
+        if (hata)
+            *hata = *h;
+        return std::nullopt;
+    }
+    return s;
 }
 
 QString CalismaSayfasiHatasi(const QString& dosya, SayfaOkumaHatasi hata)

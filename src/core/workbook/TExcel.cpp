@@ -2,6 +2,7 @@
 
 #include "core/workbook/CalismaKitabiAcici.h"
 #include "core/workbook/KitapHucresi.h"
+#include "core/workbook/SayfaSatirlari.h"
 #include "platform/Dataset.h"
 #include "platform/UserError.h"
 
@@ -24,10 +25,6 @@
 namespace kf {
 
 namespace {
-
-// Excel's own limits: a sheet holds this many rows and columns.
-constexpr int kEnFazlaSatir = 1048576;
-constexpr int kEnFazlaSutun = 16384;
 
 struct Hucre {
     int satir = 0; // from 0

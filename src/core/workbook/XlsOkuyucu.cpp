@@ -3,6 +3,7 @@
 #include "core/workbook/BilesikBelge.h"
 #include "core/workbook/KitapHucresi.h"
 #include "core/workbook/KucukSonlu.h"
+#include "core/workbook/PaylasilanMetinler.h"
 
 #include <QByteArray>
 #include <QLocale>
@@ -138,6 +139,9 @@ public:
         return akis_.konumla(konum) || bozuk();
     }
     quint16 tur() const { return tur_; }
+    // How far into the stream, and its size (for a progress).
+    qint64 konum() const { return akis_.konum(); }
+    qint64 boyut() const { return akis_.boyut(); }
     const QByteArray& veri() const { return veri_; }
     bool hasarli() const { return hasarli_; }
 
@@ -225,7 +229,7 @@ QString karakterler(const char* p, qsizetype n, bool genis)
 
 class KitapOkuyucu {
 public:
-    KitapOkuyucu(KayitOkuyucu& k, XlsxSayfasi& s) : k_(k), s_(s) {}
+    KitapOkuyucu(KayitOkuyucu& k, SatirAlicisi& alici) : k_(k), kurucu_(alici) {}
 
     std::optional<SayfaOkumaHatasi> oku()
     {
@@ -263,8 +267,9 @@ private:
             case kSayfa:
                 if (sayfaKonumu_ < 0 && v.size() >= 8) {
                     sayfaKonumu_ = u32(v.constData());
-                    s_.ad = biff8_ ? birimMetni(v, 6, 1)
-                                   : kodSayfasi_.coz(v.constData() + 7, std::min<qsizetype>(uchar(v[6]), v.size() - 7));
+                    kurucu_.alici().sayfaAdi(biff8_ ? birimMetni(v, 6, 1)
+                                                    : kodSayfasi_.coz(v.constData() + 7,
+                                                                      std::min<qsizetype>(uchar(v[6]), v.size() - 7)));
                 }
                 break;
             case kMetinler:
@@ -279,14 +284,18 @@ private:
         return SayfaOkumaHatasi::Okunamadi;
     }
 
-    // The first sheet's records up to its end (a chart's within it passed over).
+    // The first sheet's records up to its end (a chart's within it passed
+    // over), each row to the receiver as the next one begins.
     std::optional<SayfaOkumaHatasi> sayfaKayitlari()
     {
         if (!k_.sonraki() || k_.tur() != kBof)
             return SayfaOkumaHatasi::Okunamadi;
         int ic = 0;
         int formulSatiri = -1, formulSutunu = -1;
+        qint64 kayit = 0;
         while (k_.sonraki()) {
+            if (++kayit % 1024 == 0)
+                kurucu_.alici().ilerleme(k_.konum(), k_.boyut());
             const QByteArray& v = k_.veri();
             const char* d = v.constData();
             const quint16 tur = k_.tur();
@@ -295,8 +304,10 @@ private:
                 continue;
             }
             if (tur == kEof) {
-                if (ic-- == 0)
-                    return std::nullopt;
+                if (ic-- == 0) {
+                    kurucu_.satirBitti();
+                    return kurucu_.hata();
+                }
                 continue;
             }
             if (ic > 0)
@@ -305,7 +316,7 @@ private:
                 // The text of the formula just before, when it came to one.
                 if (formulSatiri > 0 && !metinKoy(formulSatiri, formulSutunu,
                                                   biff8_ ? birimMetni(v, 0, 2) : kodluMetin(v, 0)))
-                    return SayfaOkumaHatasi::AsiriIcerik;
+                    return kurucu_.hata();
                 formulSatiri = -1;
                 continue;
             }
@@ -315,41 +326,35 @@ private:
             bool tamam = true;
             switch (tur) {
             case kMetinHucresi:
-                if (v.size() >= 10 && u32(d + 6) < quint32(paylasilan_.size()) && !paylasilan_.at(u32(d + 6)).isEmpty())
-                    tamam = s_.hucreKoy(satir, sutun, paylasilan_.at(u32(d + 6)), true);
+                tamam = kurucu_.hucre(satir, sutun, paylasilan_.al(u32(d + 6)));
                 break;
             case kEtiket:
             case kZenginEtiket:
                 tamam = metinKoy(satir, sutun, biff8_ ? birimMetni(v, 6, 2) : kodluMetin(v, 6));
                 break;
             case kSayi:
-                if (v.size() >= 14)
-                    tamam = s_.hucreKoy(satir, sutun, sayiMetni(f64(d + 6)), false, true);
+                tamam = kurucu_.hucre(satir, sutun, sayiMetni(f64(d + 6)), true);
                 break;
             case kRk:
-                if (v.size() >= 10)
-                    tamam = s_.hucreKoy(satir, sutun, sayiMetni(rkSayisi(u32(d + 6))), false, true);
+                tamam = kurucu_.hucre(satir, sutun, sayiMetni(rkSayisi(u32(d + 6))), true);
                 break;
             case kCokluRk:
                 for (qsizetype i = 4, c = sutun; tamam && i + 6 <= v.size() - 2; i += 6, ++c)
-                    tamam = s_.hucreKoy(satir, int(c), sayiMetni(rkSayisi(u32(d + i + 2))), false, true);
+                    tamam = kurucu_.hucre(satir, int(c), sayiMetni(rkSayisi(u32(d + i + 2))), true);
                 break;
             case kMantiksal:
-                if (v.size() >= 8)
-                    tamam = d[7] ? metinKoy(satir, sutun, hataMetni(uchar(d[6])))
-                                 : s_.hucreKoy(satir, sutun, QString::number(uchar(d[6]) ? 1 : 0));
+                tamam = d[7] ? metinKoy(satir, sutun, hataMetni(uchar(d[6])))
+                             : kurucu_.hucre(satir, sutun, QString::number(uchar(d[6]) ? 1 : 0));
                 break;
             case kFormul:
                 formulSatiri = -1;
-                if (v.size() < 14)
-                    break;
                 if (u16(d + 12) != 0xFFFF) {
-                    tamam = s_.hucreKoy(satir, sutun, sayiMetni(f64(d + 6)), false, true);
+                    tamam = kurucu_.hucre(satir, sutun, sayiMetni(f64(d + 6)), true);
                 } else if (d[6] == 0) { // the text follows in its own record
                     formulSatiri = satir;
                     formulSutunu = sutun;
                 } else if (d[6] == 1) {
-                    tamam = s_.hucreKoy(satir, sutun, QString::number(uchar(d[8]) ? 1 : 0));
+                    tamam = kurucu_.hucre(satir, sutun, QString::number(uchar(d[8]) ? 1 : 0));
                 } else if (d[6] == 2) {
                     tamam = metinKoy(satir, sutun, hataMetni(uchar(d[8])));
                 }
@@ -358,15 +363,14 @@ private:
                 break;
             }
             if (!tamam)
-                return SayfaOkumaHatasi::AsiriIcerik;
+                return kurucu_.hata();
         }
         return SayfaOkumaHatasi::Okunamadi;
     }
 
     bool metinKoy(int satir, int sutun, const QString& ham)
     {
-        const QString metin = HucreMetni(ham);
-        return metin.isEmpty() || s_.hucreKoy(satir, sutun, metin);
+        return kurucu_.hucre(satir, sutun, HucreMetni(ham));
     }
 
     // A text whose length (of `uzunlukBayti` bytes) stands at `bas`, then
@@ -457,49 +461,46 @@ private:
             }
             if (!atla(qint64(bicimler) * 4 + uzakDoguBilgisi, nullptr))
                 return bozuk;
-            metin = HucreMetni(metin);
-            metin.squeeze();
-            const qint64 yer = paylasilan_.size() < paylasilan_.capacity() ? 0
-                                                                           : qint64(paylasilan_.capacity() / 2 + 16) * qint64(sizeof(QString));
-            if (!s_.yerAyir(yer + XlsxSayfasi::metinBedeli(metin)))
+            if (!paylasilan_.ekle(HucreMetni(metin)))
                 return SayfaOkumaHatasi::AsiriIcerik;
-            if (yer > 0)
-                paylasilan_.reserve(paylasilan_.capacity() + paylasilan_.capacity() / 2 + 16);
-            paylasilan_ << metin;
         }
     }
 
     KayitOkuyucu& k_;
-    XlsxSayfasi& s_;
+    SatirKurucu kurucu_;
     bool biff8_ = true;
     KodSayfasi kodSayfasi_;
     qint64 sayfaKonumu_ = -1;
-    QStringList paylasilan_;
+    PaylasilanMetinler paylasilan_;
 };
 
 } // namespace
 
-std::optional<XlsxSayfasi> XlsOku(const QString& dosya, SayfaOkumaHatasi* hata)
+std::optional<SayfaOkumaHatasi> XlsSatirlari(const QString& dosya, SatirAlicisi& alici)
 {
-    auto reddet = [hata](SayfaOkumaHatasi neden) {
-        if (hata)
-            *hata = neden;
-        return std::nullopt;
-    };
     BilesikBelge belge;
     if (!belge.ac(dosya))
-        return reddet(SayfaOkumaHatasi::Okunamadi);
+        return SayfaOkumaHatasi::Okunamadi;
     // Excel 97 and later name the stream "Workbook", Excel 5 "Book".
     std::optional<BelgeAkisi> akis = belge.akis(u"Workbook");
     if (!akis)
         akis = belge.akis(u"Book");
     if (!akis)
-        return reddet(SayfaOkumaHatasi::Okunamadi);
+        return SayfaOkumaHatasi::Okunamadi;
     KayitOkuyucu kayitlar(*akis);
+    KitapOkuyucu okuyucu(kayitlar, alici);
+    return okuyucu.oku();
+}
+
+std::optional<XlsxSayfasi> XlsOku(const QString& dosya, SayfaOkumaHatasi* hata)
+{
     XlsxSayfasi s;
-    KitapOkuyucu okuyucu(kayitlar, s);
-    if (const auto h = okuyucu.oku())
-        return reddet(*h);
+    SayfaToplayici toplayici(s);
+    if (const auto h = XlsSatirlari(dosya, toplayici)) {
+        if (hata)
+            *hata = *h;
+        return std::nullopt;
+    }
     return s;
 }
 

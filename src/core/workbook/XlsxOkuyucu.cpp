@@ -1,6 +1,7 @@
 #include "core/workbook/XlsxOkuyucu.h"
 
 #include "core/workbook/KitapHucresi.h"
+#include "core/workbook/PaylasilanMetinler.h"
 #include "core/workbook/XmlYapiDenetimi.h"
 
 #include <QDir>
@@ -18,10 +19,9 @@ namespace kf {
 
 namespace {
 
-constexpr int kEnFazlaSatir = 1048576;
-constexpr int kEnFazlaSutun = 16384;
-// How far one part of the archive may inflate.
-constexpr qint64 kParcaSiniri = 64LL << 20;
+// How far one part of the archive may inflate: a sheet of a million rows
+// comes to a few hundred megabytes, and nothing of it is kept.
+constexpr qint64 kParcaSiniri = 4LL << 30;
 constexpr qint64 kOranSiniri = 100;
 constexpr qint64 kOransizBoyut = 1LL << 20; // small parts may pack tighter
 
@@ -54,6 +54,7 @@ public:
         // inflates to is watched while it is read, as it may lie.
         if (!icinde(qint64(bilgi.uncompressed_size), qint64(bilgi.compressed_size)))
             return false;
+        beyan_ = qint64(bilgi.uncompressed_size);
         if (unzOpenCurrentFile(zip_) != UNZ_OK)
             return false;
         acik_ = true;
@@ -76,6 +77,9 @@ public:
         return denetim_.hata() ? std::optional(SayfaOkumaHatasi::Okunamadi) : std::nullopt;
     }
     bool isSequential() const override { return true; }
+    // Bytes inflated so far, and the part's stated size (for a progress).
+    qint64 okunan() const { return okunan_; }
+    qint64 beyanEdilen() const { return beyan_; }
 
 protected:
     qint64 readData(char* veri, qint64 azami) override
@@ -107,6 +111,7 @@ private:
     bool asildi_ = false;
     qint64 basi_ = 0; // where the packed bytes begin in the archive
     qint64 okunan_ = 0;
+    qint64 beyan_ = 0;
     XmlYapiDenetimi denetim_;
 };
 
@@ -123,6 +128,7 @@ public:
     explicit ParcaOkuyucu(unzFile zip) : zip_(zip) {}
     std::optional<SayfaOkumaHatasi> hata() const { return hata_; }
 
+    // `isle` is given the reader and the part (for its progress).
     template <typename F>
     Okuma oku(const QString& ad, F&& isle)
     {
@@ -134,7 +140,7 @@ public:
             return hata_ ? Okuma::Bozuk : Okuma::Yok;
         }
         QXmlStreamReader r(&p);
-        const ParcaSonucu sonuc = isle(r);
+        const ParcaSonucu sonuc = isle(r, p);
         hata_ = p.hata() ? p.hata() : sonuc;
         return hata_ || r.hasError() ? Okuma::Bozuk : Okuma::Tamam;
     }
@@ -225,31 +231,12 @@ QString metinTopla(QXmlStreamReader& r, QStringView bitis)
     return metin;
 }
 
-// A list grown by half again when full, its new places counted first.
-template <typename T>
-qint64 yeniYerBedeli(const QList<T>& liste, qsizetype& kapasite)
-{
-    kapasite = liste.capacity();
-    if (liste.size() < kapasite)
-        return 0;
-    const qsizetype eski = kapasite;
-    kapasite = std::max<qsizetype>(16, kapasite + kapasite / 2);
-    return qint64(kapasite - eski) * qint64(sizeof(T));
-}
-
-ParcaSonucu paylasilanMetinler(QXmlStreamReader& r, QStringList& metinler, XlsxSayfasi& s)
+ParcaSonucu paylasilanMetinler(QXmlStreamReader& r, PaylasilanMetinler& metinler)
 {
     while (!r.atEnd()) {
         r.readNext();
-        if (!r.isStartElement() || r.name() != u"si")
-            continue;
-        QString metin = OkunanHucreMetni(metinTopla(r, u"si"));
-        metin.squeeze();
-        qsizetype kapasite = 0;
-        if (!s.yerAyir(yeniYerBedeli(metinler, kapasite) + XlsxSayfasi::metinBedeli(metin)))
+        if (r.isStartElement() && r.name() == u"si" && !metinler.ekle(OkunanHucreMetni(metinTopla(r, u"si"))))
             return SayfaOkumaHatasi::AsiriIcerik;
-        metinler.reserve(kapasite);
-        metinler << metin;
     }
     return std::nullopt;
 }
@@ -290,31 +277,24 @@ ParcaSonucu kalinBicimler(QXmlStreamReader& r, QList<bool>& kalin)
     return std::nullopt;
 }
 
-// "AB12" → column 28 and row 12 (both from 1); 0 for what is not there.
-// A column past the last a sheet has is -1.
-int sutunNo(QStringView ref, qsizetype* son = nullptr)
+// The sheet's rows to the receiver, one at a time; a refusal for a sheet
+// beyond the row or column range of a workbook, or beyond what a reader
+// keeps of a row.
+ParcaSonucu sayfaOku(QXmlStreamReader& r, const ZipParcasi& parca, SatirKurucu& kurucu, PaylasilanMetinler& paylasilan,
+                     const QList<bool>& kalin)
 {
-    int s = 0;
-    qsizetype i = 0;
-    for (; i < ref.size() && ref[i] >= u'A' && ref[i] <= u'Z'; ++i) {
-        s = s * 26 + (ref[i].unicode() - 'A' + 1);
-        if (s > kEnFazlaSutun)
-            return -1;
-    }
-    if (son)
-        *son = i;
-    return s;
-}
-
-// The sheet's cells into `s`; a refusal for a sheet beyond the row or
-// column range of a workbook, or beyond what a reader keeps.
-ParcaSonucu sayfaOku(QXmlStreamReader& r, XlsxSayfasi& s, const QStringList& paylasilan, const QList<bool>& kalin)
-{
+    SatirAlicisi& alici = kurucu.alici();
     int satir = 0, sutun = 0;
     qint64 genislikler = 0; // columns given a width, overlaps counted again
     // Rows and cells may leave out their reference: they then follow the one before.
     while (!r.atEnd()) {
         r.readNext();
+        if (r.isEndElement() && r.name() == u"row") {
+            if (!kurucu.satirBitti())
+                break;
+            alici.ilerleme(parca.okunan(), parca.beyanEdilen());
+            continue;
+        }
         if (!r.isStartElement())
             continue;
         const auto ozellik = r.attributes();
@@ -325,7 +305,7 @@ ParcaSonucu sayfaOku(QXmlStreamReader& r, XlsxSayfasi& s, const QStringList& pay
             if (genislikler > kEnFazlaSutun)
                 return SayfaOkumaHatasi::AsiriIcerik;
             for (int c = ilk; c <= son; ++c)
-                s.sutunGenislikleri[c - 1] = ozellik.value(QLatin1String("width")).toDouble();
+                alici.sutunGenisligi(c, ozellik.value(QLatin1String("width")).toDouble());
         } else if (r.name() == u"row") {
             const int no = ozellik.value(QLatin1String("r")).toInt();
             satir = no > 0 ? no : satir + 1;
@@ -334,14 +314,14 @@ ParcaSonucu sayfaOku(QXmlStreamReader& r, XlsxSayfasi& s, const QStringList& pay
                 return SayfaOkumaHatasi::Okunamadi;
         } else if (r.name() == u"c" && satir > 0) {
             const QStringView ref = ozellik.value(QLatin1String("r"));
-            const int no = ref.isEmpty() ? sutun + 1 : sutunNo(ref);
+            const int no = ref.isEmpty() ? sutun + 1 : sutunNumarasi(ref);
             if (no < 1 || no > kEnFazlaSutun)
                 return SayfaOkumaHatasi::Okunamadi;
             sutun = no;
             const QString tur = ozellik.value(QLatin1String("t")).toString();
             const qsizetype bicim = ozellik.value(QLatin1String("s")).toInt();
             QString deger;
-            bool sayi = false, paylasilanMetin = false;
+            bool sayi = false;
             // The cell's own elements: a value, an inline string, a formula.
             while (!r.atEnd()) {
                 r.readNext();
@@ -352,110 +332,22 @@ ParcaSonucu sayfaOku(QXmlStreamReader& r, XlsxSayfasi& s, const QStringList& pay
                 if (r.name() == u"v") {
                     const QString v = r.readElementText();
                     sayi = tur.isEmpty() || tur == u"n";
-                    paylasilanMetin = tur == u"s";
-                    // A shared string is the table's own, not a copy of it.
-                    deger = paylasilanMetin ? paylasilan.value(v.toInt()) : sayi ? v : OkunanHucreMetni(v);
+                    deger = tur == u"s" ? paylasilan.al(v.toLongLong()) : sayi ? v : OkunanHucreMetni(v);
                 } else if (r.name() == u"is") {
                     deger = OkunanHucreMetni(metinTopla(r, u"is"));
-                    sayi = paylasilanMetin = false;
+                    sayi = false;
                 }
             }
-            if (deger.isEmpty())
-                continue;
-            if (!s.hucreKoy(satir, sutun, deger, paylasilanMetin, sayi, bicim >= 0 && bicim < kalin.size() && kalin[bicim]))
-                return SayfaOkumaHatasi::AsiriIcerik;
+            if (!kurucu.hucre(satir, sutun, deger, sayi, bicim >= 0 && bicim < kalin.size() && kalin[bicim]))
+                break;
         }
     }
-    return std::nullopt;
+    if (!kurucu.durdu())
+        kurucu.satirBitti();
+    return kurucu.hata();
 }
-
-// What a book keeps beside the first sheet's texts, in bytes: enough for
-// an address list of a hundred thousand firms, and well within what a
-// workstation spares for one import.
-constexpr qint64 kTutulanSiniri = 48LL << 20;
-// A heap block's header (the list's or string's own and the allocator's).
-constexpr qint64 kBlokBasligi = 32;
-// A cell's mark of bold or number, in its set.
-constexpr qint64 kIsaretBedeli = 32;
 
 } // namespace
-
-bool HucreKumesi::contains(const QString& ad) const
-{
-    qsizetype son = 0;
-    const int sutun = sutunNo(ad, &son);
-    bool sayi = false;
-    const int satir = QStringView(ad).mid(son).toInt(&sayi);
-    return sutun > 0 && sayi && contains(satir, sutun);
-}
-
-QSet<QString> HucreKumesi::adlar() const
-{
-    QSet<QString> adlar;
-    for (const quint64 a : hucreler_) {
-        QString harfler;
-        for (quint32 s = quint32(a); s > 0; s = (s - 1) / 26)
-            harfler.prepend(QChar(u'A' + (s - 1) % 26));
-        adlar.insert(harfler + QString::number(quint32(a >> 32)));
-    }
-    return adlar;
-}
-
-QString XlsxSayfasi::hucre(int satir, int sutun) const
-{
-    if (satir < 1 || satir > satirlar.size())
-        return {};
-    return satirlar[satir - 1].value(sutun - 1);
-}
-
-bool XlsxSayfasi::yerAyir(qint64 bayt)
-{
-    if (tutulanBayt + bayt > kTutulanSiniri)
-        return false;
-    tutulanBayt += bayt;
-    return true;
-}
-
-qint64 XlsxSayfasi::metinBedeli(const QString& s)
-{
-    return s.isEmpty() ? 0 : kBlokBasligi + 2 * (qint64(s.capacity()) + 1);
-}
-
-bool XlsxSayfasi::hucreKoy(int satir, int sutun, const QString& deger, bool paylasilan, bool sayi, bool kalin)
-{
-    // What the cell brings is counted before any of it is made: the rows
-    // and the places before it (a cell far to the right or down costs every
-    // empty one before it), its text unless the string table holds it, and
-    // its marks.
-    qint64 bedel = (paylasilan ? 0 : metinBedeli(deger)) + (int(sayi) + int(kalin)) * kIsaretBedeli;
-    qsizetype satirKapasitesi = satirlar.capacity();
-    if (satir > satirKapasitesi) {
-        const qsizetype yeni = std::max<qsizetype>(satir, satirKapasitesi + satirKapasitesi / 2);
-        bedel += kBlokBasligi + qint64(yeni - satirKapasitesi) * qint64(sizeof(QStringList));
-        satirKapasitesi = yeni;
-    }
-    const qsizetype hucreKapasitesi = satir <= satirlar.size() ? std::as_const(satirlar)[satir - 1].capacity() : 0;
-    qsizetype yeniHucreKapasitesi = hucreKapasitesi;
-    if (sutun > hucreKapasitesi) {
-        yeniHucreKapasitesi = std::max<qsizetype>(sutun, hucreKapasitesi + hucreKapasitesi / 2);
-        bedel += kBlokBasligi + qint64(yeniHucreKapasitesi - hucreKapasitesi) * qint64(sizeof(QString));
-    }
-    if (!yerAyir(bedel))
-        return false;
-    satirlar.reserve(satirKapasitesi);
-    while (satirlar.size() < satir)
-        satirlar.emplace_back();
-    QStringList& hucreler = satirlar[satir - 1];
-    hucreler.reserve(yeniHucreKapasitesi);
-    while (hucreler.size() < sutun)
-        hucreler.emplace_back();
-    hucreler[sutun - 1] = deger;
-    if (sayi)
-        sayiHucreleri.ekle(satir, sutun);
-    if (kalin)
-        kalinHucreler.ekle(satir, sutun);
-    return true;
-}
 
 QString OkunanHucreMetni(const QString& ham)
 {
@@ -478,39 +370,49 @@ QString OkunanHucreMetni(const QString& ham)
     return HucreMetni(metin);
 }
 
-std::optional<XlsxSayfasi> XlsxOku(const QString& dosya, SayfaOkumaHatasi* hata)
+std::optional<SayfaOkumaHatasi> XlsxSatirlari(const QString& dosya, SatirAlicisi& alici)
 {
-    auto reddet = [hata](SayfaOkumaHatasi neden) {
-        if (hata)
-            *hata = neden;
-        return std::nullopt;
-    };
     Zip zip(unzOpen64(QFile::encodeName(dosya).constData()));
     if (!zip)
-        return reddet(SayfaOkumaHatasi::Okunamadi);
+        return SayfaOkumaHatasi::Okunamadi;
     ParcaOkuyucu parca(zip.get());
     KitapParcalari p;
     QString sayfaKimligi;
-    const auto kitap = parca.oku(QStringLiteral("xl/workbook.xml"), [&](QXmlStreamReader& r) {
+    const auto kitap = parca.oku(QStringLiteral("xl/workbook.xml"), [&](QXmlStreamReader& r, const ZipParcasi&) {
         ilkSayfa(r, p, sayfaKimligi);
         return ParcaSonucu();
     });
     if (kitap != ParcaOkuyucu::Okuma::Tamam)
-        return reddet(parca.hata().value_or(SayfaOkumaHatasi::Okunamadi));
+        return parca.hata().value_or(SayfaOkumaHatasi::Okunamadi);
     // Relationships, shared strings and styles may be missing (or damaged);
     // a book without them still reads. One past a bound refuses it.
     parca.oku(QStringLiteral("xl/_rels/workbook.xml.rels"),
-              [&](QXmlStreamReader& r) { return iliskileriOku(r, p, sayfaKimligi); });
-    XlsxSayfasi s;
-    s.ad = p.sayfaAdi;
-    QStringList paylasilan;
+              [&](QXmlStreamReader& r, const ZipParcasi&) { return iliskileriOku(r, p, sayfaKimligi); });
+    alici.sayfaAdi(p.sayfaAdi);
+    PaylasilanMetinler paylasilan;
     QList<bool> kalin;
-    parca.oku(p.metinler, [&](QXmlStreamReader& r) { return paylasilanMetinler(r, paylasilan, s); });
-    parca.oku(p.bicimler, [&](QXmlStreamReader& r) { return kalinBicimler(r, kalin); });
-    if (parca.oku(p.sayfa, [&](QXmlStreamReader& r) { return sayfaOku(r, s, paylasilan, kalin); })
-        == ParcaOkuyucu::Okuma::Tamam)
-        return s;
-    return reddet(parca.hata().value_or(SayfaOkumaHatasi::Okunamadi));
+    parca.oku(p.metinler, [&](QXmlStreamReader& r, const ZipParcasi&) { return paylasilanMetinler(r, paylasilan); });
+    parca.oku(p.bicimler, [&](QXmlStreamReader& r, const ZipParcasi&) { return kalinBicimler(r, kalin); });
+    SatirKurucu kurucu(alici);
+    const auto okuma = parca.oku(p.sayfa, [&](QXmlStreamReader& r, const ZipParcasi& z) {
+        return sayfaOku(r, z, kurucu, paylasilan, kalin);
+    });
+    // A receiver that had enough leaves the rest of the part unread.
+    if (okuma == ParcaOkuyucu::Okuma::Tamam || (kurucu.yeter() && !parca.hata()))
+        return std::nullopt;
+    return parca.hata().value_or(SayfaOkumaHatasi::Okunamadi);
+}
+
+std::optional<XlsxSayfasi> XlsxOku(const QString& dosya, SayfaOkumaHatasi* hata)
+{
+    XlsxSayfasi s;
+    SayfaToplayici toplayici(s);
+    if (const auto h = XlsxSatirlari(dosya, toplayici)) {
+        if (hata)
+            *hata = *h;
+        return std::nullopt;
+    }
+    return s;
 }
 
 } // namespace kf

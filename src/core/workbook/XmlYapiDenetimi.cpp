@@ -13,9 +13,11 @@ std::optional<XmlYapiHatasi> XmlYapiDenetimi::hata() const
     case xml::XmlMarkupExcess::Attributes:
     case xml::XmlMarkupExcess::ElementNamespaces:
     case xml::XmlMarkupExcess::NamespacesInScope:
+    case xml::XmlMarkupExcess::Elements:
         return XmlYapiHatasi::BuyukIsaret;
     case xml::XmlMarkupExcess::Doctype:
     case xml::XmlMarkupExcess::Nul:
+    case xml::XmlMarkupExcess::Encoding:
         break;
     }
     return XmlYapiHatasi::Bozuk;

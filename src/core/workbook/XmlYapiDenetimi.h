@@ -6,7 +6,8 @@
 // dozen attributes, a cell holds 32 767 characters), so the first byte
 // beyond one ends the part. A document type declaration is refused too: a
 // workbook has none, and its entities would make text of their own. A part
-// with a NUL byte (UTF-16, or no text at all) is no workbook part.
+// with a NUL byte (UTF-16, or no text at all), or declaring an encoding
+// besides UTF-8, UTF-16 and UTF-32, is no workbook part.
 //
 //     XmlYapiDenetimi d;
 //     if (!d.isle(veri, n))          // once false, false for good
@@ -20,7 +21,7 @@ namespace kf {
 enum class XmlYapiHatasi {
     DerinIcIce,  // elements nested past kEnFazlaDerinlik
     BuyukIsaret, // a tag, text or comment, or an element's attributes or namespaces, past their bound
-    Bozuk,       // a NUL byte or a document type declaration
+    Bozuk,       // a NUL byte, a document type declaration, an encoding besides UTF-8
 };
 
 class XmlYapiDenetimi {
@@ -39,7 +40,8 @@ private:
                                                     .attributes = kEnFazlaOznitelik,
                                                     .namespacesInScope = kEnFazlaAdAlani,
                                                     .doctype = true,
-                                                    .nul = true};
+                                                    .nul = true,
+                                                    .foreignEncoding = true};
     xml::XmlMarkupScanner tarayici_{kSinirlar};
 };
 

@@ -1,5 +1,6 @@
 #include "einvoice/ubl/FaturaFormatKomutu.h"
-#include "einvoice/ubl/LoadUblInvoiceFile.h"
+#include "einvoice/ubl/UblTablosu.h"
+#include "integrator/xmlbind/BindingError.h"
 #include "integrator/xmlbind/XmlReading.h"
 #include "platform/ui/Messages.h"
 
@@ -11,12 +12,16 @@ namespace kf::einvoice {
 
 FaturaFormatSonucu FaturaFormatMetni(const QByteArray& ublXml)
 {
+    // The checks and the root the loader makes, read as a stream: the
+    // command needs no tree, which costs a few kilobytes an element.
     try {
-        ubl::LoadUblInvoiceFile(ublXml);
-        return {true, xmlbind::rootTextAsRead(ublXml)};
+        xmlbind::checkXml(ublXml);
     } catch (const xmlbind::BindingError&) {
         return {false, kGecersizFormatMesaji};
     }
+    if (xmlbind::rootLocalName(ublXml) != ubl::ublSemasi().options().rootName)
+        return {false, kGecersizFormatMesaji};
+    return {true, xmlbind::rootTextAsRead(ublXml)};
 }
 
 void FaturaFormatKaydet(const QByteArray& ublXml, const std::function<void(const QString&)>& goster)

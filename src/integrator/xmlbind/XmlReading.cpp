@@ -19,20 +19,43 @@ namespace {
 
 } // namespace
 
-QDomDocument readXml(const QByteArray& bytes)
+namespace {
+
+// A first pass with namespace checks that stops at a DOCTYPE or at a nesting
+// no document has, in time linear in the input (after the limits on
+// attributes and namespace declarations, without which the reader's own time
+// is not).
+void check(const QByteArray& bytes, qint64 maxElements)
 {
-    // A first pass with namespace checks that stops at a DOCTYPE or at a
-    // nesting no document has, in time linear in the input (after the limits
-    // on attributes and namespace declarations, without which the reader's
-    // own time is not); the DOM's own
-    // pass below keeps the declarations as attributes.
     try {
-        soap::checkMarkupLimits(bytes);
+        soap::checkMarkupLimits(bytes, maxElements);
         QXmlStreamReader check(bytes);
         soap::checkDocument(check);
     } catch (const soap::SoapParseError& e) {
         throw BindingError(BindingError::Kind::NotXml, e.message());
     }
+}
+
+} // namespace
+
+void checkXml(const QByteArray& bytes)
+{
+    check(bytes, 0);
+}
+
+QString rootLocalName(const QByteArray& bytes)
+{
+    QXmlStreamReader r(bytes);
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement)
+            return r.name().toString();
+    return {};
+}
+
+QDomDocument readXml(const QByteArray& bytes)
+{
+    // The DOM's own pass below keeps the declarations as attributes.
+    check(bytes, kMaxTreeElements);
 
     QDomDocument doc;
     QString message;

@@ -341,15 +341,15 @@ void checkDocument(QXmlStreamReader& xml)
         throw notWellFormed(xml);
 }
 
-void checkMarkupLimits(QByteArrayView xml)
+void checkMarkupLimits(QByteArrayView xml, qint64 maxElements)
 {
-    if (std::optional<QString> fault = xml::markupLimitFault(xml))
+    if (std::optional<QString> fault = xml::markupLimitFault(xml, maxElements))
         throw SoapParseError(SoapParseError::Kind::NotWellFormed, {}, *fault);
 }
 
-void checkMarkupLimits(QStringView xml)
+void checkMarkupLimits(QStringView xml, qint64 maxElements)
 {
-    if (std::optional<QString> fault = xml::markupLimitFault(xml))
+    if (std::optional<QString> fault = xml::markupLimitFault(xml, maxElements))
         throw SoapParseError(SoapParseError::Kind::NotWellFormed, {}, *fault);
 }
 

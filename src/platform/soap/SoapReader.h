@@ -71,8 +71,8 @@ void checkDocument(QXmlStreamReader& xml);
 
 // The markup limits (platform/xml/XmlMarkupLimits.h) as a SoapParseError of
 // kind NotWellFormed.
-void checkMarkupLimits(QByteArrayView xml);
-void checkMarkupLimits(QStringView xml);
+void checkMarkupLimits(QByteArrayView xml, qint64 maxElements = 0);
+void checkMarkupLimits(QStringView xml, qint64 maxElements = 0);
 
 // The message of a document that cannot be read: the line and column, and
 // what kind of fault (or `reason`), never the parser's own text, which quotes

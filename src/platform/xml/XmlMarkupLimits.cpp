@@ -8,11 +8,13 @@ namespace kf::xml {
 namespace {
 
 template <class Unit>
-std::optional<QString> check(const Unit* d, qsizetype n)
+std::optional<QString> check(const Unit* d, qsizetype n, qint64 maxElements)
 {
-    XmlMarkupScanner scanner({.attributes = kMaxXmlAttributes,
+    XmlMarkupScanner scanner({.elements = maxElements,
+                              .attributes = kMaxXmlAttributes,
                               .elementNamespaces = kMaxNamespaceDeclarations,
-                              .namespacesInScope = kMaxNamespacesInScope});
+                              .namespacesInScope = kMaxNamespacesInScope,
+                              .foreignEncoding = true});
     if (scanner.feed(d, n))
         return std::nullopt;
     const XmlMarkupFault fault = *scanner.fault();
@@ -23,6 +25,12 @@ std::optional<QString> check(const Unit* d, qsizetype n)
         break;
     case XmlMarkupExcess::ElementNamespaces:
         reason = QStringLiteral("bir öğede %1 ad alanı bildiriminden fazlası var").arg(kMaxNamespaceDeclarations);
+        break;
+    case XmlMarkupExcess::Elements:
+        reason = QStringLiteral("belgede %1 öğeden fazlası var").arg(maxElements);
+        break;
+    case XmlMarkupExcess::Encoding:
+        reason = QStringLiteral("belge UTF-8, UTF-16 ya da UTF-32 dışında bir kodlama bildiriyor");
         break;
     case XmlMarkupExcess::NamespacesInScope:
     case XmlMarkupExcess::Depth:
@@ -45,20 +53,20 @@ std::optional<QString> check(const Unit* d, qsizetype n)
 
 } // namespace
 
-std::optional<QString> markupLimitFault(QStringView xml)
+std::optional<QString> markupLimitFault(QStringView xml, qint64 maxElements)
 {
-    return check(reinterpret_cast<const char16_t*>(xml.utf16()), xml.size());
+    return check(reinterpret_cast<const char16_t*>(xml.utf16()), xml.size(), maxElements);
 }
 
-std::optional<QString> markupLimitFault(QByteArrayView xml)
+std::optional<QString> markupLimitFault(QByteArrayView xml, qint64 maxElements)
 {
     const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(xml, u'<');
     if (encoding && *encoding != QStringConverter::Utf8) {
         QStringDecoder decoder(*encoding);
         const QString text = decoder.decode(xml);
-        return markupLimitFault(QStringView(text));
+        return markupLimitFault(QStringView(text), maxElements);
     }
-    return check(xml.data(), xml.size());
+    return check(xml.data(), xml.size(), maxElements);
 }
 
 } // namespace kf::xml

@@ -1,5 +1,6 @@
 #include "platform/xml/XmlMarkupScanner.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <string_view>
@@ -34,6 +35,16 @@ qint64 nextTag(const Unit* d, qint64 n, qint64 i, bool lookForNul, qint64* nul)
 }
 
 } // namespace
+
+bool unicodeEncodingName(QStringView name)
+{
+    static const char16_t* const names[] = {u"UTF-8",    u"UTF8",    u"UTF-16",   u"UTF-16LE", u"UTF-16BE",
+                                            u"UTF-32",   u"UTF-32LE", u"UTF-32BE"};
+    for (const char16_t* known : names)
+        if (name.compare(QStringView(known), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
 
 bool XmlMarkupScanner::feed(const char* data, qint64 n)
 {
@@ -101,6 +112,36 @@ bool XmlMarkupScanner::quoteBegins()
     return true;
 }
 
+// At the "?>" of a processing instruction: when it is the XML declaration
+// ("<?xml …?>"), the encoding it names, if any, must be one of UTF-8, UTF-16
+// and UTF-32. A declaration too long to hold (none is) is refused as well.
+bool XmlMarkupScanner::instructionEnds()
+{
+    if (!bounds_.foreignEncoding || instructionLength_ < 3)
+        return true;
+    const std::u16string_view text(instruction_, std::min<std::size_t>(instructionLength_, std::size(instruction_)));
+    if (text.substr(0, 3) != u"xml" || (text.size() > 3 && !blank(text[3]) && text[3] != u'?'))
+        return true;
+    if (instructionLength_ > int(std::size(instruction_)))
+        return stop(XmlMarkupExcess::Encoding, constructStart_);
+    const std::size_t e = text.find(u"encoding");
+    if (e == std::u16string_view::npos)
+        return true;
+    std::size_t i = e + 8;
+    while (i < text.size() && blank(text[i]))
+        ++i;
+    if (i < text.size() && text[i] == u'=')
+        ++i;
+    while (i < text.size() && blank(text[i]))
+        ++i;
+    const std::size_t end = i < text.size() && (text[i] == u'"' || text[i] == u'\'') ? text.find(text[i], i + 1)
+                                                                                    : std::u16string_view::npos;
+    if (end == std::u16string_view::npos
+        || !unicodeEncodingName(QStringView(text.data() + i + 1, qsizetype(end - i - 1))))
+        return stop(XmlMarkupExcess::Encoding, constructStart_);
+    return true;
+}
+
 // At the ">" of a start tag: its declarations in scope, and one more element
 // open with them unless the tag closes itself.
 bool XmlMarkupScanner::tagEnds()
@@ -112,6 +153,8 @@ bool XmlMarkupScanner::tagEnds()
         return stop(XmlMarkupExcess::ElementNamespaces, start);
     if (bounds_.namespacesInScope && inScope_ + namespaces_ > bounds_.namespacesInScope)
         return stop(XmlMarkupExcess::NamespacesInScope, start);
+    if (bounds_.elements && ++elements_ > bounds_.elements)
+        return stop(XmlMarkupExcess::Elements, start);
     if (selfClosing)
         return true;
     if (bounds_.depth && depth_ >= bounds_.depth)
@@ -153,6 +196,7 @@ bool XmlMarkupScanner::constructUnit(char16_t c)
         } else if (c == u'?') {
             state_ = State::Instruction;
             repeats_ = 0;
+            instructionLength_ = 0;
         } else if (c == u'/') {
             state_ = State::EndTag;
         } else {
@@ -188,10 +232,18 @@ bool XmlMarkupScanner::constructUnit(char16_t c)
     case State::CData:
     case State::Instruction: {
         const char16_t repeated = state_ == State::Comment ? u'-' : state_ == State::CData ? u']' : u'?';
-        if (c == u'>' && repeats_ >= (state_ == State::Instruction ? 1 : 2))
+        if (c == u'>' && repeats_ >= (state_ == State::Instruction ? 1 : 2)) {
+            if (state_ == State::Instruction && !instructionEnds())
+                return false;
             constructEnds();
-        else
+        } else {
             repeats_ = c == repeated ? repeats_ + 1 : 0;
+            if (state_ == State::Instruction && bounds_.foreignEncoding) {
+                if (instructionLength_ < int(std::size(instruction_)))
+                    instruction_[instructionLength_] = c;
+                ++instructionLength_;
+            }
+        }
         return true;
     }
     case State::Declaration:

@@ -13,11 +13,16 @@
 // instructions and declarations are passed over. Whatever is not well formed
 // is left for the reader to refuse. Only ASCII matters, so UTF-8 is walked as
 // bytes (no byte of another character is ASCII), UTF-16 by its code units.
+// That holds only for the encodings the program's documents come in: the XML
+// reader decodes whatever a document's declaration names (UTF-7, SCSU, an
+// EBCDIC page …), where markup need not be ASCII at all ("+ADw-" is "<" in
+// UTF-7), so a declaration naming another encoding is refused when asked.
 //
 //     XmlMarkupScanner s({.depth = 32, .construct = 1 << 20});
 //     s.watchTexts([&](qint64 start, qint64 length, int depth) { … });   // optional
 //     if (!s.feed(data, n))          // once false, false for good
 //         ... s.fault()->kind, s.fault()->at ...
+#include <QStringView>
 #include <QtGlobal>
 
 #include <functional>
@@ -29,15 +34,31 @@ namespace kf::xml {
 // What the scanner refuses; a 0 leaves a count unbounded.
 struct XmlMarkupBounds {
     int depth = 0;              // elements open at once
+    qint64 elements = 0;        // start tags in the whole document
     qint64 construct = 0;       // units of one tag, text, comment …
     int attributes = 0;         // attributes of one element
     int elementNamespaces = 0;  // namespace declarations ("xmlns", "xmlns:p") on one element
     int namespacesInScope = 0;  // declarations in scope: an element's own and those around it
     bool doctype = false;       // a document type declaration is refused (its entities make text of their own)
     bool nul = false;           // a NUL unit is refused
+    bool foreignEncoding = false; // an XML declaration naming an encoding besides UTF-8, UTF-16, UTF-32 is refused
 };
 
-enum class XmlMarkupExcess { Depth, Construct, Attributes, ElementNamespaces, NamespacesInScope, Doctype, Nul };
+enum class XmlMarkupExcess {
+    Depth,
+    Construct,
+    Attributes,
+    ElementNamespaces,
+    NamespacesInScope,
+    Doctype,
+    Nul,
+    Encoding,
+    Elements,
+};
+
+// True for a name of UTF-8, UTF-16 or UTF-32 as an XML declaration gives it
+// (letter case aside): the encodings the program's documents come in.
+bool unicodeEncodingName(QStringView name);
 
 struct XmlMarkupFault {
     XmlMarkupExcess kind;
@@ -69,6 +90,7 @@ private:
     bool quoteBegins();
     bool tagEnds();
     void constructEnds();
+    bool instructionEnds();
 
     XmlMarkupBounds bounds_;
     std::function<void(qint64, qint64, int)> textWatcher_;
@@ -78,6 +100,7 @@ private:
     qint64 constructStart_ = 0; // where the text or the construct under way began
     qint64 units_ = 0;          // its units so far
     int depth_ = 0;
+    qint64 elements_ = 0;
     char16_t quote_ = 0;
     char16_t previous_ = 0;     // the unit before, inside a tag or construct
     int repeats_ = 0;           // '-', ']' or '?' in a row, for "-->", "]]>", "?>"
@@ -85,6 +108,9 @@ private:
     int attributes_ = 0;        // of the start tag under way
     int namespaces_ = 0;        // its namespace declarations
     char16_t name_[6] = {};     // the start of the last name in the tag
+    // A processing instruction's text while it may be the XML declaration.
+    char16_t instruction_[256] = {};
+    int instructionLength_ = 0;
     int nameLength_ = 0;
     bool nameEnded_ = true;     // a blank or "=" came after the name
     // The declarations of the open elements that made any, innermost last.

@@ -10,6 +10,7 @@
 #include "platform/BackgroundWait.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/ReadingMoment.h"
 #include "platform/StatementPulse.h"
 #include "platform/UserError.h"
 #include "platform/ui/Messages.h"
@@ -68,8 +69,11 @@ void CariGenelCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         BeklemeImleci imlec;
         if (ortam.sureBaslat) ortam.sureBaslat(7);
         {
-            const StatementPulse nabiz(db, 100, ortam.nabiz);
-            satirlar = CariGenelHesapla(db, istek, [&](int adim, int) {
+            // The sums of the six sources are those of one moment, the click
+            // (ReadingMoment.h), whatever another workstation saves between them.
+            ReadingMoment an(db);
+            const StatementPulse nabiz(an.connection(), 100, ortam.nabiz);
+            satirlar = CariGenelHesapla(an.connection(), istek, [&](int adim, int) {
                 if (ortam.sureAdim) ortam.sureAdim(adim);
             });
         }

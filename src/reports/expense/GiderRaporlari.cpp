@@ -60,7 +60,7 @@ QString belgeTuruMetni(int tur)
 
 } // namespace
 
-GiderRaporlari::GiderRaporlari(Dataset& ds, int raporTuru) : ds_(ds), tur_(raporTuru)
+GiderRaporlari::GiderRaporlari(Dataset& ds, int raporTuru) : tur_(raporTuru)
 {
     rapor.page.paper = PaperSize::A4;
     rapor.page.orientation = Orientation::Landscape;
@@ -70,12 +70,23 @@ GiderRaporlari::GiderRaporlari(Dataset& ds, int raporTuru) : ds_(ds), tur_(rapor
     rapor.title = raporTuru == 2 ? QStringLiteral("Gider Raporu (Tarih Sıralı)")
                                  : QStringLiteral("Gider Raporları (Gider Türü Toplamları Raporu)");
     rapor.beforePrint = [this](Report&) {
+        firmaAdlari_.clear();
         TutarToplam = KdvToplam = ToplamTutarToplam = Money();
         GTutarToplam = GKdvToplam = GToplamTutarToplam = Money();
     };
     if (raporTuru == 0) toplamli();
     else if (raporTuru == 1) detayliToplamli();
     else tarihSirali();
+}
+
+// A year's list names the same few thousand firms on every page: each is
+// asked of the database once per preparation.
+QString GiderRaporlari::firmaAdi(qint64 firma)
+{
+    auto it = firmaAdlari_.constFind(firma);
+    if (it == firmaAdlari_.cend())
+        it = firmaAdlari_.insert(firma, FirmaAdiGetir(QString::number(firma)));
+    return *it;
 }
 
 QString GiderRaporlari::donemMetni() const
@@ -98,7 +109,7 @@ void GiderRaporlari::ortakBaslik(Band& b, const QString& baslik)
 void GiderRaporlari::grupBasi(Band& b)
 {
     b.beforePrint = [this](Band& x, bool&) {
-        const QString kod = ds_.field(QStringLiteral("GIDERTURU")).asString();
+        const QString kod = rapor.rows()->value(QStringLiteral("GIDERTURU")).toString();
         QString uzun = kod, kisa = kod;
         if (kod == QLatin1String(kOdemeMakbuzuGiderTuru)) {
             uzun = kisa = kod + QStringLiteral(" - ÖDEME MAKBUZU");
@@ -119,18 +130,19 @@ void GiderRaporlari::grupBasi(Band& b)
 void GiderRaporlari::detay(Band& b)
 {
     b.beforePrint = [this](Band& x, bool&) {
-        const Money t = ds_.field(QStringLiteral("TUTAR")).asMoney();
-        const Money k = ds_.field(QStringLiteral("KDVTUTAR")).asMoney();
-        const Money g = ds_.field(QStringLiteral("TOPLAMTUTAR")).asMoney();
+        RowSource* s = rapor.rows();
+        const Money t = s->value(QStringLiteral("TUTAR")).value<Money>();
+        const Money k = s->value(QStringLiteral("KDVTUTAR")).value<Money>();
+        const Money g = s->value(QStringLiteral("TOPLAMTUTAR")).value<Money>();
         TutarToplam += t;
         KdvToplam += k;
         ToplamTutarToplam += g;
         GTutarToplam += t;
         GKdvToplam += k;
         GToplamTutarToplam += g;
-        const qint64 firma = ds_.field(QStringLiteral("ADRESID")).asInteger();
-        const QString firmaAdi = firma <= 0 ? QStringLiteral("-") : FirmaAdiGetir(QString::number(firma));
-        const QString tur = belgeTuruMetni(int(ds_.field(QStringLiteral("BELGETURU")).asInteger()));
+        const qint64 firma = s->value(QStringLiteral("ADRESID")).toLongLong();
+        const QString firmaAdi = firma <= 0 ? QStringLiteral("-") : this->firmaAdi(firma);
+        const QString tur = belgeTuruMetni(s->value(QStringLiteral("BELGETURU")).toInt());
         for (const char* ad : {"QRLabelTuru", "QRLabelTuruR3"})
             if (Element* e = x.report().find(QLatin1String(ad))) static_cast<Label*>(e)->text = tur;
         for (const char* ad : {"QRLabelFirma", "QRLabelFirmaR3"})

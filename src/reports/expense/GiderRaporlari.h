@@ -2,6 +2,7 @@
 // The three expense layouts (the container TfrmGiderRaporlari): totals by
 // expense type, details grouped by type, details by date, all over the
 // user's rows of the work table.
+#include <QHash>
 #include <QString>
 #include <memory>
 
@@ -15,6 +16,8 @@ class Dataset;
 
 class GiderRaporlari {
 public:
+    // Over the rows of `ds`; rapor.setRows() gives it others (the rows read a
+    // page at a time).
     GiderRaporlari(Dataset& ds, int raporTuru);
 
     GiderZamani RaporTuru = GiderZamani::YilAy;
@@ -40,8 +43,10 @@ private:
     void grupToplamlari(report::Band& footer, double y);
     void detaySatiri(bool tarihSirali);
 
-    Dataset& ds_;
+    QString firmaAdi(qint64 firma);
+
     int tur_;
+    QHash<qint64, QString> firmaAdlari_;
 };
 
 } // namespace kf

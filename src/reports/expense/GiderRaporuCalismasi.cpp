@@ -2,8 +2,12 @@
 
 #include "core/DM1.h"
 #include "core/lookup/ExceleCikart.h"
+#include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/ReadingMoment.h"
+#include "platform/StatementPulse.h"
 #include "reports/expense/GiderRaporlari.h"
+#include "reports/run/SayfaliSatirlar.h"
 #include "reports/run/rules/RaporEkrani.h"
 
 namespace kf {
@@ -11,29 +15,36 @@ namespace kf {
 void GiderRaporuCalistir(RaporOrtami& ortam, const GiderRaporIstegi& i)
 {
     TDM1& dm = ortam.dm;
-    GiderRaporuSatirlariYaz(*dm.ADOConnection1, dm.KullaniciId, i);
-
-    Dataset& ds = *dm.AQFTGiderRaporTemp;
-    struct Kapat {
-        Dataset& ds;
-        ~Kapat() { ds.close(); }
-    } kapat{ds};
-    ds.clearParams();
-    ds.setSql(GiderRaporuSorgusu(i.raporTuru));
-    ds.reopen(QStringLiteral("KULLANICIID"), dm.KullaniciId);
+    // The documents as they stood at the click (ReadingMoment.h); on the
+    // embedded file the rows a private work table of the run, which holds
+    // no other workstation up, written with the window repainting.
+    ReadingMoment an(*dm.ADOConnection1);
+    Connection& c = an.connection();
+    an.privateTable(QStringLiteral("FTGIDERRAPORTEMP"));
+    int satir = 0;
+    {
+        const StatementPulse nabiz(c, 100, ortam.nabiz);
+        satir = GiderRaporuSatirlariYaz(c, dm.KullaniciId, i);
+    }
+    an.release();
+    // Read a page at a time, in the order they were written (the kind's).
+    SayfaliSatirlar satirlar(c, {"FTGIDERRAPORTEMP", "KULLANICIID", nullptr, "TEMPID"}, dm.KullaniciId, satir);
     const QString yil = QString::number(i.yil);
     const QString ay = RaporAylari().value(i.ay - 1);
     if (i.excel) {
         const QString yol = ortam.dosyaAdiAl ? ortam.dosyaAdiAl(8 + i.raporTuru) : QString();
+        satirlar.seek(0);
         if (!yol.isEmpty())
-            ExceleCikart(yol, ds, GiderRaporuAdi(i.raporTuru), GiderRaporuDonemi(i.zaman, i.yil, ay),
+            ExceleCikart(yol, satirlar.sayfa(), GiderRaporuAdi(i.raporTuru), GiderRaporuDonemi(i.zaman, i.yil, ay),
                          {QStringLiteral("BELGETURU"), QStringLiteral("GIDERTURU"), QStringLiteral("GIDERNO"),
                           QStringLiteral("GIDERTARIHI"), QStringLiteral("ADRESID"), QStringLiteral("ACIKLAMA"),
                           QStringLiteral("KAPALI"), QStringLiteral("TUTAR"), QStringLiteral("KDVORAN"),
-                          QStringLiteral("KDVTUTAR"), QStringLiteral("TOPLAMTUTAR")});
+                          QStringLiteral("KDVTUTAR"), QStringLiteral("TOPLAMTUTAR")},
+                         {[&] { return satirlar.sayfaIleri(); }, satir});
         return;
     }
-    GiderRaporlari r(ds, i.raporTuru);
+    GiderRaporlari r(satirlar.sayfa(), i.raporTuru);
+    r.rapor.setRows(&satirlar);
     r.RaporTuru = i.zaman;
     r.RaporYili = yil;
     r.RaporAyi = ay;

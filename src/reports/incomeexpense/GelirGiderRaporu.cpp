@@ -1,17 +1,21 @@
 #include "reports/incomeexpense/GelirGiderRaporu.h"
 
 #include <atomic>
+#include <optional>
 
 #include "core/DM1.h"
 #include "core/lookup/ExceleCikart.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
-#include "platform/DatasetWindow.h"
+#include "platform/ReadingMoment.h"
+#include "platform/StatementPulse.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/ProgressBeside.h"
 #include "reports/engine/Preparer.h"
 #include "reports/incomeexpense/TfrmGelirGiderRaporlari.h"
 #include "reports/incomeexpense/rules/GelirGiderMetinleri.h"
+#include "reports/run/GunParcalari.h"
+#include "reports/run/SayfaliSatirlar.h"
 #include "reports/run/rules/RaporEkrani.h"
 
 namespace kf {
@@ -21,12 +25,12 @@ namespace {
 const QStringList kDosyaAlanlari{"GELIRGIDER", "BELGETIPI", "BELGETARIHI", "BELGENO", "ADRESID", "DOVIZCINSI",
                                  "TUTAR",      "KDVORAN",   "KDVTUTAR",    "TOPLAMTUTAR", "KAPALI"};
 
-// The user's rows of the period in the work table; -1 when the user stopped.
-// Where the database has its second connection they are written, and
-// committed, on that one's thread: a year of a large office writes a million
-// rows, whose commit alone would hold the window still for a while. Past a
-// moment (well inside the 200 ms a window may stay still) a progress with
-// "İptal" shows over the screen, which keeps answering.
+// The server: the user's rows of the period in the work table; -1 when the
+// user stopped. Where the database has its second connection they are
+// written, and committed, on that one's thread: a year of a large office
+// writes a million rows. Past a moment (well inside the 200 ms a window may
+// stay still) a progress with "İptal" shows over the screen, which keeps
+// answering.
 int satirlariYaz(RaporOrtami& ortam, const GelirGiderIstegi& istek, const std::function<void(int)>& adim)
 {
     TDM1& dm = ortam.dm;
@@ -54,40 +58,45 @@ int satirlariYaz(RaporOrtami& ortam, const GelirGiderIstegi& istek, const std::f
     return satir;
 }
 
-} // namespace
+// The embedded file: the rows of the moment's first days, then the next as
+// the preview reaches them, in the moment's private work table; the file
+// takes every row at once, a part at a time with its progress.
+constexpr int kParcaSatiri = 1000;
+constexpr int kDosyaParcasi = 10000;
 
-void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
-                              const std::function<void(int adim)>& adim)
+constexpr SayfaliSatirlar::Tablo kTablo{"FTGELIRGIDERRAPORTEMP", "KULLANICIID", "BELGETARIHI", "TEMPID"};
+
+GunParcalari gunParcalari(Connection& c, int kullaniciId, const GelirGiderDonemi& d, int hedef)
 {
-    TDM1& dm = ortam.dm;
-    Dataset& ds = *dm.AQFTGelirGiderRaporTemp;
-    struct Kapat {
-        Dataset& ds;
-        ~Kapat() { ds.close(); }
-    } kapat{ds};
-    const int satir = satirlariYaz(ortam, istek, adim);
-    if (satir < 0)
-        return;
-    // The rows are read a page at a time as the report reaches them.
-    ListQuery sorgu;
-    sorgu.table = QStringLiteral("FTGELIRGIDERRAPORTEMP");
-    sorgu.conditions = {QStringLiteral("KULLANICIID = :KULLANICIID")};
-    sorgu.order = {{.column = QStringLiteral("BELGETARIHI")}, {.column = QStringLiteral("TEMPID")}};
-    sorgu.key = QStringLiteral("TEMPID");
-    ds.close();
-    ds.setSql(sorgu.sql(dm.ADOConnection1->dialect()));
-    ds.setWindow(DatasetWindow::forQuery(sorgu));
-    ds.reopen(QStringLiteral("KULLANICIID"), dm.KullaniciId);
-    // The rows just written are the user's rows: not counted again here.
-    if (ds.isWindowed())
-        ds.window()->countKnown(ds, satir);
-    // The bar at its last step, the window's turn between the first page
-    // (read afresh after the other connection's commit: a tenth of a second
-    // in a large office) and the report's own first moment.
-    if (adim)
-        adim(7);
+    return GunParcalari(GelirGiderBasi(d), GelirGiderSonu(d), hedef,
+                        {[&c, d](const QDate& gun) { return GelirGiderSonrakiGun(c, d, gun); },
+                         [&c, d, kullaniciId](const QDate& ilk, const QDate& sonraki) {
+                             return GelirGiderGunleriYaz(c, kullaniciId, d, ilk, sonraki);
+                         }});
+}
 
-    TfrmGelirGiderRaporlari f(dm);
+// Every row of the period; -1 when the user stopped.
+int hepsiniYaz(RaporOrtami& ortam, Connection& c, const GelirGiderIstegi& istek)
+{
+    DeferredProgress ilerleme(ortam.ebeveyn, QStringLiteral("Rapor hazırlanıyor..."), 100);
+    GunParcalari p = gunParcalari(c, ortam.dm.KullaniciId, istek.donem, kDosyaParcasi);
+    const QDate bas = GelirGiderBasi(istek.donem);
+    const qint64 gunler = bas.daysTo(GelirGiderSonu(istek.donem));
+    int satir = 0;
+    // The progress by the days done.
+    while (!p.bitti()) {
+        if (!ilerleme.step(bas.daysTo(p.yazilmayanIlkGun()), gunler))
+            return -1;
+        const StatementPulse nabiz(c, 100, ortam.nabiz);
+        satir += p.sonraki();
+    }
+    return satir;
+}
+
+void goster(RaporOrtami& ortam, const GelirGiderIstegi& istek, SayfaliSatirlar& satirlar)
+{
+    TfrmGelirGiderRaporlari f(ortam.dm);
+    f.SatirlariAl(satirlar);
     f.RaporYili = QString::number(istek.donem.yil);
     f.RaporAyi = RaporAylari().value(istek.donem.ay - 1);
     f.RaporTuru = istek.donem.ay == 0 ? 1 : 0;
@@ -103,8 +112,62 @@ void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
     const QString dosya = ortam.dosyaAdiAl ? ortam.dosyaAdiAl(11) : QString();
     if (dosya.isEmpty())
         return;
-    ExceleCikart(dosya, ds, QStringLiteral("Rapor Adı: Gelir Gider Detaylı Rapor"),
-                 GelirGiderDonemMetni(f.RaporTuru, f.RaporYili, f.RaporAyi), kDosyaAlanlari);
+    satirlar.seek(0);
+    ExceleCikart(dosya, satirlar.sayfa(), QStringLiteral("Rapor Adı: Gelir Gider Detaylı Rapor"),
+                 GelirGiderDonemMetni(f.RaporTuru, f.RaporYili, f.RaporAyi), kDosyaAlanlari,
+                 {[&] { return satirlar.sayfaIleri(); }, satirlar.rowCount()});
+}
+
+} // namespace
+
+void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
+                              const std::function<void(int adim)>& adim)
+{
+    TDM1& dm = ortam.dm;
+    if (!ReadingMoment::lastsOn(*dm.ADOConnection1)) {
+        // The server: the period's rows written at the click in one
+        // transaction whose reads keep what they read (its moment), beside
+        // the progress; read from the work table a page at a time.
+        const int satir = satirlariYaz(ortam, istek, adim);
+        if (satir < 0)
+            return;
+        if (adim)
+            adim(7);
+        SayfaliSatirlar satirlar(*dm.ADOConnection1, kTablo, dm.KullaniciId, satir);
+        goster(ortam, istek, satirlar);
+        return;
+    }
+    // The embedded file: the moment of the click, kept while the rows are
+    // read; the work table a private copy of the reading connection, which
+    // holds no other workstation up and leaves nothing behind.
+    ReadingMoment an(*dm.ADOConnection1);
+    Connection& c = an.connection();
+    an.privateTable(QStringLiteral("FTGELIRGIDERRAPORTEMP"));
+    std::optional<GunParcalari> parcalar;
+    int satir = 0;
+    if (istek.excel && !istek.sadeceOzet) {
+        satir = hepsiniYaz(ortam, c, istek);
+        if (satir < 0)
+            return;
+        an.release();
+    } else {
+        parcalar.emplace(gunParcalari(c, dm.KullaniciId, istek.donem, kParcaSatiri));
+        while (satir == 0 && !parcalar->bitti())
+            satir = parcalar->sonraki();
+    }
+    if (adim)
+        adim(7);
+    SayfaliSatirlar satirlar(c, kTablo, dm.KullaniciId, satir, [&]() -> int {
+        if (!parcalar)
+            return 0;
+        while (!parcalar->bitti())
+            if (const int n = parcalar->sonraki(); n > 0)
+                return n;
+        // Every row read: the moment goes, the rows stay for a print.
+        an.release();
+        return 0;
+    });
+    goster(ortam, istek, satirlar);
 }
 
 } // namespace kf

@@ -75,6 +75,12 @@ QString TfrmGelirGiderRaporlari::firmaAdi(const QString& adresId)
     return *it;
 }
 
+void TfrmGelirGiderRaporlari::SatirlariAl(RowSource& satirlar)
+{
+    QuickRepDetayli.setRows(&satirlar);
+    QuickRepOzet.setRows(&satirlar);
+}
+
 void TfrmGelirGiderRaporlari::OzetBantlariniGizle()
 {
     for (const auto& b : QuickRepOzet.bands())

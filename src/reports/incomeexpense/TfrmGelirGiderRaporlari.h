@@ -31,6 +31,8 @@ public:
     report::Report QuickRepDetayli;
     report::Report QuickRepOzet;
 
+    // Both reports run over `satirlar` (by default AQFTGelirGiderRaporTemp).
+    void SatirlariAl(report::RowSource& satirlar);
     // Shrinks the summary report's column header and detail bands to nothing.
     void OzetBantlariniGizle();
 

@@ -1,60 +1,63 @@
 #include "reports/statement/CariHareketParcalari.h"
 
 #include <QString>
-#include <algorithm>
 
 #include "core/DM1.h"
 #include "platform/Dataset.h"
+#include "platform/ReadingMoment.h"
 #include "reports/statement/rules/CariHareketSatirlari.h"
 
 namespace kf {
 
-CariHareketParcalari::CariHareketParcalari(TDM1& dm, const RaporIstegi& istek)
-    : report::DatasetRows(*dm.AQCariHareket), dm_(dm), istek_(istek), sonraki_(istek.ilk)
+CariHareketParcalari::CariHareketParcalari(TDM1& dm, const RaporIstegi& istek, ReadingMoment& an)
+    : report::DatasetRows(*dm.AQCariHareket), dm_(dm), istek_(istek), an_(an),
+      parcalar_(istek.ilk, istek.son.addDays(1), kParcaSatiri,
+                {[this](const QDate& gun) { return CariHareketSonrakiGun(an_.connection(), istek_, gun); },
+                 [this](const QDate& ilk, const QDate& sonraki) { return parcaYaz(ilk, sonraki); }})
 {
     dm_.AQCariHareket->close();
-    CariHareketSil(*dm_.ADOConnection1, dm_.KullaniciId);
 }
 
 void CariHareketParcalari::ilkParca(const std::function<void()>& kaynakYazildi)
 {
-    int satir = parcaYaz(kaynakYazildi);
+    kaynakYazildi_ = kaynakYazildi;
+    int satir = parcalar_.sonraki();
+    kaynakYazildi_ = {};
     while (satir == 0 && !bitti())
-        satir = parcaYaz({});
+        satir = parcalar_.sonraki();
+    // A period without documents: the dataset open, empty.
+    Dataset& ds = *dm_.AQCariHareket;
+    if (!ds.isOpen())
+        ds.reopen(QStringLiteral("FTUSERID"), dm_.KullaniciId);
+    if (bitti())
+        an_.release();
 }
 
 bool CariHareketParcalari::readMore()
 {
+    // One look at the next day with documents and one part each turn: days
+    // without documents cost no turn of their own.
     while (!bitti())
-        if (parcaYaz({}) > 0)
+        if (parcalar_.sonraki() > 0)
             return true;
+    an_.release();
     return false;
 }
 
-int CariHareketParcalari::parcaYaz(const std::function<void()>& kaynakYazildi)
+int CariHareketParcalari::parcaYaz(const QDate& ilk, const QDate& sonraki)
 {
     RaporIstegi gunler = istek_;
-    gunler.ilk = sonraki_;
-    gunler.son = std::min(istek_.son, sonraki_.addDays(gun_ - 1));
-    const qint64 oncesi = CariHareketParcasiYaz(*dm_.ADOConnection1, dm_.KullaniciId, gunler, kaynakYazildi);
+    gunler.ilk = ilk;
+    gunler.son = sonraki.addDays(-1);
+    const qint64 oncesi = CariHareketParcasiYaz(an_.connection(), dm_.KullaniciId, gunler, kaynakYazildi_);
     Dataset& ds = *dm_.AQCariHareket;
-    int satir = 0;
     if (!ds.isOpen()) {
         // The user's only rows so far: the dataset's own statement reads them.
         ds.reopen(QStringLiteral("FTUSERID"), dm_.KullaniciId);
-        satir = ds.recordCount();
-    } else {
-        satir = ds.appendRows(CariHareketParcasiSql(),
-                              {{QStringLiteral("SONID"), oncesi}, {QStringLiteral("FTUSERID"), dm_.KullaniciId}});
+        return ds.recordCount();
     }
-    // The next part's days from the rows a day has had so far; twice as
-    // many days while there were none.
-    gunler_ += gunler.ilk.daysTo(gunler.son) + 1;
-    satirlar_ += satir;
-    gun_ = satirlar_ == 0 ? std::min(gun_ * 2, 366)
-                          : int(std::clamp<qint64>(kParcaSatiri * gunler_ / satirlar_, 1, 366));
-    sonraki_ = gunler.son < istek_.son ? gunler.son.addDays(1) : QDate();
-    return satir;
+    return ds.appendRows(CariHareketParcasiSql(),
+                         {{QStringLiteral("SONID"), oncesi}, {QStringLiteral("FTUSERID"), dm_.KullaniciId}});
 }
 
 } // namespace kf

@@ -9,7 +9,9 @@
 #include "core/helpers/YerelAyarlar.h"
 #include "core/lookup/ExceleCikart.h"
 #include "core/lookup/VeritabaniAramalari.h"
+#include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/ReadingMoment.h"
 #include "platform/StatementPulse.h"
 #include "platform/UserError.h"
 #include "platform/ui/Messages.h"
@@ -33,15 +35,19 @@ const QStringList kExcelAlanlari{"FTTARIH",       "FTSERI",        "FTSERINOSTR"
                                  "FTDOSYANOSTR",  "FTTESCILNOSTR", "FTTESCILTARIHISTR", "FTBORC",
                                  "FTALACAK",      "FTBAKIYE",      "FTKAPATILANFATURASTR", "FTEFATURATYPE"};
 
-// Removes the user's rows and closes the dataset however the run ends.
+// The dataset closed and reading on its own connection again, and on the
+// server the user's rows removed, however the run ends (on the embedded file
+// they go with the moment's private table).
 class SatirTemizligi {
 public:
-    explicit SatirTemizligi(TDM1& dm) : dm_(dm) {}
+    SatirTemizligi(TDM1& dm, bool paylasilan) : dm_(dm), baglanti_(dm.AQCariHareket->connection()), paylasilan_(paylasilan) {}
     ~SatirTemizligi()
     {
         try {
             dm_.AQCariHareket->close();
-            CariHareketSil(*dm_.ADOConnection1, dm_.KullaniciId);
+            dm_.AQCariHareket->setConnection(baglanti_);
+            if (paylasilan_)
+                CariHareketSil(*dm_.ADOConnection1, dm_.KullaniciId);
         } catch (...) {
             // The next run deletes them first.
         }
@@ -51,6 +57,8 @@ public:
 
 private:
     TDM1& dm_;
+    Connection* baglanti_;
+    bool paylasilan_;
 };
 
 // The environment's instance of a statement layout.
@@ -101,12 +109,19 @@ void CariHareketCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         throw UserError(QStringLiteral("HATA: Başlangıç tarihi bitiş tarihinden sonra olamaz!"));
 
     TDM1& dm = ortam.dm;
-    Connection& db = *dm.ADOConnection1;
     dm.DevredenBorc = dm.DevredenAlacak = dm.DevredenBakiye = Money();
-    SatirTemizligi temizlik(dm);
+    // The statement is the documents as they stood at the click, whatever
+    // another workstation saves while it is read (ReadingMoment.h).
+    ReadingMoment an(*dm.ADOConnection1);
+    Connection& db = an.connection();
+    an.privateTable(QStringLiteral("FTCARIHAREKET"));
     Dataset& ds = *dm.AQCariHareket;
-    // The preview reads the rows a few days at a time: its first page shows
-    // once its own days are there. The file takes every row at once.
+    SatirTemizligi temizlik(dm, !an.lasting());
+    ds.close();
+    ds.setConnection(&db);
+    // The preview reads the rows a few days at a time where the moment lasts:
+    // its first page shows once its own days are there. The file takes every
+    // row at once, and so does the server, whose moment ends with its writing.
     std::optional<CariHareketParcalari> parcalar;
     {
         // The carry-over, each source, then the rows read back.
@@ -123,11 +138,12 @@ void CariHareketCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         dm.DevredenAlacak = devir.alacak;
         dm.DevredenBakiye = devir.bakiye();
         ilerle();
-        if (istek.excel) {
+        if (istek.excel || !an.lasting()) {
             CariHareketYaz(db, dm.KullaniciId, istek, ilerle);
+            an.release();
             ds.reopen(QStringLiteral("FTUSERID"), dm.KullaniciId);
         } else {
-            parcalar.emplace(dm, istek);
+            parcalar.emplace(dm, istek, an);
             parcalar->ilkParca(ilerle);
         }
         ilerle();
@@ -144,6 +160,10 @@ void CariHareketCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         return;
     }
     RaporParametreleriniYaz(dm, istek);
+    if (!parcalar) {
+        ortam.Onizle(d);
+        return;
+    }
     // The layout reads the parts while the preview is open, and the whole
     // dataset again once they are all read (a print from the preview).
     struct SatirKaynagi {

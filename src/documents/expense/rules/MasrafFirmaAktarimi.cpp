@@ -10,16 +10,6 @@
 
 namespace kf {
 
-std::optional<QStringList> MasrafFirmaDegerleri(const QString& satir)
-{
-    QStringList d = satir.split(u';');
-    d.removeLast(); // the text after the last ";" is no value
-    if (d.size() < qsizetype(kMasrafFirmaSutunlari.size()))
-        return std::nullopt;
-    d.resize(qsizetype(kMasrafFirmaSutunlari.size()));
-    return d;
-}
-
 namespace {
 
 [[noreturn]] void satirHatasi(int no, const QString& neden)

@@ -45,7 +45,7 @@ QString grupSql(const Dialect& dl, const CariKaynak& k, const RaporIstegi& d)
                    .arg(dl.moneySum(QStringLiteral("CASE WHEN %1 AND %2 = 1%3 THEN %4 ELSE 0 END")
                                         .arg(donem, kapali, efatura, donemTutari)));
     sql += QStringLiteral("\nFROM %1 AS B%2 LEFT JOIN ADRES AS A%2 ON A.ADRESID = %3\nWHERE %3 <> 0")
-               .arg(QLatin1String(k.tablo), dl.nolock(), firma);
+               .arg(QLatin1String(k.tablo), dl.heldRead(), firma);
     if (k.iptal)
         sql += QStringLiteral(" AND %1 <> 1").arg(BayrakSql(b + QLatin1String(k.iptal)));
     sql += QStringLiteral(" AND (%1 = :DOVIZ OR %1 = :DOVIZ2)").arg(doviz);

@@ -32,7 +32,8 @@ using CariGenelIlerleme = std::function<void(int adim, int toplam)>;
 // converted once (transfers carry over in code 1 only), the period's old-lira
 // documents one by one, old-lira transfers included. An empty settled or void
 // flag counts as not set. Firms whose final balance is 0 are left out unless
-// asked for.
+// asked for. The reads keep what they read to the end of the caller's moment
+// (ReadingMoment.h): the sums are those of one moment.
 QList<CariGenelSatiri> CariGenelHesapla(Connection& c, const RaporIstegi& istek,
                                         const CariGenelIlerleme& ilerleme = {});
 

@@ -6,6 +6,7 @@
 
 #include "core/helpers/TarihSql.h"
 #include "platform/Connection.h"
+#include "platform/Dialect.h"
 #include "platform/Transaction.h"
 
 namespace kf {
@@ -38,7 +39,7 @@ QString nerede(const QStringList& kosullar)
 
 } // namespace
 
-void GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi& i)
+int GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi& i)
 {
     // The user's rows of the last run go only with the whole new set in place.
     Transaction t(c, true);
@@ -54,7 +55,13 @@ void GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIst
                   {QStringLiteral("FIRMA"), i.firma},
                   {QStringLiteral("GIDERTURU"), giderTuru}};
     if (donemli) p.insert(TarihAraligiParametreleri(ilk, son));
+    // The reads keep what they read to the end of the caller's moment
+    // (ReadingMoment.h).
+    const QString ipucu = c.dialect().heldRead();
 
+    // Each source's rows with its place in the order of equal rows (the
+    // source, then the document).
+    QStringList kaynaklar;
     if (i.faturaDahil) {
         QStringList k;
         k << (i.kapaliAcik == 0   ? QStringLiteral("KAPALI = 1")
@@ -63,37 +70,51 @@ void GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIst
         if (i.firma > 0) k << QStringLiteral("ADRESID = :FIRMA");
         if (turlu) k << QStringLiteral("LTRIM(RTRIM(GIDERTURU)) = :GIDERTURU COLLATE Turkish_CI_AS");
         if (donemli) k << TarihAraligiKosulu(QStringLiteral("FATURATARIHI"));
-        c.exec(QLatin1String(kHedef) +
-                   QStringLiteral("SELECT :KULLANICIID, 0, LTRIM(RTRIM(GIDERTURU)), FATURANO, FATURATARIHI, ADRESID, ACIKLAMA, KAPALI, "
-                                  "VADETARIHI, DEMIRBAS, TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR "
-                                  "FROM FTGIDERFATURASI WITH(NOLOCK)") +
-                   nerede(k),
-               p);
+        kaynaklar << QStringLiteral("SELECT 0 AS KAYNAK, GIDERFATURASIID AS KAYNAKID, 0 AS BELGETURU, "
+                                    "LTRIM(RTRIM(GIDERTURU)) AS GIDERTURU, FATURANO AS GIDERNO, FATURATARIHI AS GIDERTARIHI, "
+                                    "ADRESID, ACIKLAMA, KAPALI, VADETARIHI, DEMIRBAS, TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR "
+                                    "FROM FTGIDERFATURASI%1")
+                             .arg(ipucu)
+                         + nerede(k);
     }
     // Slips belong to no firm: a firm's report has none.
     if (i.fisDahil && i.firma == 0) {
         QStringList k;
         if (turlu) k << QStringLiteral("LTRIM(RTRIM(FISTURU)) = :GIDERTURU COLLATE Turkish_CI_AS");
         if (donemli) k << TarihAraligiKosulu(QStringLiteral("FISTARIHI"));
-        c.exec(QLatin1String(kHedef) +
-                   QStringLiteral("SELECT :KULLANICIID, 2, LTRIM(RTRIM(FISTURU)), FISNO, FISTARIHI, 0, ACIKLAMA, 1, NULL, DEMIRBAS, "
-                                  "TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR FROM FTGIDERFISI WITH(NOLOCK)") +
-                   nerede(k),
-               p);
+        kaynaklar << QStringLiteral("SELECT 1 AS KAYNAK, GIDERFISIID AS KAYNAKID, 2 AS BELGETURU, "
+                                    "LTRIM(RTRIM(FISTURU)) AS GIDERTURU, FISNO AS GIDERNO, FISTARIHI AS GIDERTARIHI, "
+                                    "0 AS ADRESID, ACIKLAMA, 1 AS KAPALI, NULL AS VADETARIHI, DEMIRBAS, TUTAR, KDVORAN, "
+                                    "KDVTUTAR, TOPLAMTUTAR FROM FTGIDERFISI%1")
+                             .arg(ipucu)
+                         + nerede(k);
     }
     // Vouchers have no expense type: a report of one type has none.
     if (i.makbuzDahil && !turlu) {
         QStringList k;
         if (i.firma > 0) k << QStringLiteral("ADRESID = :FIRMA");
         if (donemli) k << TarihAraligiKosulu(QStringLiteral("TARIHI"));
-        c.exec(QLatin1String(kHedef) +
-                   QStringLiteral("SELECT :KULLANICIID, 1, '%1', CAST(FTODEMEMAKBUZUID AS varchar(20)), TARIHI, ADRESID, "
-                                  "ACIKLAMA, 1, NULL, 0, TUTAR, NULL, NULL, TUTAR FROM FTODEMEMAKBUZU WITH(NOLOCK)")
-                       .arg(QLatin1String(kOdemeMakbuzuGiderTuru)) +
-                   nerede(k),
+        kaynaklar << QStringLiteral("SELECT 2 AS KAYNAK, FTODEMEMAKBUZUID AS KAYNAKID, 1 AS BELGETURU, '%1' AS GIDERTURU, "
+                                    "CAST(FTODEMEMAKBUZUID AS varchar(20)) AS GIDERNO, TARIHI AS GIDERTARIHI, ADRESID, "
+                                    "ACIKLAMA, 1 AS KAPALI, NULL AS VADETARIHI, 0 AS DEMIRBAS, TUTAR, NULL AS KDVORAN, "
+                                    "NULL AS KDVTUTAR, TUTAR AS TOPLAMTUTAR FROM FTODEMEMAKBUZU%2")
+                             .arg(QLatin1String(kOdemeMakbuzuGiderTuru), ipucu)
+                         + nerede(k);
+    }
+    int satir = 0;
+    if (!kaynaklar.isEmpty()) {
+        // In the report's order: its rows are read in the order of their ids.
+        c.exec(QLatin1String(kHedef)
+                   + QStringLiteral("SELECT :KULLANICIID, BELGETURU, GIDERTURU, GIDERNO, GIDERTARIHI, ADRESID, ACIKLAMA, "
+                                    "KAPALI, VADETARIHI, DEMIRBAS, TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR\nFROM (")
+                   + kaynaklar.join(QStringLiteral("\nUNION ALL\n"))
+                   + QStringLiteral(") AS G\nORDER BY %1G.GIDERTARIHI, G.KAYNAK, G.KAYNAKID")
+                         .arg(i.raporTuru == 2 ? QString() : QStringLiteral("G.GIDERTURU, ")),
                p);
+        satir = c.rowsAffected();
     }
     t.commit();
+    return satir;
 }
 
 QString GiderRaporuSorgusu(int raporTuru)

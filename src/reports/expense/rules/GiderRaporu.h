@@ -27,8 +27,11 @@ struct GiderRaporIstegi {
 // The voucher rows' expense type, which no real type code can take.
 inline constexpr char kOdemeMakbuzuGiderTuru[] = "99990";
 
-// Deletes the user's rows and writes them again for the request.
-void GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi& istek);
+// Deletes the user's rows and writes them again for the request, in one
+// transaction, in the kind's order (their ids follow it); returns how many.
+// The reads keep what they read to the end of the caller's moment
+// (ReadingMoment.h).
+int GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi& istek);
 // The report dataset's statement: the user's rows in the kind's order.
 QString GiderRaporuSorgusu(int raporTuru);
 

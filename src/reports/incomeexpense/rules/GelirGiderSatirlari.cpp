@@ -3,26 +3,19 @@
 #include <QDateTime>
 #include <QSqlQuery>
 #include <QStringList>
-#include <utility>
+#include <algorithm>
 
 #include "platform/Connection.h"
 #include "platform/Dialect.h"
 #include "platform/WorkTableWrites.h"
 #include "platform/StatementPulse.h"
-#include "platform/DeleteInParts.h"
-#include "platform/PartedRewrite.h"
+#include "platform/Transaction.h"
 #include "reports/engine/Preparer.h"
 #include "reports/statement/rules/CariKaynaklar.h"
 
 namespace kf {
 
 namespace {
-
-// Rows' ids per range of the deletion of the user's last rows.
-constexpr int kSilmeParcasi = 20000;
-
-// Documents' ids per part of the rows written (see GelirGiderParcasiAyarla).
-int g_yazmaParcasi = 2500;
 
 // One source: its table, key and date column, the values of the work table's
 // columns in their order (GELIRGIDER … KAPALI) and the conditions beside the
@@ -99,9 +92,69 @@ QList<Kaynak> kaynaklar()
     };
 }
 
+// The conditions of a source beside its period's dates.
+QString kosulu(const Kaynak& k, const GelirGiderDonemi& d)
+{
+    QString kosul = k.kosul;
+    if (k.fatura && !d.taslakDahil)
+        kosul += (kosul.isEmpty() ? QString() : QStringLiteral(" AND ")) + EFaturaTeslimKosulu();
+    return kosul.isEmpty() ? QString() : QStringLiteral(" AND ") + kosul;
+}
+
+// The source's rows of the documents dated in [:BAS, :SON). Its reads keep
+// what they read to the end of the moment the caller holds (ReadingMoment.h).
+QString insertSql(const Connection& c, const Kaynak& k, const GelirGiderDonemi& d)
+{
+    return QStringLiteral("INSERT INTO FTGELIRGIDERRAPORTEMP (KULLANICIID, GELIRGIDER, BELGETIPI, BELGETARIHI, "
+                          "BELGENO, ADRESID, DOVIZCINSI, TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR, KAPALI)\n"
+                          "SELECT :KULLANICI, %1\nFROM %2%3\nWHERE %4 >= :BAS AND %4 < :SON%5")
+        .arg(k.degerler.join(QStringLiteral(", ")), QLatin1String(k.tablo), c.dialect().heldRead(),
+             QLatin1String(k.tarih), kosulu(k, d));
+}
+
+QVariantMap gunler(int kullaniciId, const QDate& ilk, const QDate& sonraki)
+{
+    return {{QStringLiteral("KULLANICI"), kullaniciId},
+            {QStringLiteral("BAS"), QDateTime(ilk, QTime(0, 0))},
+            {QStringLiteral("SON"), QDateTime(sonraki, QTime(0, 0))}};
+}
+
 } // namespace
 
-int GelirGiderParcasiAyarla(int belge) { return std::exchange(g_yazmaParcasi, qMax(1, belge)); }
+QDate GelirGiderBasi(const GelirGiderDonemi& d) { return QDate(d.yil, d.ay == 0 ? 1 : d.ay, 1); }
+
+QDate GelirGiderSonu(const GelirGiderDonemi& d)
+{
+    const QDate bas = GelirGiderBasi(d);
+    return d.ay == 0 ? bas.addYears(1) : bas.addMonths(1);
+}
+
+QDate GelirGiderSonrakiGun(Connection& c, const GelirGiderDonemi& d, const QDate& gun)
+{
+    // One look at every source: the earliest of their first documents, each
+    // found by its date's index.
+    QStringList enErken;
+    for (const Kaynak& k : kaynaklar())
+        enErken << QStringLiteral("SELECT MIN(%1) AS GUN FROM %2%3 WHERE %1 >= :BAS AND %1 < :SON%4")
+                       .arg(QLatin1String(k.tarih), QLatin1String(k.tablo), c.dialect().heldRead(), kosulu(k, d));
+    const QVariant v =
+        c.scalar(QStringLiteral("SELECT MIN(GUN) FROM (%1) AS ILKLER").arg(enErken.join(QStringLiteral("\nUNION ALL\n"))),
+                 gunler(0, std::max(gun, GelirGiderBasi(d)), GelirGiderSonu(d)));
+    const QDateTime an = c.dialect().readDateTime(v);
+    return an.isValid() ? an.date() : QDate();
+}
+
+int GelirGiderGunleriYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& d, const QDate& ilk,
+                         const QDate& sonraki)
+{
+    const QVariantMap p = gunler(kullaniciId, std::max(ilk, GelirGiderBasi(d)), std::min(sonraki, GelirGiderSonu(d)));
+    int satir = 0;
+    for (const Kaynak& k : kaynaklar()) {
+        c.exec(insertSql(c, k, d), p);
+        satir += qMax(0, c.rowsAffected());
+    }
+    return satir;
+}
 
 int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& d,
                            const std::function<void(int)>& adim, const std::function<bool(double)>& devam)
@@ -113,17 +166,11 @@ int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonem
         return !durdu;
     };
     // A statement that runs long still hands the progress its turns (and can
-    // be stopped); `oku` reads what a SELECT answers.
-    const auto adimla = [&](const QString& sql, const QVariantMap& p, const std::function<bool()>& nabizda,
-                            const std::function<void(QSqlQuery&)>& oku) {
+    // be stopped).
+    const auto adimla = [&](const std::function<void()>& is, double oran) {
         try {
-            const StatementPulse nabiz(c, 50, nabizda);
-            if (oku) {
-                QSqlQuery q = c.query(sql, p);
-                oku(q);
-            } else {
-                c.exec(sql, p);
-            }
+            const StatementPulse nabiz(c, 50, std::function<bool()>([&] { return sor(oran); }));
+            is();
         } catch (const DbError&) {
             if (durdu)
                 throw report::Cancelled();
@@ -133,79 +180,30 @@ int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonem
     // A stop asked before anything runs leaves the rows of the last run.
     if (!sor(0))
         throw report::Cancelled();
-    const auto sil = [&c, kullaniciId] {
-        deleteInParts(c, QStringLiteral("FTGELIRGIDERRAPORTEMP"), QStringLiteral("TEMPID"),
-                      QStringLiteral("KULLANICIID = :KULLANICI"), {{QStringLiteral("KULLANICI"), kullaniciId}},
-                      kSilmeParcasi);
-    };
-    // A year of a large office takes tens of seconds: whole or not at all on
-    // the server, a part (a range of one source's documents) at a time on the
-    // embedded file, where a run that does not end takes its rows away again.
-    // A year's rows make a log of hundreds of megabytes: their commits need
-    // not wait for the disk (WorkTableWrites.h).
+    // One transaction: the user's rows of the last run go only with the whole
+    // new set in place, and the reads keep what they read to its end, so the
+    // rows are the documents of one moment.
     const WorkTableWrites beklemeden(c);
-    PartedRewrite yazim(c, sil);
-    yazim.apart([&] {
-        try {
-            const StatementPulse nabiz(c, 50, std::function<bool()>([&] { return sor(0); }));
-            sil();
-        } catch (const DbError&) {
-            if (durdu)
-                throw report::Cancelled();
-            throw;
-        }
-    });
-    const QDate bas(d.yil, d.ay == 0 ? 1 : d.ay, 1);
-    const QDate son = d.ay == 0 ? bas.addYears(1) : bas.addMonths(1);
-    const QVariantMap donem{{QStringLiteral("KULLANICI"), kullaniciId},
-                            {QStringLiteral("BAS"), QDateTime(bas, QTime(0, 0))},
-                            {QStringLiteral("SON"), QDateTime(son, QTime(0, 0))}};
+    Transaction t(c, true);
+    adimla([&] {
+        c.exec(QStringLiteral("DELETE FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = :KULLANICI"),
+               {{QStringLiteral("KULLANICI"), kullaniciId}});
+    }, 0);
+    const QVariantMap p = gunler(kullaniciId, GelirGiderBasi(d), GelirGiderSonu(d));
     const QList<Kaynak> ks = kaynaklar();
-    double bitti = 0; // sources done, and the share of the one under way
     int satir = 0;
-    for (const Kaynak& k : ks) {
-        const QString tablo = QLatin1String(k.tablo), anahtar = QLatin1String(k.anahtar), tarih = QLatin1String(k.tarih);
-        QString kosul = QStringLiteral("%1 >= :BAS AND %1 < :SON").arg(tarih);
-        if (!k.kosul.isEmpty())
-            kosul += QStringLiteral(" AND ") + k.kosul;
-        if (k.fatura && !d.taslakDahil)
-            kosul += QStringLiteral(" AND ") + EFaturaTeslimKosulu();
-        // A part is a range of the documents' ids: however many of them a
-        // day or a month holds, a part writes at most that many rows (a
-        // month of a large office's invoices held every other workstation's
-        // save for two seconds). The period's documents are found once by
-        // its date's index; each part then by its ids alone.
-        qint64 ilk = 0, sonId = -1;
-        adimla(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2%3 WHERE %4").arg(anahtar, tablo, c.dialect().nolock(), kosul),
-               donem, [&] { return sor(bitti / double(ks.size())); }, [&](QSqlQuery& q) {
-                   if (q.next() && !q.value(0).isNull()) {
-                       ilk = q.value(0).toLongLong();
-                       sonId = q.value(1).toLongLong();
-                   }
-               });
-        const QString sql = QStringLiteral("INSERT INTO FTGELIRGIDERRAPORTEMP (KULLANICIID, GELIRGIDER, BELGETIPI, BELGETARIHI, "
-                                           "BELGENO, ADRESID, DOVIZCINSI, TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR, KAPALI)\n"
-                                           "SELECT :KULLANICI, %1\nFROM %2%3\nWHERE %4 >= :PARCA_ILK AND %4 < :PARCA_SON AND %5")
-                                .arg(k.degerler.join(QStringLiteral(", ")), tablo,
-                                     c.dialect().byKeyOnly() + c.dialect().nolock(), anahtar, kosul);
-        const double aralik = double(sonId - ilk + 1);
-        for (qint64 a = ilk; a <= sonId; a += g_yazmaParcasi) {
-            const double kaynaktan = double(a - ilk) / aralik;
-            if (!sor((bitti + kaynaktan) / double(ks.size())))
-                throw report::Cancelled();
-            QVariantMap p = donem;
-            p.insert(QStringLiteral("PARCA_ILK"), a);
-            p.insert(QStringLiteral("PARCA_SON"), a + g_yazmaParcasi);
-            yazim.part([&] {
-                adimla(sql, p, [&] { return sor((bitti + kaynaktan) / double(ks.size())); }, {});
-                satir += qMax(0, c.rowsAffected());
-            });
-        }
-        ++bitti;
-        if (k.adim && adim)
-            adim(k.adim);
+    for (int i = 0; i < ks.size(); ++i) {
+        const double oran = double(i) / double(ks.size());
+        if (!sor(oran))
+            throw report::Cancelled();
+        adimla([&] {
+            c.exec(insertSql(c, ks[i], d), p);
+            satir += qMax(0, c.rowsAffected());
+        }, oran);
+        if (ks[i].adim && adim)
+            adim(ks[i].adim);
     }
-    yazim.finish();
+    t.commit();
     return satir;
 }
 

@@ -2,6 +2,7 @@
 // The income/expense report's rows in the work table FTGELIRGIDERRAPORTEMP:
 // the account documents and the office's own expense documents of one month
 // or one year, in TL(E) and TRY.
+#include <QDate>
 #include <functional>
 
 namespace kf {
@@ -13,24 +14,35 @@ struct GelirGiderDonemi {
     bool taslakDahil = false; // ChkTaslakDahil2: e-invoices not yet delivered count too
 };
 
-// Removes the user's rows and writes one row per document (two per
-// transfer): invoices, collection receipts, settled debit notes, payment
-// receipts, transfers, expense invoices, payment vouchers and expense slips,
-// one INSERT … SELECT each per part of a source (a range of its documents'
-// ids, GelirGiderParcasiAyarla). `adim` follows each
-// source with the progress bar's step (1 to 7; payment receipts move it
-// none). `devam` is asked between the statements and, on the embedded
-// database, about every 50 ms within one, with the share done (0 to 1): false
-// stops the run and throws report::Cancelled. On the server the run is one
-// transaction: a stop or a failure leaves the rows of the last run. On the
-// embedded file each statement commits by itself (other workstations save in
-// between): a stop or a failure takes the run's rows away again, and no row
-// of the user is left, unless the stop came before anything ran. Both are called on the thread that writes
-// (the report writes on the second connection's). Returns the rows written.
-// Documents' ids per part (2 500); returns the number before. On the
-// embedded file a part holds every other workstation's save while it writes.
-int GelirGiderParcasiAyarla(int belge);
+// The period's first day, and the day after its last.
+QDate GelirGiderBasi(const GelirGiderDonemi& d);
+QDate GelirGiderSonu(const GelirGiderDonemi& d);
 
+// The report's rows are one per document (two per transfer): invoices,
+// collection receipts, settled debit notes, payment receipts, transfers,
+// expense invoices, payment vouchers and expense slips, written into the
+// work table by one INSERT … SELECT per source. The reads keep what they
+// read to the end of the caller's moment (ReadingMoment.h), so the rows are
+// the documents as they stood at that moment. The report reads them in the
+// order of their date, then of their id (which follows the sources' order
+// and, within a source, the documents').
+
+// The first day from `gun` on, inside the period, that has a document of the
+// report: one look at all the sources. Null when none is left.
+QDate GelirGiderSonrakiGun(Connection& c, const GelirGiderDonemi& d, const QDate& gun);
+
+// The rows of the documents dated from `ilk` up to the day before `sonraki`
+// (within the period), beside the user's rows already there; returns how many.
+int GelirGiderGunleriYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& d, const QDate& ilk,
+                         const QDate& sonraki);
+
+// The whole period in one transaction: the user's rows of the last run
+// removed and every source written, `adim` after each with the progress
+// bar's step (1 to 7; payment receipts move it none). `devam` is asked
+// between the statements and, on the embedded database, about every 50 ms
+// within one, with the share done (0 to 1): false stops the run and throws
+// report::Cancelled, and the rows of the last run stay (as on a failure).
+// Both are called on the thread that writes. Returns the rows written.
 int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& d,
                            const std::function<void(int adim)>& adim = {},
                            const std::function<bool(double bitti)>& devam = {});

@@ -18,7 +18,7 @@ CariDevirTutarlari CariDevirHesapla(Connection& c, const RaporIstegi& d)
     for (const CariKaynak& k : CariKaynaklar()) {
         const QString doviz = QLatin1String(k.doviz);
         QString sql = QStringLiteral("SELECT %1 AS LIRATURU, %2 AS TOPLAM FROM %3%4\nWHERE %5 = :FIRMA\nAND %6")
-                          .arg(doviz, dl.moneySum(QLatin1String(k.tutar)), QLatin1String(k.tablo), dl.nolock(),
+                          .arg(doviz, dl.moneySum(QLatin1String(k.tutar)), QLatin1String(k.tablo), dl.heldRead(),
                                QLatin1String(k.firma), TarihOncesiSql(dl, QLatin1String(k.tarih), d.ilk));
         if (k.etki == CariEtki::Belge)
             sql += QStringLiteral("\nAND %1 = 0 AND %2 <> 1")

@@ -1,6 +1,8 @@
 #include "reports/statement/rules/CariHareketSatirlari.h"
 
+#include <QDateTime>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -100,6 +102,21 @@ Kolonlar tutarKolonlari(const CariKaynak& k, int doviz)
     return {{"FTBORC", QStringLiteral("0")}, {"FTALACAK", tutar}, {"FTBAKIYE", QStringLiteral("0")}};
 }
 
+// The source's documents of the firm, the period and the currency.
+QString kosulSql(const Dialect& dl, const CariKaynak& k, const RaporIstegi& d)
+{
+    const QString doviz = QStringLiteral("B.") + QLatin1String(k.doviz);
+    QString sql = QStringLiteral("B.%1 = :FIRMA\nAND %2")
+                      .arg(QLatin1String(k.firma),
+                           TarihAraligiSql(dl, QStringLiteral("B.") + QLatin1String(k.tarih), d.ilk, d.son));
+    if (k.iptal)
+        sql += QStringLiteral("\nAND %1 <> 1").arg(BayrakSql(QStringLiteral("B.") + QLatin1String(k.iptal)));
+    if (k.fatura && !d.taslakDahil)
+        sql += QStringLiteral("\nAND ") + EFaturaTeslimKosulu();
+    sql += QStringLiteral("\nAND (%1 = :DOVIZ OR %1 = :DOVIZ2)").arg(doviz);
+    return sql;
+}
+
 QString insertSql(const Dialect& dl, int kaynak, const CariKaynak& k, const RaporIstegi& d)
 {
     Kolonlar kolonlar{{"FTUSERID", QStringLiteral(":KULLANICI")}, {"FTFIRMAKODU", QStringLiteral(":FIRMAKODU")}};
@@ -110,17 +127,19 @@ QString insertSql(const Dialect& dl, int kaynak, const CariKaynak& k, const Rapo
         adlar << QLatin1String(ad);
         degerler << deger;
     }
-    const QString doviz = QStringLiteral("B.") + QLatin1String(k.doviz);
-    QString sql = QStringLiteral("INSERT INTO FTCARIHAREKET (%1)\nSELECT %2\nFROM %3 AS B%4%5\nWHERE B.%6 = :FIRMA\nAND %7")
-                      .arg(adlar.join(u','), degerler.join(QStringLiteral(", ")), QLatin1String(k.tablo), dl.nolock(),
-                           kaynak == 0 ? dekontDosyasiJoin(dl.nolock()) : QString(), QLatin1String(k.firma),
-                           TarihAraligiSql(dl, QStringLiteral("B.") + QLatin1String(k.tarih), d.ilk, d.son));
-    if (k.iptal)
-        sql += QStringLiteral("\nAND %1 <> 1").arg(BayrakSql(QStringLiteral("B.") + QLatin1String(k.iptal)));
-    if (k.fatura && !d.taslakDahil)
-        sql += QStringLiteral("\nAND ") + EFaturaTeslimKosulu();
-    sql += QStringLiteral("\nAND (%1 = :DOVIZ OR %1 = :DOVIZ2)").arg(doviz);
-    return sql;
+    // The reads keep what they read to the end of the caller's moment (ReadingMoment.h).
+    return QStringLiteral("INSERT INTO FTCARIHAREKET (%1)\nSELECT %2\nFROM %3 AS B%4%5\nWHERE %6")
+        .arg(adlar.join(u','), degerler.join(QStringLiteral(", ")), QLatin1String(k.tablo), dl.heldRead(),
+             kaynak == 0 ? dekontDosyasiJoin(dl.heldRead()) : QString(), kosulSql(dl, k, d));
+}
+
+QVariantMap parametreler(int kullaniciId, const RaporIstegi& d)
+{
+    return {{QStringLiteral("KULLANICI"), kullaniciId},
+            {QStringLiteral("FIRMAKODU"), d.firma},
+            {QStringLiteral("FIRMA"), d.firma},
+            {QStringLiteral("DOVIZ"), d.dovizCinsi},
+            {QStringLiteral("DOVIZ2"), IkinciDoviz(d.dovizCinsi)}};
 }
 
 } // namespace
@@ -135,11 +154,7 @@ namespace {
 // One INSERT … SELECT per source, inside the caller's transaction.
 int kaynaklariYaz(Connection& c, int kullaniciId, const RaporIstegi& d, const std::function<void()>& kaynakYazildi)
 {
-    const QVariantMap p{{QStringLiteral("KULLANICI"), kullaniciId},
-                        {QStringLiteral("FIRMAKODU"), d.firma},
-                        {QStringLiteral("FIRMA"), d.firma},
-                        {QStringLiteral("DOVIZ"), d.dovizCinsi},
-                        {QStringLiteral("DOVIZ2"), IkinciDoviz(d.dovizCinsi)}};
+    const QVariantMap p = parametreler(kullaniciId, d);
     int satir = 0;
     const auto kaynaklar = CariKaynaklar();
     for (int i = 0; i < int(kaynaklar.size()); ++i) {
@@ -173,6 +188,26 @@ qint64 CariHareketParcasiYaz(Connection& c, int kullaniciId, const RaporIstegi& 
     kaynaklariYaz(c, kullaniciId, gunler, kaynakYazildi);
     t.commit();
     return oncesi;
+}
+
+QDate CariHareketSonrakiGun(Connection& c, const RaporIstegi& d, const QDate& gun)
+{
+    RaporIstegi kalan = d;
+    kalan.ilk = std::max(gun, d.ilk);
+    if (kalan.ilk > kalan.son)
+        return {};
+    // One look at every source: the earliest of their first documents, each
+    // found by its firm's and date's index.
+    QStringList enErken;
+    for (const CariKaynak& k : CariKaynaklar())
+        enErken << QStringLiteral("SELECT MIN(B.%1) AS GUN FROM %2 AS B%3\nWHERE %4")
+                       .arg(QLatin1String(k.tarih), QLatin1String(k.tablo), c.dialect().heldRead(),
+                            kosulSql(c.dialect(), k, kalan));
+    const QVariant v = c.scalar(
+        QStringLiteral("SELECT MIN(GUN) FROM (%1) AS ILKLER").arg(enErken.join(QStringLiteral("\nUNION ALL\n"))),
+        parametreler(0, d));
+    const QDateTime an = c.dialect().readDateTime(v);
+    return an.isValid() ? an.date() : QDate();
 }
 
 QString CariHareketParcasiSql()

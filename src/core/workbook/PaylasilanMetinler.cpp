@@ -1,0 +1,114 @@
+#include "core/workbook/PaylasilanMetinler.h"
+
+#include <QTemporaryFile>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace kf {
+
+namespace {
+
+constexpr qint64 kBlok = 64 * 1024;
+constexpr qsizetype kYazmaBlogu = 1 << 20;
+// A string's own block and header, besides its characters.
+constexpr qint64 kMetinBasligi = 32;
+
+std::unique_ptr<QTemporaryFile> geciciDosya()
+{
+    auto f = std::make_unique<QTemporaryFile>();
+    return f->open() ? std::move(f) : nullptr;
+}
+
+} // namespace
+
+PaylasilanMetinler::PaylasilanMetinler() = default;
+PaylasilanMetinler::~PaylasilanMetinler() = default;
+
+bool PaylasilanMetinler::ekle(const QString& metin)
+{
+    if (!metinler_) {
+        bellek_ << metin;
+        bellektekiBayt_ += kMetinBasligi + 2 * qint64(metin.size()) + qint64(sizeof(QString));
+        ++sayi_;
+        return bellektekiBayt_ <= kBellekteEnFazla || dosyayaGec();
+    }
+    char yer[8];
+    qToLittleEndian<qint64>(metinSonu_, yer);
+    yazilacakYer_.append(yer, 8);
+    yazilacakMetin_.append(reinterpret_cast<const char*>(metin.utf16()), 2 * metin.size());
+    metinSonu_ += 2 * qint64(metin.size());
+    ++sayi_;
+    if (metinSonu_ + 8 * sayi_ > kEnFazlaBayt)
+        return false;
+    return yazilacakMetin_.size() < kYazmaBlogu && yazilacakYer_.size() < kYazmaBlogu ? true : yaz();
+}
+
+// The strings so far go to the files, and every later one after them.
+bool PaylasilanMetinler::dosyayaGec()
+{
+    metinler_ = geciciDosya();
+    yerler_ = geciciDosya();
+    if (!metinler_ || !yerler_)
+        return false;
+    const QStringList bellek = std::move(bellek_);
+    bellek_ = QStringList();
+    bellektekiBayt_ = 0;
+    sayi_ = 0;
+    for (const QString& m : bellek)
+        if (!ekle(m))
+            return false;
+    return yaz();
+}
+
+bool PaylasilanMetinler::yaz()
+{
+    const bool tamam = metinler_->write(yazilacakMetin_) == yazilacakMetin_.size()
+        && yerler_->write(yazilacakYer_) == yazilacakYer_.size();
+    yazilacakMetin_.clear();
+    yazilacakYer_.clear();
+    return tamam;
+}
+
+bool PaylasilanMetinler::oku(QTemporaryFile& f, qint64 yer, qint64 n, QByteArray& blok, qint64& blokBasi,
+                             char* hedef)
+{
+    if (blokBasi < 0 || yer < blokBasi || yer + n > blokBasi + blok.size()) {
+        if (n > kBlok)
+            return f.seek(yer) && f.read(hedef, n) == n;
+        blok.resize(kBlok);
+        const qint64 okunan = f.seek(yer) ? f.read(blok.data(), kBlok) : -1;
+        if (okunan < n) {
+            blokBasi = -1;
+            return false;
+        }
+        blok.truncate(okunan);
+        blokBasi = yer;
+    }
+    std::memcpy(hedef, blok.constData() + (yer - blokBasi), std::size_t(n));
+    return true;
+}
+
+QString PaylasilanMetinler::al(qint64 no)
+{
+    if (no < 0 || no >= sayi_)
+        return {};
+    if (!metinler_)
+        return bellek_.at(qsizetype(no));
+    if ((!yazilacakMetin_.isEmpty() || !yazilacakYer_.isEmpty()) && !yaz())
+        return {};
+    char yer[16];
+    const qint64 n = no + 1 < sayi_ ? 16 : 8;
+    if (!oku(*yerler_, no * 8, n, yerBlogu_, yerBlogBasi_, yer))
+        return {};
+    const qint64 bas = qFromLittleEndian<qint64>(yer);
+    const qint64 son = n == 16 ? qFromLittleEndian<qint64>(yer + 8) : metinSonu_;
+    if (bas < 0 || son < bas || son > metinSonu_)
+        return {};
+    QString metin((son - bas) / 2, Qt::Uninitialized);
+    if (!oku(*metinler_, bas, son - bas, metinBlogu_, metinBlogBasi_, reinterpret_cast<char*>(metin.data())))
+        return {};
+    return metin;
+}
+
+} // namespace kf

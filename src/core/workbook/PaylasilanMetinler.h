@@ -1,0 +1,61 @@
+#pragma once
+// A book's shared strings, which its cells name by number. A spreadsheet
+// program writes each text once there, so a long honest list of firms keeps
+// millions of them (a sheet of a million rows with five text columns comes
+// to about five million): held as strings they would cost hundreds of
+// megabytes. The first few megabytes stay in memory; past them every string
+// goes to a temporary file (its UTF-16, and where each begins), which is
+// read back a block at a time as the cells name them, mostly in the order
+// the strings were written. The file is deleted with the store.
+//
+//     PaylasilanMetinler m;
+//     if (!m.ekle(metin)) ...          // beyond what a book may keep
+//     ... m.al(12) ...                 // "" for a number the book has not
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QTemporaryFile;
+
+namespace kf {
+
+class PaylasilanMetinler {
+public:
+    PaylasilanMetinler();
+    ~PaylasilanMetinler();
+    PaylasilanMetinler(const PaylasilanMetinler&) = delete;
+    PaylasilanMetinler& operator=(const PaylasilanMetinler&) = delete;
+
+    // False once the strings would take more than a book's shared strings
+    // ever do (kEnFazlaBayt), or the temporary file cannot be written.
+    bool ekle(const QString& metin);
+    qint64 size() const { return sayi_; }
+    // Reading writes out what waits to be written first.
+    QString al(qint64 no);
+
+    // Bytes held in memory before the rest goes to the file, and the most
+    // the strings may take in all.
+    static constexpr qint64 kBellekteEnFazla = 8LL << 20;
+    static constexpr qint64 kEnFazlaBayt = 2LL << 30;
+
+private:
+    bool dosyayaGec();
+    bool yaz();
+    static bool oku(QTemporaryFile& f, qint64 yer, qint64 n, QByteArray& blok, qint64& blokBasi, char* hedef);
+
+    QStringList bellek_;
+    qint64 bellektekiBayt_ = 0;
+    qint64 sayi_ = 0;
+    // Once in the file: the texts one after another and where each begins
+    // (8 bytes each), with what is still to be written.
+    std::unique_ptr<QTemporaryFile> metinler_, yerler_;
+    qint64 metinSonu_ = 0;
+    QByteArray yazilacakMetin_, yazilacakYer_;
+    // The blocks read last from each.
+    QByteArray metinBlogu_, yerBlogu_;
+    qint64 metinBlogBasi_ = -1, yerBlogBasi_ = -1;
+};
+
+} // namespace kf

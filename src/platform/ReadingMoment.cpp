@@ -1,0 +1,76 @@
+#include "platform/ReadingMoment.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "platform/Connection.h"
+#include "platform/Dialect.h"
+#include "platform/Transaction.h"
+
+namespace kf {
+
+namespace {
+
+// A statement the reading connection's driver runs as it stands (the
+// embedded file's own text, which no translation may touch).
+QSqlQuery runAsWritten(Connection& c, const QString& sql, const QString& name = {})
+{
+    QSqlQuery q(c.db());
+    q.setForwardOnly(true);
+    const bool ok = q.prepare(sql) && ((name.isEmpty() || (q.bindValue(0, name), true)) && q.exec());
+    if (!ok)
+        throw DbError(sqlErrorText(q.lastError()), sql);
+    return q;
+}
+
+} // namespace
+
+ReadingMoment::ReadingMoment(Connection& c)
+    : m_own(c.openAnother()), m_reading(m_own ? m_own.get() : &c)
+{
+    const QString snapshot = m_reading->dialect().readSnapshotStatement();
+    m_lasting = !snapshot.isEmpty();
+    // The server's transaction writes the report's work table; the embedded
+    // file's only reads the shared file, and takes its snapshot at its first
+    // read.
+    m_transaction = std::make_unique<Transaction>(*m_reading, !m_lasting);
+    if (m_lasting)
+        runAsWritten(*m_reading, snapshot);
+}
+
+bool ReadingMoment::lastsOn(const Connection& c) { return !c.dialect().readSnapshotStatement().isEmpty(); }
+
+ReadingMoment::~ReadingMoment()
+{
+    try {
+        release();
+    } catch (const DbError&) {
+        // The connection went away: the moment with it.
+    }
+}
+
+void ReadingMoment::privateTable(const QString& table)
+{
+    if (!m_lasting)
+        return;
+    QSqlQuery q = runAsWritten(*m_reading, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                               table);
+    if (!q.next())
+        throw DbError(QStringLiteral("no such table: %1").arg(table));
+    static const QRegularExpression create(QStringLiteral(R"(^\s*CREATE\s+TABLE\s+)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QString ddl = q.value(0).toString();
+    q.finish();
+    ddl.replace(create, QStringLiteral("CREATE TEMP TABLE "));
+    runAsWritten(*m_reading, QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(table));
+    runAsWritten(*m_reading, ddl);
+}
+
+void ReadingMoment::release()
+{
+    if (const std::unique_ptr<Transaction> t = std::move(m_transaction))
+        t->commit();
+}
+
+} // namespace kf

@@ -1,0 +1,110 @@
+#include "reports/run/SayfaliSatirlar.h"
+
+#include "platform/Connection.h"
+#include "platform/Dataset.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kf {
+
+namespace {
+
+int g_sayfaBoyu = 0;
+
+} // namespace
+
+int SayfaliSatirlar::sayfaBoyu(int satir) { return std::exchange(g_sayfaBoyu, std::max(0, satir)); }
+
+SayfaliSatirlar::SayfaliSatirlar(Connection& c, const Tablo& tablo, int kullaniciId, int satir,
+                                 std::function<int()> dahaYaz)
+    : c_(c), t_(tablo), boy_(g_sayfaBoyu > 0 ? g_sayfaBoyu : kSayfa), kullanici_(kullaniciId), satir_(satir),
+      dahaYaz_(std::move(dahaYaz)),
+      ds_(std::make_unique<Dataset>(&c))
+{
+    ds_->setSourceTable(QLatin1String(t_.ad));
+}
+
+SayfaliSatirlar::~SayfaliSatirlar() = default;
+
+void SayfaliSatirlar::sayfaAc(int sayfa)
+{
+    // A page starts after the last row of the page before it, which is read
+    // first where it was not (a layout reads its rows in order).
+    while (int(sonlar_.size()) < sayfa)
+        sayfaAc(int(sonlar_.size()));
+    const QString anahtar = QLatin1String(t_.anahtar);
+    QString sonra, sira;
+    if (!t_.sira) {
+        if (sayfa > 0)
+            sonra = QStringLiteral(" AND %1 > :SON").arg(anahtar);
+    } else {
+        sira = QLatin1String(t_.sira) + QStringLiteral(", ");
+        // After a row: its own stored order value, compared in the database
+        // (a date bound from the program need not be written as the row holds it).
+        if (sayfa > 0)
+            sonra = QStringLiteral(" AND %1 >= (SELECT %1 FROM %3 WHERE %2 = :SON)"
+                                   " AND (%1 > (SELECT %1 FROM %3 WHERE %2 = :SON) OR %2 > :SON)")
+                        .arg(QLatin1String(t_.sira), anahtar, QLatin1String(t_.ad));
+    }
+    ds_->close();
+    ds_->setSql(QStringLiteral("SELECT TOP %1 * FROM %2%3 WHERE %4 = :KULLANICI%5 ORDER BY %6%7")
+                    .arg(boy_)
+                    .arg(QLatin1String(t_.ad), c_.dialect().nolock(), QLatin1String(t_.kullanici), sonra, sira, anahtar));
+    ds_->clearParams();
+    ds_->setParam(QStringLiteral("KULLANICI"), kullanici_);
+    if (sayfa > 0)
+        ds_->setParam(QStringLiteral("SON"), sonlar_[std::size_t(sayfa - 1)]);
+    ds_->open();
+    acik_ = sayfa;
+    acikSatir_ = ds_->recordCount();
+    if (acikSatir_ == boy_ && int(sonlar_.size()) == sayfa) {
+        ds_->last();
+        sonlar_.push_back(ds_->field(anahtar).value());
+    }
+}
+
+void SayfaliSatirlar::seek(int row)
+{
+    if (row < 0 || row >= satir_)
+        return;
+    const int sayfa = row / boy_, yer = row % boy_;
+    if (sayfa != acik_ || yer >= acikSatir_)
+        sayfaAc(sayfa);
+    if (yer < ds_->recordCount())
+        ds_->setRecNo(yer);
+}
+
+QVariant SayfaliSatirlar::value(const QString& field)
+{
+    if (!ds_->isOpen() || ds_->isEmpty())
+        return {};
+    return ds_->field(field).value();
+}
+
+QString SayfaliSatirlar::text(const QString& field)
+{
+    if (!ds_->isOpen() || ds_->isEmpty())
+        return {};
+    return ds_->field(field).displayText();
+}
+
+bool SayfaliSatirlar::sayfaIleri()
+{
+    const int sonraki = std::max(acik_, 0) + (acik_ >= 0 ? 1 : 0);
+    if (sonraki * boy_ >= satir_)
+        return false;
+    seek(sonraki * boy_);
+    return true;
+}
+
+bool SayfaliSatirlar::readMore()
+{
+    if (!dahaYaz_)
+        return false;
+    const int yeni = dahaYaz_();
+    satir_ += yeni;
+    return yeni > 0;
+}
+
+} // namespace kf

@@ -1,0 +1,68 @@
+#pragma once
+// The user's rows of a report's work table as its layout reads them: a page
+// of rows at a time in the report's order (a column, then the row's id), so
+// that a year of a large office costs the memory of a page, and a layout
+// prepared again (a print from the preview) reads them again from the first.
+// Rows written later (the next days of a report read in parts) come after
+// every row before them in that order: they join at the end.
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "reports/engine/RowSource.h"
+
+namespace kf {
+class Connection;
+class Dataset;
+
+class SayfaliSatirlar : public report::RowSource {
+public:
+    static constexpr int kSayfa = 1024;
+    // Tests: rows per page from now on (0: kSayfa); returns the size before.
+    static int sayfaBoyu(int satir);
+
+    struct Tablo {
+        const char* ad;        // FTGELIRGIDERRAPORTEMP
+        const char* kullanici; // KULLANICIID
+        const char* sira;      // BELGETARIHI: the report's order, then (null: the id alone)
+        const char* anahtar;   // TEMPID
+    };
+
+    // `satir`: the user's rows already written; `dahaYaz` writes the next
+    // ones (a part) and answers how many, 0 once there are none left.
+    SayfaliSatirlar(Connection& c, const Tablo& tablo, int kullaniciId, int satir,
+                    std::function<int()> dahaYaz = {});
+    ~SayfaliSatirlar() override;
+    SayfaliSatirlar(const SayfaliSatirlar&) = delete;
+    SayfaliSatirlar& operator=(const SayfaliSatirlar&) = delete;
+
+    int rowCount() override { return satir_; }
+    void seek(int row) override;
+    QVariant value(const QString& field) override;
+    QString text(const QString& field) override;
+    bool readMore() override;
+
+    // The page of the current row, on the current row (typed fields, their
+    // labels and display texts: what a file of the rows writes).
+    Dataset& sayfa() { return *ds_; }
+    // The next page after the current row's, on its first row; false when
+    // there is none.
+    bool sayfaIleri();
+
+private:
+    void sayfaAc(int sayfa);
+
+    Connection& c_;
+    Tablo t_;
+    int boy_;
+    int kullanici_;
+    int satir_;
+    std::function<int()> dahaYaz_;
+    std::unique_ptr<Dataset> ds_;
+    int acik_ = -1;      // the page read
+    int acikSatir_ = 0;  // its rows when it was read
+    // The id of each whole page's last row: the next page starts after it.
+    std::vector<QVariant> sonlar_;
+};
+
+} // namespace kf

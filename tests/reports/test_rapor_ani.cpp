@@ -1,0 +1,166 @@
+// A report is the documents as they stood at the click: another desk that
+// saves while the report is read — a new document on a day already read, on
+// a day not yet read and before the period, an edit, a deletion — changes
+// nothing of it, and the next run shows what it saved. Each report is run
+// three times over the same documents: alone, with the other desk saving
+// once its first rows are read, and again after.
+#include "CariOrnekleri.h"
+#include "DbFixture.h"
+#include "TestBackEnd.h"
+
+#include "core/DM1.h"
+#include "platform/Transaction.h"
+#include "platform/ui/Messages.h"
+#include "reports/balance/CariGenelRaporu.h"
+#include "reports/engine/Preparer.h"
+#include "reports/incomeexpense/GelirGiderRaporu.h"
+#include "reports/run/GunParcalari.h"
+#include "reports/statement/CariHareketRaporu.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace test_rapor_ani {
+using namespace kf;
+using namespace kf::test;
+using namespace kf::test::cari_ornekleri;
+
+namespace {
+
+// Every part of a report read in parts aims at one row: a day at a time.
+struct GununeBir {
+    GununeBir() : once(GunParcalari::hedefSiniri(1)) {}
+    ~GununeBir() { GunParcalari::hedefSiniri(once); }
+    GununeBir(const GununeBir&) = delete;
+    GununeBir& operator=(const GununeBir&) = delete;
+    int once;
+};
+
+class RaporAni : public DbFixture {
+protected:
+    ScriptedMessages mesajlar;
+    int firma = 0;
+
+    void SetUp() override
+    {
+        DbFixture::SetUp();
+        dm().KullaniciId = 6;
+        firma = int(ekle(db(), "ADRES", {{"ADRESSAHIBICINSI", 0}, {"ADI", "ANLIK LTD"}, {"IPTAL", 0}}));
+        // Ten days of March, an invoice and a collection a day; a debit note
+        // before the period (the statement carries it over).
+        for (int g = 1; g <= 10; ++g) {
+            fatura(db(), firma, an(3, g, 9), "100", {{"FTFATURANO", g}, {"FTKAPALI", 1}});
+            tahsilat(db(), firma, an(3, g, 15), "40", {{"FTTAHSILMAKBUZUSIRANO", g}});
+        }
+        dekont(db(), firma, an(2, 20), "300");
+    }
+
+    // The other desk's saves, on its own connection once the report's first
+    // rows are read: a document on the first day (read), one on the ninth
+    // (not yet read) and one before the period; the tenth day's invoice
+    // changed and the eighth day's collection deleted.
+    void baskaMasaKaydeder()
+    {
+        std::unique_ptr<Connection> masa = db().openAnother();
+        ASSERT_TRUE(masa);
+        Transaction t(*masa, true);
+        fatura(*masa, firma, an(3, 1, 10), "1000", {{"FTFATURANO", 101}, {"FTKAPALI", 1}});
+        fatura(*masa, firma, an(3, 9, 10), "2000", {{"FTFATURANO", 109}, {"FTKAPALI", 1}});
+        dekont(*masa, firma, an(2, 25), "4000");
+        masa->exec(QStringLiteral("UPDATE FTFATURA SET FTTOPLAMTUTAR = 500 WHERE FTFATURANO = 10"));
+        masa->exec(QStringLiteral("DELETE FROM FTTAHSILMAKBUZU WHERE FTTAHSILMAKBUZUSIRANO = 8"));
+        t.commit();
+    }
+
+    // A report's run, the elements whose texts are its result, and where the
+    // other desk saves: by default once its preview has prepared a few rows
+    // (the rest prepared after); `araya` sets the moment up otherwise.
+    struct Kosu {
+        std::function<void(RaporOrtami&)> calistir;
+        QStringList sonuc;
+        std::function<void(RaporOrtami&, const std::function<void()>& kaydet)> araya;
+    };
+    QStringList sonuclar(const Kosu& k, bool masaKaydeder)
+    {
+        RaporOrtami ortam(dm());
+        QStringList out;
+        bool kaydetti = false;
+        const auto kaydet = [&] {
+            if (masaKaydeder && !kaydetti) {
+                baskaMasaKaydeder();
+                kaydetti = true;
+            }
+        };
+        if (k.araya)
+            k.araya(ortam, kaydet);
+        ortam.onizle = [&](report::Report& r) {
+            report::Preparation p(r);
+            if (!k.araya) {
+                p.advance([&] { return p.rowsDone() >= 3; });
+                EXPECT_FALSE(p.ended()) << "the report ended before the other desk saved";
+                kaydet();
+            }
+            p.advance();
+            const report::PageModel m = p.takeModel();
+            for (int s = 0; s < m.pageCount(); ++s)
+                for (const QString& ad : k.sonuc)
+                    for (const report::Primitive* e : m.from(s, ad))
+                        out << e->text;
+        };
+        k.calistir(ortam);
+        EXPECT_EQ(kaydetti, masaKaydeder);
+        EXPECT_FALSE(out.isEmpty()) << k.sonuc.join(u' ').toStdString();
+        return out;
+    }
+
+    void anindaKalir(const Kosu& k)
+    {
+        const GununeBir gununeBir;
+        const QStringList once = sonuclar(k, false);
+        EXPECT_EQ(sonuclar(k, true), once) << "the report is the documents of the click";
+        EXPECT_NE(sonuclar(k, false), once) << "the next run shows what the other desk saved";
+        EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(u'|').toStdString();
+    }
+};
+
+TEST_F(RaporAni, IncomeExpenseReport)
+{
+    GelirGiderIstegi istek;
+    istek.donem = {2024, 3, true};
+    anindaKalir({[&](RaporOrtami& o) { GelirGiderRaporuCalistir(o, istek); }, {"LblGelirSum", "LblGelirPF"}, {}});
+}
+
+TEST_F(RaporAni, AccountStatement)
+{
+    RaporIstegi istek;
+    istek.tur = 5;
+    istek.ilk = QDate(2024, 3, 1);
+    istek.son = QDate(2024, 3, 31);
+    istek.firma = firma;
+    istek.dovizCinsi = 1;
+    anindaKalir({[&](RaporOrtami& o) { CariHareketCalistir(o, istek); }, {"LblToplamBakiye"}, {}});
+}
+
+// The balance list sums its sources one after the other: the other desk
+// saves once the first two (debit notes, invoices) are summed.
+TEST_F(RaporAni, BalanceList)
+{
+    KF_SKIP_ON_SQLSERVER("the server's moment holds a save into what it read until it ends: a desk of the same process "
+                         "would wait for itself");
+    RaporIstegi istek;
+    istek.tur = 7;
+    istek.ilk = QDate(2024, 3, 1);
+    istek.son = QDate(2024, 3, 31);
+    istek.dovizCinsi = 1;
+    anindaKalir({[&](RaporOrtami& o) { CariGenelCalistir(o, istek); },
+                 {"LblToplamDevredenBakiye", "LblToplamBorc", "LblToplamAlacak"},
+                 [](RaporOrtami& o, const std::function<void()>& kaydet) {
+                     o.sureAdim = [kaydet](int adim) {
+                         if (adim == 2)
+                             kaydet();
+                     };
+                 }});
+}
+
+} // namespace
+} // namespace test_rapor_ani
