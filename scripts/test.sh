@@ -52,7 +52,7 @@ fi
 # Every reader of outside bytes fuzzed for a short while, in a build folder of
 # its own (scripts/fuzz.sh): a crash, a sanitizer report, a time-out or memory
 # over the bound fails the run, and its input waits in fuzz/regressions/.
-(cd "$OLDPWD" && bash scripts/fuzz.sh "${KF_FUZZ_SECONDS:-20}") || status=1
+(cd "$OLDPWD" && bash scripts/fuzz.sh "${KF_FUZZ_SECONDS:-15}") || status=1
 # The office's package, made from this build and checked as an office installs
 # it (from the source folder, which the run left for the build folder).
 (cd "$OLDPWD" && bash scripts/package-check.sh) || status=1

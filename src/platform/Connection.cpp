@@ -1,5 +1,7 @@
 #include "platform/Connection.h"
 #include "platform/BackgroundQuery.h"
+#include "platform/OdbcUnicode.h"
+#include "platform/UnicodeText.h"
 #include "platform/SqliteFunctions.h"
 #include "platform/WriteQueue.h"
 #include <QAtomicInt>
@@ -51,11 +53,11 @@ QString sqlErrorText(const QSqlError& e)
 
 namespace {
 
-// The ":NAME" placeholders of a statement (outside quotes), by upper-case
-// name, spelled as the statement spells them.
-QHash<QString, QString> placeholders(const QString& sql)
+// Calls `found` with the start, length and name of each ":NAME" placeholder
+// of a statement (outside quotes), in order.
+template <class Found>
+void forEachPlaceholder(const QString& sql, Found found)
 {
-    QHash<QString, QString> out;
     QChar quote;
     for (qsizetype i = 0; i < sql.size(); ++i) {
         const QChar ch = sql[i];
@@ -77,12 +79,18 @@ QHash<QString, QString> placeholders(const QString& sql)
         qsizetype j = i + 1;
         while (j < sql.size() && (sql[j].isLetterOrNumber() || sql[j] == u'_'))
             ++j;
-        if (j > i + 1) {
-            const QString name = sql.mid(i + 1, j - i - 1);
-            out.insert(name.toUpper(), name);
-        }
+        if (j > i + 1)
+            found(i, j - i, sql.mid(i + 1, j - i - 1));
         i = j - 1;
     }
+}
+
+// The placeholders of a statement by upper-case name, spelled as the
+// statement spells them.
+QHash<QString, QString> placeholders(const QString& sql)
+{
+    QHash<QString, QString> out;
+    forEachPlaceholder(sql, [&](qsizetype, qsizetype, const QString& name) { out.insert(name.toUpper(), name); });
     return out;
 }
 
@@ -200,9 +208,52 @@ QString Connection::translated(const QString& sql)
     return text;
 }
 
+void Connection::refuseUnstorableText(const QVariantMap& params) const
+{
+    for (auto it = params.cbegin(); it != params.cend(); ++it) {
+        if (it.value().typeId() != QMetaType::QString)
+            continue;
+        const QStringList letters = m_dialect->unstorableLetters(it.value().toString());
+        if (!letters.isEmpty())
+            throw DbError(unstorableLettersText(it.key(), letters));
+    }
+}
+
+void Connection::runWithUnicode(const QString& text, const QVariantMap& params)
+{
+    // Values in the order of their placeholders, each a "?".
+    QString positional;
+    QVariantList values;
+    qsizetype from = 0;
+    QHash<QString, QVariant> byName;
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        byName.insert(it.key().toUpper(), it.value());
+    forEachPlaceholder(text, [&](qsizetype at, qsizetype length, const QString& name) {
+        positional += QStringView(text).mid(from, at - from);
+        positional += u'?';
+        values << bindable(byName.value(name.toUpper()));
+        from = at + length;
+    });
+    positional += QStringView(text).mid(from);
+    const OdbcUnicodeResult r = kf::runWithUnicode(m_db, positional, values, m_commandTimeout);
+    if (!r.ok)
+        throw DbError(sqlErrorText(r.error), text, m_dialect->refusal(r.error));
+    m_rowsAffected = int(r.rowsAffected);
+    m_unicodeFirstValue = r.firstValue;
+    ++m_transaction.writes;
+}
+
 QSqlQuery Connection::run(const QString& sql, const QVariantMap& params, bool forwardOnly)
 {
     const QString text = translated(sql);
+    // Said in the program's words before anything goes out, never as the
+    // driver's refusal of the whole statement.
+    refuseUnstorableText(params);
+    m_unicodeFirstValue = QVariant();
+    if (m_db.driverName() == u"QODBC" && std::any_of(params.cbegin(), params.cend(), isUnicodeText)) {
+        runWithUnicode(text, params);
+        return QSqlQuery(m_db);
+    }
     QSqlQuery q(m_db);
     q.setForwardOnly(forwardOnly);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
@@ -256,6 +307,8 @@ qint64 Connection::insert(const QString& sql, const QVariantMap& params)
         // The identity comes back as the batch's own last result, where the
         // dialect asks for one.
         QSqlQuery q = run(m_dialect->insertReturningIdentity(sql), params, true);
+        if (m_unicodeFirstValue.isValid())
+            return std::exchange(m_unicodeFirstValue, QVariant()).toLongLong();
         do {
             if (q.isSelect() && q.next() && !q.isNull(0))
                 return q.value(0).toLongLong();

@@ -111,6 +111,11 @@ private:
     void setCommandTimeout(int seconds);
     void applyStatementTimeout(QSqlQuery& q) const;
     QSqlQuery run(const QString& sql, const QVariantMap& params, bool forwardOnly);
+    // Throws a text value a column of the database's code page cannot hold.
+    void refuseUnstorableText(const QVariantMap& params) const;
+    // A statement with Unicode values on the ODBC driver (OdbcUnicode.h).
+    void runWithUnicode(const QString& text, const QVariantMap& params);
+    QVariant m_unicodeFirstValue; // what the last such statement returned first
 
     QSqlDatabase m_db;
     QString m_name;

@@ -28,37 +28,10 @@ DbError refusedWrite(Dataset& ds, const DbError& e, bool deleting)
     const DbRefusal& r = e.refusal();
     const QString field = !r.column.isEmpty() && ds.hasField(r.column) ? ds.field(r.column).displayLabel() : r.column;
     const QString outcome = deleting ? QStringLiteral("Kayıt silinemedi.") : QStringLiteral("Kayıt yazılamadı.");
-    QString text;
-    switch (r.kind) {
-    case DbRefusal::Empty:
-        text = field.isEmpty() ? QStringLiteral("HATA: Boş bırakılamayan bir alan boş! ")
-                               : QStringLiteral("HATA: \"%1\" alanı boş bırakılamaz! ").arg(field);
-        break;
-    case DbRefusal::Duplicate:
-        text = field.isEmpty() ? QStringLiteral("HATA: Aynı değerle başka bir kayıt var! ")
-                               : QStringLiteral("HATA: \"%1\" alanındaki değerle başka bir kayıt var! ").arg(field);
-        break;
-    case DbRefusal::Reference:
-        text = deleting ? QStringLiteral("HATA: Kayıt başka kayıtlarda kullanılıyor! ")
-                        : QStringLiteral("HATA: Kaydın bağlı olduğu kayıt bulunamadı! ");
-        break;
-    case DbRefusal::TooLong:
-        text = QStringLiteral("HATA: Bir alanın değeri veritabanındaki yerine sığmıyor! ");
-        break;
-    case DbRefusal::Busy:
-        text = QStringLiteral("HATA: Veritabanı başka bir kullanıcının işlemiyle meşgul! ");
-        return DbError(text + outcome + QStringLiteral(" Lütfen biraz sonra tekrar deneyin."), e.statement(), r);
-    case DbRefusal::ReadOnly:
-        text = QStringLiteral("HATA: Veritabanına yazılamıyor (salt okunur)! ");
-        break;
-    case DbRefusal::Full:
-        text = QStringLiteral("HATA: Veritabanı diske yazılamıyor (disk dolu ya da erişilemiyor)! ");
-        break;
-    case DbRefusal::None:
+    if (r.kind == DbRefusal::None)
         return DbError(QStringLiteral("HATA: %1 Veritabanının yanıtı: %2").arg(outcome, e.databaseMessage()),
                        e.statement(), r);
-    }
-    return DbError(text + outcome, e.statement(), r);
+    return DbError(refusalText(r, field, deleting), e.statement(), r);
 }
 
 } // namespace
@@ -185,10 +158,12 @@ void Dataset::writeRow(Row& row, bool inserting)
     // Amounts go out at their column's decimals, rounded by the program's
     // own rule: a server would round them itself, differently, and the
     // embedded database not at all.
-    QSet<QString> columns;
+    QSet<QString> columns, unicodeColumns;
     QHash<QString, int> moneyScale;
     for (const CatalogueColumn& c : m_conn->catalogueColumns(m_updateTable)) {
         columns.insert(c.name.toUpper());
+        if (Dialect::isUnicodeType(c.declaredType))
+            unicodeColumns.insert(c.name.toUpper());
         if (c.declaredType.contains(u',') && m_conn->dialect().isMoneyType(c.declaredType))
             moneyScale.insert(c.name.toUpper(), c.scale);
     }
@@ -218,10 +193,21 @@ void Dataset::writeRow(Row& row, bool inserting)
         } else if (upper == keyUpper || sameCell(v, m_original[std::size_t(i)])) {
             continue;
         }
+        QVariant bound = bindValue(*f, v);
+        // A Unicode column keeps every letter; one of the database's code
+        // page is refused what it cannot hold, by the field's name, before
+        // anything goes out.
+        if (bound.typeId() == QMetaType::QString && !bound.isNull()) {
+            const QString text = bound.toString();
+            if (unicodeColumns.contains(upper))
+                bound = m_conn->dialect().unicodeValue(text);
+            else if (const QStringList letters = m_conn->dialect().unstorableLetters(text); !letters.isEmpty())
+                throw DbError(unstorableLettersText(f->displayLabel(), letters));
+        }
         const QString p = QStringLiteral("P%1").arg(params.size());
         names << f->name();
         holders << u':' + p;
-        params.insert(p, bindValue(*f, v));
+        params.insert(p, bound);
         if (const auto k = sortKeys.constFind(upper); k != sortKeys.cend()) {
             const bool text = v.isValid() && !v.isNull();
             const QByteArray key = text ? turkishSortKey(v.toString()) : QByteArray();

@@ -103,6 +103,14 @@ public:
     // The database's own clock, as an expression of a statement: a time every
     // workstation compares alike, whatever its own clock says.
     virtual QString currentTime() const { return QStringLiteral("GETDATE()"); }
+    // The same clock in Coordinated Universal Time: what two workstations
+    // compare (a claim and its age) is dated by this, never by a local time
+    // that a zone or the night daylight saving ends would shift.
+    virtual QString currentUtcTime() const { return QStringLiteral("GETUTCDATE()"); }
+    // True where that clock is one for every workstation (the server's);
+    // false where each workstation's own process reads its own machine's
+    // (the embedded file).
+    virtual bool clockShared() const { return true; }
     // True where an index can hold the day of a date ("cast(X as date)"):
     // an order by days is then read from it; elsewhere each read sorts.
     virtual bool indexesDays() const { return false; }
@@ -230,7 +238,26 @@ public:
     QString fitText(const QString& text, int size) const;
     // What a failed statement's error comes to (the server's error numbers).
     virtual DbRefusal refusal(const QSqlError& error) const;
+    // The value bound for a Unicode column (nvarchar, ntext): marked to go
+    // out as Unicode (UnicodeText.h), which the server's driver would
+    // otherwise send in the database's code page.
+    virtual QVariant unicodeValue(const QString& text) const;
+    // The letters of `text` that a column of the database's code page
+    // (varchar, text: Windows-1254) cannot store, each once, in order;
+    // empty when it stores them all.
+    virtual QStringList unstorableLetters(QStringView text) const;
+    // True for a declared type that holds Unicode ("nvarchar(40)", "ntext").
+    static bool isUnicodeType(const QString& declaredType);
 };
+
+// A refusal in the program's words ("HATA: …", the field's name where it has
+// one), ending with what became of the write; empty for DbRefusal::None.
+QString refusalText(const DbRefusal& refusal, const QString& field, bool deleting);
+
+// What a desk is told of text whose letters the database cannot store, before
+// the statement goes out: "HATA: 'Firma Adı' alanındaki 'Ł' harfi
+// veritabanında saklanamaz …".
+QString unstorableLettersText(const QString& field, const QStringList& letters);
 
 // The shared database: every answer is the default one, and the database
 // is checked for the code page its text columns are stored in.
@@ -256,6 +283,8 @@ public:
     QString yearOf(const QString& column) const override;
     QString dateLiteral(const QDateTime& value) const override;
     QString currentTime() const override { return QStringLiteral("datetime('now', 'localtime')"); }
+    QString currentUtcTime() const override { return QStringLiteral("datetime('now')"); }
+    bool clockShared() const override { return false; }
     bool indexesDays() const override { return true; }
     QString joinInOrder() const override { return QStringLiteral("CROSS JOIN"); }
     QString likeIgnoringCase(const QString& column, const QString& placeholder) const override;
@@ -287,6 +316,9 @@ public:
     // The embedded file counts characters, and says its refusals in words.
     qsizetype textUnits(QStringView text) const override;
     DbRefusal refusal(const QSqlError& error) const override;
+    // The file stores every letter, whatever the column's declared type.
+    QVariant unicodeValue(const QString& text) const override { return text; }
+    QStringList unstorableLetters(QStringView) const override { return {}; }
     QStringList createIndexSql(const QString& table, const QString& index, const QString& columns) const override;
     QString dropIndexSql(const QString& table, const QString& index) const override;
     QString nullRepairIndexSql(const QString& table, const QString& column) const override;

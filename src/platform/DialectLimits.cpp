@@ -1,6 +1,8 @@
 // What a back end takes and what it refuses: the units a text column's size
 // counts, and what a refused statement comes to.
 #include "platform/Dialect.h"
+#include "platform/CodePage1254.h"
+#include "platform/UnicodeText.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -31,6 +33,75 @@ qsizetype SqliteDialect::textUnits(QStringView text) const
             ++i;
         }
     return text.size() - pairs;
+}
+
+QVariant Dialect::unicodeValue(const QString& text) const { return unicodeTextValue(text); }
+
+QStringList Dialect::unstorableLetters(QStringView text) const
+{
+    QStringList out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype width =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const QString letter = text.mid(i, width).toString();
+        const char32_t code = width == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+        if (cp1254Byte(code) < 0 && !out.contains(letter))
+            out << letter;
+        i += width - 1;
+    }
+    return out;
+}
+
+bool Dialect::isUnicodeType(const QString& declaredType)
+{
+    const QString t = declaredType.trimmed().toLower();
+    return t.startsWith(u"nvarchar") || t.startsWith(u"nchar") || t.startsWith(u"ntext");
+}
+
+QString unstorableLettersText(const QString& field, const QStringList& letters)
+{
+    QStringList quoted;
+    for (const QString& l : letters)
+        quoted << u'\'' + l + u'\'';
+    return QStringLiteral("HATA: '%1' alanındaki %2 %3 veritabanında saklanamaz: veritabanının metinleri Türkçe kod "
+                          "sayfasında (Windows-1254) tutulur ve bu sayfada %4 yok. Kayıt yazılamadı; %5 "
+                          "değiştirip tekrar kaydediniz.")
+        .arg(field, quoted.join(QStringLiteral(", ")),
+             letters.size() == 1 ? QStringLiteral("harfi") : QStringLiteral("harfleri"),
+             letters.size() == 1 ? QStringLiteral("bu harf") : QStringLiteral("bu harfler"),
+             letters.size() == 1 ? QStringLiteral("harfi") : QStringLiteral("harfleri"));
+}
+
+QString refusalText(const DbRefusal& r, const QString& field, bool deleting)
+{
+    const QString outcome = deleting ? QStringLiteral("Kayıt silinemedi.") : QStringLiteral("Kayıt yazılamadı.");
+    switch (r.kind) {
+    case DbRefusal::Empty:
+        return (field.isEmpty() ? QStringLiteral("HATA: Boş bırakılamayan bir alan boş! ")
+                                : QStringLiteral("HATA: \"%1\" alanı boş bırakılamaz! ").arg(field))
+            + outcome;
+    case DbRefusal::Duplicate:
+        return (field.isEmpty() ? QStringLiteral("HATA: Aynı değerle başka bir kayıt var! ")
+                                : QStringLiteral("HATA: \"%1\" alanındaki değerle başka bir kayıt var! ").arg(field))
+            + outcome;
+    case DbRefusal::Reference:
+        return (deleting ? QStringLiteral("HATA: Kayıt başka kayıtlarda kullanılıyor! ")
+                         : QStringLiteral("HATA: Kaydın bağlı olduğu kayıt bulunamadı! "))
+            + outcome;
+    case DbRefusal::TooLong:
+        return QStringLiteral("HATA: Bir alanın değeri veritabanındaki yerine sığmıyor! ") + outcome;
+    case DbRefusal::Busy:
+        return QStringLiteral("HATA: Veritabanı başka bir kullanıcının işlemiyle meşgul! ") + outcome
+            + QStringLiteral(" Lütfen biraz sonra tekrar deneyin.");
+    case DbRefusal::ReadOnly:
+        return QStringLiteral("HATA: Veritabanına yazılamıyor (salt okunur)! ") + outcome;
+    case DbRefusal::Full:
+        return QStringLiteral("HATA: Veritabanı diske yazılamıyor (disk dolu ya da erişilemiyor)! ") + outcome
+            + QStringLiteral(" Diskte yer açıp tekrar deneyiniz; yazılamayan hiçbir bilgi kaydedilmedi.");
+    case DbRefusal::None:
+        break;
+    }
+    return {};
 }
 
 DbRefusal Dialect::refusal(const QSqlError& error) const

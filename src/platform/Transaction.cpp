@@ -131,7 +131,7 @@ void Transaction::end(bool commit)
         const QString sql = commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK");
         // The rollback that follows a failed commit gives the turn up.
         if (!q.exec(sql) && commit)
-            throw DbError(sqlErrorText(q.lastError()), sql);
+            throw DbError(sqlErrorText(q.lastError()), sql, m_c.dialect().refusal(q.lastError()));
         m_c.endWriting();
         s.undo.clear();
         runAfterEnd(s);
@@ -139,7 +139,8 @@ void Transaction::end(bool commit)
     }
     if (commit ? !m_c.db().commit() : !m_c.db().rollback()) {
         if (commit)
-            throw DbError(sqlErrorText(m_c.db().lastError()), QStringLiteral("COMMIT"));
+            throw DbError(sqlErrorText(m_c.db().lastError()), QStringLiteral("COMMIT"),
+                          m_c.dialect().refusal(m_c.db().lastError()));
     }
     s.undo.clear();
     runAfterEnd(s);

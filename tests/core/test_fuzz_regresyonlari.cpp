@@ -3,6 +3,8 @@
 // reader, in the ordinary build: a reader that crashes or hangs on one of
 // them fails here too, without the fuzz build.
 #include "../../fuzz/FuzzOkuyuculari.h"
+// The readers' calls themselves, which the ordinary build has in no library.
+#include "../../fuzz/FuzzOkuyuculari.cpp"
 
 #include <QDir>
 #include <QFile>

@@ -114,6 +114,36 @@ TEST_P(SqlServerWire, BoundDateArrivesTyped)
     EXPECT_EQ(m.parameters[1].value, QStringLiteral("7"));
 }
 
+// A save of a firm from Łódź on the office's Turkish database (code page
+// 1254, which has no Ł and no ź). Into a Unicode column the text goes out as
+// nvarchar and keeps every letter; into a column of the code page the
+// program says which letters of which field it cannot store, and nothing
+// goes out: never the driver's refusal of the whole statement.
+TEST_P(SqlServerWire, TextOutsideTheCodePageGoesOutAsUnicodeOrIsNamedFirst)
+{
+    const QString lodz = QStringLiteral("Łódź");
+    c->exec(QStringLiteral("UPDATE FTFATURA SET HESAPACIKLAMA = :HESAPACIKLAMA WHERE FTFATURAID = :ID"),
+            {{QStringLiteral("HESAPACIKLAMA"), c->dialect().unicodeValue(lodz)}, {QStringLiteral("ID"), 7}});
+    const TdsListener::Message m = arrived(QStringLiteral("SET HESAPACIKLAMA"));
+    EXPECT_TRUE(m.kind == TdsListener::Message::Rpc) << m.line.toStdString();
+    ASSERT_EQ(m.parameters.size(), 2) << m.line.toStdString();
+    EXPECT_TRUE(m.parameters[0].type.startsWith(QLatin1String("nvarchar"))) << m.line.toStdString();
+    EXPECT_EQ(m.parameters[0].value, lodz) << m.line.toStdString();
+    EXPECT_EQ(m.parameters[1].value, QStringLiteral("7"));
+
+    QString mesaj;
+    try {
+        c->exec(QStringLiteral("UPDATE FTFATURA SET FTADI = :FTADI WHERE FTFATURAID = :ID"),
+                {{QStringLiteral("FTADI"), lodz}, {QStringLiteral("ID"), 7}});
+    } catch (const DbError& e) {
+        mesaj = e.databaseMessage();
+    }
+    std::cout << "[wire] refused before it went out: " << mesaj.toStdString() << '\n';
+    EXPECT_EQ(mesaj, unstorableLettersText(QStringLiteral("FTADI"), {QStringLiteral("Ł"), QStringLiteral("ź")}));
+    for (const TdsListener::Message& g : server.messages())
+        EXPECT_FALSE(g.text.contains(QStringLiteral("SET FTADI"))) << g.line.toStdString();
+}
+
 // The language an office's session speaks: Turkish reads numbers day first,
 // U.S. English (what FreeTDS asks for by default) month first.
 INSTANTIATE_TEST_SUITE_P(Languages, SqlServerWire, ::testing::Values("Turkish", "us_english"),

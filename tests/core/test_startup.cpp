@@ -173,6 +173,7 @@ TEST_F(Baslangic, FirstStartOnEmbeddedDatabaseCreatesEverythingOnce)
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_EQ(ini.readAll(), QByteArray("A\r\n1\r\n"));
     const QString ilk = test::schemaDump(c);
+    const qint64 surum = c.scalar(QStringLiteral("PRAGMA schema_version")).toLongLong();
     dm.reset();
 
     // The second start reuses the database and adds nothing; the pool file is not touched.
@@ -183,6 +184,8 @@ TEST_F(Baslangic, FirstStartOnEmbeddedDatabaseCreatesEverythingOnce)
     yerel.close();
     ASSERT_EQ(calistir(), BaslangicSonucu::Devam);
     EXPECT_EQ(test::schemaDump(*dm->ADOConnection1), ilk);
+    // Nothing was made and dropped again on the way either.
+    EXPECT_EQ(dm->ADOConnection1->scalar(QStringLiteral("PRAGMA schema_version")).toLongLong(), surum);
     EXPECT_EQ(dm->ADOConnection1->scalar(QStringLiteral("SELECT COUNT(*) FROM FTSABIT")).toInt(), 1);
     yerel.open(QIODevice::ReadOnly);
     EXPECT_EQ(yerel.readAll(), QByteArray("B\n77\n"));

@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <tuple>
 
 namespace test_upgrade {
@@ -76,11 +77,20 @@ QStringList rows(Connection& db, const QString& sql)
 TEST(UpgradeSteps, ListParsesIntoItsSteps)
 {
     const QList<UpgradeStep>& steps = yukseltmeAdimlari();
-    ASSERT_EQ(steps.size(), 134);
+    ASSERT_EQ(steps.size(), 136);
     int indexes = 0, drops = 0;
+    QSet<QString> made;
     for (const UpgradeStep& s : steps)
-        for (const IndexChange& i : s.indexes)
+        for (const IndexChange& i : s.indexes) {
             ++(i.drop ? drops : indexes);
+            const QString key = s.table + u'.' + i.name;
+            // An index the list makes and a later step drops would be built
+            // and dropped again at every start.
+            if (i.drop)
+                EXPECT_FALSE(made.contains(key)) << "step " << s.number << " drops what the list makes: " << key.toStdString();
+            else
+                made.insert(key);
+        }
     EXPECT_EQ(indexes, 49); // the text orders' indexes come with their sort keys
     EXPECT_EQ(drops, 4);
 
@@ -138,6 +148,9 @@ TEST(SchemaUpgrade, NumberAndLookUpStatementsProbeAnIndex)
          "COVERING INDEX FTTEDIYEMAKBUZU_SERISIRANO_IDX"},
         // The seller import finds each line's seller by its code.
         {"SELECT MIN(MASRAFFIRMAID) FROM FTMASRAFFIRMA WITH(NOLOCK) WHERE KOD1 = 'S1'", "FTMASRAFFIRMA_KOD1_IDX"},
+        // A payment slip's lines, read and deleted by their slip.
+        {"SELECT * FROM FTODEMEMAKBUZUDETAIL WITH(NOLOCK) WHERE FTODEMEMAKBUZUID = 5",
+         "FTODEMEMAKBUZUDETAIL_ODEMEMAKBUZUID_IDX"},
     };
     for (const auto& d : durumlar) {
         const QString plan = rows(*f.db, QStringLiteral("EXPLAIN QUERY PLAN ") + f.db->dialect().translate(QString::fromUtf8(d.sql)))
@@ -244,12 +257,12 @@ TEST(SchemaUpgrade, FreshDatabaseGetsExactlyTheMissingColumnsIndexesAndRows)
     EXPECT_TRUE(afterSet.contains(beforeSet));
     EXPECT_EQ(afterSet - beforeSet, goldenAddedColumns());
 
-    // 72 indexes (9 of them on the lists' sort keys, 16 on the customs
+    // 73 indexes (9 of them on the lists' sort keys, 16 on the customs
     // tables, 2 on the reports' work tables), named per table since SQLite
     // index names are per database.
     const QStringList idx = rows(*f.db, QStringLiteral(
         "SELECT tbl_name || '.' || name FROM sqlite_master WHERE type = 'index' AND name LIKE '%_IDX' ORDER BY 1"));
-    EXPECT_EQ(idx.size(), 72);
+    EXPECT_EQ(idx.size(), 73);
     EXPECT_TRUE(idx.contains(QStringLiteral("ADRES.ADRES_FIRMAREFERANS_IDX")));
     EXPECT_TRUE(idx.contains(QStringLiteral("FTFATURA.FTFATURA_ADILISTE_IDX")));
     EXPECT_TRUE(idx.contains(QStringLiteral("ADRES.ADRES_ADI_IDX")));
@@ -288,6 +301,38 @@ TEST(SchemaUpgrade, RepeatedRunsChangeNothingAndANewYearGetsItsCounter)
     upgradeSchema(*f.db, on(2032, 1, 1));
     EXPECT_EQ(rows(*f.db, QStringLiteral("SELECT * FROM FTEFATURASIRA ORDER BY 1")),
               (QStringList{QStringLiteral("2031,57,1"), QStringLiteral("2032,1,1")}));
+}
+
+// A start on an up-to-date database changes nothing in its schema: no table,
+// column or index is made, dropped or rebuilt. On the embedded file the
+// schema's version stays where it was; the server is sent no statement that
+// changes a schema, guarded or not.
+TEST(SchemaUpgrade, ASecondStartChangesNothingInTheSchema)
+{
+    FreshDb f;
+    upgradeSchema(*f.db, on(2031, 5, 1));
+    const auto surum = [&] { return f.db->scalar(QStringLiteral("PRAGMA schema_version")).toLongLong(); };
+    const qint64 once = test::sqlServerRun() ? 0 : surum();
+    test::forgetRecordedStatements();
+
+    TablolariOlustur(*f.db);
+    upgradeSchema(*f.db, on(2031, 5, 1));
+
+    if (test::sqlServerRun()) {
+        static const QRegularExpression sema(QStringLiteral(R"(\b(CREATE|ALTER|DROP)\b)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        QStringList gonderilen;
+        for (const test::ReceivedStatement& r : test::receivedStatements())
+            gonderilen << r.text;
+        const QStringList degistiren = gonderilen.filter(sema);
+        std::cout << "[second start, server's dialect] statements " << gonderilen.size() << ", schema changes "
+                  << degistiren.size() << std::endl;
+        EXPECT_FALSE(gonderilen.isEmpty());
+        EXPECT_TRUE(degistiren.isEmpty()) << degistiren.join(u'\n').toStdString();
+    } else {
+        std::cout << "[second start, embedded file] schema version " << once << " -> " << surum() << std::endl;
+        EXPECT_EQ(surum(), once);
+    }
 }
 
 TEST(SchemaUpgrade, DefaultRowsOnlyWhereMissing)

@@ -6,6 +6,7 @@
 // draft) send confirmed. Returns the messages shown, should the send end
 // before the process is killed.
 //
+// `bilgisayar`: the computer's name its claims carry (each desk its own).
 // With `salinim` set, the screen is opened first, `hazir` is written once it
 // shows the invoice, and the button is pressed only when the file `salinim`
 // appears: workstations released by one file press at the same moment.
@@ -28,7 +29,7 @@
 namespace kf::test {
 
 inline QStringList CocuktaGonder(const QString& veritabani, const QString& adres, int faturaId,
-                                 const QString& hazir = {}, const QString& salinim = {})
+                                 const QString& hazir = {}, const QString& salinim = {}, const QString& bilgisayar = {})
 {
     TDM1* onceki = DM1;
     DM1 = nullptr;
@@ -46,6 +47,8 @@ inline QStringList CocuktaGonder(const QString& veritabani, const QString& adres
             return einvoice::GonderimOnayi{1, false};
         };
         o.diyaloglar.isaretCozumu = [](QWidget*, const QString&, bool) { return einvoice::IsaretCozumu{}; };
+        if (!bilgisayar.isEmpty())
+            o.istasyon = [bilgisayar] { return bilgisayar; };
         einvoice::EFaturaGonderimKomutlariniKaydet(o);
         ScriptedMessages m;
         dm.YeniFatura = false;

@@ -52,15 +52,16 @@ protected:
 
     // The database's clock now, as a claim reads it.
     QDateTime sunucuSaati() { return db().dialect().readDateTime(deger("SELECT " + db().dialect().currentTime())); }
+    QDateTime sunucuUtcSaati() { return db().dialect().readDateTime(deger("SELECT " + db().dialect().currentUtcTime())); }
 
     // Sets back the time of the row's send mark past the send's time, as if
     // its answer had been awaited that long.
     void isaretiEskit(qint64 id)
     {
-        const QDateTime eski =
-            sunucuSaati().addMSecs(-(einvoice::GonderimSuresi() + std::chrono::minutes(1)).count());
-        db().exec(QStringLiteral("UPDATE FTFATURA SET EFATURAGONDERIMZAMANI = :Z WHERE FTFATURAID = :I"),
-                  {{"Z", eski}, {"I", id}});
+        const qint64 geri = -(einvoice::TalepSuresi(db().dialect()) + std::chrono::minutes(1)).count();
+        db().exec(QStringLiteral("UPDATE FTFATURA SET EFATURAGONDERIMZAMANI = :Z, EFATURAGONDERIMUTC = :U "
+                                 "WHERE FTFATURAID = :I"),
+                  {{"Z", sunucuSaati().addMSecs(geri)}, {"U", sunucuUtcSaati().addMSecs(geri)}, {"I", id}});
     }
 
     QVariant sutun(qint64 id, const char* ad)

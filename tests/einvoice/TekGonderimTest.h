@@ -15,7 +15,11 @@
 namespace kf::test {
 
 const QString kEtiket = QStringLiteral("urn:mail:defaultpk@cagdas.com.tr");
+// What a desk used to say of a send whose outcome it did not know.
 const QString kFaturaIdYok = QStringLiteral("HATA: FaturaID alınamadı! (Fatura gönderilemedi)");
+// What it says now: not known, and the next press asks the integrator first.
+const QString kSonucBilinmiyor = QStringLiteral("HATA: FaturaID alınamadı! Faturanın entegratöre ulaşıp ulaşmadığı "
+                                                "bilinmiyor; fatura gönderilmiş olabilir.");
 const QString kSorulamadi = QStringLiteral("HATA: Faturanın daha önce başlatılan gönderiminin sonucu entegratörden "
                                            "öğrenilemedi.");
 const QString kBuIstasyonunGonderimi = QStringLiteral("bu bilgisayardan başlatılan gönderiminin yanıtı gelmedi");
@@ -70,14 +74,17 @@ protected:
         return n;
     }
 
-    // Presses a button of the stored invoice's screen; requests stay recorded.
-    void bas(qint64 id, bool durumSor = false)
+    // Presses a button of the stored invoice's screen; requests stay
+    // recorded. `cevaplar`: the questions it may put, with their answers.
+    void bas(qint64 id, bool durumSor = false, const QList<QPair<QString, bool>>& cevaplar = {})
     {
         auto f = kayitliAc(id);
         goster(*f);
         AliciEtiketSorgulariniBekle();
         QCoreApplication::processEvents();
         mesajlar.clear();
+        for (const auto& [soru, cevap] : cevaplar)
+            mesajlar.expectQuestion(soru, cevap);
         (durumSor ? f->BitBtn11 : f->BitBtn10)->click();
         f->close();
     }

@@ -15,6 +15,7 @@
 #include "einvoice/send/FaturaGonderKomutu.h"
 #include "einvoice/send/FaturaSatiriYazimi.h"
 #include "einvoice/send/GeriOkunanFatura.h"
+#include "einvoice/send/GonderimIsareti.h"
 #include "einvoice/send/TfrmeFaturaGonderimOnay.h"
 #include "einvoice/send/TfrmeFaturaTaslakOnayIptal.h"
 #include "einvoice/send/TurkkepFaturaGonder.h"
@@ -42,7 +43,6 @@ namespace {
 
 const QString kEtiket = QStringLiteral("urn:mail:defaultpk@cagdas.com.tr");
 const QString kTokenYok = QStringLiteral("HATA: Token alınamadı! (Kullanıcı giriş hatası) Fatura gönderilemez.");
-const QString kFaturaIdYok = QStringLiteral("HATA: FaturaID alınamadı! (Fatura gönderilemedi)");
 
 class EFaturaGonder : public EFaturaEkraniTest {
 protected:
@@ -216,7 +216,7 @@ TEST_F(EFaturaGonder, EachFailureHasItsMessageAndNothingIsSentTwice)
         // the next press asks the integrator first.
         {"send refused",
          [&] { entegrator.arizaEkle("FaturaGonder", {standin::StandinAriza::SoapHatasi, "Kontör yetersiz"}); },
-         {soapHatasi + "Kontör yetersiz", kFaturaIdYok}, kGonderimBasladi, 1},
+         {soapHatasi + "Kontör yetersiz", einvoice::SonucuBilinmeyenGonderimMesaji(db().dialect())}, kGonderimBasladi, 1},
         {"connection lost",
          [&] { entegrator.arizaEkle("FaturaGonder", {standin::StandinAriza::BaglantiKopar}); },
          {}, kGonderimBasladi, 1},
@@ -236,7 +236,7 @@ TEST_F(EFaturaGonder, EachFailureHasItsMessageAndNothingIsSentTwice)
         if (!d.mesajlar.isEmpty())
             EXPECT_EQ(mesajlar.shown(), d.mesajlar);
         else
-            EXPECT_EQ(mesajlar.shown().value(1), kFaturaIdYok);
+            EXPECT_EQ(mesajlar.shown().value(1), einvoice::SonucuBilinmeyenGonderimMesaji(db().dialect()));
         EXPECT_EQ(sutun(id, "EFATURAPROVIDERID").toLongLong(), d.saglayiciNo);
         EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), -1);
         EXPECT_TRUE(sutun(id, "FTEFGIDENXML").toString().isEmpty());

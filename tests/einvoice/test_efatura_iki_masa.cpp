@@ -10,6 +10,7 @@
 #include "Bekle.h"
 #include "ChildProcess.h"
 #include "CocuktaGonderim.h"
+#include "SaatAyarlari.h"
 #include "TekGonderimTest.h"
 
 #include "einvoice/send/FaturaSatiriYazimi.h"
@@ -39,9 +40,12 @@ KF_CHILD_PROCESS(IkiMasaPressesSendOnRelease)
     // loaded the machine: no clock decides a trial.
     if (const int ms = qEnvironmentVariableIntValue("KF_MASA_ZAMAN_ASIMI_MS"); ms > 0)
         soap::SoapHttpTransport::setDefaultTimeoutMs(ms);
+    // The desk's own clock, where the test sets one.
+    if (const QString saat = qEnvironmentVariable("KF_MASA_SAATI"); !saat.isEmpty())
+        veritabaniSaatiniSabitle(QDateTime::fromString(saat, Qt::ISODateWithMs));
     const QStringList m = CocuktaGonder(qEnvironmentVariable("KF_MASA_DB"), qEnvironmentVariable("KF_MASA_ADRES"),
                                         qEnvironmentVariableIntValue("KF_MASA_ID"), qEnvironmentVariable("KF_MASA_HAZIR"),
-                                        qEnvironmentVariable("KF_MASA_SALINIM"));
+                                        qEnvironmentVariable("KF_MASA_SALINIM"), qEnvironmentVariable("KF_MASA_BILGISAYAR"));
     QFile f(qEnvironmentVariable("KF_MASA_MESAJ"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(m.join(u'\n').toUtf8());
@@ -62,7 +66,9 @@ protected:
         }
     };
 
-    Masa masa(qint64 id, const QString& ad, const QString& salinim, const QUrl& adres = {})
+    // `ortam`: more of the desk's environment (its zone, its clocks).
+    Masa masa(qint64 id, const QString& ad, const QString& salinim, const QUrl& adres = {},
+              const QMap<QString, QString>& ortam = {})
     {
         Masa m;
         m.hazir = isaretler.filePath(ad + QStringLiteral(".hazir"));
@@ -75,6 +81,10 @@ protected:
         env.insert("KF_MASA_SALINIM", salinim);
         env.insert("KF_MASA_MESAJ", m.mesajDosyasi);
         env.insert("KF_MASA_ZAMAN_ASIMI_MS", QString::number(kMasaZamanAsimiMs));
+        // Each desk is a computer of its own.
+        env.insert("KF_MASA_BILGISAYAR", ad);
+        for (auto it = ortam.cbegin(); it != ortam.cend(); ++it)
+            env.insert(it.key(), it.value());
         m.surec = std::make_unique<QProcess>();
         m.surec->setProcessEnvironment(env);
         m.surec->setProcessChannelMode(QProcess::MergedChannels);
@@ -266,6 +276,91 @@ TEST_F(IkiMasa, AnotherDeskOpeningItWhileTheSendIsOnItsWaySendsNothing)
     }
     // A's row without a number took one from the pool; B took none.
     EXPECT_EQ(deger("SELECT EFATURASIRANO FROM FTEFATURASIRA WHERE EFATURASIRAYIL = 2024").toInt(), 2);
+}
+
+// The same with the desks' zones and clocks apart. A claim is dated and aged
+// in UTC by the database's clock: the server's, one for both desks whatever
+// theirs say; on the embedded file the clock its desk's process reads, each
+// set here on its own. A desk whose clock is behind the claim's is told the
+// clocks differ, and sends nothing either. The last night of daylight
+// saving, the claim made at 02:58 summer time and B pressing three minutes
+// later at 02:01 winter time, is such a night for both back ends. Every
+// clock stands still at the trial's moment; B waits for its answers as long
+// as an office's desk does, which sets how long it takes A's claim for a
+// send on its way.
+TEST_F(IkiMasa, ZonesAndClocksApartTheInvoiceStillGoesOutOnce)
+{
+    using namespace std::chrono_literals;
+    const QDateTime sonYazGecesi(QDate(2024, 10, 27), QTime(0, 58), Qt::UTC); // 02:58 CEST
+    const struct {
+        const char* ad;
+        const char* bolgeA;
+        const char* bolgeB;
+        std::chrono::minutes saatA, saatB;     // each desk's clock from the trial's moment
+        QDateTime an;                          // the trial's moment; invalid: now
+        const char* sunucuBolgesi;
+        std::chrono::minutes sunucuA, sunucuB; // the server's clock from it as each desk reads it
+        const char* soylenen;                  // what B is told on the embedded file; else another is sending
+    } denemeler[] = {
+        {"A on Istanbul, B on UTC", "Europe/Istanbul", "UTC", 0min, 0min, {}, "Europe/Istanbul", 0min, 0min, nullptr},
+        {"A on Istanbul, B on Berlin", "Europe/Istanbul", "Europe/Berlin", 0min, 0min, {}, "Europe/Istanbul", 0min,
+         0min, nullptr},
+        {"B's clock 7 min ahead", "Europe/Istanbul", "Europe/Istanbul", 0min, 7min, {}, "Europe/Istanbul", 0min, 0min,
+         nullptr},
+        {"B's clock 7 min behind", "Europe/Istanbul", "Europe/Istanbul", 0min, -7min, {}, "Europe/Istanbul", 0min, 0min,
+         "bilgisayarların saatleri arasında 7 dakika fark var"},
+        {"A's clock 10 min behind", "Europe/Istanbul", "Europe/Istanbul", -10min, 0min, {}, "Europe/Istanbul", 0min,
+         0min, nullptr},
+        {"daylight saving's last night, B 3 min later", "Europe/Berlin", "Europe/Berlin", 0min, 3min, sonYazGecesi,
+         "Europe/Berlin", 0min, 3min, nullptr},
+    };
+    int n = 870;
+    for (const auto& d : denemeler) {
+        SCOPED_TRACE(d.ad);
+        const qint64 id = efatura(++n);
+        entegrator.istekleriTemizle();
+        const QDateTime an = d.an.isValid() ? d.an : QDateTime::currentDateTimeUtc();
+        const auto ortam = [&](const char* bolge, std::chrono::minutes saat, std::chrono::minutes sunucu,
+                               int zamanAsimiMs) {
+            return QMap<QString, QString>{
+                {QStringLiteral("TZ"), QLatin1String(bolge)},
+                {QStringLiteral("KF_MASA_SAATI"), an.addSecs(saat.count() * 60).toString(Qt::ISODateWithMs)},
+                {QLatin1String(kSunucuBolgesi), QLatin1String(d.sunucuBolgesi)},
+                {QLatin1String(kSunucuSaati), an.addSecs(sunucu.count() * 60).toString(Qt::ISODateWithMs)},
+                {QStringLiteral("KF_MASA_ZAMAN_ASIMI_MS"), QString::number(zamanAsimiMs)}};
+        };
+        const int gelen = vekil->gelen("FaturaGonder");
+        vekil->ayarla("FaturaGonder", KesiciVekil::An::Beklet);
+        Masa a = masa(id, QStringLiteral("saat-a-%1").arg(n), {}, vekil->adres(),
+                      ortam(d.bolgeA, d.saatA, d.sunucuA, kMasaZamanAsimiMs));
+        while (vekil->gelen("FaturaGonder") == gelen && a.surec->state() != QProcess::NotRunning)
+            QTest::qWait(5);
+        ASSERT_GT(vekil->gelen("FaturaGonder"), gelen) << "desk A sent nothing: " << a.surec->readAll().toStdString();
+        vekil->ayarla("FaturaGonder", KesiciVekil::An::Gecir);
+
+        Masa b = masa(id, QStringLiteral("saat-b-%1").arg(n), {}, vekil->adres(),
+                      ortam(d.bolgeB, d.saatB, d.sunucuB, soap::SoapHttpTransport::kDefaultTimeoutMs));
+        EXPECT_TRUE(b.surec->waitForFinished(-1));
+        EXPECT_EQ(b.surec->exitCode(), 0) << b.surec->readAll().toStdString();
+        const int gonderimB = islemler().count("FaturaGonder");
+        vekil->birak("FaturaGonder");
+        EXPECT_TRUE(a.surec->waitForFinished(-1));
+        EXPECT_EQ(a.surec->exitCode(), 0) << a.surec->readAll().toStdString();
+
+        const QString no = sutun(id, "EFATURAINVOICEID").toString();
+        const int gonderim = islemler().count("FaturaGonder");
+        const QString ma = a.mesajlar(), mb = b.mesajlar();
+        tabloSatiri(QLatin1String(d.ad), id, gonderim, ma, mb);
+        EXPECT_EQ(gonderimB, 0) << "desk B sent while A's send was on its way";
+        EXPECT_EQ(gonderim, 1);
+        EXPECT_EQ(saklanan(no), 1);
+        EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), 4);
+        EXPECT_TRUE(ma.contains(QStringLiteral("Fatura gönderildi."))) << ma.toStdString();
+        const QString beklenen = d.soylenen && !sqlServerRun() ? QString::fromUtf8(d.soylenen)
+                                                                : kBaskasi + QStringLiteral(" gönderiliyor");
+        EXPECT_TRUE(mb.contains(beklenen)) << mb.toStdString();
+        EXPECT_FALSE(mb.contains(QStringLiteral("Fatura gönderildi."))) << mb.toStdString();
+    }
 }
 
 } // namespace

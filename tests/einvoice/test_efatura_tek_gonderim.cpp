@@ -91,7 +91,7 @@ TEST_F(TekGonderim, NoBrokenMomentPutsASecondInvoiceAtTheIntegrator)
                 EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), -1);
                 ASSERT_EQ(mesaj.size(), 2) << mesaj.join(" | ").toStdString();
                 EXPECT_TRUE(mesaj[0].startsWith(hataSinifi)) << mesaj[0].toStdString();
-                EXPECT_EQ(mesaj[1], kFaturaIdYok);
+                EXPECT_TRUE(mesaj[1].startsWith(kSonucBilinmiyor)) << mesaj[1].toStdString();
                 break;
             case Asama::Arama:
                 EXPECT_EQ(gonderimler(no), 0);
@@ -165,7 +165,7 @@ TEST_F(TekGonderim, ARedirectIsNeverFollowed)
                                           .arg(an == An::Yonlendir307 ? 307 : 308)
                                           .arg(entegrator.adres().toString())))
             << mesaj[0].toStdString();
-        EXPECT_EQ(mesaj[1], kFaturaIdYok);
+        EXPECT_TRUE(mesaj[1].startsWith(kSonucBilinmiyor)) << mesaj[1].toStdString();
 
         // The next press, once the send's time has passed, finds the invoice
         // the integrator took.
@@ -211,45 +211,90 @@ TEST_F(TekGonderim, OnlyADefiniteNotFoundLetsAStartedSendGoOut)
     EXPECT_EQ(sutun(ucuncu, "EFATURAPROVIDERID").toLongLong(), kGonderimBasladi);
 }
 
-// A mark carries the time of its claim by the database's clock. While it is
-// younger than the send's time it stands for a send on its way (here or at
-// another workstation): the integrator would not have it yet, so it is not
-// asked, and nothing is sent. Only an older mark, or one claimed before
-// claims carried their time, is looked up.
+// A mark carries the time of its claim in UTC by the database's clock, and
+// the computer that made it. While it is younger than the send's time it
+// stands for a send on its way (here or at another computer): the integrator
+// would not have it yet, so it is not asked, and nothing is sent; what the
+// desk is told names where the send began. A claim dated ahead of the clock
+// says the clocks differ. Only an older mark, or one claimed before claims
+// carried their time, is looked up. An earlier version's claim carries only
+// its local time and is aged by the database's local clock, as that version
+// aged it.
 TEST_F(TekGonderim, OnlyAMarkOlderThanTheSendIsLookedUp)
 {
     using namespace std::chrono_literals;
-    const QDateTime simdi = sunucuSaati();
-    const std::chrono::milliseconds sure = GonderimSuresi();
+    const QDateTime utc = sunucuUtcSaati();
+    const QDateTime yerel = sunucuSaati();
+    const std::chrono::milliseconds sure = TalepSuresi(db().dialect());
+    const auto once = [&](std::chrono::milliseconds ms) { return utc.addMSecs(-ms.count()); };
+    const QString bu = BuBilgisayarinAdi();
+    const QString baskasi = QStringLiteral("MUHASEBE-2");
     const struct {
         const char* ad;
-        QVariant zaman;
-        bool aranir;
+        QVariant bilgisayar, zamanUtc, zamanYerel;
+        const char* soylenen; // nullptr: looked up and sent
     } durumlar[] = {
-        {"claimed before claims had their time", QVariant(), true},
-        {"claimed just now", simdi, false},
-        {"claimed two minutes short of the send's time", simdi.addMSecs(-(sure - 2min).count()), false},
-        {"claimed a minute longer ago than the send's time", simdi.addMSecs(-(sure + 1min).count()), true},
+        {"claimed before claims had their time", {}, {}, {}, nullptr},
+        {"an earlier version's claim just now, in local time", {}, {}, yerel,
+         "şu anda başka bir kullanıcı tarafından gönderiliyor (başka bir bilgisayardan başlatıldı)"},
+        {"an earlier version's claim older than the send, in local time", {}, {}, yerel.addMSecs(-(sure + 1min).count()),
+         nullptr},
+        {"claimed just now by another computer", baskasi, utc,
+         {}, "şu anda başka bir kullanıcı tarafından gönderiliyor (MUHASEBE-2 bilgisayarından az önce başlatıldı)"},
+        {"claimed by this computer three minutes ago, the program started again since", bu, once(3min), {},
+         "bu bilgisayardan başlatılan gönderiminin yanıtı gelmedi (bu bilgisayardan"},
+        {"claimed two minutes short of the send's time", baskasi, once(sure - 2min), {}, "başka bir kullanıcı"},
+        {"claimed a minute longer ago than the send's time", baskasi, once(sure + 1min), {}, nullptr},
+        {"dated half a minute ahead", baskasi, once(-30s), {}, "başka bir kullanıcı"},
+        {"dated 7 minutes ahead: the clocks differ", baskasi, once(-7min), {},
+         "bilgisayarların saatleri arasında 7 dakika fark var"},
     };
     int n = 600;
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        const qint64 id = efatura(++n, {{"EFATURAPROVIDERID", kGonderimBasladi}, {"EFATURAGONDERIMZAMANI", d.zaman}});
+        const qint64 id = efatura(++n, {{"EFATURAPROVIDERID", kGonderimBasladi},
+                                        {"EFATURAGONDEREN", d.bilgisayar},
+                                        {"EFATURAGONDERIMUTC", d.zamanUtc},
+                                        {"EFATURAGONDERIMZAMANI", d.zamanYerel}});
         const QString no = sutun(id, "EFATURAINVOICEID").toString();
         entegrator.istekleriTemizle();
         bas(id);
-        EXPECT_EQ(islemler().count("GidenFaturaOkuByInvoiceRef"), d.aranir ? 1 : 0);
-        EXPECT_EQ(gonderimler(no), d.aranir ? 1 : 0);
-        if (d.aranir) {
+        EXPECT_EQ(islemler().count("GidenFaturaOkuByInvoiceRef"), d.soylenen ? 0 : 1);
+        EXPECT_EQ(gonderimler(no), d.soylenen ? 0 : 1);
+        if (!d.soylenen) {
             EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), 4);
             continue;
         }
         ASSERT_EQ(mesajlar.shown().size(), 1) << mesajlar.shown().join(" | ").toStdString();
-        EXPECT_TRUE(mesajlar.shown()[0].contains(QStringLiteral("şu anda başka bir kullanıcı tarafından gönderiliyor")))
-            << mesajlar.shown()[0].toStdString();
+        EXPECT_TRUE(mesajlar.shown()[0].contains(QString::fromUtf8(d.soylenen))) << mesajlar.shown()[0].toStdString();
         EXPECT_EQ(sutun(id, "EFATURAPROVIDERID").toLongLong(), kGonderimBasladi);
         EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), -1);
+
+        // "Fatura Durumu Sor" meanwhile says the send is on its way, and asks
+        // the integrator nothing it could not know yet.
+        bas(id, true);
+        EXPECT_EQ(islemler().count("GidenFaturaOkuByInvoiceRef"), 0);
+        ASSERT_EQ(mesajlar.shown().size(), 1) << mesajlar.shown().join(" | ").toStdString();
+        EXPECT_TRUE(mesajlar.shown()[0].startsWith(QStringLiteral("BİLGİ: %1 nolu faturanın gönderimi sürüyor").arg(no)))
+            << mesajlar.shown()[0].toStdString();
     }
+}
+
+// A claim writes its time in UTC and the computer's name, and the local time
+// too for a workstation whose program is not updated yet.
+TEST_F(TekGonderim, AClaimCarriesItsTimeInUtcAndItsComputer)
+{
+    const qint64 id = efatura(650);
+    vekil->ayarla("FaturaGonder", An::AldiktanSonraKes);
+    const QDateTime once = sunucuUtcSaati();
+    bas(id);
+    vekil->temizle();
+    const QDateTime sonra = sunucuUtcSaati();
+    const QDateTime zaman = db().dialect().readDateTime(sutun(id, "EFATURAGONDERIMUTC"));
+    EXPECT_TRUE(zaman >= once.addSecs(-1) && zaman <= sonra.addSecs(1))
+        << zaman.toString(Qt::ISODate).toStdString() << " not in " << once.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(sutun(id, "EFATURAGONDEREN").toString(), BuBilgisayarinAdi());
+    EXPECT_FALSE(sutun(id, "EFATURAGONDERIMZAMANI").isNull());
 }
 
 // ---- rows without an e-invoice number -------------------------------------------
@@ -393,6 +438,55 @@ TEST_F(TekGonderim, TheStatusQueryOfAStuckRowSaysWhatItNeeds)
     EXPECT_EQ(sutun(id, "FTFATURASERI").toString(), QStringLiteral("KLV"));
     EXPECT_EQ(sutun(id, "FTFATURANO").toInt(), 780);
     EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), 4);
+}
+
+// A stuck row without series, number or UUID: nothing of the integrator's
+// invoice can be matched to it, so the clerk is shown the integrator's
+// invoice beside the row (date, receiver, total) and decides. "Hayır" leaves
+// the row as it was; "Evet" stores the integrator's number and state, and
+// nothing is sent.
+TEST_F(TekGonderim, AStuckRowWithoutANumberIsAttachedOnceTheClerkHasComparedTheInvoices)
+{
+    IsaretCozumu cevap;
+    EFaturaOrtami o = ortam();
+    o.diyaloglar.isaretCozumu = [&](QWidget*, const QString&, bool) { return cevap; };
+    EFaturaGonderimKomutlariniKaydet(o);
+    standin::StandinFatura t;
+    t.kullanici = "kelvo";
+    t.faturaNo = QStringLiteral("KLV2024000000790");
+    t.durum = 4;
+    t.uuid = QStringLiteral("6A1B7C3E-0000-4000-8000-000000000790");
+    t.duzenlemeTarihi = QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15));
+    t.ubl = "<Invoice/>";
+    t.gonderilen.CustomerParty.edit().Name_ = QStringLiteral("ŁÓDŹ LOJİSTİK");
+    t.gonderilen.CustomerParty->TaxOrIdNo = QStringLiteral("1234567890");
+    t.gonderilen.TotalPayableAmount = soap::SoapDecimal::parse(u"1180.50");
+    const qint64 pid = entegrator.faturaEkle(t);
+    const qint64 id = efatura(470, {{"EFATURAINVOICEID", QVariant()}, {"EFATURAPROVIDERID", kGonderimBasladi}});
+    db().exec(QStringLiteral("UPDATE FTFATURA SET FTFATURASERI = NULL, FTFATURANO = NULL WHERE FTFATURAID = :I"),
+              {{"I", id}});
+    cevap = {IsaretCozumu::DurumSor, t.faturaNo};
+    const QString soru = QStringLiteral("Entegratördeki fatura bu fatura mı?");
+
+    bas(id, false, {{soru, false}});
+    ASSERT_FALSE(mesajlar.shown().isEmpty());
+    const QString sorulan = mesajlar.shown()[0];
+    EXPECT_TRUE(sorulan.contains(QStringLiteral("Entegratördeki fatura: tarih 05.03.2024, alıcı ŁÓDŹ LOJİSTİK "
+                                                "(1234567890), tutar 1.180,50")))
+        << sorulan.toStdString();
+    EXPECT_TRUE(sorulan.contains(QStringLiteral("Bu fatura: tarih "))) << sorulan.toStdString();
+    EXPECT_TRUE(mesajlar.unexpected().isEmpty()) << mesajlar.unexpected().join(" | ").toStdString();
+    EXPECT_EQ(sutun(id, "EFATURAPROVIDERID").toLongLong(), kGonderimBasladi);
+    EXPECT_TRUE(sutun(id, "EFATURAINVOICEID").toString().isEmpty());
+
+    bas(id, false, {{soru, true}});
+    EXPECT_EQ(mesajlar.shown().last(), BulunanFaturaMesaji(pid));
+    EXPECT_EQ(sutun(id, "EFATURAPROVIDERID").toLongLong(), pid);
+    EXPECT_EQ(sutun(id, "EFATURAINVOICEID").toString(), t.faturaNo);
+    EXPECT_EQ(sutun(id, "FTFATURASERI").toString(), QStringLiteral("KLV"));
+    EXPECT_EQ(sutun(id, "FTFATURANO").toInt(), 790);
+    EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), 4);
+    EXPECT_EQ(islemler().count("FaturaGonder"), 0);
 }
 
 // The dialog itself: the number must have the e-invoice form (typed in any

@@ -28,6 +28,17 @@ std::unique_ptr<Connection> openTestConnection(const QString& file, bool create)
 
 std::unique_ptr<Connection> openServerStandIn(const QString& file) { return openRecording(file); }
 
+QList<ReceivedStatement> receivedStatements()
+{
+    QList<ReceivedStatement> out;
+    for (const RecordedStatement& s : RecordingServer::instance().log)
+        if (s.kind == RecordedStatement::Statement)
+            out.append({s.text, s.values});
+    return out;
+}
+
+void forgetRecordedStatements() { RecordingServer::instance().clear(); }
+
 void writeStatementRecord(const QString& name)
 {
     const auto& seen = RecordingServer::instance().seen;

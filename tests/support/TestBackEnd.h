@@ -14,7 +14,9 @@
 //
 //     KF_SKIP_ON_SQLSERVER("reads the file's own pragmas");
 
+#include <QList>
 #include <QString>
+#include <QVariantList>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -30,6 +32,16 @@ std::unique_ptr<Connection> openTestConnection(const QString& file, bool create 
 // The SQL Server stand-in on the file, in either run (for a test of what the
 // program sends to the server).
 std::unique_ptr<Connection> openServerStandIn(const QString& file);
+
+// What the SQL Server stand-in received in this process since the last
+// `forgetRecordedStatements`: each statement (not the transaction commands)
+// with its values as bound. Empty where nothing went through it.
+struct ReceivedStatement {
+    QString text;
+    QVariantList values;
+};
+QList<ReceivedStatement> receivedStatements();
+void forgetRecordedStatements();
 
 // Writes what the recording stand-in saw in this run, for the syntax gate, as
 // <build>/tsql/records/<name>.json (nothing when it saw nothing). kf_test_main

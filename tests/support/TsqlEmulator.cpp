@@ -1,4 +1,5 @@
 #include "TsqlEmulator.h"
+#include "SaatAyarlari.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -236,6 +237,16 @@ void fnScopeIdentity(sqlite3_context* c, int, sqlite3_value**)
 
 void fnDbName(sqlite3_context* c, int, sqlite3_value**) { resultText(c, QStringLiteral("KELVO")); }
 
+// The server's clock: one for every workstation, in its own zone.
+void fnGetDate(sqlite3_context* c, int, sqlite3_value**)
+{
+    resultText(c, sunucuSaatiYerel().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
+}
+void fnGetUtcDate(sqlite3_context* c, int, sqlite3_value**)
+{
+    resultText(c, sunucuSaatiUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
+}
+
 void fnDatabaseProperty(sqlite3_context* c, int, sqlite3_value** v)
 {
     auto* self = static_cast<TsqlEmulator*>(sqlite3_user_data(c));
@@ -357,6 +368,8 @@ TsqlEmulator::TsqlEmulator(sqlite3* db) : m_db(db)
         {"SCOPE_IDENTITY", 0, fnScopeIdentity},
         {"DB_NAME", 0, fnDbName},                {"DATABASEPROPERTYEX", 2, fnDatabaseProperty},
         {"COLLATIONPROPERTY", 2, fnCollationProperty},
+        {"GETDATE", 0, fnGetDate},               {"GETUTCDATE", 0, fnGetUtcDate},
+        {"SYSUTCDATETIME", 0, fnGetUtcDate},
     };
     for (const Fn& f : fns)
         sqlite3_create_function_v2(db, f.name, f.args, SQLITE_UTF8, this, f.fn, nullptr, nullptr, nullptr);

@@ -283,11 +283,12 @@ const StepSpec kSteps[] = {
       "USERID_IDX [FTUSERID] ASC"},
     {Indeksler, "FTCARIGENEL",  // 102
       "USERID_IDX [FTCGUSERID] ASC"},
-    // Taking a number asks whether it is already used, and the look-ups find
-    // an invoice by series and number or by its e-invoice number: one probe
-    // each instead of reading the table. The next transfer number is MAX+1.
+    // The look-ups find an invoice by its e-invoice number: one probe instead
+    // of reading the table. (Series and number are served by step 128's
+    // index; the narrower one this step once made is not made again only to
+    // be dropped at every start.) The next transfer number is MAX+1.
     {Indeksler, "FTFATURA",  // 103
-      "SERINO_IDX [FTFATURASERI] ASC, [FTFATURANO] ASC; EFATURAINVOICEID_IDX [EFATURAINVOICEID] ASC"},
+      "EFATURAINVOICEID_IDX [EFATURAINVOICEID] ASC"},
     {Indeksler, "FTVIRMAN",  // 104
       "SIRANO_IDX [FTVSIRANO] ASC"},
     // The lists read their rows page by page in the order of their sort box;
@@ -401,6 +402,16 @@ const StepSpec kSteps[] = {
     // The address import finds each row's address by its firm reference:
     // the customs tables' indexes again, with that one among them.
     {KelvoIndeksleri, "", ""},  // 134
+    // A payment slip's lines are read and deleted by their slip, as the
+    // other documents' lines are by theirs.
+    {Indeksler, "FTODEMEMAKBUZUDETAIL",  // 135
+      "ODEMEMAKBUZUID_IDX [FTODEMEMAKBUZUID] ASC"},
+    // A send's claim dated in Coordinated Universal Time by the database's
+    // clock, which every workstation compares alike whatever its zone or the
+    // night daylight saving ends, and the computer that made it: a program
+    // started again there is told its own send is on its way.
+    {Kolonlar, "FTFATURA",  // 136
+      "EFATURAGONDERIMUTC datetime; EFATURAGONDEREN varchar(64)"},
 };
 
 UpgradeStep buildStep(int number, const StepSpec& spec)

@@ -24,14 +24,7 @@ std::optional<SayfaOkumaHatasi> CalismaSayfasiSatirlari(const QString& dosya, Sa
 
 std::optional<CalismaSayfasi> CalismaSayfasiOku(const QString& dosya, SayfaOkumaHatasi* hata)
 {
-    CalismaSayfasi s;
-    SayfaToplayici toplayici(s);
-    if (const auto h = CalismaSayfasiSatirlari(dosya, toplayici)) {
-        if (hata)
-            *hata = *h;
-        return std::nullopt;
-    }
-    return s;
+    return SayfaTopla([&](SatirAlicisi& a) { return CalismaSayfasiSatirlari(dosya, a); }, hata);
 }
 
 QString CalismaSayfasiHatasi(const QString& dosya, SayfaOkumaHatasi hata)

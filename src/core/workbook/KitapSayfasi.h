@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace kf {
 
 // Cells by row and column (from 1), answering for their names ("B2") too.
@@ -61,5 +63,20 @@ public:
 private:
     XlsxSayfasi& s_;
 };
+
+// The whole sheet a row reader (`oku`, given the receiver) reads; nullopt
+// when it is refused, `hata` (when given) saying why.
+template <typename Okuyucu>
+std::optional<XlsxSayfasi> SayfaTopla(Okuyucu&& oku, SayfaOkumaHatasi* hata)
+{
+    XlsxSayfasi s;
+    SayfaToplayici toplayici(s);
+    if (const std::optional<SayfaOkumaHatasi> h = oku(toplayici)) {
+        if (hata)
+            *hata = *h;
+        return std::nullopt;
+    }
+    return s;
+}
 
 } // namespace kf

@@ -494,14 +494,7 @@ std::optional<SayfaOkumaHatasi> XlsSatirlari(const QString& dosya, SatirAlicisi&
 
 std::optional<XlsxSayfasi> XlsOku(const QString& dosya, SayfaOkumaHatasi* hata)
 {
-    XlsxSayfasi s;
-    SayfaToplayici toplayici(s);
-    if (const auto h = XlsSatirlari(dosya, toplayici)) {
-        if (hata)
-            *hata = *h;
-        return std::nullopt;
-    }
-    return s;
+    return SayfaTopla([&](SatirAlicisi& a) { return XlsSatirlari(dosya, a); }, hata);
 }
 
 } // namespace kf

@@ -405,14 +405,7 @@ std::optional<SayfaOkumaHatasi> XlsxSatirlari(const QString& dosya, SatirAlicisi
 
 std::optional<XlsxSayfasi> XlsxOku(const QString& dosya, SayfaOkumaHatasi* hata)
 {
-    XlsxSayfasi s;
-    SayfaToplayici toplayici(s);
-    if (const auto h = XlsxSatirlari(dosya, toplayici)) {
-        if (hata)
-            *hata = *h;
-        return std::nullopt;
-    }
-    return s;
+    return SayfaTopla([&](SatirAlicisi& a) { return XlsxSatirlari(dosya, a); }, hata);
 }
 
 } // namespace kf

@@ -12,6 +12,7 @@
 #include "einvoice/dp/DigitalPlanetFaturaGonder.h"
 #include "einvoice/object/EntegratorFaturasi.h"
 #include "einvoice/send/EntegratorOturumu.h"
+#include "einvoice/send/GonderimIsareti.h"
 
 class QWidget;
 
@@ -63,6 +64,8 @@ struct EFaturaOrtami {
     // Whether the user may clear the mark of a send started without a number:
     // the right to delete invoices, since the invoice may go out again.
     std::function<bool()> isaretKaldirabilir = &FaturaSilebilir;
+    // The computer's name a send's claim carries (tests give each desk its own).
+    std::function<QString()> istasyon = &BuBilgisayarinAdi;
     // The customs file's service-invoice stamp; empty: FaaliyetRaporEkGuncelle.
     std::function<void(const QString&, int, qint64, const QDateTime&)> faaliyetDamgasi;
 };

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QSysInfo>
 
 namespace kf::einvoice {
 
@@ -31,31 +32,38 @@ void bicimiDenetle(const QString& no)
 // back and leaves the pool where it was.
 struct TalepKaybedildi {};
 
-// The marks this program wrote, by connection and invoice: a send of its own
-// whose answer did not come is not another workstation's.
-QHash<QString, qint64>& buIstasyonunTalepleri()
-{
-    static QHash<QString, qint64> t;
-    return t;
-}
-
-QString talepAnahtari(Dataset& f)
-{
-    return f.connection()->connectionName() + u'/' + QString::number(f.field(QStringLiteral("FTFATURAID")).asInteger());
-}
-
-void talebiHatirla(Dataset& f)
-{
-    buIstasyonunTalepleri().insert(talepAnahtari(f), f.field(QStringLiteral("EFATURAPROVIDERID")).asInteger());
-}
-
 // Beyond the send's time-out: the request may take that long to leave, and
 // an integrator may still take one whose sender stopped waiting for it.
 constexpr std::chrono::minutes kGonderimPayi{5};
+// Where each workstation's own clock dates the claims: as much as two office
+// computers' clocks are taken to differ at most.
+constexpr std::chrono::minutes kSaatFarkiPayi{10};
+
+qint64 dakika(std::chrono::milliseconds ms)
+{
+    return std::chrono::ceil<std::chrono::minutes>(ms).count();
+}
+
+// Where a claim came from and when, as the messages say it.
+QString talepKaynagi(const GonderimTalebi& t)
+{
+    if (t.istasyon.isEmpty())
+        return QStringLiteral("başka bir bilgisayardan başlatıldı");
+    const qint64 once = std::max<qint64>(0, std::chrono::floor<std::chrono::minutes>(t.yas).count());
+    const QString zaman = once == 0 ? QStringLiteral("az önce") : QStringLiteral("%1 dakika önce").arg(once);
+    return t.buIstasyonun ? QStringLiteral("bu bilgisayardan (%1) %2 başlatıldı").arg(t.istasyon, zaman)
+                          : QStringLiteral("%1 bilgisayarından %2 başlatıldı").arg(t.istasyon, zaman);
+}
 
 } // namespace
 
-bool EkrandakiGibiyseYaz(Dataset& f, const QVariantMap& degerler, bool talep)
+QString BuBilgisayarinAdi()
+{
+    const QString ad = QSysInfo::machineHostName().trimmed();
+    return ad.isEmpty() ? QStringLiteral("adı bilinmeyen bilgisayar") : ad.left(64);
+}
+
+bool EkrandakiGibiyseYaz(Dataset& f, const QVariantMap& degerler, const QString& talepEden)
 {
     Connection& c = *f.connection();
     const qint64 onceki = f.field(QStringLiteral("EFATURAPROVIDERID")).asInteger();
@@ -67,8 +75,13 @@ bool EkrandakiGibiyseYaz(Dataset& f, const QVariantMap& degerler, bool talep)
         atamalar << it.key() + QStringLiteral(" = :") + ad;
         p.insert(ad, it.value());
     }
-    if (talep)
-        atamalar << QStringLiteral("EFATURAGONDERIMZAMANI = ") + c.dialect().currentTime();
+    if (!talepEden.isEmpty()) {
+        atamalar << QStringLiteral("EFATURAGONDERIMUTC = ") + c.dialect().currentUtcTime()
+                 << QStringLiteral("EFATURAGONDEREN = :TALEPEDEN")
+                 // For a workstation whose program is not updated yet.
+                 << QStringLiteral("EFATURAGONDERIMZAMANI = ") + c.dialect().currentTime();
+        p.insert(QStringLiteral("TALEPEDEN"), talepEden);
+    }
     QString sql = QStringLiteral("UPDATE FTFATURA SET %1 WHERE FTFATURAID = :ANAHTAR AND (EFATURASTATUS IS NULL OR "
                                  "EFATURASTATUS < 0 OR EFATURASTATUS = 10) AND ")
                       .arg(atamalar.join(QStringLiteral(", ")));
@@ -101,7 +114,7 @@ bool EFaturaNoBicimiUygun(const QString& no)
     return bicim.match(no).hasMatch();
 }
 
-bool GonderimBasladiIsaretle(Dataset& f)
+bool GonderimBasladiIsaretle(Dataset& f, const QString& istasyon)
 {
     Field& no = f.field(QStringLiteral("EFATURAINVOICEID"));
     const qint64 isaret = SonrakiGonderimIsareti(f.field(QStringLiteral("EFATURAPROVIDERID")).asInteger());
@@ -110,7 +123,7 @@ bool GonderimBasladiIsaretle(Dataset& f)
         bool alindi = false;
         {
             Transaction t(*f.connection(), true);
-            alindi = EkrandakiGibiyseYaz(f, {{QStringLiteral("EFATURAPROVIDERID"), isaret}}, true);
+            alindi = EkrandakiGibiyseYaz(f, {{QStringLiteral("EFATURAPROVIDERID"), isaret}}, istasyon);
             if (alindi) {
                 f.field(QStringLiteral("EFATURAPROVIDERID")).setInteger(isaret);
                 f.post();
@@ -121,7 +134,6 @@ bool GonderimBasladiIsaretle(Dataset& f)
             SatiriYenidenOku(f);
             return false;
         }
-        talebiHatirla(f);
         f.edit();
         return true;
     }
@@ -137,7 +149,7 @@ bool GonderimBasladiIsaretle(Dataset& f)
             bicimiDenetle(yeni);
             if (!EkrandakiGibiyseYaz(f, {{QStringLiteral("EFATURAPROVIDERID"), isaret},
                                          {QStringLiteral("EFATURAINVOICEID"), yeni}},
-                                     true))
+                                     istasyon))
                 throw TalepKaybedildi{};
             f.field(QStringLiteral("FTFATURASERI")).setString(seri);
             f.field(QStringLiteral("FTFATURANO")).setInteger(sira);
@@ -149,7 +161,6 @@ bool GonderimBasladiIsaretle(Dataset& f)
         SatiriYenidenOku(f);
         return false;
     }
-    talebiHatirla(f);
     f.edit();
     return true;
 }
@@ -159,59 +170,114 @@ std::chrono::milliseconds GonderimSuresi()
     return std::chrono::milliseconds(soap::SoapHttpTransport::defaultTimeoutMs()) + kGonderimPayi;
 }
 
-GonderimTalebi GonderimTalebiniOku(Dataset& f)
+std::chrono::milliseconds TalepSuresi(const Dialect& d)
+{
+    return GonderimSuresi() + (d.clockShared() ? std::chrono::minutes(0) : kSaatFarkiPayi);
+}
+
+GonderimTalebi GonderimTalebiniOku(Dataset& f, const QString& istasyon)
 {
     Connection& c = *f.connection();
+    const Dialect& d = c.dialect();
     const qint64 kimlik = f.field(QStringLiteral("FTFATURAID")).asInteger();
     const qint64 isaret = f.field(QStringLiteral("EFATURAPROVIDERID")).asInteger();
     GonderimTalebi t;
     t.isaret = isaret;
     QDateTime zaman, simdi;
     {
-        // The claim's time and the clock's now from the same server, in one read.
-        QSqlQuery q = c.query(QStringLiteral("SELECT EFATURAPROVIDERID, EFATURAGONDERIMZAMANI, %1 FROM FTFATURA "
-                                             "WHERE FTFATURAID = :ANAHTAR")
-                                  .arg(c.dialect().currentTime()),
+        // The claim's time and the clock's now from the same database, in
+        // one read: in UTC, or in local time for an earlier version's claim.
+        QSqlQuery q = c.query(QStringLiteral("SELECT EFATURAPROVIDERID, EFATURAGONDEREN, EFATURAGONDERIMUTC, %1, "
+                                             "EFATURAGONDERIMZAMANI, %2 FROM FTFATURA WHERE FTFATURAID = :ANAHTAR")
+                                  .arg(d.currentUtcTime(), d.currentTime()),
                               {{QStringLiteral("ANAHTAR"), kimlik}});
         if (!q.next() || q.value(0).toLongLong() != isaret)
             return t;
-        zaman = c.dialect().readDateTime(q.value(1));
-        simdi = c.dialect().readDateTime(q.value(2));
+        t.istasyon = q.value(1).toString().trimmed();
+        const int sutun = t.istasyon.isEmpty() ? 4 : 2;
+        zaman = d.readDateTime(q.value(sutun));
+        simdi = d.readDateTime(q.value(sutun + 1));
     }
     t.durum = GonderimTalebi::Eski;
+    t.buIstasyonun = !t.istasyon.isEmpty() && t.istasyon == istasyon;
     if (!zaman.isValid() || !simdi.isValid())
         return t;
-    const std::chrono::milliseconds yas(zaman.msecsTo(simdi));
-    const std::chrono::milliseconds sure = GonderimSuresi();
-    // A clock set back since the claim gives a negative age: a little is
-    // taken as young; set back further than the send's time, it says nothing
-    // and the look-up decides, as for an old claim.
-    if (yas >= sure || yas <= -sure)
+    t.yas = std::chrono::milliseconds(zaman.msecsTo(simdi));
+    if (t.istasyon.isEmpty()) {
+        // As the earlier version aged it: by a local time, which a zone or
+        // a clock set back shifts; a little ahead is young, far ahead says
+        // nothing and the look-up decides.
+        const std::chrono::milliseconds sure = GonderimSuresi();
+        if (t.yas >= sure || t.yas <= -sure)
+            return t;
+        t.durum = GonderimTalebi::Suruyor;
+        t.kalan = sure - std::max(t.yas, std::chrono::milliseconds(0));
+        return t;
+    }
+    const std::chrono::milliseconds sure = TalepSuresi(d);
+    if (t.yas < -std::chrono::milliseconds(kSaatPayi)) {
+        // Nothing ages a claim the clock has not reached yet: the clocks
+        // differ, and the send may have begun a moment ago.
+        t.durum = GonderimTalebi::Ileride;
+        t.kalan = sure - t.yas;
+        return t;
+    }
+    if (t.yas >= sure)
         return t;
     t.durum = GonderimTalebi::Suruyor;
-    t.kalan = sure - std::max(yas, std::chrono::milliseconds(0));
-    t.buIstasyonun = buIstasyonunTalepleri().value(talepAnahtari(f)) == isaret;
+    t.kalan = sure - std::max(t.yas, std::chrono::milliseconds(0));
     return t;
 }
 
 QString SurenGonderimMesaji(Dataset& f, const GonderimTalebi& t)
 {
-    if (t.durum != GonderimTalebi::Suruyor || f.field(QStringLiteral("EFATURAPROVIDERID")).asInteger() != t.isaret)
+    const bool yolda = t.durum == GonderimTalebi::Suruyor || t.durum == GonderimTalebi::Ileride;
+    if (!yolda || f.field(QStringLiteral("EFATURAPROVIDERID")).asInteger() != t.isaret)
         return KaybedilenTalepMesaji(f);
     const QString no = f.field(QStringLiteral("EFATURAINVOICEID")).asString();
-    const auto dakika = std::chrono::ceil<std::chrono::minutes>(t.kalan).count();
     const QString sonra =
         QStringLiteral("%1 dakika sonra \"Fatura Gönder\" ile tekrar deneyiniz: fatura önce entegratörden sorulur.")
-            .arg(dakika);
-    if (t.buIstasyonun)
-        return QStringLiteral("HATA: %1 nolu faturanın bu bilgisayardan başlatılan gönderiminin yanıtı gelmedi; "
-                              "entegratör faturayı hâlâ alıyor olabilir. Fatura ikinci kez gönderilmedi. ")
-                   .arg(no)
+            .arg(dakika(t.kalan));
+    if (t.durum == GonderimTalebi::Ileride)
+        return QStringLiteral("HATA: %1 nolu faturanın gönderimi %2; gönderimin saati bu bilgisayarın saatine göre "
+                              "%3 dakika ileride: bilgisayarların saatleri arasında %3 dakika fark var. Gönderim "
+                              "sürüyor olabileceğinden fatura ikinci kez gönderilmedi. Bilgisayarların saatlerini "
+                              "düzeltiniz; gönderim yarıda kaldıysa ")
+                   .arg(no, talepKaynagi(t))
+                   .arg(dakika(-t.yas))
             + sonra;
-    return QStringLiteral("HATA: %1 nolu fatura şu anda başka bir kullanıcı tarafından gönderiliyor; ikinci kez "
+    if (t.buIstasyonun)
+        return QStringLiteral("HATA: %1 nolu faturanın bu bilgisayardan başlatılan gönderiminin yanıtı gelmedi (%2); "
+                              "entegratör faturayı almış ya da hâlâ alıyor olabilir. Fatura ikinci kez gönderilmedi. ")
+                   .arg(no, talepKaynagi(t))
+            + sonra;
+    return QStringLiteral("HATA: %1 nolu fatura şu anda başka bir kullanıcı tarafından gönderiliyor (%2); ikinci kez "
                           "gönderilmedi. Gönderim yarıda kaldıysa ")
-               .arg(no)
+               .arg(no, talepKaynagi(t))
         + sonra;
+}
+
+QString SonucuBilinmeyenGonderimMesaji(const Dialect& d)
+{
+    return QStringLiteral("HATA: FaturaID alınamadı! Faturanın entegratöre ulaşıp ulaşmadığı bilinmiyor; fatura "
+                          "gönderilmiş olabilir. %1 dakika sonra \"Fatura Gönder\" ile tekrar deneyiniz: fatura önce "
+                          "entegratörden sorulur, entegratörde varsa bilgileri kaydedilir, yoksa gönderilir. Fatura "
+                          "ikinci kez gönderilmez.")
+        .arg(dakika(TalepSuresi(d)));
+}
+
+QString YoldakiGonderimBilgisi(Dataset& f, const GonderimTalebi& t)
+{
+    const QString no = f.field(QStringLiteral("EFATURAINVOICEID")).asString();
+    QString metin = QStringLiteral("BİLGİ: %1 nolu faturanın gönderimi sürüyor (%2). Entegratör faturayı henüz "
+                                   "almamış olabileceğinden durumu sorulmadı; %3 dakika sonra tekrar sorunuz.")
+                        .arg(no, talepKaynagi(t))
+                        .arg(dakika(t.kalan));
+    if (t.durum == GonderimTalebi::Ileride)
+        metin += QStringLiteral(" Gönderimin saati bu bilgisayarın saatine göre %1 dakika ileride: bilgisayarların "
+                                "saatleri arasında %1 dakika fark var.")
+                     .arg(dakika(-t.yas));
+    return metin;
 }
 
 QString KaybedilenTalepMesaji(Dataset& f)

@@ -11,6 +11,8 @@
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/MoneyText.h"
+#include "platform/RowReader.h"
 #include "platform/ui/Messages.h"
 
 namespace kf::einvoice {
@@ -23,7 +25,8 @@ const QString kNumarasizIsaretAciklamasi = QStringLiteral(
     "- Portalda bulursanız e-Fatura numarasını aşağıya yazıp \"Durum Sor\"u seçiniz: fatura entegratörden bu "
     "numarayla sorulur ve entegratördeki bilgileri kaydedilir.\n"
     "- Portalda yoksa fatura silme yetkisi olan bir kullanıcı \"İşareti Kaldır\" ile gönderim işaretini "
-    "kaldırabilir; fatura ondan sonra \"Fatura Gönder\" ile kendi e-Fatura numarasıyla gönderilir.");
+    "kaldırabilir; fatura ondan sonra \"Fatura Gönder\" ile gönderilirken e-Fatura numara havuzundan yeni bir "
+    "numara alır (faturanın seri ve numarası da bu numara olur).");
 
 namespace {
 
@@ -68,7 +71,7 @@ void referanstanSor(FaturaEkrani& ekran, const EFaturaOrtami& o, const QString& 
                              .arg(no));
         return;
     }
-    if (!BuFaturaMi(f, *okunan, no)) {
+    if (!BuFaturaMi(f, *okunan, no) && !BirlesmeOnaylandi(f, *okunan, no)) {
         showErrorMessage(QStringLiteral("HATA: Entegratördeki %1 numaralı fatura bu fatura değil: ETTN'si de numarası "
                                         "da bu faturanınkiyle (%2) uyuşmuyor. Fatura değiştirilmedi; numarayı "
                                         "portaldan kontrol ediniz.")
@@ -119,11 +122,48 @@ void isaretiKaldir(Dataset& f)
         return;
     }
     f.edit();
-    showInfoMessage(QStringLiteral("BİLGİ: Gönderim işareti kaldırıldı. Fatura \"Fatura Gönder\" ile kendi e-Fatura "
-                                   "numarasıyla gönderilebilir."));
+    showInfoMessage(QStringLiteral("BİLGİ: Gönderim işareti kaldırıldı. Fatura \"Fatura Gönder\" ile gönderilirken "
+                                   "e-Fatura numara havuzundan yeni bir numara alır; faturanın seri ve numarası da bu "
+                                   "numara olur."));
 }
 
 } // namespace
+
+bool BirlesmeOnaylandi(Dataset& f, const integrator::Invoice& okunan, const QString& no)
+{
+    // A row with a number or a UUID of its own is matched by them alone.
+    if (!f.field(QStringLiteral("EFATURAUUID")).asString().trimmed().isEmpty() || !kendiNumarasi(f).isEmpty())
+        return false;
+    const auto tarih = [](const QDateTime& t) {
+        return t.isValid() ? QLocale().toString(t.date(), QStringLiteral("dd.MM.yyyy")) : QStringLiteral("-");
+    };
+    const auto tutar = [](const std::optional<Money>& m) { return m ? moneyText(*m) : QStringLiteral("-"); };
+    const integrator::Party* alici = okunan.CustomerParty ? &*okunan.CustomerParty : nullptr;
+    QString aliciAdi = alici ? alici->Name_.value_or(QString()).trimmed() : QString();
+    if (aliciAdi.isEmpty() && alici)
+        aliciAdi = alici->CompanyName.value_or(QString()).trimmed();
+    if (alici && !alici->TaxOrIdNo.value_or(QString()).trimmed().isEmpty())
+        aliciAdi += QStringLiteral(" (%1)").arg(alici->TaxOrIdNo->trimmed());
+    std::optional<Money> entegratordeki;
+    if (okunan.TotalPayableAmount)
+        if (const std::optional<qint64> k = okunan.TotalPayableAmount->toScaled(4))
+            entegratordeki = Money::fromRaw(*k);
+    const RowReader r(f);
+    QString buAlici = r.text("FTADI").trimmed();
+    if (!r.text("FTVERGINO").trimmed().isEmpty())
+        buAlici += QStringLiteral(" (%1)").arg(r.text("FTVERGINO").trimmed());
+    return askYesNo(QStringLiteral("UYARI: Bu faturanın numarası ve ETTN'si olmadığından entegratördeki %1 numaralı "
+                                   "faturanın bu fatura olup olmadığı numarasından anlaşılamıyor. Lütfen "
+                                   "karşılaştırınız:\n\n"
+                                   "Entegratördeki fatura: tarih %2, alıcı %3, tutar %4\n"
+                                   "Bu fatura: tarih %5, alıcı %6, tutar %7\n\n"
+                                   "Entegratördeki fatura bu fatura mı? \"Evet\" seçilirse fatura bu numarayla ve "
+                                   "entegratördeki bilgileriyle kaydedilir; bir daha gönderilmez.")
+                        .arg(no, tarih(okunan.IssueDate.value_or(QDateTime())),
+                             aliciAdi.isEmpty() ? QStringLiteral("-") : aliciAdi, tutar(entegratordeki),
+                             tarih(r.date("FTFATURATARIHI")), buAlici.isEmpty() ? QStringLiteral("-") : buAlici,
+                             tutar(r.money("FTTOPLAMTUTAR"))));
+}
 
 bool BuFaturaMi(Dataset& f, const integrator::Invoice& okunan, const QString& sorulanNo)
 {

@@ -36,4 +36,10 @@ void NumarasizIsaretiCoz(FaturaEkrani& ekran, const EFaturaOrtami& ortam);
 // (EFATURAINVOICEID, or else the one its series, year and number make).
 bool BuFaturaMi(Dataset& fatura, const integrator::Invoice& okunan, const QString& sorulanNo);
 
+// For a row that has neither a number nor a UUID of its own, which nothing
+// can match: asks the user whether the integrator's invoice (its date,
+// receiver and total shown beside the row's) is this one. False without
+// asking for any other row.
+bool BirlesmeOnaylandi(Dataset& fatura, const integrator::Invoice& okunan, const QString& sorulanNo);
+
 } // namespace kf::einvoice

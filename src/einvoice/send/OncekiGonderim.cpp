@@ -38,7 +38,7 @@ bool OncekiGonderimiTamamla(FaturaEkrani& ekran, const EFaturaOrtami& o)
     // A young mark is a send on its way: asking the integrator now would
     // answer "not found" before the request arrives there.
     if (!alindi) {
-        const GonderimTalebi talep = GonderimTalebiniOku(f);
+        const GonderimTalebi talep = GonderimTalebiniOku(f, o.istasyon());
         if (talep.durum != GonderimTalebi::Eski) {
             SatiriYenidenOku(f);
             showErrorMessage(SurenGonderimMesaji(f, talep));

@@ -22,7 +22,6 @@ constexpr qint64 kEFatura = 1;
 constexpr qint64 kEArsiv = 2;
 
 const QString kEtiketYok = QStringLiteral("HATA: Alıcı etiketi belirtilmemiş! Fatura gönderilemez.");
-const QString kFaturaIdYok = QStringLiteral("HATA: FaturaID alınamadı! (Fatura gönderilemedi)");
 
 // The number the integrator gave the invoice goes to disk before anything
 // else is tried: without it, the next send would make a second invoice.
@@ -71,7 +70,7 @@ void gonder(FaturaEkrani& ekran, integrator::Invoice& fatura, bool taslak, const
     }
 
     const bool numarasiz = f.field(QStringLiteral("EFATURAINVOICEID")).asString().trimmed().isEmpty();
-    if (!GonderimBasladiIsaretle(f)) {
+    if (!GonderimBasladiIsaretle(f, o.istasyon())) {
         showErrorMessage(KaybedilenTalepMesaji(f));
         return;
     }
@@ -88,7 +87,7 @@ void gonder(FaturaEkrani& ekran, integrator::Invoice& fatura, bool taslak, const
         EntegratorHatasiGoster(e);
     }
     if (no < 1) {
-        showErrorMessage(kFaturaIdYok);
+        showErrorMessage(SonucuBilinmeyenGonderimMesaji(f.connection()->dialect()));
         return;
     }
     numarayiYaz(f, no);

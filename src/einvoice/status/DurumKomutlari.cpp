@@ -5,6 +5,7 @@
 #include "einvoice/send/FaturaGonderKomutu.h"
 #include "einvoice/send/FaturaSatiriYazimi.h"
 #include "einvoice/send/GeriOkunanFatura.h"
+#include "einvoice/send/GonderimIsareti.h"
 #include "einvoice/send/NumarasizIsaret.h"
 #include "einvoice/status/GidenFaturaDurumu.h"
 #include "einvoice/status/TfrmProgressWait.h"
@@ -81,6 +82,15 @@ void durumSorgusu(FaturaEkrani& ekran, const EFaturaOrtami& o)
     const RowReader r(f);
     if (r.integer("EFATURASERVICE") != kTurkkep)
         return;
+    // A send on its way: the integrator may not have the request yet, and
+    // its "no such invoice" would say nothing.
+    if (GonderimIsaretli(r.integer("EFATURAPROVIDERID"))) {
+        const GonderimTalebi talep = GonderimTalebiniOku(f, o.istasyon());
+        if (talep.durum == GonderimTalebi::Suruyor || talep.durum == GonderimTalebi::Ileride) {
+            showInfoMessage(YoldakiGonderimBilgisi(f, talep));
+            return;
+        }
+    }
     // A send started without an e-invoice number cannot be asked by one: the
     // clerk is shown what the look-up needs (the number on the portal).
     if (GonderimIsaretli(r.integer("EFATURAPROVIDERID")) && r.text("EFATURAINVOICEID").trimmed().isEmpty()) {

@@ -27,8 +27,13 @@ QString errorText(const std::exception& e)
 {
     if (const auto* u = dynamic_cast<const UserError*>(&e))
         return u->message();
-    if (const auto* d = dynamic_cast<const DbError*>(&e))
+    if (const auto* d = dynamic_cast<const DbError*>(&e)) {
+        // A refusal the database said in its own words (a full disk at a
+        // save's commit: "database or disk is full") is said in the program's.
+        if (!d->databaseMessage().startsWith(QStringLiteral("HATA: ")) && d->refusal().kind != DbRefusal::None)
+            return refusalText(d->refusal(), d->refusal().column, false);
         return withPrefix(d->databaseMessage());
+    }
     for (const ErrorTextRule& rule : rules())
         if (const auto text = rule(e))
             return *text;
