@@ -56,8 +56,8 @@ std::optional<int> ilkBosNumara(Connection& c, const QString& tablo, const QStri
             aralik = QStringLiteral("%1 >= :AD AND %1 <= :UST").arg(noKolonu);
             parametreler.insert(QStringLiteral("UST"), int(son - 1));
         }
-        QSqlQuery q = c.query(QStringLiteral("SELECT %2 FROM %1 WITH(NOLOCK) WHERE %3 AND %4 ORDER BY %2")
-                                  .arg(tablo, noKolonu, aralik, kosul),
+        QSqlQuery q = c.query(QStringLiteral("SELECT %2 FROM %1%5 WHERE %3 AND %4 ORDER BY %2")
+                                  .arg(tablo, noKolonu, aralik, kosul, c.dialect().nolock()),
                               parametreler);
         bool bosluk = false;
         while (q.next()) {

@@ -3,7 +3,9 @@
 #include <QTemporaryFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace kf {
 
@@ -70,22 +72,28 @@ bool PaylasilanMetinler::yaz()
     return tamam;
 }
 
-bool PaylasilanMetinler::oku(QTemporaryFile& f, qint64 yer, qint64 n, QByteArray& blok, qint64& blokBasi,
-                             char* hedef)
+bool PaylasilanMetinler::oku(QTemporaryFile& f, qint64 yer, qint64 n, Bloklar& b, char* hedef)
 {
-    if (blokBasi < 0 || yer < blokBasi || yer + n > blokBasi + blok.size()) {
+    Bloklar::Blok* blok = nullptr;
+    for (Bloklar::Blok& k : b.bloklar)
+        if (k.bas >= 0 && yer >= k.bas && yer + n <= k.bas + k.veri.size())
+            blok = &k;
+    if (!blok) {
         if (n > kBlok)
             return f.seek(yer) && f.read(hedef, n) == n;
-        blok.resize(kBlok);
-        const qint64 okunan = f.seek(yer) ? f.read(blok.data(), kBlok) : -1;
+        blok = &*std::min_element(std::begin(b.bloklar), std::end(b.bloklar),
+                                  [](const Bloklar::Blok& x, const Bloklar::Blok& y) { return x.kullanim < y.kullanim; });
+        blok->veri.resize(kBlok);
+        const qint64 okunan = f.seek(yer) ? f.read(blok->veri.data(), kBlok) : -1;
         if (okunan < n) {
-            blokBasi = -1;
+            blok->bas = -1;
             return false;
         }
-        blok.truncate(okunan);
-        blokBasi = yer;
+        blok->veri.truncate(okunan);
+        blok->bas = yer;
     }
-    std::memcpy(hedef, blok.constData() + (yer - blokBasi), std::size_t(n));
+    blok->kullanim = ++b.saat;
+    std::memcpy(hedef, blok->veri.constData() + (yer - blok->bas), std::size_t(n));
     return true;
 }
 
@@ -99,14 +107,14 @@ QString PaylasilanMetinler::al(qint64 no)
         return {};
     char yer[16];
     const qint64 n = no + 1 < sayi_ ? 16 : 8;
-    if (!oku(*yerler_, no * 8, n, yerBlogu_, yerBlogBasi_, yer))
+    if (!oku(*yerler_, no * 8, n, yerBloklari_, yer))
         return {};
     const qint64 bas = qFromLittleEndian<qint64>(yer);
     const qint64 son = n == 16 ? qFromLittleEndian<qint64>(yer + 8) : metinSonu_;
     if (bas < 0 || son < bas || son > metinSonu_)
         return {};
     QString metin((son - bas) / 2, Qt::Uninitialized);
-    if (!oku(*metinler_, bas, son - bas, metinBlogu_, metinBlogBasi_, reinterpret_cast<char*>(metin.data())))
+    if (!oku(*metinler_, bas, son - bas, metinBloklari_, reinterpret_cast<char*>(metin.data())))
         return {};
     return metin;
 }

@@ -5,8 +5,10 @@
 // to about five million): held as strings they would cost hundreds of
 // megabytes. The first few megabytes stay in memory; past them every string
 // goes to a temporary file (its UTF-16, and where each begins), which is
-// read back a block at a time as the cells name them, mostly in the order
-// the strings were written. The file is deleted with the store.
+// read back a block at a time as the cells name them: mostly in the order
+// the strings were written, but a column of a few recurring texts (a city)
+// names the first blocks again and again, so the last few blocks read are
+// kept. The file is deleted with the store.
 //
 //     PaylasilanMetinler m;
 //     if (!m.ekle(metin)) ...          // beyond what a book may keep
@@ -43,7 +45,17 @@ public:
 private:
     bool dosyayaGec();
     bool yaz();
-    static bool oku(QTemporaryFile& f, qint64 yer, qint64 n, QByteArray& blok, qint64& blokBasi, char* hedef);
+    // The blocks of one file read last, the least recently used given up first.
+    struct Bloklar {
+        struct Blok {
+            qint64 bas = -1;
+            QByteArray veri;
+            quint64 kullanim = 0;
+        };
+        Blok bloklar[8];
+        quint64 saat = 0;
+    };
+    static bool oku(QTemporaryFile& f, qint64 yer, qint64 n, Bloklar& b, char* hedef);
 
     QStringList bellek_;
     qint64 bellektekiBayt_ = 0;
@@ -53,9 +65,7 @@ private:
     std::unique_ptr<QTemporaryFile> metinler_, yerler_;
     qint64 metinSonu_ = 0;
     QByteArray yazilacakMetin_, yazilacakYer_;
-    // The blocks read last from each.
-    QByteArray metinBlogu_, yerBlogu_;
-    qint64 metinBlogBasi_ = -1, yerBlogBasi_ = -1;
+    Bloklar metinBloklari_, yerBloklari_;
 };
 
 } // namespace kf

@@ -39,7 +39,7 @@ bool TfrmDekont::KayitAdimlari(bool mesajla)
     qint64 no = 0;
     const bool kaydedildi = runOnFields([&] {
         no = DekontKaydet(*dm_.ADOConnection1, Dekont(),
-                          {.yeni = yeni, .kullanici = dm_.KullaniciLOGON, .simdi = Pencereler.Saat.now()});
+                          {.yeni = yeni, .kullanici = dm_.Kullanici.KullaniciLOGON, .simdi = Pencereler.Saat.now()});
     });
     if (!kaydedildi) {
         if (!Dekont().isEditing())

@@ -12,7 +12,7 @@
 // invoice whose series, number or year was changed by hand is refused when
 // another invoice of its pool holds that number (UserError naming FTFATURANO).
 //
-//     KayitOrtami o{.yeniFatura = DM1->YeniFatura, .kullanici = DM1->KullaniciLOGON,
+//     KayitOrtami o{.yeniFatura = DM1->YeniFatura, .kullanici = DM1->Kullanici.KullaniciLOGON,
 //                   .simdi = now, .faaliyetDamgasi = FaaliyetRaporEkGuncelle};
 //     if (FaturaKaydet(*DM1->ADOConnection1, *DM1->AQFatura, o) == KayitSonucu::Kaydedildi) ...
 

@@ -8,7 +8,7 @@
 // year) changed by hand that another note of the year holds is refused.
 //
 //     const int no = DekontKaydet(*DM1->ADOConnection1, *DM1->AQDekont,
-//                                 {.yeni = DM1->YeniDekont, .kullanici = DM1->KullaniciLOGON, .simdi = now});
+//                                 {.yeni = DM1->YeniDekont, .kullanici = DM1->Kullanici.KullaniciLOGON, .simdi = now});
 #include <QDateTime>
 #include <QString>
 
