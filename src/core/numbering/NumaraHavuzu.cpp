@@ -10,6 +10,7 @@
 #include "core/numbering/YerelFaturaNoDosyasi.h"
 #include "core/schema/VarsayilanSatirlar.h"
 #include "platform/Connection.h"
+#include "platform/Select.h"
 #include "platform/UserError.h"
 
 namespace kf {
@@ -107,9 +108,8 @@ public:
                 hafiza.erase(it);
         }
         QVariantMap p;
-        const QString kosul = kosulu(seri, yil_, p).join(QStringLiteral(" AND "));
-        const auto no = numara::ilkBosNumara(c_, s(h_.tablo), s(h_.noKolonu),
-                                             kosul.isEmpty() ? QStringLiteral("1 = 1") : kosul, p, baslangic, h_.ust);
+        const QStringList kosul = kosulu(seri, yil_, p);
+        const auto no = numara::ilkBosNumara(c_, s(h_.tablo), s(h_.noKolonu), kosul, p, baslangic, h_.ust);
         if (!no)
             throw UserError(h_.bosNumaraKalmadi(seri, yil_));
         if (!islemde)
@@ -171,9 +171,9 @@ public:
     // Server; the embedded database's write transaction already does).
     int enBuyukArtiBir(bool kilitle)
     {
-        const QString ipucu = kilitle ? c_.dialect().lockForUpdate() : QStringLiteral("WITH(NOLOCK)");
         const qint64 enBuyuk =
-            c_.scalar(QStringLiteral("SELECT MAX(%2) AS %2 FROM %1 %3").arg(s(h_.tablo), s(h_.noKolonu), ipucu))
+            c_.scalar(Select{.columns = QStringLiteral("MAX(%1) AS %1").arg(s(h_.noKolonu)),
+                             .from = {s(h_.tablo), {}, kilitle ? TableRead::ForUpdate : TableRead::Dirty}})
                 .toLongLong();
         if (enBuyuk >= h_.ust)
             throw UserError(h_.bosNumaraKalmadi({}, yil_));
@@ -198,8 +198,9 @@ public:
 private:
     std::optional<QVariant> yilSayaci()
     {
-        QSqlQuery q = c_.query(QStringLiteral("SELECT %1 FROM %2 %3 WHERE %4 = :YIL")
-                                   .arg(s(h_.sayacKolonu), kYilTablosu, c_.dialect().lockForUpdate(), kYilKolonu),
+        QSqlQuery q = c_.query(Select{.columns = s(h_.sayacKolonu),
+                                      .from = {kYilTablosu, {}, TableRead::ForUpdate},
+                                      .where = {kYilKolonu + QStringLiteral(" = :YIL")}},
                                {{QStringLiteral("YIL"), yil_}});
         if (!q.next())
             return std::nullopt;
@@ -274,8 +275,9 @@ void NumaraHavuzu::yazilanNoyuDenetle(Connection& c, const char* anahtarKolonu, 
         QStringList kolonlar{s(noKolonu)};
         kolonlar << (seriKolonu ? s(seriKolonu) : QStringLiteral("NULL"));
         kolonlar << (tarihKolonu ? c.dialect().yearOf(s(tarihKolonu)) : QStringLiteral("NULL"));
-        QSqlQuery q = c.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :A")
-                                  .arg(kolonlar.join(QStringLiteral(", ")), s(tablo), s(anahtarKolonu)),
+        QSqlQuery q = c.query(Select{.columns = kolonlar.join(QStringLiteral(", ")),
+                                     .from = {s(tablo), {}, TableRead::Plain},
+                                     .where = {s(anahtarKolonu) + QStringLiteral(" = :A")}},
                               {{QStringLiteral("A"), anahtar}});
         if (q.next() && q.value(0).isNull() == noYok && (noYok || q.value(0).toLongLong() == no) &&
             (!seriKolonu || q.value(1).toString() == seri) && (!tarihKolonu || q.value(2).toInt() == yil))
@@ -293,9 +295,7 @@ void NumaraHavuzu::yazilanNoyuDenetle(Connection& c, const char* anahtarKolonu, 
         k << s(anahtarKolonu) + QStringLiteral(" <> :A");
         p.insert(QStringLiteral("A"), anahtar);
     }
-    const QVariant tutan = c.scalar(QStringLiteral("SELECT %1 FROM %2 WITH(NOLOCK) WHERE %3")
-                                        .arg(s(noKolonu), s(tablo), k.join(QStringLiteral(" AND "))),
-                                    p);
+    const QVariant tutan = c.scalar(Select{.columns = s(noKolonu), .from = {s(tablo)}, .where = k}, p);
     if (!tutan.isValid())
         return;
     const QString yilinda = tarihKolonu ? QStringLiteral("%1 yılında ").arg(yil) : QString();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/Connection.h"
+#include "platform/Select.h"
 
 namespace kf::numara {
 
@@ -15,8 +16,9 @@ QString sabitSatiriYokMesaji(const QString& belgeAdi)
 
 std::optional<SabitSatiri> sabitOku(Connection& c, const QStringList& kolonlar)
 {
-    QSqlQuery q = c.query(QStringLiteral("SELECT FTSABITID, %1 FROM FTSABIT %2 ORDER BY FTSABITID")
-                              .arg(kolonlar.join(QStringLiteral(", ")), c.dialect().lockForUpdate()));
+    QSqlQuery q = c.query(Select{.columns = QStringLiteral("FTSABITID, ") + kolonlar.join(QStringLiteral(", ")),
+                                 .from = {QStringLiteral("FTSABIT"), {}, TableRead::ForUpdate},
+                                 .orderBy = {{QStringLiteral("FTSABITID")}}});
     if (!q.next())
         return std::nullopt;
     SabitSatiri s;
@@ -41,24 +43,29 @@ bool kosulluYaz(Connection& c, const QString& tablo, const QString& anahtarKolon
     return c.rowsAffected() == 1;
 }
 
-std::optional<int> ilkBosNumara(Connection& c, const QString& tablo, const QString& noKolonu, const QString& kosul,
-                                const QVariantMap& p, int bas, int ust)
+std::optional<int> ilkBosNumara(Connection& c, const QString& tablo, const QString& noKolonu,
+                                const QStringList& kosullar, const QVariantMap& p, int bas, int ust)
 {
+    // One number is asked for by equality, which every planner serves from
+    // the number's index; a stretch by its two ends.
+    Select tek{.columns = noKolonu, .from = {tablo}, .where = kosullar, .orderBy = {{noKolonu}}};
+    Select aralikli = tek;
+    tek.where.prepend(noKolonu + QStringLiteral(" = :AD"));
+    aralikli.where.prepend(QStringLiteral("%1 >= :AD AND %1 <= :UST").arg(noKolonu));
+    const QString tekSql = tek.sql(c.dialect());
+    const QString aralikliSql = aralikli.sql(c.dialect());
     QVariantMap parametreler = p;
     qint64 no = bas;
     qint64 parca = 1;
     while (no <= ust) {
         const qint64 son = std::min<qint64>(no + parca, qint64(ust) + 1); // the stretch is [no, son)
         parametreler.insert(QStringLiteral("AD"), int(no));
-        // One number is asked for by equality, which every planner serves from the number's index.
-        QString aralik = noKolonu + QStringLiteral(" = :AD");
-        if (son - no > 1) {
-            aralik = QStringLiteral("%1 >= :AD AND %1 <= :UST").arg(noKolonu);
+        const bool tekNumara = son - no == 1;
+        if (tekNumara)
+            parametreler.remove(QStringLiteral("UST"));
+        else
             parametreler.insert(QStringLiteral("UST"), int(son - 1));
-        }
-        QSqlQuery q = c.query(QStringLiteral("SELECT %2 FROM %1%5 WHERE %3 AND %4 ORDER BY %2")
-                                  .arg(tablo, noKolonu, aralik, kosul, c.dialect().nolock()),
-                              parametreler);
+        QSqlQuery q = c.query(tekNumara ? tekSql : aralikliSql, parametreler);
         bool bosluk = false;
         while (q.next()) {
             const qint64 kullanilan = q.value(0).toLongLong();

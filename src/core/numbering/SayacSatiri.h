@@ -32,15 +32,15 @@ bool kosulluYaz(Connection& c, const QString& tablo, const QString& anahtarKolon
                 const QString& kolon, const QVariant& okunan, int yeni);
 
 // The first number from `bas` up to `ust` that no row of `tablo` selected by
-// `kosul` (a condition over the table's columns, its parameters in `p`)
+// `kosullar` (conditions over the table's columns, its parameters in `p`)
 // holds; nullopt when every one is held.
 //
 // The numbers are read a stretch at a time through the index that leads with
 // the number column, each stretch bounded on both sides: first the number
 // `bas` alone, then stretches twice as long up to kEnUzunParca.
 constexpr int kEnUzunParca = 4096;
-std::optional<int> ilkBosNumara(Connection& c, const QString& tablo, const QString& noKolonu, const QString& kosul,
-                                const QVariantMap& p, int bas, int ust);
+std::optional<int> ilkBosNumara(Connection& c, const QString& tablo, const QString& noKolonu,
+                                const QStringList& kosullar, const QVariantMap& p, int bas, int ust);
 
 } // namespace numara
 } // namespace kf
