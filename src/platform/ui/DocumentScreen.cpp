@@ -1,6 +1,7 @@
 #include "platform/ui/DocumentScreen.h"
 
 #include "platform/Dataset.h"
+#include "platform/Dialect.h"
 #include "platform/RowReader.h"
 #include "platform/UserError.h"
 #include "platform/ui/Command.h"
@@ -56,7 +57,12 @@ DocumentScreen::~DocumentScreen()
 
 bool DocumentScreen::passChecks(const std::vector<FailedCheck>& failed)
 {
-    return runChecks(this, failed, [this](const QString& focus) { return fieldWidget(focus); });
+    std::vector<FailedCheck> all = failed;
+    // Letters the database cannot store, named before anything is written.
+    for (const auto& [field, letters] : document().unstorableText())
+        all.push_back({FailedCheck::Error,
+                       unstorableLettersText(document().field(field).displayLabel(), letters), field});
+    return runChecks(this, all, [this](const QString& focus) { return fieldWidget(focus); });
 }
 
 bool DocumentScreen::runOnFields(const std::function<void()>& work)
