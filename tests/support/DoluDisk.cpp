@@ -21,6 +21,7 @@ struct DiskDosyasi {
     sqlite3_file ust;
     sqlite3_file* asil;
     sqlite3_int64 boy;
+    bool kapanincaSilinir; // a temporary file: its room comes back when it closes
 };
 constexpr std::size_t kDiskAsilYeri = (sizeof(DiskDosyasi) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t)
                                   * alignof(std::max_align_t);
@@ -49,7 +50,10 @@ void diskYerVer(sqlite3_int64 bayt)
 
 int dKapat(sqlite3_file* f)
 {
+    auto* d = reinterpret_cast<DiskDosyasi*>(f);
     const int rc = asil(f)->pMethods ? asil(f)->pMethods->xClose(asil(f)) : SQLITE_OK;
+    if (d->kapanincaSilinir)
+        diskYerVer(d->boy);
     f->pMethods = nullptr;
     return rc;
 }
@@ -113,6 +117,7 @@ int vAc(sqlite3_vfs*, const char* ad, sqlite3_file* f, int bayrak, int* cikis)
     auto* d = reinterpret_cast<DiskDosyasi*>(f);
     d->asil = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(f) + kDiskAsilYeri);
     d->boy = 0;
+    d->kapanincaSilinir = (bayrak & SQLITE_OPEN_DELETEONCLOSE) != 0;
     f->pMethods = nullptr;
     const int rc = g_diskAsil->xOpen(g_diskAsil, ad, d->asil, bayrak, cikis);
     if (rc != SQLITE_OK || !d->asil->pMethods)

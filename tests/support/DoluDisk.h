@@ -3,7 +3,8 @@
 // `doldur(bayt)` on, its files (the database, its log) may grow by that many
 // bytes more; a write past them fails as a full disk fails it (SQLITE_FULL,
 // "database or disk is full"). Writes within a file's size, and files that
-// shrink or go away, take or give back nothing beyond what they change.
+// shrink or go away (a temporary file when it closes), take or give back
+// nothing beyond what they change.
 // `bosalt()` ends it. It watches the files opened after `kur()`.
 //
 //     DoluDisk::kur();            // before the database is opened
