@@ -117,6 +117,10 @@ public:
     // workstation holds, the server's answer) before it fails; 0 is the
     // connection's own default. Set for a stretch of work by CommandTimeout.
     int commandTimeout() const { return m_commandTimeout; }
+    // What the layers above remember of this connection's work between one
+    // call and the next (a number pool's last walk past its stored numbers),
+    // gone with the connection. A connection is used by one thread at a time.
+    QHash<QString, QVariant>& remembered() { return m_remembered; }
 
 private:
     Connection(QSqlDatabase db, QString name, std::unique_ptr<Dialect> dialect);
@@ -174,6 +178,7 @@ private:
     // The texts this connection has checked, up to a bound: a save sends the
     // same few each time.
     QSet<QString> m_checked;
+    QHash<QString, QVariant> m_remembered;
     friend class Transaction;
     friend class CommandTimeout;
     friend bool whenTransactionEnds(Connection& c, std::function<void()> then);
