@@ -251,8 +251,6 @@ private:
         }
         // Kept beside the rows read for the parents' other parts.
         Onbellek& o = m_onbellek[&s];
-        const QString tablo = sorguMetni(s);
-        const QString secim = tablo.left(tablo.indexOf(QStringLiteral("\nWHERE ")));
         for (qsizetype bas = 0; bas < anahtarlar.size(); bas += kAnahtarParcasi) {
             QStringList kosullar;
             QVariantMap p;
@@ -266,7 +264,7 @@ private:
                 kosullar << (ve.size() == 1 ? ve.front() : u'(' + ve.join(QStringLiteral(" AND ")) + u')');
             }
             auto ds = std::make_unique<Dataset>(&m_c);
-            ds->setSql(secim + QStringLiteral("\nWHERE ") + kosullar.join(QStringLiteral(" OR ")));
+            ds->setSql(Select{.from = {QLatin1String(s.tablo)}, .where = {kosullar.join(QStringLiteral(" OR "))}});
             ds->setSourceTable(QString::fromLatin1(s.tablo));
             ac(*ds, p);
             const int parca = int(o.parcalar.size());
