@@ -16,8 +16,8 @@ namespace kf::bench {
 inline bool anaPencereyiAc(TfrmMain& w)
 {
     w.GirisEkrani = [](TDM1& d, QWidget*) {
-        d.LogonOK = true;
-        d.KullaniciADI = QStringLiteral("BENCH");
+        d.Kullanici.LogonOK = true;
+        d.Kullanici.KullaniciADI = QStringLiteral("BENCH");
     };
     if (!w.FormCreate())
         return false;

@@ -153,7 +153,7 @@ int tekBaslangic(QApplication& app, const QElapsedTimer& surecBasi)
         giris = t.nsecsElapsed() / 1e6;
         girisSurectenBeri = surecBasi.nsecsElapsed() / 1e6;
     });
-    if (!w.FormCreate() || !dm.LogonOK)
+    if (!w.FormCreate() || !dm.Kullanici.LogonOK)
         return 1;
     w.show();
     app.processEvents();
@@ -220,7 +220,7 @@ int ilkBaslangic()
         enUzun = std::max(enUzun, aralik.nsecsElapsed() / 1e6);
         nabiz.stop();
     });
-    if (!w.FormCreate() || !dm.LogonOK)
+    if (!w.FormCreate() || !dm.Kullanici.LogonOK)
         return 1;
     w.GirisEkrani = nullptr;
     std::printf("%.2f %.2f %lld %d\n", giris, enUzun, qint64(durumlar.size()), enYuksek);

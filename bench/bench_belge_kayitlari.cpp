@@ -156,7 +156,7 @@ public:
         // The e-invoices' kind is chosen in a window of its own first; its answer stands in for it.
         std::optional<ScreenRegistration> tipSecimi;
         if (t.faturaTipi >= 0) {
-            dm_.EFaturaService = t.faturaTipi == 0 ? 0 : 2;
+            dm_.Sabit.EFaturaService = t.faturaTipi == 0 ? 0 : 2;
             tipSecimi.emplace(QString::fromLatin1(komut::TfrmFaturaTipiBelirle), [this](QWidget*, QVariantMap&) {
                 dm_.SecilenYeniFaturaTipi = tur_->faturaTipi;
                 dm_.SecilenYeniFaturaTemelTicari = 0;
@@ -237,9 +237,9 @@ struct Pencere {
     TfrmMain w;
     explicit Pencere(std::unique_ptr<Connection> c) : dm(std::move(c)), w(dm)
     {
-        dm.KullaniciLOGON = QStringLiteral("BENCH"); // a clerk logged in, as every save has one
+        dm.Kullanici.KullaniciLOGON = QStringLiteral("BENCH"); // a clerk logged in, as every save has one
         SabitleriYukle();
-        dm.EFaturaTURKKEPServiceUrl = QStringLiteral("http://127.0.0.1:9/EFaturaEntegrasyon2.asmx");
+        dm.Sabit.EFaturaTURKKEPServiceUrl = QStringLiteral("http://127.0.0.1:9/EFaturaEntegrasyon2.asmx");
         bench::anaPencereyiAc(w);
     }
 };

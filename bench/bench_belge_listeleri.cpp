@@ -265,7 +265,7 @@ int main(int argc, char** argv)
 
     TDM1 dm(std::move(baglanti));
     SabitleriYukle();
-    dm.AcilisKacGunluk = 0;
+    dm.Sabit.AcilisKacGunluk = 0;
     TfrmMain w(dm);
     if (!bench::anaPencereyiAc(w))
         return 1;

@@ -27,7 +27,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     TDM1 dm(bench::ofisiHazirla(dir, o, klasor));
-    dm.KullaniciId = 1;
+    dm.Kullanici.KullaniciId = 1;
     Connection& c = *dm.ADOConnection1;
     const RaporIstegi istek{.ilk = bench::ofisBasi(o), .son = bench::ofisSonu(o)};
 
@@ -62,10 +62,10 @@ int main(int argc, char** argv)
             l = CariGenelHesapla(c, istek, [&](int, int) { enUzun = qMax(enUzun, adim.restart()); });
         }
         const qint64 hesapMs = hepsi.elapsed();
-        CariGenelYaz(c, dm.KullaniciId, l);
+        CariGenelYaz(c, dm.Kullanici.KullaniciId, l);
         const qint64 yazMs = hepsi.elapsed() - hesapMs;
         dm.AQCariGenel->close();
-        dm.AQCariGenel->setParam(QStringLiteral("FTCGUSERID"), dm.KullaniciId);
+        dm.AQCariGenel->setParam(QStringLiteral("FTCGUSERID"), dm.Kullanici.KullaniciId);
         dm.AQCariGenel->open();
         const double toplam = hepsi.nsecsElapsed() / 1e6;
         std::printf("run %d: %d firms summed in %lld ms (longest step %lld ms), written in %lld ms, AQCariGenel "

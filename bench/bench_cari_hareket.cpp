@@ -73,7 +73,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     TDM1 dm(bench::ofisiHazirla(dir, o, klasor));
-    dm.KullaniciId = 1;
+    dm.Kullanici.KullaniciId = 1;
     Connection& c = *dm.ADOConnection1;
     const RaporIstegi d{.ilk = bench::ofisBasi(o), .son = bench::ofisSonu(o), .firma = 1};
 
@@ -104,14 +104,14 @@ int main(int argc, char** argv)
         int satir = 0;
         try {
             const bench::SureSiniri sure(c, sinir);
-            satir = CariHareketYaz(c, dm.KullaniciId, d);
+            satir = CariHareketYaz(c, dm.Kullanici.KullaniciId, d);
         } catch (const std::exception& e) {
             std::printf("run %d: rows not written in %d s (%s)\n", tur + 1, sinir, e.what());
             return 0;
         }
         const qint64 yazMs = t.restart();
         dm.AQCariHareket->close();
-        dm.AQCariHareket->setParam(QStringLiteral("FTUSERID"), dm.KullaniciId);
+        dm.AQCariHareket->setParam(QStringLiteral("FTUSERID"), dm.Kullanici.KullaniciId);
         dm.AQCariHareket->open();
         const qint64 acMs = t.restart();
         const double toplam = hepsi.nsecsElapsed() / 1e6;
@@ -120,7 +120,7 @@ int main(int argc, char** argv)
                     tur + 1, devirMs, qPrintable(devir.bakiye().toString()), satir, yazMs,
                     dm.AQCariHareket->recordCount(), acMs, toplam, toplam / hamMs);
     }
-    CariHareketSil(c, dm.KullaniciId);
+    CariHareketSil(c, dm.Kullanici.KullaniciId);
 
     // As the report screen runs it: the button to the first page, and on to the last page prepared.
     for (int tur = 0; tur < 3; ++tur) {
@@ -149,15 +149,15 @@ int main(int argc, char** argv)
 
     // The whole preparation on its own, over every row read first.
     {
-        CariHareketYaz(c, dm.KullaniciId, d);
-        dm.AQCariHareket->reopen(QStringLiteral("FTUSERID"), dm.KullaniciId);
+        CariHareketYaz(c, dm.Kullanici.KullaniciId, d);
+        dm.AQCariHareket->reopen(QStringLiteral("FTUSERID"), dm.Kullanici.KullaniciId);
         TQrpCariHareket dokum(dm);
         QElapsedTimer t;
         t.start();
         const report::PageModel m = report::prepareLong(dokum);
         std::printf("the whole preparation of the %d pages: %.0f ms\n", m.pageCount(), t.nsecsElapsed() / 1e6);
         dm.AQCariHareket->close();
-        CariHareketSil(c, dm.KullaniciId);
+        CariHareketSil(c, dm.Kullanici.KullaniciId);
     }
     return 0;
 }

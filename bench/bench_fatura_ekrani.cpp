@@ -55,8 +55,8 @@ int main(int argc, char** argv)
 
     TDM1 dm(std::move(baglanti));
     SabitleriYukle();
-    dm.KullaniciLOGON = QStringLiteral("BENCH");
-    dm.EFaturaTURKKEPServiceUrl = QStringLiteral("http://127.0.0.1:9/EFaturaEntegrasyon2.asmx");
+    dm.Kullanici.KullaniciLOGON = QStringLiteral("BENCH");
+    dm.Sabit.EFaturaTURKKEPServiceUrl = QStringLiteral("http://127.0.0.1:9/EFaturaEntegrasyon2.asmx");
     Sessiz sessiz;
     setMessageSink(&sessiz);
 

@@ -42,7 +42,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     TDM1 dm(bench::ofisiHazirla(dir, k.o, k.klasor));
     SabitleriYukle();
-    dm.AcilisKacGunluk = 0;
+    dm.Sabit.AcilisKacGunluk = 0;
     TfrmMain w(dm);
     if (!bench::anaPencereyiAc(w))
         return 1;
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
         return 1;
     });
 
-    const QString satirSql = dm::FaturaListeSelect() + QStringLiteral(" FROM FTFATURA WHERE FTFATURAID = ?");
+    const QString satirSql = QStringLiteral("SELECT ") + dm::FaturaListeSutunMetni() + QStringLiteral(" FROM FTFATURA WHERE FTFATURAID = ?");
     for (const int satir : {100, satirlar / 2}) {
         ds->setRecNo(satir);
         app.processEvents();

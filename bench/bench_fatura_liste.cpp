@@ -111,7 +111,7 @@ int main(int argc, char** argv)
 
     TDM1 dm(std::move(baglanti));
     SabitleriYukle();
-    dm.AcilisKacGunluk = 0; // the window opens on the last 7 days
+    dm.Sabit.AcilisKacGunluk = 0; // the window opens on the last 7 days
     TfrmMain w(dm);
     QElapsedTimer acilis;
     acilis.start();
@@ -123,8 +123,8 @@ int main(int argc, char** argv)
     ListePaneli* panel = w.Panel(Liste::Fatura);
     ListeFiltresi f = panel->filtre();
     f.donem = DonemTumYil;
-    const QString sql = SorguMetni(
-        SorguParcalariOlustur(ListeTanimiGetir(Liste::Fatura), f, QDate::currentDate(), dm.ADOConnection1->dialect()));
+    const QString sql =
+        SorguMetni(SorguParcalariOlustur(ListeTanimiGetir(Liste::Fatura), f, QDate::currentDate()), dm.ADOConnection1->dialect());
 
     // "--kaydirma" as the third argument leaves out (a), which at a million
     // rows sorts the year in the bare statement for minutes.

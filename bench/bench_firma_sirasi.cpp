@@ -38,12 +38,12 @@ Olcum olc(Connection& c, int yil, int tekrar)
     const ListeTanimi& t = ListeTanimiGetir(Liste::Fatura);
     auto parcalar = [&](bool artan) {
         const ListeFiltresi f{.yil = yil, .siralama = 3, .kucuktenBuyuge = artan, .donem = DonemTumYil};
-        return SorguParcalariOlustur(t, f, QDate(yil, 12, 31), c.dialect());
+        return SorguParcalariOlustur(t, f, QDate(yil, 12, 31));
     };
     auto ac = [&](Dataset& ds, bool artan) {
         ds.close();
         const SorguParcalari p = parcalar(artan);
-        ds.setSql(SorguMetni(p));
+        ds.setSql(SorguMetni(p, c.dialect()));
         ds.setWindow(DatasetWindow::forQuery(p.Sorgu));
         QElapsedTimer z;
         z.start();

@@ -59,7 +59,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include "platform/ui/DateEdit.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -99,8 +99,8 @@ struct Ofis {
     KayitliCalismaKitabiAcici acici;
     Ofis() : dm(Connection::openSqlite(g_dosya))
     {
-        dm.KullaniciId = 1;
-        dm.FaturaTuru = 4;
+        dm.Kullanici.KullaniciId = 1;
+        dm.Sabit.FaturaTuru = 4;
         // In the program the main window's lists have opened the second
         // connection (their counts) before any report runs.
         dm.ADOConnection1->background();

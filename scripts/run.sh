@@ -7,7 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${KELVOFATURA_NO_SETUP:-}" != 1 ]; then
   bash scripts/install-deps.sh
-  bash scripts/build.sh
+  # The program, its tools and the demo's stand-ins only: the test programs
+  # (and the T-SQL gate's parser, which npm fetches) are scripts/test.sh's.
+  KF_TARGETS="KelvoFatura guncelle kelvofatura-yonetim customs-standin integrator-standin" bash scripts/build.sh
 fi
 BUILD_DIR=${BUILD_DIR:-build}
 STANDIN="$BUILD_DIR/bin/customs-standin"

@@ -45,9 +45,8 @@ void TDM1::VarsayilanlariAta()
 {
     Uyarlama = QStringLiteral("1.0");
     Build = QStringLiteral("246");
-    FaturaTuru = 0;
-    LiraTuru = 0;
-    eFaturaAcik = true;
+    Sabit.FaturaTuru = 0;
+    Sabit.LiraTuru = 0;
     RG_TL_YTL = 1;
     OtomatikFaturaDok = false;
     OtomatikDekontDok = false;
@@ -101,14 +100,11 @@ void TDM1::BilesenleriOlustur()
     KVCommand = komut_.get();
     onbellek_ = std::make_unique<dm::HesapOnbellegi>(*this);
 
-    KvQuery = new Dataset(ADOConnection1, QStringLiteral("KvQuery"), this);
     QryGenel = new Dataset(ADOConnection1, QStringLiteral("QryGenel"), this);
-    QryGenelforLookup = new Dataset(ADOConnection1, QStringLiteral("QryGenelforLookup"), this);
-    AQRaporGenel = new Dataset(ADOConnection1, QStringLiteral("AQRaporGenel"), this);
 
     for (const dm::DatasetTanimi& t : dm::DatasetTanimlari()) {
         auto* ds = new Dataset(ADOConnection1, QString::fromUtf8(t.ad), this);
-        ds->setSql(t.sqlMetni());
+        ds->setSql(t.sorgu.sql(ADOConnection1->dialect()));
         for (const auto& p : t.parametreler)
             ds->setParam(QString::fromUtf8(p.ad), bosParametre(p.tur));
         if (!QByteArray(t.tablo).contains(','))
@@ -150,10 +146,7 @@ Dataset* TDM1::DatasetBul(const QString& ad) const
     for (Dataset* ds : datasetler_)
         if (ds->objectName() == ad)
             return ds;
-    for (Dataset* ds : {KvQuery, QryGenel, QryGenelforLookup, AQRaporGenel})
-        if (ds && ds->objectName() == ad)
-            return ds;
-    return nullptr;
+    return QryGenel && QryGenel->objectName() == ad ? QryGenel : nullptr;
 }
 
 int TDM1::AramaSorguSayisi() const
@@ -172,18 +165,14 @@ void TDM1::DataModuleDestroy()
         return;
     for (Dataset* ds : datasetler_)
         ds->close();
-    for (Dataset* ds : {KvQuery, QryGenel, QryGenelforLookup, AQRaporGenel})
-        if (ds)
-            ds->close();
+    if (QryGenel)
+        QryGenel->close();
     qDeleteAll(datasetler_);
     datasetler_.clear();
     for (const dm::DatasetTanimi& t : dm::DatasetTanimlari())
         this->*(t.uye) = nullptr;
-    delete KvQuery;
     delete QryGenel;
-    delete QryGenelforLookup;
-    delete AQRaporGenel;
-    KvQuery = QryGenel = QryGenelforLookup = AQRaporGenel = nullptr;
+    QryGenel = nullptr;
     onbellek_.reset();
     komut_.reset();
     KVCommand = nullptr;

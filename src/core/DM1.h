@@ -1,6 +1,6 @@
 #pragma once
 // The data module: the one database connection of the run, the shared command
-// object, the scratch queries, every named dataset and the session state
+// object, the scratch query, every named dataset and the session state
 // through which the screens talk to each other. One instance, `DM1`.
 //
 // Datasets are created closed, with the SQL text and parameters they start
@@ -16,6 +16,8 @@
 #include <QVariantMap>
 #include <memory>
 
+#include "core/login/OturumKullanicisi.h"
+#include "core/settings/SabitAynasi.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/Money.h"
@@ -57,7 +59,7 @@ public:
     void DataModuleDestroy();
 
     bool bagli() const { return ADOConnection1 != nullptr; }
-    // Every named dataset, in declaration order (not the scratch queries).
+    // Every named dataset, in declaration order (not the scratch query).
     QList<Dataset*> Datasetler() const;
     Dataset* DatasetBul(const QString& ad) const;
     // Statements the display-text look-ups have run so far (for measurements):
@@ -65,13 +67,10 @@ public:
     int AramaSorguSayisi() const;
     int YandaAramaSorguSayisi() const;
 
-    // ---- connection, command, scratch queries --------------------------------
+    // ---- connection, command, scratch query --------------------------------
     Connection* ADOConnection1 = nullptr;
     TKVCommand* KVCommand = nullptr;
-    Dataset* KvQuery = nullptr;
     Dataset* QryGenel = nullptr;
-    Dataset* QryGenelforLookup = nullptr;
-    Dataset* AQRaporGenel = nullptr;
 
     // ---- named datasets ------------------------------------------------------
     Dataset* AQSabit = nullptr;
@@ -146,45 +145,14 @@ public:
     QString DatabaseKullanici;
     QString DatabaseSifre;
 
-    // user and rights
-    int KullaniciId = 0;
-    QString KullaniciLOGON;
-    QString KullaniciADI;
-    int SuperKullanici = 0;
-    bool GiderPusulasiAcik = false;
-    bool FaturaSilebilir = false;
-    bool LogonOK = false;
-
-    // mirrors of the settings row FTSABIT
-    int FaturaTuru = 0;
-    int DekontTuru = 0;
-    int LiraTuru = 0;
-    int AcilisKacGunluk = 0;
-    bool SolMenuGelirAcik = false;
-    bool SolMenuGiderAcik = false;
-    bool SolMenuDigerAcik = false;
-    Money SBT_AzamiUcret;
-    quint8 EFaturaService = 0;
-    int EFaturaFirmaID = 0;
-    QString EFaturaFirmaWeb;
-    QString EFaturaHarfGrubu;
-    QString EArsivHarfGrubu;
-    int FTDefaultFatura = 0;
-    QString EFaturaUserNameDPT;
-    QString EFaturaPasswordDPT;
-    QString EFaturaUserNameTKEP;
-    QString EFaturaPasswordTKEP;
-    QString EFaturaFormatName1;
-    QString EFaturaFormatName2;
-    QString EFaturaTURKKEPServiceUrl;
-    int TopluDekontDokumTip = 0;
-    int FTDEFAULTEFATURATIP = 0;
+    // the logged-in user and his rights (the login sets them)
+    OturumKullanicisi Kullanici;
+    // the settings row FTSABIT as last loaded or saved
+    SabitAynasi Sabit;
 
     // from the customs application's SABITLER
     QString LOKASYONADI;
     bool DOMAINUSERKULLANILACAK = false;
-
-    bool eFaturaAcik = true;
 
     // new-or-edit flags of the entry screens
     bool YeniFatura = false;
@@ -213,16 +181,6 @@ public:
     bool OtomatikFaturaDok = false;
     bool OtomatikDekontDok = false;
     int AyarlanacakMarjinId = 0;
-    QString BilgiFormTuru;
-
-    // pick list call
-    QString SecimEkranBaslik;
-    QString SecimTablo;
-    QString SecimListelenecek;
-    QString SecimDonecekAlan;
-    QString SecimSonucu;
-    bool SecimTrkli = false;
-    int SecimAdresTuru = 0;
 
     // customs-file search
     int SecimFirma = 0;
@@ -257,18 +215,8 @@ public:
     int SecilenYeniFaturaTemelTicari = 0;
     QString SecilenFTBFirmaID;
 
-    // report parameters
-    QDate RaporBasTarihi;
-    QDate RaporBitTarihi;
-    QString RaporTarihAraligi;
-    int RaporFirmaKodu = 0;
-    int RaporDovizCinsi = 0;
-    Money DevredenBorc;
-    Money DevredenAlacak;
-    Money DevredenBakiye;
-    // Non-zero: the statement and balance-list layouts caption Turkish lira
-    // "TRY", else "TL"; their runs set it to RG_TL_YTL.
-    int QrpDokumLiraTuru = 0;
+    // Set to 1 at creation and never changed: the account reports take
+    // old-lira amounts in the new lira and caption Turkish lira "TRY".
     int RG_TL_YTL = 1;
 
     // ---- calculated display texts (one handler per dataset) ---------------------

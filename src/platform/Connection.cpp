@@ -1,5 +1,6 @@
 #include "platform/Connection.h"
 #include "platform/BackgroundQuery.h"
+#include "platform/Select.h"
 #include "platform/OdbcUnicode.h"
 #include "platform/UnicodeText.h"
 #include "platform/SqliteFunctions.h"
@@ -316,6 +317,10 @@ QVariant Connection::scalar(const QString& sql, const QVariantMap& params)
 }
 
 QSqlQuery Connection::query(const QString& sql, const QVariantMap& params) { return run(sql, params, true); }
+
+QVariant Connection::scalar(const Select& s, const QVariantMap& params) { return scalar(s.sql(dialect()), params); }
+
+QSqlQuery Connection::query(const Select& s, const QVariantMap& params) { return run(s.sql(dialect()), params, true); }
 
 qint64 Connection::insert(const QString& sql, const QVariantMap& params)
 {

@@ -19,6 +19,7 @@ class QSqlError;
 
 namespace kf {
 
+struct Select;
 class WriteQueue;
 class BackgroundQuery;
 
@@ -71,6 +72,9 @@ public:
     QVariant scalar(const QString& sql, const QVariantMap& params = {});
     // Executed, forward-only; numbers come back at high precision.
     QSqlQuery query(const QString& sql, const QVariantMap& params = {});
+    // A described read, written by the connection's dialect (Select.h).
+    QVariant scalar(const Select& s, const QVariantMap& params = {});
+    QSqlQuery query(const Select& s, const QVariantMap& params = {});
     // Runs an INSERT into a table with an identity column and returns the
     // new key, as the dialect reads it (never the driver's own guess).
     qint64 insert(const QString& sql, const QVariantMap& params = {});

@@ -1,6 +1,7 @@
 #include "platform/Dataset.h"
 #include "platform/Connection.h"
 #include "platform/DatasetWindow.h"
+#include "platform/Select.h"
 
 // The dataset's work is split by concern: DatasetFetch.cpp (open, close,
 // typing), DatasetFields.cpp (fields, cells, calculated fields),
@@ -14,6 +15,8 @@ Dataset::Dataset(Connection* connection, const QString& name, QObject* parent) :
 }
 
 Dataset::~Dataset() = default;
+
+void Dataset::setSql(const Select& s) { m_sql = s.sql(m_conn->dialect()); }
 
 void Dataset::setParam(const QString& name, const QVariant& value) { m_params.insert(name, value); }
 

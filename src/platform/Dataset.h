@@ -21,6 +21,7 @@ class QSqlQuery;
 namespace kf {
 
 class Connection;
+struct Select;
 class DbError;
 class Dataset;
 class DatasetWindow;
@@ -126,6 +127,8 @@ public:
     Connection* connection() const { return m_conn; }
 
     void setSql(const QString& sql) { m_sql = sql; }
+    // A described read, written by the connection's dialect (Select.h).
+    void setSql(const Select& s);
     const QString& sql() const { return m_sql; }
     // Parameters are bound by name (":NAME" in the SQL); date-times and Money
     // go through the dialect.

@@ -2,6 +2,7 @@
 #include "platform/FloatAmount.h"
 #include "platform/Connection.h"
 #include "platform/DateText.h"
+#include "platform/Select.h"
 #include "platform/SqlTranslate.h"
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -84,9 +85,7 @@ std::unique_ptr<Dialect> Dialect::create(BackEnd backEnd)
 
 // ---- the shared database's answers -----------------------------------------
 
-QString Dialect::nolock() const { return QStringLiteral(" WITH(NOLOCK)"); }
-
-QString Dialect::lockForUpdate() const { return QStringLiteral("WITH(UPDLOCK, HOLDLOCK)"); }
+QString Dialect::nolock() const { return tableHint(TableRead::Dirty); }
 
 QString Dialect::yearOf(const QString& column) const { return QStringLiteral("YEAR(%1)").arg(column); }
 
@@ -451,6 +450,27 @@ QString SqlServerDialect::databaseWarning(Connection& c) const
 }
 
 // ---- SQLite ------------------------------------------------------------------
+
+SqliteDialect::SqliteDialect(bool ownFunctions) : m_ownFunctions(ownFunctions)
+{
+    // Through another driver (ODBC in tests) the connection has no collation
+    // of ours: text compares and sorts as the column does.
+    const QString turkish = ownFunctions ? QStringLiteral(" COLLATE TURKISH") : QString();
+    m_forms.dirtyRead.clear();
+    m_forms.readForUpdate.clear();
+    m_forms.heldRead.clear();
+    m_forms.topAfterSelect = false;
+    m_forms.ifNull = QStringLiteral("IFNULL(%1, %2)");
+    m_forms.textJoin = QStringLiteral(" || ");
+    m_forms.textCollation = turkish;
+    m_forms.textOrder = turkish;
+    // A stored date is text ("yyyy-MM-dd HH:mm:ss"): date() is its day, as
+    // text that sorts and compares as the day does; "cast(x as date)" would
+    // read the text as a number, the year.
+    m_forms.day = QStringLiteral("date(%1)");
+    m_forms.dayStart = QStringLiteral("datetime(date(%1))");
+    m_forms.left = QStringLiteral("substr(%1, 1, %2)");
+}
 
 QString SqliteDialect::translate(const QString& sql) const { return translateToSqlite(sql, m_ownFunctions); }
 

@@ -72,6 +72,34 @@ struct DbRefusal {
 // Whole: the typed text as it stands, every character taken literally.
 enum class LikeMatch { Prefix, Contains, Whole };
 
+struct Select;
+struct OrderTerm;
+enum class TableRead;
+
+// The spellings in which the back ends' statements differ, kept as data: the
+// defaults are SQL Server 2008's, and a back end sets those it spells
+// otherwise (SqliteDialect's constructor). Dialect::select and the
+// expression pieces below write statements from them.
+struct StatementForms {
+    // The table hints of a read without waiting for others' writes, and of
+    // one that keeps its rows for the update that follows; empty: none.
+    QString dirtyRead = QStringLiteral("WITH(NOLOCK)");
+    QString readForUpdate = QStringLiteral("WITH(UPDLOCK, HOLDLOCK)");
+    QString heldRead = QStringLiteral("WITH(HOLDLOCK)");
+    bool topAfterSelect = true; // "SELECT TOP n …"; otherwise "… LIMIT n"
+    QString ifNull = QStringLiteral("ISNULL(%1, %2)");
+    QString textJoin = QStringLiteral(" + ");
+    // After a comparison of text: as the shared database's Turkish,
+    // case-insensitive collation compares.
+    QString textCollation = QStringLiteral(" COLLATE Turkish_CI_AS");
+    // After a sort term of text: the Turkish order (the server's columns
+    // sort so by their own collation).
+    QString textOrder{};
+    QString day = QStringLiteral("cast(%1 as date)");
+    QString dayStart = QStringLiteral("CAST(CAST(%1 AS date) AS datetime)");
+    QString left = QStringLiteral("LEFT(%1, %2)");
+};
+
 // Everything that differs between the back ends, and nothing else. The
 // program writes its SQL in the SQL Server flavour of the shared database, so
 // the answers here are SQL Server's; a back end overrides only what it does
@@ -85,14 +113,35 @@ public:
     // ---- statement text --------------------------------------------------
     // Applied by the connection to every statement before it is prepared.
     virtual QString translate(const QString& sql) const { return sql; }
+    const StatementForms& forms() const { return m_forms; }
+    // A read written from its description (Select.h).
+    QString select(const Select& s) const;
+    // "SELECT " and `rest` (columns, FROM … ORDER BY …), `limit` rows at most.
+    QString limitedSelect(int limit, const QString& rest) const;
+    // The hint written after a table's name for how it is read.
+    QString tableHint(TableRead read) const;
+    QString orderTerm(const OrderTerm& term) const;
+    // `x`, or `otherwise` where it is null.
+    QString ifNull(const QString& x, const QString& otherwise) const;
+    // Texts joined into one (SQL Server 2008 has no CONCAT): each part must
+    // be a text, none null (ifNull(x, "''") where it may be).
+    QString joinText(const QStringList& parts) const;
+    // The comparison of text under the Turkish collation, written after it:
+    // "ADI = :ADI" + textCollation().
+    const QString& textCollation() const { return m_forms.textCollation; }
+    // The day of a date-time, and that day's midnight as a date-time.
+    QString day(const QString& x) const;
+    QString dayStart(const QString& x) const;
+    // The first `n` characters of a text.
+    QString left(const QString& x, int n) const;
     // The table hint of a dirty read (" WITH(NOLOCK)", with its blank) and
     // of a read that keeps the row for the update that follows.
-    virtual QString nolock() const;
-    virtual QString lockForUpdate() const;
+    QString nolock() const;
+    const QString& lockForUpdate() const { return m_forms.readForUpdate; }
     // The table hint of a read whose rows stay as read until its transaction
     // ends (a report's moment, ReadingMoment.h): the server keeps their locks
     // to the end (" WITH(HOLDLOCK)"); the embedded file's snapshot needs none.
-    virtual QString heldRead() const { return QStringLiteral(" WITH(HOLDLOCK)"); }
+    QString heldRead() const;
     // The statement that takes a read transaction's snapshot, which then
     // lasts without holding anyone up until the transaction ends (the
     // embedded file's write-ahead log); empty where a read transaction gives
@@ -248,6 +297,9 @@ public:
     virtual QStringList unstorableLetters(QStringView text) const;
     // True for a declared type that holds Unicode ("nvarchar(40)", "ntext").
     static bool isUnicodeType(const QString& declaredType);
+
+protected:
+    StatementForms m_forms;
 };
 
 // A refusal in the program's words ("HATA: …", the field's name where it has
@@ -271,11 +323,8 @@ public:
 // a connection through another driver (ODBC in tests) goes without them.
 class SqliteDialect : public Dialect {
 public:
-    explicit SqliteDialect(bool ownFunctions = true) : m_ownFunctions(ownFunctions) {}
+    explicit SqliteDialect(bool ownFunctions = true);
     QString translate(const QString& sql) const override;
-    QString nolock() const override { return {}; }
-    QString lockForUpdate() const override { return {}; }
-    QString heldRead() const override { return {}; }
     QString readSnapshotStatement() const override { return QStringLiteral("SELECT COUNT(*) FROM sqlite_master"); }
     bool writeHoldsWholeDatabase() const override { return true; }
     QString byKeyOnly() const override { return QStringLiteral(" NOT INDEXED"); }

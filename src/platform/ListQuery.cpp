@@ -1,17 +1,18 @@
 #include "platform/ListQuery.h"
 
 #include "platform/Dialect.h"
+#include "platform/Select.h"
 
 #include <QDateTime>
 
 namespace kf {
 
-QString ListQuery::Term::expression(const QString& table) const
+QString ListQuery::Term::expression(const Dialect& dialect, const QString& table) const
 {
     if (joined())
-        return QStringLiteral("(SELECT %1.%2 FROM %1 WITH(NOLOCK) WHERE %1.%3 = %4.%5)")
-            .arg(joinTable, joinColumn, joinKey, table, column);
-    return day ? QStringLiteral("cast(%1 as date)").arg(column) : column;
+        return QStringLiteral("(SELECT %1.%2 FROM %1%3 WHERE %1.%4 = %5.%6)")
+            .arg(joinTable, joinColumn, dialect.nolock(), joinKey, table, column);
+    return day ? dialect.day(column) : column;
 }
 
 QString periodCondition(const Dialect& dialect, const QString& column, const QDate& first, const QDate& last)
@@ -36,15 +37,12 @@ QString ListQuery::condition(const Dialect& dialect) const
 
 QString ListQuery::sql(const Dialect& dialect) const
 {
-    QString out = QStringLiteral("SELECT %1 FROM %2 WITH(NOLOCK)").arg(columns, table);
+    Select s{.columns = columns, .from = {table}};
     if (const QString where = condition(dialect); !where.isEmpty())
-        out += QStringLiteral("\nWHERE ") + where;
-    QStringList terms;
+        s.where = {where};
     for (const Term& t : order)
-        terms << t.expression(table) + (t.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
-    if (!terms.isEmpty())
-        out += QStringLiteral("\nORDER BY ") + terms.join(QStringLiteral(", "));
-    return out;
+        s.orderBy << OrderTerm{t.expression(dialect, table), t.descending, t.text || t.joined()};
+    return s.sql(dialect);
 }
 
 } // namespace kf

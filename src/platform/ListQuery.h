@@ -10,7 +10,7 @@
 //     q.period = {QStringLiteral("FTDTARIH"), QDate(2031, 1, 1), QDate(2031, 12, 31)};
 //     q.order = {{.column = QStringLiteral("FTDTARIH"), .descending = true}};
 //     q.key = QStringLiteral("FTDEKONTID");
-//     ds.setSql(q.sql(c.dialect()));
+//     ds.setSql(q.sql(c.dialect()));   // SELECT * FROM FTDEKONT WITH(NOLOCK) WHERE … ORDER BY FTDTARIH DESC
 //     ds.setWindow(DatasetWindow::forQuery(q));
 #include <QDate>
 #include <QList>
@@ -24,15 +24,16 @@ class Dialect;
 struct ListQuery {
     struct Term {
         QString column{};   // the list's column it sorts by
-        bool day = false;   // by the column's day: "cast(column as date)"
+        bool day = false;   // by the column's day (Dialect::day)
         bool descending = false;
+        bool text = false;  // a text: sorted in the Turkish order
         // A value of another table that `column` names by that table's key
         // (a firm's name for the firm's id): `joinColumn` of the row of
         // `joinTable` whose `joinKey` is `column`.
         QString joinTable{}, joinKey{}, joinColumn{};
         bool joined() const { return !joinTable.isEmpty(); }
         // As the list's statement writes it; `table` is the list's own.
-        QString expression(const QString& table) const;
+        QString expression(const Dialect& dialect, const QString& table) const;
     };
     // Whole days of a date column: from the first day's midnight up to, not
     // including, the midnight after the last.
@@ -58,7 +59,8 @@ struct ListQuery {
 
     // The period and the conditions joined; empty where there are none.
     QString condition(const Dialect& dialect) const;
-    // The whole statement, as a dataset reads it at once.
+    // The whole statement, as a dataset reads it at once. A search is a
+    // condition of its own in place of the period and the others.
     QString sql(const Dialect& dialect) const;
 };
 

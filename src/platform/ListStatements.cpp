@@ -21,11 +21,11 @@ QString param(int term) { return QStringLiteral("KFSIRA%1").arg(term + 1); }
 // What a term sorts and compares by: its stored key, or its text under the
 // Turkish collation (the server's order then agrees with its comparisons
 // whatever the column's own collation), or its value.
-QString sortedBy(const ListStatements::Term& t)
+QString sortedBy(const Dialect& d, const ListStatements::Term& t)
 {
     if (!t.key.isEmpty())
         return t.key;
-    return t.text ? t.expression + QStringLiteral(" COLLATE Turkish_CI_AS") : t.expression;
+    return t.text ? t.expression + d.textCollation() : t.expression;
 }
 
 // What a term's IS NULL asks (a text has a key exactly when it is not null).
@@ -41,7 +41,7 @@ const Dialect& serverDialect()
 } // namespace
 
 ListStatements::ListStatements(const ListQuery& query)
-    : m_query(query), m_key(query.key), m_from(QStringLiteral("FROM %1 WITH(NOLOCK)").arg(query.table))
+    : m_query(query), m_key(query.key)
 {
     bool keyInOrder = false;
     for (const ListQuery::Term& o : query.order) {
@@ -49,7 +49,7 @@ ListStatements::ListStatements(const ListQuery& query)
         t.column = o.column;
         t.day = o.day;
         t.descending = o.descending;
-        t.expression = o.day ? o.expression(query.table) : o.column;
+        t.expression = o.column;
         if (o.joined()) {
             // Read through a join where the list's rows are one table's and
             // it lists them all.
@@ -87,6 +87,11 @@ ListStatements::ListStatements(const ListQuery& query)
 
 void ListStatements::write(const Dialect& dialect)
 {
+    m_dialect = &dialect;
+    m_from = QStringLiteral("FROM ") + m_query.table + dialect.nolock();
+    for (Term& t : m_terms)
+        if (t.day)
+            t.expression = dialect.day(t.column);
     m_where = m_query.condition(dialect);
     // A list ordered by the day of the column its period limits: the period
     // as a range of days too, so that the embedded database reads the rows
@@ -96,9 +101,7 @@ void ListStatements::write(const Dialect& dialect)
     const ListQuery::Period& p = m_query.period;
     if (!first.day || !p.isSet() || p.column.compare(first.column, Qt::CaseInsensitive) != 0)
         return;
-    auto day = [&](const QDate& d) {
-        return QStringLiteral("cast(%1 as date)").arg(dialect.dateLiteral(QDateTime(d, QTime(0, 0))));
-    };
+    auto day = [&](const QDate& d) { return dialect.day(dialect.dateLiteral(QDateTime(d, QTime(0, 0)))); };
     m_dayFrom = first.expression + QStringLiteral(" >= ") + day(p.first);
     m_dayTo = first.expression + QStringLiteral(" < ") + day(p.last.addDays(1));
     m_firstDay = p.first;
@@ -107,12 +110,11 @@ void ListStatements::write(const Dialect& dialect)
 
 QString ListStatements::dateLiteral(const QDate& day) const
 {
-    return (m_dialect ? *m_dialect : serverDialect()).dateLiteral(QDateTime(day, QTime(0, 0)));
+    return m_dialect->dateLiteral(QDateTime(day, QTime(0, 0)));
 }
 
 void ListStatements::prepare(Connection& c)
 {
-    m_dialect = &c.dialect();
     m_joinInOrder = c.dialect().joinInOrder();
     m_dayWindows = m_terms.first().day && !c.dialect().indexesDays();
     write(c.dialect());
@@ -150,7 +152,7 @@ QString ListStatements::orderBy(bool forward, int from) const
 {
     QStringList out;
     for (const Term& t : m_terms.mid(from))
-        out << sortedBy(t) + ((t.descending == forward) ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+        out << sortedBy(*m_dialect, t) + ((t.descending == forward) ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
     return out.join(QStringLiteral(", "));
 }
 
@@ -164,8 +166,8 @@ QString ListStatements::keyColumns(bool joined) const
     for (const Term& t : m_terms) {
         const QString value = t.key.isEmpty() ? t.expression : t.key;
         if (t.joined() && !joined)
-            out << QStringLiteral("(SELECT %1 FROM %2 WITH(NOLOCK) WHERE %2.%3 = %4.%5)")
-                       .arg(value, t.joinTable, t.joinKey, m_query.table, t.column);
+            out << QStringLiteral("(SELECT %1 FROM %2%3 WHERE %2.%4 = %5.%6)")
+                       .arg(value, t.joinTable, m_dialect->nolock(), t.joinKey, m_query.table, t.column);
         else
             out << value;
     }
@@ -182,8 +184,8 @@ QString ListStatements::fromOf(bool joined) const
     // the condition's index, then sorted).
     const Term& t = m_terms.first();
     const QString join = m_hideWhere || m_where.isEmpty() ? m_joinInOrder : QStringLiteral("INNER JOIN");
-    return QStringLiteral("FROM %1 WITH(NOLOCK) %2 %3 WITH(NOLOCK) ON %3.%4 = %1.%5")
-        .arg(t.joinTable, join, m_query.table, t.column, t.joinKey);
+    const QString hint = m_dialect->nolock();
+    return QStringLiteral("FROM %1%2 %3 %4%2 ON %4.%5 = %1.%6").arg(t.joinTable, hint, join, m_query.table, t.column, t.joinKey);
 }
 
 QString ListStatements::joinedNull() const
@@ -192,9 +194,9 @@ QString ListStatements::joinedNull() const
     // looked for among those of the other table's rows with a value (from
     // its index of the value), rather than every row of either.
     const Term& t = m_terms.first();
-    return QStringLiteral("(%1.%2 IS NULL OR %1.%2 IN (SELECT KFBAG.%2 FROM (SELECT DISTINCT %2 FROM %1 WITH(NOLOCK)) KFBAG "
-                          "WHERE KFBAG.%2 NOT IN (SELECT %3.%4 FROM %3 WITH(NOLOCK) WHERE %5 IS NOT NULL)))")
-        .arg(m_query.table, t.column, t.joinTable, t.joinKey, nullable(t));
+    return QStringLiteral("(%1.%2 IS NULL OR %1.%2 IN (SELECT KFBAG.%2 FROM (SELECT DISTINCT %2 FROM %1%6) KFBAG "
+                          "WHERE KFBAG.%2 NOT IN (SELECT %3.%4 FROM %3%6 WHERE %5 IS NOT NULL)))")
+        .arg(m_query.table, t.column, t.joinTable, t.joinKey, nullable(t), m_dialect->nolock());
 }
 
 // ---- statements -----------------------------------------------------------------
@@ -218,13 +220,14 @@ QString ListStatements::rowsSql(int limit, bool keysOnly, const Statement& st, b
     if (!m_where.isEmpty())
         where << (m_hideWhere ? QStringLiteral("(CASE WHEN (") + m_where + QStringLiteral(") THEN 1 ELSE 0 END) = 1")
                               : u'(' + m_where + u')');
-    QString sql = QStringLiteral("SELECT TOP %1 %2 %3").arg(limit).arg(columns, fromOf(st.joined));
+    QString sql = columns + u' ' + fromOf(st.joined);
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     // Terms held to one value are left out of the order: the embedded
     // database then finds the rest of it in the index (it cannot tell that
     // a day held to one value sorts as nothing).
-    return sql + QStringLiteral(" ORDER BY ") + orderBy(forward, std::min(st.fixed, int(m_terms.size()) - 1));
+    sql += QStringLiteral(" ORDER BY ") + orderBy(forward, std::min(st.fixed, int(m_terms.size()) - 1));
+    return m_dialect->limitedSelect(limit, sql);
 }
 
 QString ListStatements::countSql() const
@@ -245,24 +248,24 @@ QString ListStatements::countSql(const Statement& c) const
 
 QString ListStatements::rowByKeySql(bool keysOnly) const
 {
-    QString sql = keysOnly ? QStringLiteral("SELECT TOP 1 %1 %2 WHERE ").arg(keyColumns(false), m_from)
-                           : QStringLiteral("SELECT %1 %2 WHERE ").arg(m_query.columns, m_from);
+    QString sql = (keysOnly ? keyColumns(false) : m_query.columns) + u' ' + m_from + QStringLiteral(" WHERE ");
     if (!m_where.isEmpty())
         sql += u'(' + m_where + QStringLiteral(") AND ");
-    return sql + m_terms.last().expression + QStringLiteral(" = :KFANAHTAR");
+    sql += m_terms.last().expression + QStringLiteral(" = :KFANAHTAR");
+    return keysOnly ? m_dialect->limitedSelect(1, sql) : QStringLiteral("SELECT ") + sql;
 }
 
 QString ListStatements::sampleSql(int rows) const
 {
-    QString sql = QStringLiteral("SELECT TOP %1 %2 %3").arg(rows).arg(m_key, m_from);
+    QString sql = m_key + u' ' + m_from;
     if (!m_where.isEmpty())
         sql += QStringLiteral(" WHERE ") + m_where;
-    return sql;
+    return m_dialect->limitedSelect(rows, sql);
 }
 
 QString ListStatements::joinedValueSql(const Term& t) const
 {
-    return QStringLiteral("SELECT %1 FROM %2 WITH(NOLOCK) WHERE %2.%3 = :KFBAG").arg(nullable(t), t.joinTable, t.joinKey);
+    return QStringLiteral("SELECT %1 FROM %2%3 WHERE %2.%4 = :KFBAG").arg(nullable(t), t.joinTable, m_dialect->nolock(), t.joinKey);
 }
 
 QList<ListStatements::Statement> ListStatements::pageStatements(int limit, bool forward, const QVariantList& after,
@@ -316,9 +319,9 @@ QList<ListStatements::Statement> ListStatements::conditions(bool forward, const 
                                         ? after[i]
                                         : QVariant(turkishSortKey(after[i].toString())));
     auto value = [&](int i) -> QString {
-        return m_terms[i].day ? QStringLiteral("cast(:%1 as date)").arg(param(i)) : u':' + param(i);
+        return m_terms[i].day ? m_dialect->day(u':' + param(i)) : u':' + param(i);
     };
-    auto lhs = [&](int i) { return sortedBy(m_terms[i]); };
+    auto lhs = [&](int i) { return sortedBy(*m_dialect, m_terms[i]); };
     auto isNull = [&](const Term& t) { return t.joined() ? joinedNull() : nullable(t) + QStringLiteral(" IS NULL"); };
     auto same = [&](int i) -> QString {
         if (after[i].isNull())

@@ -9,8 +9,8 @@
 // No result set stays open between pages and no page skips rows by counting
 // (the server has no OFFSET). The count is a COUNT(*) over the list's table
 // and condition alone: neither the order nor the join of a looked-up value
-// changes how many rows there are. Written for the server; the embedded
-// database's connection translates them.
+// changes how many rows there are. Written by the connection's dialect once
+// prepared (the server's before).
 #include "platform/ListQuery.h"
 
 #include <QDate>
@@ -29,7 +29,7 @@ public:
     struct Term {
         QString expression; // what the statements compare and sort
         QString column;     // the list's column it sorts by
-        bool day = false;   // "cast(column as date)"
+        bool day = false;   // by the column's day (Dialect::day)
         bool descending = false;
         bool text = false;  // compared under the Turkish collation, as it sorts
         QString key;        // the stored sort key the file orders this text by (empty: none)
@@ -115,7 +115,7 @@ private:
     ListQuery m_query;
     QString m_key;
     QList<Term> m_terms; // the order, the key last
-    QString m_from;      // "FROM <table> WITH(NOLOCK)"
+    QString m_from;      // "FROM <table>" and the dialect's hint
     QString m_where;     // the condition, without WHERE; empty for none
     const Dialect* m_dialect = nullptr; // the connection's, once prepared
     QString m_joinInOrder = QStringLiteral("INNER JOIN"); // the dialect's (see fromOf)

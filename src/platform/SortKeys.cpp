@@ -1,4 +1,5 @@
 #include "platform/SortKeys.h"
+#include "platform/Select.h"
 #include "platform/Connection.h"
 #include "platform/Transaction.h"
 #include <QMutex>
@@ -63,7 +64,9 @@ QString fillSql(const SortKeyColumn& column)
 
 bool hasMissingSortKeys(Connection& c, const SortKeyColumn& column)
 {
-    QSqlQuery q = c.query(QStringLiteral("SELECT TOP 1 1 FROM %1 WHERE ").arg(column.table) + missingKeys(column));
+    const Select any{.columns = QStringLiteral("1"), .from = {column.table, {}, TableRead::Plain},
+                     .where = {missingKeys(column)}, .limit = 1};
+    QSqlQuery q = c.query(any.sql(c.dialect()));
     return q.next();
 }
 
@@ -94,9 +97,12 @@ qint64 fillMissingSortKeysInBatches(Connection& c, const SortKeyColumn& column, 
         progress(0, total);
     // The last key of the next batch: the key's own index gives the batch's
     // keys in order, whatever gaps they have.
-    const QString batchKeys = QStringLiteral("SELECT TOP %3 %1 FROM %2 WHERE %1 >= :A ORDER BY %1")
-                                  .arg(column.row, column.table)
-                                  .arg(std::max(1, batchRows));
+    const QString batchKeys = Select{.columns = column.row,
+                                     .from = {column.table, {}, TableRead::Plain},
+                                     .where = {column.row + QStringLiteral(" >= :A")},
+                                     .orderBy = {{column.row}},
+                                     .limit = std::max(1, batchRows)}
+                                  .sql(c.dialect());
     const QString fill = fillSql(column) + QStringLiteral(" AND %1 >= :A AND %1 <= :B").arg(column.row);
     qint64 done = 0;
     while (from.isValid() && !from.isNull()) {

@@ -178,11 +178,51 @@ QString rewriteCasts(const QString& s)
     return out;
 }
 
+bool nameChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'.' || c == u'[' || c == u']'; }
+
+// The column a name names ("A.[ADI]" → "ADI"), empty where `name` is none.
+QString columnOf(QStringView name)
+{
+    QString last = name.mid(name.lastIndexOf(u'.') + 1).toString();
+    last.remove(u'[').remove(u']');
+    if (last.isEmpty() || !(last[0].isLetter() || last[0] == u'_'))
+        return {};
+    return last;
+}
+
+// The name just before `k` (blanks passed over), or just after it.
+QString nameBefore(const QString& s, qsizetype k)
+{
+    qsizetype end = k;
+    while (end > 0 && s[end - 1].isSpace())
+        --end;
+    qsizetype start = end;
+    while (start > 0 && nameChar(s[start - 1]))
+        --start;
+    return columnOf(QStringView(s).mid(start, end - start));
+}
+
+QString nameAfter(const QString& s, qsizetype k)
+{
+    qsizetype start = k + 1;
+    while (start < s.size() && s[start].isSpace())
+        ++start;
+    qsizetype end = start;
+    while (end < s.size() && nameChar(s[end]))
+        ++end;
+    qsizetype next = end;
+    while (next < s.size() && s[next].isSpace())
+        ++next;
+    if (next < s.size() && s[next] == u'(')
+        return {}; // a function
+    return columnOf(QStringView(s).mid(start, end - start));
+}
+
 // Text joined with "+", as SQL Server 2008 joins it (it has no CONCAT), is
 // joined with "||": SQLite's "+" adds numbers. A string literal and an
 // operand written ISNULL(x, '…') (a null as a text) are text, and so is a
-// join next to one.
-QString rewriteTextJoins(const QString& s)
+// join next to one, and a column `isTextColumn` names.
+QString rewriteTextJoins(const QString& s, const std::function<bool(const QString&)>& isTextColumn)
 {
     static const QRegularExpression call(QStringLiteral(R"(\b(?:ISNULL|IFNULL)\s*\()"),
                                          QRegularExpression::CaseInsensitiveOption);
@@ -229,6 +269,21 @@ QString rewriteTextJoins(const QString& s)
             textOperand(i, j);
         i = m.capturedEnd(); // calls inside the arguments are operands too
     }
+    if (isTextColumn) {
+        for (qsizetype k = 0; k < s.size();) {
+            if (s[k] == u'\'' || s[k] == u'"' || s[k] == u'[') {
+                k = skipQuoted(s, k);
+                continue;
+            }
+            if (s[k] == u'+') {
+                const QString before = nameBefore(s, k);
+                const QString after = nameAfter(s, k);
+                if ((!before.isEmpty() && isTextColumn(before)) || (!after.isEmpty() && isTextColumn(after)))
+                    joinAt(k);
+            }
+            ++k;
+        }
+    }
     std::sort(joins.begin(), joins.end());
     QString out = s;
     for (qsizetype k = joins.size(); k-- > 0;)
@@ -236,44 +291,72 @@ QString rewriteTextJoins(const QString& s)
     return out;
 }
 
-// "SELECT [DISTINCT] TOP n …" of one statement (sub-queries in brackets
-// allowed) → "SELECT [DISTINCT] … LIMIT n".
-void rewriteTop(QList<Piece>& pieces)
+// "SELECT [DISTINCT] TOP n …" → "SELECT [DISTINCT] … LIMIT n", the limit
+// at the end of the statement or of the sub-query in brackets that the
+// SELECT opens; a compound one (UNION …) is left as it is.
+QString rewriteTop(QString s)
 {
-    static const QRegularExpression top(QStringLiteral(R"(^(\s*SELECT\s+(?:DISTINCT\s+)?)TOP\s*(?:\(\s*(\d+)\s*\)|(\d+))\s+)"),
+    static const QRegularExpression top(QStringLiteral(R"(\bSELECT\s+(?:DISTINCT\s+)?(TOP\s*(?:\(\s*(\d+)\s*\)|(\d+))\s+))"),
                                         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression word(QStringLiteral(R"(\b(?:SELECT|UNION|EXCEPT|INTERSECT)\b|[()])"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    if (pieces.isEmpty() || pieces[0].quoted)
-        return;
-    const auto m = top.match(pieces[0].text);
-    if (!m.hasMatch())
-        return;
-    int selects = 0;
-    int depth = 0;
-    for (const Piece& p : pieces) {
-        if (p.quoted)
-            continue;
-        for (auto it = word.globalMatch(p.text); it.hasNext();) {
-            const QString w = it.next().captured(0);
-            if (w == QLatin1String("("))
-                ++depth;
-            else if (w == QLatin1String(")"))
-                --depth;
-            else if (depth == 0)
-                selects += w.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0 ? 1 : 2;
+    static const QRegularExpression compound(QStringLiteral(R"(\b(?:UNION|EXCEPT|INTERSECT)\b)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    for (qsizetype from = 0;;) {
+        // The next TOP outside quotes, with the brackets open around it.
+        QList<qsizetype> open;
+        qsizetype i = 0;
+        QRegularExpressionMatch m;
+        while (i < s.size()) {
+            const QChar ch = s[i];
+            if (ch == u'\'' || ch == u'"' || ch == u'[') {
+                i = skipQuoted(s, i);
+                continue;
+            }
+            if (ch == u'(')
+                open.append(i);
+            else if (ch == u')' && !open.isEmpty())
+                open.removeLast();
+            else if (i >= from && (ch == u'S' || ch == u's') &&
+                     (m = top.match(s, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption))
+                         .hasMatch())
+                break;
+            ++i;
         }
+        if (i >= s.size())
+            return s;
+        // Where the statement or sub-query ends, and what lies at its level.
+        qsizetype end = s.size();
+        int depth = 0;
+        QString level;
+        for (qsizetype j = m.capturedEnd(); j < s.size();) {
+            const QChar ch = s[j];
+            if (ch == u'\'' || ch == u'"' || ch == u'[') {
+                j = skipQuoted(s, j);
+                continue;
+            }
+            if (ch == u'(') {
+                ++depth;
+            } else if (ch == u')') {
+                if (depth == 0 && !open.isEmpty()) {
+                    end = j;
+                    break;
+                }
+                --depth;
+            } else if (depth == 0) {
+                level += ch;
+            }
+            ++j;
+        }
+        from = m.capturedEnd();
+        if (level.contains(compound))
+            continue;
+        if (open.isEmpty())
+            while (end > 0 && (s[end - 1].isSpace() || s[end - 1] == u';'))
+                --end;
+        const QString n = m.captured(2).isEmpty() ? m.captured(3) : m.captured(2);
+        s.insert(end, QStringLiteral(" LIMIT ") + n);
+        s.remove(m.capturedStart(1), m.capturedLength(1));
+        from = m.capturedStart(1);
     }
-    if (selects != 1)
-        return; // a compound statement: leave it as it is
-    const QString n = m.captured(2).isEmpty() ? m.captured(3) : m.captured(2);
-    pieces[0].text.replace(0, m.capturedLength(), m.captured(1));
-    // Put LIMIT before a trailing semicolon and blanks.
-    Piece& last = pieces.last().quoted ? pieces.emplaceBack(Piece{QString(), false}) : pieces.last();
-    qsizetype end = last.text.size();
-    while (end > 0 && (last.text[end - 1].isSpace() || last.text[end - 1] == u';'))
-        --end;
-    last.text.insert(end, QStringLiteral(" LIMIT ") + n);
 }
 
 bool wordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
@@ -427,7 +510,7 @@ void addPlainOrderColumns(const QStringList& columns)
         plainColumns().insert(c.toUpper());
 }
 
-QString translateToSqlite(const QString& sql, bool turkishOrder)
+QString translateToSqlite(const QString& sql, bool turkishOrder, const std::function<bool(const QString&)>& isTextColumn)
 {
     // A comparison under the shared database's Turkish collation compares
     // by the program's own collation here (case and trailing blanks aside),
@@ -440,8 +523,7 @@ QString translateToSqlite(const QString& sql, bool turkishOrder)
             rewriteCode(p.text);
             p.text.replace(turkishCollation, turkishOrder ? QStringLiteral(" COLLATE TURKISH") : QString());
         }
-    rewriteTop(pieces);
-    const QString out = rewriteCasts(rewriteTextJoins(join(pieces)));
+    const QString out = rewriteCasts(rewriteTextJoins(rewriteTop(join(pieces)), isTextColumn));
     return turkishOrder ? collateOrderBy(out) : out;
 }
 

@@ -115,7 +115,7 @@ public:
     // The main window after the user logged in through the login screen.
     std::unique_ptr<TfrmMain> pencere(int acilisKacGunluk)
     {
-        dm->AcilisKacGunluk = acilisKacGunluk;
+        dm->Sabit.AcilisKacGunluk = acilisKacGunluk;
         auto w = std::make_unique<TfrmMain>(*dm, [] { return Bugun; });
         girisiYaz(QStringLiteral("deneme"), QStringLiteral("GIZLI"));
         if (!w->FormCreate())

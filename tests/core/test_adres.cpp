@@ -74,7 +74,7 @@ protected:
         auto baglanti = openProgramDb(dir);
         c = baglanti.get();
         dm = std::make_unique<TDM1>(std::move(baglanti));
-        dm->SuperKullanici = 1;
+        dm->Kullanici.SuperKullanici = 1;
         c->exec(QStringLiteral("INSERT INTO ADRES (ADRESSAHIBICINSI, ADI, VERGINO, KIMLIKTURUKODU, FIRMAREFERANS, IPTAL) "
                                "VALUES (0, 'YERLİ A.Ş.', '1234567890', 1, 'R2', 1)"));
         c->exec(QStringLiteral("INSERT INTO ADRES (ADRESSAHIBICINSI, ADI) VALUES (1, 'FOREIGN LTD')"));
@@ -171,6 +171,31 @@ TEST_F(Adres, KayitKontrolleri)
     EXPECT_EQ(adresSayisi(), once);
 }
 
+// "Kaydet" on a supplier form without a name (nothing typed, or blanks)
+// stores nothing: the firm would be a blank line wherever suppliers are picked.
+TEST_F(Adres, AdsizAdresKaydedilmez)
+{
+    dm->SecilenAdresTipi = 7;
+    TfrmAdres liste(*dm);
+    liste.show();
+    const qint64 once = adresSayisi();
+    for (const char* ad : {"", "   "}) {
+        SCOPED_TRACE(ad);
+        mesajlar.clear();
+        modaldaYap<TfrmAdresGir>([&](TfrmAdresGir* f) {
+            yaz(f->kutu("ADI"), QString::fromLatin1(ad));
+            yaz(f->kutu("VERGINO"), QStringLiteral("4840847211"));
+            f->KaydetDugmesi->click();
+            EXPECT_EQ(f->focusWidget(), f->kutu("ADI"));
+            EXPECT_TRUE(f->isVisible());
+            f->KapatDugmesi->click();
+        });
+        liste.YeniDugmesi->click();
+        EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("HATA: Adı girilmemiş! Kayıt yapılamaz.")});
+        EXPECT_EQ(adresSayisi(), once);
+    }
+}
+
 // Names are kept in Turkish upper case: "Araştır", "Sonraki" and the search
 // as one types find them however the key is typed, and the box shows the
 // capitals it searches for.
@@ -236,14 +261,14 @@ TEST_F(Adres, SilmeYetkiVeOnay)
     liste.show();
     const qint64 once = adresSayisi();
 
-    dm->SuperKullanici = 0;
+    dm->Kullanici.SuperKullanici = 0;
     liste.SilDugmesi->click();
     EXPECT_EQ(mesajlar.shown(),
               QStringList{QStringLiteral("HATA: Adres bilgisini silebilmeniz için TAM YETKİLİ kullanıcı olmanız gerekir!")});
     mesajlar.clear();
 
     // Without the box ticked the warning stays; ticked, the address goes.
-    dm->SuperKullanici = 1;
+    dm->Kullanici.SuperKullanici = 1;
     modaldaYap<TFrmAdresSilUyari>([this](TFrmAdresSilUyari* u) {
         u->SilDugmesi->click();
         EXPECT_EQ(mesajlar.shown(),

@@ -29,11 +29,9 @@ TEST_F(DM1Test, ComponentsAreBuiltAndGlobalPointsAtTheModule)
 {
     EXPECT_EQ(DM1, &dm());
     ASSERT_NE(dm().KVCommand, nullptr);
-    for (Dataset* ds : {dm().KvQuery, dm().QryGenel, dm().QryGenelforLookup, dm().AQRaporGenel}) {
-        ASSERT_NE(ds, nullptr);
-        EXPECT_TRUE(ds->sql().isEmpty());
-    }
-    ASSERT_EQ(dm::DatasetTanimlari().size(), 57u); // with the four scratch queries, 61
+    ASSERT_NE(dm().QryGenel, nullptr);
+    EXPECT_TRUE(dm().QryGenel->sql().isEmpty());
+    ASSERT_EQ(dm::DatasetTanimlari().size(), 57u); // with the scratch query, 58
     for (const auto& t : dm::DatasetTanimlari()) {
         Dataset* ds = dm().*(t.uye);
         ASSERT_NE(ds, nullptr) << t.ad;
@@ -200,25 +198,23 @@ TEST(DM1Oturum, StartUpSetsTheNamedDefaultsOverWhateverCameBefore)
     TDM1 m;
     m.Uyarlama = "x";
     m.Build = "1";
-    m.FaturaTuru = 4;
-    m.LiraTuru = 3;
-    m.eFaturaAcik = false;
+    m.Sabit.FaturaTuru = 4;
+    m.Sabit.LiraTuru = 3;
     m.RG_TL_YTL = 0;
     m.OtomatikFaturaDok = m.OtomatikDekontDok = true;
     m.SunucuAdi = m.DatabaseAdi = m.DatabaseKullanici = m.DatabaseSifre = "eski";
-    m.KullaniciADI = "kalir"; // not a field the start-up names
+    m.Kullanici.KullaniciADI = "kalir"; // not a field the start-up names
     m.VarsayilanlariAta();
     EXPECT_EQ(m.Uyarlama, "1.0");
     EXPECT_EQ(m.Build, "246");
-    EXPECT_EQ(m.FaturaTuru, 0);
-    EXPECT_EQ(m.LiraTuru, 0);
-    EXPECT_TRUE(m.eFaturaAcik);
+    EXPECT_EQ(m.Sabit.FaturaTuru, 0);
+    EXPECT_EQ(m.Sabit.LiraTuru, 0);
     EXPECT_EQ(m.RG_TL_YTL, 1);
     EXPECT_FALSE(m.OtomatikFaturaDok);
     EXPECT_FALSE(m.OtomatikDekontDok);
     for (const QString* bos : {&m.SunucuAdi, &m.DatabaseAdi, &m.DatabaseKullanici, &m.DatabaseSifre})
         EXPECT_TRUE(bos->isEmpty());
-    EXPECT_EQ(m.KullaniciADI, "kalir");
+    EXPECT_EQ(m.Kullanici.KullaniciADI, "kalir");
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/DatasetWindow.h"
+#include "platform/Select.h"
 #include "platform/Transaction.h"
 #include "platform/TurkishText.h"
 #include "platform/ui/DatasetModel.h"
@@ -99,7 +100,7 @@ protected:
     static void pencereyleAc(Dataset& ds, const SorguParcalari& parcalar, int sayfa = 4)
     {
         ds.close();
-        ds.setSql(SorguMetni(parcalar));
+        ds.setSql(SorguMetni(parcalar, ds.connection()->dialect()));
         ds.setWindow(DatasetWindow::forQuery(parcalar.Sorgu, sayfa));
         ds.open();
     }
@@ -112,9 +113,17 @@ protected:
         satirlariEkle(t);
         const QString anahtar = QString::fromLatin1(t.anahtar);
         const ListeFiltresi f{.yil = 2031, .siralama = 0, .kucuktenBuyuge = true, .donem = DonemTumYil};
-        const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
+        const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun);
         pencereyleAc(ds, parcalar);
-        return anahtarlar(SorguMetni(parcalar) + QStringLiteral(", ") + anahtar + QStringLiteral(" ASC"), anahtar);
+        return anahtarlar(anahtarSonda(parcalar, anahtar, false), anahtar);
+    }
+
+    // The list's statement with its key as the last sort term, read at once.
+    QString anahtarSonda(const SorguParcalari& parcalar, const QString& anahtar, bool azalan)
+    {
+        ListQuery q = parcalar.Sorgu;
+        q.order << ListQuery::Term{.column = anahtar, .descending = azalan};
+        return q.sql(db().dialect());
     }
 
     QList<qint64> anahtarlar(const QString& sql, const QString& anahtar)
@@ -137,23 +146,23 @@ TEST_F(ListePenceresi, HerListeSiralamaVeDonemdeTumSatirlarSirasiyla)
             for (const bool artan : {false, true})
                 for (const int donem : {DonemTumYil, 3}) {
                     const ListeFiltresi f{.yil = 2031, .siralama = s, .kucuktenBuyuge = artan, .donem = donem};
-                    const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
-                    const QString sql = SorguMetni(parcalar);
+                    const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun);
+                    const QString sql = SorguMetni(parcalar, db().dialect());
                     auto pencere = DatasetWindow::forQuery(parcalar.Sorgu, 4);
                     ASSERT_TRUE(pencere) << sql.toStdString();
                     const bool anahtarSirada = pencere->order().size() == 1 ||
                                                sql.section(QStringLiteral("ORDER BY"), -1).contains(anahtar);
-                    QString tamSql = anahtarSirada ? sql
-                                                   : sql + QStringLiteral(", ") + anahtar +
-                                                         (pencere->order().last().descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+                    QString tamSql = anahtarSirada ? sql : anahtarSonda(parcalar, anahtar, pencere->order().last().descending);
                     if (const DatasetWindow::Term& ilk = pencere->order().first(); ilk.joined()) {
                         // A name looked up in another table sorts by its column's
                         // collation on the server, which the dialect run's stand-in
                         // gives a column only: the same order, written as a join.
                         const QString tablo = QString::fromLatin1(t.tablo);
-                        tamSql = QStringLiteral("SELECT %1.* FROM %1 LEFT JOIN %2 ON %2.%3 = %1.%4 %5 ORDER BY %6 %7, %8 %7")
-                                     .arg(tablo, ilk.joinTable, ilk.joinKey, ilk.column, parcalar.WhereStr, ilk.expression,
-                                          parcalar.YonStr, anahtar);
+                        Select tam{.columns = tablo + QStringLiteral(".*"), .from = {tablo}};
+                        tam.joins = {{Join::Left, {ilk.joinTable}, QStringLiteral("%1.%2 = %3.%4").arg(ilk.joinTable, ilk.joinKey, tablo, ilk.column)}};
+                        tam.where = {parcalar.Sorgu.condition(db().dialect())};
+                        tam.orderBy = {OrderTerm::byText(ilk.expression, ilk.descending), {anahtar, ilk.descending}};
+                        tamSql = tam.sql(db().dialect());
                     }
                     const QList<qint64> beklenen = anahtarlar(tamSql, anahtar);
                     const std::string ne = (QString::fromLatin1(t.ad) + u'/' + QString::number(s) +
@@ -210,8 +219,8 @@ TEST_F(ListePenceresi, SayiSirasiYalnizcaKalabalikDonemdeSiraIndeksiniIzler)
     satirlariEkle(t);
     for (const int donem : {DonemTumYil, 3}) {
         const ListeFiltresi f{.yil = 2031, .siralama = 1, .kucuktenBuyuge = true, .donem = donem};
-        const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
-        const QString sql = SorguMetni(parcalar);
+        const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun);
+        const QString sql = SorguMetni(parcalar, db().dialect());
         ASSERT_TRUE(sql.contains(QStringLiteral("ORDER BY FTFATURANO")));
         const int satir = db().scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) AS L").arg(sql.section(QStringLiteral(" ORDER BY"), 0, 0))).toInt();
         Dataset ds(&db(), QStringLiteral("Liste"));
@@ -232,8 +241,8 @@ TEST_F(ListePenceresi, GunSirasininIlkSayfasiGunIndeksiYoksaGunGunOkunur)
     satirlariEkle(t);
     for (const bool artan : {false, true}) {
         const ListeFiltresi f{.yil = 2031, .siralama = 0, .kucuktenBuyuge = artan, .donem = DonemTumYil};
-        const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
-        const QString sql = SorguMetni(parcalar);
+        const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun);
+        const QString sql = SorguMetni(parcalar, db().dialect());
         Dataset tam(&db(), QStringLiteral("Tam"));
         tam.setSql(sql + (artan ? QStringLiteral(", FTFATURAID ASC") : QStringLiteral(", FTFATURAID DESC")));
         tam.open();
@@ -254,8 +263,8 @@ TEST_F(ListePenceresi, AramaVeDisaAktarmaSayfalarArasindaTumSatirlariGezer)
     const ListeTanimi& t = ListeTanimiGetir(Liste::Fatura);
     satirlariEkle(t);
     const ListeFiltresi f{.yil = 2031, .siralama = 0, .kucuktenBuyuge = false, .donem = DonemTumYil};
-    const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
-    const QString sql = SorguMetni(parcalar);
+    const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun);
+    const QString sql = SorguMetni(parcalar, db().dialect());
     Dataset tam(&db(), QStringLiteral("Tam"));
     tam.setSql(sql + QStringLiteral(", FTFATURAID DESC"));
     tam.open();
@@ -293,8 +302,8 @@ TEST_F(ListePenceresi, UzunListedeSicramaSayfaBasiDegerleriyleTekSayfaOkur)
     const QString anahtar = QStringLiteral("FTFATURAID");
     for (int s = 0; s < int(t.siralamalar.size()); ++s) {
         const ListeFiltresi f{.yil = 2031, .siralama = s, .kucuktenBuyuge = false, .donem = DonemTumYil};
-        const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
-        const QString sql = SorguMetni(parcalar);
+        const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun);
+        const QString sql = SorguMetni(parcalar, db().dialect());
         const std::string ne = t.siralamalar[std::size_t(s)].baslik;
         auto ac = [&](Dataset& ds) {
             ds.setSql(sql);
@@ -374,10 +383,10 @@ TEST_F(ListePenceresi, UzakSatirSayfasiBeklerkenPencereninBaglantisiOkumaz)
     ASSERT_GE(firma, 0);
     const QString anahtar = QString::fromLatin1(t.anahtar);
     const ListeFiltresi f{.yil = 2031, .siralama = firma, .kucuktenBuyuge = true, .donem = DonemTumYil};
-    const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
+    const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun);
 
     Dataset tam(&db(), QStringLiteral("Tam"));
-    tam.setSql(SorguMetni(parcalar) + QStringLiteral(", ") + anahtar + QStringLiteral(" ASC"));
+    tam.setSql(anahtarSonda(parcalar, anahtar, false));
     tam.open();
     const int n = tam.recordCount();
     ASSERT_GT(n, 30);
@@ -475,8 +484,8 @@ TEST_F(ListePenceresi, FirmaAdiSirasiAdresDefterindenSayfaSayfaOkunur)
             if (!kucuktenBuyuge)
                 std::reverse(beklenen.begin(), beklenen.end());
             const ListeFiltresi f{.yil = 2031, .siralama = siralama, .kucuktenBuyuge = kucuktenBuyuge, .donem = DonemTumYil};
-            const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
-            const QString sql = SorguMetni(parcalar);
+            const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun);
+            const QString sql = SorguMetni(parcalar, db().dialect());
             // Every statement that reads the list's rows reads a page or less.
             auto sayfaSayfa = [&](const test::IfadeKesici& sayac) {
                 for (const QString& ifade : sayac.metinler()) {
@@ -550,8 +559,8 @@ TEST_F(ListePenceresi, TarihSirasindaSicramaDonemBasindanDegilSatirdanOkur)
     }
     for (const bool artan : {false, true}) {
         const ListeFiltresi f{.yil = 2031, .siralama = siralama, .kucuktenBuyuge = artan, .donem = DonemTumYil};
-        const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
-        const QString sql = SorguMetni(parcalar);
+        const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun);
+        const QString sql = SorguMetni(parcalar, db().dialect());
         Dataset ds(&db(), QStringLiteral("Liste"));
         ds.setSql(sql);
         ds.setWindow(DatasetWindow::forQuery(parcalar.Sorgu, 4));
@@ -599,8 +608,8 @@ TEST_F(ListePenceresi, FirmaAdiSirasindaSicramaBirSayfaKadarAdimAtar)
     }
     for (const bool artan : {false, true}) {
         const ListeFiltresi f{.yil = 2031, .siralama = siralama, .kucuktenBuyuge = artan, .donem = DonemTumYil};
-        const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
-        const QString sql = SorguMetni(parcalar);
+        const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun);
+        const QString sql = SorguMetni(parcalar, db().dialect());
         Dataset tam(&db(), QStringLiteral("Tam"));
         tam.setSql(sql + (artan ? QStringLiteral(", GIDERFATURASIID ASC") : QStringLiteral(", GIDERFATURASIID DESC")));
         tam.open();
@@ -671,8 +680,8 @@ TEST_F(ListePenceresi, SiralamaAnahtariHerKayittaYazilirEksigiListedenOnceTamaml
     const ListeTanimi& t = ListeTanimiGetir(Liste::Tahsilat);
     const ListeFiltresi f{.yil = 2031, .siralama = 2, .kucuktenBuyuge = true, .donem = DonemTumYil};
     ASSERT_EQ(QString::fromUtf8(t.siralamalar[2].baslik), QStringLiteral("Firma"));
-    const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun, db().dialect());
-    const QString sql = SorguMetni(parcalar);
+    const SorguParcalari parcalar = SorguParcalariOlustur(t, f, Bugun);
+    const QString sql = SorguMetni(parcalar, db().dialect());
     Dataset liste(&db(), QStringLiteral("Liste"));
     liste.setSql(sql);
     liste.setWindow(DatasetWindow::forQuery(parcalar.Sorgu, 2));

@@ -113,13 +113,13 @@ TEST_F(LoginTest, ScreenTextsAndLowerCaseTypingLogsIn)
     EXPECT_TRUE(mesajlar_.shown().isEmpty()) << mesajlar_.shown().join('|').toStdString();
     EXPECT_EQ(f->result(), QDialog::Accepted);
     EXPECT_FALSE(f->isVisible());
-    EXPECT_TRUE(DM1->LogonOK);
-    EXPECT_EQ(DM1->KullaniciId, 41);
-    EXPECT_EQ(DM1->KullaniciLOGON, "MEHMET");
-    EXPECT_EQ(DM1->KullaniciADI, QStringLiteral("Mehmet Yılmaz"));
-    EXPECT_EQ(DM1->SuperKullanici, 0);
-    EXPECT_TRUE(DM1->GiderPusulasiAcik);
-    EXPECT_FALSE(DM1->FaturaSilebilir);
+    EXPECT_TRUE(DM1->Kullanici.LogonOK);
+    EXPECT_EQ(DM1->Kullanici.KullaniciId, 41);
+    EXPECT_EQ(DM1->Kullanici.KullaniciLOGON, "MEHMET");
+    EXPECT_EQ(DM1->Kullanici.KullaniciADI, QStringLiteral("Mehmet Yılmaz"));
+    EXPECT_EQ(DM1->Kullanici.SuperKullanici, 0);
+    EXPECT_TRUE(DM1->Kullanici.GiderPusulasiAcik);
+    EXPECT_FALSE(DM1->Kullanici.FaturaSilebilir);
 }
 
 TEST_F(LoginTest, RefusalsKeepTheScreenAndMoveTheFocus)
@@ -140,8 +140,8 @@ TEST_F(LoginTest, RefusalsKeepTheScreenAndMoveTheFocus)
         EXPECT_EQ(f->focusWidget(), d.odak) << d.ad.toStdString();
         EXPECT_TRUE(f->isVisible());
     }
-    EXPECT_FALSE(DM1->LogonOK);
-    EXPECT_EQ(DM1->KullaniciId, 0);
+    EXPECT_FALSE(DM1->Kullanici.LogonOK);
+    EXPECT_EQ(DM1->Kullanici.KullaniciId, 0);
 
     // Five presses are spent: the sixth closes without looking at the entries.
     mesajlar_.clear();
@@ -149,7 +149,7 @@ TEST_F(LoginTest, RefusalsKeepTheScreenAndMoveTheFocus)
     EXPECT_EQ(mesajlar_.shown(), QStringList{"HATA: Kullanıcı adı ve şifre deneme hakkınız dolmuştur..."});
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(f->result(), QDialog::Rejected);
-    EXPECT_FALSE(DM1->LogonOK);
+    EXPECT_FALSE(DM1->Kullanici.LogonOK);
     EXPECT_TRUE(mesajlar_.unexpected().isEmpty());
 }
 
@@ -159,13 +159,13 @@ TEST_F(LoginTest, SuperUserWithoutInvoiceRightAndCancel)
         auto f = ekran();
         QTest::mouseClick(f->vazgecDugmesi(), Qt::LeftButton);
         EXPECT_FALSE(f->isVisible());
-        EXPECT_FALSE(DM1->LogonOK);
+        EXPECT_FALSE(DM1->Kullanici.LogonOK);
     }
     auto f = ekran();
     gir(*f, "patron", "patron");
-    EXPECT_TRUE(DM1->LogonOK);
-    EXPECT_EQ(DM1->SuperKullanici, 1);
-    EXPECT_TRUE(DM1->FaturaSilebilir);
+    EXPECT_TRUE(DM1->Kullanici.LogonOK);
+    EXPECT_EQ(DM1->Kullanici.SuperKullanici, 1);
+    EXPECT_TRUE(DM1->Kullanici.FaturaSilebilir);
 }
 
 TEST_F(LoginTest, DomainUsersAreCheckedBySystemLogon)
@@ -186,8 +186,8 @@ TEST_F(LoginTest, DomainUsersAreCheckedBySystemLogon)
     mesajlar_.clear();
     gir(*f, "DOMAINCI", "alan-sifresi");
     EXPECT_TRUE(mesajlar_.shown().isEmpty());
-    EXPECT_TRUE(DM1->LogonOK);
-    EXPECT_EQ(DM1->KullaniciLOGON, "DOMAINCI");
+    EXPECT_TRUE(DM1->Kullanici.LogonOK);
+    EXPECT_EQ(DM1->Kullanici.KullaniciLOGON, "DOMAINCI");
 }
 
 TEST_F(LoginTest, DomainUserNameLockedUnlessSuperUser)
@@ -271,7 +271,7 @@ TEST_F(LoginTest, WithNoUserAtAllTheLoginSaysHowToMakeTheFirst)
     EXPECT_TRUE(m.contains(QStringLiteral("/kelvofatura-yonetim ilk-kullanici --db ")
                            + DM1->ADOConnection1->db().databaseName() + QStringLiteral(" --kullanici KULLANICIADI")))
         << m.toStdString();
-    EXPECT_FALSE(DM1->LogonOK);
+    EXPECT_FALSE(DM1->Kullanici.LogonOK);
     EXPECT_TRUE(f->isVisible());
 }
 
@@ -292,9 +292,9 @@ TEST_F(LoginTest, FirstUserMadeByTheAdministratorLogsIn)
     auto f = ekran();
     gir(*f, QStringLiteral("yonetici"), "yeni");
     EXPECT_TRUE(mesajlar_.shown().isEmpty()) << mesajlar_.shown().join('|').toStdString();
-    EXPECT_TRUE(DM1->LogonOK);
-    EXPECT_EQ(DM1->SuperKullanici, 1);
-    EXPECT_TRUE(DM1->FaturaSilebilir);
+    EXPECT_TRUE(DM1->Kullanici.LogonOK);
+    EXPECT_EQ(DM1->Kullanici.SuperKullanici, 1);
+    EXPECT_TRUE(DM1->Kullanici.FaturaSilebilir);
 }
 
 } // namespace test_login

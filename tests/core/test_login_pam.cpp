@@ -111,14 +111,14 @@ TEST_F(PamLogonTest, AccountWithAnITypedInLowerCaseLogsInThroughTheScreen)
     TDM1 dm(std::move(c));
     ScriptedMessages mesajlar;
     for (const QString& yazilan : {hesap_, ascii}) {
-        dm.LogonOK = false;
+        dm.Kullanici.LogonOK = false;
         TfrmLogon f(nullptr, LogonOrtami::sistem());
         f.show();
         QTest::keyClicks(f.kullaniciEdit(), yazilan);
         QTest::keyClicks(f.sifreEdit(), QStringLiteral("Dogru.Sifre1"));
         f.tamamDugmesi()->click();
-        EXPECT_TRUE(dm.LogonOK) << yazilan.toStdString() << ": " << mesajlar.shown().join('|').toStdString();
-        EXPECT_EQ(dm.KullaniciLOGON, yazilan == hesap_ ? turkce : ascii);
+        EXPECT_TRUE(dm.Kullanici.LogonOK) << yazilan.toStdString() << ": " << mesajlar.shown().join('|').toStdString();
+        EXPECT_EQ(dm.Kullanici.KullaniciLOGON, yazilan == hesap_ ? turkce : ascii);
     }
 }
 

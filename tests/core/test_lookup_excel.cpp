@@ -140,8 +140,8 @@ TEST_F(ExceleCikartTest, FirmReferencesFollowTheInvoiceAndDebitNoteListsOfLayout
     ScriptedMessages m;
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(QString("%1 %2 %3").arg(d.ad).arg(d.faturaTuru).arg(d.dekontTuru).toStdString());
-        dm().FaturaTuru = d.faturaTuru;
-        dm().DekontTuru = d.dekontTuru;
+        dm().Sabit.FaturaTuru = d.faturaTuru;
+        dm().Sabit.DekontTuru = d.dekontTuru;
         auto ds = liste(d.ad);
         ASSERT_TRUE(ExceleCikart(dosya(), *ds, "", ""));
         const QStringList satirlar = QString::fromUtf8(oku(dosya()).mid(3)).split("\r\n");

@@ -112,9 +112,9 @@ TEST_F(AnaPencere, TurkceSayiVeTarihMakineninDilindenBagimsiz)
 
 TEST_F(AnaPencere, OlusturmaDurumCubuguKategorilerVeSaat)
 {
-    db.dm->SolMenuGelirAcik = true;
-    db.dm->SolMenuGiderAcik = false;
-    db.dm->SolMenuDigerAcik = true;
+    db.dm->Sabit.SolMenuGelirAcik = true;
+    db.dm->Sabit.SolMenuGiderAcik = false;
+    db.dm->Sabit.SolMenuDigerAcik = true;
     auto w = db.pencere(0);
     EXPECT_EQ(w->windowTitle(), "Velsokard KelvoFatura");
     EXPECT_EQ(w->DurumPanelleri[0]->text(), "Velsokard KelvoFatura");
@@ -150,7 +150,7 @@ TEST_F(AnaPencere, GirisYapilmazsaProgramBiter)
     AnaPencereDb::girisiYaz(QStringLiteral("deneme"), QStringLiteral("YANLIS"), true);
     EXPECT_FALSE(w.FormCreate());
     EXPECT_EQ(mesajlar.shown(), QStringList{"HATA: Hatalı şifre girişi!"});
-    EXPECT_FALSE(db.dm->LogonOK);
+    EXPECT_FALSE(db.dm->Kullanici.LogonOK);
     EXPECT_FALSE(db.dm->ADOConnection1 && db.dm->ADOConnection1->db().isOpen());
 }
 
@@ -236,6 +236,35 @@ TEST_F(AnaPencere, TazeleGecerliSatiriKorur)
     EXPECT_EQ(ds->field("FTFATURAID").asInteger(), secili);
     EXPECT_EQ(ds->recNo(), 5);
     EXPECT_EQ(p->Grid->currentIndex().row(), 5);
+}
+
+// A list already shown is read again with a document whose firm has a longer
+// name than any it was measured on: the name column grows to hold it, and
+// the columns keep the widths they had where their rows still fit.
+TEST_F(AnaPencere, YenidenOkunanListeUzunAdaGenisler)
+{
+    auto w = db.pencere(DonemTumYil);
+    w->show();
+    ListePaneli* p = w->Panel(Liste::Fatura);
+    QHeaderView* baslik = p->Grid->horizontalHeader();
+    int adSutunu = -1;
+    for (int c = 0; c < p->Grid->model()->columnCount(); ++c)
+        if (p->Grid->model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Firma Adı"))
+            adSutunu = c;
+    ASSERT_GE(adSutunu, 0);
+    QList<int> once;
+    for (int c = 0; c < p->Grid->model()->columnCount(); ++c)
+        once << baslik->sectionSize(c);
+
+    const QString uzun = QStringLiteral("BOĞAZİÇİ LİMAN İŞLETMELERİ VE GÜMRÜKLEME HİZMETLERİ TİC. A.Ş.").left(60);
+    const qint64 id = db.fatura(AnaPencereDb::Bugun, 0, {}, false, 78);
+    db.dm->ADOConnection1->exec(QStringLiteral("UPDATE FTFATURA SET FTADI = :A WHERE FTFATURAID = :I"),
+                                {{"A", uzun}, {"I", id}});
+    p->TazeleDugmesi->click();
+    EXPECT_GE(baslik->sectionSize(adSutunu), p->Grid->fontMetrics().horizontalAdvance(uzun)) << "the whole name in view";
+    for (int c = 0; c < p->Grid->model()->columnCount(); ++c)
+        if (c != adSutunu)
+            EXPECT_EQ(baslik->sectionSize(c), once[c]) << c;
 }
 
 TEST_F(AnaPencere, UzunListeSayfaSayfaOkunurSayiArdindanGelir)
@@ -465,14 +494,14 @@ TEST_F(AnaPencere, KayitliOlmayanKomutlarKapali)
 
     // The export is offered for the first invoice layout only.
     ScreenRegistration veri("TfrmVeriCikar", [](QWidget*, QVariantMap&) { return 1; });
-    db.dm->FaturaTuru = 3;
+    db.dm->Sabit.FaturaTuru = 3;
     Q_EMIT w->DigerMenusu->aboutToShow();
     EXPECT_FALSE(w->VeriCikarEylemi->isEnabled());
     // Off, it says why and where it is turned on, in the menu's own tool tip.
     EXPECT_TRUE(w->DigerMenusu->toolTipsVisible());
     EXPECT_TRUE(w->VeriCikarEylemi->toolTip().contains(QStringLiteral("\"Fatura Tipi (1)\"")));
     EXPECT_TRUE(w->VeriCikarEylemi->toolTip().contains(QStringLiteral("\"Sabitler\"")));
-    db.dm->FaturaTuru = 0;
+    db.dm->Sabit.FaturaTuru = 0;
     Q_EMIT w->DigerMenusu->aboutToShow();
     EXPECT_TRUE(w->VeriCikarEylemi->isEnabled());
     EXPECT_FALSE(w->VeriCikarEylemi->toolTip().contains(QStringLiteral("Sabitler")));
@@ -486,8 +515,8 @@ TEST_F(AnaPencere, EkranNesneleriAyarlara)
     EXPECT_EQ(fatura->count(), 7);
     EXPECT_TRUE(w->FaturaKalemleriDugmesi->isHidden());
 
-    db.dm->FaturaTuru = 4;
-    db.dm->DekontTuru = 2;
+    db.dm->Sabit.FaturaTuru = 4;
+    db.dm->Sabit.DekontTuru = 2;
     fatura->setCurrentIndex(1);
     w->EkranNesneleriniSabitlereGoreTazele();
     EXPECT_EQ(fatura->count(), 4);
@@ -511,7 +540,7 @@ TEST_F(AnaPencere, YalnizcaGorunenListeAcilistaOkunur)
     for (Dataset* ds : {db.dm->AQDekont, db.dm->AQTahsilMakbuzu, db.dm->AQTediyeMakbuzu, db.dm->AQFTVirman,
                         db.dm->AQGiderFaturasi, db.dm->AQOdemeMakbuzu, db.dm->AQGiderFisi})
         EXPECT_FALSE(ds->isOpen()) << ds->objectName().toStdString();
-    EXPECT_FALSE(w->Parcalar(Liste::Dekont).WhereStr.isEmpty());
+    EXPECT_TRUE(w->Parcalar(Liste::Dekont).Sorgu.period.isSet());
 
     // A tab reads its list when it is first shown, a page its current tab.
     w->CariSekmeler->setCurrentWidget(w->Panel(Liste::Dekont));
@@ -525,7 +554,8 @@ TEST_F(AnaPencere, YalnizcaGorunenListeAcilistaOkunur)
     // The refresh button of a list never shown reads it with the tab's boxes.
     w->Panel(Liste::GiderPusulasi)->TazeleDugmesi->click();
     EXPECT_TRUE(db.dm->AQGiderFisi->isOpen());
-    EXPECT_EQ(db.dm->AQGiderFisi->sql(), SorguMetni(w->Parcalar(Liste::GiderPusulasi)));
+    EXPECT_EQ(db.dm->AQGiderFisi->sql(), SorguMetni(w->Parcalar(Liste::GiderPusulasi), db.dm->ADOConnection1->dialect()));
+    EXPECT_TRUE(db.dm->AQGiderFisi->isWindowed());
     EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join('|').toStdString();
 }
 
@@ -564,8 +594,7 @@ TEST_F(AnaPencere, BasarisizSorguOncekiSatirlariBirakir)
     ListePaneli* p = w->Panel(Liste::Fatura);
     const SorguParcalari onceki = w->Parcalar(Liste::Fatura);
     SorguParcalari bozuk = onceki;
-    // The list's statement and its pages come from its parts: both broken alike.
-    bozuk.WhereStr = " WHERE FTFATURANO = ABC ";
+    // The list's statement and its pages come from its description: both broken alike.
     bozuk.Sorgu.period = {};
     bozuk.Sorgu.conditions = {"FTFATURANO = ABC"};
     EXPECT_FALSE(w->ListeAc(Liste::Fatura, bozuk));
@@ -574,7 +603,8 @@ TEST_F(AnaPencere, BasarisizSorguOncekiSatirlariBirakir)
     EXPECT_TRUE(db.dm->AQFaturaListe->isOpen());
     EXPECT_EQ(db.dm->AQFaturaListe->recordCount(), 10);
     EXPECT_EQ(p->KayitSayisi->text(), "10");
-    EXPECT_EQ(w->Parcalar(Liste::Fatura).WhereStr, onceki.WhereStr);
+    EXPECT_EQ(w->Parcalar(Liste::Fatura).Sorgu.condition(db.dm->ADOConnection1->dialect()),
+              onceki.Sorgu.condition(db.dm->ADOConnection1->dialect()));
 }
 
 TEST_F(AnaPencere, VeritabaniGidinceTazeleHataVerir)

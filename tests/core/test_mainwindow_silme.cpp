@@ -34,7 +34,7 @@ protected:
     {
         w = db.pencere(DonemTumYil);
         ASSERT_TRUE(w);
-        db.dm->FaturaSilebilir = true;
+        db.dm->Kullanici.FaturaSilebilir = true;
     }
     void TearDown() override
     {
@@ -104,7 +104,7 @@ TEST_F(Silme, EFaturaDurumuVeYetkiSorudanOnceBakilir)
         const qint64 id = db.fatura(AnaPencereDb::Bugun, d.tur, d.durum, false, ++no);
         w->FaturaSorguOlustur();
         satiraGit(Liste::Fatura, id);
-        db.dm->FaturaSilebilir = d.yetki;
+        db.dm->Kullanici.FaturaSilebilir = d.yetki;
         w->SayfaKontrol->setCurrentIndex(1);
         mesajlar.clear();
         if (!d.mesaj)
@@ -287,7 +287,7 @@ TEST_F(Silme, TopluDekontDokumuKayitliEkranlaVeAyarlaCalisir)
         EXPECT_TRUE(db.dm->OtomatikDekontDok);
         EXPECT_FALSE(db.dm->YeniDekont);
         acilanlar << liste(Liste::Dekont)->field("FTDEKONTID").asInteger();
-        tipler << db.dm->TopluDekontDokumTip;
+        tipler << db.dm->Sabit.TopluDekontDokumTip;
         return 0;
     });
     // … and while no debit-note layout is there to print.

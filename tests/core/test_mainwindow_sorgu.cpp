@@ -1,4 +1,4 @@
-// SQL pieces of the main window's lists and the invoice row colours, without a window.
+// The main window's lists' statements and the invoice row colours, without a window.
 #include "core/mainwindow/FaturaSatirRengi.h"
 #include "core/mainwindow/ListeSorgusu.h"
 #include "platform/Dialect.h"
@@ -12,11 +12,11 @@ namespace {
 
 const QDate kBugun(2024, 3, 10);
 
-SorguParcalari parcalar(Liste l, ListeFiltresi f)
-{
-    static const SqlServerDialect sqlServer;
-    return SorguParcalariOlustur(ListeTanimiGetir(l), f, kBugun, sqlServer);
-}
+const SqlServerDialect kSunucu;
+const SqliteDialect kGomulu;
+
+SorguParcalari parcalar(Liste l, ListeFiltresi f) { return SorguParcalariOlustur(ListeTanimiGetir(l), f, kBugun); }
+QString kosul(Liste l, ListeFiltresi f) { return parcalar(l, f).Sorgu.condition(kSunucu); }
 
 TEST(ListeTanimlari, SirasiSayimlaAyniOlmali)
 {
@@ -43,29 +43,27 @@ TEST(ListeSorgusu, DonemVeYilSartlari)
     f.yil = 2024;
     f.donem = 0;
     // "Son 7 gün" covers eight calendar days, the first from midnight.
-    EXPECT_EQ(parcalar(Liste::Fatura, f).WhereStr,
-              " WHERE (FTFATURATARIHI >= '2024-03-03T00:00:00.000' AND FTFATURATARIHI < '2024-03-11T00:00:00.000') ");
+    EXPECT_EQ(kosul(Liste::Fatura, f),
+              "(FTFATURATARIHI >= '2024-03-03T00:00:00.000' AND FTFATURATARIHI < '2024-03-11T00:00:00.000')");
     f.donem = -1; // a stored preset outside the box
-    EXPECT_EQ(parcalar(Liste::Dekont, f).WhereStr,
-              " WHERE (FTDTARIH >= '2023-03-10T00:00:00.000' AND FTDTARIH < '2024-03-11T00:00:00.000') ");
+    EXPECT_EQ(kosul(Liste::Dekont, f), "(FTDTARIH >= '2023-03-10T00:00:00.000' AND FTDTARIH < '2024-03-11T00:00:00.000')");
 
     f.donem = DonemTumYil;
     f.yil = 2021;
     // A whole year is a range on the stored date (an index serves it), the
     // last day's late hours inside.
-    EXPECT_EQ(parcalar(Liste::GiderPusulasi, f).WhereStr,
-              " WHERE (FISTARIHI >= '2021-01-01T00:00:00.000' AND FISTARIHI < '2022-01-01T00:00:00.000') ");
+    EXPECT_EQ(kosul(Liste::GiderPusulasi, f),
+              "(FISTARIHI >= '2021-01-01T00:00:00.000' AND FISTARIHI < '2022-01-01T00:00:00.000')");
 
     // The invoice kind radio narrows the invoices only.
-    const char* const turler[] = {"", " AND EFATURATYPE = 0 ", " AND EFATURATYPE = 1 ", " AND EFATURATYPE = 2 "};
+    const char* const turler[] = {"", " AND (EFATURATYPE = 0)", " AND (EFATURATYPE = 1)", " AND (EFATURATYPE = 2)"};
     for (int tur = 0; tur < 4; ++tur) {
         f.faturaTuru = tur;
-        EXPECT_EQ(parcalar(Liste::Fatura, f).WhereStr,
-                  QString(" WHERE (FTFATURATARIHI >= '2021-01-01T00:00:00.000' AND FTFATURATARIHI < "
-                          "'2022-01-01T00:00:00.000') ") + turler[tur]);
-        EXPECT_EQ(parcalar(Liste::Tahsilat, f).WhereStr,
-                  " WHERE (FTTAHSILMAKBUZUTARIHI >= '2021-01-01T00:00:00.000' AND FTTAHSILMAKBUZUTARIHI < "
-                  "'2022-01-01T00:00:00.000') ");
+        EXPECT_EQ(kosul(Liste::Fatura, f),
+                  QString("(FTFATURATARIHI >= '2021-01-01T00:00:00.000' AND FTFATURATARIHI < '2022-01-01T00:00:00.000')") +
+                      turler[tur]);
+        EXPECT_EQ(kosul(Liste::Tahsilat, f), "(FTTAHSILMAKBUZUTARIHI >= '2021-01-01T00:00:00.000' AND "
+                                             "FTTAHSILMAKBUZUTARIHI < '2022-01-01T00:00:00.000')");
     }
 }
 
@@ -75,31 +73,36 @@ TEST(ListeSorgusu, SiralamaVeYon)
     f.donem = DonemTumYil;
     f.yil = 2024;
 
-    // Invoices carry the direction inside the order and have three SQL lines.
+    // Invoices: the direction box's direction on the day and the number.
     SorguParcalari p = parcalar(Liste::Fatura, f);
-    EXPECT_EQ(p.OrderByStr, " ORDER BY cast(FTFATURATARIHI as date)  DESC ,EFATURATYPE ASC,FTFATURANO  DESC ");
-    EXPECT_EQ(SorguMetni(p).count('\n'), 2);
-    EXPECT_TRUE(p.SelectStr.startsWith("SELECT FTFATURAID,FTFATURASERI,FTFATURANO,FTFATURATARIHI,"));
-    EXPECT_TRUE(p.SelectStr.endsWith(",EARSIVELEKTRONIK,EARSIVEPOSTA FROM FTFATURA WITH(NOLOCK)"));
+    const QString sunucu = SorguMetni(p, kSunucu);
+    EXPECT_TRUE(sunucu.startsWith("SELECT FTFATURAID,FTFATURASERI,FTFATURANO,FTFATURATARIHI,"));
+    EXPECT_TRUE(sunucu.contains(",EARSIVELEKTRONIK,EARSIVEPOSTA FROM FTFATURA WITH(NOLOCK) WHERE "));
+    EXPECT_TRUE(sunucu.endsWith(" ORDER BY cast(FTFATURATARIHI as date) DESC, EFATURATYPE, FTFATURANO DESC"));
+    EXPECT_TRUE(SorguMetni(p, kGomulu).endsWith(" ORDER BY date(FTFATURATARIHI) DESC, EFATURATYPE, FTFATURANO DESC"));
+    // A name sorts in the Turkish order on either back end.
     f.siralama = 3;
     f.kucuktenBuyuge = true;
-    EXPECT_EQ(parcalar(Liste::Fatura, f).OrderByStr, " ORDER BY FTADI  ASC ");
+    EXPECT_TRUE(SorguMetni(parcalar(Liste::Fatura, f), kSunucu).endsWith(" ORDER BY FTADI"));
+    EXPECT_TRUE(SorguMetni(parcalar(Liste::Fatura, f), kGomulu).endsWith(" ORDER BY FTADI COLLATE TURKISH"));
 
     // Debit notes by date: same-day notes follow the id in the same direction.
     f.siralama = 1;
     f.kucuktenBuyuge = false;
     p = parcalar(Liste::Dekont, f);
-    EXPECT_EQ(SorguMetni(p), "SELECT * FROM FTDEKONT WITH(NOLOCK) \n WHERE (FTDTARIH >= '2024-01-01T00:00:00.000' AND "
-                             "FTDTARIH < '2025-01-01T00:00:00.000') \n"
-                             " ORDER BY FTDTARIH  DESC ,FTDEKONTID \n DESC ");
+    EXPECT_EQ(SorguMetni(p, kSunucu), "SELECT * FROM FTDEKONT WITH(NOLOCK) WHERE (FTDTARIH >= '2024-01-01T00:00:00.000' AND "
+                                      "FTDTARIH < '2025-01-01T00:00:00.000') ORDER BY FTDTARIH DESC, FTDEKONTID DESC");
+    EXPECT_EQ(SorguMetni(p, kGomulu), "SELECT * FROM FTDEKONT WHERE (FTDTARIH >= '2024-01-01 00:00:00' AND "
+                                      "FTDTARIH < '2025-01-01 00:00:00') ORDER BY FTDTARIH DESC, FTDEKONTID DESC");
 
     // Expense invoices by firm order by the firm's name, not its id.
     f.siralama = 3;
     f.kucuktenBuyuge = true;
     p = parcalar(Liste::GiderFaturasi, f);
-    EXPECT_TRUE(p.OrderByStr.contains("ADRES.ADI")) << p.OrderByStr.toStdString();
-    EXPECT_EQ(p.YonStr, " ASC ");
-    EXPECT_TRUE(SorguMetni(p).endsWith("\n ASC "));
+    EXPECT_TRUE(SorguMetni(p, kSunucu)
+                    .endsWith(" ORDER BY (SELECT ADRES.ADI FROM ADRES WITH(NOLOCK) WHERE ADRES.ADRESID = "
+                              "FTGIDERFATURASI.ADRESID)"))
+        << SorguMetni(p, kSunucu).toStdString();
 }
 
 TEST(FaturaSatirRengi, Kurallar)

@@ -68,7 +68,7 @@ TEST_F(YeniAc, YeniFaturaEntegratorsuzVeEntegratorle)
     ASSERT_TRUE(w);
 
     // Without an integrator the paper invoice is started at once.
-    db.dm->EFaturaService = 0;
+    db.dm->Sabit.EFaturaService = 0;
     yeniBas(*w, Liste::Fatura);
     ASSERT_EQ(fatura.size(), 1);
     EXPECT_TRUE(fatura[0].yeniFatura);
@@ -79,7 +79,7 @@ TEST_F(YeniAc, YeniFaturaEntegratorsuzVeEntegratorle)
     EXPECT_TRUE(db.anahtarlar(Liste::Fatura).contains(yeni));
 
     // With one, the kind is chosen first; cancelling it starts nothing.
-    db.dm->EFaturaService = 2;
+    db.dm->Sabit.EFaturaService = 2;
     int tipSonucu = -1;
     ScreenRegistration tipEkrani(komut::TfrmFaturaTipiBelirle, [&](QWidget*, QVariantMap& a) {
         tip.append({a});
@@ -119,7 +119,7 @@ TEST_F(YeniAc, FaturasizBeyannamedenYeniFatura)
         fatura.append({a, db.dm->YeniFatura});
         return 1;
     });
-    db.dm->EFaturaService = 2;
+    db.dm->Sabit.EFaturaService = 2;
     auto w = db.pencere(0);
     ASSERT_TRUE(w);
     for (QAction* a : w->findChildren<QAction*>())

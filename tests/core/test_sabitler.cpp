@@ -51,9 +51,9 @@ TEST_F(Sabitler, BosTabloyaTekSatir)
         else
             EXPECT_EQ(v.toDouble(), d.beklenen.toDouble()) << d.kolon;
     }
-    EXPECT_EQ(dm->LiraTuru, 1);
-    EXPECT_EQ(dm->SBT_AzamiUcret, Money::fromInt(26100));
-    EXPECT_EQ(dm->EFaturaTURKKEPServiceUrl, turkkepTestAdresi());
+    EXPECT_EQ(dm->Sabit.LiraTuru, 1);
+    EXPECT_EQ(dm->Sabit.SBT_AzamiUcret, Money::fromInt(26100));
+    EXPECT_EQ(dm->Sabit.EFaturaTURKKEPServiceUrl, turkkepTestAdresi());
 
     SabitleriYukle();
     EXPECT_EQ(satirSayisi(), 1);
@@ -84,7 +84,7 @@ TEST_F(Sabitler, Onarimlar)
     }
     c().exec(u"UPDATE FTSABIT SET AZAMIUCRET = 0"_qs);
     SabitleriYukle();
-    EXPECT_EQ(dm->SBT_AzamiUcret, Money::fromInt(26100));
+    EXPECT_EQ(dm->Sabit.SBT_AzamiUcret, Money::fromInt(26100));
 }
 
 TEST_F(Sabitler, AynalarVeGumrukSabitleri)
@@ -100,29 +100,29 @@ TEST_F(Sabitler, AynalarVeGumrukSabitleri)
     c().exec(u"INSERT INTO SABITLER (LOKASYONADI, DOMAINUSERKULLANILACAK) VALUES ('İZMİR ŞUBE', 1)"_qs);
     SabitleriYukle();
 
-    EXPECT_EQ(dm->FaturaTuru, 3);
-    EXPECT_EQ(dm->DekontTuru, 4);
-    EXPECT_EQ(dm->LiraTuru, 2);
-    EXPECT_EQ(dm->AcilisKacGunluk, 5);
-    EXPECT_TRUE(dm->SolMenuGelirAcik);
-    EXPECT_FALSE(dm->SolMenuGiderAcik);
-    EXPECT_TRUE(dm->SolMenuDigerAcik);
-    EXPECT_EQ(dm->EFaturaFirmaID, 77);
-    EXPECT_EQ(dm->EFaturaFirmaWeb, u"www.ornek.com.tr"_qs);
-    EXPECT_EQ(dm->EFaturaHarfGrubu, u"EFA"_qs);
-    EXPECT_EQ(dm->EArsivHarfGrubu, u"EAR"_qs);
-    EXPECT_EQ(dm->FTDefaultFatura, 2);
-    EXPECT_EQ(dm->EFaturaService, 2);
-    EXPECT_EQ(dm->EFaturaUserNameDPT, u"dpkul"_qs);
-    EXPECT_EQ(dm->EFaturaPasswordDPT, u"dp*sifre"_qs);
-    EXPECT_EQ(dm->EFaturaUserNameTKEP, u"tkkul"_qs);
-    EXPECT_EQ(dm->EFaturaPasswordTKEP, u"tk'sifre"_qs);
-    EXPECT_EQ(dm->EFaturaFormatName1, u"F1"_qs);
-    EXPECT_EQ(dm->EFaturaFormatName2, u"F2"_qs);
-    EXPECT_EQ(dm->EFaturaTURKKEPServiceUrl, u"https://efintws.turkkep.com.tr/x"_qs);
-    EXPECT_EQ(dm->TopluDekontDokumTip, 1);
-    EXPECT_EQ(dm->SBT_AzamiUcret, Money::fromRaw(312345600));
-    EXPECT_EQ(dm->FTDEFAULTEFATURATIP, 2);
+    EXPECT_EQ(dm->Sabit.FaturaTuru, 3);
+    EXPECT_EQ(dm->Sabit.DekontTuru, 4);
+    EXPECT_EQ(dm->Sabit.LiraTuru, 2);
+    EXPECT_EQ(dm->Sabit.AcilisKacGunluk, 5);
+    EXPECT_TRUE(dm->Sabit.SolMenuGelirAcik);
+    EXPECT_FALSE(dm->Sabit.SolMenuGiderAcik);
+    EXPECT_TRUE(dm->Sabit.SolMenuDigerAcik);
+    EXPECT_EQ(dm->Sabit.EFaturaFirmaID, 77);
+    EXPECT_EQ(dm->Sabit.EFaturaFirmaWeb, u"www.ornek.com.tr"_qs);
+    EXPECT_EQ(dm->Sabit.EFaturaHarfGrubu, u"EFA"_qs);
+    EXPECT_EQ(dm->Sabit.EArsivHarfGrubu, u"EAR"_qs);
+    EXPECT_EQ(dm->Sabit.FTDefaultFatura, 2);
+    EXPECT_EQ(dm->Sabit.EFaturaService, 2);
+    EXPECT_EQ(dm->Sabit.EFaturaUserNameDPT, u"dpkul"_qs);
+    EXPECT_EQ(dm->Sabit.EFaturaPasswordDPT, u"dp*sifre"_qs);
+    EXPECT_EQ(dm->Sabit.EFaturaUserNameTKEP, u"tkkul"_qs);
+    EXPECT_EQ(dm->Sabit.EFaturaPasswordTKEP, u"tk'sifre"_qs);
+    EXPECT_EQ(dm->Sabit.EFaturaFormatName1, u"F1"_qs);
+    EXPECT_EQ(dm->Sabit.EFaturaFormatName2, u"F2"_qs);
+    EXPECT_EQ(dm->Sabit.EFaturaTURKKEPServiceUrl, u"https://efintws.turkkep.com.tr/x"_qs);
+    EXPECT_EQ(dm->Sabit.TopluDekontDokumTip, 1);
+    EXPECT_EQ(dm->Sabit.SBT_AzamiUcret, Money::fromRaw(312345600));
+    EXPECT_EQ(dm->Sabit.FTDEFAULTEFATURATIP, 2);
     EXPECT_EQ(dm->LOKASYONADI, u"İZMİR ŞUBE"_qs);
     EXPECT_TRUE(dm->DOMAINUSERKULLANILACAK);
     // the passwords keep the stored format

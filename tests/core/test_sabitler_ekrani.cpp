@@ -163,10 +163,10 @@ TEST_F(SabitlerEkrani, HerAlanKaydedilirVeGeriOkunur)
     }
     // The data module sees them after the reload.
     SabitleriYukle();
-    EXPECT_EQ(dm->FaturaTuru, 3);
-    EXPECT_EQ(dm->EFaturaHarfGrubu, QStringLiteral("ABC"));
-    EXPECT_EQ(dm->EFaturaService, 2);
-    EXPECT_EQ(dm->AcilisKacGunluk, 5);
+    EXPECT_EQ(dm->Sabit.FaturaTuru, 3);
+    EXPECT_EQ(dm->Sabit.EFaturaHarfGrubu, QStringLiteral("ABC"));
+    EXPECT_EQ(dm->Sabit.EFaturaService, 2);
+    EXPECT_EQ(dm->Sabit.AcilisKacGunluk, 5);
 }
 
 TEST_F(SabitlerEkrani, SeriKontroluVeKapatKaydetmez)

@@ -19,20 +19,23 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include "platform/Dialect.h"
 
 namespace test_secim {
 using namespace kf;
 
 TEST(SecimSorgusu, TextByTableKindAndOrder)
 {
-    EXPECT_EQ(SecimSorgusu("ADRES", "ADI,VERGINO,ADRESID", 0, true).value(),
-              "SELECT  ADI,VERGINO,ADRESID FROM ADRES WITH(NOLOCK)\n"
-              "WHERE ADRESSAHIBICINSI = 0 AND IPTAL <> 1\n"
-              " ORDER BY ADI");
-    EXPECT_EQ(SecimSorgusu("BANKALAR", "KODU,ADI,SUBE", 9, true).value(),
-              "SELECT  KODU,ADI,SUBE FROM BANKALAR WITH(NOLOCK)\nWHERE IPTAL <> 1\n ORDER BY ADI,SUBE");
-    EXPECT_EQ(SecimSorgusu("ULKELER", "KODU,ADI", 12, false).value(),
-              "SELECT  KODU,ADI FROM ULKELER WITH(NOLOCK)\nWHERE IPTAL <> 1\nORDER BY KODU");
+    const SqlServerDialect sunucu;
+    const SqliteDialect gomulu;
+    EXPECT_EQ(SecimSorgusu("ADRES", "ADI,VERGINO,ADRESID", 0, true)->sql(sunucu),
+              "SELECT ADI,VERGINO,ADRESID FROM ADRES WITH(NOLOCK) WHERE ADRESSAHIBICINSI = 0 AND IPTAL <> 1 ORDER BY ADI");
+    EXPECT_EQ(SecimSorgusu("BANKALAR", "KODU,ADI,SUBE", 9, true)->sql(sunucu),
+              "SELECT KODU,ADI,SUBE FROM BANKALAR WITH(NOLOCK) WHERE IPTAL <> 1 ORDER BY ADI, SUBE");
+    EXPECT_EQ(SecimSorgusu("BANKALAR", "KODU,ADI,SUBE", 9, true)->sql(gomulu),
+              "SELECT KODU,ADI,SUBE FROM BANKALAR WHERE IPTAL <> 1 ORDER BY ADI COLLATE TURKISH, SUBE COLLATE TURKISH");
+    EXPECT_EQ(SecimSorgusu("ULKELER", "KODU,ADI", 12, false)->sql(sunucu),
+              "SELECT KODU,ADI FROM ULKELER WITH(NOLOCK) WHERE IPTAL <> 1 ORDER BY KODU");
     // Names that are not plain identifiers never reach the SQL text.
     EXPECT_FALSE(SecimSorgusu("ADRES; DROP TABLE ADRES", "ADI", 9, true));
     EXPECT_FALSE(SecimSorgusu("ADRES", "ADI,(SELECT SIFRE FROM KULLANICI)", 9, true));
@@ -201,8 +204,6 @@ TEST_F(SecimTest, TypingSearchesIncrementallyAndSearchButtons)
 
 TEST_F(SecimTest, SecimYapAnswers)
 {
-    // The request and the answer travel with the call, not through the data module.
-    DM1->SecimSonucu = QStringLiteral("ESKI");
     // Cancelled: the current value exactly as passed, blanks included.
     EXPECT_EQ(secimYap("BANKALAR", "KODU,ADI", "KODU", " 02 ", true, 9,
                        [](TfrmSecim& f) { QTest::mouseClick(f.kapatDugmesi(), Qt::LeftButton); }),
@@ -227,7 +228,6 @@ TEST_F(SecimTest, SecimYapAnswers)
         QTest::mouseClick(f.tamamDugmesi(), Qt::LeftButton);
     });
     EXPECT_FALSE(DM1->QryGenel->isOpen()) << "closing the list closes its query";
-    EXPECT_EQ(DM1->SecimSonucu, QStringLiteral("ESKI"));
 }
 
 TEST_F(SecimTest, BadNamesAndMissingColumnsReportAnError)

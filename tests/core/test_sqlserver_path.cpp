@@ -184,7 +184,7 @@ TEST_F(SqlServerPath, ListsLookUpsAndDatasets)
                 f.siralama = sira;
                 f.donem = donem;
                 ds->close();
-                ds->setSql(SorguMetni(SorguParcalariOlustur(t, f, kBugun, c().dialect())));
+                ds->setSql(SorguMetni(SorguParcalariOlustur(t, f, kBugun), c().dialect()));
                 ASSERT_NO_THROW(ds->open()) << t.ad;
                 // Calculated fields look things up while rows are read.
                 for (ds->first(); !ds->eof(); ds->next())
@@ -496,7 +496,7 @@ TEST_F(SqlServerPath, DebitNoteScreenSavesTotalsAndDeletesLines)
     seed();
     TDM1* oncekiDM1 = DM1;
     DM1 = dm.get();
-    dm->KullaniciLOGON = QStringLiteral("AYSE");
+    dm->Kullanici.KullaniciLOGON = QStringLiteral("AYSE");
     server().log.clear();
     {
         dm->YeniDekont = true;
@@ -818,7 +818,7 @@ TEST_F(SqlServerPath, ExpenseDocumentsAndCodeTables)
     dm->AQUstYazi->cancel();
     dm->AQUstYazi->close();
 
-    dm->KullaniciLOGON = QStringLiteral("AYSE");
+    dm->Kullanici.KullaniciLOGON = QStringLiteral("AYSE");
     dm->AQGiderFaturasi->open();
     for (bool yeni : {true, false}) {
         dm->YeniGiderFaturasi = yeni;

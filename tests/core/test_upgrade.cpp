@@ -172,9 +172,9 @@ TEST(SchemaUpgrade, ListPagesComeFromAnIndex)
         for (int s = 0; s < int(t.siralamalar.size()); ++s) {
             for (const bool artan : {false, true}) {
                 const kf::ListeFiltresi filtre{.yil = 2031, .siralama = s, .kucuktenBuyuge = artan, .donem = kf::DonemTumYil};
-                const kf::SorguParcalari parcalar = kf::SorguParcalariOlustur(t, filtre, QDate(2031, 5, 1), f.db->dialect());
+                const kf::SorguParcalari parcalar = kf::SorguParcalariOlustur(t, filtre, QDate(2031, 5, 1));
                 const auto w = kf::DatasetWindow::forQuery(parcalar.Sorgu); // as the main window reads a list of its boxes
-                ASSERT_TRUE(w) << kf::SorguMetni(parcalar).toStdString();
+                ASSERT_TRUE(w) << kf::SorguMetni(parcalar, f.db->dialect()).toStdString();
                 w->followOrderIndex(true); // whose period holds many rows
                 w->prepare(*f.db);
                 const bool anahtarli = !w->order().first().key.isEmpty();

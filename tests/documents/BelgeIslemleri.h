@@ -341,8 +341,8 @@ inline const std::vector<BelgeIslemi>& belgeIslemleri()
             const BelgeTuruTanimi* b = &turler[i];
             for (Eylem e : {Eylem::SatirEkle, Eylem::SatirDegistir, Eylem::SatirSil, Eylem::YeniBelge, Eylem::BelgeSil}) {
                 v.push_back({QString::fromUtf8(b->ad) + QStringLiteral(": ") + eylemAdi(e), b, [b, e, i](IslemOrtami& o) {
-                                 o.dm.KullaniciLOGON = QStringLiteral("AYSE");
-                                 o.dm.LiraTuru = 1;
+                                 o.dm.Kullanici.KullaniciLOGON = QStringLiteral("AYSE");
+                                 o.dm.Sabit.LiraTuru = 1;
                                  if (e == Eylem::BelgeSil)
                                      return islem::belgeSil(o, *b);
                                  switch (i) {

@@ -32,8 +32,8 @@ protected:
         LookupFixture::SetUp();
         DekontDosyaKomutlariniKaydet();
         SabitleriYukle();
-        dm().KullaniciLOGON = QStringLiteral("AYSE");
-        dm().LiraTuru = 1;
+        dm().Kullanici.KullaniciLOGON = QStringLiteral("AYSE");
+        dm().Sabit.LiraTuru = 1;
         ekle("ULKELER", {{"KODU", "052"}, {"ADI", QStringLiteral("TÜRKİYE")}});
         ekle("ULKELER", {{"KODU", "004"}, {"ADI", QStringLiteral("ALMANYA")}});
         ekle("GUMRUKLER", {{"KODU", "340100"}, {"ADI", QStringLiteral("İSTANBUL GÜMRÜĞÜ")}});

@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         LookupFixture::SetUp();
-        dm().KullaniciLOGON = QStringLiteral("AYSE");
+        dm().Kullanici.KullaniciLOGON = QStringLiteral("AYSE");
         tedarikci = ekle("ADRES", {{"ADRESSAHIBICINSI", 7},
                                    {"ADI", QStringLiteral("ÖZGÜR KIRTASİYE LTD. ŞTİ.")},
                                    {"VERGINO", "4440001112"}});

@@ -41,8 +41,8 @@ public:
     {
         LookupFixture::SetUp();
         SabitleriYukle();
-        dm().KullaniciLOGON = QStringLiteral("AYSE");
-        dm().LiraTuru = 1;
+        dm().Kullanici.KullaniciLOGON = QStringLiteral("AYSE");
+        dm().Sabit.LiraTuru = 1;
         db().exec(QStringLiteral("UPDATE FTSABIT SET FTTAHSILMAKBUZUSERINO = 'T', FTTAHSILMAKBUZUBASLANGICNO = 10, "
                                  "FTTEDIYEMAKBUZUSERINO = 'Y', FTTEDIYEMAKBUZUBASLANGICNO = 20"));
         firma = ekle("ADRES", {{"ADRESSAHIBICINSI", 0},
@@ -155,7 +155,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ofis.kuruldu());
-        dm().KullaniciLOGON = QStringLiteral("DEMO");
+        dm().Kullanici.KullaniciLOGON = QStringLiteral("DEMO");
     }
     TDM1& dm() { return ofis.dm(); }
 

@@ -379,7 +379,7 @@ protected:
     {
         DekontEkraniTest::SetUp();
         GiderPusulasiEkraniniKaydet();
-        dm().SuperKullanici = 1;
+        dm().Kullanici.SuperKullanici = 1;
         dosyaId = ekle("DOSYALAR", {{"DOSYAYIL", 2024}, {"DOSYANO", 9}, {"TESCILNO", "24340100IM000009"}});
         for (int n = 0; n < 2; ++n) {
             const qint64 p = ekle("GIDERPUSULASI", {{"DOSYAID", dosyaId}, {"ACIKLAMA", "NOT"}, {"GIDERIYAPANPERSONEL", "ALİ"}});
@@ -470,8 +470,8 @@ TEST_F(GiderPusulasiAktarimi, NothingWithoutRightNumberOrFile)
 {
     struct Durum { int super; bool acik; const char* tescil; };
     for (const Durum& d : {Durum{0, false, "24340100IM000009"}, Durum{1, false, ""}, Durum{1, false, "YOK"}}) {
-        dm().SuperKullanici = d.super;
-        dm().GiderPusulasiAcik = d.acik;
+        dm().Kullanici.SuperKullanici = d.super;
+        dm().Kullanici.GiderPusulasiAcik = d.acik;
         auto f = kayitliAc(dekontEkle({{"FTDTESCILNO", d.tescil}}));
         goster(*f);
         f->GiderPusulasiAktar();

@@ -94,7 +94,7 @@ TEST_F(DekontEkraniTesti, EachLayoutShowsItsCustomsFields)
         auto f = kayitliAc(dekontEkle());
         ASSERT_TRUE(f->opened()) << d.tur;
         EXPECT_EQ(f->DekontTuru(), d.tur);
-        EXPECT_EQ(dm().DekontTuru, d.tur);
+        EXPECT_EQ(dm().Sabit.DekontTuru, d.tur);
         for (const char* s : d.var)
             EXPECT_TRUE(f->fieldWidget(QString::fromLatin1(s))) << d.tur << " lacks " << s;
         for (const char* s : d.yok)

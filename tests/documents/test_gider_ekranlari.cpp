@@ -165,6 +165,23 @@ TEST_F(GiderEkranlari, KayitliFaturaTedarikciVeSonGuncelleyen)
     EXPECT_EQ(deger("SELECT OLUSTURAN FROM FTGIDERFATURASI").toString(), "MEHMET");
 }
 
+// A supplier's name of the sixty letters its column holds shows whole in the
+// read-only "Cari Firma" box, from its beginning.
+TEST_F(GiderEkranlari, CariFirmaKutusuAltmisHarfiBasindanGosterir)
+{
+    const QString ad = QStringLiteral("BOĞAZİÇİ LİMAN İŞLETMELERİ VE GÜMRÜKLEME HİZMETLERİ TİC. A.Ş.").left(60);
+    ASSERT_EQ(ad.size(), 60);
+    const qint64 uzun = ekle("ADRES", {{"ADRESSAHIBICINSI", 7}, {"ADI", ad}});
+    auto f = faturaAc(true);
+    f->FirmaSecici = [uzun](const QString&) { return QString::number(uzun); };
+    tikla(*f, "BitBtnFirmaSec");
+    auto* kutu = alan<QLineEdit>(*f, "EditFirmaAdi");
+    EXPECT_EQ(kutu->text(), ad);
+    EXPECT_EQ(kutu->cursorPosition(), 0) << "the beginning in view";
+    EXPECT_GE(kutu->contentsRect().width() - 4, kutu->fontMetrics().horizontalAdvance(ad)) << "the whole name fits";
+    tikla(*f, "BitBtnKapat");
+}
+
 TEST_F(GiderEkranlari, TutardaHarfReddedilirHicbirSeyKaybolmaz)
 {
     auto f = faturaAc(true);

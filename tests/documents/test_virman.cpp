@@ -154,10 +154,10 @@ TEST_F(Virman, ABadDateIsRefusedAtOnceAndNeverReplaced)
 
 TEST_F(Virman, OldLiraDefaultOpensAsTry)
 {
-    dm().LiraTuru = 0;
+    dm().Sabit.LiraTuru = 0;
     auto f = ac(true);
     EXPECT_EQ(v().field("FTVLIRATURU").asInteger(), 1);
-    dm().LiraTuru = 3;
+    dm().Sabit.LiraTuru = 3;
     auto g = ac(true);
     EXPECT_EQ(v().field("FTVLIRATURU").asInteger(), 3);
 }

@@ -37,11 +37,11 @@ inline QStringList CocuktaGonder(const QString& veritabani, const QString& adres
     {
         TDM1 dm(openTestConnection(veritabani, false));
         SabitleriYukle();
-        dm.KullaniciLOGON = QStringLiteral("AYSE");
-        dm.EFaturaService = 2;
-        dm.EFaturaTURKKEPServiceUrl = adres;
-        dm.EFaturaUserNameTKEP = QStringLiteral("kelvo");
-        dm.EFaturaPasswordTKEP = QStringLiteral("gizli");
+        dm.Kullanici.KullaniciLOGON = QStringLiteral("AYSE");
+        dm.Sabit.EFaturaService = 2;
+        dm.Sabit.EFaturaTURKKEPServiceUrl = adres;
+        dm.Sabit.EFaturaUserNameTKEP = QStringLiteral("kelvo");
+        dm.Sabit.EFaturaPasswordTKEP = QStringLiteral("gizli");
         einvoice::EFaturaOrtami o;
         o.diyaloglar.gonderimOnayi = [](QWidget*, const QStringList&, const std::function<QStringList()>&) {
             return einvoice::GonderimOnayi{1, false};

@@ -34,7 +34,7 @@ protected:
         EFaturaEkraniTest::SetUp();
         entegrator.etiketleriAyarla("1234567890", {kEtiket});
         vekil = std::make_unique<KesiciVekil>(entegrator.port());
-        dm().EFaturaTURKKEPServiceUrl = vekil->adres().toString();
+        dm().Sabit.EFaturaTURKKEPServiceUrl = vekil->adres().toString();
         db().exec(QStringLiteral("UPDATE FTSABIT SET EFATURAHARFGRUBU = 'KLV', EARSIVHARFGRUBU = 'KLA'"));
         soap::SoapHttpTransport::setDefaultTimeoutMs(kZamanAsimiMs);
         einvoice::EFaturaGonderimKomutlariniKaydet(ortam());

@@ -44,9 +44,9 @@ protected:
         TfrmProgressWait::VarsayilanAraligiAyarla(5);
         w = db.pencere(DonemTumYil);
         ASSERT_TRUE(w);
-        db.dm->EFaturaTURKKEPServiceUrl = entegrator.adres().toString();
-        db.dm->EFaturaUserNameTKEP = QStringLiteral("kelvo");
-        db.dm->EFaturaPasswordTKEP = QStringLiteral("gizli");
+        db.dm->Sabit.EFaturaTURKKEPServiceUrl = entegrator.adres().toString();
+        db.dm->Sabit.EFaturaUserNameTKEP = QStringLiteral("kelvo");
+        db.dm->Sabit.EFaturaPasswordTKEP = QStringLiteral("gizli");
         ortam.kokKlasor = [this] { return kok.path(); };
         ortam.faaliyetDamgasi = [this](const QString& no, int, qint64, const QDateTime&) { damgalar << no; };
         AnaPencereEFaturaKomutlariniKaydet(ortam);
@@ -144,7 +144,7 @@ TEST_F(AnaPencereEFatura, TekliSorguIptaliBirKezIsaretlerVeAtlananSatirSessizKal
     EXPECT_EQ(kutular(), "");
 
     // A refused login is said, and nothing changes.
-    db.dm->EFaturaPasswordTKEP = QStringLiteral("yanlis");
+    db.dm->Sabit.EFaturaPasswordTKEP = QStringLiteral("yanlis");
     const qint64 bekleyen = efatura(1, 1, 5);
     satiraGit(bekleyen);
     calistir(komut::EFaturaStatuSorgula);
@@ -225,12 +225,12 @@ TEST_F(AnaPencereEFatura, StatuSifirlamaSilmeYetkisiIster)
 {
     const qint64 id = efatura(1, 0, 0);
     satiraGit(id);
-    db.dm->FaturaSilebilir = false;
+    db.dm->Kullanici.FaturaSilebilir = false;
     calistir(komut::EFaturaStatuSifirla);
     EXPECT_EQ(kutular(), QString(QStringLiteral("HATA: Fatura silme yetkiniz yok! Fatura statüsü değiştirilemez.")).toStdString());
     EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), 0);
 
-    db.dm->FaturaSilebilir = true;
+    db.dm->Kullanici.FaturaSilebilir = true;
     mesajlar.clear();
     mesajlar.expectQuestion(QStringLiteral("statüsü 10 gönderilmedi"), true);
     calistir(komut::EFaturaStatuSifirla);

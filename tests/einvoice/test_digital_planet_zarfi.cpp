@@ -220,7 +220,7 @@ TEST_F(DigitalPlanetZarfi, CharactersXmlCannotCarryAreLeftOut)
 
 TEST_F(DigitalPlanetZarfi, TheSendBranchShowsTheEnvelopeAndKeepsNothing)
 {
-    dm().EFaturaFirmaID = int(kSirketAdresi);
+    dm().Sabit.EFaturaFirmaID = int(kSirketAdresi);
     kf::Dataset& ds = faturaAc({{"EFATURASERVICE", 1}, {"EFATURASTATUS", 4}});
     const QString satirOnce = db().scalar(QStringLiteral("SELECT * FROM FTFATURA WHERE FTFATURAID = :ID"),
                                           {{QStringLiteral("ID"), faturaId}}).toString();

@@ -189,7 +189,7 @@ TEST_F(EFaturaDurumu, AMissingAnswerOrAFailedLoginIsReportedAndTheButtonsComeBac
 
     entegrator.arizalariTemizle();
     entegrator.hataliGirisYaniti(standin::HataliGirisYaniti::BosToken);
-    dm().EFaturaPasswordTKEP = "yanlis";
+    dm().Sabit.EFaturaPasswordTKEP = "yanlis";
     EXPECT_EQ(bas(id, "BitBtn11"), "0110");
     EXPECT_EQ(mesajlar.shown(), QStringList{kTokenYok});
 }
@@ -230,7 +230,7 @@ TEST_F(EFaturaDurumu, ACancellationWhoseLoginFailsGivesTheButtonsBack)
 {
     const qint64 id = gonderilmis(2, 4, "<Invoice/>");
     entegrator.hataliGirisYaniti(standin::HataliGirisYaniti::BosToken);
-    dm().EFaturaPasswordTKEP = "yanlis";
+    dm().Sabit.EFaturaPasswordTKEP = "yanlis";
     iptalCevabi = 1;
     EXPECT_EQ(bas(id, "BitBtn12"), "0110");
     EXPECT_EQ(islemler(), QStringList{"OturumAc"});

@@ -60,7 +60,7 @@ protected:
         EFaturaEkraniTest::SetUp();
         entegrator.etiketleriAyarla("1234567890", {kEtiket});
         // Blanks around the address are the settings' own; they are trimmed.
-        dm().EFaturaTURKKEPServiceUrl = QStringLiteral(" ") + entegrator.adres().toString() + QStringLiteral("\t");
+        dm().Sabit.EFaturaTURKKEPServiceUrl = QStringLiteral(" ") + entegrator.adres().toString() + QStringLiteral("\t");
         EFaturaGonderimKomutlariniKaydet(ortam());
     }
 
@@ -210,7 +210,7 @@ TEST_F(EFaturaGonder, EachFailureHasItsMessageAndNothingIsSentTwice)
          [&] { entegrator.arizaEkle("OturumAc", {standin::StandinAriza::SoapHatasi, "Sunucu bakımda"}); },
          {soapHatasi + "Sunucu bakımda", kTokenYok}, 0, 0},
         {"wrong password",
-         [&] { dm().EFaturaPasswordTKEP = "yanlis", entegrator.hataliGirisYaniti(standin::HataliGirisYaniti::BosToken); },
+         [&] { dm().Sabit.EFaturaPasswordTKEP = "yanlis", entegrator.hataliGirisYaniti(standin::HataliGirisYaniti::BosToken); },
          {kTokenYok}, 0, 0},
         // Refused or unanswered, the row keeps the mark of a started send:
         // the next press asks the integrator first.
@@ -227,7 +227,7 @@ TEST_F(EFaturaGonder, EachFailureHasItsMessageAndNothingIsSentTwice)
         ++n;
         entegrator.arizalariTemizle();
         entegrator.hataliGirisYaniti(standin::HataliGirisYaniti::SoapHatasi);
-        dm().EFaturaPasswordTKEP = "gizli";
+        dm().Sabit.EFaturaPasswordTKEP = "gizli";
         d.hazirla();
         mesajlar.clear();
         const qint64 id = efatura({{"FTFATURANO", 100 + n},
@@ -377,11 +377,9 @@ TEST_F(EFaturaGonder, AnEFaturaWithoutAliasTakesTheIntegratorsFirstOne)
     const QStringList uc{kEtiket, "urn:mail:ikincipk@cagdas.com.tr", "urn:mail:ucuncupk@cagdas.com.tr"};
     entegrator.etiketleriAyarla("1234567890", uc);
     const qint64 id = efatura({{"EARSIVEPOSTA", ""}, {"FTVERGINO", ""}});
-    auto f = kayitliAc(id);
-    goster(*f);
+    auto f = hazirAc(id);
     f->Fatura().field("FTVERGINO").setString("1234567890");
     EkranUzerinde e(*f);
-    entegrator.istekleriTemizle();
     TURKKEP_FaturaGonder(e, false, false, ortam());
     EXPECT_EQ(islemler(), (QStringList{"OturumAc", "EtiketGetir", "FaturaGonder", "GidenFaturaOku"}));
     EXPECT_EQ(sutun(id, "EARSIVEPOSTA").toString(), kEtiket);
@@ -391,11 +389,10 @@ TEST_F(EFaturaGonder, AnEFaturaWithoutAliasTakesTheIntegratorsFirstOne)
     // None registered: refused before anything goes out.
     entegrator.etiketleriAyarla("1234567890", {""});
     const qint64 ikinci = efatura({{"FTFATURANO", 18}, {"EFATURAINVOICEID", "EFA2024000000018"}, {"EARSIVEPOSTA", ""}});
-    auto g = kayitliAc(ikinci);
-    goster(*g);
+    // Opening it asks for its aliases in the background: that question is
+    // answered before the send's own requests are counted.
+    auto g = hazirAc(ikinci);
     EkranUzerinde e2(*g);
-    entegrator.istekleriTemizle();
-    mesajlar.clear();
     TURKKEP_FaturaGonder(e2, false, false, ortam());
     EXPECT_EQ(islemler(), (QStringList{"OturumAc", "EtiketGetir"}));
     EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("HATA: Alıcı etiketi belirtilmemiş! Fatura gönderilemez.")});
@@ -407,8 +404,8 @@ TEST_F(EFaturaGonder, AnEFaturaWithoutAliasTakesTheIntegratorsFirstOne)
 
 TEST_F(EFaturaGonder, CopyModeStoresOnlyTheCopyAndNeverCallsTheIntegrator)
 {
-    dm().EFaturaTURKKEPServiceUrl.clear();
-    dm().EFaturaUserNameTKEP.clear();
+    dm().Sabit.EFaturaTURKKEPServiceUrl.clear();
+    dm().Sabit.EFaturaUserNameTKEP.clear();
     for (const qint64 no : {0LL, 4242LL}) {
         SCOPED_TRACE(no);
         const qint64 id = efatura({{"FTFATURANO", 20 + no % 7}, {"EFATURAPROVIDERID", no}, {"EFATURASTATUS", 4}});
@@ -542,7 +539,7 @@ TEST_F(EFaturaGonder, DraftLoginFailureSaysSoAndCallsNothingElse)
     const qint64 pid = entegrator.faturaEkle(t);
     const qint64 id = efatura({{"EFATURASTATUS", 0}, {"EFATURAPROVIDERID", pid}});
     entegrator.hataliGirisYaniti(standin::HataliGirisYaniti::BosToken);
-    dm().EFaturaPasswordTKEP = "yanlis";
+    dm().Sabit.EFaturaPasswordTKEP = "yanlis";
     taslakCevabi = 1;
     gonder(id);
     EXPECT_EQ(islemler(), QStringList{"OturumAc"});

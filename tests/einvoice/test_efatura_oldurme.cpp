@@ -10,8 +10,10 @@
 #include "einvoice/send/FaturaSatiriYazimi.h"
 
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTcpSocket>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -33,14 +35,29 @@ KF_CHILD_PROCESS(TekGonderimPressesSend)
 }
 
 // The single send's fixture under a suite name of this file's own.
-class EFaturaOldurme : public TekGonderim {};
+class EFaturaOldurme : public TekGonderim {
+protected:
+    // The stand-in has taken all that a killed child sent before the row is
+    // looked at: a connection of ours, made after the child's, is answered
+    // only once the server has accepted every connection before it (it
+    // accepts in order), and each of those closes once read to its end.
+    void entegratorTamamlasin()
+    {
+        QTcpSocket s;
+        s.connectToHost(QHostAddress::LocalHost, entegrator.port());
+        ASSERT_TRUE(s.waitForConnected(kAskiMs));
+        s.write("GET " + entegrator.adres().path().toUtf8() + "?wsdl HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        ASSERT_TRUE(s.state() == QAbstractSocket::UnconnectedState || s.waitForDisconnected(kAskiMs));
+        KF_BEKLE(entegrator.acikBaglantiSayisi() == 0);
+    }
+};
 
 TEST_F(EFaturaOldurme, KilledAtRandomMomentsEveryInvoiceIsHeldOnce)
 {
     // Answers that take a while keep the kill moments spread over every call.
     for (const char* islem : {"FaturaGonder", "GidenFaturaOkuByInvoiceRef", "GidenFaturaOku", "OturumAc"})
         entegrator.arizaEkle(islem, {standin::StandinAriza::Gecikme, {}, 150});
-    dm().EFaturaTURKKEPServiceUrl = entegrator.adres().toString();
+    dm().Sabit.EFaturaTURKKEPServiceUrl = entegrator.adres().toString();
     auto cocuk = [&](qint64 id) {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -86,8 +103,7 @@ TEST_F(EFaturaOldurme, KilledAtRandomMomentsEveryInvoiceIsHeldOnce)
             ::kill(pid_t(p->processId()), SIGKILL);
             ASSERT_TRUE(kf::test::bitti(*p));
         }
-        // The stand-in may still be finishing what it took.
-        QTest::qWait(400);
+        ASSERT_NO_FATAL_FAILURE(entegratorTamamlasin());
         int gonderim = 0;
         QString satirNo;
         for (int tekrar = 0; tekrar < 2; ++tekrar) {

@@ -43,9 +43,9 @@ protected:
         FaturaEkraniTest::SetUp();
         ASSERT_TRUE(entegrator.baslat());
         entegrator.hesapEkle("kelvo", "gizli");
-        dm().EFaturaTURKKEPServiceUrl = entegrator.adres().toString();
-        dm().EFaturaUserNameTKEP = QStringLiteral("kelvo");
-        dm().EFaturaPasswordTKEP = QStringLiteral("gizli");
+        dm().Sabit.EFaturaTURKKEPServiceUrl = entegrator.adres().toString();
+        dm().Sabit.EFaturaUserNameTKEP = QStringLiteral("kelvo");
+        dm().Sabit.EFaturaPasswordTKEP = QStringLiteral("gizli");
         EBelgeOrtami o = EBelgeOrtami::Program();
         o.kokKlasor = [this] { return kok.path(); };
         o.masaustu.dosyaAc = [this](const QString& yol) {
@@ -222,11 +222,11 @@ TEST_F(EFaturaOngoruntu, FailuresLeaveTheButtonUsableAndStoreNothing)
         std::function<void()> hazirla;
         QStringList mesajBaslari;
     } durumlar[] = {
-        {"login refused", [this] { dm().EFaturaPasswordTKEP = QStringLiteral("yanlis"); },
+        {"login refused", [this] { dm().Sabit.EFaturaPasswordTKEP = QStringLiteral("yanlis"); },
          {"ERemotableException hatası oluştu. Hata Mesajı : ", "HATA: TURKKEP'ten token alınamadı!"}},
         {"empty token",
          [this] {
-             dm().EFaturaPasswordTKEP = QStringLiteral("yanlis");
+             dm().Sabit.EFaturaPasswordTKEP = QStringLiteral("yanlis");
              entegrator.hataliGirisYaniti(standin::HataliGirisYaniti::BosToken);
          },
          {"HATA: TURKKEP'ten token alınamadı!"}},
@@ -245,7 +245,7 @@ TEST_F(EFaturaOngoruntu, FailuresLeaveTheButtonUsableAndStoreNothing)
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        dm().EFaturaPasswordTKEP = QStringLiteral("gizli");
+        dm().Sabit.EFaturaPasswordTKEP = QStringLiteral("gizli");
         entegrator.hataliGirisYaniti(standin::HataliGirisYaniti::SoapHatasi);
         entegrator.arizalariTemizle();
         acilanlar.clear();

@@ -190,7 +190,7 @@ TEST_F(TekGonderim, OnlyADefiniteNotFoundLetsAStartedSendGoOut)
     // A failed login during the look-up learns nothing and sends nothing.
     const qint64 ikinci = efatura(301, {{"EFATURAPROVIDERID", kGonderimBasladi}});
     entegrator.hataliGirisYaniti(standin::HataliGirisYaniti::BosToken);
-    dm().EFaturaPasswordTKEP = "yanlis";
+    dm().Sabit.EFaturaPasswordTKEP = "yanlis";
     bas(ikinci);
     EXPECT_EQ(islemler().count("FaturaGonder"), 1);
     ASSERT_EQ(mesajlar.shown().size(), 1) << mesajlar.shown().join(" | ").toStdString();
@@ -199,7 +199,7 @@ TEST_F(TekGonderim, OnlyADefiniteNotFoundLetsAStartedSendGoOut)
 
     // An answer whose invoice has no number (an empty result element) is no
     // "not found" either: the service declares the number required.
-    dm().EFaturaPasswordTKEP = "gizli";
+    dm().Sabit.EFaturaPasswordTKEP = "gizli";
     entegrator.arizaEkle("GidenFaturaOkuByInvoiceRef", {standin::StandinAriza::SonucMetni, QString()});
     const qint64 ucuncu = efatura(302, {{"EFATURAPROVIDERID", kGonderimBasladi}});
     bas(ucuncu);

@@ -56,9 +56,9 @@ protected:
         FaturaEkraniTest::SetUp();
         ASSERT_TRUE(entegrator.baslat());
         entegrator.hesapEkle("kelvo", "gizli");
-        dm().EFaturaTURKKEPServiceUrl = entegrator.adres().toString();
-        dm().EFaturaUserNameTKEP = QStringLiteral("kelvo");
-        dm().EFaturaPasswordTKEP = QStringLiteral("gizli");
+        dm().Sabit.EFaturaTURKKEPServiceUrl = entegrator.adres().toString();
+        dm().Sabit.EFaturaUserNameTKEP = QStringLiteral("kelvo");
+        dm().Sabit.EFaturaPasswordTKEP = QStringLiteral("gizli");
         EBelgeOrtami o;
         o.kokKlasor = [this] { return kok.path(); };
         o.masaustu = {[](const QString&) { return true; },

@@ -12,8 +12,9 @@
 #include "export/rules/ReferansListesi.h"
 #include "platform/ui/Messages.h"
 
+#include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
+#include "platform/ui/DateEdit.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -114,6 +116,18 @@ protected:
     bool acilabilir = true;
 };
 
+// A whole date typed over the shown one is the period the packages are written for.
+TEST_F(VeriCikarTest, ADateTypedOverTheShownOneIsThePeriod)
+{
+    auto f = ekran(o.firma);
+    QApplication::setActiveWindow(f.get());
+    f->DateTimePicker1->setFocus();
+    QTest::keyClick(f->DateTimePicker1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f->DateTimePicker1, QStringLiteral("02.03.2024"));
+    EXPECT_EQ(f->Istek().ilkGun, QDate(2024, 3, 2));
+    EXPECT_FALSE(f->DateTimePicker1->hasInvalidText());
+}
+
 TEST_F(VeriCikarTest, ChecksStopWithMessageAndFocus)
 {
     const struct {
@@ -124,6 +138,21 @@ TEST_F(VeriCikarTest, ChecksStopWithMessageAndFocus)
     } durumlar[] = {
         {"period reversed", [](TfrmVeriCikar& f) { f.DateTimePicker1->setDate(QDate(2024, 4, 1)); },
          "HATA: Başlangıç tarihi, bitiş tarihinden büyük olamaz!", "DateTimePicker1"},
+        // A day typed over the shown one that no calendar has, or an emptied box.
+        {"no such day",
+         [](TfrmVeriCikar& f) {
+             f.DateTimePicker2->setFocus();
+             QTest::keyClick(f.DateTimePicker2, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(f.DateTimePicker2, QStringLiteral("31.02.2024"));
+         },
+         "HATA: '31.02.2024' geçerli bir tarih değil.", "DateTimePicker2"},
+        {"first day emptied",
+         [](TfrmVeriCikar& f) {
+             f.DateTimePicker1->setFocus();
+             QTest::keyClick(f.DateTimePicker1, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(f.DateTimePicker1, Qt::Key_Delete);
+         },
+         "HATA: Başlangıç tarihi girilmemiş!", "DateTimePicker1"},
         {"no firm", [](TfrmVeriCikar& f) { f.Button2->click(); },
          "HATA: Firma seçimi yapılmamış! Lütfen firma seçimi yapın.", "Button1"},
         {"no kind",

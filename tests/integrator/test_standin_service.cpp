@@ -15,6 +15,7 @@
 #include <QMutex>
 #include <QNetworkProxy>
 #include <QStringEncoder>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <atomic>
 
@@ -41,7 +42,11 @@ protected:
     }
     std::shared_ptr<EFaturaEntegrasyon2Soap> servis() { return EFaturaEntegrasyon2ServisiGetir(false, standin.adres().toString()); }
 
-    // One request over a raw socket, as a client other than Qt's writes it.
+    // One request over a raw socket, as a client other than Qt's writes it:
+    // the answer up to its end (its length as its header gives it, else the
+    // stand-in closing the connection). A client that is still sending is
+    // answered before the stand-in closes: it closes only when the client
+    // falls idle.
     QByteArray ham(const QByteArray& istek)
     {
         QTcpSocket s;
@@ -49,7 +54,16 @@ protected:
         EXPECT_TRUE(s.waitForConnected(kf::test::kAskiMs));
         s.write(istek);
         QByteArray yanit;
-        while (s.waitForReadyRead(kf::test::kAskiMs))
+        static const QRegularExpression uzunluk(QStringLiteral("\r\nContent-Length: *(\\d+)\r\n"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        const auto tamam = [&] {
+            const qsizetype govde = yanit.indexOf("\r\n\r\n");
+            if (govde < 0)
+                return false;
+            const auto m = uzunluk.match(QString::fromLatin1(yanit.left(govde + 2)));
+            return m.hasMatch() && yanit.size() - govde - 4 >= m.captured(1).toLongLong();
+        };
+        while (!tamam() && s.waitForReadyRead(kf::test::kAskiMs))
             yanit += s.readAll();
         return yanit;
     }

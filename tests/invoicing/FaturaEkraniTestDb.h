@@ -28,8 +28,8 @@ protected:
     {
         LookupFixture::SetUp();
         SabitleriYukle();
-        dm().KullaniciLOGON = QStringLiteral("AYSE");
-        dm().EFaturaService = 2;
+        dm().Kullanici.KullaniciLOGON = QStringLiteral("AYSE");
+        dm().Sabit.EFaturaService = 2;
         ekle("ULKELER", {{"KODU", "052"}, {"ADI", QStringLiteral("TÜRKİYE")}, {"ISO_KOD_A2", "TR"}});
         ekle("GUMRUKLER", {{"KODU", "340100"}, {"ADI", QStringLiteral("İSTANBUL GÜMRÜĞÜ")}});
         firmaId = ekle("ADRES", {{"ADRESSAHIBICINSI", 0},

@@ -43,7 +43,7 @@ protected:
         ASSERT_TRUE(ofis->kuruldu());
         dm = &ofis->dm();
         SabitleriYukle();
-        dm->KullaniciLOGON = QStringLiteral("DEMO");
+        dm->Kullanici.KullaniciLOGON = QStringLiteral("DEMO");
         QDir().mkpath(kResimler);
     }
     void TearDown() override

@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         FaturaEkraniTest::SetUp();
-        dm().EFaturaTURKKEPServiceUrl = QStringLiteral("http://127.0.0.1:9/EFaturaEntegrasyon2.asmx");
+        dm().Sabit.EFaturaTURKKEPServiceUrl = QStringLiteral("http://127.0.0.1:9/EFaturaEntegrasyon2.asmx");
         ekle("KOMISYONTIPI", {{"KODU", "GM"}, {"ADI", QStringLiteral("GÜMRÜK MÜŞAVİRLİĞİ")}});
         ekle("KDVISTISNALARI", {{"KODU", "301"}, {"ADI", QStringLiteral("11/1-a Mal ihracatı")}});
     }

@@ -258,12 +258,12 @@ TEST_F(FaturaEkranKomutlariTest, ExpenseNotesOpenOnlyWithRightsAndAFile)
             return 1;
         });
         EXPECT_TRUE(bir->isEnabled());
-        dm().SuperKullanici = 0;
-        dm().GiderPusulasiAcik = false;
+        dm().Kullanici.SuperKullanici = 0;
+        dm().Kullanici.GiderPusulasiAcik = false;
         bir->click();
         EXPECT_EQ(acilan, 0);
 
-        dm().GiderPusulasiAcik = true;
+        dm().Kullanici.GiderPusulasiAcik = true;
         bir->click();
         EXPECT_EQ(acilan, 1);
         EXPECT_FALSE(dm().AQGiderPusulasi->isOpen());

@@ -35,7 +35,7 @@ protected:
     {
         FaturaEkraniTest::SetUp();
         // Nothing listens here: an alias question fails at once, never leaves the machine.
-        dm().EFaturaTURKKEPServiceUrl = QStringLiteral("http://127.0.0.1:9/EFaturaEntegrasyon2.asmx");
+        dm().Sabit.EFaturaTURKKEPServiceUrl = QStringLiteral("http://127.0.0.1:9/EFaturaEntegrasyon2.asmx");
     }
 
     // Every column of a stored invoice as text, to see that nothing was written.
@@ -91,7 +91,7 @@ TEST_F(FaturaEkraniT, YeniFaturaAyarlardakiYerlesimiVeHavuzunNumarasiniAlir)
     auto f = yeniAc(0);
     ASSERT_TRUE(f->opened());
     EXPECT_EQ(f->FaturaTuru(), 3);
-    EXPECT_EQ(dm().FaturaTuru, 3);
+    EXPECT_EQ(dm().Sabit.FaturaTuru, 3);
     Dataset& r = f->Fatura();
     EXPECT_EQ(r.state(), Dataset::State::Insert);
     EXPECT_EQ(r.field("FTFATURATIPKODU").asInteger(), 3);
@@ -326,7 +326,8 @@ TEST_F(FaturaEkraniT, TopluBasimdaKagitFaturaYazilirEkranBirSaniyeSonraKapanir)
     goster(*kagit);
     EXPECT_EQ(yaz, 1);
     EXPECT_TRUE(sorulmadanYaz);
-    EXPECT_TRUE(kagit->TimerClose->isActive());
+    // Its closing is on its way (a loaded machine may already have served it).
+    EXPECT_TRUE(kagit->TimerClose->isActive() || !kagit->isVisible());
     EXPECT_TRUE(kf::test::bekle([&] { return !kagit->isVisible(); }));
 
     // An e-invoice has no print command: nothing printed, the screen stays open.

@@ -94,7 +94,7 @@ TEST_F(FaturaToplamEkrani, RowPickButtonFillsTheRowFromTheChooser)
 TEST_F(FaturaToplamEkrani, MaximumFeeCommand)
 {
     FaturaKomutKaydi kayit(FaturaKomutu::AzamiUcretKontrol, &ATAzamicretKontrol1Click);
-    DM1->SBT_AzamiUcret = m("1000");
+    DM1->Sabit.SBT_AzamiUcret = m("1000");
     auto f = tip4({{"FTSERBEST3STR", "DİĞER"}, {"FTSERBEST3DEGER", 300}});
     ASSERT_TRUE(f->AzamiUcretKontrolMenu->isEnabled());
     EXPECT_EQ(f->AzamiUcretKontrolMenu->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F9));

@@ -30,9 +30,9 @@ protected:
         ASSERT_TRUE(entegrator.baslat());
         entegrator.hesapEkle("kelvo", "gizli");
         entegrator.etiketleriAyarla("1234567890", kEtiketler);
-        dm().EFaturaTURKKEPServiceUrl = entegrator.adres().toString() + QStringLiteral("  ");
-        dm().EFaturaUserNameTKEP = QStringLiteral("kelvo");
-        dm().EFaturaPasswordTKEP = QStringLiteral("gizli");
+        dm().Sabit.EFaturaTURKKEPServiceUrl = entegrator.adres().toString() + QStringLiteral("  ");
+        dm().Sabit.EFaturaUserNameTKEP = QStringLiteral("kelvo");
+        dm().Sabit.EFaturaPasswordTKEP = QStringLiteral("gizli");
     }
 
     void TearDown() override
@@ -104,7 +104,7 @@ TEST_F(FaturaEtiketleri, KayitliOlmayanFirmaVeBasarisizGiris)
     EXPECT_TRUE(mesajlar.shown().isEmpty());
     f->close();
 
-    dm().EFaturaPasswordTKEP = QStringLiteral("yanlis");
+    dm().Sabit.EFaturaPasswordTKEP = QStringLiteral("yanlis");
     auto g = kayitliAc(faturaEkle(1, 3));
     ASSERT_TRUE(kf::test::bekle([&] { return !mesajlar.shown().isEmpty(); }));
     EXPECT_TRUE(mesajlar.shown().front().startsWith("ERemotableException hatası oluştu. Hata Mesajı : "))

@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         FaturaEkraniTest::SetUp();
-        dm().EFaturaTURKKEPServiceUrl = QStringLiteral("http://127.0.0.1:9/EFaturaEntegrasyon2.asmx");
+        dm().Sabit.EFaturaTURKKEPServiceUrl = QStringLiteral("http://127.0.0.1:9/EFaturaEntegrasyon2.asmx");
         db().exec("UPDATE FTSABIT SET FTFATURASERINO = 'A', FTFATURABASLANGICNO = 41, FTFATURANOTIPI = 0");
     }
 
@@ -191,7 +191,7 @@ TEST_F(FaturaKayitEkraniT, TaslakDurumuGonderBasligiKilitVeTarih)
 {
     for (int super : {1, 0}) {
         SCOPED_TRACE(super);
-        dm().SuperKullanici = super;
+        dm().Kullanici.SuperKullanici = super;
         auto f = kayitliAc(faturaEkle(2, 3, {{"EFATURASTATUS", 0}}));
         FaturaKomutKaydi g(FaturaKomutu::FaturaGonder, [](FaturaEkrani&) {});
         FaturaKomutKaydi i(FaturaKomutu::EArsivIptalEt, [](FaturaEkrani&) {});
@@ -216,7 +216,7 @@ TEST_F(FaturaKayitEkraniT, TaslakDurumuGonderBasligiKilitVeTarih)
         mesajlar.expectQuestion(kKapanisSorusu, false); // the status was set here, not read
         f->close();
     }
-    dm().SuperKullanici = 0;
+    dm().Kullanici.SuperKullanici = 0;
 }
 
 TEST_F(FaturaKayitEkraniT, KilitliAlanlarDenetimSinifinaGore)

@@ -38,11 +38,11 @@ protected:
         ASSERT_TRUE(entegrator.baslat());
         entegrator.hesapEkle("kelvo", "gizli");
         entegrator.etiketleriAyarla(kKayitli, {"urn:mail:defaultpk@cagdas.com.tr"});
-        dm().EFaturaTURKKEPServiceUrl = entegrator.adres().toString();
-        dm().EFaturaUserNameTKEP = QStringLiteral("kelvo");
-        dm().EFaturaPasswordTKEP = QStringLiteral("gizli");
-        dm().FTDefaultFatura = 1;
-        dm().FTDEFAULTEFATURATIP = 1;
+        dm().Sabit.EFaturaTURKKEPServiceUrl = entegrator.adres().toString();
+        dm().Sabit.EFaturaUserNameTKEP = QStringLiteral("kelvo");
+        dm().Sabit.EFaturaPasswordTKEP = QStringLiteral("gizli");
+        dm().Sabit.FTDefaultFatura = 1;
+        dm().Sabit.FTDEFAULTEFATURATIP = 1;
         dm().SecilenYeniFaturaTipi = -1;
     }
 
@@ -89,7 +89,7 @@ TEST_F(YeniFaturaTipi, SicilSorgusununCevaplari)
     for (const Durum& d : durumlar) {
         mesajlar.clear();
         entegrator.istekleriTemizle();
-        EntegratorAyarlari a = EntegratorAyarlariniOku(dm());
+        EntegratorAyarlari a = EntegratorAyarlariniOku(dm().Sabit);
         a.servis = d.servis;
         EXPECT_EQ(FaturaTipiFind(a, d.vergiNo, d.showMessage), d.sonuc) << d.ad;
         EXPECT_EQ(mesajlar.shown(), d.mesajlar) << d.ad;
@@ -104,13 +104,13 @@ TEST_F(YeniFaturaTipi, SicilSorgusuBasarisizsaHerZamanTokenMesaji)
         std::function<void()> hazirla;
     };
     const Durum durumlar[] = {
-        {"yanlış şifre", [&] { dm().EFaturaPasswordTKEP = QStringLiteral("yanlis"); }},
+        {"yanlış şifre", [&] { dm().Sabit.EFaturaPasswordTKEP = QStringLiteral("yanlis"); }},
         // The integrator answers a wrong login with an empty token: no session
         // is no answer to trust, so it is a failure like a refused login.
         {"boş token",
          [&] {
              entegrator.hataliGirisYaniti(standin::HataliGirisYaniti::BosToken);
-             dm().EFaturaPasswordTKEP = QStringLiteral("yanlis");
+             dm().Sabit.EFaturaPasswordTKEP = QStringLiteral("yanlis");
          }},
         {"etiket sorgusu hatası",
          [&] { entegrator.arizaEkle("EtiketGetir", {standin::StandinAriza::SoapHatasi, "Servis hatası"}); }},
@@ -121,10 +121,10 @@ TEST_F(YeniFaturaTipi, SicilSorgusuBasarisizsaHerZamanTokenMesaji)
         d.hazirla();
         for (const bool showMessage : {true, false}) {
             mesajlar.clear();
-            EXPECT_EQ(FaturaTipiFind(EntegratorAyarlariniOku(dm()), kKayitli, showMessage), -1);
+            EXPECT_EQ(FaturaTipiFind(EntegratorAyarlariniOku(dm().Sabit), kKayitli, showMessage), -1);
             EXPECT_EQ(mesajlar.shown(), QStringList{kTokenHatasi});
         }
-        dm().EFaturaPasswordTKEP = QStringLiteral("gizli");
+        dm().Sabit.EFaturaPasswordTKEP = QStringLiteral("gizli");
         entegrator.hataliGirisYaniti(standin::HataliGirisYaniti::SoapHatasi);
         entegrator.arizalariTemizle();
     }
@@ -142,7 +142,7 @@ TEST_F(YeniFaturaTipi, AcilistaAyarlarinTuruVeSenaryosu)
     EXPECT_EQ(d->SecilenFirmaID, "0");
 
     // Without an integrator a new invoice starts as paper, scenario TEMEL.
-    dm().EFaturaService = 0;
+    dm().Sabit.EFaturaService = 0;
     auto k = ac();
     EXPECT_EQ(k->RadioGroupFaturaTipi->itemIndex(), 0);
     EXPECT_EQ(k->RadioGroupTemelTicari->itemIndex(), 0);
@@ -174,7 +174,7 @@ TEST_F(YeniFaturaTipi, TurTiklamasiSenaryoyuBelirler)
     EXPECT_EQ(d->Edit1->text(), "KAĞIT FATURA: Kağıt üzerine dökülen klasik fatura");
 
     // Without an integrator the e-invoice kinds are refused and paper stays.
-    dm().EFaturaService = 0;
+    dm().Sabit.EFaturaService = 0;
     for (const int tur : {1, 2}) {
         mesajlar.clear();
         turTikla(*d, tur);
@@ -233,7 +233,7 @@ TEST_F(YeniFaturaTipi, TamamKabulSoruVeRet)
 
 TEST_F(YeniFaturaTipi, SorguBasarisizsaPencereAcikKalir)
 {
-    dm().EFaturaPasswordTKEP = QStringLiteral("yanlis");
+    dm().Sabit.EFaturaPasswordTKEP = QStringLiteral("yanlis");
     auto d = ac();
     d->EditVergiNo->setText(kKayitli);
     d->BitBtn1->click();
@@ -243,7 +243,7 @@ TEST_F(YeniFaturaTipi, SorguBasarisizsaPencereAcikKalir)
 
     // Another integrator gives no answer, and the chosen kind is accepted.
     mesajlar.clear();
-    dm().EFaturaService = 1;
+    dm().Sabit.EFaturaService = 1;
     d->BitBtn1->click();
     EXPECT_TRUE(mesajlar.shown().isEmpty());
     EXPECT_FALSE(d->isVisible());
@@ -266,12 +266,12 @@ TEST_F(YeniFaturaTipi, FirmaSorgulaTuruSecer)
     EXPECT_EQ(d->RadioGroupTemelTicari->itemIndex(), 0);
 
     // A failed query leaves no kind chosen.
-    dm().EFaturaPasswordTKEP = QStringLiteral("yanlis");
+    dm().Sabit.EFaturaPasswordTKEP = QStringLiteral("yanlis");
     d->BitBtn3->click();
     EXPECT_EQ(d->RadioGroupFaturaTipi->itemIndex(), -1);
 
     // Another integrator answers nothing: paper.
-    dm().EFaturaService = 1;
+    dm().Sabit.EFaturaService = 1;
     d->BitBtn3->click();
     EXPECT_EQ(d->RadioGroupFaturaTipi->itemIndex(), 0);
 }

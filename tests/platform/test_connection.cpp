@@ -5,7 +5,6 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <future>
-#include <latch>
 #include <utility>
 #include <sqlite3.h>
 #include <functional>
@@ -16,7 +15,6 @@
 #include "platform/BackgroundQuery.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
-#include "platform/StatementPulse.h"
 #include "platform/Transaction.h"
 #include "platform/WriteQueue.h"
 
@@ -625,42 +623,6 @@ TEST(SqliteConnection, NewFileStartsWithoutAnOldLog)
     }
 }
 
-// Two workstations saving one after another without a pause take the write
-// lock in turn: neither waits for all of the other's saves.
-TEST(SqliteConnection, WritersTakeTurns)
-{
-    test::TempDb db(Db::Sqlite);
-    db.c().exec(QStringLiteral("CREATE TABLE T (ID INTEGER PRIMARY KEY AUTOINCREMENT, ISTASYON INT)"));
-    std::latch hazir(2);
-    const auto istasyon = [&](int no) {
-        auto c = db.another();
-        hazir.arrive_and_wait();
-        for (int i = 0; i < 150; ++i) {
-            Transaction t(*c, true);
-            c->exec(QStringLiteral("INSERT INTO T (ISTASYON) VALUES (:N)"), {{QStringLiteral("N"), no}});
-            t.commit();
-        }
-    };
-    std::unique_ptr<QThread> a(QThread::create(istasyon, 1)), b(QThread::create(istasyon, 2));
-    a->start();
-    b->start();
-    a->wait();
-    b->wait();
-    QSqlQuery q = db.c().query(QStringLiteral("SELECT ISTASYON FROM T ORDER BY ID"));
-    int sira = 0, onceki = 0, adet = 0;
-    while (q.next()) {
-        const int no = q.value(0).toInt();
-        sira += onceki != 0 && no != onceki;
-        onceki = no;
-        ++adet;
-    }
-    EXPECT_EQ(adet, 300);
-    // Handed over after nearly every save (a workstation the machine keeps
-    // waiting a moment lets the other save again meanwhile); without the
-    // turns one of them saves all its rows while the other waits.
-    EXPECT_GE(sira, 100);
-}
-
 // The time-out is how long a statement waits for another workstation's lock:
 // it fails after it (not after the connection's 15 s), and the connection's
 // own wait comes back for the statements after it.
@@ -702,25 +664,6 @@ TEST(Connection, OpenFailureIsReportedWithoutThePassword)
         EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QStringLiteral("GizliSifre42")));
     }
     EXPECT_THROW(Connection::openSqlite(QStringLiteral("/nonexistent-dir/x.db"), false), DbError);
-}
-
-// A statement that reads its rows from the disk takes far longer per step
-// than one over rows in memory: a pulse looks at the clock every thousand
-// virtual-machine steps, so that the window's turn comes on time either way.
-// (Interval 0: it ticks at every look; the statement takes ~200 000 steps.)
-TEST(SqliteConnection, APulseLooksAtTheClockOftenEnoughForRowsFromTheDisk)
-{
-    QTemporaryDir dir;
-    auto c = Connection::openSqlite(dir.filePath(QStringLiteral("kf.db")));
-    int bakis = 0;
-    {
-        const StatementPulse nabiz(*c, 0, std::function<void()>([&] { ++bakis; }));
-        EXPECT_EQ(c->scalar(QStringLiteral("WITH RECURSIVE N(X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM N WHERE X < 20000) "
-                                           "SELECT COUNT(*) FROM N"))
-                      .toInt(),
-                  20000);
-    }
-    EXPECT_GE(bakis, 100);
 }
 
 } // namespace test_connection

@@ -1,7 +1,9 @@
 #pragma once
 // Shortens each invoice screen's closing delay as it shows, and closes a
-// screen that stays open so a broken batch fails instead of hanging; and the
+// screen that stays open so a broken batch fails instead of hanging (after
+// the hang guard: a loaded machine may print for seconds first); and the
 // end of a print test that drove the real invoice screen.
+#include "Bekle.h"
 #include "core/mainwindow/MainKomutlari.h"
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
 #include "invoicing/screen/TfrmFatura.h"
@@ -25,7 +27,7 @@ public:
             if (auto* f = qobject_cast<TfrmFatura*>(o)) {
                 ++acilan;
                 f->TimerClose->setInterval(10);
-                QTimer::singleShot(5000, f, [this, f] {
+                QTimer::singleShot(kf::test::kAskiMs, f, [this, f] {
                     ++takilan;
                     f->reject();
                 });

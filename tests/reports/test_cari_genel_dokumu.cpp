@@ -21,15 +21,14 @@ using namespace kf::test;
 namespace {
 
 Money tl(const char* s) { return *Money::parse(QString::fromLatin1(s)); }
+const RaporIstegi mart{.ilk = QDate(2024, 3, 1), .son = QDate(2024, 3, 31)};
 
 class CariGenelDokumu : public DbFixture {
 protected:
     void SetUp() override
     {
         DbFixture::SetUp();
-        dm().KullaniciId = 2;
-        dm().RaporDovizCinsi = 1;
-        dm().RaporTarihAraligi = QStringLiteral("01.03.2024  -  31.03.2024");
+        dm().Kullanici.KullaniciId = 2;
     }
     void yaz(const QList<CariGenelSatiri>& s)
     {
@@ -53,7 +52,7 @@ TEST_F(CariGenelDokumu, BalanceSplitAndGrandTotals)
          {2, "B ALACAKLI", tl("-300"), tl("10"), tl("0.5")},
          {3, "C SIFIR", tl("40"), tl("0"), tl("40")}});
     TQrpCariGenel r(dm());
-    dm().QrpDokumLiraTuru = 1;
+    r.Ayarla(mart, 1);
     const report::PageModel m = report::prepare(r);
     EXPECT_EQ(metinler(m, "LblBorcBakiye"), (QStringList{"130,00", "0", "0"}));
     EXPECT_EQ(metinler(m, "LblAlacakBakiye"), (QStringList{"0", "290,50", "0"}));
@@ -88,8 +87,8 @@ TEST_F(CariGenelDokumu, ManyFirmsOverPagesAsPdfAndPng)
     alacakBakiye = Money();
     for (const auto& x : s) (x.bakiye() > Money() ? borcBakiye : alacakBakiye) += x.bakiye() > Money() ? x.bakiye() : -x.bakiye();
     yaz(s);
-    dm().RaporDovizCinsi = 2;
     TQrpCariGenel r(dm());
+    r.Ayarla({.ilk = mart.ilk, .son = mart.son, .dovizCinsi = 2}, 0);
     const report::PageModel m = report::prepare(r);
     ASSERT_GE(m.pageCount(), 2);
     EXPECT_EQ(metinler(m, "LblToplamBorcBakiye"), QStringList{CariTutar(borcBakiye)});

@@ -22,6 +22,8 @@ using namespace kf::test;
 namespace {
 
 Money tl(const char* s) { return *Money::parse(QString::fromLatin1(s)); }
+// A carry-over of this balance.
+CariDevirTutarlari devreden(const char* bakiye) { return {tl(bakiye), Money()}; }
 
 struct Hareket {
     const char* tur;
@@ -40,8 +42,7 @@ protected:
     void SetUp() override
     {
         DbFixture::SetUp();
-        dm().KullaniciId = 5;
-        dm().RaporDovizCinsi = 1;
+        dm().Kullanici.KullaniciId = 5;
         firma = int(db().insert(QStringLiteral("INSERT INTO ADRES (ADRESSAHIBICINSI, ADI, IPTAL) VALUES (0, 'ŞİRİN GÜMRÜK İŞLERİ', 0)")));
     }
 
@@ -82,7 +83,7 @@ TEST_F(CariHareketDokumuTest, CarriedForwardLineOpensWithTheCarryOverOnItsSide)
     for (bool detayli : {false, true})
         for (const auto& d : durumlar) {
             CariHareketDokumu r(dm(), detayli);
-            dm().DevredenBakiye = tl(d.devreden);
+            r.Ayarla({}, devreden(d.devreden), 0);
             const report::PageModel m = report::prepare(r);
             EXPECT_EQ(metin(m, 0, "LblDevredenBorc"), QLatin1String(d.borc)) << d.devreden;
             EXPECT_EQ(metin(m, 0, "LblDevredenAlacak"), QLatin1String(d.alacak)) << d.devreden;
@@ -97,9 +98,8 @@ TEST_F(CariHareketDokumuTest, RunningBalanceAndPageTotalsCarryFromPageToPage)
         h << Hareket{i % 3 == 2 ? "T" : "F", i % 3 == 2 ? "T" : "A", i + 1, QDate(2024, 1, 1).addDays(i),
                      i % 3 == 2 ? "0" : "120.25", i % 3 == 2 ? "75.5" : "0"};
     yaz(h);
-    dm().DevredenBakiye = tl("-250");
     TQrpCariHareket r(dm());
-    dm().QrpDokumLiraTuru = 1;
+    r.Ayarla({}, devreden("-250"), 1);
     const report::PageModel m = report::prepare(r);
     ASSERT_GE(m.pageCount(), 3);
 
@@ -137,7 +137,6 @@ TEST_F(CariHareketDokumuTest, NumberTextsAndCurrencyLabels)
          {"F", "A", 12, {2024, 3, 6}, "1", "0", 0, QDateTime(QDate(2024, 3, 4), QTime(0, 0))},
          {"D", "", 7, {2024, 3, 7}, "1", "0"},
          {"Y", "Y", 3, {2024, 3, 8}, "1", "0", 2}});
-    dm().DevredenBakiye = Money();
     TQrpCariHareketDetay r(dm());
     const report::PageModel m = report::prepare(r);
     EXPECT_EQ(metinler(m, 0, "LblBelgeNo"),
@@ -146,7 +145,9 @@ TEST_F(CariHareketDokumuTest, NumberTextsAndCurrencyLabels)
     EXPECT_EQ(metinler(m, 0, "LblTescilTarihi"), QStringList{"04.03.2024"});
     EXPECT_EQ(metin(m, 0, "LblDetayPara").section(u'|', 0, 0), QStringLiteral("TL")) << "lira not marked as new";
 
-    dm().RaporDovizCinsi = 3;
+    RaporIstegi euro;
+    euro.dovizCinsi = 3;
+    r.Ayarla(euro, {}, 0);
     const report::PageModel eur = report::prepare(r);
     EXPECT_EQ(metin(eur, 0, "LblToplamPara"), QStringLiteral("EUR"));
     EXPECT_EQ(metin(eur, 0, "LblHesapTuru"), QStringLiteral("Hesap Türü: EUR"));
@@ -160,12 +161,11 @@ TEST_F(CariHareketDokumuTest, BothLayoutsAsPdfAndPng)
       << Hareket{"B", "T", 8, {2024, 3, 11}, "0", "600"}
       << Hareket{"Z", "", 5, {2024, 3, 15}, "0", "9999999999.99"};
     yaz(h);
-    dm().DevredenBakiye = tl("890");
     const QString klasor = QStringLiteral(KF_BINARY_DIR "/raporlar");
     QDir().mkpath(klasor);
     for (bool detayli : {false, true}) {
         CariHareketDokumu r(dm(), detayli);
-        dm().QrpDokumLiraTuru = 1;
+        r.Ayarla({}, devreden("890"), 1);
         const report::PageModel m = report::prepare(r);
         const QString pdf = klasor + u'/' + r.SinifAdi() + QStringLiteral(".pdf");
         ASSERT_TRUE(report::writePdf(m, pdf));

@@ -12,7 +12,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateEdit>
+#include "platform/ui/DateEdit.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,7 +37,7 @@ protected:
     {
         DbFixture::SetUp();
         o = CariOrnekleriniYaz(db());
-        dm().KullaniciId = 4;
+        dm().Kullanici.KullaniciId = 4;
     }
     void hazirla(TfrmRaporlar& f, int tur)
     {

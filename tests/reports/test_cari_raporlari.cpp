@@ -1,7 +1,6 @@
 // Building a statement or a balance list from a request as the report button
 // does: the message for an empty report, the preview or the file, what the
-// layouts are left in the data module, and what stays in the work tables
-// whatever the ending.
+// layouts are handed, and what stays in the work tables whatever the ending.
 #include "CariOrnekleri.h"
 #include "DbFixture.h"
 #include "IfadeKesici.h"
@@ -52,6 +51,8 @@ protected:
     std::unique_ptr<RaporOrtami> ortam;
     int onizleme = 0;
     report::PageModel sonModel; // the last preview's pages
+    CariDevirTutarlari sonDevir; // what the last statement preview was handed
+    int sonLiraTuru = -1;
     QString dosya;              // what the save dialog answers (null: never asked)
     QList<int> dosyaTurleri;    // the kinds the save dialog was asked for
 
@@ -59,7 +60,7 @@ protected:
     {
         DbFixture::SetUp();
         o = CariOrnekleriniYaz(db());
-        dm().KullaniciId = 6;
+        dm().Kullanici.KullaniciId = 6;
         ortam = std::make_unique<RaporOrtami>(dm());
         ortam->dosyaAdiAl = [this](int tur) {
             dosyaTurleri << tur;
@@ -67,8 +68,10 @@ protected:
         };
         ortam->onizle = [this](report::Report& r) {
             ++onizleme;
-            if (dynamic_cast<CariHareketDokumu*>(&r)) {
+            if (auto* d = dynamic_cast<CariHareketDokumu*>(&r)) {
                 EXPECT_GT(okunanSatir(), 0) << "rows are there while previewed";
+                sonDevir = d->Devir();
+                sonLiraTuru = d->DokumLiraTuru();
             }
             sonModel = report::prepare(r);
         };
@@ -144,12 +147,11 @@ TEST_F(CariRaporlari, StatementPreviewLeavesNoRowsBehind)
     EXPECT_EQ(adimlar, 8);
     EXPECT_EQ(adimlarGorulen, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(onizleme, 1);
-    EXPECT_EQ(dm().DevredenBorc, tl("1653"));
-    EXPECT_EQ(dm().DevredenAlacak, tl("430"));
-    EXPECT_EQ(dm().DevredenBakiye, tl("1223"));
+    EXPECT_EQ(sonDevir.borc, tl("1653"));
+    EXPECT_EQ(sonDevir.alacak, tl("430"));
     // 1 223 + 600 + 250 + 444 + 120,50 + 80 + 45 + 15 − 600 − 80 − 600 − 10 − 20 − 25
     EXPECT_EQ(basilan("LblToplamBakiye", -1), QStringLiteral("1.442,50"));
-    EXPECT_EQ(dm().QrpDokumLiraTuru, 1);
+    EXPECT_EQ(sonLiraTuru, 1);
     EXPECT_EQ(satirSayisi("FTCARIHAREKET", "FTUSERID"), 0);
     EXPECT_FALSE(dm().AQCariHareket->isOpen());
 
@@ -169,13 +171,11 @@ TEST_F(CariRaporlari, ThePreviewShowsItsFirstPageBeforeTheLaterDaysAreRead)
     const RaporIstegi uzun = uzunDonem();
 
     // The whole statement as the file has it: every row read first.
-    dm().DevredenBakiye = CariDevirHesapla(db(), uzun).bakiye();
     const int butun = CariHareketYaz(db(), 6, uzun);
     ASSERT_GE(butun, 120 * 20);
     dm().AQCariHareket->reopen(QStringLiteral("FTUSERID"), 6);
-    RaporParametreleriniYaz(dm(), uzun);
-    dm().QrpDokumLiraTuru = dm().RG_TL_YTL;
     TQrpCariHareket butunu(dm());
+    butunu.Ayarla(uzun, CariDevirHesapla(db(), uzun), dm().RG_TL_YTL);
     const report::PageModel beklenen = report::prepare(butunu);
     dm().AQCariHareket->close();
     CariHareketSil(db(), 6);
@@ -275,7 +275,6 @@ TEST_F(CariRaporlari, APartFailingWhileThePreviewIsOpenClosesItWithTheMessage)
 
 TEST_F(CariRaporlari, BadInputIsRefusedBeforeAnythingChanges)
 {
-    dm().DevredenBakiye = tl("5");
     for (int tur : {5, 6}) {
         RaporIstegi firmasiz = istek(tur);
         firmasiz.firma = 0;
@@ -291,28 +290,13 @@ TEST_F(CariRaporlari, BadInputIsRefusedBeforeAnythingChanges)
         std::swap(ters.ilk, ters.son);
         EXPECT_THROW(tur == 7 ? CariGenelCalistir(*ortam, ters) : CariHareketCalistir(*ortam, ters), UserError) << tur;
     }
-    EXPECT_EQ(dm().DevredenBakiye, tl("5"));
     EXPECT_EQ(onizleme, 0);
 }
 
-// A kind builds what its request asks, whatever the data module's report
-// fields hold: another report's values before the run, or values changed
-// while the window answers (the progress, the save dialog). The rows, the
-// layout's titles and the file's lines are the request's.
-TEST_F(CariRaporlari, TheRequestRulesWhateverTheDataModuleHolds)
+// A kind hands its layout the request: the preview's titles and totals and
+// the file's lines are the request's.
+TEST_F(CariRaporlari, TheLayoutAndTheFilePrintTheRequest)
 {
-    const auto baskasininki = [this] {
-        dm().RaporFirmaKodu = o.firmaB;
-        dm().RaporBasTarihi = QDate(2023, 1, 1);
-        dm().RaporBitTarihi = QDate(2023, 1, 31);
-        dm().RaporDovizCinsi = 3;
-        dm().RaporTarihAraligi = QStringLiteral("01.01.2023  -  31.01.2023");
-    };
-    ortam->sureAdim = [&](int) { baskasininki(); };
-    ortam->dosyaAdiAl = [&](int) {
-        baskasininki();
-        return dosya;
-    };
     const auto dosyaBasi = [](const QString& yol) {
         QFile f(yol);
         return f.open(QIODevice::ReadOnly) ? dosyaMetni(f.readAll()).split(QStringLiteral("\r\n")).mid(0, 2) : QStringList();
@@ -334,7 +318,6 @@ TEST_F(CariRaporlari, TheRequestRulesWhateverTheDataModuleHolds)
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(testing::Message() << "kind " << d.tur << (d.dosyaya ? " file" : " preview"));
-        baskasininki();
         onizleme = 0;
         const QString yol = klasor.filePath(QStringLiteral("istek-%1.xls").arg(d.tur));
         const RaporIstegi i = istek(d.tur, d.dosyaya ? yol : QString());
@@ -362,7 +345,6 @@ TEST_F(CariRaporlari, EmptyPeriodShowsTheMessageWithoutThePreview)
     CariHareketCalistir(*ortam, bos);
     EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("Döküme esas kayıt bulunamadı!")});
     EXPECT_EQ(onizleme, 0);
-    EXPECT_EQ(dm().DevredenBakiye, tl("1223")) << "the carry-over was taken";
 }
 
 TEST_F(CariRaporlari, StatementFilesForBothKinds)
@@ -424,7 +406,7 @@ TEST_F(CariRaporlari, BalanceListButtonsComeBackOnEveryEnding)
     EXPECT_EQ(onizleme, 1);
     EXPECT_EQ(butonlar, (QStringList{"off", "on"}));
     EXPECT_EQ(satirSayisi("FTCARIGENEL", "FTCGUSERID"), 3) << "rows stay until the next list";
-    EXPECT_EQ(dm().RaporTarihAraligi, QStringLiteral("01.03.2024  -  31.03.2024"));
+    EXPECT_EQ(basilan("LblRaporTarihAraligi"), QStringLiteral("01.03.2024  -  31.03.2024"));
     EXPECT_FALSE(dm().AQCariGenel->isOpen());
 
     // A database error half way: buttons back on, no rows of this run.

@@ -4,6 +4,7 @@
 // the main window into PDFs, and the commands without a layout.
 #include "../core/MainWindowTestDb.h"
 #include "../documents/DekontEkraniTestDb.h"
+#include "Bekle.h"
 #include "PdfYazici.h"
 
 #include "core/mainwindow/MainKomutlari.h"
@@ -183,7 +184,7 @@ public:
                 ++acilan;
                 EXPECT_EQ(f->TimerClose->interval(), 1000);
                 f->TimerClose->setInterval(10);
-                QTimer::singleShot(5000, f, [this, f] {
+                QTimer::singleShot(kf::test::kAskiMs, f, [this, f] {
                     ++takilan;
                     f->reject();
                 });

@@ -47,7 +47,7 @@ protected:
     {
         DbFixture::SetUp();
         id = test::dokumVerisiYukle(db(), QStringLiteral(KF_FIXTURES_DIR "/dokum-verisi/ofis.json"));
-        dm().KullaniciId = kKullanici;
+        dm().Kullanici.KullaniciId = kKullanici;
     }
 
     void kaydet(report::Report& r, const QString& dosya)
@@ -90,10 +90,7 @@ TEST_F(DokumSayfaModelleri, CoverLetters)
 
 TEST_F(DokumSayfaModelleri, ListsStatementsAndBalanceList)
 {
-    dm().RaporBasTarihi = QDate(2024, 12, 1);
-    dm().RaporBitTarihi = QDate(2024, 12, 31);
     for (int doviz : {1, 2}) {
-        dm().RaporDovizCinsi = doviz;
         for (int tur = 0; tur <= 4; ++tur) {
             ListeRaporu r(dm(), BelgeListesiGetir(tur));
             r.Ac({.ilk = QDate(2024, 12, 1), .son = QDate(2024, 12, 31), .firma = int(id.value(QStringLiteral("firma"))), .dovizCinsi = doviz},
@@ -104,17 +101,16 @@ TEST_F(DokumSayfaModelleri, ListsStatementsAndBalanceList)
         }
     }
 
-    dm().RaporDovizCinsi = 1;
-    dm().QrpDokumLiraTuru = 1;
-    dm().DevredenBakiye = Money::fromInt(-2500);
+    const RaporIstegi aralik{.ilk = QDate(2024, 12, 1), .son = QDate(2024, 12, 31), .dovizCinsi = 1};
     dm().AQCariHareket->reopen(QStringLiteral("FTUSERID"), kKullanici);
     for (bool detayli : {false, true}) {
         CariHareketDokumu r(dm(), detayli);
+        r.Ayarla(aralik, {Money::fromInt(-2500), Money()}, 1);
         kaydet(r, r.SinifAdi());
     }
     dm().AQCariGenel->reopen(QStringLiteral("FTCGUSERID"), kKullanici);
-    dm().RaporTarihAraligi = QStringLiteral("01.12.2024  -  31.12.2024");
     TQrpCariGenel genel(dm());
+    genel.Ayarla(aralik, 1);
     kaydet(genel, QStringLiteral("TQrpCariGenel"));
     EXPECT_EQ(modeller.size(), 10u); // every list once at least, each in the currencies it has documents in
     karsilastir();

@@ -47,7 +47,7 @@ protected:
     {
         DbFixture::SetUp();
         QDir().mkpath(klasor);
-        dm().KullaniciId = kKullanici;
+        dm().Kullanici.KullaniciId = kKullanici;
         firma = ekle("ADRES", {{"ADRESSAHIBICINSI", 0}, {"IPTAL", 0}});
         QVariantMap ayar = test::enUzunSatir(db(), QStringLiteral("FTSABIT"));
         QStringList atama;
@@ -162,9 +162,6 @@ TEST_F(DokumUzunDegerler, Lists)
                   {"FTKOMISYONTUTARI", tutar}, {"FTONTOPLAMTUTAR", tutar}, {"FTTOPLAMTUTAR", tutar}});
         for (int tur = 0; tur <= 4; ++tur) {
             ListeRaporu r(dm(), BelgeListesiGetir(tur));
-            dm().RaporBasTarihi = QDate(2024, 12, 1);
-            dm().RaporBitTarihi = QDate(2024, 12, 31);
-            dm().RaporDovizCinsi = doviz;
             r.Ac({.ilk = QDate(2024, 12, 1), .son = QDate(2024, 12, 31), .firma = int(firma), .dovizCinsi = doviz}, 0);
             ASSERT_FALSE(r.ds.isEmpty());
             denetle(report::prepare(r.rapor), QStringLiteral("liste%1-%2").arg(tur).arg(doviz));
@@ -183,9 +180,6 @@ TEST_F(DokumUzunDegerler, AColumnsValuesShareOneSize)
         ekle(QStringLiteral("FTDEKONT"), {{"FTDSIRANO", ++no}, {"FTDLIRATURU", 1}, {"FTDTARIH", QDateTime(kGun.date(), saat)},
                                           {"FTDIPTAL", 0}, {"FTDTOPLAMTUTAR", "1.00"}});
     ListeRaporu r(dm(), BelgeListesiGetir(2));
-    dm().RaporBasTarihi = QDate(2024, 12, 1);
-    dm().RaporBitTarihi = QDate(2024, 12, 31);
-    dm().RaporDovizCinsi = 1;
     r.Ac({.ilk = QDate(2024, 12, 1), .son = QDate(2024, 12, 31)}, 0);
     const PageModel m = report::prepare(r.rapor);
     const auto tarihler = m.from(0, QStringLiteral("DbFTDTARIH"));
@@ -207,10 +201,10 @@ TEST_F(DokumUzunDegerler, StatementsAndBalanceList)
               {"FTSERI", "ÇĞŞ"}, {"FTTURU", QLatin1String(tur)}, {"FTEFATURATYPE", 1}, {"FTBORC", "0"},
               {"FTALACAK", yarisi}, {"FTTESCILTARIHI", kGun}, {"FTDOSYAYIL", 2024}});
     dm().AQCariHareket->reopen(QStringLiteral("FTUSERID"), kKullanici);
-    dm().RaporDovizCinsi = 3;
-    dm().DevredenBakiye = Money();
+    const RaporIstegi aralik{.ilk = QDate(2024, 12, 1), .son = QDate(2024, 12, 31), .dovizCinsi = 3};
     for (bool detayli : {false, true}) {
         CariHareketDokumu r(dm(), detayli);
+        r.Ayarla(aralik, {}, 0);
         denetle(report::prepare(r), r.SinifAdi());
     }
 
@@ -220,8 +214,8 @@ TEST_F(DokumUzunDegerler, StatementsAndBalanceList)
                    -buyuk, Money(), buyuk},
                   {int(firma), QStringLiteral("B"), buyuk, buyuk - Money::fromInt(1), Money()}});
     dm().AQCariGenel->reopen(QStringLiteral("FTCGUSERID"), kKullanici);
-    dm().RaporTarihAraligi = QStringLiteral("01.12.2024  -  31.12.2024");
     TQrpCariGenel r(dm());
+    r.Ayarla(aralik, 0);
     denetle(report::prepare(r), QStringLiteral("TQrpCariGenel"));
 }
 
@@ -271,9 +265,6 @@ TEST(DokumDemo, ListsOfTheDemoOfficePrintWhole)
         for (int doviz : {1, 2, 3})
             for (int tur = 0; tur <= 4; ++tur) {
                 ListeRaporu r(dm, BelgeListesiGetir(tur));
-                dm.RaporBasTarihi = ilk;
-                dm.RaporBitTarihi = son;
-                dm.RaporDovizCinsi = doviz;
                 const int firma = tur == 4 ? ofis.db().scalar(QStringLiteral("SELECT MIN(FTADRESID) FROM FTFATURA")).toInt() : 0;
                 r.Ac({.ilk = ilk, .son = son, .firma = firma, .dovizCinsi = doviz}, 0);
                 if (r.ds.isEmpty())

@@ -24,7 +24,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateEdit>
+#include "platform/ui/DateEdit.h"
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
@@ -49,8 +49,8 @@ protected:
     void SetUp() override
     {
         DbFixture::SetUp();
-        dm().KullaniciId = 5;
-        dm().FaturaTuru = 4;
+        dm().Kullanici.KullaniciId = 5;
+        dm().Sabit.FaturaTuru = 4;
     }
 
     struct Slot {
@@ -399,9 +399,9 @@ TEST_F(FaturaKalemRaporu, RefusedBelowTheItemLayoutsAndWithoutInvoices)
 {
     TfrmRaporlar ekran(dm());
     ekran.setRaporTuru(8);
-    dm().FaturaTuru = 2;
+    dm().Sabit.FaturaTuru = 2;
     QTest::mouseClick(ekran.BitBtn1, Qt::LeftButton);
-    dm().FaturaTuru = 3;
+    dm().Sabit.FaturaTuru = 3;
     QTest::mouseClick(ekran.BitBtn1, Qt::LeftButton);
     EXPECT_EQ(mesajlar.shown(),
               (QStringList{"HATA: Bu rapor yalnızca fatura tipi 4,5,6 ve 7 gibi kalemli faturalar için alınabilir!",

@@ -163,7 +163,7 @@ TEST_F(GelirGiderDokumu, PagesReadInPartsAreThoseOfTheReportBuiltWhole)
             }
         }
     const GelirGiderDonemi donem{2024, 3, false};
-    dm().KullaniciId = 2;
+    dm().Kullanici.KullaniciId = 2;
 
     // Whole: every row written first, read through the report's dataset.
     ASSERT_EQ(GelirGiderSatirlariYaz(db(), 2, donem), 5 * sayfada);

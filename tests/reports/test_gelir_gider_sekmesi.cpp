@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QComboBox>
 #include <QFile>
 #include <QProgressBar>
@@ -59,7 +58,7 @@ protected:
         ekle(db(), "FTGIDERFATURASI", {{"FATURANO", "GF-1"}, {"FATURATARIHI", an(3, 6)}, {"ADRESID", f}, {"KAPALI", 1},
                                        {"TUTAR", tl("1000")}, {"KDVORAN", tl("20")}, {"KDVTUTAR", tl("200")},
                                        {"TOPLAMTUTAR", tl("1200")}});
-        dm().KullaniciId = 3;
+        dm().Kullanici.KullaniciId = 3;
     }
     GelirGiderSekmesi& sekme(TfrmRaporlar& f)
     {
@@ -183,20 +182,23 @@ TEST_F(GelirGiderSekmesiTest, StopAskedWhileTheSecondConnectionIsBusy)
         },
         &baglam, [](const QVariant&, const QString&) {});
     // Cancelled as soon as the progress shows; the second connection freed
-    // once the window has looked at its progress again (every 20 ms).
+    // once the window has looked at its progress again (its timer every
+    // 20 ms): this timer's fifth tick after the cancel comes after the
+    // window's next one, timers being served in the order they are due
+    // however late a loaded machine serves them.
     bool gordu = false;
-    QElapsedTimer iptalden;
+    int iptaldenBeri = -1;
     QTimer iptal;
     QObject::connect(&iptal, &QTimer::timeout, [&] {
-        if (iptalden.isValid()) {
-            birak = iptalden.elapsed() > 100;
+        if (iptaldenBeri >= 0) {
+            birak = ++iptaldenBeri >= 5;
             return;
         }
         for (QWidget* w : QApplication::allWidgets())
             if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->objectName() == QLatin1String("Progress")) {
                 gordu = true;
                 p->cancel();
-                iptalden.start();
+                iptaldenBeri = 0;
             }
     });
     iptal.start(10);

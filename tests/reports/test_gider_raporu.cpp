@@ -122,7 +122,7 @@ TEST_F(GiderRaporu, WhichDocumentsTheRequestTakes)
 
 TEST_F(GiderRaporu, TheTabWritesTheSpreadsheetOfTheChosenKind)
 {
-    dm().KullaniciId = 5;
+    dm().Kullanici.KullaniciId = 5;
     TfrmRaporlar ekran(dm());
     ASSERT_TRUE(ekran.RaporAcik(QStringLiteral("GiderSekmesi")));
     GiderSekmesi& g = GiderSekmesiBul(ekran);
@@ -231,7 +231,7 @@ TEST_F(GiderRaporu, TheThreeLayoutsGroupAndAddUp)
 // and row; only their titles differ.
 TEST_F(GiderRaporu, TheGroupedKindsExportTheDocumentsNotTheGroups)
 {
-    dm().KullaniciId = 5;
+    dm().Kullanici.KullaniciId = 5;
     TfrmRaporlar ekran(dm());
     GiderSekmesi& g = GiderSekmesiBul(ekran);
     g.RBTumYillar->setChecked(true);

@@ -19,7 +19,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateEdit>
+#include "platform/ui/DateEdit.h"
 #include <QFile>
 #include <QPushButton>
 #include <QDir>
@@ -310,7 +310,7 @@ TEST_F(ListeRaporlari, FirmAndEInvoiceFilters)
     EXPECT_EQ(ac(4).ds.recordCount(), 10);
 
     // The commission-type columns stay out when the office's layout is not 0.
-    dm().FaturaTuru = 3;
+    dm().Sabit.FaturaTuru = 3;
     EXPECT_FALSE(ac(4).GorunurAlanlar().contains(QStringLiteral("FTKOMISYONTIPISTR")));
 }
 

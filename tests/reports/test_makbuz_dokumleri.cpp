@@ -600,7 +600,7 @@ TEST(MakbuzDokumleriDemo, DemoReceiptsOfTheLastWeekPrintFromBothScreens)
     ASSERT_TRUE(ofis.kuruldu());
     ScriptedMessages mesajlar;
     TDM1& dm = ofis.dm();
-    dm.KullaniciLOGON = QStringLiteral("DEMO");
+    dm.Kullanici.KullaniciLOGON = QStringLiteral("DEMO");
     MakbuzYazdirmaKomutlariniKaydet();
     std::vector<PageModel> onizlemeler;
     report::PreviewWindow::onOpen = [&](report::PreviewWindow& p) {

@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         DbFixture::SetUp();
-        dm().KullaniciId = 6;
+        dm().Kullanici.KullaniciId = 6;
         firma = int(ekle(db(), "ADRES", {{"ADRESSAHIBICINSI", 0}, {"ADI", "ANLIK LTD"}, {"IPTAL", 0}}));
         // Ten days of March, an invoice and a collection a day; a debit note
         // before the period (the statement carries it over).

@@ -17,7 +17,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include "platform/ui/DateEdit.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -27,6 +27,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace test_rapor_ekrani {
 using namespace kf;
@@ -93,12 +94,11 @@ TEST_F(RaporEkrani, FirmPickListChoosesAndXClears)
     EXPECT_TRUE(f.Edit1->text().isEmpty());
 }
 
-TEST_F(RaporEkrani, AKindThatNeedsAFirmStopsWithoutOneAndKeepsTheOldParameters)
+TEST_F(RaporEkrani, AKindThatNeedsAFirmStopsWithoutOne)
 {
     int calisti = 0;
     TfrmRaporlar f(dm());
     f.show();
-    dm().RaporDovizCinsi = 99;
     for (const RaporTuruTanimi& t : RaporTurleri()) {
         if (t.firma != FirmaKosulu::Gerekli || !t.calistir) continue;
         mesajlar.clear();
@@ -106,10 +106,66 @@ TEST_F(RaporEkrani, AKindThatNeedsAFirmStopsWithoutOneAndKeepsTheOldParameters)
         QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
         EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("HATA: Firma seçimi yapılmamış! Rapor alınamaz...")});
         EXPECT_EQ(f.focusWidget(), f.Button1);
-        EXPECT_EQ(dm().RaporDovizCinsi, 99);
         ++calisti;
     }
     (void)calisti;
+}
+
+// A whole date typed over the shown one (after Ctrl+A, or after a click
+// beside it once the text is cleared) is the period the report runs for; a
+// date typed into the middle of the shown one is no date, and the report
+// says so instead of running for the old day.
+TEST_F(RaporEkrani, ATypedDateIsThePeriodOrIsRefusedWithWhy)
+{
+    TfrmRaporlar f(dm());
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.setRaporTuru(0);
+    const struct {
+        const char* ad;
+        std::function<void(QLineEdit*)> once;
+        bool alinir;
+    } durumlar[] = {
+        {"Ctrl+A", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier); }, true},
+        {"click, cleared", [](QLineEdit* e) {
+             QTest::mouseClick(e, Qt::LeftButton);
+             QTest::keyClick(e, Qt::Key_End);
+             for (int i = 0; i < 10; ++i) QTest::keyClick(e, Qt::Key_Backspace);
+         }, true},
+        {"click into the middle", [](QLineEdit* e) {
+             QTest::mouseClick(e, Qt::LeftButton, {}, e->rect().center());
+             QTest::keyClick(e, Qt::Key_Home);
+             QTest::keyClick(e, Qt::Key_Right);
+         }, false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        mesajlar.clear();
+        f.DateTimePicker1->setDate(QDate(2026, 12, 16));
+        f.DateTimePicker1->setFocus();
+        d.once(f.DateTimePicker1);
+        QTest::keyClicks(f.DateTimePicker1, QStringLiteral("01.12.2026"));
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        if (d.alinir) {
+            EXPECT_EQ(f.Istek().ilk, QDate(2026, 12, 1));
+            EXPECT_FALSE(mesajlar.shown().join(u'|').contains(QStringLiteral("tarih"))) << mesajlar.shown().join(u'|').toStdString();
+        } else {
+            ASSERT_EQ(mesajlar.shown().size(), 1);
+            EXPECT_TRUE(mesajlar.shown().first().startsWith(QStringLiteral("HATA: '")));
+            EXPECT_TRUE(mesajlar.shown().first().endsWith(QStringLiteral("' geçerli bir tarih değil.")));
+            EXPECT_EQ(f.focusWidget(), f.DateTimePicker1);
+            EXPECT_EQ(f.DateTimePicker1->text().size(), 20) << "the typed text is kept for correction";
+        }
+    }
+    // An emptied box is refused too.
+    mesajlar.clear();
+    f.DateTimePicker1->setDate(QDate(2026, 12, 1));
+    f.DateTimePicker2->setFocus();
+    QTest::keyClick(f.DateTimePicker2, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.DateTimePicker2, Qt::Key_Delete);
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("HATA: Bitiş tarihi girilmemiş!")});
+    EXPECT_EQ(f.focusWidget(), f.DateTimePicker2);
 }
 
 TEST_F(RaporEkrani, SpreadsheetFileNameFromTheKindAndTheClock)

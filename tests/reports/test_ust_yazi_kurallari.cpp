@@ -168,12 +168,13 @@ TEST_F(UstYaziKurallari, AmountsInTwoCurrenciesAreNotAddedUp)
         const char* faturaTutari;
         const char* toplam;
         const char* format2Toplam;
+        const char* avans; // in the debit note's currency
     } durumlar[] = {
-        {1, 2, "1.000,00 TL", "500,00 USD", "", ""},
-        {2, 2, "1.000,00", "500,00", "1.500,00", "1.500,00"},
+        {1, 2, "1.000,00 TL", "500,00 USD", "", "", "200,00 TL"},
+        {2, 2, "1.000,00", "500,00", "1.500,00", "1.500,00", "200,00"},
         // Old lira and lira: the old-lira thousand is a tenth of a kuruş in lira.
-        {0, 1, "1.000,00 TL", "500,00 TRY", "500,00 TRY", "500,00 TRY"},
-        {3, 0, "1.000,00 EUR", "500,00 TL", "", ""},
+        {0, 1, "1.000,00 TL", "500,00 TRY", "500,00 TRY", "500,00 TRY", "200,00 TL"},
+        {3, 0, "1.000,00 EUR", "500,00 TL", "", "", "200,00 EUR"},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(testing::Message() << d.dekont << " / " << d.fatura);
@@ -183,6 +184,7 @@ TEST_F(UstYaziKurallari, AmountsInTwoCurrenciesAreNotAddedUp)
         EXPECT_EQ(m.DekontToplami, QString::fromUtf8(d.dekontToplami));
         EXPECT_EQ(m.FaturaTutari, QString::fromUtf8(d.faturaTutari));
         EXPECT_EQ(m.Toplam, QString::fromUtf8(d.toplam));
+        EXPECT_EQ(m.Avans, QString::fromUtf8(d.avans));
         EXPECT_EQ(m.Bakiye.isEmpty(), m.Toplam.isEmpty());
 
         UstYazi2Dekont dk = dekont();
@@ -200,6 +202,7 @@ TEST_F(UstYaziKurallari, AmountsInTwoCurrenciesAreNotAddedUp)
     const UstYazi1Metinleri m = UstYazi1Hesapla(true, HizmetFaturasiBul("A", 12, 2024), Money::fromInt(5000000000LL),
                                                 Money::fromInt(1000000000), 0);
     EXPECT_EQ(m.DekontToplami, QStringLiteral("5.000.000.000,00 TL"));
+    EXPECT_EQ(m.Avans, QStringLiteral("1.000.000.000,00 TL"));
     EXPECT_EQ(m.Toplam, QStringLiteral("5.500,00 TRY"));
     EXPECT_EQ(m.Bakiye, QStringLiteral("4.500,00 TRY"));
     UstYazi2Dekont dk = dekont();

@@ -10,7 +10,7 @@
 //
 //     KesiciVekil vekil(entegrator.port());
 //     vekil.ayarla("FaturaGonder", KesiciVekil::An::AldiktanSonraKes);
-//     dm().EFaturaTURKKEPServiceUrl = vekil.adres().toString();
+//     dm().Sabit.EFaturaTURKKEPServiceUrl = vekil.adres().toString();
 //
 //     vekil.ayarla("FaturaGonder", KesiciVekil::An::Beklet);  // held on its way …
 //     … another workstation acts meanwhile …

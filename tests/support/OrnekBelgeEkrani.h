@@ -129,7 +129,7 @@ protected:
 private:
     DocumentWrite yazim()
     {
-        return {*dm_.ADOConnection1, kOrnekBelge, belge_, {LastUpdate::Always, dm_.KullaniciLOGON, QDateTime::currentDateTime()}};
+        return {*dm_.ADOConnection1, kOrnekBelge, belge_, {LastUpdate::Always, dm_.Kullanici.KullaniciLOGON, QDateTime::currentDateTime()}};
     }
     static void ac(Dataset& ds, const char* sql, const char* tablo, const char* anahtar, qint64 id)
     {

@@ -338,13 +338,13 @@ int bindOne(sqlite3_stmt* st, int i, const QVariant& v)
 }
 
 // SQL Server spellings SQLite reads otherwise.
-QString toSqlite(QString s)
+QString toSqlite(QString s, const std::function<bool(const QString&)>& isTextColumn)
 {
     static const RE dbo(QStringLiteral(R"((?:\[dbo\]|\bdbo)\.)"), CI);
     static const RE sys(QStringLiteral(R"(\bsys\.(\w+))"), CI);
     s.replace(dbo, QString());
     s.replace(sys, QStringLiteral("sys_\\1"));
-    return translateToSqlite(s, false);
+    return translateToSqlite(s, false, isTextColumn);
 }
 
 } // namespace
@@ -377,6 +377,35 @@ TsqlEmulator::TsqlEmulator(sqlite3* db) : m_db(db)
         sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     for (const QVariantList& row : query(QStringLiteral("SELECT tbl, col, type FROM main.kf_altered"), {}).rows)
         m_altered.insert((bareName(row[0].toString()) + u'.' + row[1].toString()).toUpper(), row[2].toString());
+}
+
+std::function<bool(const QString&)> TsqlEmulator::textColumn()
+{
+    // The server joins two text columns with "+": the columns that hold
+    // text in every table of the file, read again when its tables change.
+    // Only outside a transaction, and only when a statement asks: a
+    // transaction whose first statement reads may not wait for another
+    // workstation's write lock, as it would on the server.
+    return [this, checked = false](const QString& column) mutable {
+        if (!checked && sqlite3_get_autocommit(m_db)) {
+            checked = true;
+            const qlonglong version =
+                query(QStringLiteral("PRAGMA schema_version"), {}).rows.value(0).value(0).toLongLong();
+            if (version != m_textColumnsVersion) {
+                m_textColumns.clear();
+                QSet<QString> other;
+                static const RE text(QStringLiteral(R"(char|text)"), CI);
+                const auto columns = query(QStringLiteral("SELECT p.name, p.type FROM main.sqlite_master m "
+                                                          "JOIN pragma_table_info(m.name) p WHERE m.type = 'table'"),
+                                           {});
+                for (const QVariantList& row : columns.rows)
+                    (row[1].toString().contains(text) ? m_textColumns : other).insert(row[0].toString().toUpper());
+                m_textColumns -= other;
+                m_textColumnsVersion = version;
+            }
+        }
+        return m_textColumns.contains(column.toUpper());
+    };
 }
 
 EmulatedResult TsqlEmulator::query(const QString& sqliteSql, const QVariantList& values, int* changes)
@@ -463,7 +492,7 @@ void TsqlEmulator::runOne(const QString& statement, const QVariantList& values, 
             throw QStringLiteral("Incorrect syntax near '('.");
         const QString test = statement.mid(open + 1, close - open - 1);
         const int testMarks = countMarks(test);
-        const bool found = !query(toSqlite(test), values.mid(0, testMarks)).rows.isEmpty();
+        const bool found = !query(toSqlite(test, textColumn()), values.mid(0, testMarks)).rows.isEmpty();
         if (found != m.hasCaptured(1))
             runOne(statement.mid(close + 1).trimmed(), values.mid(testMarks), batch);
         return;
@@ -505,7 +534,7 @@ void TsqlEmulator::runOne(const QString& statement, const QVariantList& values, 
         sql.replace(amountType, QStringLiteral("\\1") + kExactSuffix + QStringLiteral("\\2"));
     }
     int changes = -1;
-    EmulatedResult r = query(toSqlite(sql), values, &changes);
+    EmulatedResult r = query(toSqlite(sql, textColumn()), values, &changes);
     if (!r.columns.isEmpty())
         batch.results.append(r);
     else

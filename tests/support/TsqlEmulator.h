@@ -9,6 +9,8 @@
 // (the recorded texts are checked apart).
 
 #include <QHash>
+#include <QSet>
+#include <functional>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -45,6 +47,10 @@ public:
 private:
     void runOne(const QString& statement, const QVariantList& values, EmulatedBatch& batch);
     EmulatedResult query(const QString& sqliteSql, const QVariantList& values, int* changes = nullptr);
+    // The columns that hold text in every table (see toSqlite).
+    std::function<bool(const QString&)> textColumn();
+    QSet<QString> m_textColumns;
+    qlonglong m_textColumnsVersion = -1;
     sqlite3* m_db;
     // "TABLE.COLUMN" (upper case) -> the type an ALTER COLUMN gave it; the
     // file keeps the declared type, the server answers with the new one.

@@ -62,7 +62,7 @@ TEST_F(DemoOfisiDenemesi, CatalogueHasEveryPricingMethodAndItsRules)
 TEST_F(DemoOfisiDenemesi, ItemReportShowsCodedRowsOfTheLastWeekAtFirstStart)
 {
     SabitleriYukle();
-    EXPECT_GE(ofis_->dm().FaturaTuru, 3) << "the office's layout lets the item report run";
+    EXPECT_GE(ofis_->dm().Sabit.FaturaTuru, 3) << "the office's layout lets the item report run";
     const QDate bugun = QDate::currentDate();
     const RaporIstegi istek{.ilk = bugun.addDays(-6), .son = bugun};
     ASSERT_GT(FaturaKalemSatirlariYaz(db(), 1, istek), 0);

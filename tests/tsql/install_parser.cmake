@@ -6,6 +6,10 @@ set(_package node-sql-parser@5.4.0)
 if(EXISTS ${DIR}/node_modules/node-sql-parser/package.json)
   return()
 endif()
+if(NOT NPM)
+  message(FATAL_ERROR "npm is missing: the T-SQL gate's parser ${_package} cannot be fetched "
+                      "(scripts/install-deps.sh installs nodejs, which brings it)")
+endif()
 file(MAKE_DIRECTORY ${DIR})
 execute_process(COMMAND ${NPM} install --prefix ${DIR} --no-audit --no-fund --no-save --loglevel=error ${_package}
                 RESULT_VARIABLE _rc)

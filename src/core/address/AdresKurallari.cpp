@@ -13,6 +13,11 @@ QString PostaKoduHatasi(const QString& postaKodu)
     return QStringLiteral("Hata: Posta kodu alanına alfanümerik bilgi girişi yapılmış! Sadece sayısal bilgi giriniz...");
 }
 
+QString AdHatasi(const QString& adi)
+{
+    return adi.trimmed().isEmpty() ? QStringLiteral("HATA: Adı girilmemiş! Kayıt yapılamaz.") : QString();
+}
+
 QList<AyniVergiNoluAdres> AyniVergiNoluAdresler(Connection& c, const QString& vergiNo)
 {
     Dataset DsAdresKontrol(&c, QStringLiteral("DsAdresKontrol"));

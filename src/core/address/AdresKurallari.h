@@ -8,6 +8,8 @@ class Connection;
 
 // The postal code may be empty or digits; otherwise the message to show.
 QString PostaKoduHatasi(const QString& postaKodu);
+// An address without a name is a blank line in every pick list: the message, empty when it has one.
+QString AdHatasi(const QString& adi);
 
 struct AyniVergiNoluAdres {
     QString adi;

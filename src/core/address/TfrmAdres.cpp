@@ -20,6 +20,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/Select.h"
 
 #include <QAction>
 #include <QApplication>
@@ -198,7 +199,9 @@ void TfrmAdres::ListeyiOku()
     Dataset* ds = dm_.DsAdres;
     runCommand([&] {
         ds->setConnection(dm_.ADOConnection1);
-        ds->setSql(QStringLiteral("SELECT * FROM ADRES WHERE ADRESSAHIBICINSI = :CINS ORDER BY ADI"));
+        ds->setSql(Select{.from = {QStringLiteral("ADRES"), {}, TableRead::Plain},
+                          .where = {QStringLiteral("ADRESSAHIBICINSI = :CINS")},
+                          .orderBy = {OrderTerm::byText(QStringLiteral("ADI"))}});
         ds->reopen(QStringLiteral("CINS"), AdresTuruKutusu->currentIndex());
     });
     // The firm's name (the first column) takes what the other columns leave.
@@ -238,7 +241,7 @@ void TfrmAdres::Guncelle()
 
 void TfrmAdres::Sil()
 {
-    if (dm_.SuperKullanici != 1) {
+    if (dm_.Kullanici.SuperKullanici != 1) {
         showErrorMessage(QStringLiteral("HATA: Adres bilgisini silebilmeniz için TAM YETKİLİ kullanıcı olmanız gerekir!"));
         return;
     }

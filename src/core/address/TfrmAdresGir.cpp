@@ -188,6 +188,11 @@ bool TfrmAdresGir::odakla(const QString& sutun)
 
 void TfrmAdresGir::Kaydet()
 {
+    if (const QString h = AdHatasi(ds_.field(QStringLiteral("ADI")).asString()); !h.isEmpty()) {
+        showErrorMessage(h);
+        odakla(QStringLiteral("ADI"));
+        return;
+    }
     if (const QString h = PostaKoduHatasi(ds_.field(QStringLiteral("POSTAKODU")).asString()); !h.isEmpty()) {
         showErrorMessage(h);
         odakla(QStringLiteral("POSTAKODU"));

@@ -109,16 +109,14 @@ std::vector<HesapAlani> faturaHesapAlanlari(bool liste)
 
 std::vector<DatasetTanimi> tabloyuKur()
 {
-    static const QByteArray listeSelectUtf8 = FaturaListeSelect().toUtf8();
-
     return {
         {.ad = "AQSabit", .uye = &TDM1::AQSabit, .tablo = "FTSABIT",
-         .sql = {"SELECT * FROM FTSABIT WITH(NOLOCK)"},
+         .sorgu = {.from = {"FTSABIT"}},
          .guncellemeTablosu = "FTSABIT", .anahtar = "FTSABITID",
          .bicimler = {{"FTSABITKOMISYONTUTARI", kTutar}}},
 
         {.ad = "AQFatura", .uye = &TDM1::AQFatura, .tablo = "FTFATURA",
-         .sql = {"SELECT * FROM FTFATURA WITH(NOLOCK)", "WHERE FTFATURAID = 0"},
+         .sorgu = {.from = {"FTFATURA"}, .where = {"FTFATURAID = 0"}},
          .hesapAlanlari = faturaHesapAlanlari(false), .hesapla = &TDM1::AQFaturaCalcFields,
          .guncellemeTablosu = "FTFATURA", .anahtar = "FTFATURAID",
          .bicimler = {{"FTCIFKIYMETI", kTutar}, {"FTKOMISYONTUTARI", kTutar}, {"FTKDVTUTARI", kTutar},
@@ -140,23 +138,23 @@ std::vector<DatasetTanimi> tabloyuKur()
          .zamanAsimiSn = 60},
 
         {.ad = "AQFaturaListe", .uye = &TDM1::AQFaturaListe, .tablo = "FTFATURA",
-         .sql = {listeSelectUtf8.constData(), "FROM FTFATURA WITH(NOLOCK)"},
+         .sorgu = {.columns = FaturaListeSutunMetni(), .from = {"FTFATURA"}},
          .hesapAlanlari = faturaHesapAlanlari(true), .hesapla = &TDM1::AQFaturaListeCalcFields,
          .guncellemeTablosu = "FTFATURA", .anahtar = "FTFATURAID"},
 
         {.ad = "DsAdresTek", .uye = &TDM1::DsAdresTek, .tablo = "ADRES",
-         .sql = {"SELECT * FROM ADRES WITH(NOLOCK) WHERE ADRESID = :ADRESID"},
+         .sorgu = {.from = {"ADRES"}, .where = {"ADRESID = :ADRESID"}},
          .parametreler = {{"ADRESID", P::Integer}},
          .guncellemeTablosu = "ADRES", .anahtar = "ADRESID", .gerekliSutunlar = kAdresTekSutunlari},
 
         {.ad = "DsAdres", .uye = &TDM1::DsAdres, .tablo = "ADRES",
-         .sql = {"select * from ADRES WITH(NOLOCK) WHERE ADRESSAHIBICINSI = :CINS ORDER BY ADI"},
+         .sorgu = {.from = {"ADRES"}, .where = {"ADRESSAHIBICINSI = :CINS"}, .orderBy = {OrderTerm::byText("ADI")}},
          .parametreler = {{"CINS", P::Integer}},
          .hesapAlanlari = {{"IPTALSTR", F::String, 7}}, .hesapla = &TDM1::DsAdresCalcFields,
          .guncellemeTablosu = "ADRES", .anahtar = "ADRESID", .gerekliSutunlar = kAdresSutunlari},
 
         {.ad = "DsAdresAdresIliskisi", .uye = &TDM1::DsAdresAdresIliskisi, .tablo = "ADRESILISKISI",
-         .sql = {"SELECT * FROM ADRESILISKISI", "WHERE ADRESID = :ADRESID"},
+         .sorgu = {.from = {"ADRESILISKISI", {}, TableRead::Plain}, .where = {"ADRESID = :ADRESID"}},
          .parametreler = {{"ADRESID", P::Integer}},
          .hesapAlanlari = {{"ILISKILIADRESADI", F::String, 60, "İlişkili Firma"},
                            {"ILISKILIADRESVERGINO", F::String, 20, "İlişkili Firma Vergi No"},
@@ -166,62 +164,62 @@ std::vector<DatasetTanimi> tabloyuKur()
          .gerekliSutunlar = {"ADRESILISKISIID", "ADRESID", "ILISKILIADRESID"}},
 
         {.ad = "AQKelvoDosya", .uye = &TDM1::AQKelvoDosya, .tablo = "DOSYALAR",
-         .sql = {"SELECT * FROM DOSYALAR WITH(NOLOCK)"},
+         .sorgu = {.from = {"DOSYALAR"}},
          // Firm names as long as the address book keeps them, for the customs-file search.
          .hesapAlanlari = {{"DosyaNoStr", F::String, kDosyaNoBoyu}, {"GondericiAdiStr", F::String, 60}, {"AliciAdiStr", F::String, 60}},
          .hesapla = &TDM1::AQKelvoDosyaCalcFields,
          .guncellemeTablosu = "DOSYALAR", .anahtar = "DOSYAID", .gerekliSutunlar = kDosyalarSutunlari},
 
         {.ad = "AQKelvoKalem", .uye = &TDM1::AQKelvoKalem, .tablo = "KALEMLER",
-         .sql = {"SELECT KALEMID,GTIP FROM KALEMLER WITH(NOLOCK)", "WHERE DOSYAID = :DOSYAID"},
+         .sorgu = {.columns = "KALEMID,GTIP", .from = {"KALEMLER"}, .where = {"DOSYAID = :DOSYAID"}},
          .parametreler = {{"DOSYAID", P::Integer}},
          .gerekliSutunlar = {"KALEMID", "GTIP"}},
 
         {.ad = "AQKelvoProjeKodu", .uye = &TDM1::AQKelvoProjeKodu, .tablo = "PROJEKODU",
-         .sql = {"SELECT * FROM PROJEKODU WITH(NOLOCK)", "WHERE DOSYAID = :DOSYAID"},
+         .sorgu = {.from = {"PROJEKODU"}, .where = {"DOSYAID = :DOSYAID"}},
          .parametreler = {{"DOSYAID", P::Integer}},
          .gerekliSutunlar = {"PROJEKODUID", "DOSYAID", "KODU"}},
 
         {.ad = "AQKelvoFirmaReferans", .uye = &TDM1::AQKelvoFirmaReferans, .tablo = "FIRMAREFERANS",
-         .sql = {"SELECT * FROM FIRMAREFERANS WITH(NOLOCK)", "WHERE DOSYAID = :DOSYAID"},
+         .sorgu = {.from = {"FIRMAREFERANS"}, .where = {"DOSYAID = :DOSYAID"}},
          .parametreler = {{"DOSYAID", P::Integer}},
          .gerekliSutunlar = {"FIRMAREFERANSID", "DOSYAID", "FIRMAREFERANSNO"}},
 
         {.ad = "AQGiderPusulasi", .uye = &TDM1::AQGiderPusulasi, .tablo = "GIDERPUSULASI",
-         .sql = {"SELECT * FROM GIDERPUSULASI WITH(NOLOCK)", "WHERE DOSYAID = :DOSYAID"},
+         .sorgu = {.from = {"GIDERPUSULASI"}, .where = {"DOSYAID = :DOSYAID"}},
          .parametreler = {{"DOSYAID", P::Integer}},
          .gerekliSutunlar = {"GIDERPUSULASIID", "DOSYAID", "ACIKLAMA", "GIDERIYAPANPERSONEL"}},
 
         {.ad = "AQGiderPusulasiKalem", .uye = &TDM1::AQGiderPusulasiKalem, .tablo = "GIDERPUSULASIKALEM",
-         .sql = {"SELECT * FROM GIDERPUSULASIKALEM WITH(NOLOCK)", "WHERE GIDERPUSULASIID = :GIDERPUSULASIID"},
+         .sorgu = {.from = {"GIDERPUSULASIKALEM"}, .where = {"GIDERPUSULASIID = :GIDERPUSULASIID"}},
          .parametreler = {{"GIDERPUSULASIID", P::Integer}},
          .bicimler = {{"TUTAR", kTutar00}},
          .gerekliSutunlar = {"GIDERPUSULASIKALEMID", "GIDERPUSULASIID", "KODU", "TARIH", "ACIKLAMA", "MAKBUZNO",
                              "TUTAR"}},
 
         {.ad = "AQDovizKuru", .uye = &TDM1::AQDovizKuru, .tablo = "KURLAR",
-         .sql = {"SELECT KURID,KURTARIHI,", "ALIS01,SATIS01,ALIS12,SATIS12 ", "FROM KURLAR WITH(NOLOCK)",
-                 "WHERE KURTARIHI = :KURTARIHI"},
+         .sorgu = {.columns = "KURID,KURTARIHI,ALIS01,SATIS01,ALIS12,SATIS12", .from = {"KURLAR"},
+                   .where = {"KURTARIHI = :KURTARIHI"}},
          .parametreler = {{"KURTARIHI", P::DateTime}},
          .gerekliSutunlar = {"KURID", "KURTARIHI", "ALIS01", "SATIS01", "ALIS12", "SATIS12"}},
 
         {.ad = "DsKelvoSabitler", .uye = &TDM1::DsKelvoSabitler, .tablo = "SABITLER",
-         .sql = {"SELECT * FROM SABITLER WITH(NOLOCK)"},
+         .sorgu = {.from = {"SABITLER"}},
          .gerekliSutunlar = {"LOKASYONADI", "DOMAINUSERKULLANILACAK"}},
 
         {.ad = "DsExeUpgrade", .uye = &TDM1::DsExeUpgrade, .tablo = "EXEUPGRADE",
-         .sql = {"SELECT * FROM EXEUPGRADE WITH(NOLOCK)", "Where NAME = :NAME"},
+         .sorgu = {.from = {"EXEUPGRADE"}, .where = {"NAME = :NAME"}},
          .parametreler = {{"NAME", P::String, 40}},
          .gerekliSutunlar = {"EXEUPGRADEID", "NAME", "EXEFILE", "EXESIZE", "EXEDATETIME", "VERSION"}},
 
         {.ad = "DsGuncelle", .uye = &TDM1::DsGuncelle, .tablo = "GUNCELLEDEPO",
-         .sql = {"SELECT GUNCELLEEXE,GUNCELLEEXEDATETIME,GUNCELLEEXESIZE FROM GUNCELLEDEPO WITH(NOLOCK)"}},
+         .sorgu = {.columns = "GUNCELLEEXE,GUNCELLEEXEDATETIME,GUNCELLEEXESIZE", .from = {"GUNCELLEDEPO"}}},
 
         {.ad = "DsGuncelleBilgi", .uye = &TDM1::DsGuncelleBilgi, .tablo = "GUNCELLEDEPO",
-         .sql = {"SELECT GUNCELLEEXESIZE,GUNCELLEEXEDATETIME FROM GUNCELLEDEPO WITH(NOLOCK)"}},
+         .sorgu = {.columns = "GUNCELLEEXESIZE,GUNCELLEEXEDATETIME", .from = {"GUNCELLEDEPO"}}},
 
         {.ad = "AQDekont", .uye = &TDM1::AQDekont, .tablo = "FTDEKONT",
-         .sql = {"SELECT * FROM FTDEKONT WITH(NOLOCK)"},
+         .sorgu = {.from = {"FTDEKONT"}},
          .hesapAlanlari = {{"FTDTOPLAMTUTARSTR", F::String, kTutarMetniBoyu, nullptr, "FTDTOPLAMTUTAR"}, {"FTDKAPALISTR", F::String, kAcikKapaliBoyu}, {"FTDIPTALSTR", F::String, kIptalBoyu}},
          .hesapla = &TDM1::AQDekontCalcFields,
          .guncellemeTablosu = "FTDEKONT", .anahtar = "FTDEKONTID",
@@ -229,7 +227,7 @@ std::vector<DatasetTanimi> tabloyuKur()
                       {"FTDTARIH", kTarih}, {"FTDTESCILTARIHI", kTarih}}},
 
         {.ad = "AQDekontDetay", .uye = &TDM1::AQDekontDetay, .tablo = "FTDEKONTDETAIL",
-         .sql = {"SELECT * FROM FTDEKONTDETAIL WITH(NOLOCK)", "WHERE FTDEKONTID = :FTDEKONTID"},
+         .sorgu = {.from = {"FTDEKONTDETAIL"}, .where = {"FTDEKONTID = :FTDEKONTID"}},
          .parametreler = {{"FTDEKONTID", P::Integer}},
          .hesapAlanlari = {{"FTTUTARSTR", F::String, kTutarMetniBoyu, nullptr, "FTTUTAR"}, {"OdenmisStr", F::String, 6, "Ödendi"}},
          .hesapla = &TDM1::AQDekontDetayCalcFields,
@@ -238,40 +236,40 @@ std::vector<DatasetTanimi> tabloyuKur()
          .etiketler = {{"FTKDVORANTIPI", "KDV Oran Tipi"}}},
 
         {.ad = "AQDekontBelge", .uye = &TDM1::AQDekontBelge, .tablo = "FTDEKONTBELGE",
-         .sql = {"SELECT * FROM FTDEKONTBELGE WITH(NOLOCK)"},
+         .sorgu = {.from = {"FTDEKONTBELGE"}},
          .hesapAlanlari = {{"FTKELVOFRDAHILSTR", F::String, 1}, {"FTDUCRETTIPISTR", F::String, UcretTipi.enUzun()}},
          .hesapla = &TDM1::AQDekontBelgeCalcFields,
          .guncellemeTablosu = "FTDEKONTBELGE", .anahtar = "FTDEKONTBELGEID",
          .bicimler = {{"FTSTANDARTUCRET", kTutar}}},
 
         {.ad = "AQDProjeKodu", .uye = &TDM1::AQDProjeKodu, .tablo = "FTDPROJEKODU",
-         .sql = {"SELECT * FROM FTDPROJEKODU WITH(NOLOCK)", "WHERE FTDEKONTID = :FTDEKONTID"},
+         .sorgu = {.from = {"FTDPROJEKODU"}, .where = {"FTDEKONTID = :FTDEKONTID"}},
          .parametreler = {{"FTDEKONTID", P::Integer}},
          .guncellemeTablosu = "FTDPROJEKODU", .anahtar = "PROJEKODUID"},
 
         {.ad = "AQFtdFirmaReferans", .uye = &TDM1::AQFtdFirmaReferans, .tablo = "FTDFIRMAREFERANS",
-         .sql = {"SELECT * FROM FTDFIRMAREFERANS WITH(NOLOCK)", "WHERE FTDEKONTID = :FTDEKONTID"},
+         .sorgu = {.from = {"FTDFIRMAREFERANS"}, .where = {"FTDEKONTID = :FTDEKONTID"}},
          .parametreler = {{"FTDEKONTID", P::Integer}},
          .guncellemeTablosu = "FTDFIRMAREFERANS", .anahtar = "FTDFIRMAREFERANSID"},
 
         {.ad = "AQUstYazi", .uye = &TDM1::AQUstYazi, .tablo = "USTYAZI",
-         .sql = {"SELECT * FROM USTYAZI WITH(NOLOCK)", "WHERE FTDEKONTID = :FTDEKONTID"},
+         .sorgu = {.from = {"USTYAZI"}, .where = {"FTDEKONTID = :FTDEKONTID"}},
          .parametreler = {{"FTDEKONTID", P::Integer}},
          .guncellemeTablosu = "USTYAZI", .anahtar = "USTYAZIID",
          .bicimler = {{"ALINANAVANSTUTARI", kTutar00}, {"DEKONTTOPLAM", kTutar00}}},
 
         {.ad = "AQBelgeArastir", .uye = &TDM1::AQBelgeArastir, .tablo = "FTDEKONTDETAIL,FTDEKONT",
-         .sql = {"SELECT FTDD.FTBELGEKODU AS BELGEKODU,", "FTDD.FTBELGETARIHI AS BELGETARIHI,",
-                 "FTDD.FTBELGEADI AS BELGEADI,", "FTDD.FTTUTAR,", "FTD.FTDSIRANO AS DEKONTSIRANO,",
-                 "FTD.FTDTARIH AS DEKONTTARIHI,", "FTD.FTDADI AS DEKONTFIRMA",
-                 "FROM FTDEKONTDETAIL FTDD WITH(NOLOCK)",
-                 "LEFT JOIN FTDEKONT FTD WITH(NOLOCK) ON FTDD.FTDEKONTID = FTD.FTDEKONTID",
-                 "WHERE FTDD.FTBELGEKODU = :FTBELGEKODU AND ", "FTDD.FTBELGETARIHI = :FTBELGETARIHI"},
+         .sorgu = {.columns = "FTDD.FTBELGEKODU AS BELGEKODU, FTDD.FTBELGETARIHI AS BELGETARIHI, FTDD.FTBELGEADI AS BELGEADI, "
+                              "FTDD.FTTUTAR, FTD.FTDSIRANO AS DEKONTSIRANO, FTD.FTDTARIH AS DEKONTTARIHI, "
+                              "FTD.FTDADI AS DEKONTFIRMA",
+                   .from = {"FTDEKONTDETAIL", "FTDD"},
+                   .joins = {{Join::Left, {"FTDEKONT", "FTD"}, "FTDD.FTDEKONTID = FTD.FTDEKONTID"}},
+                   .where = {"FTDD.FTBELGEKODU = :FTBELGEKODU", "FTDD.FTBELGETARIHI = :FTBELGETARIHI"}},
          .parametreler = {{"FTBELGEKODU", P::String, 16}, {"FTBELGETARIHI", P::DateTime}},
          .bicimler = {{"FTTUTAR", kTutar}}},
 
         {.ad = "AQTahsilMakbuzu", .uye = &TDM1::AQTahsilMakbuzu, .tablo = "FTTAHSILMAKBUZU",
-         .sql = {"SELECT * FROM FTTAHSILMAKBUZU WITH(NOLOCK)"},
+         .sorgu = {.from = {"FTTAHSILMAKBUZU"}},
          .hesapAlanlari = {{"FTTMTOPLAMTUTARSTR", F::String, kTutarMetniBoyu, nullptr, "FTTMTOPLAMTUTAR"}, {"FTTMTAHSILTURUSTR", F::String, TahsilTuru.enUzun()},
                            {"FTTFATURASTR", F::String, 12}},
          .hesapla = &TDM1::AQTahsilMakbuzuCalcFields,
@@ -280,40 +278,38 @@ std::vector<DatasetTanimi> tabloyuKur()
                       {"FTTCEKTAHSILTARIHI", kTarih}}},
 
         {.ad = "AQTahsilMakbuzuDetay", .uye = &TDM1::AQTahsilMakbuzuDetay, .tablo = "FTTAHSILMAKBUZUDETAIL",
-         .sql = {"SELECT * FROM FTTAHSILMAKBUZUDETAIL WITH(NOLOCK)",
-                 "WHERE FTTAHSILMAKBUZUID = :FTTAHSILMAKBUZUID", "ORDER BY FTTMSIRANO"},
+         .sorgu = {.from = {"FTTAHSILMAKBUZUDETAIL"}, .where = {"FTTAHSILMAKBUZUID = :FTTAHSILMAKBUZUID"}, .orderBy = {{"FTTMSIRANO"}}},
          .parametreler = {{"FTTAHSILMAKBUZUID", P::Integer}},
          .hesapAlanlari = {{"FTTMTUTARSTR", F::String, kTutarMetniBoyu, nullptr, "FTTMTUTAR"}}, .hesapla = &TDM1::AQTahsilMakbuzuDetayCalcFields,
          .guncellemeTablosu = "FTTAHSILMAKBUZUDETAIL", .anahtar = "FTTMDETAILID",
          .bicimler = {{"FTTMTUTAR", kTutar}}},
 
         {.ad = "AQTediyeMakbuzu", .uye = &TDM1::AQTediyeMakbuzu, .tablo = "FTTEDIYEMAKBUZU",
-         .sql = {"SELECT * FROM FTTEDIYEMAKBUZU WITH(NOLOCK)"},
+         .sorgu = {.from = {"FTTEDIYEMAKBUZU"}},
          .hesapAlanlari = {{"FTTDTOPLAMTUTARSTR", F::String, kTutarMetniBoyu, nullptr, "FTTDTOPLAMTUTAR"}}, .hesapla = &TDM1::AQTediyeMakbuzuCalcFields,
          .guncellemeTablosu = "FTTEDIYEMAKBUZU", .anahtar = "FTTEDIYEMAKBUZUID",
          .bicimler = {{"FTTDTOPLAMTUTAR", kTutar00}}},
 
         {.ad = "AQTediyeMakbuzuDetail", .uye = &TDM1::AQTediyeMakbuzuDetail, .tablo = "FTTEDIYEMAKBUZUDETAIL",
-         .sql = {"SELECT * FROM FTTEDIYEMAKBUZUDETAIL WITH(NOLOCK)",
-                 "WHERE FTTEDIYEMAKBUZUID = :FTTEDIYEMAKBUZUID", "ORDER BY FTTDSIRANO"},
+         .sorgu = {.from = {"FTTEDIYEMAKBUZUDETAIL"}, .where = {"FTTEDIYEMAKBUZUID = :FTTEDIYEMAKBUZUID"}, .orderBy = {{"FTTDSIRANO"}}},
          .parametreler = {{"FTTEDIYEMAKBUZUID", P::Integer}},
          .hesapAlanlari = {{"FTTDTUTARSTR", F::String, kTutarMetniBoyu, nullptr, "FTTDTUTAR"}}, .hesapla = &TDM1::AQTediyeMakbuzuDetailCalcFields,
          .guncellemeTablosu = "FTTEDIYEMAKBUZUDETAIL", .anahtar = "FTTDDETAILID",
          .bicimler = {{"FTTDTUTAR", kTutar00}}},
 
         {.ad = "AQOdemeMakbuzu", .uye = &TDM1::AQOdemeMakbuzu, .tablo = "FTODEMEMAKBUZU",
-         .sql = {"SELECT * FROM FTODEMEMAKBUZU WITH(NOLOCK)"},
+         .sorgu = {.from = {"FTODEMEMAKBUZU"}},
          .hesapAlanlari = {{"ADRESSTR", F::String, kFirmaAdiBoyu}}, .hesapla = &TDM1::AQOdemeMakbuzuCalcFields,
          .guncellemeTablosu = "FTODEMEMAKBUZU", .anahtar = "FTODEMEMAKBUZUID"},
 
         {.ad = "AQOdemeMakbuzuDetail", .uye = &TDM1::AQOdemeMakbuzuDetail, .tablo = "FTODEMEMAKBUZUDETAIL",
-         .sql = {"SELECT * FROM FTODEMEMAKBUZUDETAIL WITH(NOLOCK)", "WHERE FTODEMEMAKBUZUID = :FTODEMEMAKBUZUID"},
+         .sorgu = {.from = {"FTODEMEMAKBUZUDETAIL"}, .where = {"FTODEMEMAKBUZUID = :FTODEMEMAKBUZUID"}},
          .parametreler = {{"FTODEMEMAKBUZUID", P::Integer}},
          .hesapAlanlari = {{"ODEMETURUSTR", F::String, OdemeTuru.enUzun()}}, .hesapla = &TDM1::AQOdemeMakbuzuDetailCalcFields,
          .guncellemeTablosu = "FTODEMEMAKBUZUDETAIL", .anahtar = "FTODEMEMAKBUZUDETAILID"},
 
         {.ad = "AQFTVirman", .uye = &TDM1::AQFTVirman, .tablo = "FTVIRMAN",
-         .sql = {"SELECT * FROM FTVIRMAN WITH(NOLOCK)"},
+         .sorgu = {.from = {"FTVIRMAN"}},
          .hesapAlanlari = {{"FTVLIRATURUSTR", F::String, 3},
                            {"FTVAKTARANFIRMAADISTR", F::String, 60}, {"FTVAKTARANFIRMACADDESTR", F::String, 60},
                            {"FTVAKTARANFIRMAILILCESTR", F::String, 35}, {"FTVAKTARANFIRMAULKESTR", F::String, 40},
@@ -327,41 +323,41 @@ std::vector<DatasetTanimi> tabloyuKur()
          .guncellemeTablosu = "FTVIRMAN", .anahtar = "FTVIRMANID"},
 
         {.ad = "AQGiderFaturasi", .uye = &TDM1::AQGiderFaturasi, .tablo = "FTGIDERFATURASI",
-         .sql = {"SELECT *  FROM FTGIDERFATURASI WITH(NOLOCK)"},
+         .sorgu = {.from = {"FTGIDERFATURASI"}},
          .hesapAlanlari = {{"KapaliStr", F::String, kAcikKapaliBoyu}, {"ADRESSTR", F::String, kFirmaAdiBoyu}, {"GIDERTURUSTR", F::String, 50}},
          .hesapla = &TDM1::AQGiderFaturasiCalcFields,
          .guncellemeTablosu = "FTGIDERFATURASI", .anahtar = "GIDERFATURASIID"},
 
         {.ad = "AQGiderFisi", .uye = &TDM1::AQGiderFisi, .tablo = "FTGIDERFISI",
-         .sql = {"SELECT * FROM FTGIDERFISI WITH(NOLOCK)"},
+         .sorgu = {.from = {"FTGIDERFISI"}},
          .hesapAlanlari = {{"FisTuruStr", F::String, 50}}, .hesapla = &TDM1::AQGiderFisiCalcFields,
          .guncellemeTablosu = "FTGIDERFISI", .anahtar = "GIDERFISIID"},
 
         {.ad = "AQGiderFisiTuru", .uye = &TDM1::AQGiderFisiTuru, .tablo = "FTGIDERFISITURU",
-         .sql = {"SELECT * FROM FTGIDERFISITURU WITH(NOLOCK)"},
+         .sorgu = {.from = {"FTGIDERFISITURU"}},
          .hesapAlanlari = {{"IPTALSTR", F::String, 5}}, .hesapla = &TDM1::AQGiderFisiTuruCalcFields,
          .guncellemeTablosu = "FTGIDERFISITURU", .anahtar = "KODU", .kimlikAnahtar = false},
 
         {.ad = "QryGiderFisi", .uye = &TDM1::QryGiderFisi, .tablo = "FTGIDERFISITURU",
-         .sql = {"SELECT * FROM FTGIDERFISITURU WITH(NOLOCK)", "WHERE KODU = :KODU"},
+         .sorgu = {.from = {"FTGIDERFISITURU"}, .where = {"KODU = :KODU"}},
          .parametreler = {{"KODU", P::String, 4}}},
 
         {.ad = "AQFTMasrafFirma", .uye = &TDM1::AQFTMasrafFirma, .tablo = "FTMASRAFFIRMA",
-         .sql = {"SELECT * FROM FTMASRAFFIRMA WITH(NOLOCK)"},
+         .sorgu = {.from = {"FTMASRAFFIRMA"}},
          .guncellemeTablosu = "FTMASRAFFIRMA", .anahtar = "MASRAFFIRMAID"},
 
         {.ad = "AQQVD_MasrafTipleri", .uye = &TDM1::AQQVD_MasrafTipleri, .tablo = "QVD_MASRAFTIPLERI",
-         .sql = {"SELECT * FROM QVD_MASRAFTIPLERI WITH(NOLOCK)"},
+         .sorgu = {.from = {"QVD_MASRAFTIPLERI"}},
          .hesapAlanlari = {{"IPTALSTR", F::String, 5, "İptal"}}, .hesapla = &TDM1::AQQVD_MasrafTipleriCalcFields,
          .guncellemeTablosu = "QVD_MASRAFTIPLERI", .anahtar = "KODU", .kimlikAnahtar = false},
 
         {.ad = "AQFtBanka", .uye = &TDM1::AQFtBanka, .tablo = "FTBANKA",
-         .sql = {"SELECT * FROM FTBANKA WITH(NOLOCK)"},
+         .sorgu = {.from = {"FTBANKA"}},
          .guncellemeTablosu = "FTBANKA", .anahtar = "FTBANKAID"},
 
         {.ad = "AQCariHareket", .uye = &TDM1::AQCariHareket, .tablo = "FTCARIHAREKET",
-         .sql = {"SELECT * FROM FTCARIHAREKET WITH(NOLOCK)", "WHERE FTUSERID = :FTUSERID",
-                 "ORDER BY FTTARIH,FTTURU,FTSERI,FTSERINO"},
+         .sorgu = {.from = {"FTCARIHAREKET"}, .where = {"FTUSERID = :FTUSERID"},
+                   .orderBy = {{"FTTARIH"}, OrderTerm::byText("FTTURU"), OrderTerm::byText("FTSERI"), {"FTSERINO"}}},
          .parametreler = {{"FTUSERID", P::Integer}},
          .hesapAlanlari = {{"FTSERINOSTR", F::String, 13, "Seri No"}, {"FTTURUSTR", F::String, 16, "Türü"},
                            {"FTDOSYANOSTR", F::String, 16, "Dosya No"},
@@ -374,8 +370,7 @@ std::vector<DatasetTanimi> tabloyuKur()
                        {"FTBORC", "Borç"}, {"FTALACAK", "Alacak"}, {"FTBAKIYE", "Bakiye"}}},
 
         {.ad = "AQCariGenel", .uye = &TDM1::AQCariGenel, .tablo = "FTCARIGENEL",
-         .sql = {"SELECT * FROM FTCARIGENEL WITH(NOLOCK)", "WHERE FTCGUSERID = :FTCGUSERID",
-                 "ORDER BY FTCGFIRMAADI"},
+         .sorgu = {.from = {"FTCARIGENEL"}, .where = {"FTCGUSERID = :FTCGUSERID"}, .orderBy = {OrderTerm::byText("FTCGFIRMAADI")}},
          .parametreler = {{"FTCGUSERID", P::Integer}},
          .hesapAlanlari = {{"VERGINOSTR", F::String, 20, "Vergi No"},
                            {"FTCGBORCSTR", F::Money, 0, "Borç Bakiye"},
@@ -388,20 +383,20 @@ std::vector<DatasetTanimi> tabloyuKur()
                        {"FTCGBORC", "Dönem Borç"}, {"FTCGALACAK", "Dönem Alacak"}}},
 
         {.ad = "AQFTGiderRaporTemp", .uye = &TDM1::AQFTGiderRaporTemp, .tablo = "FTGIDERRAPORTEMP",
-         .sql = {"SELECT * FROM FTGIDERRAPORTEMP WITH(NOLOCK)"},
+         .sorgu = {.from = {"FTGIDERRAPORTEMP"}},
          .guncellemeTablosu = "FTGIDERRAPORTEMP", .anahtar = "TEMPID"},
 
         {.ad = "AQFTGelirGiderRaporTemp", .uye = &TDM1::AQFTGelirGiderRaporTemp, .tablo = "FTGELIRGIDERRAPORTEMP",
-         .sql = {"SELECT * FROM FTGELIRGIDERRAPORTEMP WITH(NOLOCK)"},
+         .sorgu = {.from = {"FTGELIRGIDERRAPORTEMP"}},
          .guncellemeTablosu = "FTGELIRGIDERRAPORTEMP", .anahtar = "TEMPID"},
 
         {.ad = "AQFtMarjin", .uye = &TDM1::AQFtMarjin, .tablo = "FTMARJIN",
-         .sql = {"SELECT * FROM FTMARJIN WITH(NOLOCK)", "WHERE FTMARJINNO = :FTMARJINNO"},
+         .sorgu = {.from = {"FTMARJIN"}, .where = {"FTMARJINNO = :FTMARJINNO"}},
          .parametreler = {{"FTMARJINNO", P::Integer}},
          .guncellemeTablosu = "FTMARJIN", .anahtar = "FTMARJINID"},
 
         {.ad = "AQFaturaKalem", .uye = &TDM1::AQFaturaKalem, .tablo = "FTFATURAKALEM",
-         .sql = {"SELECT * FROM FTFATURAKALEM WITH(NOLOCK)", "WHERE FTFIRMAID = 0"},
+         .sorgu = {.from = {"FTFATURAKALEM"}, .where = {"FTFIRMAID = 0"}},
          .hesapAlanlari = {{"FTKELVOFRDAHILSTR", F::String, 1}, {"FORMULTIPISTR", F::String, FormulTipi.enUzun()},
                            {"FTFIRMAIDSTR", F::String, 60, "Genel / Özel"}},
          .hesapla = &TDM1::AQFaturaKalemCalcFields,
@@ -412,8 +407,8 @@ std::vector<DatasetTanimi> tabloyuKur()
          .gizliSutunlar = {"FTFORMULTIPI"}},
 
         {.ad = "AQFTFKFormulCIF", .uye = &TDM1::AQFTFKFormulCIF, .tablo = "FTFKFORMULCIF",
-         .sql = {"SELECT * FROM FTFKFORMULCIF WITH(NOLOCK)", "WHERE FTFTFATURAKALEMID = :FTFTFATURAKALEMID",
-                 "ORDER BY KURALSIRANO"},
+         .sorgu = {.from = {"FTFKFORMULCIF"}, .where = {"FTFTFATURAKALEMID = :FTFTFATURAKALEMID"},
+                   .orderBy = {{"KURALSIRANO"}}},
          .parametreler = {{"FTFTFATURAKALEMID", P::Integer}},
          .hesapAlanlari = {{"DEGERTIPISTR", F::String, CifDegerTipi.enUzun()}}, .hesapla = &TDM1::AQFTFKFormulCIFCalcFields,
          .guncellemeTablosu = "FTFKFORMULCIF", .anahtar = "ID",
@@ -422,65 +417,64 @@ std::vector<DatasetTanimi> tabloyuKur()
          .etiketler = {{"ALTKOD", "Alt Kod"}}},
 
         {.ad = "AQFTFKFormulKSayi", .uye = &TDM1::AQFTFKFormulKSayi, .tablo = "FTFKFORMULKSAYI",
-         .sql = {"SELECT * FROM FTFKFORMULKSAYI WITH(NOLOCK)", "WHERE FTFTFATURAKALEMID = :FTFTFATURAKALEMID"},
+         .sorgu = {.from = {"FTFKFORMULKSAYI"}, .where = {"FTFTFATURAKALEMID = :FTFTFATURAKALEMID"}},
          .parametreler = {{"FTFTFATURAKALEMID", P::Integer}},
          .guncellemeTablosu = "FTFKFORMULKSAYI", .anahtar = "ID"},
 
         {.ad = "AQFTFKBeyannameKalem", .uye = &TDM1::AQFTFKBeyannameKalem, .tablo = "FTFKBEYANNAMEKALEM",
-         .sql = {"SELECT * FROM FTFKBEYANNAMEKALEM WITH(NOLOCK)", "WHERE FTFTFATURAKALEMID = :FTFTFATURAKALEMID"},
+         .sorgu = {.from = {"FTFKBEYANNAMEKALEM"}, .where = {"FTFTFATURAKALEMID = :FTFTFATURAKALEMID"}},
          .parametreler = {{"FTFTFATURAKALEMID", P::Integer}},
          .guncellemeTablosu = "FTFKBEYANNAMEKALEM", .anahtar = "ID"},
 
         {.ad = "AQFaturaKalemIndirim", .uye = &TDM1::AQFaturaKalemIndirim, .tablo = "FATURAKALEMINDIRIM",
-         .sql = {"SELECT * FROM FATURAKALEMINDIRIM WITH(NOLOCK)", "WHERE FTFTFATURAKALEMID = :FTFTFATURAKALEMID"},
+         .sorgu = {.from = {"FATURAKALEMINDIRIM"}, .where = {"FTFTFATURAKALEMID = :FTFTFATURAKALEMID"}},
          .parametreler = {{"FTFTFATURAKALEMID", P::Integer}},
          .guncellemeTablosu = "FATURAKALEMINDIRIM", .anahtar = "FATURAKALEMINDIRIMID"},
 
         {.ad = "AQFaturaKalemIndirimFirma", .uye = &TDM1::AQFaturaKalemIndirimFirma,
          .tablo = "FATURAKALEMINDIRIMFIRMA",
-         .sql = {"SELECT * FROM FATURAKALEMINDIRIMFIRMA WITH(NOLOCK)",
-                 "WHERE FATURAKALEMINDIRIMID = :FATURAKALEMINDIRIMID"},
+         .sorgu = {.from = {"FATURAKALEMINDIRIMFIRMA"}, .where = {"FATURAKALEMINDIRIMID = :FATURAKALEMINDIRIMID"}},
          .parametreler = {{"FATURAKALEMINDIRIMID", P::Integer}},
          .hesapAlanlari = {{"FIRMAADISTR", F::String, 60}, {"FIRMAVERGINOSTR", F::String, 15}},
          .hesapla = &TDM1::AQFaturaKalemIndirimFirmaCalcFields,
          .guncellemeTablosu = "FATURAKALEMINDIRIMFIRMA", .anahtar = "FATURAKALEMINDIRIMFIRMAID"},
 
         {.ad = "AQKomisyonTipi", .uye = &TDM1::AQKomisyonTipi, .tablo = "KOMISYONTIPI",
-         .sql = {"SELECT * FROM KOMISYONTIPI WITH(NOLOCK)"},
+         .sorgu = {.from = {"KOMISYONTIPI"}},
          .hesapAlanlari = {{"IPTALSTR", F::String, 1}}, .hesapla = &TDM1::AQKomisyonTipiCalcFields,
          .guncellemeTablosu = "KOMISYONTIPI", .anahtar = "KODU", .kimlikAnahtar = false},
 
         {.ad = "AQFtProjeKodu", .uye = &TDM1::AQFtProjeKodu, .tablo = "FTPROJEKODU",
-         .sql = {"SELECT * FROM FTPROJEKODU WITH(NOLOCK)", "WHERE FTFATURAID = :FTFATURAID"},
+         .sorgu = {.from = {"FTPROJEKODU"}, .where = {"FTFATURAID = :FTFATURAID"}},
          .parametreler = {{"FTFATURAID", P::Integer}},
          .guncellemeTablosu = "FTPROJEKODU", .anahtar = "PROJEKODUID"},
 
         {.ad = "AQFtFirmaReferans", .uye = &TDM1::AQFtFirmaReferans, .tablo = "FTFIRMAREFERANS",
-         .sql = {"SELECT * FROM FTFIRMAREFERANS WITH(NOLOCK)", "WHERE FTFATURAID = :FTFATURAID"},
+         .sorgu = {.from = {"FTFIRMAREFERANS"}, .where = {"FTFATURAID = :FTFATURAID"}},
          .parametreler = {{"FTFATURAID", P::Integer}},
          .guncellemeTablosu = "FTFIRMAREFERANS", .anahtar = "FTFIRMAREFERANSID"},
 
         {.ad = "AQFaturaEK", .uye = &TDM1::AQFaturaEK, .tablo = "FTFATURAEK",
-         .sql = {"SELECT * FROM FTFATURAEK WITH(NOLOCK)", "WHERE FTFATURAID = :FTFATURAID"},
+         .sorgu = {.from = {"FTFATURAEK"}, .where = {"FTFATURAID = :FTFATURAID"}},
          .parametreler = {{"FTFATURAID", P::Integer}},
          .guncellemeTablosu = "FTFATURAEK", .anahtar = "FTFATURAEKID"},
 
         {.ad = "AQEFaturaSira", .uye = &TDM1::AQEFaturaSira, .tablo = "FTEFATURASIRA",
-         .sql = {"SELECT * FROM FTEFATURASIRA WITH(NOLOCK)"},
+         .sorgu = {.from = {"FTEFATURASIRA"}},
          .guncellemeTablosu = "FTEFATURASIRA", .anahtar = "EFATURASIRAYIL", .kimlikAnahtar = false},
 
         {.ad = "AQIBANListe", .uye = &TDM1::AQIBANListe, .tablo = "FTIBANLISTE",
-         .sql = {"SELECT * FROM FTIBANLISTE WITH(NOLOCK)"},
+         .sorgu = {.from = {"FTIBANLISTE"}},
          .hesapAlanlari = {{"FTHESAPDOVIZSTR", F::String, 3}}, .hesapla = &TDM1::AQIBANListeCalcFields,
          .guncellemeTablosu = "FTIBANLISTE", .anahtar = "FTIBANLISTEID"},
 
         {.ad = "AQKDVIstisna", .uye = &TDM1::AQKDVIstisna, .tablo = "KDVISTISNALARI",
-         .sql = {"SELECT * FROM KDVISTISNALARI WITH(NOLOCK)", "ORDER BY KODU"},
+         .sorgu = {.from = {"KDVISTISNALARI"}, .orderBy = {OrderTerm::byText("KODU")}},
          .hesapAlanlari = {{"IPTALSTR", F::String, 5}}, .hesapla = &TDM1::AQKDVIstisnaCalcFields,
          .guncellemeTablosu = "KDVISTISNALARI", .anahtar = "KODU", .kimlikAnahtar = false},
 
         {.ad = "AQProjeFirmaKontrol", .uye = &TDM1::AQProjeFirmaKontrol, .tablo = "PROJEFIRMAKONTROL",
-         .sql = {"SELECT * FROM PROJEFIRMAKONTROL WITH(NOLOCK)"},
+         .sorgu = {.from = {"PROJEFIRMAKONTROL"}},
          .hesapAlanlari = {{"YEDEKLENSINSTR", F::String, 1}, {"FIRMAYAOZELFTPVARSTR", F::String, 1},
                            {"FIRMAADI", F::String, 60}},
          .hesapla = &TDM1::AQProjeFirmaKontrolCalcFields,
@@ -489,14 +483,6 @@ std::vector<DatasetTanimi> tabloyuKur()
 }
 
 } // namespace
-
-QString DatasetTanimi::sqlMetni() const
-{
-    QStringList satirlar;
-    for (const char* s : sql)
-        satirlar << QString::fromUtf8(s);
-    return satirlar.join(QLatin1Char('\n'));
-}
 
 const std::vector<DatasetTanimi>& DatasetTanimlari()
 {
@@ -526,15 +512,12 @@ const std::vector<const char*>& FaturaListeSutunlari()
     return kFaturaListeSutunlari;
 }
 
-QString FaturaListeSelect()
+QString FaturaListeSutunMetni()
 {
-    QString s = QStringLiteral("SELECT ");
-    for (const char* c : kFaturaListeSutunlari) {
-        if (c != kFaturaListeSutunlari.front())
-            s += QLatin1Char(',');
-        s += QLatin1String(c);
-    }
-    return s;
+    QStringList s;
+    for (const char* c : kFaturaListeSutunlari)
+        s << QLatin1String(c);
+    return s.join(u',');
 }
 
 } // namespace kf::dm

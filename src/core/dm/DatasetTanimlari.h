@@ -1,5 +1,5 @@
 #pragma once
-// The data module's named datasets as one table: name, table, starting SQL,
+// The data module's named datasets as one table: name, table, starting statement,
 // typed parameters, calculated fields with their handler, the
 // table and key that posts write, display formats and captions. TDM1 walks
 // this table to build its datasets.
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Dataset.h"
+#include "platform/Select.h"
 
 namespace kf {
 class TDM1;
@@ -61,7 +62,7 @@ struct DatasetTanimi {
     // The table the dataset reads, whose columns type its fields (several,
     // comma-separated, for a join: documentation only).
     const char* tablo;
-    std::vector<const char*> sql = {};      // starting SQL, one line per entry
+    Select sorgu = {};                      // the starting statement
     std::vector<ParamTanimi> parametreler = {};
     std::vector<HesapAlani> hesapAlanlari = {};
     HesapYordami hesapla = nullptr;
@@ -78,7 +79,6 @@ struct DatasetTanimi {
     std::vector<const char*> gizliSutunlar = {};
     int zamanAsimiSn = 0; // command time-out in seconds, 0 = the connection's default
 
-    QString sqlMetni() const;
 };
 
 const std::vector<DatasetTanimi>& DatasetTanimlari();
@@ -88,9 +88,9 @@ const HesapAlani* HesapAlaniBul(const QString& ad, const QString& alan);
 
 // The 93 columns of FTFATURA that the invoice list reads, in order.
 const std::vector<const char*>& FaturaListeSutunlari();
-// "SELECT " and those columns: the start of the list's SQL, in the data
-// module's design and in every rebuild of the main window.
-QString FaturaListeSelect();
+// Those columns as a select list: the invoice list's, in the data module's
+// design and in every rebuild of the main window.
+QString FaturaListeSutunMetni();
 
 } // namespace dm
 } // namespace kf

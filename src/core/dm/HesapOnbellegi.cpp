@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 
 #include "core/DM1.h"
+#include "platform/Select.h"
 #include "platform/DatasetRows.h"
 #include "platform/DatasetWindow.h"
 #include "platform/RowReader.h"
@@ -40,8 +41,10 @@ QString metin(const QSqlQuery& q, int i)
 // cells and written as number literals: no typed text reaches the statement,
 // and a thousand bound parameters would cost more than the read itself.
 template <typename F>
-int parcaParcaOku(Connection& c, const QString& sqlBasi, const QList<qint64>& idler, F satir)
+int parcaParcaOku(Connection& c, const Select& secim, const QList<qint64>& idler, F satir)
 {
+    // The statement once, each part's ids in place of its "%1".
+    const QString sql = secim.sql(c.dialect());
     int sorgu = 0;
     for (int bas = 0; bas < idler.size(); bas += kParca) {
         const int son = std::min<int>(idler.size(), bas + kParca);
@@ -52,7 +55,7 @@ int parcaParcaOku(Connection& c, const QString& sqlBasi, const QList<qint64>& id
                 liste += QLatin1Char(',');
             liste += QString::number(idler[i]);
         }
-        QSqlQuery q = c.query(sqlBasi + QStringLiteral(" IN (") + liste + QLatin1Char(')'));
+        QSqlQuery q = c.query(sql.arg(liste));
         ++sorgu;
         while (q.next())
             satir(q);
@@ -107,19 +110,21 @@ const Kayit& yakinlarlaBul(Dataset& ds, QHash<qint64, Kayit>& kayitlar, qint64 i
     return *kayitlar.find(id);
 }
 
-const QString kFirmaSql = QStringLiteral(
-    "SELECT A.ADRESID,A.ADI,A.CADDE,A.POSTAKODU,A.ILILCE,U.ADI AS ULKEADI,A.VERGIDAIRESI,A.VERGINO "
-    "FROM ADRES A WITH(NOLOCK) LEFT JOIN ULKELER U WITH(NOLOCK) ON U.KODU = A.ULKEKODU "
-    "WHERE A.ADRESID");
+const Select kFirmaSecimi{
+    .columns = QStringLiteral("A.ADRESID,A.ADI,A.CADDE,A.POSTAKODU,A.ILILCE,U.ADI AS ULKEADI,A.VERGIDAIRESI,A.VERGINO"),
+    .from = {QStringLiteral("ADRES"), QStringLiteral("A")},
+    .joins = {{Join::Left, {QStringLiteral("ULKELER"), QStringLiteral("U")}, QStringLiteral("U.KODU = A.ULKEKODU")}},
+    .where = {QStringLiteral("A.ADRESID IN (%1)")}};
 
-const QString kFaturaSql =
-    QStringLiteral("SELECT FTFATURAID,FTFATURASERI,FTFATURANO FROM FTFATURA WITH(NOLOCK) WHERE FTFATURAID");
+const Select kFaturaSecimi{.columns = QStringLiteral("FTFATURAID,FTFATURASERI,FTFATURANO"),
+                           .from = {QStringLiteral("FTFATURA")},
+                           .where = {QStringLiteral("FTFATURAID IN (%1)")}};
 
 // The readers run on any connection and its thread (the window's, or the one a
 // page is read on beside it); each returns how many statements it ran.
 int firmalariOku(Connection& c, const QList<qint64>& idler, QHash<qint64, FirmaKaydi>& hedef)
 {
-    return parcaParcaOku(c, kFirmaSql, idler, [&](QSqlQuery& q) {
+    return parcaParcaOku(c, kFirmaSecimi, idler, [&](QSqlQuery& q) {
         FirmaKaydi k;
         k.var = true;
         k.adi = metin(q, 1);
@@ -135,7 +140,7 @@ int firmalariOku(Connection& c, const QList<qint64>& idler, QHash<qint64, FirmaK
 
 int faturalariOku(Connection& c, const QList<qint64>& idler, QHash<qint64, FaturaNumarasi>& hedef)
 {
-    return parcaParcaOku(c, kFaturaSql, idler, [&](QSqlQuery& q) {
+    return parcaParcaOku(c, kFaturaSecimi, idler, [&](QSqlQuery& q) {
         FaturaNumarasi n;
         n.var = true;
         n.seri = metin(q, 1);
@@ -146,7 +151,7 @@ int faturalariOku(Connection& c, const QList<qint64>& idler, QHash<qint64, Fatur
 
 int giderTurleriniOku(Connection& c, QHash<QString, QString>& hedef)
 {
-    QSqlQuery q = c.query(QStringLiteral("SELECT KODU,ADI FROM FTGIDERFISITURU WITH(NOLOCK)"));
+    QSqlQuery q = c.query(Select{.columns = QStringLiteral("KODU,ADI"), .from = {QStringLiteral("FTGIDERFISITURU")}});
     while (q.next())
         hedef.insert(q.value(0).toString().trimmed().toUpper(), metin(q, 1));
     return 1;
@@ -347,9 +352,10 @@ QString HesapOnbellegi::giderTuruAdi(Dataset& ds, const char* kodSutunu)
     auto it = b.giderTurleri.find(anahtar);
     if (it == b.giderTurleri.end()) {
         // A type added after the list was read.
-        QSqlQuery q = dm_.ADOConnection1->query(
-            QStringLiteral("SELECT ADI FROM FTGIDERFISITURU WITH(NOLOCK) WHERE KODU = :KODU"),
-            {{QStringLiteral("KODU"), kodu}});
+        QSqlQuery q = dm_.ADOConnection1->query(Select{.columns = QStringLiteral("ADI"),
+                                                       .from = {QStringLiteral("FTGIDERFISITURU")},
+                                                       .where = {QStringLiteral("KODU = :KODU")}},
+                                                {{QStringLiteral("KODU"), kodu}});
         ++sorgu_;
         it = b.giderTurleri.insert(anahtar, q.next() ? metin(q, 0) : QString());
     }

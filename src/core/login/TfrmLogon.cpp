@@ -191,13 +191,13 @@ void TfrmLogon::tamamTikla()
         durBirak(sifre_);
         return;
     }
-    DM1->KullaniciId = int(alan("KULLANICIID").asInteger());
-    DM1->KullaniciLOGON = alan("LOGONADI").asString();
-    DM1->KullaniciADI = alan("ADISOYADI").asString();
-    DM1->SuperKullanici = superUser;
-    DM1->GiderPusulasiAcik = alan("GIDERPUSULASIACIK").asBoolean();
-    DM1->FaturaSilebilir = alan("FATURASILEBILIR").asBoolean();
-    DM1->LogonOK = true;
+    DM1->Kullanici.KullaniciId = int(alan("KULLANICIID").asInteger());
+    DM1->Kullanici.KullaniciLOGON = alan("LOGONADI").asString();
+    DM1->Kullanici.KullaniciADI = alan("ADISOYADI").asString();
+    DM1->Kullanici.SuperKullanici = superUser;
+    DM1->Kullanici.GiderPusulasiAcik = alan("GIDERPUSULASIACIK").asBoolean();
+    DM1->Kullanici.FaturaSilebilir = alan("FATURASILEBILIR").asBoolean();
+    DM1->Kullanici.LogonOK = true;
     DsKullanici->close();
     accept();
 }

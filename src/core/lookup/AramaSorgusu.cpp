@@ -13,6 +13,11 @@ AramaSorgusu::AramaSorgusu(const QString& sql, const QVariantMap& parametreler)
     m_ds->open();
 }
 
+AramaSorgusu::AramaSorgusu(const Select& sorgu, const QVariantMap& parametreler)
+    : AramaSorgusu(sorgu.sql(baglanti().dialect()), parametreler)
+{
+}
+
 Field* AramaSorgusu::alan(const QString& kolon) const
 {
     return var() ? m_ds->findField(kolon) : nullptr;

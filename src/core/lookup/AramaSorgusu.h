@@ -5,6 +5,7 @@
 #include <memory>
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/Select.h"
 
 namespace kf {
 
@@ -16,6 +17,8 @@ Connection& baglanti();
 class AramaSorgusu {
 public:
     AramaSorgusu(const QString& sql, const QVariantMap& parametreler);
+    // A described read, written by the connection's dialect.
+    AramaSorgusu(const Select& sorgu, const QVariantMap& parametreler);
     bool var() const { return !m_ds->isEmpty(); }
     Dataset& ds() { return *m_ds; }
     QString metin(const QString& kolon) const;

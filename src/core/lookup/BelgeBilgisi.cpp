@@ -3,6 +3,7 @@
 #include "core/helpers/TarihSql.h"
 #include "core/lookup/AramaSorgusu.h"
 #include "core/lookup/VeritabaniAramalari.h"
+#include "platform/Select.h"
 
 namespace kf {
 
@@ -26,10 +27,11 @@ bool BelgeBilgisiGetir(int yil, const QString& referans, BelgeBilgisi& bilgi)
     if (referans.isEmpty() || SayisalMi(referans)) {
         bool ok = false;
         const qint64 no = referans.trimmed().toLongLong(&ok);
-        AramaSorgusu q(QStringLiteral("SELECT FTDEKONTID,FTDTARIH,FTDTOPLAMTUTAR,FTDLIRATURU FROM FTDEKONT WITH(NOLOCK) "
-                                      "WHERE FTDSIRANO = :NO AND ")
-                           + YilAraligiSql(baglanti().dialect(), QStringLiteral("FTDTARIH"), yil)
-                           + QStringLiteral(" ORDER BY FTDEKONTID DESC"),
+        AramaSorgusu q(Select{.columns = QStringLiteral("FTDEKONTID,FTDTARIH,FTDTOPLAMTUTAR,FTDLIRATURU"),
+                              .from = {QStringLiteral("FTDEKONT")},
+                              .where = {QStringLiteral("FTDSIRANO = :NO"),
+                                        YilAraligiSql(baglanti().dialect(), QStringLiteral("FTDTARIH"), yil)},
+                              .orderBy = {{QStringLiteral("FTDEKONTID"), true}}},
                        {{QStringLiteral("NO"), ok ? no : 0}});
         if (!q.var()) return false;
         bilgi.Tarih = q.tarih(QStringLiteral("FTDTARIH"));
@@ -40,12 +42,13 @@ bool BelgeBilgisiGetir(int yil, const QString& referans, BelgeBilgisi& bilgi)
     QString seri;
     qint64 no = 0;
     FaturaReferansiAyir(referans, seri, no);
-    QString sql = QStringLiteral("SELECT FTFATURAID,FTFATURATARIHI,FTTOPLAMTUTAR,FTLIRATURU,EFATURAINVOICEID FROM FTFATURA "
-                                 "WITH(NOLOCK) WHERE FTFATURASERI = :SERI AND FTFATURANO = :NO");
-    QVariantMap p{{QStringLiteral("SERI"), seri}, {QStringLiteral("NO"), no}};
+    Select s{.columns = QStringLiteral("FTFATURAID,FTFATURATARIHI,FTTOPLAMTUTAR,FTLIRATURU,EFATURAINVOICEID"),
+             .from = {QStringLiteral("FTFATURA")},
+             .where = {QStringLiteral("FTFATURASERI = :SERI"), QStringLiteral("FTFATURANO = :NO")},
+             .orderBy = {{QStringLiteral("FTFATURATARIHI"), true}}};
     if (yil != 0)
-        sql += QStringLiteral(" AND ") + YilAraligiSql(baglanti().dialect(), QStringLiteral("FTFATURATARIHI"), yil);
-    AramaSorgusu q(sql + QStringLiteral(" ORDER BY FTFATURATARIHI DESC"), p);
+        s.where << YilAraligiSql(baglanti().dialect(), QStringLiteral("FTFATURATARIHI"), yil);
+    AramaSorgusu q(s, {{QStringLiteral("SERI"), seri}, {QStringLiteral("NO"), no}});
     if (!q.var()) return false;
     bilgi.Tarih = q.tarih(QStringLiteral("FTFATURATARIHI"));
     bilgi.Tutar = q.para(QStringLiteral("FTTOPLAMTUTAR"));

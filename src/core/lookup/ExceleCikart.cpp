@@ -85,8 +85,8 @@ void satirlariYaz(Dataset& ds, const QString& baslik, const QString& altBaslik, 
         kolonlar.push_back(f);
         baslikSatiri += (f->name() == QStringLiteral("ADRESID") ? QStringLiteral("FİRMA") : f->displayLabel()) + u'\t';
     }
-    const bool faturaListesi = DM1->FaturaTuru == 0 && ds.objectName() == QStringLiteral("AQFatura");
-    const bool dekontListesi = DM1->DekontTuru == 0 && ds.objectName() == QStringLiteral("AQDekontListe");
+    const bool faturaListesi = DM1->Sabit.FaturaTuru == 0 && ds.objectName() == QStringLiteral("AQFatura");
+    const bool dekontListesi = DM1->Sabit.DekontTuru == 0 && ds.objectName() == QStringLiteral("AQDekontListe");
     if (faturaListesi || dekontListesi) baslikSatiri += QStringLiteral("Firma Referans(lar)") + u'\t';
     yaz(baslikSatiri);
     const int eskiSatir = ds.recNo();

@@ -1,6 +1,7 @@
 #include "core/lookup/BelgeAramalari.h"
 #include "core/DM1.h"
 #include "core/lookup/AramaSorgusu.h"
+#include "platform/Select.h"
 
 namespace kf {
 
@@ -15,14 +16,18 @@ QDateTime EvrakTeslimZamani(const QDateTime& zaman)
 void FaaliyetRaporEkGuncelle(const QString& metin, int dosyaYili, qint64 dosyaNo, const QDateTime& zaman)
 {
     if (dosyaYili <= 0 || dosyaNo <= 0) return;
-    AramaSorgusu dosya(QStringLiteral("SELECT DOSYAID FROM DOSYALAR WITH(NOLOCK) WHERE DOSYAYIL = :YIL AND DOSYANO = :NO"),
+    AramaSorgusu dosya(Select{.columns = QStringLiteral("DOSYAID"),
+                              .from = {QStringLiteral("DOSYALAR")},
+                              .where = {QStringLiteral("DOSYAYIL = :YIL"), QStringLiteral("DOSYANO = :NO")}},
                        {{QStringLiteral("YIL"), dosyaYili}, {QStringLiteral("NO"), dosyaNo}});
     if (!dosya.var()) return;
     const qint64 dosyaId = dosya.tamSayi(QStringLiteral("DOSYAID"));
 
-    AramaSorgusu ek(QStringLiteral("SELECT FAALIYETRAPOREKID,DOSYAID,HATDURUMU,HIZMETFATURASIKESILMEZAMANI,"
-                                   "HIZMETFATURASIKESILMEACIKLAMA,EVRAKTESLIMZAMANI,EVRAKTESLIMACIKLAMA "
-                                   "FROM FAALIYETRAPOREK WITH(NOLOCK) WHERE DOSYAID = :DOSYAID"),
+    AramaSorgusu ek(Select{.columns = QStringLiteral("FAALIYETRAPOREKID,DOSYAID,HATDURUMU,"
+                                                     "HIZMETFATURASIKESILMEZAMANI,HIZMETFATURASIKESILMEACIKLAMA,"
+                                                     "EVRAKTESLIMZAMANI,EVRAKTESLIMACIKLAMA"),
+                           .from = {QStringLiteral("FAALIYETRAPOREK")},
+                           .where = {QStringLiteral("DOSYAID = :DOSYAID")}},
                     {{QStringLiteral("DOSYAID"), dosyaId}});
     Dataset& ds = ek.ds();
     ds.setUpdateTable(QStringLiteral("FAALIYETRAPOREK"), QStringLiteral("FAALIYETRAPOREKID"));

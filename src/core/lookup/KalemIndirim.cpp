@@ -1,5 +1,6 @@
 #include "core/lookup/BelgeAramalari.h"
 #include "core/lookup/AramaSorgusu.h"
+#include "platform/Select.h"
 
 namespace kf {
 
@@ -7,14 +8,17 @@ KalemIndirimBilgisi KalemIndirimOraniGetir(const QString& kalemKodu, qint64 kale
 {
     KalemIndirimBilgisi sonuc;
     if (kalemId == 0) {
-        kalemId = AramaSorgusu(QStringLiteral("SELECT * FROM FTFATURAKALEM WITH(NOLOCK) WHERE FTFATURAKALEMKODU = :KOD"),
+        kalemId = AramaSorgusu(Select{.from = {QStringLiteral("FTFATURAKALEM")},
+                                      .where = {QStringLiteral("FTFATURAKALEMKODU = :KOD")}},
                                {{QStringLiteral("KOD"), kalemKodu}})
                       .tamSayi(QStringLiteral("FTFTFATURAKALEMID"));
     }
     if (dosyaYili <= 0 || dosyaNo <= 0) return sonuc;
 
-    AramaSorgusu dosya(QStringLiteral("SELECT DOSYAID,DOSYANO,DOSYAYIL,GONDERICIADRESID,ALICIADRESID,BEYANTURU "
-                                      "FROM DOSYALAR WITH(NOLOCK) WHERE DOSYAYIL = :YIL AND DOSYANO = :NO"),
+    AramaSorgusu dosya(Select{.columns = QStringLiteral("DOSYAID,DOSYANO,DOSYAYIL,GONDERICIADRESID,ALICIADRESID,"
+                                                        "BEYANTURU"),
+                              .from = {QStringLiteral("DOSYALAR")},
+                              .where = {QStringLiteral("DOSYAYIL = :YIL"), QStringLiteral("DOSYANO = :NO")}},
                        {{QStringLiteral("YIL"), dosyaYili}, {QStringLiteral("NO"), dosyaNo}});
     const QString tur = dosya.metin(QStringLiteral("BEYANTURU"));
     const qint64 dosyaId = dosya.tamSayi(QStringLiteral("DOSYAID"));
@@ -25,13 +29,16 @@ KalemIndirimBilgisi KalemIndirimOraniGetir(const QString& kalemKodu, qint64 kale
     if (kalemId <= 0 || dosyaId <= 0 || firma <= 0) return sonuc;
 
     sonuc.BeyannameSayisi = int(AramaSorgusu(
-        QStringLiteral("SELECT COUNT(*) AS TOPLAM FROM DOSYALAR WITH(NOLOCK) WHERE BEYANTURU = :TUR AND ") + firmaKolonu
-            + QStringLiteral(" = :FIRMA AND DOSYAYIL = :YIL AND DOSYAID <= :DOSYAID AND TESCILNO <> ''"),
+        Select{.columns = QStringLiteral("COUNT(*) AS TOPLAM"),
+               .from = {QStringLiteral("DOSYALAR")},
+               .where = {QStringLiteral("BEYANTURU = :TUR"), firmaKolonu + QStringLiteral(" = :FIRMA"),
+                         QStringLiteral("DOSYAYIL = :YIL AND DOSYAID <= :DOSYAID AND TESCILNO <> ''")}},
         {{QStringLiteral("TUR"), tur}, {QStringLiteral("FIRMA"), firma}, {QStringLiteral("YIL"), dosyaYili},
          {QStringLiteral("DOSYAID"), dosyaId}})
         .tamSayi(QStringLiteral("TOPLAM")));
 
-    AramaSorgusu kural(QStringLiteral("SELECT * FROM FATURAKALEMINDIRIM WITH(NOLOCK) WHERE FTFTFATURAKALEMID = :ID"),
+    AramaSorgusu kural(Select{.from = {QStringLiteral("FATURAKALEMINDIRIM")},
+                              .where = {QStringLiteral("FTFTFATURAKALEMID = :ID")}},
                        {{QStringLiteral("ID"), kalemId}});
     if (!kural.var()) return sonuc;
     const QString onek = tur == QStringLiteral("IM") ? QStringLiteral("IM_SCOPE") : QStringLiteral("EX_SCOPE");
@@ -45,8 +52,9 @@ KalemIndirimBilgisi KalemIndirimOraniGetir(const QString& kalemKodu, qint64 kale
             break;
         }
     }
-    const bool listede = AramaSorgusu(QStringLiteral("SELECT * FROM FATURAKALEMINDIRIMFIRMA WITH(NOLOCK) "
-                                                     "WHERE FATURAKALEMINDIRIMID = :KURAL AND ADRESID = :FIRMA"),
+    const bool listede = AramaSorgusu(Select{.from = {QStringLiteral("FATURAKALEMINDIRIMFIRMA")},
+                                             .where = {QStringLiteral("FATURAKALEMINDIRIMID = :KURAL"),
+                                                       QStringLiteral("ADRESID = :FIRMA")}},
                                       {{QStringLiteral("KURAL"), kural.tamSayi(QStringLiteral("FATURAKALEMINDIRIMID"))},
                                        {QStringLiteral("FIRMA"), firma}})
                              .var();

@@ -8,6 +8,7 @@
 #include "core/helpers/YerelAyarlar.h"
 #include "core/lookup/AramaSorgusu.h"
 #include "platform/FormatMask.h"
+#include "platform/Select.h"
 
 namespace kf {
 
@@ -21,13 +22,15 @@ std::optional<qint64> kimlik(const QString& metin)
     return ok ? std::optional<qint64>(v) : std::nullopt;
 }
 
-QString faturaSecimi(const QString& kolonlar, int yil)
+Select faturaSecimi(const QString& kolonlar, int yil)
 {
-    QString sql = QStringLiteral("SELECT ") + kolonlar
-        + QStringLiteral(" FROM FTFATURA WITH(NOLOCK) WHERE FTFATURASERI = :SERI AND FTFATURANO = :NO");
+    Select s{.columns = kolonlar,
+             .from = {QStringLiteral("FTFATURA")},
+             .where = {QStringLiteral("FTFATURASERI = :SERI"), QStringLiteral("FTFATURANO = :NO")},
+             .orderBy = {{QStringLiteral("FTFATURATARIHI"), true}}};
     if (yil != 0)
-        sql += QStringLiteral(" AND ") + YilAraligiSql(baglanti().dialect(), QStringLiteral("FTFATURATARIHI"), yil);
-    return sql + QStringLiteral(" ORDER BY FTFATURATARIHI DESC");
+        s.where << YilAraligiSql(baglanti().dialect(), QStringLiteral("FTFATURATARIHI"), yil);
+    return s;
 }
 
 QVariantMap faturaParametreleri(const QString& seri, qint64 no)
@@ -66,7 +69,9 @@ QString FirmaAdiGetir(const QString& firmaId)
 {
     const auto id = kimlik(firmaId);
     if (!id) return {};
-    return AramaSorgusu(QStringLiteral("SELECT ADI FROM ADRES WITH(NOLOCK) WHERE ADRESID = :ID"),
+    return AramaSorgusu(Select{.columns = QStringLiteral("ADI"),
+                               .from = {QStringLiteral("ADRES")},
+                               .where = {QStringLiteral("ADRESID = :ID")}},
                         {{QStringLiteral("ID"), *id}})
         .metin(QStringLiteral("ADI"));
 }
@@ -75,7 +80,9 @@ QString FirmaVergiNoGetir(const QString& firmaId)
 {
     const auto id = kimlik(firmaId);
     if (!id) return {};
-    AramaSorgusu q(QStringLiteral("SELECT VERGINO FROM ADRES WITH(NOLOCK) WHERE ADRESID = :ID"),
+    AramaSorgusu q(Select{.columns = QStringLiteral("VERGINO"),
+                          .from = {QStringLiteral("ADRES")},
+                          .where = {QStringLiteral("ADRESID = :ID")}},
                    {{QStringLiteral("ID"), *id}});
     if (!q.var()) return {};
     const QString no = q.metin(QStringLiteral("VERGINO"));
@@ -84,7 +91,7 @@ QString FirmaVergiNoGetir(const QString& firmaId)
 
 QString UlkeIsoKoduGetir(const QString& ulkeKodu)
 {
-    return AramaSorgusu(QStringLiteral("SELECT * FROM ULKELER WITH(NOLOCK) WHERE KODU = :KODU"),
+    return AramaSorgusu(Select{.from = {QStringLiteral("ULKELER")}, .where = {QStringLiteral("KODU = :KODU")}},
                         {{QStringLiteral("KODU"), ulkeKodu}})
         .metin(QStringLiteral("ISO_KOD_A2"))
         .trimmed();
@@ -134,7 +141,9 @@ int EFaturaUlkeKoduGetir(const QString& ulkeKodu)
     const QString kod = ulkeKodu.trimmed();
     if (kod.isEmpty()) return 0;
     const QString deger = AramaSorgusu(
-        QStringLiteral("SELECT KODU,EFATURAULKEKOD FROM ULKELER WITH(NOLOCK) WHERE KODU = :KODU"),
+        Select{.columns = QStringLiteral("KODU,EFATURAULKEKOD"),
+               .from = {QStringLiteral("ULKELER")},
+               .where = {QStringLiteral("KODU = :KODU")}},
         {{QStringLiteral("KODU"), kod}})
         .metin(QStringLiteral("EFATURAULKEKOD"))
         .trimmed();
@@ -154,7 +163,7 @@ QString KodAdiGetir(const QString& tablo, const QString& kod, bool* bulundu)
         if (bulundu) *bulundu = false;
         return {};
     }
-    AramaSorgusu q(QStringLiteral("SELECT * FROM ") + tablo + QStringLiteral(" WITH(NOLOCK) WHERE KODU = :KODU"),
+    AramaSorgusu q(Select{.from = {tablo}, .where = {QStringLiteral("KODU = :KODU")}},
                    {{QStringLiteral("KODU"), kod}});
     if (!q.var()) {
         if (bulundu) *bulundu = false;
@@ -168,7 +177,9 @@ QString KodAdiGetir(const QString& tablo, const QString& kod, bool* bulundu)
 
 QString MasrafFirmaAdiGetir(const QString& kod)
 {
-    return AramaSorgusu(QStringLiteral("SELECT ADI FROM FTMASRAFFIRMA WITH(NOLOCK) WHERE KOD1 = :KOD"),
+    return AramaSorgusu(Select{.columns = QStringLiteral("ADI"),
+                               .from = {QStringLiteral("FTMASRAFFIRMA")},
+                               .where = {QStringLiteral("KOD1 = :KOD")}},
                         {{QStringLiteral("KOD"), kod}})
         .metin(QStringLiteral("ADI"));
 }
@@ -207,7 +218,9 @@ bool FirmaVeriCikarAyarlariGetir(qint64 firmaId, FirmaVeriCikarAyarlari& a)
 
 QString TescilNodanDosyaNoGetir(const QString& tescilNo)
 {
-    AramaSorgusu q(QStringLiteral("SELECT DOSYAID,DOSYAYIL,DOSYANO FROM DOSYALAR WITH(NOLOCK) WHERE TESCILNO = :TESCILNO"),
+    AramaSorgusu q(Select{.columns = QStringLiteral("DOSYAID,DOSYAYIL,DOSYANO"),
+                          .from = {QStringLiteral("DOSYALAR")},
+                          .where = {QStringLiteral("TESCILNO = :TESCILNO")}},
                    {{QStringLiteral("TESCILNO"), tescilNo}});
     if (!q.var()) return {};
     return DosyaNoStrOlustur(int(q.tamSayi(QStringLiteral("DOSYAYIL"))), q.tamSayi(QStringLiteral("DOSYANO")));
@@ -217,7 +230,9 @@ qint64 TescilNodanDosyaIdGetir(const QString& tescilNo)
 {
     if (tescilNo.isEmpty())
         return 0;
-    AramaSorgusu q(QStringLiteral("SELECT DOSYAID FROM DOSYALAR WITH(NOLOCK) WHERE TESCILNO = :TESCILNO"),
+    AramaSorgusu q(Select{.columns = QStringLiteral("DOSYAID"),
+                          .from = {QStringLiteral("DOSYALAR")},
+                          .where = {QStringLiteral("TESCILNO = :TESCILNO")}},
                    {{QStringLiteral("TESCILNO"), tescilNo}});
     return q.var() ? q.tamSayi(QStringLiteral("DOSYAID")) : 0;
 }
@@ -225,7 +240,9 @@ qint64 TescilNodanDosyaIdGetir(const QString& tescilNo)
 QString TescilNodanFaturaTutariGetir(const QString& tescilNo)
 {
     AramaSorgusu q(
-        QStringLiteral("SELECT DOSYAID,FATURATUTARI,FATURADK FROM DOSYALAR WITH(NOLOCK) WHERE TESCILNO = :TESCILNO"),
+        Select{.columns = QStringLiteral("DOSYAID,FATURATUTARI,FATURADK"),
+               .from = {QStringLiteral("DOSYALAR")},
+               .where = {QStringLiteral("TESCILNO = :TESCILNO")}},
         {{QStringLiteral("TESCILNO"), tescilNo}});
     if (!q.var()) return {};
     return formatMask(QStringLiteral("###,###,###,###.##"), q.ondalik(QStringLiteral("FATURATUTARI")))
@@ -270,7 +287,9 @@ bool FirmayaOzelKomisyonKartiVar(const QString& firmaId)
     const auto id = kimlik(firmaId);
     if (!id) return false;
     return AramaSorgusu(
-               QStringLiteral("SELECT COUNT(*) AS TOPLAM FROM FTFATURAKALEM WITH(NOLOCK) WHERE FTFIRMAID = :ID"),
+               Select{.columns = QStringLiteral("COUNT(*) AS TOPLAM"),
+                      .from = {QStringLiteral("FTFATURAKALEM")},
+                      .where = {QStringLiteral("FTFIRMAID = :ID")}},
                {{QStringLiteral("ID"), *id}})
                .tamSayi(QStringLiteral("TOPLAM"))
          > 0;

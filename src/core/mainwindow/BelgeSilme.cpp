@@ -109,7 +109,7 @@ bool BelgeSil(TDM1& dm, Liste liste, const std::function<void()>& sekmeyeGec)
     if (!ds || !ds->isOpen() || ds->isEmpty())
         return false;
     if (liste == Liste::Fatura) {
-        if (!dm.FaturaSilebilir) {
+        if (!dm.Kullanici.FaturaSilebilir) {
             showErrorMessage(QStringLiteral("HATA: Fatura silme yetkiniz yok! Fatura silinemez."));
             return false;
         }

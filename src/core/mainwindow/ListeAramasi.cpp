@@ -49,7 +49,7 @@ public:
         // "_" typed is only a character. (LIKE would see a stored "TSC1 "
         // as different from "TSC1" on the server.)
         p_.insert(ad, deger);
-        return QStringLiteral("%1 = :%2 COLLATE Turkish_CI_AS").arg(sutun, ad);
+        return sutun + QStringLiteral(" = :") + ad + d_.textCollation();
     }
     // The same comparison as a probe of the column's plain index: the value
     // in every letter case it may be stored in. The embedded file's
@@ -206,8 +206,8 @@ AramaSonucu AramaOlustur(const ListeTanimi& t, const AramaKutulari& k, const Lis
         kosul = yaz.metinEsit(sutun, QStringLiteral("ARA"), t1);
         if (a->yanTablo) {
             const QString anahtar = QString::fromLatin1(t.anahtar);
-            kosul = QStringLiteral("%1 IN (SELECT %1 FROM %2 WITH(NOLOCK) WHERE %3)")
-                        .arg(anahtar, QString::fromLatin1(a->yanTablo), kosul);
+            kosul = QStringLiteral("%1 IN (SELECT %1 FROM %2%3 WHERE %4)")
+                        .arg(anahtar, QString::fromLatin1(a->yanTablo), dialect.nolock(), kosul);
         }
         break;
 
@@ -228,29 +228,21 @@ AramaSonucu AramaOlustur(const ListeTanimi& t, const AramaKutulari& k, const Lis
     }
     }
 
-    // Search results ignore the year, period and kind filters of the tab.
+    // Search results ignore the year, period and kind filters of the tab:
+    // the search's condition takes their place.
     s.durum = AramaSonucu::Durum::Ara;
-    s.parcalar.WhereStr = QStringLiteral(" WHERE ") + kosul + QStringLiteral(" ");
     ListQuery& q = s.parcalar.Sorgu;
     if (t.aramaSadeceWhere) {
-        s.parcalar.SelectStr = mevcut.SelectStr;
-        s.parcalar.OrderByStr = mevcut.OrderByStr;
-        s.parcalar.YonStr = mevcut.YonStr;
-        s.parcalar.YonSatiri = mevcut.YonSatiri;
         q = mevcut.Sorgu;
     } else {
-        s.parcalar.SelectStr = ListeSelectMetni(t);
-        s.parcalar.YonStr = YonMetni(f.kucuktenBuyuge);
-        s.parcalar.YonSatiri = true;
         const std::size_t sira = std::size_t(std::max(0, f.siralama));
         std::vector<SiraTerimi> terimler =
             !t.aramaSiralari.empty() ? t.aramaSiralari[std::min(sira, t.aramaSiralari.size() - 1)]
                                      : t.siralamalar[std::min(sira, t.siralamalar.size() - 1)].terimler;
-        // A search's order writes the direction on its own line only.
+        // A search's order takes the direction box's direction on its last term only.
         for (SiraTerimi& terim : terimler)
             if (terim.yon == YonYazimi::Secilen)
                 terim.yon = YonYazimi::Yok;
-        s.parcalar.OrderByStr = SiralamaMetni(t, terimler, QString());
         q.table = QString::fromLatin1(t.tablo);
         q.columns = ListeSutunlari(t);
         q.key = QString::fromLatin1(t.anahtar);

@@ -1,6 +1,6 @@
 #pragma once
 // The searches of the main window's lists, without a window: what the tab's
-// search boxes hold becomes the list's SQL pieces with the typed values bound
+// search boxes hold becomes the list's condition, with the typed values bound
 // as parameters, so that no typed text ever becomes part of the statement.
 // Texts compare without regard to letter case the Turkish way on both back
 // ends; a number box is checked before anything is read.
@@ -42,7 +42,7 @@ struct AramaSonucu {
 const AramaTanimi* AramaTanimiBul(const ListeTanimi& t, const QString& tur);
 
 // `f` is what the tab's boxes show (year, sort, direction); `mevcut` the
-// pieces the list was last opened with; `bugun` stands in for an invalid date.
+// description the list was last opened with; `bugun` stands in for an invalid date.
 AramaSonucu AramaOlustur(const ListeTanimi& t, const AramaKutulari& k, const ListeFiltresi& f,
                          const SorguParcalari& mevcut, const QDate& bugun, const Dialect& dialect);
 

@@ -1,4 +1,5 @@
 #include "core/mainwindow/ListePaneli.h"
+#include "platform/DatasetWindow.h"
 
 #include "core/mainwindow/EnGenisDeger.h"
 #include "core/mainwindow/AkisDuzeni.h"
@@ -7,6 +8,7 @@
 #include "core/mainwindow/ListeModeli.h"
 #include "platform/Dataset.h"
 
+#include <algorithm>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -319,11 +321,35 @@ void ListePaneli::kayitSayisiGoster(int sayi)
         sutunGenislikleriniAyarla();
         return;
     }
-    // A reread resets the view's columns: the widths measured stay.
+    // A reread resets the view's columns: the widths measured stay, and grow
+    // where the rows now in view need more (a new document's firm of a longer
+    // name than any measured before); a width the user dragged stays.
     sutunlarAyarlaniyor_ = true;
-    for (int c = 0; c < Model->columnCount() && c < olculen_.size(); ++c)
+    const QList<int> gereken = gorunenSatirGenislikleri();
+    for (int c = 0; c < Model->columnCount() && c < olculen_.size(); ++c) {
+        if (!elleAyarlanan_.contains(c))
+            olculen_[c] = std::max(olculen_[c], gereken.value(c));
         Grid->horizontalHeader()->resizeSection(c, elleAyarlanan_.value(c, olculen_[c]));
+    }
     sutunlarAyarlaniyor_ = false;
+}
+
+QList<int> ListePaneli::gorunenSatirGenislikleri() const
+{
+    // Only rows the list holds: measuring one not read yet would read its
+    // page now, beside the list's own reading.
+    QList<int> gereken(Model->columnCount(), 0);
+    const int ilk = std::max(0, Grid->rowAt(0));
+    int son = Grid->rowAt(Grid->viewport()->height() - 1);
+    if (son < 0)
+        son = Model->rowCount() - 1;
+    for (int r = ilk; r <= son && r < Model->rowCount(); ++r) {
+        if (ds_->isWindowed() && !DatasetWindow::isRowInMemory(*ds_, r))
+            continue;
+        for (int c = 0; c < Model->columnCount(); ++c)
+            gereken[c] = std::max(gereken[c], Grid->sizeHintForIndex(Model->index(r, c)).width() + 1);
+    }
+    return gereken;
 }
 
 void ListePaneli::sutunGenislikleriniAyarla()

@@ -41,6 +41,8 @@ public:
     // Shows the count (-1: none yet) and, at the list's first rows, sizes the columns to them.
     void kayitSayisiGoster(int sayi);
     void sutunGenislikleriniAyarla();
+    // What each column needs for the rows in view that the list holds.
+    QList<int> gorunenSatirGenislikleri() const;
     // Empties the search boxes and returns the search kind to its first item.
     void aramayiTemizle();
     // Relabels the search boxes for the chosen search kind.

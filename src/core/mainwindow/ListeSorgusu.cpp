@@ -1,5 +1,7 @@
 #include "core/mainwindow/ListeSorgusu.h"
 
+#include "platform/Dialect.h"
+
 #include <QStringList>
 
 namespace kf {
@@ -16,11 +18,6 @@ int GunSayisi(int donemIndex)
     }
 }
 
-QString YonMetni(bool kucuktenBuyuge)
-{
-    return kucuktenBuyuge ? QStringLiteral(" ASC ") : QStringLiteral(" DESC ");
-}
-
 namespace {
 
 // The invoice kind radio's conditions: all, paper, e-Fatura, e-Arşiv.
@@ -28,7 +25,7 @@ const char* const kFaturaTuruSarti[] = {"", "EFATURATYPE = 0", "EFATURATYPE = 1"
 
 ListQuery::Term terim(const SiraTerimi& s, bool azalan)
 {
-    ListQuery::Term t{.column = QString::fromLatin1(s.sutun), .day = s.gun, .descending = azalan};
+    ListQuery::Term t{.column = QString::fromLatin1(s.sutun), .day = s.gun, .descending = azalan, .text = s.metin};
     if (s.bagTablo) {
         t.joinTable = QString::fromLatin1(s.bagTablo);
         t.joinKey = QString::fromLatin1(s.bagAnahtar);
@@ -38,25 +35,6 @@ ListQuery::Term terim(const SiraTerimi& s, bool azalan)
 }
 
 } // namespace
-
-QString SiralamaMetni(const ListeTanimi& t, const std::vector<SiraTerimi>& terimler, const QString& yon)
-{
-    const QString tablo = QString::fromLatin1(t.tablo);
-    QStringList parcalar;
-    bool yonuYazili = false;
-    for (const SiraTerimi& s : terimler) {
-        QString p = terim(s, false).expression(tablo);
-        yonuYazili = true;
-        if (s.yon == YonYazimi::Artan)
-            p += QStringLiteral(" ASC");
-        else if (s.yon == YonYazimi::Secilen && !yon.isEmpty())
-            p += u' ' + yon;
-        else
-            yonuYazili = false;
-        parcalar << p;
-    }
-    return QStringLiteral(" ORDER BY ") + parcalar.join(u',') + (yonuYazili ? QString() : QStringLiteral(" "));
-}
 
 QList<ListQuery::Term> SiralamaTerimleri(const std::vector<SiraTerimi>& terimler, bool kucuktenBuyuge, bool yonSatiri)
 {
@@ -70,8 +48,7 @@ QList<ListQuery::Term> SiralamaTerimleri(const std::vector<SiraTerimi>& terimler
     return out;
 }
 
-SorguParcalari SorguParcalariOlustur(const ListeTanimi& t, const ListeFiltresi& f, const QDate& bugun,
-                                     const Dialect& dialect)
+SorguParcalari SorguParcalariOlustur(const ListeTanimi& t, const ListeFiltresi& f, const QDate& bugun)
 {
     SorguParcalari p;
     ListQuery& q = p.Sorgu;
@@ -80,8 +57,6 @@ SorguParcalari SorguParcalariOlustur(const ListeTanimi& t, const ListeFiltresi& 
     q.key = QString::fromLatin1(t.anahtar);
     // A period and a kind hold most rows of the file, unlike a search.
     q.conditionHoldsMost = true;
-    p.SelectStr = ListeSelectMetni(t);
-
     q.period.column = QString::fromLatin1(t.tarihAlani);
     if (f.donem == DonemTumYil) {
         q.period.first = QDate(f.yil, 1, 1);
@@ -90,28 +65,13 @@ SorguParcalari SorguParcalariOlustur(const ListeTanimi& t, const ListeFiltresi& 
         q.period.first = bugun.addDays(-GunSayisi(f.donem));
         q.period.last = bugun;
     }
-    p.WhereStr = QStringLiteral(" WHERE ") + periodCondition(dialect, q.period.column, q.period.first, q.period.last) +
-                 QStringLiteral(" ");
-    if (t.liste == Liste::Fatura && f.faturaTuru > 0 && f.faturaTuru < 4) {
+    if (t.liste == Liste::Fatura && f.faturaTuru > 0 && f.faturaTuru < 4)
         q.conditions << QString::fromLatin1(kFaturaTuruSarti[f.faturaTuru]);
-        p.WhereStr += QStringLiteral(" AND ") + q.conditions.last() + QStringLiteral(" ");
-    }
-
-    p.YonStr = YonMetni(f.kucuktenBuyuge);
-    p.YonSatiri = t.liste != Liste::Fatura;
     const int sira = (f.siralama >= 0 && f.siralama < int(t.siralamalar.size())) ? f.siralama : 0;
-    const std::vector<SiraTerimi>& terimler = t.siralamalar[std::size_t(sira)].terimler;
-    p.OrderByStr = SiralamaMetni(t, terimler, p.YonStr);
-    q.order = SiralamaTerimleri(terimler, f.kucuktenBuyuge, p.YonSatiri);
+    q.order = SiralamaTerimleri(t.siralamalar[std::size_t(sira)].terimler, f.kucuktenBuyuge, t.liste != Liste::Fatura);
     return p;
 }
 
-QString SorguMetni(const SorguParcalari& p)
-{
-    QStringList satirlar{p.SelectStr, p.WhereStr, p.OrderByStr};
-    if (p.YonSatiri)
-        satirlar << p.YonStr;
-    return satirlar.join(QLatin1Char('\n'));
-}
+QString SorguMetni(const SorguParcalari& p, const Dialect& dialect) { return p.Sorgu.sql(dialect); }
 
 } // namespace kf

@@ -1,13 +1,10 @@
 #pragma once
-// The SQL of a main-window list in four pieces (select, where, order,
-// direction), so that a search can replace one piece and keep the others;
-// beside them the same statement as its parts, from which the list's window
-// writes its pages and its count.
-// For the invoices the pieces are FaturaSelectStr, FaturaWhereStr,
-// FaturaOrderByStr and FaturaYonStr; the other lists name theirs alike
-// (DekontSelectStr …, TahsilMakbuzuSelectStr …, TediyeMakbuzuSelectStr …,
-// VirmanSelectStr …, GiderFaturaSelectStr …, OdemeMakbuzuSelectStr …,
-// GiderPusulasiSelectStr …).
+// The statement of a main-window list, described by its parts: its table
+// and columns (the select), its period and conditions (the where; a search
+// puts its own condition in their place), its order with each term's
+// direction. The dataset's SQL and every page its window reads are written
+// from this one description by the connection's dialect, so that a list
+// never reads by one text and pages by another.
 
 #include "core/mainwindow/ListeTanimlari.h"
 #include "platform/ListQuery.h"
@@ -20,18 +17,10 @@ namespace kf {
 class Dialect;
 
 struct SorguParcalari {
-    QString SelectStr;
-    QString WhereStr;
-    QString OrderByStr;
-    QString YonStr;
-    // The direction stands on a line of its own after the order (all lists
-    // but the invoice list built from its boxes, whose order carries it).
-    bool YonSatiri = true;
-    // Values a search binds to the where piece (":ARA" …); a list built from
+    ListQuery Sorgu;
+    // Values a search binds to its condition (":ARA" …); a list built from
     // its boxes binds none.
     QVariantMap Parametreler;
-    // The statement of the pieces, described by its parts.
-    ListQuery Sorgu;
 };
 
 // Period box items, in order; the last one lists the whole year.
@@ -48,19 +37,15 @@ struct ListeFiltresi {
     int faturaTuru = 0;          // invoices only: 0 all, 1 paper, 2 e-Fatura, 3 e-Arşiv
 };
 
-QString YonMetni(bool kucuktenBuyuge);
+// The description for a tab's boxes; `bugun` ends the day periods.
+SorguParcalari SorguParcalariOlustur(const ListeTanimi& t, const ListeFiltresi& f, const QDate& bugun);
 
-// The four pieces for a tab's boxes; `bugun` ends the day periods.
-SorguParcalari SorguParcalariOlustur(const ListeTanimi& t, const ListeFiltresi& f, const QDate& bugun,
-                                     const Dialect& dialect);
+// The dataset's SQL, written from the description.
+QString SorguMetni(const SorguParcalari& p, const Dialect& dialect);
 
-// The dataset's SQL: the pieces one per line.
-QString SorguMetni(const SorguParcalari& p);
-
-// An order of the list: its ORDER BY piece, with `yon` (YonMetni) where the
-// terms write the direction box's ("" where the direction stands on its own
-// line after it), and its terms as the description has them.
-QString SiralamaMetni(const ListeTanimi& t, const std::vector<SiraTerimi>& terimler, const QString& yon);
+// The terms of an order. A term marked `Secilen` takes the direction box's
+// direction; with `yonSatiri` (all lists but the invoice list built from its
+// boxes, whose terms carry the direction themselves) so does the last term.
 QList<ListQuery::Term> SiralamaTerimleri(const std::vector<SiraTerimi>& terimler, bool kucuktenBuyuge, bool yonSatiri);
 
 } // namespace kf

@@ -20,6 +20,9 @@ const char* const kSair = "Sair Gider";
 SiraTerimi sutun(const char* s) { return {s}; }
 SiraTerimi artan(const char* s) { return {s, YonYazimi::Artan}; }
 SiraTerimi secilen(const char* s) { return {s, YonYazimi::Secilen}; }
+// A text column: sorted in the Turkish order on both back ends.
+SiraTerimi metin(const char* s) { return {.sutun = s, .metin = true}; }
+SiraTerimi metinSecilen(const char* s) { return {.sutun = s, .yon = YonYazimi::Secilen, .metin = true}; }
 // The day of a date column, in the direction box's direction.
 SiraTerimi gunu(const char* s) { return {s, YonYazimi::Secilen, true}; }
 // The name of the firm whose id the column holds.
@@ -41,11 +44,10 @@ std::vector<ListeTanimi> tanimlar()
          .tablo = "FTFATURA",
          .anahtar = "FTFATURAID",
          .tarihAlani = "FTFATURATARIHI",
-         .selectMetni = "",
          .siralamalar = {{"Tarih, Tip, No", {gunu("FTFATURATARIHI"), artan("EFATURATYPE"), secilen("FTFATURANO")}},
                          {"Fatura No", {secilen("FTFATURANO")}},
                          {"Fatura Tarihi", {secilen("FTFATURATARIHI")}},
-                         {"Firma", {secilen("FTADI")}}},
+                         {"Firma", {metinSecilen("FTADI")}}},
          .sutunlar = {{"F.Tipi", "EFATURATYPESTR", true},
                       {"Seri", "FTFATURASERI"},
                       {"Yıl", "FTFATURAYILSTR"},
@@ -96,10 +98,9 @@ std::vector<ListeTanimi> tanimlar()
          .tablo = "FTTAHSILMAKBUZU",
          .anahtar = "FTTAHSILMAKBUZUID",
          .tarihAlani = "FTTAHSILMAKBUZUTARIHI",
-         .selectMetni = "SELECT * FROM FTTAHSILMAKBUZU WITH(NOLOCK) ",
          .siralamalar = {{"Tahsil Makbuzu No", {sutun("FTTAHSILMAKBUZUSIRANO")}},
                          {"Tahsil Makbuzu Tarihi", {sutun("FTTAHSILMAKBUZUTARIHI")}},
-                         {"Firma", {sutun("FTTMADI")}}},
+                         {"Firma", {metin("FTTMADI")}}},
          .sutunlar = {{"Tahsilat Türü", "FTTMTAHSILTURUSTR"},
                       {"Sıra No", "FTTAHSILMAKBUZUSIRANO"},
                       {"Tarih", "FTTAHSILMAKBUZUTARIHI"},
@@ -128,10 +129,9 @@ std::vector<ListeTanimi> tanimlar()
          .tablo = "FTDEKONT",
          .anahtar = "FTDEKONTID",
          .tarihAlani = "FTDTARIH",
-         .selectMetni = "SELECT * FROM FTDEKONT WITH(NOLOCK) ",
          .siralamalar = {{"Dekont No", {sutun("FTDSIRANO")}},
                          {"Dekont Tarihi", {secilen("FTDTARIH"), sutun("FTDEKONTID")}},
-                         {"Firma", {sutun("FTDADI")}}},
+                         {"Firma", {metin("FTDADI")}}},
          .sutunlar = {{"Sıra No", "FTDSIRANO"},
                       {"Dekont Tarihi", "FTDTARIH"},
                       {"Firma", "FTDADI"},
@@ -144,7 +144,7 @@ std::vector<ListeTanimi> tanimlar()
                       {"Firma Referans", "Firma Referans", D::Metin, "FIRMAREFERANSNO", "FTDFIRMAREFERANS", true},
                       {"Proje Adı", "Proje Adı", D::Metin, "FTDPROJEADI", nullptr, true},
                       {"Proje Kodu", "Proje Kodu", D::Metin, "KODU", "FTDPROJEKODU", true}},
-         .aramaSiralari = {{sutun("FTDSIRANO")}, {sutun("FTDTARIH")}, {sutun("FTDADI")}},
+         .aramaSiralari = {{sutun("FTDSIRANO")}, {sutun("FTDTARIH")}, {metin("FTDADI")}},
          .aramaSadeceWhere = false,
          .ekran = "TfrmDekont",
          .yeniBayragi = &TDM1::YeniDekont,
@@ -166,10 +166,9 @@ std::vector<ListeTanimi> tanimlar()
          .tablo = "FTTEDIYEMAKBUZU",
          .anahtar = "FTTEDIYEMAKBUZUID",
          .tarihAlani = "FTTEDIYEMAKBUZUTARIHI",
-         .selectMetni = "SELECT * FROM FTTEDIYEMAKBUZU WITH(NOLOCK) ",
          .siralamalar = {{"Tediye Makbuzu No", {sutun("FTTEDIYEMAKBUZUSIRANO")}},
                          {"Tediye Makbuzu Tarihi", {sutun("FTTEDIYEMAKBUZUTARIHI")}},
-                         {"Firma", {sutun("FTTDADI")}}},
+                         {"Firma", {metin("FTTDADI")}}},
          .sutunlar = {{"Sıra No", "FTTEDIYEMAKBUZUSIRANO"},
                       {"Tarih", "FTTEDIYEMAKBUZUTARIHI"},
                       {"Firma", "FTTDADI"},
@@ -197,7 +196,6 @@ std::vector<ListeTanimi> tanimlar()
          .tablo = "FTVIRMAN",
          .anahtar = "FTVIRMANID",
          .tarihAlani = "FTVTARIH",
-         .selectMetni = "SELECT * FROM FTVIRMAN WITH(NOLOCK) ",
          .siralamalar = {{"Virman Sıra No", {sutun("FTVSIRANO")}}, {"Virman Tarihi", {sutun("FTVTARIH")}}},
          .sutunlar = {{"Sıra No", "FTVSIRANO"},
                       {"Tarih", "FTVTARIH"},
@@ -229,9 +227,8 @@ std::vector<ListeTanimi> tanimlar()
          .tablo = "FTGIDERFATURASI",
          .anahtar = "GIDERFATURASIID",
          .tarihAlani = "FATURATARIHI",
-         .selectMetni = "SELECT * FROM FTGIDERFATURASI WITH(NOLOCK)",
          .siralamalar = {{"Kayıt No", {sutun("GIDERFATURASIID")}},
-                         {"Fatura No", {sutun("FATURANO")}},
+                         {"Fatura No", {metin("FATURANO")}},
                          {"Fatura Tarihi", {sutun("FATURATARIHI")}},
                          // The list shows the firm's name, not its id: order by that name.
                          {"Firma", {firmaAdi("ADRESID")}}},
@@ -267,7 +264,6 @@ std::vector<ListeTanimi> tanimlar()
          .tablo = "FTODEMEMAKBUZU",
          .anahtar = "FTODEMEMAKBUZUID",
          .tarihAlani = "TARIHI",
-         .selectMetni = "SELECT * FROM FTODEMEMAKBUZU WITH(NOLOCK)",
          .siralamalar = {{"Kayıt No", {sutun("FTODEMEMAKBUZUID")}},
                          {"Tarihi", {sutun("TARIHI")}},
                          {"Firma", {firmaAdi("ADRESID")}}},
@@ -303,11 +299,10 @@ std::vector<ListeTanimi> tanimlar()
          .tablo = "FTGIDERFISI",
          .anahtar = "GIDERFISIID",
          .tarihAlani = "FISTARIHI",
-         .selectMetni = "SELECT * FROM FTGIDERFISI WITH(NOLOCK) ",
          .siralamalar = {{"Kayıt No", {sutun("GIDERFISIID")}},
-                         {"Pusula/Fiş No", {sutun("FISNO")}},
+                         {"Pusula/Fiş No", {metin("FISNO")}},
                          {"Tarihi", {sutun("FISTARIHI")}},
-                         {"Fiş Türü", {sutun("FISTURU")}}},
+                         {"Fiş Türü", {metin("FISTURU")}}},
          .sutunlar = {{"Kayıt No", "GIDERFISIID"},
                       {"Gider Pus./Fiş No", "FISNO"},
                       {"Tarihi", "FISTARIHI"},
@@ -362,21 +357,10 @@ const ListeTanimi& ListeTanimiGetir(Liste liste)
     return ListeTanimlari()[static_cast<std::size_t>(liste)];
 }
 
-QString ListeSelectMetni(const ListeTanimi& t)
-{
-    if (t.selectMetni[0] != '\0')
-        return QString::fromUtf8(t.selectMetni);
-    return dm::FaturaListeSelect() + QStringLiteral(" FROM FTFATURA WITH(NOLOCK)");
-}
-
 QString ListeSutunlari(const ListeTanimi& t)
 {
-    if (t.selectMetni[0] != '\0')
-        return QStringLiteral("*");
-    QStringList sutunlar;
-    for (const char* s : dm::FaturaListeSutunlari())
-        sutunlar << QLatin1String(s);
-    return sutunlar.join(u',');
+    // The invoices read their fixed column list, the others every column.
+    return t.liste == Liste::Fatura ? dm::FaturaListeSutunMetni() : QStringLiteral("*");
 }
 
 } // namespace kf

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's eight document lists as one table: where each list sits,
-// its dataset, table and date column, the SQL texts it is built from, its sort
+// its dataset, table and date column, its sort
 // choices, its columns and the commands of its tab. The window and the query
 // builder walk this table.
 
@@ -14,18 +14,19 @@ class TDM1;
 enum class Liste { Fatura, Tahsilat, Dekont, Tediye, Virman, GiderFaturasi, OdemeMakbuzu, GiderPusulasi };
 constexpr int ListeSayisi = 8;
 
-// How the list's ORDER BY text writes a term's direction.
+// A term's direction.
 enum class YonYazimi {
-    Yok,     // nothing: ascending, or for the last term the direction on its own line
-    Artan,   // " ASC"
-    Secilen, // the direction box's text (" ASC " or " DESC ")
+    Yok,     // ascending; the last term of a list but the invoice list: the direction box's
+    Artan,   // ascending
+    Secilen, // the direction box's
 };
 
 // One term of a sort order.
 struct SiraTerimi {
     const char* sutun;
     YonYazimi yon = YonYazimi::Yok;
-    bool gun = false; // by the day of the date column: "cast(sutun as date)"
+    bool gun = false; // by the day of the date column
+    bool metin = false; // a text: sorted in the Turkish order
     // A list whose rows carry only the firm's id orders by the firm's name:
     // `bagSutun` of the row of `bagTablo` whose `bagAnahtar` is `sutun`
     // (a sub-query on ADRES in the text; the page window reads it as a join).
@@ -92,7 +93,6 @@ struct ListeTanimi {
     const char* tablo;
     const char* anahtar;     // key column, used to keep the current row on reread
     const char* tarihAlani;  // date column of the period and year filters
-    const char* selectMetni; // empty for the invoices (their column list)
     std::vector<SiralamaTanimi> siralamalar;
     std::vector<SutunTanimi> sutunlar;
     // Search kinds; with one kind the tab shows no kind box.
@@ -128,8 +128,7 @@ void ListeSirasiniDenetle(const std::vector<ListeTanimi>& t);
 const ListeTanimi& ListeTanimiGetir(Liste liste);
 inline int ListeNo(Liste liste) { return static_cast<int>(liste); }
 
-// The SELECT of a list: the invoices read their fixed column list, the others "*".
-QString ListeSelectMetni(const ListeTanimi& t);
+// The columns a list reads: the invoices their fixed column list, the others "*".
 QString ListeSutunlari(const ListeTanimi& t);
 
 } // namespace kf

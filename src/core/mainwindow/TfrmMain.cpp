@@ -56,12 +56,12 @@ bool TfrmMain::FormCreate()
 {
     if (GirisEkrani)
         GirisEkrani(dm_, this);
-    if (!dm_.LogonOK) {
+    if (!dm_.Kullanici.LogonOK) {
         dm_.DataModuleDestroy();
         return false;
     }
 
-    DurumPanelleri[2]->setText(QStringLiteral("Kullanıcı: ") + dm_.KullaniciADI);
+    DurumPanelleri[2]->setText(QStringLiteral("Kullanıcı: ") + dm_.Kullanici.KullaniciADI);
     DurumPanelleri[1]->setText(QStringLiteral("Uyarlama: ") + dm_.Uyarlama + QStringLiteral(" Derleme: ") + dm_.Build);
 
     const int buYil = Bugun().year();
@@ -76,7 +76,7 @@ bool TfrmMain::FormCreate()
         // A stored preset outside the six periods leaves the box empty, which
         // the rebuild reads as the last 366 days.
         const QSignalBlocker b(p->DonemKutusu);
-        p->DonemKutusu->setCurrentIndex(dm_.AcilisKacGunluk);
+        p->DonemKutusu->setCurrentIndex(dm_.Sabit.AcilisKacGunluk);
     }
     FKBFirmaID = 0;
     FKBDosyaNo = 0;
@@ -89,8 +89,7 @@ bool TfrmMain::FormCreate()
         if (l == Liste::Fatura) {
             ListeSorguOlustur(l);
         } else {
-            Parcalar(l) = SorguParcalariOlustur(ListeTanimiGetir(l), Panel(l)->filtre(), Bugun(),
-                                                dm_.ADOConnection1->dialect());
+            Parcalar(l) = SorguParcalariOlustur(ListeTanimiGetir(l), Panel(l)->filtre(), Bugun());
             bekleyen_[std::size_t(ListeNo(l))] = true;
         }
     }
@@ -105,9 +104,9 @@ bool TfrmMain::FormCreate()
 
 void TfrmMain::KategorileriAyarla()
 {
-    Kategoriler->setAcik(KategoriGelir, dm_.SolMenuGelirAcik);
-    Kategoriler->setAcik(KategoriGider, dm_.SolMenuGiderAcik);
-    Kategoriler->setAcik(KategoriDiger, dm_.SolMenuDigerAcik);
+    Kategoriler->setAcik(KategoriGelir, dm_.Sabit.SolMenuGelirAcik);
+    Kategoriler->setAcik(KategoriGider, dm_.Sabit.SolMenuGiderAcik);
+    Kategoriler->setAcik(KategoriDiger, dm_.Sabit.SolMenuDigerAcik);
 }
 
 void TfrmMain::LokasyonAdiGoster()
@@ -118,7 +117,7 @@ void TfrmMain::LokasyonAdiGoster()
 
 void TfrmMain::EkranNesneleriniSabitlereGoreTazele()
 {
-    FaturaKalemleriDugmesi->setVisible(dm_.FaturaTuru >= 3 && dm_.FaturaTuru <= 6);
+    FaturaKalemleriDugmesi->setVisible(dm_.Sabit.FaturaTuru >= 3 && dm_.Sabit.FaturaTuru <= 6);
 
     // The firm-reference and project searches exist only for layout 0.
     auto turleriAyarla = [&](ListePaneli* p, bool tasarim0) {
@@ -135,13 +134,13 @@ void TfrmMain::EkranNesneleriniSabitlereGoreTazele()
         return vardi && !tasarim0;
     };
     ListePaneli* fatura = Panel(Liste::Fatura);
-    turleriAyarla(fatura, dm_.FaturaTuru == 0);
+    turleriAyarla(fatura, dm_.Sabit.FaturaTuru == 0);
     fatura->aramayiTemizle();
     fatura->aramaTuruUygula();
 
     ListePaneli* dekont = Panel(Liste::Dekont);
     const QString dekontTuru = dekont->AramaTuruKutusu->currentText();
-    const bool kaldirildi = turleriAyarla(dekont, dm_.DekontTuru == 0);
+    const bool kaldirildi = turleriAyarla(dekont, dm_.Sabit.DekontTuru == 0);
     if (!kaldirildi) {
         // The debit-note kind moves back to its first item only when its
         // layout-0 kinds were taken away.

@@ -159,9 +159,7 @@ private:
     // Lists (TfrmMainListeler.cpp)
     void ListeleriKur();
     void FiltreDegisti(Liste liste);
-    // `parcalar` describe the statement `sql` where it is theirs (the list then reads page by page).
-    bool SorguyuCalistir(Liste liste, const QString& sql, const QVariantMap& parametreler,
-                         const SorguParcalari& parcalar, bool satirKorunsun);
+    bool SorguyuCalistir(Liste liste, const SorguParcalari& parcalar, bool satirKorunsun);
     void EFaturaKomutDurumu();
 
     struct KayitliEylem {

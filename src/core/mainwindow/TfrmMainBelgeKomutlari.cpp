@@ -57,7 +57,7 @@ void TfrmMain::PencereKomutlariniKur()
     }
     // With an integrator the kind of a new invoice is chosen first.
     auto yeniFaturaVar = [this] {
-        return kayitli(komut::TfrmFatura) && (dm_.EFaturaService == 0 || kayitli(komut::TfrmFaturaTipiBelirle));
+        return kayitli(komut::TfrmFatura) && (dm_.Sabit.EFaturaService == 0 || kayitli(komut::TfrmFaturaTipiBelirle));
     };
     pencereKomutlari_[QString::fromLatin1(ListeTanimiGetir(Liste::Fatura).yeniKomut)].etkin = yeniFaturaVar;
     pencereKomutlari_[QLatin1String(komut::FKB)] = {[this] { FaturaKesilmemisBeyannameler(); },
@@ -167,7 +167,7 @@ void TfrmMain::BelgeAc(Liste liste)
 void TfrmMain::YeniFatura()
 {
     dm_.OtomatikFaturaDok = false;
-    if (dm_.EFaturaService != 0) {
+    if (dm_.Sabit.EFaturaService != 0) {
         dm_.SecilenYeniFaturaTipi = -1;
         QVariantMap alanlar;
         if (FKBFirmaID > 0)

@@ -114,7 +114,7 @@ void TfrmMain::VeriCikarDurumu()
     if (!VeriCikarEylemi)
         return;
     const bool ekranVar = KomutEtkin(QLatin1String(komut::TfrmVeriCikar));
-    const bool ilkTip = dm_.FaturaTuru == 0;
+    const bool ilkTip = dm_.Sabit.FaturaTuru == 0;
     VeriCikarEylemi->setEnabled(ekranVar && ilkTip);
     VeriCikarEylemi->setToolTip(
         ekranVar && !ilkTip

@@ -27,15 +27,15 @@ namespace kf {
 
 namespace {
 
-// A list reads the rows on screen and some around them, page by page, where
-// its statement is the one its parts describe; any other reads every row.
-void SorguyuKur(Dataset* ds, const QString& sql, const QVariantMap& parametreler, const SorguParcalari& parcalar)
+// A list reads the rows on screen and some around them, page by page, by
+// statements written from the same description as its SQL.
+void SorguyuKur(Dataset* ds, const SorguParcalari& parcalar, const Dialect& dialect)
 {
-    ds->setSql(sql);
+    ds->setSql(SorguMetni(parcalar, dialect));
     ds->clearParams();
-    for (auto it = parametreler.cbegin(); it != parametreler.cend(); ++it)
+    for (auto it = parcalar.Parametreler.cbegin(); it != parcalar.Parametreler.cend(); ++it)
         ds->setParam(it.key(), it.value());
-    ds->setWindow(sql == SorguMetni(parcalar) ? DatasetWindow::forQuery(parcalar.Sorgu) : nullptr);
+    ds->setWindow(DatasetWindow::forQuery(parcalar.Sorgu));
 }
 
 } // namespace
@@ -105,12 +105,12 @@ void TfrmMain::FiltreDegisti(Liste liste)
 void TfrmMain::ListeSorguOlustur(Liste liste)
 {
     const ListeTanimi& t = ListeTanimiGetir(liste);
-    ListeAc(liste, SorguParcalariOlustur(t, Panel(liste)->filtre(), Bugun(), dm_.ADOConnection1->dialect()));
+    ListeAc(liste, SorguParcalariOlustur(t, Panel(liste)->filtre(), Bugun()));
 }
 
 bool TfrmMain::ListeAc(Liste liste, const SorguParcalari& parcalar, bool satirKorunsun)
 {
-    const bool acildi = SorguyuCalistir(liste, SorguMetni(parcalar), parcalar.Parametreler, parcalar, satirKorunsun);
+    const bool acildi = SorguyuCalistir(liste, parcalar, satirKorunsun);
     if (acildi)
         Parcalar(liste) = parcalar;
     return acildi;
@@ -118,13 +118,8 @@ bool TfrmMain::ListeAc(Liste liste, const SorguParcalari& parcalar, bool satirKo
 
 bool TfrmMain::ListeTazele(Liste liste, bool satirKorunsun)
 {
-    if (ListeBekliyor(liste))
-        return ListeAc(liste, Parcalar(liste), satirKorunsun);
-    Dataset* ds = ListeDataset(liste);
-    // Copies: the dataset's own are cleared before they are bound again.
-    const QString sql = ds->sql();
-    const QVariantMap parametreler = ds->params();
-    return SorguyuCalistir(liste, sql, parametreler, Parcalar(liste), satirKorunsun);
+    // The description last opened, a search's included.
+    return ListeAc(liste, SorguParcalari(Parcalar(liste)), satirKorunsun);
 }
 
 void TfrmMain::ListeAra(Liste liste)
@@ -148,16 +143,14 @@ void TfrmMain::ListeAra(Liste liste)
     }
 }
 
-bool TfrmMain::SorguyuCalistir(Liste liste, const QString& sql, const QVariantMap& parametreler,
-                               const SorguParcalari& parcalar, bool satirKorunsun)
+bool TfrmMain::SorguyuCalistir(Liste liste, const SorguParcalari& parcalar, bool satirKorunsun)
 {
+    const Dialect& dialect = dm_.ADOConnection1->dialect();
     Dataset* ds = ListeDataset(liste);
     ListePaneli* panel = Panel(liste);
     const char* anahtar = ListeTanimiGetir(liste).anahtar;
     bekleyen_[std::size_t(ListeNo(liste))] = false;
 
-    const QString eskiSql = ds->sql();
-    const QVariantMap eskiParametreler = ds->params();
     const bool eskiAcik = ds->isOpen();
     QVariant eskiAnahtar;
     int eskiSatir = -1;
@@ -179,7 +172,7 @@ bool TfrmMain::SorguyuCalistir(Liste liste, const QString& sql, const QVariantMa
         BeklemeImleci kumSaati;
         try {
             ds->close();
-            SorguyuKur(ds, sql, parametreler, parcalar);
+            SorguyuKur(ds, parcalar, dialect);
             ds->open();
             acildi = true;
             if (satirKorunsun)
@@ -188,7 +181,7 @@ bool TfrmMain::SorguyuCalistir(Liste liste, const QString& sql, const QVariantMa
             // Show what went wrong and put the rows shown before back; when
             // even that fails (the database went away) the list stays empty.
             showError(e);
-            SorguyuKur(ds, eskiSql, eskiParametreler, Parcalar(liste));
+            SorguyuKur(ds, Parcalar(liste), dialect);
             if (eskiAcik) {
                 try {
                     ds->close();
@@ -204,7 +197,7 @@ bool TfrmMain::SorguyuCalistir(Liste liste, const QString& sql, const QVariantMa
         // The first rows are on screen at once; the count follows, counted
         // by the database on a second connection while the window takes input.
         panel->kayitSayisiGoster(-1);
-        ds->window()->countInBackground(*ds, panel, [panel, ds = QPointer<Dataset>(ds), sql] {
+        ds->window()->countInBackground(*ds, panel, [panel, ds = QPointer<Dataset>(ds), sql = ds->sql()] {
             if (ds && ds->isOpen() && ds->sql() == sql)
                 panel->kayitSayisiGoster(ds->recordCount());
         });

@@ -150,7 +150,7 @@ void TfrmMain::TopluDekontDok()
             const bool acikti = sabit->isOpen();
             if (!acikti)
                 sabit->open();
-            dm_.TopluDekontDokumTip =
+            dm_.Sabit.TopluDekontDokumTip =
                 sabit->isEmpty() ? 0 : int(sabit->field(QStringLiteral("FTTOPLUDEKONTDOKUMTIP")).asInteger());
             if (!acikti)
                 sabit->close();

@@ -7,6 +7,7 @@
 #include "core/numbering/SayacSatiri.h"
 #include "platform/Connection.h"
 #include "platform/UserError.h"
+#include "platform/Select.h"
 
 namespace kf {
 namespace {
@@ -70,8 +71,8 @@ std::optional<AlinanNo> makbuzNoAlKaydet(Connection& c, const Makbuz& m, const N
 // transaction ends (SQL Server); SQLite's write transaction already does.
 int virmanSiraNo(Connection& c, bool kilitle)
 {
-    const QString ipucu = kilitle ? c.dialect().lockForUpdate() : QStringLiteral("WITH(NOLOCK)");
-    return c.scalar(QStringLiteral("SELECT MAX(FTVSIRANO) AS FTVSIRANO FROM FTVIRMAN %1").arg(ipucu)).toInt() + 1;
+    const QString ipucu = c.dialect().tableHint(kilitle ? TableRead::ForUpdate : TableRead::Dirty);
+    return c.scalar(QStringLiteral("SELECT MAX(FTVSIRANO) AS FTVSIRANO FROM FTVIRMAN") + ipucu).toInt() + 1;
 }
 
 // The first free debit-note number. 0 is a number like any other. `okunan`:

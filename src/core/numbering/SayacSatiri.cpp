@@ -145,8 +145,8 @@ int ilkBosNumara(Connection& c, const QString& tablo, const QString& noKolonu, c
             aralik = QStringLiteral("%1 >= :AD AND %1 <= :UST").arg(noKolonu);
             parametreler.insert(QStringLiteral("UST"), int(ust - 1));
         }
-        QSqlQuery q = c.query(QStringLiteral("SELECT %2 FROM %1 WITH(NOLOCK) WHERE %3 AND %4 ORDER BY %2")
-                                  .arg(tablo, noKolonu, aralik, kosul),
+        QSqlQuery q = c.query(QStringLiteral("SELECT %2 FROM %1%5 WHERE %3 AND %4 ORDER BY %2")
+                                  .arg(tablo, noKolonu, aralik, kosul, c.dialect().nolock()),
                               parametreler);
         bool bosluk = false;
         while (q.next()) {

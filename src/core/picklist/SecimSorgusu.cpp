@@ -1,4 +1,5 @@
 #include "core/picklist/SecimSorgusu.h"
+#include "platform/Select.h"
 
 #include <QRegularExpression>
 
@@ -22,27 +23,23 @@ std::optional<QStringList> SecimSutunlari(const QString& listelenecek)
     return sutunlar;
 }
 
-std::optional<QString> SecimSorgusu(const QString& tablo, const QString& listelenecek, int adresTuru,
-                                    bool adaGore)
+std::optional<Select> SecimSorgusu(const QString& tablo, const QString& listelenecek, int adresTuru, bool adaGore)
 {
     const auto sutunlar = SecimSutunlari(listelenecek);
     if (!SqlTanimlayiciMi(tablo) || !sutunlar)
         return std::nullopt;
 
-    QString sql = QStringLiteral("SELECT  ") + sutunlar->join(QLatin1Char(',')) + QStringLiteral(" FROM ") + tablo
-                  + QStringLiteral(" WITH(NOLOCK)\n");
-    if (adresTuru >= kSecimTumAdresTurleri)
-        sql += QStringLiteral("WHERE IPTAL <> 1\n");
-    else
-        sql += QStringLiteral("WHERE ADRESSAHIBICINSI = ") + QString::number(adresTuru)
-               + QStringLiteral(" AND IPTAL <> 1\n");
+    Select s{.columns = sutunlar->join(QLatin1Char(',')), .from = {tablo}};
+    if (adresTuru < kSecimTumAdresTurleri)
+        s.where << QStringLiteral("ADRESSAHIBICINSI = ") + QString::number(adresTuru);
+    s.where << QStringLiteral("IPTAL <> 1");
     if (!adaGore)
-        sql += QStringLiteral("ORDER BY KODU");
+        s.orderBy = {OrderTerm::byText(QStringLiteral("KODU"))};
     else if (tablo == QLatin1String("BANKALAR"))
-        sql += QStringLiteral(" ORDER BY ADI,SUBE");
+        s.orderBy = {OrderTerm::byText(QStringLiteral("ADI")), OrderTerm::byText(QStringLiteral("SUBE"))};
     else
-        sql += QStringLiteral(" ORDER BY ADI");
-    return sql;
+        s.orderBy = {OrderTerm::byText(QStringLiteral("ADI"))};
+    return s;
 }
 
 } // namespace kf

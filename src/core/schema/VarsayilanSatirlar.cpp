@@ -2,6 +2,7 @@
 
 #include "platform/Connection.h"
 #include "platform/Money.h"
+#include "platform/Select.h"
 
 #include <functional>
 
@@ -34,7 +35,7 @@ void ensureRows(Connection& db, IslemKipi kip, const std::function<bool(bool loc
 
 QString hint(Connection& db, bool locked)
 {
-    return locked ? u' ' + db.dialect().lockForUpdate() : db.dialect().nolock();
+    return db.dialect().tableHint(locked ? TableRead::ForUpdate : TableRead::Dirty);
 }
 
 struct KomisyonTipi {

@@ -46,7 +46,7 @@ const QList<YeniSatirDegeri>& yeniSatirDegerleri()
     return t;
 }
 
-using Ayna = std::variant<int TDM1::*, bool TDM1::*, quint8 TDM1::*, QString TDM1::*, Money TDM1::*>;
+using Ayna = std::variant<int SabitAynasi::*, bool SabitAynasi::*, quint8 SabitAynasi::*, QString SabitAynasi::*, Money SabitAynasi::*>;
 struct AynaAlani {
     const char* kolon;
     Ayna alan;
@@ -55,46 +55,46 @@ struct AynaAlani {
 const QList<AynaAlani>& aynalar()
 {
     static const QList<AynaAlani> t{
-        {"FTFATURATIPI", &TDM1::FaturaTuru},
-        {"FTDEKONTTIPI", &TDM1::DekontTuru},
-        {"FTLIRATURU", &TDM1::LiraTuru},
-        {"FTACILISKACGUNLUK", &TDM1::AcilisKacGunluk},
-        {"SOLMENUGELIRACIK", &TDM1::SolMenuGelirAcik},
-        {"SOLMENUGIDERACIK", &TDM1::SolMenuGiderAcik},
-        {"SOLMENUDIGERACIK", &TDM1::SolMenuDigerAcik},
-        {"EFATURAFIRMAID", &TDM1::EFaturaFirmaID},
-        {"EFATURAFIRMAWEB", &TDM1::EFaturaFirmaWeb},
-        {"EFATURAHARFGRUBU", &TDM1::EFaturaHarfGrubu},
-        {"EARSIVHARFGRUBU", &TDM1::EArsivHarfGrubu},
-        {"FTDEFAULTFATURA", &TDM1::FTDefaultFatura},
-        {"EFATURASERVICE", &TDM1::EFaturaService},
-        {"EFATURAUSERNAME", &TDM1::EFaturaUserNameDPT},
-        {"EFATURAPASSWORD", &TDM1::EFaturaPasswordDPT},
-        {"EFATURAUSERNAMETKEP", &TDM1::EFaturaUserNameTKEP},
-        {"EFATURAPASSWORDTKEP", &TDM1::EFaturaPasswordTKEP},
-        {"EFATURAFORMATNAME1", &TDM1::EFaturaFormatName1},
-        {"EFATURAFORMATNAME2", &TDM1::EFaturaFormatName2},
-        {"EFATURATURKKEPSERVICEURL", &TDM1::EFaturaTURKKEPServiceUrl},
-        {"FTTOPLUDEKONTDOKUMTIP", &TDM1::TopluDekontDokumTip},
-        {"AZAMIUCRET", &TDM1::SBT_AzamiUcret},
-        {"FTDEFAULTEFATURATIP", &TDM1::FTDEFAULTEFATURATIP},
+        {"FTFATURATIPI", &SabitAynasi::FaturaTuru},
+        {"FTDEKONTTIPI", &SabitAynasi::DekontTuru},
+        {"FTLIRATURU", &SabitAynasi::LiraTuru},
+        {"FTACILISKACGUNLUK", &SabitAynasi::AcilisKacGunluk},
+        {"SOLMENUGELIRACIK", &SabitAynasi::SolMenuGelirAcik},
+        {"SOLMENUGIDERACIK", &SabitAynasi::SolMenuGiderAcik},
+        {"SOLMENUDIGERACIK", &SabitAynasi::SolMenuDigerAcik},
+        {"EFATURAFIRMAID", &SabitAynasi::EFaturaFirmaID},
+        {"EFATURAFIRMAWEB", &SabitAynasi::EFaturaFirmaWeb},
+        {"EFATURAHARFGRUBU", &SabitAynasi::EFaturaHarfGrubu},
+        {"EARSIVHARFGRUBU", &SabitAynasi::EArsivHarfGrubu},
+        {"FTDEFAULTFATURA", &SabitAynasi::FTDefaultFatura},
+        {"EFATURASERVICE", &SabitAynasi::EFaturaService},
+        {"EFATURAUSERNAME", &SabitAynasi::EFaturaUserNameDPT},
+        {"EFATURAPASSWORD", &SabitAynasi::EFaturaPasswordDPT},
+        {"EFATURAUSERNAMETKEP", &SabitAynasi::EFaturaUserNameTKEP},
+        {"EFATURAPASSWORDTKEP", &SabitAynasi::EFaturaPasswordTKEP},
+        {"EFATURAFORMATNAME1", &SabitAynasi::EFaturaFormatName1},
+        {"EFATURAFORMATNAME2", &SabitAynasi::EFaturaFormatName2},
+        {"EFATURATURKKEPSERVICEURL", &SabitAynasi::EFaturaTURKKEPServiceUrl},
+        {"FTTOPLUDEKONTDOKUMTIP", &SabitAynasi::TopluDekontDokumTip},
+        {"AZAMIUCRET", &SabitAynasi::SBT_AzamiUcret},
+        {"FTDEFAULTEFATURATIP", &SabitAynasi::FTDEFAULTEFATURATIP},
     };
     return t;
 }
 
-void aynaYaz(TDM1& dm, const AynaAlani& a, const Field& f)
+void aynaYaz(SabitAynasi& ayna, const AynaAlani& a, const Field& f)
 {
     std::visit(
         [&](auto uye) {
-            using T = std::remove_reference_t<decltype(dm.*uye)>;
+            using T = std::remove_reference_t<decltype(ayna.*uye)>;
             if constexpr (std::is_same_v<T, bool>)
-                dm.*uye = f.asBoolean();
+                ayna.*uye = f.asBoolean();
             else if constexpr (std::is_same_v<T, QString>)
-                dm.*uye = f.asString();
+                ayna.*uye = f.asString();
             else if constexpr (std::is_same_v<T, Money>)
-                dm.*uye = f.asMoney();
+                ayna.*uye = f.asMoney();
             else
-                dm.*uye = static_cast<T>(f.asInteger());
+                ayna.*uye = static_cast<T>(f.asInteger());
         },
         a.alan);
 }
@@ -144,7 +144,7 @@ void SabitleriYukle()
     sabit.post();
 
     for (const auto& a : aynalar())
-        aynaYaz(dm, a, sabit.field(kolon(a.kolon)));
+        aynaYaz(dm.Sabit, a, sabit.field(kolon(a.kolon)));
     sabit.close();
 
     Dataset& kelvo = *dm.DsKelvoSabitler;

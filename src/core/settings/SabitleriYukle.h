@@ -12,7 +12,7 @@ inline QString turkkepTestAdresi() { return QStringLiteral("http://efinttestws.t
 inline QString turkkepCanliAdresi() { return QString::fromLatin1(integrator::kEFaturaVarsayilanAdres); }
 
 // Creates the row with its defaults when FTSABIT is empty, repairs a few empty
-// values, copies the settings into DM1's fields and takes LOKASYONADI and
+// values, copies the settings into DM1's settings mirror (`Sabit`) and takes LOKASYONADI and
 // DOMAINUSERKULLANILACAK from the customs application's SABITLER.
 // Database errors reach the caller (DbError).
 void SabitleriYukle();

@@ -7,6 +7,7 @@
 #include "platform/ui/Binder.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SaveCloseRow.h"
+#include "platform/Select.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -60,7 +61,8 @@ void TfrmSabitEFaturaYil::showEvent(QShowEvent* e)
     Ay = quint16(bugun.month());
     Gun = quint16(bugun.day());
     const QVariant son =
-        ds.connection()->scalar(QStringLiteral("SELECT MAX(EFATURASIRAYIL) as SONYIL FROM FTEFATURASIRA WITH(NOLOCK)"));
+        ds.connection()->scalar(Select{.columns = QStringLiteral("MAX(EFATURASIRAYIL) as SONYIL"),
+                                       .from = {QStringLiteral("FTEFATURASIRA")}});
     const int sonYil = son.isNull() ? 0 : son.toInt();
     ds.append();
     ds.field(QStringLiteral("EFATURASIRAYIL")).setInteger(sonYil > 0 ? sonYil + 1 : Yil);
@@ -89,7 +91,9 @@ void TfrmSabitEFaturaYil::Kaydet()
     if (YeniKayit) {
         const qint64 yil = ds.field(QStringLiteral("EFATURASIRAYIL")).asInteger();
         const QVariant var = ds.connection()->scalar(
-            QStringLiteral("SELECT EFATURASIRAYIL FROM FTEFATURASIRA WITH(NOLOCK) WHERE EFATURASIRAYIL = :YIL"),
+            Select{.columns = QStringLiteral("EFATURASIRAYIL"),
+                   .from = {QStringLiteral("FTEFATURASIRA")},
+                   .where = {QStringLiteral("EFATURASIRAYIL = :YIL")}},
             {{QStringLiteral("YIL"), yil}});
         if (!var.isNull()) {
             showErrorMessage(QStringLiteral("HATA: %1 Yılı zaten mevcuttur! Tekrar girilemez. Lütfen düzeltiniz.").arg(yil));

@@ -24,6 +24,7 @@
 #include "platform/ui/SaveCloseRow.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TextLimit.h"
+#include "platform/Select.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -100,7 +101,7 @@ TfrmSabitler::TfrmSabitler(TDM1& dm, QWidget* parent)
     setWindowTitle(QStringLiteral("Sabitler"));
     Dataset* sira = dm_.AQEFaturaSira;
     sira->close();
-    sira->setSql(QStringLiteral("SELECT * FROM FTEFATURASIRA WITH(NOLOCK)"));
+    sira->setSql(Select{.from = {QStringLiteral("FTEFATURASIRA")}});
     sira->open();
     dm_.AQSabit->close();
     dm_.AQSabit->open();

@@ -10,6 +10,7 @@
 #include "platform/Dataset.h"
 #include "platform/RowReader.h"
 #include "platform/ui/Command.h"
+#include "platform/Select.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -53,10 +54,10 @@ void TfrmDekont::FormCreate()
     std::optional<DekontSabitleri> yeniSabitler;
     setOpened(runCommand([&] {
         const Sabitler s = SabitleriOku(dm_);
-        dm_.DekontTuru = s.dekontTuru;
+        dm_.Sabit.DekontTuru = s.dekontTuru;
         yeniSabitler = s.yeniDekont;
     }));
-    dekontTuru_ = dm_.DekontTuru;
+    dekontTuru_ = dm_.Sabit.DekontTuru;
     EkraniKur();
     AlanKomutlariniBagla();
     SatirKomutlariniBagla();
@@ -67,16 +68,16 @@ void TfrmDekont::FormCreate()
         if (dm_.YeniDekont) {
             if (!d.isOpen()) {
                 // The list is closed: an empty set to append to, not the whole table.
-                d.setSql(QStringLiteral("SELECT * FROM FTDEKONT WITH(NOLOCK) WHERE 1 = 0"));
+                d.setSql(Select{.from = {QStringLiteral("FTDEKONT")}, .where = {QStringLiteral("1 = 0")}});
                 d.open();
             }
             d.append();
             const QDateTime simdi = Pencereler.Saat.now();
             AtamalariUygula(d, YeniDekontDegerleri({.simdi = simdi,
                                                     .onerilenNo = DekontSiraNoGetir(*dm_.ADOConnection1, simdi.date()),
-                                                    .liraTuru = dm_.LiraTuru,
+                                                    .liraTuru = dm_.Sabit.LiraTuru,
                                                     .dekontTuru = dekontTuru_,
-                                                    .kullanici = dm_.KullaniciLOGON,
+                                                    .kullanici = dm_.Kullanici.KullaniciLOGON,
                                                     .sabitler = yeniSabitler}));
             kaydedildi_ = false;
         } else {
@@ -119,11 +120,11 @@ void TfrmDekont::showEvent(QShowEvent* e)
     QTimer::singleShot(0, this, [this] {
         if (!dm_.OtomatikDekontDok)
             return;
-        if (dm_.TopluDekontDokumTip == 0 && AdvGlowButtonYaz->isEnabled()) {
+        if (dm_.Sabit.TopluDekontDokumTip == 0 && AdvGlowButtonYaz->isEnabled()) {
             CheckBoxOngoruntuYaz->setChecked(false);
             Yaz();
             closeAfterBatchPrint();
-        } else if (dm_.TopluDekontDokumTip == 1 && AdvGlowButtonOngoruntu->isEnabled()) {
+        } else if (dm_.Sabit.TopluDekontDokumTip == 1 && AdvGlowButtonOngoruntu->isEnabled()) {
             Ongoruntu();
             closeAfterBatchPrint();
         }

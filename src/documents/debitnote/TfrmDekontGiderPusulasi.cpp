@@ -21,7 +21,7 @@ namespace kf {
 
 void TfrmDekont::GiderPusulasiAktar()
 {
-    if (!GiderPusulasiYetkisi(dm_.SuperKullanici, dm_.GiderPusulasiAcik) || !kaydedildi_)
+    if (!GiderPusulasiYetkisi(dm_.Kullanici.SuperKullanici, dm_.Kullanici.GiderPusulasiAcik) || !kaydedildi_)
         return;
     const QString tescilNo = Dekont().field(QStringLiteral("FTDTESCILNO")).asString();
     if (tescilNo.isEmpty())

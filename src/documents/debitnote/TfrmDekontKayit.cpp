@@ -37,7 +37,7 @@ bool TfrmDekont::KayitAdimlari(bool mesajla)
     const bool yeni = !kaydedildi_;
     const bool kaydedildi = runCommand([&] {
         DekontKaydet(*dm_.ADOConnection1, Dekont(),
-                     {.yeni = yeni, .kullanici = dm_.KullaniciLOGON, .simdi = Pencereler.Saat.now()});
+                     {.yeni = yeni, .kullanici = dm_.Kullanici.KullaniciLOGON, .simdi = Pencereler.Saat.now()});
     });
     if (!kaydedildi) {
         if (!Dekont().isEditing())

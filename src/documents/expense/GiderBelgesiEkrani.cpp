@@ -79,7 +79,7 @@ GiderBelgesiEkrani::GiderBelgesiEkrani(TDM1& dm, const GiderBelgesiTanimi& tanim
     yeni_ = dm.*tanim.yeniBayragi;
     if (yeni_) {
         d.append();
-        d.field(QStringLiteral("OLUSTURAN")).setString(dm.KullaniciLOGON);
+        d.field(QStringLiteral("OLUSTURAN")).setString(dm.Kullanici.KullaniciLOGON);
         d.field(QStringLiteral("OLUSTURMAZAMANI")).setDateTime(Saat.now());
         d.field(QStringLiteral("DEMIRBAS")).setBoolean(false);
     } else {

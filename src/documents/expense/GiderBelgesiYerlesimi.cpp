@@ -44,7 +44,8 @@ const Block& GiderFaturasiYerlesimi()
            date("FATURATARIHI", "Fatura Tarihi", nullptr, "SpeedButtonFaturaTarihi"),
            check("KAPALI", "Kapalı", SameLine),
            date("VADETARIHI", "Ödeme/Vade Tarihi", nullptr, "SpeedButtonVadeTarihi"),
-           text(nullptr, "Cari Firma", ReadOnly, "EditFirmaAdi"),
+           // As wide as the sixty letters of an address's name.
+           text(nullptr, "Cari Firma", ReadOnly, "EditFirmaAdi", 60),
            button("BitBtnFirmaSec", ">", SameLine),
            button("BitBtnFirmaSil", "X", SameLine),
            text(nullptr, "Vergi No", ReadOnly | SameLine, "EditVergiNo", 12),

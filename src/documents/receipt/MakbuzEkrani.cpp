@@ -20,6 +20,7 @@
 #include "platform/ui/Command.h"
 #include "platform/ui/FormBinding.h"
 #include "platform/ui/Messages.h"
+#include "platform/Select.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -176,7 +177,7 @@ void MakbuzEkrani::ac()
     if (yeni_) {
         if (!b.isOpen()) {
             // Opened without the main window's list: an empty list to append to.
-            b.setSql(QStringLiteral("SELECT * FROM %1 WITH(NOLOCK) WHERE %2 = 0").arg(s(t_.tablo), s(t_.anahtar)));
+            b.setSql(Select{.from = {s(t_.tablo)}, .where = {s(t_.anahtar) + QStringLiteral(" = 0")}});
             b.open();
         }
         Satirlar().close();
@@ -192,9 +193,9 @@ void MakbuzEkrani::ac()
             }
         });
         yaz(s(t_.firma), 0);
-        yaz(s(t_.liraTuru), dm_.LiraTuru);
-        yaz(s(t_.olusturan), dm_.KullaniciLOGON);
-        yaz(s(t_.guncelleyen), dm_.KullaniciLOGON);
+        yaz(s(t_.liraTuru), dm_.Sabit.LiraTuru);
+        yaz(s(t_.olusturan), dm_.Kullanici.KullaniciLOGON);
+        yaz(s(t_.guncelleyen), dm_.Kullanici.KullaniciLOGON);
         yaz(s(t_.olusturmaZamani), simdi);
         yaz(s(t_.guncellemeZamani), simdi);
         yeniSatirDegerleri();
@@ -281,7 +282,7 @@ void MakbuzEkrani::kaydet(bool bilgiVer)
 {
     const bool yeniydi = yeni_;
     MakbuzKaydet(*dm_.ADOConnection1, Belge(), Satirlar(), t_,
-                 {.yeni = yeniydi, .numaraAl = yeniydi && numaraAlinir(), .kullanici = dm_.KullaniciLOGON,
+                 {.yeni = yeniydi, .numaraAl = yeniydi && numaraAlinir(), .kullanici = dm_.Kullanici.KullaniciLOGON,
                   .simdi = Pencereler.Saat.now()});
     if (yeniydi) {
         yeni_ = false;

@@ -7,7 +7,7 @@ namespace kf {
 DocumentWrite BelgeYazimi(TDM1& dm, const DocumentKind& tur, Dataset& belge, LastUpdate::When guncelleyen,
                           const Clock& saat)
 {
-    return DocumentWrite(*dm.ADOConnection1, tur, belge, {guncelleyen, dm.KullaniciLOGON, saat.now()});
+    return DocumentWrite(*dm.ADOConnection1, tur, belge, {guncelleyen, dm.Kullanici.KullaniciLOGON, saat.now()});
 }
 
 } // namespace kf

@@ -14,6 +14,7 @@
 #include "platform/ui/FormBinding.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/RecordNavigator.h"
+#include "platform/Select.h"
 
 #include <QAction>
 #include <QLabel>
@@ -109,12 +110,13 @@ TfrmOdemeMakbuzu::TfrmOdemeMakbuzu(TDM1& dm, QWidget* parent) : DocumentScreen(p
     Satirlar().close();
     if (yeniAcildi_) {
         if (!v.isOpen()) {
-            v.setSql(QStringLiteral("SELECT * FROM FTODEMEMAKBUZU WITH(NOLOCK) WHERE FTODEMEMAKBUZUID = 0"));
+            v.setSql(Select{.from = {QStringLiteral("FTODEMEMAKBUZU")},
+                            .where = {QStringLiteral("FTODEMEMAKBUZUID = 0")}});
             v.open();
         }
         v.append();
         v.field(QStringLiteral("TARIHI")).setDateTime(QDateTime(Pencereler.Saat.today(), QTime(0, 0)));
-        v.field(QStringLiteral("OLUSTURAN")).setString(dm_.KullaniciLOGON);
+        v.field(QStringLiteral("OLUSTURAN")).setString(dm_.Kullanici.KullaniciLOGON);
         v.field(QStringLiteral("OLUSTURMAZAMANI")).setDateTime(Pencereler.Saat.now());
     } else {
         v.edit();

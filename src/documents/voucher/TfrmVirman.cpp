@@ -13,6 +13,7 @@
 #include "platform/ui/Command.h"
 #include "platform/ui/FormBinding.h"
 #include "platform/ui/Messages.h"
+#include "platform/Select.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -113,7 +114,7 @@ TfrmVirman::TfrmVirman(TDM1& dm, bool yeniKayit, QWidget* parent) : DocumentScre
     Dataset& v = document();
     if (YeniKayit) {
         if (!v.isOpen()) {
-            v.setSql(QStringLiteral("SELECT * FROM FTVIRMAN WITH(NOLOCK) WHERE FTVIRMANID = 0"));
+            v.setSql(Select{.from = {QStringLiteral("FTVIRMAN")}, .where = {QStringLiteral("FTVIRMANID = 0")}});
             v.open();
         }
         const QDateTime simdi = Pencereler.Saat.now();
@@ -124,9 +125,9 @@ TfrmVirman::TfrmVirman(TDM1& dm, bool yeniKayit, QWidget* parent) : DocumentScre
         v.field(QString::fromLatin1(kBorcluId)).setInteger(0);
         v.field(QString::fromLatin1(kAlacakliId)).setInteger(0);
         // The old lira is no currency of a new transfer: TRY stands in for it.
-        v.field(QStringLiteral("FTVLIRATURU")).setInteger(dm_.LiraTuru >= 1 && dm_.LiraTuru <= 3 ? dm_.LiraTuru : 1);
-        v.field(QStringLiteral("FTVOLUSTURAN")).setString(dm_.KullaniciLOGON);
-        v.field(QStringLiteral("FTVGUNCELLEYEN")).setString(dm_.KullaniciLOGON);
+        v.field(QStringLiteral("FTVLIRATURU")).setInteger(dm_.Sabit.LiraTuru >= 1 && dm_.Sabit.LiraTuru <= 3 ? dm_.Sabit.LiraTuru : 1);
+        v.field(QStringLiteral("FTVOLUSTURAN")).setString(dm_.Kullanici.KullaniciLOGON);
+        v.field(QStringLiteral("FTVGUNCELLEYEN")).setString(dm_.Kullanici.KullaniciLOGON);
         v.field(QStringLiteral("FTVOLUSTURMAZAMANI")).setDateTime(simdi);
         v.field(QStringLiteral("FTVGUNCELLEMEZAMANI")).setDateTime(simdi);
     } else {
@@ -188,7 +189,7 @@ bool TfrmVirman::Kaydet()
     if (!passChecks(hatalar))
         return false;
     return runCommand([&] {
-        VirmanKaydet(*dm_.ADOConnection1, v, {YeniKayit, dm_.KullaniciLOGON, Pencereler.Saat.now()});
+        VirmanKaydet(*dm_.ADOConnection1, v, {YeniKayit, dm_.Kullanici.KullaniciLOGON, Pencereler.Saat.now()});
         YeniKayit = false;
         Kaydedildi = true;
         showInfoMessage(QStringLiteral("Bilgiler kaydedildi!"));

@@ -162,7 +162,7 @@ void VergiYaz(Tutarlar& tutarlar, IXMLTaxTotalType vergi, bool stopaj, Money ver
 
 ZarfAyarlari ZarfAyarlari::DM1den()
 {
-    return {EFaturaSaati::sistem(), DM1->EFaturaFirmaID, DM1->EFaturaFirmaWeb};
+    return {EFaturaSaati::sistem(), DM1->Sabit.EFaturaFirmaID, DM1->Sabit.EFaturaFirmaWeb};
 }
 
 QDomDocument DigitalPlanetZarfiOlustur(Dataset& ds, const ZarfAyarlari& ayarlar)

@@ -16,6 +16,7 @@
 #include "platform/Transaction.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/Select.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,7 +82,7 @@ void bildir(QString& sonuc, TekliCoklu tc, const QString& m)
 Dataset& faturayiAc(TDM1& dm, qint64 id)
 {
     Dataset& f = *dm.AQFatura;
-    f.setSql(QStringLiteral("SELECT * FROM FTFATURA WITH(NOLOCK) WHERE FTFATURAID = :FTFATURAID"));
+    f.setSql(Select{.from = {QStringLiteral("FTFATURA")}, .where = {QStringLiteral("FTFATURAID = :FTFATURAID")}});
     f.clearParams();
     f.reopen(QStringLiteral("FTFATURAID"), id);
     QCoreApplication::processEvents();
@@ -305,7 +306,7 @@ void EFaturaStatuSifirla(TfrmMain& w)
     if (r.integer("EFATURATYPE") < 1 || durum < 0 || durum == 10)
         return;
     // Status 10 makes a sent invoice deletable: it takes the right to delete.
-    if (!w.dm().FaturaSilebilir) {
+    if (!w.dm().Kullanici.FaturaSilebilir) {
         showErrorMessage(QStringLiteral("HATA: Fatura silme yetkiniz yok! Fatura statüsü değiştirilemez."));
         return;
     }

@@ -1,4 +1,5 @@
 #include "core/lookup/AramaSorgusu.h"
+#include "platform/Select.h"
 #include "einvoice/object/EntegratorFaturasiAdimlari.h"
 
 namespace kf::einvoice::adim {
@@ -28,8 +29,10 @@ QString Uzanti(const QString& ad)
 // in for one, and a stored name cannot point a write anywhere else.
 std::vector<Document> Ekler(qint64 faturaId)
 {
-    AramaSorgusu ekler(QStringLiteral("SELECT FTFATURAEKID,DOSYAADI,DOSYA FROM FTFATURAEK WITH(NOLOCK) "
-                                      "WHERE FTFATURAID = :FTFATURAID ORDER BY FTFATURAEKID"),
+    AramaSorgusu ekler(Select{.columns = QStringLiteral("FTFATURAEKID,DOSYAADI,DOSYA"),
+                              .from = {QStringLiteral("FTFATURAEK")},
+                              .where = {QStringLiteral("FTFATURAID = :FTFATURAID")},
+                              .orderBy = {{QStringLiteral("FTFATURAEKID")}}},
                        {{QStringLiteral("FTFATURAID"), faturaId}});
     std::vector<Document> belgeler;
     Dataset& ds = ekler.ds();

@@ -13,7 +13,7 @@ using namespace kf::integrator;
 
 EntegratorFaturaAyarlari EntegratorFaturaAyarlari::DM1den()
 {
-    return {EFaturaSaati::sistem(), DM1->EFaturaFormatName1, DM1->EFaturaFormatName2};
+    return {EFaturaSaati::sistem(), DM1->Sabit.EFaturaFormatName1, DM1->Sabit.EFaturaFormatName2};
 }
 
 Invoice EntegratorFaturasiOlustur(Dataset& ds, const EntegratorFaturaAyarlari& ayarlar)

@@ -5,6 +5,7 @@
 #include "core/dm/GosterimMetinleri.h"
 #include "core/lookup/AramaSorgusu.h"
 #include "core/lookup/VeritabaniAramalari.h"
+#include "platform/Select.h"
 #include "einvoice/object/NesneDegerleri.h"
 
 namespace kf::einvoice {
@@ -142,8 +143,10 @@ QString BirimAdi(const FaturaSatiri& f, const char* kolon)
 
 QString FirmaReferanslari(const FaturaSatiri& f)
 {
-    AramaSorgusu q(QStringLiteral("SELECT FTFIRMAREFERANSID,FIRMAREFERANSNO FROM FTFIRMAREFERANS WITH(NOLOCK) "
-                                  "WHERE FTFATURAID = :FTFATURAID ORDER BY FTFIRMAREFERANSID"),
+    AramaSorgusu q(Select{.columns = QStringLiteral("FTFIRMAREFERANSID,FIRMAREFERANSNO"),
+                          .from = {QStringLiteral("FTFIRMAREFERANS")},
+                          .where = {QStringLiteral("FTFATURAID = :FTFATURAID")},
+                          .orderBy = {{QStringLiteral("FTFIRMAREFERANSID")}}},
                    {{QStringLiteral("FTFATURAID"), f.integer("FTFATURAID")}});
     QStringList nolar;
     for (q.ds().first(); !q.ds().eof(); q.ds().next())
@@ -153,7 +156,9 @@ QString FirmaReferanslari(const FaturaSatiri& f)
 
 std::optional<QString> KomisyonTipi(const FaturaSatiri& f, const char* kolon)
 {
-    AramaSorgusu q(QStringLiteral("SELECT KODU,ADI FROM KOMISYONTIPI WITH(NOLOCK) WHERE KODU = :KODU"),
+    AramaSorgusu q(Select{.columns = QStringLiteral("KODU,ADI"),
+                          .from = {QStringLiteral("KOMISYONTIPI")},
+                          .where = {QStringLiteral("KODU = :KODU")}},
                    {{QStringLiteral("KODU"), f.text(kolon)}});
     if (!q.var())
         return std::nullopt;

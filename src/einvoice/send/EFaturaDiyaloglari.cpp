@@ -45,7 +45,7 @@ EFaturaDiyaloglari EFaturaDiyaloglari::Pencereler()
 
 bool FaturaSilebilir()
 {
-    return DM1 && DM1->FaturaSilebilir;
+    return DM1 && DM1->Kullanici.FaturaSilebilir;
 }
 
 } // namespace kf::einvoice

@@ -15,7 +15,7 @@ const QString kTokenAlinamadiTurkkep = QStringLiteral(
 
 EntegratorBaglantisi EntegratorBaglantisi::DM1den()
 {
-    return {DM1->EFaturaTURKKEPServiceUrl, DM1->EFaturaUserNameTKEP, DM1->EFaturaPasswordTKEP};
+    return {DM1->Sabit.EFaturaTURKKEPServiceUrl, DM1->Sabit.EFaturaUserNameTKEP, DM1->Sabit.EFaturaPasswordTKEP};
 }
 
 std::shared_ptr<integrator::EFaturaEntegrasyon2Soap> EntegratorBaglantisi::Servis() const

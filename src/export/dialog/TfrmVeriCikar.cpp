@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/ui/CheckRunner.h"
 #include "platform/ui/Command.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Shortcuts.h"
 #include "platform/ui/Messages.h"
@@ -25,7 +26,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFormLayout>
@@ -68,14 +68,8 @@ TfrmVeriCikar::TfrmVeriCikar(TDM1& dm, QWidget* parent)
 
     auto* tarihler = new QGroupBox(QStringLiteral("Çıkarılacak veriye esas"), this);
     auto* t = new QHBoxLayout(tarihler);
-    DateTimePicker1 = new QDateEdit(tarihler);
-    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    DateTimePicker2 = new QDateEdit(tarihler);
-    DateTimePicker2->setObjectName(QStringLiteral("DateTimePicker2"));
-    for (QDateEdit* d : {DateTimePicker1, DateTimePicker2}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    }
+    DateTimePicker1 = static_cast<DateEdit*>(form::lineEdit(QStringLiteral("DateTimePicker1"), tarihler, 11, form::Kind::Date));
+    DateTimePicker2 = static_cast<DateEdit*>(form::lineEdit(QStringLiteral("DateTimePicker2"), tarihler, 11, form::Kind::Date));
     t->addWidget(new QLabel(QStringLiteral("Başlangıç Tarihi"), tarihler));
     t->addWidget(DateTimePicker1);
     t->addSpacing(16);
@@ -288,8 +282,13 @@ void TfrmVeriCikar::BitBtn1Click()
 {
     if (calisiyor_)
         return;
-    const VeriCikarmaIstegi istek = Istek();
     auto bul = [this](const QString& ad) { return findChild<QWidget*>(ad); };
+    if (!runChecks(this,
+                   periodChecks({{DateTimePicker1, QStringLiteral("HATA: Başlangıç tarihi girilmemiş!")},
+                                 {DateTimePicker2, QStringLiteral("HATA: Bitiş tarihi girilmemiş!")}}),
+                   bul))
+        return;
+    const VeriCikarmaIstegi istek = Istek();
     if (const auto h = VeriCikarmaKontrolu(istek)) {
         runChecks(this, {{FailedCheck::Information, h->mesaj, h->odak}}, bul);
         return;

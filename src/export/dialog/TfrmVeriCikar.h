@@ -14,7 +14,6 @@
 
 class QAction;
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -22,6 +21,7 @@ class QPushButton;
 
 namespace kf {
 
+class DateEdit;
 class TDM1;
 struct VeriCikarmaHedefi;
 
@@ -52,8 +52,9 @@ public:
     // The request as the controls stand.
     VeriCikarmaIstegi Istek() const;
 
-    QDateEdit* DateTimePicker1 = nullptr;
-    QDateEdit* DateTimePicker2 = nullptr;
+    // The program's date edit: a date typed over the shown one is taken, or refused with why.
+    DateEdit* DateTimePicker1 = nullptr;
+    DateEdit* DateTimePicker2 = nullptr;
     QPushButton* Button1 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QPushButton* Button2 = nullptr;

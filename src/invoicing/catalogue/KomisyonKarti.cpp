@@ -3,6 +3,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/Transaction.h"
+#include "platform/Select.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -87,7 +88,9 @@ void kalemleriSil(Connection& c, const QString& kalemKosulu, const QVariantMap& 
 
 int KomisyonKartiKalemSayisi(Connection& c, qint64 firmaId)
 {
-    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM FTFATURAKALEM WITH(NOLOCK) WHERE FTFIRMAID = :F"),
+    return c.scalar(Select{.columns = QStringLiteral("COUNT(*)"),
+                           .from = {QStringLiteral("FTFATURAKALEM")},
+                           .where = {QStringLiteral("FTFIRMAID = :F")}},
                     {{QStringLiteral("F"), firmaId}})
         .toInt();
 }
@@ -120,9 +123,17 @@ KopyaSonucu KomisyonKartiKopyala(Connection& c, qint64 kaynakFirmaId, qint64 hed
     const QString kalemParam = QStringLiteral(":") + kKalemSutunlari.join(QStringLiteral(",:"));
     const QStringList indirim = indirimSutunlari();
     const auto kalemler = idler(c,
-                                QStringLiteral("SELECT FTFTFATURAKALEMID FROM FTFATURAKALEM WITH(NOLOCK) "
-                                               "WHERE FTFIRMAID = :F ORDER BY FTFTFATURAKALEMID"),
+                                Select{.columns = QStringLiteral("FTFTFATURAKALEMID"),
+                                       .from = {QStringLiteral("FTFATURAKALEM")},
+                                       .where = {QStringLiteral("FTFIRMAID = :F")},
+                                       .orderBy = {{QStringLiteral("FTFTFATURAKALEMID")}}}
+                                    .sql(c.dialect()),
                                 {{QStringLiteral("F"), kaynakFirmaId}});
+    const QString indirimSql = Select{.columns = QStringLiteral("FATURAKALEMINDIRIMID"),
+                                      .from = {QStringLiteral("FATURAKALEMINDIRIM"), {}, TableRead::Plain},
+                                      .where = {QStringLiteral("FTFTFATURAKALEMID = :ID")},
+                                      .orderBy = {{QStringLiteral("FATURAKALEMINDIRIMID")}}}
+                                   .sql(c.dialect());
     for (const qint64 eski : kalemler) {
         QVariantMap degerler;
         {
@@ -143,10 +154,7 @@ KopyaSonucu KomisyonKartiKopyala(Connection& c, qint64 kaynakFirmaId, qint64 hed
         for (const KuralTablosu& k : kuralTablolari())
             satirlariKopyala(c, k.tablo, QStringLiteral("FTFTFATURAKALEMID"), k.sutunlar, eski, yeni);
 
-        const auto indirimler = idler(c,
-                                      QStringLiteral("SELECT FATURAKALEMINDIRIMID FROM FATURAKALEMINDIRIM "
-                                                     "WHERE FTFTFATURAKALEMID = :ID ORDER BY FATURAKALEMINDIRIMID"),
-                                      {{QStringLiteral("ID"), eski}});
+        const auto indirimler = idler(c, indirimSql, {{QStringLiteral("ID"), eski}});
         for (const qint64 eskiIndirim : indirimler) {
             const qint64 yeniIndirim =
                 c.insert(QStringLiteral("INSERT INTO FATURAKALEMINDIRIM (FTFTFATURAKALEMID,%1) "

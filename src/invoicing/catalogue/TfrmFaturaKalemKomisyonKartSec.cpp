@@ -5,6 +5,7 @@
 #include "core/picklist/AramaSatiri.h"
 #include "invoicing/catalogue/KatalogArayuzu.h"
 #include "platform/Dataset.h"
+#include "platform/Select.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -19,9 +20,14 @@ TfrmFaturaKalemKomisyonKartSec::TfrmFaturaKalemKomisyonKartSec(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmFaturaKalemKomisyonKartSec"));
     setWindowTitle(QStringLiteral("Komisyon Kartı Seçimi"));
-    qry_->setSql(QStringLiteral("SELECT DISTINCT FK.FTFIRMAID,A.ADI,A.VERGINO FROM FTFATURAKALEM AS FK WITH(NOLOCK)\n"
-                                "LEFT JOIN ADRES AS A WITH(NOLOCK) ON A.ADRESID = FK.FTFIRMAID\n"
-                                "WHERE FTFIRMAID > 0"));
+    qry_->setSql(Select{.columns = QStringLiteral("FK.FTFIRMAID,A.ADI,A.VERGINO"),
+                        .from = {QStringLiteral("FTFATURAKALEM"), QStringLiteral("FK")},
+                        .joins = {{Join::Left,
+                                  {QStringLiteral("ADRES"),
+                                  QStringLiteral("A")},
+                                  QStringLiteral("A.ADRESID = FK.FTFIRMAID")}},
+                        .where = {QStringLiteral("FTFIRMAID > 0")},
+                        .distinct = true});
     auto* ana = new QVBoxLayout(this);
     Grid = KatalogIzgarasi(qry_, {QStringLiteral("ADI"), QStringLiteral("VERGINO")},
                            {QStringLiteral("Firma Adı"), QStringLiteral("Vergi No")}, this);

@@ -15,6 +15,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/SaveCloseRow.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/Select.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -138,7 +139,7 @@ void TfrmFaturaKalemleri::showEvent(QShowEvent* e)
 void TfrmFaturaKalemleri::Listele()
 {
     ds_->clearParams();
-    ds_->setSql(QStringLiteral("SELECT * FROM FTFATURAKALEM WITH(NOLOCK) WHERE FTFIRMAID = :FIRMA"));
+    ds_->setSql(Select{.from = {QStringLiteral("FTFATURAKALEM")}, .where = {QStringLiteral("FTFIRMAID = :FIRMA")}});
     ds_->reopen(QStringLiteral("FIRMA"), FirmaID.toLongLong());
     Grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 }

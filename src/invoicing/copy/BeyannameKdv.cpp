@@ -1,6 +1,7 @@
 #include "invoicing/copy/BeyannameKdv.h"
 
 #include "platform/Dataset.h"
+#include "platform/Select.h"
 
 namespace kf {
 
@@ -25,7 +26,8 @@ std::optional<Money> KdvVergisiBul(const std::vector<std::pair<QString, Money>>&
 std::optional<Money> BeyannameKdvTutariGetir(Connection& c, qint64 dosyaId)
 {
     Dataset DsDosyaCevap(&c, QStringLiteral("DsDosyaCevap"));
-    DsDosyaCevap.setSql(QStringLiteral("SELECT * FROM DOSYACEVAP WITH(NOLOCK) WHERE DOSYAID = :DOSYAID"));
+    DsDosyaCevap.setSql(Select{.from = {QStringLiteral("DOSYACEVAP")},
+                               .where = {QStringLiteral("DOSYAID = :DOSYAID")}});
     DsDosyaCevap.setParam(QStringLiteral("DOSYAID"), dosyaId);
     DsDosyaCevap.open();
     QStringList onaylilar;
@@ -40,7 +42,7 @@ std::optional<Money> BeyannameKdvTutariGetir(Connection& c, qint64 dosyaId)
 
     Dataset DsDosyaVergiler(&c, QStringLiteral("DsDosyaVergiler"));
     DsDosyaVergiler.setSql(
-        QStringLiteral("SELECT * FROM DOSYAVERGILER WITH(NOLOCK) WHERE DOSYACEVAPID = :DOSYACEVAPID"));
+        Select{.from = {QStringLiteral("DOSYAVERGILER")}, .where = {QStringLiteral("DOSYACEVAPID = :DOSYACEVAPID")}});
     DsDosyaVergiler.setParam(QStringLiteral("DOSYACEVAPID"), cevaplar.at(secilen));
     DsDosyaVergiler.open();
     std::vector<std::pair<QString, Money>> vergiler;

@@ -5,6 +5,7 @@
 #include "core/lookup/VeritabaniAramalari.h"
 #include "invoicing/copy/BeyannameKdv.h"
 #include "platform/Dataset.h"
+#include "platform/Select.h"
 
 #include <QScopeGuard>
 
@@ -24,8 +25,9 @@ QStringList gtipleriOku(Dataset& kalem, qint64 dosyaId)
 
 std::optional<int> aracSayisiOku(qint64 dosyaId)
 {
-    AramaSorgusu q(QStringLiteral("SELECT FAALIYETRAPOREKID,ARACSAYISI FROM FAALIYETRAPOREK WITH(NOLOCK) "
-                                  "WHERE DOSYAID = :DOSYAID"),
+    AramaSorgusu q(Select{.columns = QStringLiteral("FAALIYETRAPOREKID,ARACSAYISI"),
+                          .from = {QStringLiteral("FAALIYETRAPOREK")},
+                          .where = {QStringLiteral("DOSYAID = :DOSYAID")}},
                    {{QStringLiteral("DOSYAID"), dosyaId}});
     if (!q.var())
         return std::nullopt;
@@ -38,7 +40,7 @@ std::optional<DosyaAktarimGirdisi> DosyaAktarimGirdisiOku(TDM1& dm, qint64 dosya
 {
     Dataset& dosya = *dm.AQKelvoDosya;
     const auto kapat = qScopeGuard([&dosya] { dosya.close(); });
-    dosya.setSql(QStringLiteral("SELECT * FROM DOSYALAR WITH(NOLOCK) WHERE DOSYAID = :DOSYAID"));
+    dosya.setSql(Select{.from = {QStringLiteral("DOSYALAR")}, .where = {QStringLiteral("DOSYAID = :DOSYAID")}});
     dosya.clearParams();
     dosya.reopen(QStringLiteral("DOSYAID"), dosyaId);
     if (dosya.isEmpty())

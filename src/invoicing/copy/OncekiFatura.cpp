@@ -1,19 +1,24 @@
 #include "invoicing/copy/OncekiFatura.h"
 
 #include "core/lookup/AramaSorgusu.h"
+#include "platform/Select.h"
 
 namespace kf {
 
 QString OncekiFaturaMetni(qint64 dosyaId, qint64 acikFaturaId)
 {
-    AramaSorgusu dosya(QStringLiteral("SELECT DOSYAID,DOSYAYIL,DOSYANO FROM DOSYALAR WITH(NOLOCK) "
-                                      "WHERE DOSYAID = :DOSYAID"),
+    AramaSorgusu dosya(Select{.columns = QStringLiteral("DOSYAID,DOSYAYIL,DOSYANO"),
+                              .from = {QStringLiteral("DOSYALAR")},
+                              .where = {QStringLiteral("DOSYAID = :DOSYAID")}},
                        {{QStringLiteral("DOSYAID"), dosyaId}});
     if (!dosya.var())
         return {};
-    AramaSorgusu fatura(QStringLiteral("SELECT FTFATURAID,FTFATURASERI,FTFATURANO,FTFATURATARIHI FROM FTFATURA "
-                                       "WITH(NOLOCK) WHERE FTDOSYAYIL = :YIL AND FTDOSYANO = :NO AND FTIPTAL <> 1 "
-                                       "AND FTFATURAID <> :FTFATURAID"),
+    AramaSorgusu fatura(Select{.columns = QStringLiteral("FTFATURAID,FTFATURASERI,FTFATURANO,FTFATURATARIHI"),
+                               .from = {QStringLiteral("FTFATURA")},
+                               .where = {QStringLiteral("FTDOSYAYIL = :YIL"),
+                                         QStringLiteral("FTDOSYANO = :NO"),
+                                         QStringLiteral("FTIPTAL <> 1"),
+                                         QStringLiteral("FTFATURAID <> :FTFATURAID")}},
                         {{QStringLiteral("YIL"), dosya.tamSayi(QStringLiteral("DOSYAYIL"))},
                          {QStringLiteral("NO"), dosya.tamSayi(QStringLiteral("DOSYANO"))},
                          {QStringLiteral("FTFATURAID"), acikFaturaId}});

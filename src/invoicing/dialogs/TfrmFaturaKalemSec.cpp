@@ -9,6 +9,7 @@
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/Messages.h"
+#include "platform/Select.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -83,7 +84,7 @@ void TfrmFaturaKalemSec::listele()
     // A firm with items of its own is priced from them alone.
     const bool ozel = FirmayaOzelKomisyonKartiVar(FirmaID);
     ds_->clearParams();
-    ds_->setSql(QStringLiteral("SELECT * FROM FTFATURAKALEM WITH(NOLOCK) WHERE FTFIRMAID = :FIRMA"));
+    ds_->setSql(Select{.from = {QStringLiteral("FTFATURAKALEM")}, .where = {QStringLiteral("FTFIRMAID = :FIRMA")}});
     ds_->setParam(QStringLiteral("FIRMA"), ozel ? FirmaID.trimmed().toLongLong() : 0);
     ds_->open();
     // The item's text gets the room; the other columns fit their contents.

@@ -1,6 +1,6 @@
 #include "invoicing/newinvoice/FaturaTipiKurallari.h"
 
-#include "core/DM1.h"
+#include "core/settings/SabitAynasi.h"
 #include "invoicing/screen/AliciEtiketleri.h"
 #include "platform/ui/Messages.h"
 
@@ -45,9 +45,9 @@ FaturaTipiTiklamasi FaturaTipiTikla(int tur, int efaturaServisi, int varsayilanS
     return {tur, 0, false};
 }
 
-EntegratorAyarlari EntegratorAyarlariniOku(const TDM1& dm)
+EntegratorAyarlari EntegratorAyarlariniOku(const SabitAynasi& sabit)
 {
-    return {dm.EFaturaService, dm.EFaturaTURKKEPServiceUrl, dm.EFaturaUserNameTKEP, dm.EFaturaPasswordTKEP};
+    return {sabit.EFaturaService, sabit.EFaturaTURKKEPServiceUrl, sabit.EFaturaUserNameTKEP, sabit.EFaturaPasswordTKEP};
 }
 
 int FaturaTipiFind(const EntegratorAyarlari& ayarlar, const QString& VergiNo, bool MesajGoster)

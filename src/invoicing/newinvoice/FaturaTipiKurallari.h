@@ -7,7 +7,7 @@
 #include <functional>
 
 namespace kf {
-class TDM1;
+struct SabitAynasi;
 
 // The explanation beside the kind (0 paper, 1 e-Fatura, 2 e-Arşiv) and the
 // scenario (0 TEMEL, 1 TİCARİ, 2 KAMU); empty for any other value.
@@ -30,7 +30,7 @@ struct EntegratorAyarlari {
     QString kullanici;
     QString sifre;
 };
-EntegratorAyarlari EntegratorAyarlariniOku(const TDM1& dm);
+EntegratorAyarlari EntegratorAyarlariniOku(const SabitAynasi& sabit);
 
 // Asks TÜRKKEP whether the tax number belongs to a registered e-invoice user:
 // 1 yes (e-Fatura), 2 no (e-Arşiv), 0 no answer (another integrator, no tax

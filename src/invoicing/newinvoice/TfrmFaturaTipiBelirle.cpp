@@ -91,8 +91,8 @@ TfrmFaturaTipiBelirle::TfrmFaturaTipiBelirle(TDM1& dm, QWidget* parent) : QDialo
     connect(RadioGroupFaturaTipi, &RadioGrubu::tiklandi, this, &TfrmFaturaTipiBelirle::RadioGroupFaturaTipiClick);
     connect(RadioGroupTemelTicari, &RadioGrubu::tiklandi, this, &TfrmFaturaTipiBelirle::RadioGroupTemelTicariClick);
 
-    RadioGroupFaturaTipi->setItemIndex(dm_.EFaturaService != 0 ? dm_.FTDefaultFatura : 0);
-    RadioGroupTemelTicari->setItemIndex(dm_.FTDEFAULTEFATURATIP);
+    RadioGroupFaturaTipi->setItemIndex(dm_.Sabit.EFaturaService != 0 ? dm_.Sabit.FTDefaultFatura : 0);
+    RadioGroupTemelTicari->setItemIndex(dm_.Sabit.FTDEFAULTEFATURATIP);
     RadioGroupFaturaTipiClick();
     setMinimumWidth(560);
 }
@@ -116,14 +116,14 @@ void TfrmFaturaTipiBelirle::firmaGoster()
 
 int TfrmFaturaTipiBelirle::FaturaTipiFind(const QString& VergiNo, bool MesajGoster)
 {
-    return kf::FaturaTipiFind(EntegratorAyarlariniOku(dm_), VergiNo, MesajGoster);
+    return kf::FaturaTipiFind(EntegratorAyarlariniOku(dm_.Sabit), VergiNo, MesajGoster);
 }
 
 void TfrmFaturaTipiBelirle::RadioGroupFaturaTipiClick()
 {
     const int tur = RadioGroupFaturaTipi->itemIndex();
     if (tur >= 0 && tur <= 2) {
-        const FaturaTipiTiklamasi t = FaturaTipiTikla(tur, dm_.EFaturaService, dm_.FTDEFAULTEFATURATIP);
+        const FaturaTipiTiklamasi t = FaturaTipiTikla(tur, dm_.Sabit.EFaturaService, dm_.Sabit.FTDEFAULTEFATURATIP);
         RadioGroupFaturaTipi->setItemIndex(t.tur);
         Edit1->setText(FaturaTipiAciklamasi(t.tur));
         RadioGroupTemelTicari->setItemIndex(t.senaryo);
@@ -171,7 +171,7 @@ void TfrmFaturaTipiBelirle::BitBtn1Click()
         RadioGroupFaturaTipi->setFocus();
         return;
     }
-    const FaturaTipiOnayi onay = FaturaTipiOnayla(tur, EditVergiNo->text(), dm_.EFaturaService,
+    const FaturaTipiOnayi onay = FaturaTipiOnayla(tur, EditVergiNo->text(), dm_.Sabit.EFaturaService,
                                                   [this](const QString& v) { return FaturaTipiFind(v, false); });
     if (onay == FaturaTipiOnayi::VergiNoEksik) {
         EditVergiNo->setFocus();

@@ -5,6 +5,7 @@
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
+#include "platform/Select.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -38,7 +39,8 @@ TfrmFaturaTipiDegistir::TfrmFaturaTipiDegistir(TDM1& dm, Dataset& faturaListesi,
 {
     setWindowTitle(QStringLiteral("Fatura Tipi Değiştir"));
     // The settings row as it is stored now, not as this workstation loaded it.
-    SabitFaturaTuru = dm.ADOConnection1->scalar(QStringLiteral("SELECT FTFATURATIPI FROM FTSABIT WITH(NOLOCK)")).toInt();
+    SabitFaturaTuru = dm.ADOConnection1->scalar(Select{.columns = QStringLiteral("FTFATURATIPI"),
+                                                       .from = {QStringLiteral("FTSABIT")}}).toInt();
 
     const int mevcut = int(liste_.field(kTur).asInteger());
     Edit1 = bilgiKutusu(FaturaTipMetni(SabitFaturaTuru), this);

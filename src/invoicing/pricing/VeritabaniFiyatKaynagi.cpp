@@ -6,6 +6,7 @@
 #include "platform/Connection.h"
 #include "platform/Dialect.h"
 #include "platform/FieldDecimal.h"
+#include "platform/Select.h"
 
 namespace kf {
 
@@ -88,8 +89,9 @@ std::optional<BeyannameKalemKurali> VeritabaniFiyatKaynagi::beyannameKalemKurali
 
 std::optional<qint64> VeritabaniFiyatKaynagi::dosyaKalemSayisi(int dosyaYil, qint64 dosyaNo)
 {
-    AramaSorgusu q(QStringLiteral("SELECT DOSYAID,KALEMSAYISI FROM DOSYALAR WITH(NOLOCK) "
-                                  "WHERE DOSYAYIL = :YIL AND DOSYANO = :NO"),
+    AramaSorgusu q(Select{.columns = QStringLiteral("DOSYAID,KALEMSAYISI"),
+                          .from = {QStringLiteral("DOSYALAR")},
+                          .where = {QStringLiteral("DOSYAYIL = :YIL"), QStringLiteral("DOSYANO = :NO")}},
                    {{QStringLiteral("YIL"), dosyaYil}, {QStringLiteral("NO"), dosyaNo}});
     if (!q.var())
         return std::nullopt;
@@ -98,7 +100,9 @@ std::optional<qint64> VeritabaniFiyatKaynagi::dosyaKalemSayisi(int dosyaYil, qin
 
 Money VeritabaniFiyatKaynagi::fasilCifDolari(int dosyaYil, qint64 dosyaNo, const QStringList& parcalar, bool dahil)
 {
-    AramaSorgusu dosya(QStringLiteral("SELECT DOSYAID FROM DOSYALAR WITH(NOLOCK) WHERE DOSYAYIL = :YIL AND DOSYANO = :NO"),
+    AramaSorgusu dosya(Select{.columns = QStringLiteral("DOSYAID"),
+                              .from = {QStringLiteral("DOSYALAR")},
+                              .where = {QStringLiteral("DOSYAYIL = :YIL"), QStringLiteral("DOSYANO = :NO")}},
                        {{QStringLiteral("YIL"), dosyaYil}, {QStringLiteral("NO"), dosyaNo}});
     if (!dosya.var() || parcalar.isEmpty())
         return {};
@@ -114,9 +118,10 @@ Money VeritabaniFiyatKaynagi::fasilCifDolari(int dosyaYil, qint64 dosyaNo, const
                         QStringLiteral(" ESCAPE '\\'");
     }
     const QString kosul = kosullar.join(dahil ? QStringLiteral(" OR ") : QStringLiteral(" AND "));
-    return AramaSorgusu(QStringLiteral("SELECT %1 AS CIFDOLAR FROM KALEMLER WITH(NOLOCK) WHERE DOSYAID = :DOSYAID AND (")
-                                .arg(DM1->ADOConnection1->dialect().moneySum(QStringLiteral("CIFDOLAR")))
-                            + kosul + u')',
+    return AramaSorgusu(Select{.columns = DM1->ADOConnection1->dialect().moneySum(QStringLiteral("CIFDOLAR")) +
+                                          QStringLiteral(" AS CIFDOLAR"),
+                               .from = {QStringLiteral("KALEMLER")},
+                               .where = {QStringLiteral("DOSYAID = :DOSYAID"), u'(' + kosul + u')'}},
                         p)
         .para(QStringLiteral("CIFDOLAR"));
 }

@@ -10,7 +10,7 @@
 // the same number, and a failure anywhere leaves the database and the pool as
 // they were.
 //
-//     KayitOrtami o{.yeniFatura = DM1->YeniFatura, .kullanici = DM1->KullaniciLOGON,
+//     KayitOrtami o{.yeniFatura = DM1->YeniFatura, .kullanici = DM1->Kullanici.KullaniciLOGON,
 //                   .simdi = now, .faaliyetDamgasi = FaaliyetRaporEkGuncelle};
 //     if (FaturaKaydet(*DM1->ADOConnection1, *DM1->AQFatura, o) == KayitSonucu::Kaydedildi) ...
 

@@ -21,7 +21,7 @@ void ATAzamicretKontrol1Click(FaturaEkrani& ekran)
     Dataset& ds = ekran.Fatura();
     const FaturaTutarlari once = FaturaTutarlariOku(ds);
     FaturaTutarlari f = once;
-    const AzamiUcretSonucu s = AzamiUcretKontrol(f, kilitli, DM1->SBT_AzamiUcret, askOkCancel);
+    const AzamiUcretSonucu s = AzamiUcretKontrol(f, kilitli, DM1->Sabit.SBT_AzamiUcret, askOkCancel);
     if (s.degisti)
         FaturaTutarlariYaz(ds, once, f);
     switch (s.tur) {

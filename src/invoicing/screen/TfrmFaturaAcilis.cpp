@@ -13,6 +13,7 @@
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
+#include "platform/Select.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -37,7 +38,7 @@ void TfrmFatura::FormCreate()
     SecilenDosyaYil = 0;
     SecilenDosyaNo = 0;
     setOpened(FaturayiAc());
-    faturaTuru_ = dm_.FaturaTuru;
+    faturaTuru_ = dm_.Sabit.FaturaTuru;
     if (opened())
         efaturaTuru_ = int(Fatura().field(QStringLiteral("EFATURATYPE")).asInteger());
     EkraniKur();
@@ -72,10 +73,10 @@ bool TfrmFatura::FaturayiAc()
     QVariantMap sabitler;
     const int tip = sabit.isEmpty() ? 0 : int(sabit.field(QStringLiteral("FTFATURATIPI")).asInteger());
     if (tip < 1) {
-        dm_.FaturaTuru = 0;
+        dm_.Sabit.FaturaTuru = 0;
     } else {
-        dm_.FaturaTuru = tip;
-        dm_.LiraTuru = int(sabit.field(QStringLiteral("FTLIRATURU")).asInteger());
+        dm_.Sabit.FaturaTuru = tip;
+        dm_.Sabit.LiraTuru = int(sabit.field(QStringLiteral("FTLIRATURU")).asInteger());
     }
     if (!sabit.isEmpty())
         for (const char* s : kSabitSutunlari)
@@ -83,18 +84,18 @@ bool TfrmFatura::FaturayiAc()
     sabit.close();
 
     Dataset& f = *dm_.AQFatura;
-    f.setSql(QStringLiteral("SELECT * FROM FTFATURA WITH(NOLOCK) WHERE FTFATURAID = :FTFATURAID"));
+    f.setSql(Select{.from = {QStringLiteral("FTFATURA")}, .where = {QStringLiteral("FTFATURAID = :FTFATURAID")}});
     f.reopen(QStringLiteral("FTFATURAID"), dm_.YeniFatura ? 0 : dm_.CalisilanFaturaID);
 
     if (dm_.YeniFatura) {
         YeniFaturaGirdisi g;
         g.efaturaTuru = dm_.SecilenYeniFaturaTipi;
         g.senaryo = dm_.SecilenYeniFaturaTemelTicari;
-        g.faturaTuru = dm_.FaturaTuru;
+        g.faturaTuru = dm_.Sabit.FaturaTuru;
         g.simdi = Saat.now();
         g.simdi.setTime(QTime(g.simdi.time().hour(), g.simdi.time().minute(), g.simdi.time().second()));
-        g.kullanici = dm_.KullaniciLOGON;
-        g.entegrator = dm_.EFaturaService;
+        g.kullanici = dm_.Kullanici.KullaniciLOGON;
+        g.entegrator = dm_.Sabit.EFaturaService;
         g.sabitler = sabitler;
         QString seri;
         int no = 0;
@@ -115,7 +116,7 @@ bool TfrmFatura::FaturayiAc()
     }
     f.edit();
     const int tipKodu = int(f.field(QStringLiteral("FTFATURATIPKODU")).asInteger());
-    dm_.FaturaTuru = (tipKodu >= 0 && tipKodu <= 6) ? tipKodu : 0;
+    dm_.Sabit.FaturaTuru = (tipKodu >= 0 && tipKodu <= 6) ? tipKodu : 0;
     return true;
 }
 

@@ -59,9 +59,9 @@ void TfrmFatura::FirmaBilgileriniAktar(FirmaKopyaKaynagi kaynak)
 void TfrmFatura::EtiketGetir(const QString& vergiNo, bool etiketiYaz)
 {
     EtiketSorgusu s;
-    s.adres = dm_.EFaturaTURKKEPServiceUrl;
-    s.kullanici = dm_.EFaturaUserNameTKEP;
-    s.sifre = dm_.EFaturaPasswordTKEP;
+    s.adres = dm_.Sabit.EFaturaTURKKEPServiceUrl;
+    s.kullanici = dm_.Sabit.EFaturaUserNameTKEP;
+    s.sifre = dm_.Sabit.EFaturaPasswordTKEP;
     s.vergiNo = vergiNo;
     AliciEtiketleriniArkaPlandaSorgula(s, this, [this, vergiNo, etiketiYaz](const EtiketSonucu& sonuc) {
         EtiketCevabi(vergiNo, etiketiYaz, sonuc);

@@ -20,6 +20,7 @@
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
+#include "platform/Select.h"
 
 #include <QAbstractButton>
 
@@ -52,8 +53,10 @@ void TfrmFatura::BitBtn5Click()
     const bool yeni = dm_.YeniFatura;
     if (!yeni && !BitBtn2Click(Bilesen(QStringLiteral("BitBtn5"))))
         return;
-    AramaSorgusu dosya(QStringLiteral("SELECT DOSYAID,DOSYAYIL,DOSYANO FROM DOSYALAR WITH(NOLOCK) "
-                                      "WHERE DOSYAYIL = :DOSYAYIL AND DOSYANO = :DOSYANO"),
+    AramaSorgusu dosya(Select{.columns = QStringLiteral("DOSYAID,DOSYAYIL,DOSYANO"),
+                              .from = {QStringLiteral("DOSYALAR")},
+                              .where = {QStringLiteral("DOSYAYIL = :DOSYAYIL"),
+                                        QStringLiteral("DOSYANO = :DOSYANO")}},
                        {{QStringLiteral("DOSYAYIL"), yil}, {QStringLiteral("DOSYANO"), no}});
     if (!dosya.var()) {
         showErrorMessage(bulunamadi(yil, no));

@@ -57,7 +57,7 @@ bool TfrmFatura::BitBtn2Click(QObject* baslatan)
     const bool yeni = dm_.YeniFatura;
     KayitOrtami o;
     o.yeniFatura = yeni;
-    o.kullanici = dm_.KullaniciLOGON;
+    o.kullanici = dm_.Kullanici.KullaniciLOGON;
     o.simdi = saniyeyeKadar(Saat.now());
     o.faaliyetDamgasi = FaaliyetRaporEkGuncelle;
     try {
@@ -91,7 +91,7 @@ bool TfrmFatura::BitBtn2Click(QObject* baslatan)
 
 void TfrmFatura::TarihSayiKapat()
 {
-    const TarihSayiKilidi k = TarihSayiKilidiGetir(efaturaTuru_, dm_.SuperKullanici == 1,
+    const TarihSayiKilidi k = TarihSayiKilidiGetir(efaturaTuru_, dm_.Kullanici.SuperKullanici == 1,
                                                    Fatura().field(QStringLiteral("EFATURASTATUS")).value());
     for (const char* ad : {"DBEditSeri", "DBEditNo", "DBEditYil"})
         if (QWidget* w = Bilesen(QString::fromLatin1(ad)))

@@ -2,7 +2,6 @@
 
 #include "platform/Dataset.h"
 
-#include <QStringList>
 
 namespace kf {
 
@@ -10,33 +9,33 @@ FKBSorgusu FKBSorgusuOlustur(const FKBKosulu& kosul)
 {
     // Void invoices (FTIPTAL 1) are not joined, so a declaration whose only
     // invoice is void is listed again.
-    QStringList satirlar{
-        QStringLiteral("SELECT D.DOSYAID,D.DOSYAYIL,D.DOSYANO,D.TESCILNO,D.TESCILTARIHI,D.BEYANTURU,D.REJIMKODU,"
-                       "FATURATUTARI,D.FATURADK,"),
-        QStringLiteral("D.GONDERICIADRESID,GA.ADI AS GADI,D.ALICIADRESID,AA.ADI AS AADI,"),
-        QStringLiteral("FTF.FTFATURANO,FTF.FTIPTAL FROM DOSYALAR AS D WITH(NOLOCK)"),
-        QStringLiteral("LEFT JOIN FTFATURA AS FTF WITH(NOLOCK) ON FTF.FTDOSYAYIL = D.DOSYAYIL AND FTF.FTDOSYANO = "
-                       "D.DOSYANO AND FTF.FTIPTAL <> 1"),
-        QStringLiteral("LEFT JOIN ADRES AS GA WITH(NOLOCK) ON GA.ADRESID = D.GONDERICIADRESID"),
-        QStringLiteral("LEFT JOIN ADRES AS AA WITH(NOLOCK) ON AA.ADRESID = D.ALICIADRESID"),
-        QStringLiteral("WHERE D.TESCILNO <> '' AND D.BEYANNAMEIPTAL < 1 AND"),
-        QStringLiteral("(FTF.FTFATURANO IS NULL AND FTF.FTIPTAL IS NULL)"),
-    };
     FKBSorgusu s;
+    Select& secim = s.secim;
+    secim.columns = QStringLiteral("D.DOSYAID,D.DOSYAYIL,D.DOSYANO,D.TESCILNO,D.TESCILTARIHI,D.BEYANTURU,D.REJIMKODU,"
+                                   "FATURATUTARI,D.FATURADK,D.GONDERICIADRESID,GA.ADI AS GADI,D.ALICIADRESID,"
+                                   "AA.ADI AS AADI,FTF.FTFATURANO,FTF.FTIPTAL");
+    secim.from = {QStringLiteral("DOSYALAR"), QStringLiteral("D")};
+    secim.joins = {{Join::Left, {QStringLiteral("FTFATURA"), QStringLiteral("FTF")},
+                    QStringLiteral("FTF.FTDOSYAYIL = D.DOSYAYIL AND FTF.FTDOSYANO = D.DOSYANO AND FTF.FTIPTAL <> 1")},
+                   {Join::Left, {QStringLiteral("ADRES"), QStringLiteral("GA")},
+                    QStringLiteral("GA.ADRESID = D.GONDERICIADRESID")},
+                   {Join::Left, {QStringLiteral("ADRES"), QStringLiteral("AA")},
+                    QStringLiteral("AA.ADRESID = D.ALICIADRESID")}};
+    secim.where = {QStringLiteral("D.TESCILNO <> ''"), QStringLiteral("D.BEYANNAMEIPTAL < 1"),
+                   QStringLiteral("(FTF.FTFATURANO IS NULL AND FTF.FTIPTAL IS NULL)")};
     const QString tescilNo = kosul.tescilNo.trimmed();
     if (!tescilNo.isEmpty()) {
-        satirlar << QStringLiteral("AND D.TESCILNO = :TESCILNO");
+        secim.where << QStringLiteral("D.TESCILNO = :TESCILNO");
         s.parametreler.insert(QStringLiteral("TESCILNO"), tescilNo);
     } else {
-        satirlar << QStringLiteral("AND D.DOSYAYIL = :YIL");
+        secim.where << QStringLiteral("D.DOSYAYIL = :YIL");
         s.parametreler.insert(QStringLiteral("YIL"), kosul.yil);
         if (kosul.tur == FKBTuru::Ithalat)
-            satirlar << QStringLiteral("AND (D.BEYANTURU = 'IM' OR D.BEYANTURU = 'AN' OR D.REJIMKODU = 'TRIM')");
+            secim.where << QStringLiteral("(D.BEYANTURU = 'IM' OR D.BEYANTURU = 'AN' OR D.REJIMKODU = 'TRIM')");
         else if (kosul.tur == FKBTuru::Ihracat)
-            satirlar << QStringLiteral("AND (D.BEYANTURU = 'EX' OR D.REJIMKODU = 'TREX')");
+            secim.where << QStringLiteral("(D.BEYANTURU = 'EX' OR D.REJIMKODU = 'TREX')");
     }
-    satirlar << QStringLiteral("ORDER BY D.DOSYANO DESC");
-    s.sql = satirlar.join(u'\n');
+    secim.orderBy = {{QStringLiteral("D.DOSYANO"), true}};
     return s;
 }
 
@@ -44,7 +43,7 @@ void FKBListele(Dataset& ds, const FKBKosulu& kosul)
 {
     const FKBSorgusu s = FKBSorgusuOlustur(kosul);
     ds.close();
-    ds.setSql(s.sql);
+    ds.setSql(s.secim);
     ds.clearParams();
     for (auto it = s.parametreler.cbegin(); it != s.parametreler.cend(); ++it)
         ds.setParam(it.key(), it.value());

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include "platform/Select.h"
+
 namespace kf {
 class Dataset;
 
@@ -19,10 +21,10 @@ struct FKBKosulu {
     QString tescilNo;
 };
 
-// The SELECT and its bound values (":YIL" or ":TESCILNO"); typed text never
+// The read and its bound values (":YIL" or ":TESCILNO"); typed text never
 // becomes part of the SQL.
 struct FKBSorgusu {
-    QString sql;
+    Select secim;
     QVariantMap parametreler;
 };
 FKBSorgusu FKBSorgusuOlustur(const FKBKosulu& kosul);

@@ -78,6 +78,18 @@ QString DateEdit::invalidTextMessage() const
     return QStringLiteral("HATA: '%1' geçerli bir tarih değil.").arg(text());
 }
 
+std::vector<FailedCheck> periodChecks(std::initializer_list<std::pair<const DateEdit*, QString>> boxesAndEmptyMessages)
+{
+    std::vector<FailedCheck> failed;
+    for (const auto& [box, emptyMessage] : boxesAndEmptyMessages) {
+        if (box->m_invalid)
+            failed.push_back({FailedCheck::Error, box->invalidTextMessage(), box->objectName()});
+        else if (!box->m_value.isValid())
+            failed.push_back({FailedCheck::Error, emptyMessage, box->objectName()});
+    }
+    return failed;
+}
+
 bool DateEdit::focusNextPrevChild(bool next)
 {
     if (m_invalid && !isReadOnly()) {

@@ -11,6 +11,11 @@
 #include <QDateTime>
 #include <QLineEdit>
 #include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "platform/ui/CheckRunner.h"
 
 namespace kf {
 
@@ -37,6 +42,9 @@ public:
     // Invalid: empty. setValue() shows it without emitting valueEdited.
     QDateTime value() const { return m_value; }
     void setValue(const QDateTime& value);
+    // The day alone, for a box of days (a report's period).
+    QDate date() const { return m_value.date(); }
+    void setDate(const QDate& day) { setValue(QDateTime(day, QTime(0, 0))); }
     // The text is no date (it is kept for the user to correct).
     bool hasInvalidText() const { return m_invalid; }
     // "HATA: '31.02.2026' geçerli bir tarih değil."
@@ -52,6 +60,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    friend std::vector<FailedCheck> periodChecks(std::initializer_list<std::pair<const DateEdit*, QString>>);
     QString format() const;
     void typed(const QString& text);
 
@@ -59,5 +68,11 @@ private:
     bool m_invalid = false;
     QDateTime m_value;
 };
+
+// What the boxes of a period fail, for runChecks: a text that is no date
+// (its own message), or an empty box (`emptyMessage`); each names its box by
+// its object name. A command reads the boxes' dates only when none fails, so
+// a date typed over the shown one is the one the command runs for.
+std::vector<FailedCheck> periodChecks(std::initializer_list<std::pair<const DateEdit*, QString>> boxesAndEmptyMessages);
 
 } // namespace kf

@@ -80,7 +80,7 @@ void CariGenelCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         // The rows go in and are committed on the database's second
         // connection, on its thread, while the window answers: in a large
         // office their statements and commit held it still for half a second.
-        const auto yaz = [&](Connection& baglanti) { CariGenelYaz(baglanti, dm.KullaniciId, satirlar); };
+        const auto yaz = [&](Connection& baglanti) { CariGenelYaz(baglanti, dm.Kullanici.KullaniciId, satirlar); };
         if (!waitInBackground(db, QStringLiteral("FTCARIGENEL"), yaz, {}))
             yaz(db);
         if (ortam.sureAdim) ortam.sureAdim(7);
@@ -89,7 +89,7 @@ void CariGenelCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
 
     const QString bicim = kisaTarihFormati();
     Dataset& ds = *dm.AQCariGenel;
-    ds.reopen(QStringLiteral("FTCGUSERID"), dm.KullaniciId);
+    ds.reopen(QStringLiteral("FTCGUSERID"), dm.Kullanici.KullaniciId);
     struct Kapat {
         Dataset& ds;
         ~Kapat() { ds.close(); }
@@ -99,11 +99,8 @@ void CariGenelCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         return;
     }
     TQrpCariGenel& d = dokum(ortam);
-    dm.QrpDokumLiraTuru = dm.RG_TL_YTL;
+    d.Ayarla(istek, dm.RG_TL_YTL);
     if (!istek.excel) {
-        RaporParametreleriniYaz(dm, istek);
-        dm.RaporTarihAraligi = QLocale().toString(istek.ilk, bicim) + QStringLiteral("  -  ")
-                               + QLocale().toString(istek.son, bicim);
         ortam.Onizle(d);
         return;
     }

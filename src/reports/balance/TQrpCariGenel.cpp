@@ -1,6 +1,9 @@
 #include "reports/balance/TQrpCariGenel.h"
 
+#include <QLocale>
+
 #include "core/DM1.h"
+#include "core/helpers/YerelAyarlar.h"
 #include "reports/statement/rules/CariDokumMetinleri.h"
 
 namespace kf {
@@ -47,7 +50,7 @@ Label& tutar(Band& b, const Kolon& k, double y, const char* ad, const Font& f)
 
 } // namespace
 
-TQrpCariGenel::TQrpCariGenel(TDM1& dm) : dm_(dm)
+TQrpCariGenel::TQrpCariGenel(TDM1& dm)
 {
     title = QStringLiteral("Tüm Firmalar Borç Alacak Bakiye Listesi");
     page.paper = PaperSize::Letter;
@@ -107,13 +110,13 @@ TQrpCariGenel::TQrpCariGenel(TDM1& dm) : dm_(dm)
 
     beforePrint = [this](Report&) {
         ToplamDevredenBakiye = ToplamBorc = ToplamAlacak = ToplamBorcBakiye = ToplamAlacakBakiye = Money();
-        const QString birim = CariParaBirimi(dm_.RaporDovizCinsi, dm_.QrpDokumLiraTuru);
+        const QString birim = CariParaBirimi(istek_.dovizCinsi, dokumLiraTuru_);
         label(QStringLiteral("LblDetayPara")).text = birim;
         label(QStringLiteral("LblToplamPara")).text = birim;
     };
     baslik.beforePrint = [this](Band&, bool&) {
-        label(QStringLiteral("LblRaporTarihAraligi")).text = dm_.RaporTarihAraligi;
-        label(QStringLiteral("LblHesapTuru")).text = CariHesapTuru(dm_.RaporDovizCinsi);
+        label(QStringLiteral("LblRaporTarihAraligi")).text = TarihAraligi();
+        label(QStringLiteral("LblHesapTuru")).text = CariHesapTuru(istek_.dovizCinsi);
     };
     detay.beforePrint = [this](Band&, bool&) {
         RowSource* r = rows();
@@ -143,6 +146,20 @@ TQrpCariGenel::TQrpCariGenel(TDM1& dm) : dm_(dm)
         label(QStringLiteral("LblToplamBorcBakiye")).text = CariTutar(ToplamBorcBakiye);
         label(QStringLiteral("LblToplamAlacakBakiye")).text = CariTutar(ToplamAlacakBakiye);
     };
+}
+
+void TQrpCariGenel::Ayarla(const RaporIstegi& istek, int dokumLiraTuru)
+{
+    istek_ = istek;
+    dokumLiraTuru_ = dokumLiraTuru;
+}
+
+QString TQrpCariGenel::TarihAraligi() const
+{
+    if (!istek_.ilk.isValid() || !istek_.son.isValid())
+        return {};
+    const QString bicim = kisaTarihFormati();
+    return QLocale().toString(istek_.ilk, bicim) + QStringLiteral("  -  ") + QLocale().toString(istek_.son, bicim);
 }
 
 } // namespace kf

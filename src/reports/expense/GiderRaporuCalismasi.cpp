@@ -24,11 +24,11 @@ void GiderRaporuCalistir(RaporOrtami& ortam, const GiderRaporIstegi& i)
     int satir = 0;
     {
         const StatementPulse nabiz(c, 100, ortam.nabiz);
-        satir = GiderRaporuSatirlariYaz(c, dm.KullaniciId, i);
+        satir = GiderRaporuSatirlariYaz(c, dm.Kullanici.KullaniciId, i);
     }
     an.release();
     // Read a page at a time, in the order they were written (the kind's).
-    SayfaliSatirlar satirlar(c, {"FTGIDERRAPORTEMP", "KULLANICIID", nullptr, "TEMPID"}, dm.KullaniciId, satir);
+    SayfaliSatirlar satirlar(c, {"FTGIDERRAPORTEMP", "KULLANICIID", nullptr, "TEMPID"}, dm.Kullanici.KullaniciId, satir);
     const QString yil = QString::number(i.yil);
     const QString ay = RaporAylari().value(i.ay - 1);
     if (i.excel) {

@@ -47,7 +47,7 @@ int satirlariYaz(RaporOrtami& ortam, const GelirGiderIstegi& istek, const std::f
         runBesideProgress(
             *dm.ADOConnection1, QStringLiteral("FTGELIRGIDERRAPORTEMP"), ilerleme,
             [&](Connection& baglanti, const std::function<bool(double)>& devam) {
-                satir = GelirGiderSatirlariYaz(baglanti, dm.KullaniciId, istek.donem, [&](int a) { sonAdim = a; },
+                satir = GelirGiderSatirlariYaz(baglanti, dm.Kullanici.KullaniciId, istek.donem, [&](int a) { sonAdim = a; },
                                                devam);
             },
             adimiGoster);
@@ -79,7 +79,7 @@ GunParcalari gunParcalari(Connection& c, int kullaniciId, const GelirGiderDonemi
 int hepsiniYaz(RaporOrtami& ortam, Connection& c, const GelirGiderIstegi& istek)
 {
     DeferredProgress ilerleme(ortam.ebeveyn, QStringLiteral("Rapor hazırlanıyor..."), 100);
-    GunParcalari p = gunParcalari(c, ortam.dm.KullaniciId, istek.donem, kDosyaParcasi);
+    GunParcalari p = gunParcalari(c, ortam.dm.Kullanici.KullaniciId, istek.donem, kDosyaParcasi);
     const QDate bas = GelirGiderBasi(istek.donem);
     const qint64 gunler = bas.daysTo(GelirGiderSonu(istek.donem));
     int satir = 0;
@@ -133,7 +133,7 @@ void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
             return;
         if (adim)
             adim(7);
-        SayfaliSatirlar satirlar(*dm.ADOConnection1, kTablo, dm.KullaniciId, satir);
+        SayfaliSatirlar satirlar(*dm.ADOConnection1, kTablo, dm.Kullanici.KullaniciId, satir);
         goster(ortam, istek, satirlar);
         return;
     }
@@ -151,13 +151,13 @@ void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
             return;
         an.release();
     } else {
-        parcalar.emplace(gunParcalari(c, dm.KullaniciId, istek.donem, kParcaSatiri));
+        parcalar.emplace(gunParcalari(c, dm.Kullanici.KullaniciId, istek.donem, kParcaSatiri));
         while (satir == 0 && !parcalar->bitti())
             satir = parcalar->sonraki();
     }
     if (adim)
         adim(7);
-    SayfaliSatirlar satirlar(c, kTablo, dm.KullaniciId, satir, [&]() -> int {
+    SayfaliSatirlar satirlar(c, kTablo, dm.Kullanici.KullaniciId, satir, [&]() -> int {
         if (!parcalar)
             return 0;
         while (!parcalar->bitti())

@@ -61,11 +61,11 @@ private:
 void FaturaKalemListesiCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
 {
     TDM1& dm = ortam.dm;
-    if (dm.FaturaTuru < 3)
+    if (dm.Sabit.FaturaTuru < 3)
         throw UserError(
             QStringLiteral("HATA: Bu rapor yalnızca fatura tipi 4,5,6 ve 7 gibi kalemli faturalar için alınabilir!"));
     Connection& c = *dm.ADOConnection1;
-    KalemRaporuCalismasi calisma(ortam.dugmeler, c, dm.KullaniciId);
+    KalemRaporuCalismasi calisma(ortam.dugmeler, c, dm.Kullanici.KullaniciId);
     int faturalar = 0;
     {
         KumSaati k;
@@ -75,7 +75,7 @@ void FaturaKalemListesiCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         // The rows are written, and committed, on the second connection's
         // thread where there is one: a year's millions take most of a second
         // to commit by themselves.
-        const int kullanici = dm.KullaniciId;
+        const int kullanici = dm.Kullanici.KullaniciId;
         try {
             runBesideProgress(c, QStringLiteral("FTFATURAKALEMRAPOR"), ilerleme,
                               [&](Connection& baglanti, const std::function<bool(double)>& devam) {

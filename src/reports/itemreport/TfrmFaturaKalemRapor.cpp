@@ -71,7 +71,7 @@ void TfrmFaturaKalemRapor::FormShow()
     // A year's million lines: the window repaints while their keys are read.
     QElapsedTimer sonOlaylar;
     sonOlaylar.start();
-    sayfalar_ = std::make_unique<KalemPivotSayfalari>(*dm_.ADOConnection1, dm_.KullaniciId, [&] {
+    sayfalar_ = std::make_unique<KalemPivotSayfalari>(*dm_.ADOConnection1, dm_.Kullanici.KullaniciId, [&] {
         if (sonOlaylar.elapsed() >= 50) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             sonOlaylar.restart();

@@ -196,10 +196,10 @@ void ListeRaporu::duzeniKur()
     rapor.beforePrint = [this](Report& r) {
         makbuzToplami = {};
         faturaToplami = {};
-        const int doviz = dm_.RaporDovizCinsi;
+        const int doviz = istek_.dovizCinsi;
         r.label(QStringLiteral("LblHesapTuru")).text = RaporHesapTuruMetni(doviz);
         r.label(QStringLiteral("LblBaslik")).text =
-            RaporBaslikSatiri(dm_.RaporBasTarihi, dm_.RaporBitTarihi, QString::fromUtf8(tanim.baskiSoneki));
+            RaporBaslikSatiri(istek_.ilk, istek_.son, QString::fromUtf8(tanim.baskiSoneki));
         if (tanim.tur == 4) {
             QString ad;
             if (ds.isOpen() && !ds.isEmpty()) {
@@ -244,7 +244,7 @@ void ListeRaporu::makbuzBantlari()
     };
     ozet.beforePrint = [this](Band& b, bool&) {
         Report& r = b.report();
-        const int doviz = dm_.RaporDovizCinsi;
+        const int doviz = istek_.dovizCinsi;
         r.label(QStringLiteral("LblToplamBaslik1")).text = ToplamBasligi(doviz);
         r.label(QStringLiteral("LblToplam1")).text = ListeTutarMetni(makbuzToplami.GenelToplam);
         r.label(QStringLiteral("LblToplamBirim1")).text = ToplamBirimi(doviz);
@@ -305,7 +305,7 @@ void ListeRaporu::faturaBantlari()
     const double ozetBoyu = ozet.height;
     ozet.beforePrint = [this, yanYana, basamakli, baslikYeri, eskiLiraBaslikYeri, ozetBoyu, basamak](Band& b, bool&) {
         Report& r = b.report();
-        const int doviz = dm_.RaporDovizCinsi;
+        const int doviz = istek_.dovizCinsi;
         const bool eskiLira = doviz != 2 && doviz != 3;
         r.label(QStringLiteral("LblToplamBaslik")).box = eskiLira ? eskiLiraBaslikYeri : baslikYeri;
         for (int i = 0; i < 4; ++i)

@@ -35,9 +35,7 @@ ListeRaporu& ListeRaporuAc(RaporOrtami& ortam, const RaporIstegi& istek)
     TDM1& dm = ortam.dm;
     ListeRaporu& r = ortam.Rapor<ListeRaporu>(QString::fromLatin1(t.bilesen),
                                               [&] { return std::make_unique<ListeRaporu>(dm, t); });
-    r.Ac(istek, dm.FaturaTuru);
-    // The layout reads the period and the currency of its titles and totals there.
-    RaporParametreleriniYaz(dm, istek);
+    r.Ac(istek, dm.Sabit.FaturaTuru);
     return r;
 }
 

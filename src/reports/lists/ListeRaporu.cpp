@@ -18,7 +18,7 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 } // namespace
 
 ListeRaporu::ListeRaporu(TDM1& dm, const BelgeListesi& t)
-    : tanim(t), ds(dm.ADOConnection1, s(t.veriKumesi)), dm_(dm), faturaListesi_(t.tur >= 3)
+    : tanim(t), ds(dm.ADOConnection1, s(t.veriKumesi)), faturaListesi_(t.tur >= 3)
 {
     ds.setObjectName(s(t.veriKumesi));
     for (const BelgeListesiAlani& a : t.alanlar)
@@ -37,6 +37,7 @@ ListeRaporu::~ListeRaporu() = default;
 
 void ListeRaporu::Ac(const RaporIstegi& istek, int faturaTuru)
 {
+    istek_ = istek;
     ds.close();
     ds.clearParams();
     ds.setSql(BelgeListesiSorgusu(tanim, istek));

@@ -26,7 +26,9 @@ public:
     // Closes the query, binds the request and opens it again; hides the
     // commission-type fields of the invoice lists when the office's invoice
     // layout is not 0.
+    // The layout prints the request's period and currency.
     void Ac(const RaporIstegi& istek, int faturaTuru);
+    const RaporIstegi& Istek() const { return istek_; }
     // The visible fields in the order the spreadsheet writes them.
     QStringList GorunurAlanlar() const;
 
@@ -43,7 +45,7 @@ private:
     void makbuzBantlari();
     void faturaBantlari();
 
-    TDM1& dm_;
+    RaporIstegi istek_;
     bool faturaListesi_;
     QHash<QString, QString> komisyonAdlari_;
     QHash<QString, QString> gumrukAdlari_;

@@ -1,6 +1,5 @@
 #include "reports/run/RaporOrtami.h"
 
-#include "core/DM1.h"
 #include "core/lookup/ExceleCikart.h"
 #include "reports/engine/PreviewWindow.h"
 #include "reports/run/rules/RaporEkrani.h"
@@ -30,13 +29,6 @@ bool RaporOrtami::RaporAcik(const QString& ad) const
     for (const auto& n : nesneler_)
         if (n->ad == ad) return true;
     return false;
-}
-
-void RaporParametreleriniYaz(TDM1& dm, const RaporIstegi& istek)
-{
-    dm.RaporBasTarihi = istek.ilk;
-    dm.RaporBitTarihi = istek.son;
-    dm.RaporDovizCinsi = istek.dovizCinsi;
 }
 
 } // namespace kf

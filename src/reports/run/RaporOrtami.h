@@ -77,11 +77,4 @@ private:
     std::vector<std::unique_ptr<RaporNesnesi>> nesneler_;
 };
 
-// The request's period and currency into the data module's report fields
-// (RaporBasTarihi, RaporBitTarihi, RaporDovizCinsi), which the printed
-// layouts of the lists, the statements and the balance list read for their
-// titles and captions: a kind calls it as it hands its layout the rows, and
-// reads the request itself, never these fields.
-void RaporParametreleriniYaz(TDM1& dm, const RaporIstegi& istek);
-
 } // namespace kf

@@ -5,7 +5,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,7 +20,10 @@
 #include "core/DM1.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "core/picklist/SecimYap.h"
+#include "platform/ui/CheckRunner.h"
 #include "platform/ui/Command.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/FormBuilder.h"
 #include "platform/ui/Shortcuts.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -156,14 +158,8 @@ void TfrmRaporlar::IlkSekmeyiKur()
     izgara->addWidget(RadioGroup1, 0, 0, 3, 1);
 
     auto* tarihler = new QGridLayout;
-    DateTimePicker1 = new QDateEdit(s);
-    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    DateTimePicker2 = new QDateEdit(s);
-    DateTimePicker2->setObjectName(QStringLiteral("DateTimePicker2"));
-    for (QDateEdit* d : {DateTimePicker1, DateTimePicker2}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    }
+    DateTimePicker1 = static_cast<DateEdit*>(form::lineEdit(QStringLiteral("DateTimePicker1"), s, 11, form::Kind::Date));
+    DateTimePicker2 = static_cast<DateEdit*>(form::lineEdit(QStringLiteral("DateTimePicker2"), s, 11, form::Kind::Date));
     tarihler->addWidget(etiket(QStringLiteral("Başlangıç Tarihi"), s), 0, 0);
     tarihler->addWidget(DateTimePicker1, 0, 1);
     tarihler->addWidget(etiket(QStringLiteral("Bitiş Tarihi"), s), 1, 0);
@@ -392,6 +388,11 @@ RaporIstegi TfrmRaporlar::Istek() const
 void TfrmRaporlar::BitBtn1Click()
 {
     SureSifirla();
+    if (!runChecks(this,
+                   periodChecks({{DateTimePicker1, QStringLiteral("HATA: Başlangıç tarihi girilmemiş!")},
+                                 {DateTimePicker2, QStringLiteral("HATA: Bitiş tarihi girilmemiş!")}}),
+                   [this](const QString& ad) { return findChild<QWidget*>(ad); }))
+        return;
     const RaporIstegi istek = Istek();
     const RaporTuruTanimi* tanim = RaporTuruBul(istek.tur);
     if (!tanim || !tanim->calistir) return;

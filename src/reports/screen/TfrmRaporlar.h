@@ -15,7 +15,6 @@ class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -27,6 +26,7 @@ class QTabWidget;
 
 namespace kf {
 class Dataset;
+class DateEdit;
 class TDM1;
 
 // "Raporlar": lists, account statements, balance lists and income/expense
@@ -56,8 +56,10 @@ public:
     // ---- first tab ---------------------------------------------------------------
     QGroupBox* RadioGroup1 = nullptr;
     QButtonGroup* RadioGroup1Items = nullptr; // id = report kind
-    QDateEdit* DateTimePicker1 = nullptr;
-    QDateEdit* DateTimePicker2 = nullptr;
+    // The period: the program's date edit, which takes a date typed over the
+    // shown one or says why not.
+    DateEdit* DateTimePicker1 = nullptr;
+    DateEdit* DateTimePicker2 = nullptr;
     QGroupBox* RGHesapTuru = nullptr;
     QButtonGroup* RGHesapTuruItems = nullptr; // id 0 TRY, 1 USD, 2 EUR
     QCheckBox* ChkTaslakDahil = nullptr;

@@ -28,7 +28,7 @@ void CariHareketParcalari::ilkParca(const std::function<void()>& kaynakYazildi)
     // A period without documents: the dataset open, empty.
     Dataset& ds = *dm_.AQCariHareket;
     if (!ds.isOpen())
-        ds.reopen(QStringLiteral("FTUSERID"), dm_.KullaniciId);
+        ds.reopen(QStringLiteral("FTUSERID"), dm_.Kullanici.KullaniciId);
     if (bitti())
         an_.release();
 }
@@ -49,15 +49,15 @@ int CariHareketParcalari::parcaYaz(const QDate& ilk, const QDate& sonraki)
     RaporIstegi gunler = istek_;
     gunler.ilk = ilk;
     gunler.son = sonraki.addDays(-1);
-    const qint64 oncesi = CariHareketParcasiYaz(an_.connection(), dm_.KullaniciId, gunler, kaynakYazildi_);
+    const qint64 oncesi = CariHareketParcasiYaz(an_.connection(), dm_.Kullanici.KullaniciId, gunler, kaynakYazildi_);
     Dataset& ds = *dm_.AQCariHareket;
     if (!ds.isOpen()) {
         // The user's only rows so far: the dataset's own statement reads them.
-        ds.reopen(QStringLiteral("FTUSERID"), dm_.KullaniciId);
+        ds.reopen(QStringLiteral("FTUSERID"), dm_.Kullanici.KullaniciId);
         return ds.recordCount();
     }
     return ds.appendRows(CariHareketParcasiSql(),
-                         {{QStringLiteral("SONID"), oncesi}, {QStringLiteral("FTUSERID"), dm_.KullaniciId}});
+                         {{QStringLiteral("SONID"), oncesi}, {QStringLiteral("FTUSERID"), dm_.Kullanici.KullaniciId}});
 }
 
 } // namespace kf

@@ -47,7 +47,7 @@ public:
             dm_.AQCariHareket->close();
             dm_.AQCariHareket->setConnection(baglanti_);
             if (paylasilan_)
-                CariHareketSil(*dm_.ADOConnection1, dm_.KullaniciId);
+                CariHareketSil(*dm_.ADOConnection1, dm_.Kullanici.KullaniciId);
         } catch (...) {
             // The next run deletes them first.
         }
@@ -109,7 +109,6 @@ void CariHareketCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         throw UserError(QStringLiteral("HATA: Başlangıç tarihi bitiş tarihinden sonra olamaz!"));
 
     TDM1& dm = ortam.dm;
-    dm.DevredenBorc = dm.DevredenAlacak = dm.DevredenBakiye = Money();
     // The statement is the documents as they stood at the click, whatever
     // another workstation saves while it is read (ReadingMoment.h).
     ReadingMoment an(*dm.ADOConnection1);
@@ -123,6 +122,7 @@ void CariHareketCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
     // its first page shows once its own days are there. The file takes every
     // row at once, and so does the server, whose moment ends with its writing.
     std::optional<CariHareketParcalari> parcalar;
+    CariDevirTutarlari devir;
     {
         // The carry-over, each source, then the rows read back.
         const int adimlar = 1 + int(CariKaynaklar().size()) + 1;
@@ -133,15 +133,12 @@ void CariHareketCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         BeklemeImleci imlec;
         if (ortam.sureBaslat) ortam.sureBaslat(adimlar);
         const StatementPulse nabiz(db, 100, ortam.nabiz);
-        const CariDevirTutarlari devir = CariDevirHesapla(db, istek);
-        dm.DevredenBorc = devir.borc;
-        dm.DevredenAlacak = devir.alacak;
-        dm.DevredenBakiye = devir.bakiye();
+        devir = CariDevirHesapla(db, istek);
         ilerle();
         if (istek.excel || !an.lasting()) {
-            CariHareketYaz(db, dm.KullaniciId, istek, ilerle);
+            CariHareketYaz(db, dm.Kullanici.KullaniciId, istek, ilerle);
             an.release();
-            ds.reopen(QStringLiteral("FTUSERID"), dm.KullaniciId);
+            ds.reopen(QStringLiteral("FTUSERID"), dm.Kullanici.KullaniciId);
         } else {
             parcalar.emplace(dm, istek, an);
             parcalar->ilkParca(ilerle);
@@ -154,12 +151,11 @@ void CariHareketCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         return;
     }
     CariHareketDokumu& d = dokum(ortam, istek.tur);
-    dm.QrpDokumLiraTuru = dm.RG_TL_YTL;
+    d.Ayarla(istek, devir, dm.RG_TL_YTL);
     if (istek.excel) {
         excel(ortam, istek);
         return;
     }
-    RaporParametreleriniYaz(dm, istek);
     if (!parcalar) {
         ortam.Onizle(d);
         return;

@@ -10,8 +10,8 @@ namespace kf {
 
 // Builds the statement of the request (its firm, period, currency and
 // e-invoice choice; kind 5 short, 6 detailed) for the logged-in user: the
-// carry-over into DevredenBorc/DevredenAlacak/DevredenBakiye, the rows, then
-// the environment's preview of the kind's layout instance or the file. The
+// carry-over, the rows, then the environment's preview of the kind's layout
+// instance (handed the request and the carry-over) or the file. The
 // user's rows are removed again at the end, also when the preview or the file
 // fails. Throws UserError ("HATA: …") for a missing firm or a period that ends
 // before it starts, before anything changes.

@@ -60,7 +60,7 @@ Label& tutar(Band& b, const Kolon& k, double y, const QString& ad, const Font& f
 
 } // namespace
 
-CariHareketDokumu::CariHareketDokumu(TDM1& dm, bool detayli) : dm_(dm), detayli_(detayli)
+CariHareketDokumu::CariHareketDokumu(TDM1& dm, bool detayli) : detayli_(detayli)
 {
     const Yerlesim& y = yerlesim(detayli);
     title = QStringLiteral("Cari Hareket Dökümü");
@@ -76,14 +76,21 @@ CariHareketDokumu::CariHareketDokumu(TDM1& dm, bool detayli) : dm_(dm), detayli_
     beforePrint = [this](Report&) {
         BorcToplam = Money();
         AlacakToplam = Money();
-        BakiyeToplam = dm_.DevredenBakiye;
-        if (dm_.DevredenBakiye < Money())
-            AlacakToplam = -dm_.DevredenBakiye;
+        BakiyeToplam = devir_.bakiye();
+        if (BakiyeToplam < Money())
+            AlacakToplam = -BakiyeToplam;
         else
-            BorcToplam = dm_.DevredenBakiye;
+            BorcToplam = BakiyeToplam;
         if (detayli_)
             ParaBirimleriniYaz();
     };
+}
+
+void CariHareketDokumu::Ayarla(const RaporIstegi& istek, const CariDevirTutarlari& devir, int dokumLiraTuru)
+{
+    istek_ = istek;
+    devir_ = devir;
+    dokumLiraTuru_ = dokumLiraTuru;
 }
 
 QString CariHareketDokumu::SinifAdi() const
@@ -93,7 +100,7 @@ QString CariHareketDokumu::SinifAdi() const
 
 void CariHareketDokumu::ParaBirimleriniYaz()
 {
-    const QString birim = CariParaBirimi(dm_.RaporDovizCinsi, dm_.QrpDokumLiraTuru);
+    const QString birim = CariParaBirimi(istek_.dovizCinsi, dokumLiraTuru_);
     for (const char* ad : {"LblDevredenPara", "LblDetayPara", "LblToplamPara"})
         label(QLatin1String(ad)).text = birim;
 }
@@ -121,7 +128,7 @@ void CariHareketDokumu::QRBandBasliklar()
             firma = FirmaAdiGetir(r->value(QStringLiteral("FTFIRMAKODU")).toString());
         }
         label(QStringLiteral("LblFirmaAdi")).text = firma;
-        label(QStringLiteral("LblHesapTuru")).text = CariHesapTuru(dm_.RaporDovizCinsi);
+        label(QStringLiteral("LblHesapTuru")).text = CariHesapTuru(istek_.dovizCinsi);
     };
 }
 

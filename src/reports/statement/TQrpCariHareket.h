@@ -6,6 +6,8 @@
 // page opens with the totals the previous page closed with.
 #include "platform/Money.h"
 #include "reports/engine/Report.h"
+#include "reports/run/rules/RaporIstegi.h"
+#include "reports/statement/rules/CariDevir.h"
 
 namespace kf {
 class TDM1;
@@ -13,6 +15,14 @@ class TDM1;
 class CariHareketDokumu : public report::Report {
 public:
     CariHareketDokumu(TDM1& dm, bool detayli);
+
+    // What the next preparation prints besides the rows: the request's
+    // currency, the carry-over its run computed, and whether Turkish lira is
+    // captioned as the new lira (`dokumLiraTuru` non-zero: "TRY") or "TL".
+    void Ayarla(const RaporIstegi& istek, const CariDevirTutarlari& devir, int dokumLiraTuru);
+    const RaporIstegi& Istek() const { return istek_; }
+    const CariDevirTutarlari& Devir() const { return devir_; }
+    int DokumLiraTuru() const { return dokumLiraTuru_; }
 
     // TQrpCariHareket or TQrpCariHareketDetay.
     QString SinifAdi() const;
@@ -30,8 +40,10 @@ private:
     void QRBandAltBilgi();
     void ParaBirimleriniYaz();
 
-    TDM1& dm_;
     bool detayli_;
+    RaporIstegi istek_;
+    CariDevirTutarlari devir_;
+    int dokumLiraTuru_ = 0;
 };
 
 class TQrpCariHareket : public CariHareketDokumu {

@@ -52,6 +52,14 @@ private:
     void baglantiAc(QTcpSocket* s)
     {
         s->setParent(this);
+        {
+            QMutexLocker k(&m_durum.kilit);
+            ++m_durum.acikBaglanti;
+        }
+        QObject::connect(s, &QObject::destroyed, this, [this] {
+            QMutexLocker k(&m_durum.kilit);
+            --m_durum.acikBaglanti;
+        });
         auto okuyucu = std::make_shared<HttpIstekOkuyucu>();
         auto bitti = std::make_shared<bool>(false);
         // A client that connects and then says nothing holds a connection
@@ -366,6 +374,12 @@ int IntegratorStandin::oturumSayisi() const
 {
     QMutexLocker k(&d->durum.kilit);
     return int(d->durum.tokenlar.size());
+}
+
+int IntegratorStandin::acikBaglantiSayisi() const
+{
+    QMutexLocker k(&d->durum.kilit);
+    return d->durum.acikBaglanti;
 }
 
 } // namespace kf::standin

@@ -141,6 +141,9 @@ public:
     // The clock of token expiry, in milliseconds.
     void saatAyarla(std::function<qint64()> ms);
     int oturumSayisi() const;
+    // Connections accepted and not yet closed (a request still being read,
+    // answered or held among them).
+    int acikBaglantiSayisi() const;
 
 private:
     struct Ic;

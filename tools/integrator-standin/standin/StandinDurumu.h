@@ -35,6 +35,7 @@ struct StandinDurumu {
     std::function<void(const QString&)> gunluk;
     StandinSinirlari sinirlar;
     std::function<qint64()> saat; // milliseconds; a monotonic clock unless a test sets one
+    int acikBaglanti = 0;         // connections accepted and not yet closed
 };
 
 } // namespace kf::standin

@@ -6,17 +6,18 @@
 #include "platform/Dataset.h"
 #include "platform/Dialect.h"
 #include "platform/RowReader.h"
+#include "platform/Select.h"
 
 namespace kf {
 
 namespace {
 
-const QString kDosyaSutunlari = QStringLiteral("SELECT DOSYAID,DOSYAYIL,DOSYANO,PROJEADI FROM DOSYALAR WITH(NOLOCK) ");
-
-std::optional<DekontDosyasi> dosyaOku(Connection& c, const QString& kosul, const QVariantMap& p)
+std::optional<DekontDosyasi> dosyaOku(Connection& c, const QStringList& kosul, const QVariantMap& p)
 {
     Dataset q(&c);
-    q.setSql(kDosyaSutunlari + kosul);
+    q.setSql(Select{.columns = QStringLiteral("DOSYAID,DOSYAYIL,DOSYANO,PROJEADI"),
+                    .from = {QStringLiteral("DOSYALAR")},
+                    .where = kosul});
     for (auto it = p.cbegin(); it != p.cend(); ++it)
         q.setParam(it.key(), it.value());
     q.open();
@@ -52,12 +53,12 @@ const std::pair<const char*, const char*> kFaturaSutunlari[] = {
 
 std::optional<DekontDosyasi> DekontDosyasiOku(Connection& c, qint64 dosyaId)
 {
-    return dosyaOku(c, QStringLiteral("WHERE DOSYAID = :DOSYAID"), {{QStringLiteral("DOSYAID"), dosyaId}});
+    return dosyaOku(c, {QStringLiteral("DOSYAID = :DOSYAID")}, {{QStringLiteral("DOSYAID"), dosyaId}});
 }
 
 std::optional<DekontDosyasi> DekontDosyasiOku(Connection& c, int yil, qint64 no)
 {
-    return dosyaOku(c, QStringLiteral("WHERE DOSYAYIL = :DOSYAYIL AND DOSYANO = :DOSYANO"),
+    return dosyaOku(c, {QStringLiteral("DOSYAYIL = :DOSYAYIL"), QStringLiteral("DOSYANO = :DOSYANO")},
                     {{QStringLiteral("DOSYAYIL"), yil}, {QStringLiteral("DOSYANO"), no}});
 }
 
@@ -69,7 +70,7 @@ std::optional<BeyannameBilgisi> BeyannameBilgisiOku(Connection& c, qint64 dosyaI
     QString aracTipi;
     {
         Dataset q(&c);
-        q.setSql(QStringLiteral("SELECT * FROM DOSYALAR WITH(NOLOCK) WHERE DOSYAID = :DOSYAID"));
+        q.setSql(Select{.from = {QStringLiteral("DOSYALAR")}, .where = {QStringLiteral("DOSYAID = :DOSYAID")}});
         q.setParam(QStringLiteral("DOSYAID"), dosyaId);
         q.open();
         if (q.isEmpty())
@@ -93,9 +94,10 @@ std::optional<BeyannameBilgisi> BeyannameBilgisiOku(Connection& c, qint64 dosyaI
     }
     // Export declarations carry their value in the statistical values of the items.
     Dataset toplam(&c);
-    toplam.setSql(QStringLiteral("SELECT %1 AS TOPLAM FROM KALEMLER WITH(NOLOCK) WHERE DOSYAID = :DOSYAID")
-                      .arg(c.dialect().moneySum(beyanTuru == QLatin1String("EX") ? QStringLiteral("ISTATISTIKIKIYMET")
-                                                                                 : QStringLiteral("CIFDOLAR"))));
+    const QString kiymet = beyanTuru == QLatin1String("EX") ? QStringLiteral("ISTATISTIKIKIYMET") : QStringLiteral("CIFDOLAR");
+    toplam.setSql(Select{.columns = c.dialect().moneySum(kiymet) + QStringLiteral(" AS TOPLAM"),
+                         .from = {QStringLiteral("KALEMLER")},
+                         .where = {QStringLiteral("DOSYAID = :DOSYAID")}});
     toplam.setParam(QStringLiteral("DOSYAID"), dosyaId);
     toplam.open();
     b.cifKiymeti = toplam.isEmpty() ? Money() : toplam.field(QStringLiteral("TOPLAM")).asMoney();
@@ -129,13 +131,15 @@ SatirAtamalari BeyannameAtamalari(const BeyannameBilgisi& b)
 bool FaturaAc(Dataset& fatura, const QString& seri, qint64 no, int yil)
 {
     fatura.close();
-    QString sql = QStringLiteral("SELECT * FROM FTFATURA WITH(NOLOCK) WHERE FTFATURASERI = :SERI AND FTFATURANO = :NO");
+    Select s{.from = {QStringLiteral("FTFATURA")},
+             .where = {QStringLiteral("FTFATURASERI = :SERI"), QStringLiteral("FTFATURANO = :NO")},
+             .orderBy = {{QStringLiteral("FTFATURATARIHI"), true}}};
     fatura.clearParams();
     fatura.setParam(QStringLiteral("SERI"), seri);
     fatura.setParam(QStringLiteral("NO"), no);
     if (yil > 0)
-        sql += QStringLiteral(" AND ") + YilAraligiSql(fatura.connection()->dialect(), QStringLiteral("FTFATURATARIHI"), yil);
-    fatura.setSql(sql + QStringLiteral(" ORDER BY FTFATURATARIHI DESC"));
+        s.where << YilAraligiSql(fatura.connection()->dialect(), QStringLiteral("FTFATURATARIHI"), yil);
+    fatura.setSql(s);
     fatura.open();
     return !fatura.isEmpty();
 }

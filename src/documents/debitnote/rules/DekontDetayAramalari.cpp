@@ -3,6 +3,7 @@
 #include "core/helpers/TarihSql.h"
 #include "platform/Connection.h"
 #include "platform/DateText.h"
+#include "platform/Select.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -40,17 +41,26 @@ VergiUcreti BeyannameVergidenUcretGetir(Connection& c, const QString& tescilNo, 
     if (tescilNo.isEmpty())
         return {{}, QStringLiteral("HATA: Beyanname \"Tescil No\" girilmediği için değer getirilemez!")};
     const QVariant dosya = c.scalar(
-        QStringLiteral("SELECT DOSYAID FROM DOSYALAR WITH(NOLOCK) WHERE TESCILNO = :TESCILNO ORDER BY DOSYAID"),
+        Select{.columns = QStringLiteral("DOSYAID"),
+               .from = {QStringLiteral("DOSYALAR")},
+               .where = {QStringLiteral("TESCILNO = :TESCILNO")},
+               .orderBy = {{QStringLiteral("DOSYAID")}}},
         {{QStringLiteral("TESCILNO"), tescilNo}});
     if (!dosya.isValid() || dosya.isNull())
         return {{}, QStringLiteral("HATA: Girilen \"Tescil No\" lu beyanname bulunamadı!")};
-    const QVariant cevap = c.scalar(QStringLiteral("SELECT DOSYACEVAPID FROM DOSYACEVAP WITH(NOLOCK) "
-                                                   "WHERE DOSYAID = :DOSYAID AND ONAYLI = 1 ORDER BY DOSYACEVAPID"),
+    const QVariant cevap = c.scalar(Select{.columns = QStringLiteral("DOSYACEVAPID"),
+                                           .from = {QStringLiteral("DOSYACEVAP")},
+                                           .where = {QStringLiteral("DOSYAID = :DOSYAID"),
+                                                     QStringLiteral("ONAYLI = 1")},
+                                           .orderBy = {{QStringLiteral("DOSYACEVAPID")}}},
                                     {{QStringLiteral("DOSYAID"), dosya}});
     if (!cevap.isValid() || cevap.isNull())
         return {{}, QStringLiteral("HATA: Girilen \"Tescil No\" lu beyannameye ait tescil sonuç bilgisi bulunamadı!")};
-    QSqlQuery q = c.query(QStringLiteral("SELECT TUTARI FROM DOSYAVERGILER WITH(NOLOCK) WHERE DOSYACEVAPID = :CEVAP "
-                                         "AND VERGIKODU = :KOD AND TIPI = 'P'"),
+    QSqlQuery q = c.query(Select{.columns = QStringLiteral("TUTARI"),
+                                 .from = {QStringLiteral("DOSYAVERGILER")},
+                                 .where = {QStringLiteral("DOSYACEVAPID = :CEVAP"),
+                                           QStringLiteral("VERGIKODU = :KOD"),
+                                           QStringLiteral("TIPI = 'P'")}},
                           {{QStringLiteral("CEVAP"), cevap}, {QStringLiteral("KOD"), vergiKodu}});
     if (!q.next())
         return {{},
@@ -68,8 +78,10 @@ EBirlikOdemesi EBirlikOdemesiGetir(Connection& c, const QString& tescilNo)
         return o;
     qint64 dosya = 0;
     {
-        QSqlQuery q = c.query(QStringLiteral("SELECT DOSYAID,TESCILTARIHI FROM DOSYALAR WITH(NOLOCK) "
-                                             "WHERE TESCILNO = :TESCILNO ORDER BY DOSYAID"),
+        QSqlQuery q = c.query(Select{.columns = QStringLiteral("DOSYAID,TESCILTARIHI"),
+                                     .from = {QStringLiteral("DOSYALAR")},
+                                     .where = {QStringLiteral("TESCILNO = :TESCILNO")},
+                                     .orderBy = {{QStringLiteral("DOSYAID")}}},
                               {{QStringLiteral("TESCILNO"), tescilNo}});
         if (!q.next()) {
             o.durum = EBirlikOdemesi::BeyannameYok;
@@ -80,10 +92,19 @@ EBirlikOdemesi EBirlikOdemesiGetir(Connection& c, const QString& tescilNo)
         q.finish();
     }
     QSqlQuery q = c.query(
-        QStringLiteral("SELECT TOP 1 EB.EBIRLIKMESAJID,EB.DOSYAID,EB.KACINCI,EBC.EBIRLIKMESAJCEVAPID,EBC.TPS,"
-                       "EBC.TOTALPAYMENT FROM EBIRLIKMESAJ AS EB WITH(NOLOCK) LEFT JOIN EBIRLIKMESAJCEVAP AS EBC "
-                       "WITH(NOLOCK) ON EBC.EBIRLIKMESAJID = EB.EBIRLIKMESAJID WHERE EB.DOSYAID = :DOSYAID AND "
-                       "EB.TPS <> '' AND EBC.CRYPTO <> '' AND EBC.TPS <> '' ORDER BY EB.KACINCI DESC"),
+        Select{.columns = QStringLiteral("EB.EBIRLIKMESAJID,EB.DOSYAID,EB.KACINCI,EBC.EBIRLIKMESAJCEVAPID,EBC.TPS,"
+                                         "EBC.TOTALPAYMENT"),
+               .from = {QStringLiteral("EBIRLIKMESAJ"), QStringLiteral("EB")},
+               .joins = {{Join::Left,
+                         {QStringLiteral("EBIRLIKMESAJCEVAP"),
+                         QStringLiteral("EBC")},
+                         QStringLiteral("EBC.EBIRLIKMESAJID = EB.EBIRLIKMESAJID")}},
+               .where = {QStringLiteral("EB.DOSYAID = :DOSYAID"),
+                         QStringLiteral("EB.TPS <> ''"),
+                         QStringLiteral("EBC.CRYPTO <> ''"),
+                         QStringLiteral("EBC.TPS <> ''")},
+               .orderBy = {{QStringLiteral("EB.KACINCI"), true}},
+               .limit = 1},
         {{QStringLiteral("DOSYAID"), dosya}});
     if (!q.next()) {
         o.durum = EBirlikOdemesi::MesajYok;
@@ -114,11 +135,14 @@ QList<AyniBelgeliDekont> AyniBelgeliDekontlar(Connection& c, const QString& belg
     QList<AyniBelgeliDekont> l;
     if (belgeNo.isEmpty() || !tarih.isValid())
         return l;
-    QSqlQuery q = c.query(QStringLiteral("SELECT FTD.FTDSIRANO,FTD.FTDTARIH FROM FTDEKONTDETAIL AS DD WITH(NOLOCK) "
-                                         "LEFT JOIN FTDEKONT AS FTD WITH(NOLOCK) ON DD.FTDEKONTID = FTD.FTDEKONTID "
-                                         "WHERE DD.FTBELGEKODU = :BELGENO AND ") +
-                              TarihAraligiSql(c.dialect(), QStringLiteral("DD.FTBELGETARIHI"), tarih, tarih) +
-                              QStringLiteral(" AND DD.FTDEKONTID <> :DEKONTID ORDER BY DD.FTDEKONTDETAILID"),
+    QSqlQuery q = c.query(Select{.columns = QStringLiteral("FTD.FTDSIRANO,FTD.FTDTARIH"),
+                                 .from = {QStringLiteral("FTDEKONTDETAIL"), QStringLiteral("DD")},
+                                 .joins = {{Join::Left, {QStringLiteral("FTDEKONT"), QStringLiteral("FTD")},
+                                            QStringLiteral("DD.FTDEKONTID = FTD.FTDEKONTID")}},
+                                 .where = {QStringLiteral("DD.FTBELGEKODU = :BELGENO"),
+                                           TarihAraligiSql(c.dialect(), QStringLiteral("DD.FTBELGETARIHI"), tarih, tarih),
+                                           QStringLiteral("DD.FTDEKONTID <> :DEKONTID")},
+                                 .orderBy = {{QStringLiteral("DD.FTDEKONTDETAILID")}}},
                           {{QStringLiteral("BELGENO"), belgeNo}, {QStringLiteral("DEKONTID"), dekontId}});
     while (q.next())
         l.append({q.value(0).toLongLong(), tarihOku(q.value(1))});

@@ -7,7 +7,7 @@
 // stored note keeps its number and is simply posted with its total.
 //
 //     const int no = DekontKaydet(*DM1->ADOConnection1, *DM1->AQDekont,
-//                                 {.yeni = DM1->YeniDekont, .kullanici = DM1->KullaniciLOGON, .simdi = now});
+//                                 {.yeni = DM1->YeniDekont, .kullanici = DM1->Kullanici.KullaniciLOGON, .simdi = now});
 #include <QDateTime>
 #include <QString>
 

@@ -3,6 +3,7 @@
 #include "core/DM1.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/Select.h"
 
 
 namespace kf {
@@ -26,8 +27,9 @@ DekontBelgesi DekontBelgesiGetir(TDM1& dm, qint64 belgeNo)
 {
     // The code is no key: the first type stored with it is the one meant.
     Dataset q(dm.ADOConnection1);
-    q.setSql(QStringLiteral("SELECT * FROM FTDEKONTBELGE WITH(NOLOCK) WHERE FTDEKONTBELGENO = :NO "
-                            "ORDER BY FTDEKONTBELGEID"));
+    q.setSql(Select{.from = {QStringLiteral("FTDEKONTBELGE")},
+                    .where = {QStringLiteral("FTDEKONTBELGENO = :NO")},
+                    .orderBy = {{QStringLiteral("FTDEKONTBELGEID")}}});
     q.setParam(QStringLiteral("NO"), belgeNo);
     q.open();
     DekontBelgesi b = DekontBelgesiOku(q);

@@ -4,6 +4,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/UserError.h"
+#include "platform/Select.h"
 
 
 #include <algorithm>
@@ -48,7 +49,9 @@ struct Yazimlar {
 std::optional<qint64> ilkSatici(Connection& c, const QVariant& kod)
 {
     const QVariant id = c.scalar(
-        QStringLiteral("SELECT MIN(MASRAFFIRMAID) FROM FTMASRAFFIRMA WITH(NOLOCK) WHERE KOD1 = :KOD1"),
+        Select{.columns = QStringLiteral("MIN(MASRAFFIRMAID)"),
+               .from = {QStringLiteral("FTMASRAFFIRMA")},
+               .where = {QStringLiteral("KOD1 = :KOD1")}},
         {{QStringLiteral("KOD1"), kod}});
     return id.isValid() && !id.isNull() ? std::optional(id.toLongLong()) : std::nullopt;
 }

@@ -1,23 +1,24 @@
 #include "documents/receipt/rules/FaturaSecimSorgusu.h"
 
 #include "core/helpers/TarihSql.h"
-
-#include <QStringList>
+#include "platform/Select.h"
 
 namespace kf {
 
 FaturaSecimSorgusu FaturaSecimSorgusuOlustur(const Dialect& d, int firmaId, const QDate& baslangic, const QDate& bitis)
 {
     FaturaSecimSorgusu s;
-    QStringList satirlar{QStringLiteral("SELECT FTFATURAID,FTFATURASERI,FTFATURANO,FTFATURATARIHI,FTADI,FTTESCILNO,"
-                                        "FTTOPLAMTUTAR,FTKAPALI FROM FTFATURA WITH(NOLOCK) WHERE FTIPTAL = 0")};
+    Select secim{.columns = QStringLiteral("FTFATURAID,FTFATURASERI,FTFATURANO,FTFATURATARIHI,FTADI,FTTESCILNO,"
+                                           "FTTOPLAMTUTAR,FTKAPALI"),
+                 .from = {QStringLiteral("FTFATURA")},
+                 .where = {QStringLiteral("FTIPTAL = 0")},
+                 .orderBy = {{QStringLiteral("FTFATURATARIHI"), true}}};
     if (firmaId > 0) {
-        satirlar << QStringLiteral(" AND FTADRESID = :FTADRESID");
+        secim.where << QStringLiteral("FTADRESID = :FTADRESID");
         s.parametreler.insert(QStringLiteral("FTADRESID"), firmaId);
     }
-    satirlar << QStringLiteral(" AND ") + TarihAraligiSql(d, QStringLiteral("FTFATURATARIHI"), baslangic, bitis);
-    satirlar << QStringLiteral("ORDER BY FTFATURATARIHI DESC");
-    s.sql = satirlar.join(u'\n');
+    secim.where << TarihAraligiSql(d, QStringLiteral("FTFATURATARIHI"), baslangic, bitis);
+    s.sql = secim.sql(d);
     return s;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/ui/Shortcuts.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/Select.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -376,7 +377,7 @@ void FaturaEkranKomutlari::EkDosyalarGoster()
 
 void FaturaEkranKomutlari::GiderPusulasiGoster()
 {
-    if (!GiderPusulasiYetkisi(dm_.SuperKullanici, dm_.GiderPusulasiAcik))
+    if (!GiderPusulasiYetkisi(dm_.Kullanici.SuperKullanici, dm_.Kullanici.GiderPusulasiAcik))
         return;
     const qint64 yil = fatura().field(QStringLiteral("FTDOSYAYIL")).asInteger();
     const qint64 no = fatura().field(QStringLiteral("FTDOSYANO")).asInteger();
@@ -384,8 +385,10 @@ void FaturaEkranKomutlari::GiderPusulasiGoster()
         return;
     try {
         const qint64 dosyaId = dm_.ADOConnection1
-                                   ->scalar(QStringLiteral("SELECT DOSYAID FROM DOSYALAR WITH(NOLOCK) "
-                                                           "WHERE DOSYAYIL = :YIL AND DOSYANO = :NO"),
+                                   ->scalar(Select{.columns = QStringLiteral("DOSYAID"),
+                                                   .from = {QStringLiteral("DOSYALAR")},
+                                                   .where = {QStringLiteral("DOSYAYIL = :YIL"),
+                                                             QStringLiteral("DOSYANO = :NO")}},
                                             {{QStringLiteral("YIL"), yil}, {QStringLiteral("NO"), no}})
                                    .toLongLong();
         if (dosyaId <= 0)

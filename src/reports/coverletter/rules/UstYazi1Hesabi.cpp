@@ -68,6 +68,8 @@ UstYazi1Metinleri UstYazi1Hesapla(bool referans, const std::optional<HizmetFatur
     };
     m.DekontToplami = birimli(m.DekontToplami, dekontLiraTuru);
     m.FaturaTutari = birimli(m.FaturaTutari, fatura->FTLIRATURU);
+    // The advance is in the debit note's currency and says so like the others.
+    m.Avans = birimli(m.Avans, dekontLiraTuru);
     if (toplam) {
         m.Toplam = birimli(UstYaziTutari(toplam->tutar), toplam->liraTuru);
         m.Bakiye = birimli(UstYaziTutari(bakiye->tutar), bakiye->liraTuru);
