@@ -4,6 +4,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/RepeatedStatement.h"
+#include "platform/Select.h"
 #include "platform/SortKeys.h"
 #include "platform/Transaction.h"
 #include "platform/TurkishText.h"
@@ -40,7 +41,10 @@ public:
     explicit AdresYazimi(Connection& c)
         : c_(c)
         , alanlar_(&c, QStringLiteral("AdresAktarim"))
-        , ilkAdres_(c, QStringLiteral("SELECT MIN(ADRESID) FROM ADRES WITH(NOLOCK) WHERE FIRMAREFERANS = :FIRMAREFERANS"))
+        , ilkAdres_(c, Select{.columns = QStringLiteral("MIN(ADRESID)"),
+                              .from = {QStringLiteral("ADRES")},
+                              .where = {QStringLiteral("FIRMAREFERANS = :FIRMAREFERANS")}}
+                           .sql(c.dialect()))
     {
         alanlar_.setSql(QStringLiteral("SELECT * FROM ADRES WHERE 1 = 0"));
         alanlar_.open();
