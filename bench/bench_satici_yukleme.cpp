@@ -40,7 +40,8 @@ int main(int argc, char** argv)
         boylar << QByteArray(argv[i]).toInt();
     if (boylar.isEmpty())
         boylar = {100000, 700000};
-    std::printf("%9s %9s %10s %12s %14s %8s\n", "lines", "file", "time", "per line", "peak memory", "limit");
+    std::printf("%9s %9s %10s %12s %15s %14s %8s\n", "lines", "file", "time", "per line", "processor/line",
+                "peak memory", "limit");
     for (const int satirSayisi : boylar) {
         QTemporaryDir klasor;
         const QString yol = klasor.filePath(QStringLiteral("saticilar.csv"));
@@ -70,9 +71,9 @@ int main(int argc, char** argv)
                 f.open(QIODevice::ReadOnly);
             });
         const int yuklenen = o.cikti.toInt();
-        std::printf("%9d %6.1f MB %8.2f s %9.1f us %11.1f MB %5.0f MB%s\n", yuklenen,
+        std::printf("%9d %6.1f MB %8.2f s %9.1f us %12.1f us %11.1f MB %5.0f MB%s\n", yuklenen,
                     double(QFile(yol).size()) / 1048576.0, o.saniye, o.saniye * 1e6 / std::max(1, yuklenen),
-                    double(o.tepe) / 1048576.0, kSinirMB, o.bitti && yuklenen == satirSayisi ? "" : "  (import failed)");
+                    o.islemciSaniyesi * 1e6 / std::max(1, yuklenen), double(o.tepe) / 1048576.0, kSinirMB, o.bitti && yuklenen == satirSayisi ? "" : "  (import failed)");
         std::unique_ptr<TDM1> dm;
         const test::CocukOlcumu l = test::cocuktaOlc(
             [&] {
