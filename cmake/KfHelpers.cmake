@@ -98,10 +98,15 @@ function(kf_unity_batches target)
     if(NOT _src MATCHES "\\.cpp$")
       continue()
     endif()
-    # A program file is named from src/, any other from the top folder.
-    file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR}/src ${_src})
+    # A program file is named from src/, any other from the top folder (the
+    # fuzz build, a project of its own in fuzz/, names its own).
+    set(_top ${CMAKE_SOURCE_DIR})
+    if(KF_TOP_DIR)
+      set(_top ${KF_TOP_DIR})
+    endif()
+    file(RELATIVE_PATH _rel ${_top}/src ${_src})
     if(_rel MATCHES "^\\.\\./")
-      file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${_src})
+      file(RELATIVE_PATH _rel ${_top} ${_src})
     endif()
     file(STRINGS ${_src} _using REGEX "^using namespace ")
     if(_using OR _rel IN_LIST KF_UNITY_APART)

@@ -4,6 +4,7 @@
 # sanitizers, and runs each for a given time:
 #
 #   bash scripts/fuzz.sh [SECONDS] [NAME...]     # NAME: kitap, ubl, ... (all by default)
+#   bash scripts/fuzz.sh --build-only            # builds them and runs none
 #
 # SECONDS is each target's time (20 by default); targets run side by side, as
 # many at once as the machine has cores (KF_JOBS). A target starts from its
@@ -25,6 +26,7 @@ if [ ! -f "$dir/build.ninja" ]; then
   cmake -S fuzz -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 fi
 cmake --build "$dir" -j "$jobs"
+[ "$secs" != --build-only ] || exit 0
 
 names=("$@")
 if ((${#names[@]} == 0)); then

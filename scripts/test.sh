@@ -6,8 +6,22 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
+# First what the tests run: the program, its tools and stand-ins, the test
+# programs (every folder but bench/).
+KF_TARGETS="src/app/all tools/all tests/all kf_paket_dosyalari" bash scripts/build.sh
+# The benchmarks (built here, run by hand) and the fuzz targets compile while
+# the tests run, at the lowest priority: they take only what the tests leave
+# idle (a test waiting for its child, its stand-in or a time-out), and the
+# rest after the tests, at the usual priority again. A failed build fails the run.
+# (A process group of its own, not a session: a new session would be a
+# scheduling group of its own, sharing the cores evenly with the tests.)
+beside_log="$BUILD_DIR/beside-tests.log"
+set -m
+nice -n 19 bash -c 'bash scripts/build.sh && bash scripts/fuzz.sh --build-only' >"$beside_log" 2>&1 &
+beside=$!
+set +m
+trap 'kill -- -"$beside" 2>/dev/null || true' EXIT
 allowed=$(grep -v -e '^#' -e '^[[:space:]]*$' tests/skips.txt || true)
 cd "$BUILD_DIR"
 # Each program that skipped a case leaves its lines here (tests/support/SkipReport.h).
@@ -15,6 +29,13 @@ rm -rf test-skips
 set +e
 ctest --output-on-failure -j "$(nproc)" --timeout 600 2>&1 | tee ctest-output.txt
 status=${PIPESTATUS[0]}
+renice -n "$(nice)" -g "$beside" >/dev/null 2>&1
+if ! wait "$beside"; then
+  tail -n 60 "$OLDPWD/$beside_log"
+  echo "FAILED: the benchmarks' or the fuzz targets' build (the whole log: $beside_log)" >&2
+  status=1
+fi
+trap - EXIT
 set -e
 
 echo

@@ -157,6 +157,11 @@ public:
     // The closing question: a field of the buffer differs from the stored row
     // (a value typed and then put back is no change).
     bool isModified() const;
+    // The fields of the buffer whose text the next post would write into a
+    // column of the database's code page that cannot hold some of its
+    // letters: the field's name and those letters. A screen's save names
+    // them with the focus on the field; the post itself refuses them.
+    QList<QPair<QString, QStringList>> unstorableText();
 
     // Every row of the result; a windowed list counts them first (see setWindow).
     int recordCount() const;

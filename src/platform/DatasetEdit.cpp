@@ -151,6 +151,27 @@ DbError Dataset::readOnlyError() const
     return DbError(QStringLiteral("HATA: %1 salt okunur; değişiklik yazılamaz.").arg(objectName()));
 }
 
+QList<QPair<QString, QStringList>> Dataset::unstorableText()
+{
+    QList<QPair<QString, QStringList>> out;
+    if (!isEditing() || m_updateTable.isEmpty())
+        return out;
+    QSet<QString> codePage;
+    for (const CatalogueColumn& c : m_conn->catalogueColumns(m_updateTable))
+        if (!Dialect::isUnicodeType(c.declaredType))
+            codePage.insert(c.name.toUpper());
+    for (int i = 0; i < m_dataCount; ++i) {
+        const Field* f = m_fields[std::size_t(i)];
+        const QVariant& v = m_buffer[std::size_t(i)];
+        if (!codePage.contains(f->name().toUpper()) || v.typeId() != QMetaType::QString ||
+            (m_state == State::Edit && sameCell(v, m_original[std::size_t(i)])))
+            continue;
+        if (const QStringList letters = m_conn->dialect().unstorableLetters(v.toString()); !letters.isEmpty())
+            out.append({f->name(), letters});
+    }
+    return out;
+}
+
 // One INSERT (reading back the identity and the defaults the database set)
 // or one UPDATE by key of the cells that changed.
 void Dataset::writeRow(Row& row, bool inserting)

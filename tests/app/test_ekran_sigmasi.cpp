@@ -10,6 +10,7 @@
 // folder's "ekranlar".
 #include "Bekle.h"
 #include "DemoVeritabani.h"
+#include "GirisYazici.h"
 #include "EkranSigmasi.h"
 #include "TestEkrani.h"
 
@@ -167,19 +168,7 @@ protected:
         ASSERT_TRUE(ofis.kuruldu());
         SabitleriYukle();
         w = std::make_unique<TfrmMain>(ofis.dm());
-        auto* giris = new QTimer;
-        giris->setInterval(10);
-        QObject::connect(giris, &QTimer::timeout, [giris] {
-            auto* g = qobject_cast<TfrmLogon*>(QApplication::activeModalWidget());
-            if (!g)
-                return;
-            giris->stop();
-            giris->deleteLater();
-            QTest::keyClicks(g->kullaniciEdit(), QStringLiteral("demo"));
-            QTest::keyClicks(g->sifreEdit(), QStringLiteral("x"));
-            g->tamamDugmesi()->click();
-        });
-        giris->start();
+        GirisiYaz(QStringLiteral("demo"), QStringLiteral("x"));
         ASSERT_TRUE(w->FormCreate()) << mesajlar.shown().join('|').toStdString();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get(), kf::test::kAskiMs));

@@ -2,6 +2,7 @@
 // A program database with a user and documents dated around a fixed day, and
 // a main window created on it after a login, for the main window's tests.
 
+#include "GirisYazici.h"
 #include "SchemaTestDb.h"
 
 #include "core/DM1.h"
@@ -91,33 +92,12 @@ public:
         return v;
     }
 
-    // Types into the login screen as soon as the main window shows it and
-    // presses "&Tamam"; with `sonraVazgec` then also "&Vazgeç".
-    static void girisiYaz(const QString& kullanici, const QString& sifre, bool sonraVazgec = false)
-    {
-        auto* zamanlayici = new QTimer;
-        zamanlayici->setInterval(10);
-        QObject::connect(zamanlayici, &QTimer::timeout, [=] {
-            auto* giris = qobject_cast<TfrmLogon*>(QApplication::activeModalWidget());
-            if (!giris)
-                return;
-            zamanlayici->stop();
-            zamanlayici->deleteLater();
-            QTest::keyClicks(giris->kullaniciEdit(), kullanici);
-            QTest::keyClicks(giris->sifreEdit(), sifre);
-            giris->tamamDugmesi()->click();
-            if (sonraVazgec)
-                giris->vazgecDugmesi()->click();
-        });
-        zamanlayici->start();
-    }
-
     // The main window after the user logged in through the login screen.
     std::unique_ptr<TfrmMain> pencere(int acilisKacGunluk)
     {
         dm->Sabit.AcilisKacGunluk = acilisKacGunluk;
         auto w = std::make_unique<TfrmMain>(*dm, [] { return Bugun; });
-        girisiYaz(QStringLiteral("deneme"), QStringLiteral("GIZLI"));
+        GirisiYaz(QStringLiteral("deneme"), QStringLiteral("GIZLI"));
         if (!w->FormCreate())
             return nullptr;
         return w;

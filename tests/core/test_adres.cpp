@@ -398,14 +398,15 @@ TEST_P(AdresYukleme, SatirlarEslenir)
                     {"MALIMUSAVIRKENDISI", "0"}};
     for (const auto& b : beklenen)
         EXPECT_EQ(r1.field(QString::fromLatin1(b.sutun)).asString(), b.deger) << b.sutun;
-    EXPECT_FALSE(r1.field("IPTAL").asBoolean());
 
     // The existing reference was updated in its own kind and is valid again.
     EXPECT_EQ(deger(QStringLiteral("SELECT ADI FROM ADRES WHERE FIRMAREFERANS = 'R2'")).toString(),
               QStringLiteral("YERLİ A.Ş. YENİ"));
     EXPECT_EQ(deger(QStringLiteral("SELECT ADRESSAHIBICINSI FROM ADRES WHERE FIRMAREFERANS = 'R2'")).toInt(), 0);
     EXPECT_EQ(deger(QStringLiteral("SELECT KIMLIKTURUKODU FROM ADRES WHERE FIRMAREFERANS = 'R2'")).toInt(), 2);
-    EXPECT_FALSE(deger(QStringLiteral("SELECT IPTAL FROM ADRES WHERE FIRMAREFERANS = 'R2'")).toBool());
+    // Both are valid as stored, not only as read: the pick lists' filter
+    // "IPTAL <> 1" would leave out an address whose flag is empty.
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM ADRES WHERE FIRMAREFERANS IN ('R1', 'R2') AND IPTAL = 0")).toInt(), 2);
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM ADRES WHERE FIRMAREFERANS = 'R3' OR ADI = 'REFERANSSIZ'")).toInt(), 0);
     // The list shows the kind's addresses again.
     EXPECT_EQ(dm->DsAdres->recordCount(), 1);

@@ -147,7 +147,7 @@ TEST_F(AnaPencere, GirisYapilmazsaProgramBiter)
 {
     // A wrong password is refused by the login screen; the user gives up.
     TfrmMain w(*db.dm, [] { return AnaPencereDb::Bugun; });
-    AnaPencereDb::girisiYaz(QStringLiteral("deneme"), QStringLiteral("YANLIS"), true);
+    GirisiYaz(QStringLiteral("deneme"), QStringLiteral("YANLIS"), true);
     EXPECT_FALSE(w.FormCreate());
     EXPECT_EQ(mesajlar.shown(), QStringList{"HATA: Hatalı şifre girişi!"});
     EXPECT_FALSE(db.dm->Kullanici.LogonOK);
@@ -262,9 +262,11 @@ TEST_F(AnaPencere, YenidenOkunanListeUzunAdaGenisler)
                                 {{"A", uzun}, {"I", id}});
     p->TazeleDugmesi->click();
     EXPECT_GE(baslik->sectionSize(adSutunu), p->Grid->fontMetrics().horizontalAdvance(uzun)) << "the whole name in view";
-    for (int c = 0; c < p->Grid->model()->columnCount(); ++c)
-        if (c != adSutunu)
+    for (int c = 0; c < p->Grid->model()->columnCount(); ++c) {
+        if (c != adSutunu) {
             EXPECT_EQ(baslik->sectionSize(c), once[c]) << c;
+        }
+    }
 }
 
 TEST_F(AnaPencere, UzunListeSayfaSayfaOkunurSayiArdindanGelir)

@@ -38,7 +38,7 @@ protected:
         dm = std::make_unique<TDM1>(openTestConnection(dosya, false));
         SabitleriYukle();
         w = std::make_unique<TfrmMain>(*dm);
-        AnaPencereDb::girisiYaz(QStringLiteral("demo"), QStringLiteral("kz7wq3ha"));
+        GirisiYaz(QStringLiteral("demo"), QStringLiteral("kz7wq3ha"));
         ASSERT_TRUE(w->FormCreate()) << mesajlar.shown().join('|').toStdString();
     }
     void TearDown() override

@@ -9,6 +9,7 @@
 // changed, one cancelled, one deleted) and the reports follow.
 #include "Bekle.h"
 #include "DemoVeritabani.h"
+#include "GirisYazici.h"
 #include "ModalEkran.h"
 
 #include "app/kayit/ProgramEkranlari.h"
@@ -309,19 +310,7 @@ protected:
         einvoice::TfrmProgressWait::VarsayilanAraligiAyarla(5);
 
         w = std::make_unique<TfrmMain>(ofis.dm());
-        auto* giris = new QTimer;
-        giris->setInterval(10);
-        QObject::connect(giris, &QTimer::timeout, [giris] {
-            auto* g = qobject_cast<TfrmLogon*>(QApplication::activeModalWidget());
-            if (!g)
-                return;
-            giris->stop();
-            giris->deleteLater();
-            QTest::keyClicks(g->kullaniciEdit(), QStringLiteral("demo"));
-            QTest::keyClicks(g->sifreEdit(), QStringLiteral("x"));
-            g->tamamDugmesi()->click();
-        });
-        giris->start();
+        GirisiYaz(QStringLiteral("demo"), QStringLiteral("x"));
         ASSERT_TRUE(w->FormCreate()) << mesajlar.shown().join('|').toStdString();
         w->show();
     }
@@ -342,6 +331,12 @@ protected:
     qint64 firmaId()
     {
         return db().scalar(QStringLiteral("SELECT ADRESID FROM ADRES WHERE ADI = :A"), {{QStringLiteral("A"), kFirma}})
+            .toLongLong();
+    }
+
+    qint64 tedarikciId()
+    {
+        return db().scalar(QStringLiteral("SELECT ADRESID FROM ADRES WHERE ADI = :A"), {{QStringLiteral("A"), kTedarikci}})
             .toLongLong();
     }
 
@@ -384,24 +379,50 @@ protected:
         return o.acilan;
     }
 
+    // Report kind `tur` of the first tab chosen for the day, the firm when given.
+    void ilkSekmeyiDoldur(TfrmRaporlar& r, int tur, const QString& firma)
+    {
+        r.RadioGroup1Items->button(tur)->click();
+        // The clerk types the day into both boxes of the period.
+        for (DateEdit* kutu : {r.DateTimePicker1, r.DateTimePicker2}) {
+            QApplication::setActiveWindow(&r);
+            kutu->setFocus();
+            QTest::keyClick(kutu, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(kutu, gun);
+        }
+        if (!firma.isEmpty())
+            sec([&] { r.Button1->click(); }, firma);
+    }
+
     // One report of the first tab for the day: kind `tur`, the firm when given.
     Rapor ilkSekme(int tur, const QString& firma = {})
     {
         const QList<Rapor> v = raporEkrani([&](TfrmRaporlar& r) {
-            r.RadioGroup1Items->button(tur)->click();
-            // The clerk types the day into both boxes of the period.
-            for (DateEdit* kutu : {r.DateTimePicker1, r.DateTimePicker2}) {
-                QApplication::setActiveWindow(&r);
-                kutu->setFocus();
-                QTest::keyClick(kutu, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClicks(kutu, gun);
-            }
-            if (!firma.isEmpty())
-                sec([&] { r.Button1->click(); }, firma);
+            ilkSekmeyiDoldur(r, tur, firma);
             r.BitBtn1->click();
         });
         EXPECT_EQ(v.size(), 1) << "report " << tur;
         return v.value(0);
+    }
+
+    // The same report written with "Excel'e Çıkart" to the file the clerk
+    // names: its lines, each split at its tabs.
+    QList<QStringList> ilkSekmeDosyasi(int tur, const QString& firma)
+    {
+        const QString yol = klasor.filePath(QStringLiteral("rapor.xls"));
+        QFile::remove(yol);
+        EXPECT_TRUE(raporEkrani([&](TfrmRaporlar& r) {
+                        ilkSekmeyiDoldur(r, tur, firma);
+                        r.ChkExcel->setChecked(true);
+                        r.KaydedilecekDosyaSec = [yol](const QString&) { return yol; };
+                        r.BitBtn1->click();
+                    }).isEmpty()) << "a file, no preview";
+        QFile dosya(yol);
+        EXPECT_TRUE(dosya.open(QIODevice::ReadOnly)) << "report " << tur;
+        QList<QStringList> satirlar;
+        for (const QString& s : QString::fromUtf8(dosya.readAll().mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            satirlar << s.split(u'\t');
+        return satirlar;
     }
 
     // The item report for the day: its grid as shown (captions, then each
@@ -663,9 +684,45 @@ protected:
             EXPECT_EQ(bool(cari.satir({QStringLiteral("TEDİYE"), yazili(g.tediye)})), !g.tediyeSilindi);
             EXPECT_FALSE(cari.var(n.earsiv)) << "another firm's";
             EXPECT_TRUE(cari.satir({QStringLiteral("TOPLAM:"), yazili(borc), yazili(alacak), yazili(borc - alacak)}));
-            if (tur == 6)
+            if (tur == 6) {
                 EXPECT_TRUE(cari.var(QStringLiteral("Ft: ") + QString(n.kagit).remove(u' ')));
+            }
         }
+        // The statement's file: a line per document with its amount on its
+        // side, the sides adding up to the statement's totals.
+        const QList<QStringList> cariDosyasi = ilkSekmeDosyasi(5, kFirma);
+        ASSERT_GT(cariDosyasi.size(), 2);
+        const QStringList basliklar = cariDosyasi[2];
+        const qsizetype turu = basliklar.indexOf(QStringLiteral("Türü")), borcu = basliklar.indexOf(QStringLiteral("Borç")),
+                        alacagi = basliklar.indexOf(QStringLiteral("Alacak"));
+        ASSERT_TRUE(turu >= 0 && borcu >= 0 && alacagi >= 0) << basliklar.join(u'|').toStdString();
+        // "1.234,56" and ",00" as the file writes them.
+        const auto dosyaTutari = [](QString t) {
+            t.remove(u'.').replace(u',', u'.');
+            const std::optional<Money> m = Money::parse(t.startsWith(u'.') ? u'0' + t : t);
+            EXPECT_TRUE(m) << t.toStdString();
+            return m.value_or(Money());
+        };
+        Money dosyaBorc, dosyaAlacak;
+        QStringList dosyaSatirlari;
+        for (const QStringList& s : cariDosyasi.mid(3)) {
+            dosyaBorc += dosyaTutari(s.value(borcu));
+            dosyaAlacak += dosyaTutari(s.value(alacagi));
+            dosyaSatirlari << s.value(turu) + u' ' + yazili(dosyaTutari(s.value(borcu)) + dosyaTutari(s.value(alacagi)));
+        }
+        QStringList beklenenSatirlar{QStringLiteral("DEKONT ") + yazili(g.dekont()), QStringLiteral("FATURA ") + yazili(efaturaToplam),
+                                     QStringLiteral("TAHSİL MAKBUZU ") + yazili(g.tahsil),
+                                     QStringLiteral("VİRMAN(F.BORÇ) ") + yazili(g.virman)};
+        if (!g.kagitIptal)
+            beklenenSatirlar << QStringLiteral("FATURA ") + yazili(kagitToplam);
+        if (!g.tediyeSilindi)
+            beklenenSatirlar << QStringLiteral("TEDİYE ") + yazili(g.tediye);
+        dosyaSatirlari.sort();
+        beklenenSatirlar.sort();
+        EXPECT_EQ(dosyaSatirlari, beklenenSatirlar);
+        EXPECT_EQ(dosyaBorc, borc);
+        EXPECT_EQ(dosyaAlacak, alacak);
+
         const Rapor bakiye = ilkSekme(7, kFirma);
         EXPECT_TRUE(bakiye.satir({kFirma, yazili(borc), yazili(alacak), yazili(borc - alacak)})) << bakiye.metin().toStdString();
 
@@ -986,7 +1043,7 @@ TEST_F(OfisGunu, HerBelgeKendiEkranindanHerRaporaUlasir)
                          {"FTTAHSILMAKBUZU", "FTTAHSILMAKBUZUID", tahsil}, {"FTTEDIYEMAKBUZU", "FTTEDIYEMAKBUZUID", tediye},
                          {"FTODEMEMAKBUZU", "FTODEMEMAKBUZUID", odeme}, {"FTVIRMAN", "FTVIRMANID", virman},
                          {"FTGIDERFATURASI", "GIDERFATURASIID", giderFaturasi}, {"FTGIDERFISI", "GIDERFISIID", giderFisi},
-                         {"ADRES", "ADRESID", firmaId()}});
+                         {"ADRES", "ADRESID", firmaId()}, {"ADRES", "ADRESID", tedarikciId()}});
 
     raporlariDenetle(g, n, bugun);
 

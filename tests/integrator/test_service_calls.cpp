@@ -368,11 +368,12 @@ TEST_F(ServisCagrilari, TransportFailuresNeverShowCredentials)
 TEST_F(ServisCagrilari, ATimeoutIsATransportError)
 {
     auto istemci = std::make_shared<SoapIstemcisi>();
-    istemci->setZamanAsimiMs(300);
     auto s = EFaturaEntegrasyon2ServisiGetir(false, standin.adres().toString(), istemci);
     const QString token = s->OturumAc(kKullanici, kSifre);
     // The answer is held until the call has given up: it ends by its own
-    // time-out, never by the answer.
+    // time-out, never by the answer. (The short time-out only from here: the
+    // login before it is answered, however late a loaded machine answers it.)
+    istemci->setZamanAsimiMs(300);
     standin.arizaEkle(QStringLiteral("EFaturaKalanKontorSorgula"), {StandinAriza::Tut});
     hataBekle([&] { s->EFaturaKalanKontorSorgula(token); }, QStringLiteral("ESOAPHTTPException"),
               QStringLiteral("zaman aşımı"));

@@ -3,13 +3,16 @@
 // printing, row locks, status bar and closing.
 #include "Bekle.h"
 #include "FaturaEkraniTestDb.h"
+#include "TestBackEnd.h"
 
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
 #include "invoicing/screen/FaturaYerlesimleri.h"
+#include "platform/Dialect.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -458,6 +461,34 @@ TEST_F(FaturaEkraniT, GrupBasliklariBuyukHarflerinNoktalariniKesmez)
     }
     EXPECT_TRUE(f->findChild<QGroupBox*>("RadioOdemeSekli"));
     EXPECT_GT(sayi, 0);
+    f->close();
+}
+
+// A foreign firm's city: on the office's server (Turkish code page) the
+// letters it cannot store are named with the field as the screen calls it,
+// the focus on it, before anything is written; the embedded file keeps them.
+TEST_F(FaturaEkraniT, KodSayfasindaOlmayanHarflerAlaniylaSoylenir)
+{
+    auto f = yeniAc(0);
+    goster(*f);
+    auto* il = f->findChild<QLineEdit*>(QStringLiteral("DBEditIl"));
+    ASSERT_TRUE(il);
+    il->setFocus();
+    // Letters beyond the keyboard's reach arrive as an input method commits them.
+    QInputMethodEvent yazilan;
+    yazilan.setCommitString(QStringLiteral("ŁÓDŹ"));
+    QApplication::sendEvent(il, &yazilan);
+    QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+    if (sqlServerRun()) {
+        EXPECT_EQ(mesajlar.shown(),
+                  QStringList{unstorableLettersText(QStringLiteral("İl"), {QStringLiteral("Ł"), QStringLiteral("Ź")})});
+        EXPECT_EQ(faturaSayisi(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), il);
+        mesajlar.expectQuestion("UYARI: Değişiklikler kaydedilsin mi?", false);
+    } else {
+        EXPECT_EQ(mesajlar.shown(), QStringList{"Fatura bilgileri kaydedildi"});
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT FTILILCE FROM FTFATURA")).toString(), QStringLiteral("ŁÓDŹ"));
+    }
     f->close();
 }
 

@@ -5,11 +5,15 @@
 // the embedded file through both its drivers, and what each back end's
 // answer comes to.
 #include <QSqlError>
+#include <optional>
 #include <gtest/gtest.h>
 
+#include "DoluDisk.h"
 #include "TestDb.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/Transaction.h"
+#include "platform/ui/Command.h"
 
 namespace test_refused_writes {
 using namespace kf;
@@ -88,18 +92,27 @@ TEST_P(RefusedWrites, TheMessageSaysWhatWasRefusedAndWhichField)
     EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM TUR WHERE KODU = 'YMK'")).toInt(), 1);
 }
 
+// One expense type in a table of its own, open for editing.
+struct TekTur {
+    explicit TekTur(Connection& c) : turler(&c, QStringLiteral("AQTur"))
+    {
+        c.exec(QStringLiteral("CREATE TABLE TUR (TURID INTEGER PRIMARY KEY, ADI varchar(20))"));
+        c.exec(QStringLiteral("INSERT INTO TUR (ADI) VALUES ('YEMEK')"));
+        turler.setSql(QStringLiteral("SELECT * FROM TUR"));
+        turler.setUpdateTable(QStringLiteral("TUR"), QStringLiteral("TURID"));
+        turler.open();
+    }
+    Dataset turler;
+};
+
 // Another workstation's save holds the file: said so, not waited for here
 // (the ODBC driver keeps a wait of its own, which no statement shortens).
 TEST(RefusedWrite, ABusyDatabaseIsSaidToBeBusy)
 {
     test::TempDb db(Db::Sqlite);
     Connection& c = db.c();
-    c.exec(QStringLiteral("CREATE TABLE TUR (TURID INTEGER PRIMARY KEY, ADI varchar(20))"));
-    c.exec(QStringLiteral("INSERT INTO TUR (ADI) VALUES ('YEMEK')"));
-    Dataset turler(&c, QStringLiteral("AQTur"));
-    turler.setSql(QStringLiteral("SELECT * FROM TUR"));
-    turler.setUpdateTable(QStringLiteral("TUR"), QStringLiteral("TURID"));
-    turler.open();
+    TekTur tek(c);
+    Dataset& turler = tek.turler;
     auto other = db.another();
     other->exec(QStringLiteral("BEGIN IMMEDIATE"));
     c.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
@@ -114,6 +127,45 @@ TEST(RefusedWrite, ABusyDatabaseIsSaidToBeBusy)
     EXPECT_EQ(busy, QStringLiteral("HATA: Veritabanı başka bir kullanıcının işlemiyle meşgul! Kayıt yazılamadı. Lütfen "
                                    "biraz sonra tekrar deneyin."));
     other->exec(QStringLiteral("ROLLBACK"));
+}
+
+// A full disk during a save is said in the program's words, whether the
+// dataset's own write meets it or the commit of the save's one transaction
+// (which said "HATA: database or disk is full"); nothing of the save stays.
+TEST(RefusedWrite, AFullDiskIsSaidInTheProgramsWords)
+{
+    test::DoluDisk::kur();
+    struct Bosalt {
+        ~Bosalt() { test::DoluDisk::bosalt(); }
+    } bosalt;
+    test::TempDb db(Db::Sqlite);
+    Connection& c = db.c();
+    TekTur tek(c);
+    Dataset& turler = tek.turler;
+    const QString dolu = refusalText({DbRefusal::Full, {}}, {}, false);
+    ASSERT_TRUE(dolu.startsWith(QStringLiteral("HATA: Veritabanı diske yazılamıyor (disk dolu ya da erişilemiyor)!")));
+
+    test::DoluDisk::doldur(0);
+    const auto kaydet = [&](bool tekIslem) {
+        turler.edit();
+        turler.field(QStringLiteral("ADI")).setString(QStringLiteral("YEMEK ÜCRETİ"));
+        try {
+            std::optional<Transaction> t;
+            if (tekIslem)
+                t.emplace(c, true);
+            turler.post();
+            if (t)
+                t->commit();
+        } catch (const std::exception& e) {
+            return errorText(e);
+        }
+        return QString();
+    };
+    EXPECT_EQ(kaydet(false), dolu);
+    turler.cancel();
+    EXPECT_EQ(kaydet(true), dolu);
+    test::DoluDisk::bosalt();
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT ADI FROM TUR")).toString(), QStringLiteral("YEMEK"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, RefusedWrites, ::testing::Values(Db::Sqlite, Db::OdbcSqlite),

@@ -1,6 +1,7 @@
 #include "platform/ui/DocumentScreen.h"
 
 #include "platform/Dataset.h"
+#include "platform/Dialect.h"
 #include "platform/RowReader.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/FormBinding.h"
@@ -55,7 +56,12 @@ DocumentScreen::~DocumentScreen()
 
 bool DocumentScreen::passChecks(const std::vector<FailedCheck>& failed)
 {
-    return runChecks(this, failed, [this](const QString& focus) { return fieldWidget(focus); });
+    std::vector<FailedCheck> all = failed;
+    // Letters the database cannot store, named before anything is written.
+    for (const auto& [field, letters] : document().unstorableText())
+        all.push_back({FailedCheck::Error,
+                       unstorableLettersText(document().field(field).displayLabel(), letters), field});
+    return runChecks(this, all, [this](const QString& focus) { return fieldWidget(focus); });
 }
 
 QWidget* DocumentScreen::fieldWidget(const QString& columnOrName) const

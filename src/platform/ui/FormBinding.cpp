@@ -108,8 +108,14 @@ void bindForm(Binder& binder, const form::Builder& built, const std::function<Da
             binder.bind(c, column, access);
         else if (f.kind == form::Kind::Choice)
             bindChoiceGroup(binder, b.widget, f, locked, ds.field(column).type() == FieldType::String);
-        if (f.caption && f.kind != form::Kind::Check)
-            binder.setCaption(b.widget, captionText(f.caption));
+        if (f.caption && f.kind != form::Kind::Check) {
+            const QString label = captionText(f.caption);
+            binder.setCaption(b.widget, label);
+            // A message of the field names it as the screen does.
+            Field& field = ds.field(column);
+            if (!label.isEmpty() && field.displayLabel() == field.name())
+                field.setDisplayLabel(label);
+        }
     }
 }
 
