@@ -22,7 +22,7 @@
 #include "core/DM1.h"
 #include "core/dm/DatasetTanimlari.h"
 #include "core/lookup/VeritabaniAramalari.h"
-#include "core/numbering/Numaralama.h"
+#include "invoicing/save/FaturaHavuzlari.h"
 #include "core/mainwindow/ListePaneli.h"
 #include "core/mainwindow/ListeSorgusu.h"
 #include "core/mainwindow/TfrmMain.h"
@@ -248,7 +248,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < 21; ++i) {
             QElapsedTimer t;
             t.start();
-            FaturaNoAlKaydet(*dm.ADOConnection1, 1, yil, [&](const QString& seri, int no) {
+            kEFaturaHavuzu.takeAndSave(*dm.ADOConnection1, yil, [&](const QString& seri, int no) {
                 dm.ADOConnection1->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO, FTFATURATARIHI, "
                                                        "EFATURATYPE, FTIPTAL, FTKAPALI) VALUES (:S, :N, :T, 1, 0, 0)"),
                                         {{QStringLiteral("S"), seri}, {QStringLiteral("N"), no},

@@ -19,7 +19,7 @@
 #include "bench_bos_ofis.h"
 #include "bench_ana_pencere.h"
 
-#include "core/numbering/Numaralama.h"
+#include "invoicing/save/FaturaHavuzlari.h"
 #include "platform/Connection.h"
 #include "platform/Transaction.h"
 
@@ -71,15 +71,13 @@ int kaydeden(const QString& dosya, int adet, const QString& kip)
     for (int i = 0; i < adet; ++i) {
         QElapsedTimer t;
         t.start();
-        const auto alinan = FaturaNoAlKaydet(*c, 1, kYil, [&](const QString& seri, int no) {
+        kEFaturaHavuzu.takeAndSave(*c, kYil, [&](const QString& seri, int no) {
             c->exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO, FTFATURATARIHI, EFATURATYPE, "
                                    "FTIPTAL, FTKAPALI) VALUES (:S, :N, :T, 1, 0, 0)"),
                     {{QStringLiteral("S"), seri},
                      {QStringLiteral("N"), no},
                      {QStringLiteral("T"), QDateTime(QDate(kYil, 6, 1), QTime(12, 0))}});
         });
-        if (!alinan)
-            return 2;
         sureler.push_back(t.nsecsElapsed() / 1e6);
     }
     std::printf("%.2f %.2f\n", enBuyuk(sureler), bench::medyan(sureler));

@@ -12,7 +12,7 @@
 #include <QThread>
 #include <cstdio>
 
-#include "core/numbering/Numaralama.h"
+#include "invoicing/save/FaturaHavuzlari.h"
 #include "core/numbering/YerelFaturaNoDosyasi.h"
 #include "core/schema/TablolariOlustur.h"
 #include "platform/Connection.h"
@@ -38,15 +38,13 @@ std::unique_ptr<Connection> ac(const QString& dosya)
 
 void al(Connection& c, int tur)
 {
-    const auto alinan = FaturaNoAlKaydet(c, tur, 2024, [&](const QString& seri, int no) {
+    FaturaHavuzu(tur)->takeAndSave(c, 2024, [&](const QString& seri, int no) {
         c.exec(QStringLiteral("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO, FTFATURATARIHI, EFATURATYPE) "
                               "VALUES (:S, :N, :T, :K)"),
                {{QStringLiteral("S"), seri}, {QStringLiteral("N"), no},
                 {QStringLiteral("T"), c.dialect().bindDateTime(QDateTime(QDate(2024, 5, 2), QTime(10, 0)))},
                 {QStringLiteral("K"), tur}});
     });
-    if (!alinan)
-        std::fprintf(stderr, "no number\n");
 }
 
 double tekIstasyon(const QString& dosya, int tur, int adet, bool yerel)

@@ -11,7 +11,7 @@
 //   item report              kind 8: the invoice-item pivot of the year shown,
 //                            scrolled to its end and saved as a workbook
 //   export package           firm 1's invoice package of the year
-//   invoice list .xls file   kind 0: the year's invoice list as its file
+//   collection list .xls file kind 0: the year's collection receipts list as its file
 // For a preview: the click to its first page painted, to its last page
 // prepared, and the longest stall of the window from the click; for a file:
 // the click to the first output (its progress with a count) and to its end.
@@ -29,7 +29,7 @@
 //                            written by libxlsxwriter (constant memory)
 //   export limit             firm 1's invoices of the year, every column an
 //                            element of a bare QXmlStreamWriter
-//   list limit               the invoice list's own statement for the year,
+//   list limit               the collection list's own statement for the year,
 //                            its rows stepped and written as tab-separated lines
 //   [BENCH_KOPYA=0] [BENCH_MASA=0] bench_yillik_raporlar OFFICE.db [year [measurement...]]
 // (year 0: the latest; measurements by their names as printed, default all;
@@ -122,6 +122,13 @@ public:
         };
         saat.start();
         durma.emplace();
+        tik_.start();
+        QObject::connect(&izci_, &QTimer::timeout, [this] {
+            if (tik_.elapsed() > 150)
+                uzunlar_ << QStringLiteral("%1@%2").arg(tik_.elapsed()).arg(saat.elapsed());
+            tik_.restart();
+        });
+        izci_.start(5);
     }
     ~OnizlemeIzi() override
     {
@@ -131,19 +138,25 @@ public:
     QString ozet()
     {
         return QStringLiteral("first page painted %1 s (%2 pages then), all %3 pages %4 s, longest stall %5 ms, "
-                              "closed at %6 s")
+                              "closed at %6 s; stalls over 150 ms (ms@ms from the click): %7")
             .arg(ilkMs / 1000, 0, 'f', 2)
             .arg(ilkSayfa)
             .arg(sayfa)
             .arg(hepsiMs / 1000, 0, 'f', 2)
             .arg(durma->enUzunMs(), 0, 'f', 0)
-            .arg(saat.nsecsElapsed() / 1e9, 0, 'f', 2);
+            .arg(saat.nsecsElapsed() / 1e9, 0, 'f', 2)
+            .arg(uzunlar_.isEmpty() ? QStringLiteral("none") : uzunlar_.join(u' '));
     }
 
     QElapsedTimer saat;
     std::optional<bench::DurmaOlcer> durma;
     double ilkMs = -1, hepsiMs = -1;
     int ilkSayfa = 0, sayfa = 0;
+
+private:
+    QTimer izci_;
+    QElapsedTimer tik_;
+    QStringList uzunlar_;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
@@ -272,7 +285,7 @@ QString gider(const QString& klasor, bool dosyaya)
     return iz.ozet();
 }
 
-QString faturaListesi(const QString& klasor)
+QString tahsilatListesi(const QString& klasor)
 {
     const QString cikti = klasor + QStringLiteral("/liste.xls");
     Ekran e(cikti);
@@ -645,6 +658,6 @@ int main(int argc, char** argv)
     olc("export limit", [&] { return ihracatSiniri(klasor); });
     olc("export package", [&] { return ihracat(klasor); });
     olc("list limit", [&] { return listeSiniri(klasor); });
-    olc("invoice list .xls file", [&] { return faturaListesi(klasor); });
+    olc("collection list .xls file", [&] { return tahsilatListesi(klasor); });
     return 0;
 }

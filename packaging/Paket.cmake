@@ -27,6 +27,21 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS KelvoFatura guncelle kelvofatura-yonetim RUNTIME DESTINATION ${_kf_program})
+# The strip of the package leaves the compiler's and linker's notes; Debian's
+# own strip takes them too.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(_p KelvoFatura guncelle kelvofatura-yonetim)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${_kf_program}/\${_p}\"
+                      RESULT_VARIABLE _sonuc)
+      if(_sonuc)
+        message(FATAL_ERROR \"objcopy: \${_p}\")
+      endif()
+    endforeach()
+  endif()")
+# The folder is the package's: no program writes it, whoever runs it.
+install(FILES ${_kf_kaynak}/paket-yonetiminde DESTINATION ${_kf_program})
 
 # The key beside the program, in the build folder as in the installed one.
 set(_kf_anahtar ${CMAKE_BINARY_DIR}/bin/guncelleme-anahtari.pem)
@@ -87,7 +102,10 @@ add_custom_target(kf_paket_dosyalari ALL DEPENDS ${_kf_uretilen})
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelvofatura)
 set(CPACK_PACKAGE_VENDOR Velsokard)
+# The build number joins the version when cpack runs (see PaketSurumu.cmake.in).
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+configure_file(${_kf_kaynak}/PaketSurumu.cmake.in ${_kf_paket}/PaketSurumu.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${_kf_paket}/PaketSurumu.cmake)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "invoices and receipts of a customs brokerage office")
 set(CPACK_PACKAGE_DESCRIPTION
@@ -103,11 +121,12 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KF_PAKET_SORUMLUSU}")
 # The libraries the programs link are found by dpkg-shlibdeps. What the
 # program loads or starts at run time it cannot see, so it is named here: Qt's
 # SQL drivers of the embedded database and of SQL Server, FreeTDS's ODBC
-# driver for the server, and the fonts the printed forms and screens are
-# measured in.
+# driver for the server, the fonts the printed forms and screens are
+# measured in, and the icon theme whose folders hold the program's icon (the
+# windows show a generic one without it).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6sql6-sqlite, libqt6sql6-odbc, tdsodbc, fonts-liberation, fonts-dejavu-core")
+    "libqt6sql6-sqlite, libqt6sql6-odbc, tdsodbc, fonts-liberation, fonts-dejavu-core, hicolor-icon-theme")
 # Opening files and mail drafts with the desktop's programs; Qt's own dialogs in Turkish.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)

@@ -12,6 +12,7 @@ PKGS=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6sql6-sqlite libqt6sql6
       libssl-dev # builds stored in the database run only with a valid Ed25519 signature (libcrypto)
       librsvg2-bin # the program's icon: its SVG drawn as the PNGs of the icon theme
       dpkg-dev lintian desktop-file-utils appstream openssl strace # scripts/package.sh and its check
+      apt-utils gnupg # scripts/office-repo.sh: the office's signed apt repository (apt-ftparchive, gpg)
       clang libclang-rt-14-dev) # scripts/fuzz.sh: libFuzzer and the sanitizers of Debian's clang
 missing=()
 for p in "${PKGS[@]}"; do

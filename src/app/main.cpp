@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "app/kayit/ProgramEkranlari.h"
+#include "app/surum/CalisanDerleme.h"
 #include "core/DM1.h"
 #include "core/helpers/AlanDuzenleyicileri.h"
 #include "core/helpers/YerelAyarlar.h"
@@ -26,7 +27,9 @@ int main(int argc, char** argv)
 
     kf::TDM1 dm;
     DM1 = &dm;
-    if (kf::DataModuleCreate(dm) == kf::BaslangicSonucu::ProgramBitsin) return 1;
+    kf::BaslangicOrtami ortam = kf::varsayilanBaslangicOrtami();
+    ortam.calisanSurum = kf::CalisanDerlemeNumarasi();
+    if (kf::DataModuleCreate(dm, ortam) == kf::BaslangicSonucu::ProgramBitsin) return 1;
 
     kf::TfrmMain anaPencere(dm);
     if (!anaPencere.GirisEkrani)

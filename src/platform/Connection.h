@@ -105,6 +105,10 @@ public:
     // workstation holds, the server's answer) before it fails; 0 is the
     // connection's own default. Set for a stretch of work by CommandTimeout.
     int commandTimeout() const { return m_commandTimeout; }
+    // What the layers above remember of this connection's work between one
+    // call and the next (a number pool's last walk past its stored numbers),
+    // gone with the connection. A connection is used by one thread at a time.
+    QHash<QString, QVariant>& remembered() { return m_remembered; }
 
 private:
     Connection(QSqlDatabase db, QString name, std::unique_ptr<Dialect> dialect);
@@ -177,6 +181,7 @@ private:
     // table's INSERT took longer than the database's own work on it, under
     // the write lock.
     QHash<QString, QString> m_translated;
+    QHash<QString, QVariant> m_remembered;
     QString translated(const QString& sql);
     friend class Transaction;
     friend class CommandTimeout;

@@ -107,6 +107,19 @@ QString Dialect::moneySum(const QString& expression) const
     return QStringLiteral("SUM(") + expression + u')';
 }
 
+QString Dialect::byteLength(const QString& expression) const
+{
+    return QStringLiteral("DATALENGTH(") + expression + u')';
+}
+
+QString Dialect::byteRange(const QString& expression, const QString& start, const QString& count) const
+{
+    // Taken as the max type, whatever the column is declared (image,
+    // varbinary(max)), the part is as long as asked.
+    return QStringLiteral("SUBSTRING(CAST(") + expression + QStringLiteral(" AS varbinary(max)), ") + start
+         + QStringLiteral(", ") + count + u')';
+}
+
 QString Dialect::likePattern(const QString& typed, LikeMatch match)
 {
     QString p;
@@ -498,6 +511,16 @@ QString SqliteDialect::moneySum(const QString& expression) const
     if (!m_ownFunctions)
         return Dialect::moneySum(expression);
     return QStringLiteral("MONEY_SUM(") + expression + u')';
+}
+
+QString SqliteDialect::byteLength(const QString& expression) const
+{
+    return QStringLiteral("length(") + expression + u')';
+}
+
+QString SqliteDialect::byteRange(const QString& expression, const QString& start, const QString& count) const
+{
+    return QStringLiteral("substr(") + expression + QStringLiteral(", ") + start + QStringLiteral(", ") + count + u')';
 }
 
 QString SqliteDialect::columnType(ColType type, int size, int scale) const

@@ -182,6 +182,11 @@ public:
     // Server's SUM of numeric is; the embedded database's SUM adds floats.
     // Every sum of money in a statement is written with this.
     virtual QString moneySum(const QString& expression) const;
+    // The size in bytes of a binary value, and `count` of its bytes from
+    // `start` (the first is 1): what reads a large stored file in parts
+    // (BlobParts) without the server sending it whole.
+    virtual QString byteLength(const QString& expression) const;
+    virtual QString byteRange(const QString& expression, const QString& start, const QString& count) const;
 
     // ---- inserts and transactions ---------------------------------------
     // The INSERT as it is sent, and how the new row's identity is read: from
@@ -338,6 +343,8 @@ public:
     QString joinInOrder() const override { return QStringLiteral("CROSS JOIN"); }
     QString likeIgnoringCase(const QString& column, const QString& placeholder) const override;
     QString moneySum(const QString& expression) const override;
+    QString byteLength(const QString& expression) const override;
+    QString byteRange(const QString& expression, const QString& start, const QString& count) const override;
     QString insertReturningIdentity(const QString& insertSql) const override { return insertSql; }
     QString identityQuery() const override { return QStringLiteral("SELECT last_insert_rowid()"); }
     QString writeTransactionStatement() const override { return QStringLiteral("BEGIN IMMEDIATE"); }

@@ -24,7 +24,7 @@
 //
 //     DocumentWrite w(conn, kMakbuz, makbuz, {LastUpdate::Always, user, now});
 //     w.run([&] {                                 // a new document whose lines need its key:
-//         noAlKaydet([&](int no) { ...; w.postHeader(); });
+//         havuz.takeAndSave(conn, yil, [&](const QString& seri, int no) { ...; w.postHeader(); });
 //         ilkSatir.post();
 //     });
 #include <QDateTime>

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 
 #include "platform/Connection.h"
 #include "platform/Dialect.h"
@@ -65,6 +66,19 @@ void ReadingMoment::privateTable(const QString& table)
     ddl.replace(create, QStringLiteral("CREATE TEMP TABLE "));
     runAsWritten(*m_reading, QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(table));
     runAsWritten(*m_reading, ddl);
+    // Its indexes too: a report reads its rows in their order by them.
+    static const QRegularExpression index(QStringLiteral(R"(^\s*(CREATE\s+(?:UNIQUE\s+)?INDEX\s+(?:IF\s+NOT\s+EXISTS\s+)?))"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList indexes;
+    QSqlQuery i = runAsWritten(*m_reading,
+                               QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
+                                              "AND sql IS NOT NULL"),
+                               table);
+    while (i.next())
+        indexes << i.value(0).toString().replace(index, QStringLiteral("\\1temp."));
+    i.finish();
+    for (const QString& sql : indexes)
+        runAsWritten(*m_reading, sql);
 }
 
 void ReadingMoment::release()

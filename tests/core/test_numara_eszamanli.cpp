@@ -7,7 +7,7 @@
 #include <QThread>
 #include <atomic>
 
-#include "core/numbering/Numaralama.h"
+#include "invoicing/save/FaturaHavuzlari.h"
 #include "TestBackEnd.h"
 #include "core/numbering/YerelFaturaNoDosyasi.h"
 #include "platform/ui/Messages.h"
@@ -32,11 +32,9 @@ struct Istasyon {
             auto c = numaraVeritabaniAc(dosya);
             for (int i = 0; i < adet; ++i) {
                 for (int tur : turler) {
-                    const auto alinan = FaturaNoAlKaydet(*c, tur, 2024, [&](const QString& seri, int no) {
+                    FaturaHavuzu(tur)->takeAndSave(*c, 2024, [&](const QString& seri, int no) {
                         faturaEkle(*c, tur, seri, no, 2024);
                     });
-                    if (!alinan)
-                        ++*hatalar;
                 }
             }
         } catch (const std::exception& e) {

@@ -12,7 +12,9 @@
 #include "DbFixture.h"
 #include "NumaraVeritabani.h"
 #include "TestBackEnd.h"
-#include "core/numbering/Numaralama.h"
+#include "documents/debitnote/rules/DekontKaydet.h"
+#include "documents/receipt/rules/MakbuzTanimi.h"
+#include "invoicing/save/FaturaHavuzlari.h"
 #include "platform/Connection.h"
 #include "platform/Transaction.h"
 
@@ -58,56 +60,37 @@ void makbuzEkle(Connection& c, const QString& tablo, const QString& seri, int no
            {{QStringLiteral("S"), seri}, {QStringLiteral("N"), no}, {QStringLiteral("T"), tarih(c, yil)}});
 }
 
-int faturaNo(Connection& c, int tur)
+// The proposal and the save of pool `h`, the save storing its document with `ekle`.
+Havuz havuz(const char* ad, const NumaraHavuzu& h, std::function<void(Connection&, int, bool)> ekle,
+            std::function<void(Connection&, int)> sayacKoy)
 {
-    QString seri;
-    int no = 0;
-    SiradakiFaturaNo(c, tur, Yil, seri, no);
-    return no;
-}
-
-int faturaKaydet(Connection& c, int tur)
-{
-    const auto a = FaturaNoAlKaydet(c, tur, Yil, [&](const QString& s, int n) { faturaEkle(c, tur, s, n, Yil); });
-    return a ? a->no : -1;
+    return {ad, ekle, sayacKoy, [&h](Connection& c) { return h.propose(c, Yil).no; },
+            [&h, ekle](Connection& c) { return h.takeAndSave(c, Yil, [&](const QString&, int n) { ekle(c, n, true); }).no; }};
 }
 
 // The receipt pools: a number of the series whatever its year (the rows that
 // must not count are of another series).
-using MakbuzNoGetir = bool (*)(Connection&, QString&, int&);
-using MakbuzNoAlKaydet = std::optional<AlinanNo> (*)(Connection&, const NoKaydet&);
-Havuz makbuzHavuzu(const char* ad, const char* tablo, const char* seri, const char* baskaSeri, MakbuzNoGetir getir,
-                   MakbuzNoAlKaydet alKaydet)
+Havuz makbuzHavuzu(const char* ad, const MakbuzTanimi& m, const char* seri, const char* baskaSeri)
 {
-    const QString t = QString::fromLatin1(tablo);
+    const QString t = QString::fromLatin1(m.tablo);
     const QString s = QString::fromLatin1(seri);
     const QString baska = QString::fromLatin1(baskaSeri);
-    return {ad, [=](Connection& c, int no, bool sayilir) { makbuzEkle(c, t, sayilir ? s : baska, no, Yil - int(no % 2)); },
-            [=](Connection& c, int sayac) { sabit(c, t + QStringLiteral("BASLANGICNO"), sayac); },
-            [=](Connection& c) {
-                QString sr;
-                int n = 0;
-                getir(c, sr, n);
-                return n;
-            },
-            [=](Connection& c) {
-                const auto a = alKaydet(c, [&](const QString& sr, int n) { makbuzEkle(c, t, sr, n, Yil); });
-                return a ? a->no : -1;
-            }};
+    return havuz(ad, *m.havuz,
+                 [=](Connection& c, int no, bool sayilir) { makbuzEkle(c, t, sayilir ? s : baska, no, Yil - int(no % 2)); },
+                 [=](Connection& c, int sayac) { sabit(c, t + QStringLiteral("BASLANGICNO"), sayac); });
 }
 
 // The e-invoice pools: a number of the year, kind and series.
-Havuz eFaturaHavuzu(const char* ad, int tur, const char* seri)
+Havuz eFaturaHavuzu(const char* ad, const NumaraHavuzu& h, int tur, const char* seri)
 {
     const QString s = QString::fromLatin1(seri);
-    return {ad, [=](Connection& c, int no, bool sayilir) { faturaEkle(c, tur, s, no, sayilir ? Yil : Yil - 1); },
-            [=](Connection& c, int sayac) {
-                c.exec(QStringLiteral("DELETE FROM FTEFATURASIRA WHERE EFATURASIRAYIL = %1").arg(Yil));
-                c.exec(QStringLiteral("INSERT INTO FTEFATURASIRA (EFATURASIRAYIL, EFATURASIRANO, EARSIVSIRANO) "
-                                      "VALUES (%1, :N, :N)").arg(Yil),
-                       {{QStringLiteral("N"), sayac}});
-            },
-            [=](Connection& c) { return faturaNo(c, tur); }, [=](Connection& c) { return faturaKaydet(c, tur); }};
+    return havuz(ad, h, [=](Connection& c, int no, bool sayilir) { faturaEkle(c, tur, s, no, sayilir ? Yil : Yil - 1); },
+                 [=](Connection& c, int sayac) {
+                     c.exec(QStringLiteral("DELETE FROM FTEFATURASIRA WHERE EFATURASIRAYIL = %1").arg(Yil));
+                     c.exec(QStringLiteral("INSERT INTO FTEFATURASIRA (EFATURASIRAYIL, EFATURASIRANO, EARSIVSIRANO) "
+                                           "VALUES (%1, :N, :N)").arg(Yil),
+                            {{QStringLiteral("N"), sayac}});
+                 });
 }
 
 // Every pool that is checked against stored documents; the settings row must
@@ -115,20 +98,16 @@ Havuz eFaturaHavuzu(const char* ad, int tur, const char* seri)
 const std::vector<Havuz>& havuzlar()
 {
     static const std::vector<Havuz> h = {
-        {"dekont", [](Connection& c, int no, bool sayilir) { dekontEkle(c, no, sayilir ? Yil : Yil - 1); },
-         [](Connection& c, int sayac) { sabit(c, QStringLiteral("FTDEKONTBASLANGICNO"), sayac); },
-         [](Connection& c) { return DekontSiraNoGetir(c, QDate(Yil, 6, 1)); },
-         [](Connection& c) {
-             const auto a = DekontNoAlKaydet(c, QDate(Yil, 6, 1), [&](const QString&, int n) { dekontEkle(c, n, Yil); });
-             return a ? a->no : -1;
-         }},
-        {"kağıt fatura", [](Connection& c, int no, bool sayilir) { faturaEkle(c, 0, QStringLiteral("A"), no, sayilir ? Yil : Yil - 1); },
-         [](Connection& c, int sayac) { sabit(c, QStringLiteral("FTFATURABASLANGICNO"), sayac); },
-         [](Connection& c) { return faturaNo(c, 0); }, [](Connection& c) { return faturaKaydet(c, 0); }},
-        eFaturaHavuzu("e-Fatura", 1, "EFA"),
-        eFaturaHavuzu("e-Arşiv", 2, "ARS"),
-        makbuzHavuzu("tahsil makbuzu", "FTTAHSILMAKBUZU", "T", "U", TahsilMakbuzuSeriNoGetir, TahsilMakbuzuNoAlKaydet),
-        makbuzHavuzu("tediye makbuzu", "FTTEDIYEMAKBUZU", "Y", "Z", TediyeMakbuzuSeriNoGetir, TediyeMakbuzuNoAlKaydet),
+        havuz("dekont", kDekontHavuzu,
+              [](Connection& c, int no, bool sayilir) { dekontEkle(c, no, sayilir ? Yil : Yil - 1); },
+              [](Connection& c, int sayac) { sabit(c, QStringLiteral("FTDEKONTBASLANGICNO"), sayac); }),
+        havuz("kağıt fatura", kKagitFaturaHavuzu,
+              [](Connection& c, int no, bool sayilir) { faturaEkle(c, 0, QStringLiteral("A"), no, sayilir ? Yil : Yil - 1); },
+              [](Connection& c, int sayac) { sabit(c, QStringLiteral("FTFATURABASLANGICNO"), sayac); }),
+        eFaturaHavuzu("e-Fatura", kEFaturaHavuzu, 1, "EFA"),
+        eFaturaHavuzu("e-Arşiv", kEArsivHavuzu, 2, "ARS"),
+        makbuzHavuzu("tahsil makbuzu", kTahsilMakbuzu, "T", "U"),
+        makbuzHavuzu("tediye makbuzu", kTediyeMakbuzu, "Y", "Z"),
     };
     return h;
 }
@@ -167,7 +146,7 @@ TEST_F(NumaraOkumasi, IlkBoslukHerParcaSinirindaBulunur)
         {1, 2},   {2, 2},     {3, 4},     {5, 9}, // 5 stored twice
         {10, 17},                                 // 10..16: three stretches used whole (1 + 2 + 4)
         {18, 40}, {41, 200},  {201, 251},         // past the last stored one
-        {300, 300}, {0, 0},   {-3, -3},
+        {300, 300}, {0, 2},   {-3, 2},          // a counter below 1 starts at 1
     };
     for (const Havuz& h : havuzlar()) {
         SCOPED_TRACE(h.ad);
@@ -235,7 +214,13 @@ TEST_F(NumaraOkumasi, SayacGeriAlininiKilittenOnceYurur)
         h.sayacKoy(db(), 1);
         test::AdimSayaci kilitte(db(), true, true);
         EXPECT_EQ(h.oner(db()), Bu + 1);
-        EXPECT_EQ(h.kaydet(db()), Bu + 1);
+        {
+            // The save, its own read before the lock included, goes on from
+            // where the window's walk stopped: the run is walked once.
+            test::AdimSayaci kayit(db(), true);
+            EXPECT_EQ(h.kaydet(db()), Bu + 1);
+            EXPECT_LT(kayit.enCok, 200) << kayit.enUzunu.toStdString();
+        }
         EXPECT_LT(kilitte.enCok, 200) << kilitte.enUzunu.toStdString();
         // The save's own read before the lock does the walk where no window proposed.
         h.sayacKoy(db(), 1);

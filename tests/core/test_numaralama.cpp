@@ -2,12 +2,17 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QSqlQuery>
 #include <functional>
-#include <optional>
 #include <QTemporaryDir>
 
-#include "core/numbering/Numaralama.h"
+#include "core/numbering/EFaturaNumarasi.h"
+#include "core/numbering/NumaraHavuzu.h"
 #include "core/numbering/YerelFaturaNoDosyasi.h"
+#include "documents/debitnote/rules/DekontKaydet.h"
+#include "documents/receipt/rules/MakbuzTanimi.h"
+#include "documents/voucher/rules/VirmanKurallari.h"
+#include "invoicing/save/FaturaHavuzlari.h"
 #include "platform/Connection.h"
 #include "platform/UserError.h"
 #include "platform/ui/Messages.h"
@@ -17,6 +22,10 @@ namespace test_numaralama {
 using namespace kf;
 
 namespace {
+
+// The receipts' pools, read when a case runs (their kinds are constants of another file).
+const NumaraHavuzu& tahsil() { return *kTahsilMakbuzu.havuz; }
+const NumaraHavuzu& tediye() { return *kTediyeMakbuzu.havuz; }
 
 class Numaralama : public ::testing::Test {
 protected:
@@ -30,11 +39,53 @@ protected:
     {
         c->exec(u"UPDATE FTSABIT SET %1 = :D"_qs.arg(kolon), {{u"D"_qs, deger}});
     }
-    int sayi(const QString& sql) { return c->scalar(sql).toInt(); }
-    int pool() { return sayi(u"SELECT FTFATURABASLANGICNO FROM FTSABIT"_qs); }
-    int eFaturaSayaci(int yil, const char* kolon = "EFATURASIRANO")
+    qint64 sayi(const QString& sql) { return c->scalar(sql).toLongLong(); }
+    qint64 sayac(const NumaraHavuzu& h, int yil = 2024)
     {
-        return sayi(u"SELECT %1 FROM FTEFATURASIRA WHERE EFATURASIRAYIL = %2"_qs.arg(QString::fromLatin1(kolon)).arg(yil));
+        if (h.sayac == NumaraHavuzu::Sayac::YilSatiri)
+            return sayi(u"SELECT %1 FROM FTEFATURASIRA WHERE EFATURASIRAYIL = %2"_qs
+                            .arg(QString::fromLatin1(h.sayacKolonu))
+                            .arg(yil));
+        return sayi(u"SELECT %1 FROM FTSABIT"_qs.arg(QString::fromLatin1(h.sayacKolonu)));
+    }
+    void sayacKoy(const NumaraHavuzu& h, const QVariant& deger, int yil = 2024)
+    {
+        if (h.sayac == NumaraHavuzu::Sayac::YilSatiri) {
+            c->exec(u"DELETE FROM FTEFATURASIRA WHERE EFATURASIRAYIL = %1"_qs.arg(yil));
+            c->exec(u"INSERT INTO FTEFATURASIRA (EFATURASIRAYIL, EFATURASIRANO, EARSIVSIRANO) VALUES (%1, :N, :N)"_qs.arg(yil),
+                    {{u"N"_qs, deger}});
+        } else {
+            sabit(QString::fromLatin1(h.sayacKolonu), deger);
+        }
+    }
+    // A stored document of the pool with that number (series from the settings row as the fixture sets it).
+    void belgeEkle(const NumaraHavuzu& h, qint64 no, int yil = 2024, const QString& seri = u"S"_qs)
+    {
+        const QVariant tarih = c->dialect().bindDateTime(QDateTime(QDate(yil, 3, 1), QTime(9, 0)));
+        if (&h == &kKagitFaturaHavuzu || &h == &kEFaturaHavuzu || &h == &kEArsivHavuzu) {
+            c->exec(u"INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO, FTFATURATARIHI, EFATURATYPE) VALUES (:S, :N, :T, :K)"_qs,
+                    {{u"S"_qs, seri}, {u"N"_qs, no}, {u"T"_qs, tarih},
+                     {u"K"_qs, &h == &kKagitFaturaHavuzu ? 0 : &h == &kEFaturaHavuzu ? 1 : 2}});
+            return;
+        }
+        QStringList kolonlar{QString::fromLatin1(h.noKolonu)};
+        QStringList degerler{u":N"_qs};
+        if (h.seriKolonu) {
+            kolonlar << QString::fromLatin1(h.seriKolonu);
+            degerler << u":S"_qs;
+        }
+        if (h.tarihKolonu) {
+            kolonlar << QString::fromLatin1(h.tarihKolonu);
+            degerler << u":T"_qs;
+        }
+        c->exec(u"INSERT INTO %1 (%2) VALUES (%3)"_qs.arg(QString::fromLatin1(h.tablo), kolonlar.join(u','),
+                                                             degerler.join(u',')),
+                {{u"N"_qs, no}, {u"S"_qs, seri}, {u"T"_qs, tarih}});
+    }
+    // The pool's number, its document stored by the save.
+    int al(const NumaraHavuzu& h, int yil = 2024)
+    {
+        return h.takeAndSave(*c, yil, [&](const QString& s, int n) { belgeEkle(h, n, yil, s); }).no;
     }
     void yerelDosya(const QByteArray& icerik)
     {
@@ -65,49 +116,60 @@ protected:
     ScriptedMessages mesajlar;
 };
 
+// Every pool as the fixture below sets its series ("S").
+const std::vector<const NumaraHavuzu*>& havuzlar()
+{
+    static const std::vector<const NumaraHavuzu*> h{&kKagitFaturaHavuzu, &kEFaturaHavuzu, &kEArsivHavuzu,
+                                                    &kDekontHavuzu,      &tahsil(),        &tediye(),
+                                                    &kVirmanHavuzu};
+    return h;
+}
+
+class HavuzlarT : public Numaralama {
+protected:
+    void SetUp() override
+    {
+        Numaralama::SetUp();
+        c->exec(u"UPDATE FTSABIT SET FTFATURASERINO = 'S', EFATURAHARFGRUBU = 'S', EARSIVHARFGRUBU = 'S', "
+                "FTTAHSILMAKBUZUSERINO = 'S', FTTEDIYEMAKBUZUSERINO = 'S'"_qs);
+    }
+};
+
 TEST_F(Numaralama, PaylasilanKagitHavuzu)
 {
-    const struct { const char* seri; int no; int havuz; } durumlar[] = {
-        {"A", 41, 42}, {"A", 39, 41}, {"B", 60, 41}, {"A", 50, 51}, {"a", 45, 41}, {"A ", 45, 41},
-    };
-    for (const auto& d : durumlar) {
-        sabit(u"FTFATURABASLANGICNO"_qs, 41);
-        QString seri;
-        int no = 0;
-        ASSERT_TRUE(SiradakiFaturaNo(*c, 0, 2024, seri, no));
-        EXPECT_EQ(seri, u"A"_qs);
-        EXPECT_EQ(no, 41);
-        FaturaNoIlerlet(*c, 0, 2024, QString::fromLatin1(d.seri), d.no);
-        EXPECT_EQ(pool(), d.havuz) << d.seri << d.no;
-    }
+    sabit(u"FTFATURABASLANGICNO"_qs, 41);
+    const Oneri o = kKagitFaturaHavuzu.propose(*c, 2024);
+    EXPECT_EQ(o.seri, u"A"_qs);
+    EXPECT_EQ(o.no, 41);
+    EXPECT_EQ(sayac(kKagitFaturaHavuzu), 41); // proposing writes nothing
+    const AlinanNo a = kKagitFaturaHavuzu.takeAndSave(*c, 2024, [&](const QString& s, int n) { faturaEkle(*c, 0, s, n, 2024); });
+    EXPECT_EQ(a.seri, u"A"_qs);
+    EXPECT_EQ(a.no, 41);
+    EXPECT_TRUE(a.uyari.isEmpty());
+    EXPECT_EQ(sayac(kKagitFaturaHavuzu), 42);
     EXPECT_TRUE(mesajlar.shown().isEmpty());
 }
 
 TEST_F(Numaralama, YerelDosyaHavuzu)
 {
     sabit(u"FTFATURANOTIPI"_qs, 1);
-    QString seri;
-    int no = 0;
-    ASSERT_TRUE(SiradakiFaturaNo(*c, 0, 2024, seri, no)); // missing file is written first
+    Oneri o = kKagitFaturaHavuzu.propose(*c, 2024); // missing file is written first
     EXPECT_EQ(yerelDosya(), QByteArray("A\r\n1\r\n"));
-    EXPECT_EQ(seri, u"A"_qs);
-    EXPECT_EQ(no, 1);
+    EXPECT_EQ(o.seri, u"A"_qs);
+    EXPECT_EQ(o.no, 1);
 
     yerelDosya("AB \r\n7\r\n");
-    ASSERT_TRUE(SiradakiFaturaNo(*c, 0, 2024, seri, no));
-    EXPECT_EQ(seri, u"AB "_qs); // line 1 unchanged
-    EXPECT_EQ(no, 7);
-    FaturaNoIlerlet(*c, 0, 2024, u"AB"_qs, 7); // series compared trimmed
+    o = kKagitFaturaHavuzu.propose(*c, 2024);
+    EXPECT_EQ(o.seri, u"AB "_qs); // line 1 unchanged
+    EXPECT_EQ(o.no, 7);
+    EXPECT_EQ(al(kKagitFaturaHavuzu), 7);
     EXPECT_EQ(yerelDosya(), QByteArray("AB \r\n8\r\n"));
-    FaturaNoIlerlet(*c, 0, 2024, u"XY"_qs, 20);
-    FaturaNoIlerlet(*c, 0, 2024, u"AB"_qs, 5);
-    EXPECT_EQ(yerelDosya(), QByteArray("AB \r\n8\r\n"));
-    EXPECT_EQ(pool(), 1); // the shared pool is not touched
+    EXPECT_EQ(sayac(kKagitFaturaHavuzu), 1); // the shared pool is not touched
 
     yerelDosya("\xDE\xDD\r\n3\r\n"); // "Şİ" in the Turkish ANSI code page
-    ASSERT_TRUE(SiradakiFaturaNo(*c, 0, 2024, seri, no));
-    EXPECT_EQ(seri, u"Şİ"_qs);
-    FaturaNoIlerlet(*c, 0, 2024, u"Şİ"_qs, 3);
+    const AlinanNo a = kKagitFaturaHavuzu.takeAndSave(*c, 2024, [&](const QString& s, int n) { faturaEkle(*c, 0, s, n, 2024); });
+    EXPECT_EQ(a.seri, u"Şİ"_qs);
+    EXPECT_EQ(a.no, 3);
     EXPECT_EQ(yerelDosya(), QByteArray("\xDE\xDD\r\n4\r\n"));
     EXPECT_TRUE(mesajlar.shown().isEmpty());
 }
@@ -116,32 +178,26 @@ TEST_F(Numaralama, YerelDosyaBozukVeyaKayip)
 {
     sabit(u"FTFATURANOTIPI"_qs, 1);
     yerelDosya("A\r\nyedi\r\n");
-    QString seri = u"önceki"_qs;
-    int no = -3;
     const QString hatalar[] = {
-        hata([&] { SiradakiFaturaNo(*c, 0, 2024, seri, no); }),
-        hata([&] { FaturaNoIlerlet(*c, 0, 2024, u"A"_qs, 5); }),
-        hata([&] { FaturaNoAlKaydet(*c, 0, 2024, [](const QString&, int) { FAIL() << "saved without a number"; }); }),
+        hata([&] { kKagitFaturaHavuzu.propose(*c, 2024); }),
+        hata([&] { kKagitFaturaHavuzu.takeAndSave(*c, 2024, [](const QString&, int) { FAIL() << "saved without a number"; }); }),
     };
     for (const QString& m : hatalar) {
         EXPECT_TRUE(m.startsWith(u"HATA: "_qs)) << m.toStdString();
         EXPECT_TRUE(m.contains(u"yerelfaturano.ini"_qs)) << m.toStdString();
     }
-    EXPECT_EQ(seri, u"önceki"_qs);
-    EXPECT_EQ(no, -3);
     EXPECT_EQ(yerelDosya(), QByteArray("A\r\nyedi\r\n"));
 
     // The file vanishes between taking number 12 and the advance: the number
     // must not come back, and the save tells the user.
     yerelDosya("A\r\n12\r\n");
-    const auto alinan =
-        FaturaNoAlKaydet(*c, 0, 2024, [&](const QString&, int) { QFile::remove(yerelFaturaNoDosyaYolu()); });
-    ASSERT_TRUE(alinan);
-    EXPECT_TRUE(alinan->uyari.startsWith(u"HATA: "_qs));
-    EXPECT_TRUE(alinan->uyari.contains(u"yerelfaturano.ini"_qs));
-    ASSERT_TRUE(SiradakiFaturaNo(*c, 0, 2024, seri, no));
-    EXPECT_EQ(seri, u"A"_qs);
-    EXPECT_EQ(no, 13);
+    const AlinanNo alinan =
+        kKagitFaturaHavuzu.takeAndSave(*c, 2024, [&](const QString&, int) { QFile::remove(yerelFaturaNoDosyaYolu()); });
+    EXPECT_TRUE(alinan.uyari.startsWith(u"HATA: "_qs));
+    EXPECT_TRUE(alinan.uyari.contains(u"yerelfaturano.ini"_qs));
+    const Oneri o = kKagitFaturaHavuzu.propose(*c, 2024);
+    EXPECT_EQ(o.seri, u"A"_qs);
+    EXPECT_EQ(o.no, 13);
 }
 
 TEST_F(Numaralama, EFaturaHavuzuKullanilanlariAtlar)
@@ -155,76 +211,56 @@ TEST_F(Numaralama, EFaturaHavuzuKullanilanlariAtlar)
     faturaEkle(*c, 1, u"ABC"_qs, 7, 2023); // other year
     faturaEkle(*c, 1, u"ABD"_qs, 7, 2024); // other series
 
-    QString seri;
-    int no = 0;
-    ASSERT_TRUE(SiradakiFaturaNo(*c, 1, 2024, seri, no));
-    EXPECT_EQ(seri, u"ABC"_qs);
-    EXPECT_EQ(no, 7);
-    EXPECT_EQ(eFaturaSayaci(2024), 7);
-    EXPECT_EQ(eFaturaSayaci(2024, "EARSIVSIRANO"), 1);
-
-    const struct { int havuz; const char* seri; int kullanilan; int sonra; } ilerleme[] = {
-        {10, "ABC", 4, 11}, {10, "ABC", 15, 16}, {10, "ABC", 10, 11}, {10, "ARS", 15, 10}, {10, "abc", 15, 10},
-    };
-    for (const auto& d : ilerleme) {
-        c->exec(u"UPDATE FTEFATURASIRA SET EFATURASIRANO = :N WHERE EFATURASIRAYIL = 2024"_qs, {{u"N"_qs, d.havuz}});
-        FaturaNoIlerlet(*c, 1, 2024, QString::fromLatin1(d.seri), d.kullanilan);
-        EXPECT_EQ(eFaturaSayaci(2024), d.sonra) << d.seri << " " << d.kullanilan;
-    }
+    const Oneri o = kEFaturaHavuzu.propose(*c, 2024);
+    EXPECT_EQ(o.seri, u"ABC"_qs);
+    EXPECT_EQ(o.no, 7);
+    // The proposal moved the counter past the stored numbers it stood on.
+    EXPECT_EQ(sayac(kEFaturaHavuzu), 7);
+    EXPECT_EQ(sayac(kEArsivHavuzu), 1);
+    EXPECT_EQ(al(kEFaturaHavuzu), 7);
+    EXPECT_EQ(sayac(kEFaturaHavuzu), 8);
     EXPECT_TRUE(mesajlar.shown().isEmpty());
 }
 
 TEST_F(Numaralama, EksikYilSatiriEklenir)
 {
     sabit(u"EARSIVHARFGRUBU"_qs, u"ARS"_qs);
-    QString seri;
-    int no = 0;
-    ASSERT_TRUE(SiradakiFaturaNo(*c, 2, 2025, seri, no));
-    EXPECT_EQ(seri, u"ARS"_qs);
-    EXPECT_EQ(no, 1);
-    EXPECT_EQ(eFaturaSayaci(2025), 1);
-    EXPECT_EQ(eFaturaSayaci(2025, "EARSIVSIRANO"), 1);
+    const Oneri o = kEArsivHavuzu.propose(*c, 2025);
+    EXPECT_EQ(o.seri, u"ARS"_qs);
+    EXPECT_EQ(o.no, 1);
+    EXPECT_EQ(sayac(kEFaturaHavuzu, 2025), 1);
+    EXPECT_EQ(sayac(kEArsivHavuzu, 2025), 1);
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM FTEFATURASIRA"_qs), 1);
-    FaturaNoIlerlet(*c, 2, 2025, u"ARS"_qs, 1);
-    EXPECT_EQ(eFaturaSayaci(2025, "EARSIVSIRANO"), 2);
-    EXPECT_EQ(eFaturaSayaci(2025), 1);
+    EXPECT_EQ(al(kEArsivHavuzu, 2025), 1);
+    EXPECT_EQ(sayac(kEArsivHavuzu, 2025), 2);
+    EXPECT_EQ(sayac(kEFaturaHavuzu, 2025), 1);
 }
 
 TEST_F(Numaralama, YilSatiriSilinirseNumaraTekrarlanmaz)
 {
     sabit(u"EFATURAHARFGRUBU"_qs, u"ABC"_qs);
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(FaturaNoAlKaydet(*c, 1, 2024, [&](const QString& s, int n) { faturaEkle(*c, 1, s, n, 2024); }));
-    auto alinan = FaturaNoAlKaydet(*c, 1, 2024, [&](const QString& s, int n) {
+        al(kEFaturaHavuzu);
+    const AlinanNo alinan = kEFaturaHavuzu.takeAndSave(*c, 2024, [&](const QString& s, int n) {
         faturaEkle(*c, 1, s, n, 2024);
         c->exec(u"DELETE FROM FTEFATURASIRA"_qs);
     });
     // Without the year's row the advance does nothing; the next number still skips the used ones.
-    ASSERT_TRUE(alinan);
-    EXPECT_EQ(alinan->no, 4);
-
-    alinan = FaturaNoAlKaydet(*c, 1, 2024, [&](const QString& s, int n) { faturaEkle(*c, 1, s, n, 2024); });
-    ASSERT_TRUE(alinan);
-    EXPECT_EQ(alinan->no, 5); // the recreated row starts at 1 and skips 1..4
-    EXPECT_EQ(eFaturaSayaci(2024), 6);
+    EXPECT_EQ(alinan.no, 4);
+    EXPECT_EQ(al(kEFaturaHavuzu), 5); // the recreated row starts at 1 and skips 1..4
+    EXPECT_EQ(sayac(kEFaturaHavuzu), 6);
 }
 
 TEST_F(Numaralama, AyarSatiriYoksaNumaraVerilmez)
 {
     c->exec(u"DELETE FROM FTSABIT"_qs);
-    QString seri;
-    int no = 0;
     bool kaydedildi = false;
-    const QString hatalar[] = {
-        hata([&] { SiradakiFaturaNo(*c, 0, 2024, seri, no); }),
-        hata([&] { SiradakiFaturaNo(*c, 1, 2024, seri, no); }),
-        hata([&] { FaturaNoIlerlet(*c, 0, 2024, u"A"_qs, 1); }),
-        hata([&] { DekontSiraNoGetir(*c, QDate(2024, 5, 1)); }),
-        hata([&] { TahsilMakbuzuSeriNoGetir(*c, seri, no); }),
-        hata([&] { TediyeMakbuzuNoIlerlet(*c, 3); }),
-        hata([&] { FaturaNoAlKaydet(*c, 0, 2024, [&](const QString&, int) { kaydedildi = true; }); }),
-        hata([&] { DekontNoAlKaydet(*c, QDate(2024, 5, 1), [&](const QString&, int) { kaydedildi = true; }); }),
-    };
+    const auto kaydet = [&](const QString&, int) { kaydedildi = true; };
+    QStringList hatalar;
+    for (const NumaraHavuzu* h : {&kKagitFaturaHavuzu, &kEFaturaHavuzu, &kDekontHavuzu, &tahsil(), &tediye()}) {
+        hatalar << hata([&] { h->propose(*c, 2024); });
+        hatalar << hata([&] { h->takeAndSave(*c, 2024, kaydet); });
+    }
     EXPECT_FALSE(kaydedildi);
     for (const QString& m : hatalar) {
         EXPECT_TRUE(m.startsWith(u"HATA: "_qs)) << m.toStdString();
@@ -240,29 +276,24 @@ TEST_F(Numaralama, SeriMetniParametreOlarakGider)
     sabit(u"FTFATURASERINO"_qs, seri);
     sabit(u"EFATURAHARFGRUBU"_qs, seri);
     faturaEkle(*c, 1, seri, 1, 2024);
-    QString s;
-    int no = 0;
-    ASSERT_TRUE(SiradakiFaturaNo(*c, 1, 2024, s, no));
-    EXPECT_EQ(no, 2);
-    FaturaNoIlerlet(*c, 0, 2024, seri, 1);
-    EXPECT_EQ(pool(), 2);
-    FaturaNoIlerlet(*c, 0, 2024, u"' OR 1=1 --"_qs, 99);
-    EXPECT_EQ(pool(), 2);
+    EXPECT_EQ(kEFaturaHavuzu.propose(*c, 2024).no, 2);
+    faturaEkle(*c, 0, seri, 1, 2024);
+    EXPECT_EQ(al(kKagitFaturaHavuzu), 2);
+    EXPECT_EQ(sayac(kKagitFaturaHavuzu), 3);
 }
 
 TEST_F(Numaralama, KayitHatasiHavuzuIlerletmez)
 {
-    EXPECT_THROW(FaturaNoAlKaydet(*c, 0, 2024, [&](const QString& s, int n) {
-                     faturaEkle(*c, 0, s, n, 2024);
-                     throw DbError(u"kayıt başarısız"_qs);
-                 }),
+    EXPECT_THROW(kKagitFaturaHavuzu.takeAndSave(*c, 2024,
+                                                [&](const QString& s, int n) {
+                                                    faturaEkle(*c, 0, s, n, 2024);
+                                                    throw DbError(u"kayıt başarısız"_qs);
+                                                }),
                  DbError);
-    EXPECT_EQ(pool(), 1);
+    EXPECT_EQ(sayac(kKagitFaturaHavuzu), 1);
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM FTFATURA"_qs), 0);
-    const auto alinan = FaturaNoAlKaydet(*c, 0, 2024, [&](const QString& s, int n) { faturaEkle(*c, 0, s, n, 2024); });
-    ASSERT_TRUE(alinan);
-    EXPECT_EQ(alinan->no, 1);
-    EXPECT_EQ(pool(), 2);
+    EXPECT_EQ(al(kKagitFaturaHavuzu), 1);
+    EXPECT_EQ(sayac(kKagitFaturaHavuzu), 2);
 }
 
 TEST(EFaturaNoOlustur, Metin)
@@ -276,66 +307,36 @@ TEST(EFaturaNoOlustur, Metin)
 TEST_F(Numaralama, DekontNumaralari)
 {
     for (int n : {1, 2, 4})
-        c->exec(u"INSERT INTO FTDEKONT (FTDSIRANO, FTDTARIH) VALUES (:N, :T)"_qs,
-                {{u"N"_qs, n}, {u"T"_qs, QDateTime(QDate(2024, 6, 1), QTime(10, 0))}});
-    EXPECT_EQ(DekontSiraNoGetir(*c, QDate(2024, 12, 31)), 3);
-    EXPECT_EQ(DekontSiraNoGetir(*c, QDate(2025, 1, 1)), 1);
-    EXPECT_EQ(sayi(u"SELECT FTDEKONTBASLANGICNO FROM FTSABIT"_qs), 1); // proposing writes nothing
+        belgeEkle(kDekontHavuzu, n);
+    EXPECT_EQ(kDekontHavuzu.propose(*c, 2024).no, 3);
+    EXPECT_EQ(kDekontHavuzu.propose(*c, 2025).no, 1);
+    EXPECT_EQ(sayac(kDekontHavuzu), 1); // proposing writes nothing
 
-    const auto alinan = DekontNoAlKaydet(*c, QDate(2024, 7, 1), [&](const QString&, int n) {
-        c->exec(u"INSERT INTO FTDEKONT (FTDSIRANO, FTDTARIH) VALUES (:N, :T)"_qs,
-                {{u"N"_qs, n}, {u"T"_qs, QDateTime(QDate(2024, 7, 1), QTime(0, 0))}});
-    });
-    ASSERT_TRUE(alinan);
-    EXPECT_EQ(alinan->no, 3);
-    EXPECT_EQ(sayi(u"SELECT FTDEKONTBASLANGICNO FROM FTSABIT"_qs), 4);
-    EXPECT_EQ(DekontSiraNoGetir(*c, QDate(2024, 7, 1)), 5);
-    DekontNoIlerlet(*c, 2);
-    EXPECT_EQ(sayi(u"SELECT FTDEKONTBASLANGICNO FROM FTSABIT"_qs), 4);
-
-    // A counter set to 0 hands out 0 like any other number.
-    c->exec(u"UPDATE FTSABIT SET FTDEKONTBASLANGICNO = 0"_qs);
-    int kaydedilen = -1;
-    const auto sifir = DekontNoAlKaydet(*c, QDate(2025, 2, 1), [&](const QString&, int n) { kaydedilen = n; });
-    ASSERT_TRUE(sifir);
-    EXPECT_EQ(sifir->no, 0);
-    EXPECT_EQ(kaydedilen, 0);
-    EXPECT_EQ(sayi(u"SELECT FTDEKONTBASLANGICNO FROM FTSABIT"_qs), 1);
+    EXPECT_EQ(al(kDekontHavuzu), 3);
+    EXPECT_EQ(sayac(kDekontHavuzu), 4);
+    EXPECT_EQ(kDekontHavuzu.propose(*c, 2024).no, 5);
 }
 
 TEST_F(Numaralama, MakbuzNumaralari)
 {
-    struct Makbuz {
-        const char* seriKolonu;
-        const char* sayacKolonu;
-        bool (*getir)(Connection&, QString&, int&);
-        void (*ilerlet)(Connection&, int);
-    };
-    const Makbuz makbuzlar[] = {
-        {"FTTAHSILMAKBUZUSERINO", "FTTAHSILMAKBUZUBASLANGICNO", TahsilMakbuzuSeriNoGetir, TahsilMakbuzuNoIlerlet},
-        {"FTTEDIYEMAKBUZUSERINO", "FTTEDIYEMAKBUZUBASLANGICNO", TediyeMakbuzuSeriNoGetir, TediyeMakbuzuNoIlerlet},
-    };
-    for (const auto& m : makbuzlar) {
-        const QString sayac = QString::fromLatin1(m.sayacKolonu);
-        sabit(QString::fromLatin1(m.seriKolonu), u"TM"_qs);
-        sabit(sayac, 5);
-        QString seri;
-        int no = 0;
-        ASSERT_TRUE(m.getir(*c, seri, no));
-        EXPECT_EQ(seri, u"TM"_qs);
-        EXPECT_EQ(no, 5);
-        m.ilerlet(*c, 5);
-        EXPECT_EQ(sayi(u"SELECT %1 FROM FTSABIT"_qs.arg(sayac)), 6);
-        m.ilerlet(*c, 3);
-        EXPECT_EQ(sayi(u"SELECT %1 FROM FTSABIT"_qs.arg(sayac)), 6);
-        sabit(sayac, QVariant()); // an empty counter counts as 0
-        m.ilerlet(*c, 9);
-        EXPECT_EQ(sayi(u"SELECT %1 FROM FTSABIT"_qs.arg(sayac)), 10);
+    for (const NumaraHavuzu* h : {&tahsil(), &tediye()}) {
+        SCOPED_TRACE(h->ad);
+        sabit(QString::fromLatin1(h->havuzSeriKolonu), u"TM"_qs);
+        sayacKoy(*h, 5);
+        const Oneri o = h->propose(*c, 2024);
+        EXPECT_EQ(o.seri, u"TM"_qs);
+        EXPECT_EQ(o.no, 5);
+        EXPECT_EQ(al(*h), 5);
+        EXPECT_EQ(sayac(*h), 6);
+        sayacKoy(*h, QVariant()); // an empty counter starts at 1
+        EXPECT_EQ(h->propose(*c, 2024).no, 1);
     }
     // the two counters are independent
-    EXPECT_TRUE(TahsilMakbuzuNoAlKaydet(*c, [](const QString&, int n) { EXPECT_EQ(n, 10); }));
-    EXPECT_EQ(sayi(u"SELECT FTTEDIYEMAKBUZUBASLANGICNO FROM FTSABIT"_qs), 10);
-    EXPECT_EQ(sayi(u"SELECT FTTAHSILMAKBUZUBASLANGICNO FROM FTSABIT"_qs), 11);
+    sayacKoy(tahsil(), 10);
+    sayacKoy(tediye(), 10);
+    EXPECT_EQ(al(tahsil()), 10);
+    EXPECT_EQ(sayac(tediye()), 10);
+    EXPECT_EQ(sayac(tahsil()), 11);
 }
 
 // A counter set back in the settings over stored documents (a new year begun
@@ -343,91 +344,171 @@ TEST_F(Numaralama, MakbuzNumaralari)
 // number a stored document holds, and the save moves the counter past it.
 TEST_F(Numaralama, GeriAlinanSayacSaklananNumaralariAtlar)
 {
-    auto ekle = [&](const QString& sql, int n, int yil) {
-        c->exec(sql, {{u"N"_qs, n}, {u"T"_qs, c->dialect().bindDateTime(QDateTime(QDate(yil, 3, 1), QTime(0, 0)))}});
-    };
-    const QString dekont = u"INSERT INTO FTDEKONT (FTDSIRANO, FTDTARIH) VALUES (:N, :T)"_qs;
-    const QString tahsil = u"INSERT INTO FTTAHSILMAKBUZU (FTTAHSILMAKBUZUSERINO, FTTAHSILMAKBUZUSIRANO, "
-                           "FTTAHSILMAKBUZUTARIHI) VALUES ('T', :N, :T)"_qs;
-    const QString tediye = u"INSERT INTO FTTEDIYEMAKBUZU (FTTEDIYEMAKBUZUSERINO, FTTEDIYEMAKBUZUSIRANO, "
-                           "FTTEDIYEMAKBUZUTARIHI) VALUES ('Y', :N, :T)"_qs;
+    sabit(u"FTTAHSILMAKBUZUSERINO"_qs, u"T"_qs);
+    sabit(u"FTTEDIYEMAKBUZUSERINO"_qs, u"Y"_qs);
     for (int n = 1; n <= 8; ++n) {
-        ekle(dekont, n, 2024);
-        ekle(tahsil, n, 2024);
-        ekle(tediye, n, 2024);
+        belgeEkle(kDekontHavuzu, n);
+        belgeEkle(tahsil(), n, 2024, u"T"_qs);
+        belgeEkle(tediye(), n, 2024, u"Y"_qs);
         faturaEkle(*c, 0, u"A"_qs, n, 2024);
     }
     // A gap at 10, and stored numbers that hold nothing of the pool's.
     for (int n : {9, 11}) {
-        ekle(dekont, n, 2024);
+        belgeEkle(kDekontHavuzu, n);
         faturaEkle(*c, 0, u"A"_qs, n, 2024);
     }
-    ekle(tahsil, 9, 2023); // another year: the receipt's number is still taken
-    ekle(tediye, 9, 2023);
-    ekle(dekont, 10, 2023);              // another year: free for 2024
+    belgeEkle(tahsil(), 9, 2023, u"T"_qs); // another year: the receipt's number is still taken
+    belgeEkle(tediye(), 9, 2023, u"Y"_qs);
+    belgeEkle(kDekontHavuzu, 10, 2023);   // another year: free for 2024
     faturaEkle(*c, 0, u"A"_qs, 10, 2023);
     faturaEkle(*c, 1, u"A"_qs, 10, 2024); // an e-Fatura of the same series and number
-    c->exec(u"INSERT INTO FTTAHSILMAKBUZU (FTTAHSILMAKBUZUSERINO, FTTAHSILMAKBUZUSIRANO) VALUES ('U', 10)"_qs);
+    belgeEkle(tahsil(), 10, 2024, u"U"_qs); // another series
     c->exec(u"INSERT INTO FTTAHSILMAKBUZU (FTTAHSILTURU) VALUES (1)"_qs); // a bank transfer has no number
-    sabit(u"FTTAHSILMAKBUZUSERINO"_qs, u"T"_qs);
-    sabit(u"FTTEDIYEMAKBUZUSERINO"_qs, u"Y"_qs);
 
-    struct Havuz {
-        const char* ad;
-        const char* sayac;
-        std::function<int()> oner;                           // the number proposed
-        std::function<std::optional<AlinanNo>()> kaydet;     // the save's number
-        int beklenen;
-    };
-    const Havuz havuzlar[] = {
-        {"dekont", "FTDEKONTBASLANGICNO", [&] { return DekontSiraNoGetir(*c, QDate(2024, 12, 1)); },
-         [&] { return DekontNoAlKaydet(*c, QDate(2024, 12, 1), [](const QString&, int) {}); }, 10},
-        {"tahsil makbuzu", "FTTAHSILMAKBUZUBASLANGICNO",
-         [&] { QString s; int n = 0; TahsilMakbuzuSeriNoGetir(*c, s, n); return n; },
-         [&] { return TahsilMakbuzuNoAlKaydet(*c, [](const QString&, int) {}); }, 10},
-        {"tediye makbuzu", "FTTEDIYEMAKBUZUBASLANGICNO",
-         [&] { QString s; int n = 0; TediyeMakbuzuSeriNoGetir(*c, s, n); return n; },
-         [&] { return TediyeMakbuzuNoAlKaydet(*c, [](const QString&, int) {}); }, 10},
-        {"kağıt fatura", "FTFATURABASLANGICNO",
-         [&] { QString s; int n = 0; SiradakiFaturaNo(*c, 0, 2024, s, n); return n; },
-         [&] { return FaturaNoAlKaydet(*c, 0, 2024, [](const QString&, int) {}); }, 10},
-    };
-    for (const Havuz& h : havuzlar) {
-        SCOPED_TRACE(h.ad);
+    for (const NumaraHavuzu* h : {&kDekontHavuzu, &tahsil(), &tediye(), &kKagitFaturaHavuzu}) {
+        SCOPED_TRACE(h->ad);
         for (int geri : {5, 1}) {
-            sabit(QString::fromLatin1(h.sayac), geri);
-            EXPECT_EQ(h.oner(), h.beklenen) << geri;
+            sayacKoy(*h, geri);
+            EXPECT_EQ(h->propose(*c, 2024).no, 10) << geri;
         }
-        const auto alinan = h.kaydet();
-        ASSERT_TRUE(alinan);
-        EXPECT_EQ(alinan->no, h.beklenen);
-        EXPECT_EQ(sayi(u"SELECT %1 FROM FTSABIT"_qs.arg(QString::fromLatin1(h.sayac))), h.beklenen + 1);
+        EXPECT_EQ(h->takeAndSave(*c, 2024, [](const QString&, int) {}).no, 10);
+        EXPECT_EQ(sayac(*h), 11);
         // A counter ahead of every stored number is taken as it stands.
-        sabit(QString::fromLatin1(h.sayac), 40);
-        EXPECT_EQ(h.oner(), 40);
+        sayacKoy(*h, 40);
+        EXPECT_EQ(h->propose(*c, 2024).no, 40);
     }
 
     // The local pool file of a workstation is set back the same way.
     sabit(u"FTFATURANOTIPI"_qs, 1);
     yerelDosya("A\r\n3\r\n");
-    QString seri;
-    int no = 0;
-    ASSERT_TRUE(SiradakiFaturaNo(*c, 0, 2024, seri, no));
-    EXPECT_EQ(no, 10);
+    EXPECT_EQ(kKagitFaturaHavuzu.propose(*c, 2024).no, 10);
 }
 
 TEST_F(Numaralama, VirmanNumaralari)
 {
-    EXPECT_EQ(VirmanSiraNoGetir(*c), 1);
-    c->exec(u"INSERT INTO FTVIRMAN (FTVSIRANO) VALUES (7)"_qs);
-    c->exec(u"INSERT INTO FTVIRMAN (FTVSIRANO) VALUES (3)"_qs);
-    EXPECT_EQ(VirmanSiraNoGetir(*c), 8);
-    const auto alinan = VirmanNoAlKaydet(*c, [&](const QString&, int n) {
-        c->exec(u"INSERT INTO FTVIRMAN (FTVSIRANO) VALUES (:N)"_qs, {{u"N"_qs, n}});
-    });
-    ASSERT_TRUE(alinan);
-    EXPECT_EQ(alinan->no, 8);
-    EXPECT_EQ(VirmanSiraNoGetir(*c), 9);
+    EXPECT_EQ(kVirmanHavuzu.propose(*c, 2024).no, 1);
+    belgeEkle(kVirmanHavuzu, 7);
+    belgeEkle(kVirmanHavuzu, 3);
+    EXPECT_EQ(kVirmanHavuzu.propose(*c, 2024).no, 8);
+    EXPECT_EQ(al(kVirmanHavuzu), 8);
+    EXPECT_EQ(kVirmanHavuzu.propose(*c, 2024).no, 9);
+}
+
+// Every pool stops at its top: the last number is given once, then the pool
+// says it has none left and gives nothing – never a negative number, never
+// one a document holds (the counter stays at the top; a counter a former
+// version wrapped below zero starts again at 1, after the stored numbers).
+TEST_F(HavuzlarT, HerHavuzUstundeDurur)
+{
+    for (const NumaraHavuzu* h : havuzlar()) {
+        SCOPED_TRACE(h->ad);
+        const int ust = h->ust;
+        const bool sayacli = h->sayac != NumaraHavuzu::Sayac::EnBuyuk;
+        belgeEkle(*h, 1);
+        if (sayacli) {
+            sayacKoy(*h, ust - 1);
+            EXPECT_EQ(h->propose(*c, 2024).no, ust - 1);
+            EXPECT_EQ(al(*h), ust - 1);
+            EXPECT_EQ(sayac(*h), ust);
+        } else {
+            belgeEkle(*h, ust - 1);
+        }
+        EXPECT_EQ(h->propose(*c, 2024).no, ust);
+        EXPECT_EQ(al(*h), ust);
+        if (sayacli)
+            EXPECT_EQ(sayac(*h), ust) << "the counter stays at the top";
+        bool kaydedildi = false;
+        const QString bitti = h->bosNumaraKalmadi(u"S"_qs, 2024);
+        EXPECT_TRUE(bitti.startsWith(u"HATA: "_qs) && bitti.endsWith(u"boş numara kalmadı!"_qs)) << bitti.toStdString();
+        EXPECT_TRUE(bitti.contains(QString::number(ust))) << bitti.toStdString();
+        EXPECT_EQ(hata([&] { h->propose(*c, 2024); }), bitti);
+        EXPECT_EQ(hata([&] { h->takeAndSave(*c, 2024, [&](const QString&, int) { kaydedildi = true; }); }), bitti);
+        EXPECT_FALSE(kaydedildi);
+        EXPECT_EQ(sayi(u"SELECT MIN(%1) FROM %2"_qs.arg(QString::fromLatin1(h->noKolonu), QString::fromLatin1(h->tablo))), 1)
+            << "no number below 1 was stored";
+        if (sayacli) {
+            // A counter a former version wrapped starts again at 1, after the stored numbers.
+            sayacKoy(*h, std::numeric_limits<int>::min() + 1);
+            EXPECT_EQ(h->propose(*c, 2024).no, 2);
+        }
+    }
+    EXPECT_TRUE(mesajlar.shown().isEmpty());
+}
+
+// Transfers number after the highest stored one: a transfer stored with the
+// top leaves the pool without a number (a former version gave three
+// transfers −2 147 483 648 here).
+TEST_F(HavuzlarT, VirmanEnBuyukNumaraUsttedir)
+{
+    belgeEkle(kVirmanHavuzu, 5);
+    belgeEkle(kVirmanHavuzu, kNumaraUstu);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(hata([&] { al(kVirmanHavuzu); }), kVirmanHavuzu.bosNumaraKalmadi({}, 2024));
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM FTVIRMAN"_qs), 2);
+    EXPECT_EQ(sayi(u"SELECT MIN(FTVSIRANO) FROM FTVIRMAN"_qs), 5);
+}
+
+// The local pool file at the top: the same stop, the file never past the top.
+TEST_F(HavuzlarT, YerelDosyaUstundeDurur)
+{
+    sabit(u"FTFATURANOTIPI"_qs, 1);
+    yerelDosya("S\r\n2147483646\r\n");
+    EXPECT_EQ(al(kKagitFaturaHavuzu), 2147483646);
+    EXPECT_EQ(al(kKagitFaturaHavuzu), 2147483647);
+    EXPECT_EQ(yerelDosya(), QByteArray("S\r\n2147483647\r\n"));
+    EXPECT_EQ(hata([&] { al(kKagitFaturaHavuzu); }), kKagitFaturaHavuzu.bosNumaraKalmadi(u"S"_qs, 2024));
+    EXPECT_EQ(yerelDosya(), QByteArray("S\r\n2147483647\r\n"));
+}
+
+// A number typed over a stored document's: unchanged it passes (even where
+// an earlier version stored it twice); changed, it must lie in 1 … top and be
+// no other document's of the pool – its series and, where the pool counts by
+// year, its year.
+TEST_F(HavuzlarT, YazilanNumaraDenetlenir)
+{
+    const QString odak = u"NO"_qs;
+    const QDateTime tarih(QDate(2024, 5, 1), QTime(10, 0));
+    for (const NumaraHavuzu* h : havuzlar()) {
+        SCOPED_TRACE(h->ad);
+        const QString anahtar = QString::fromLatin1(h->tablo) + u"ID"_qs; // each table's key
+        const QByteArray a = anahtar.toLatin1();
+        belgeEkle(*h, 5);
+        belgeEkle(*h, 5); // stored twice before
+        belgeEkle(*h, 6);
+        const QVariant benim = c->scalar(u"SELECT MAX(%1) FROM %2"_qs.arg(anahtar, QString::fromLatin1(h->tablo)));
+        auto denetle = [&](qint64 no, const QString& seri = u"S"_qs, const QDateTime& t = QDateTime(QDate(2024, 5, 1), QTime(10, 0))) {
+            return hata([&] { h->yazilanNoyuDenetle(*c, a.constData(), benim, seri, QVariant(no), t, odak); });
+        };
+        EXPECT_EQ(denetle(6), u"<hata yok>"_qs) << "unchanged";
+        const QString tutulan = denetle(5);
+        EXPECT_TRUE(tutulan.startsWith(u"HATA: "_qs)) << tutulan.toStdString();
+        EXPECT_TRUE(tutulan.contains(QString::fromUtf8(h->baskaBelgede))) << tutulan.toStdString();
+        EXPECT_EQ(denetle(7), u"<hata yok>"_qs);
+        for (qint64 disinda : {0LL, -5LL, qint64(h->ust) + 1})
+            EXPECT_TRUE(denetle(disinda).contains(u"1 ile %1 arasında"_qs.arg(h->ust))) << disinda;
+        if (h->seriKolonu)
+            EXPECT_EQ(denetle(5, u"R"_qs), u"<hata yok>"_qs) << "another series";
+        if (h->tarihKolonu)
+            EXPECT_EQ(denetle(5, u"S"_qs, QDateTime(QDate(2023, 5, 1), QTime(10, 0))), u"<hata yok>"_qs) << "another year";
+        else
+            EXPECT_NE(denetle(5, u"S"_qs, QDateTime(QDate(2023, 5, 1), QTime(10, 0))), u"<hata yok>"_qs)
+                << "numbers count whatever the year";
+        // The refusal names the field that takes the focus.
+        try {
+            h->yazilanNoyuDenetle(*c, a.constData(), benim, u"S"_qs, QVariant(5), tarih, odak);
+            ADD_FAILURE() << "not refused";
+        } catch (const UserError& e) {
+            EXPECT_EQ(e.field(), odak);
+        }
+    }
+    // A receipt an earlier version stored without a number saves as it is, or with a free number.
+    c->exec(u"INSERT INTO FTTAHSILMAKBUZU (FTTAHSILMAKBUZUSERINO) VALUES ('S')"_qs);
+    const QVariant numarasiz = c->scalar(u"SELECT MAX(FTTAHSILMAKBUZUID) FROM FTTAHSILMAKBUZU"_qs);
+    const auto denetle = [&](const QVariant& no) {
+        return hata([&] { tahsil().yazilanNoyuDenetle(*c, "FTTAHSILMAKBUZUID", numarasiz, u"S"_qs, no, tarih, odak); });
+    };
+    EXPECT_EQ(denetle(QVariant()), u"<hata yok>"_qs);
+    EXPECT_EQ(denetle(QVariant(9)), u"<hata yok>"_qs);
 }
 
 } // namespace
@@ -441,13 +522,10 @@ TEST_F(Numaralama, OkumalarCagiraninIslemineKatilir)
     {
         Transaction t(*c, true);
         faturaEkle(*c, 0, u"A"_qs, 1, 2024);
-        QString seri;
-        int no = 0;
-        ASSERT_TRUE(SiradakiFaturaNo(*c, 0, 2024, seri, no));
-        ASSERT_TRUE(SiradakiFaturaNo(*c, 1, 2024, seri, no));
-        EXPECT_FALSE(FaturaNoAlKaydet(*c, 7, 2024, [](const QString&, int) { FAIL() << "no pool for kind 7"; }));
-        EXPECT_EQ(VirmanSiraNoGetir(*c), 1);
-        EXPECT_EQ(DekontSiraNoGetir(*c, QDate(2024, 1, 2)), sayi(u"SELECT FTDEKONTBASLANGICNO FROM FTSABIT"_qs));
+        EXPECT_EQ(kKagitFaturaHavuzu.propose(*c, 2024).no, 2);
+        EXPECT_EQ(kEFaturaHavuzu.propose(*c, 2024).no, 1);
+        EXPECT_EQ(kVirmanHavuzu.propose(*c, 2024).no, 1);
+        EXPECT_EQ(kDekontHavuzu.propose(*c, 2024).no, sayi(u"SELECT FTDEKONTBASLANGICNO FROM FTSABIT"_qs));
         EXPECT_NO_THROW(t.commit());
     }
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM FTFATURA"_qs), 1);

@@ -315,6 +315,9 @@ TEST_F(SabitlerEkrani, EFaturaYiliBaslangicNoDokuzHaneyiGecemez)
             z->stop();
             z->deleteLater();
             yaz(d->YilKutusu, QStringLiteral("2031"));
+            yaz(d->EArsivNoKutusu, QStringLiteral("0"));
+            d->KaydetDugmesi->click();
+            EXPECT_TRUE(d->isVisible());
             yaz(d->EArsivNoKutusu, QStringLiteral("1234567890"));
             d->KaydetDugmesi->click();
             EXPECT_TRUE(d->isVisible());
@@ -327,9 +330,75 @@ TEST_F(SabitlerEkrani, EFaturaYiliBaslangicNoDokuzHaneyiGecemez)
     z->start();
     f.EFaturaYilEkleDugmesi->click();
     EXPECT_EQ(mesajlar.shown(),
-              QStringList{QStringLiteral("HATA: \"E-Arşiv Başlangıç No\" en fazla 9 haneli olabilir! Lütfen düzeltiniz.")});
+              (QStringList{QStringLiteral("HATA: \"E-Arşiv Başlangıç No\" 1 ile 999999999 arasında bir sayı olmalıdır! "
+                                          "Lütfen düzeltiniz."),
+                           QStringLiteral("HATA: \"E-Arşiv Başlangıç No\" en fazla 9 haneli olabilir! Lütfen düzeltiniz.")}));
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT EARSIVSIRANO FROM FTEFATURASIRA WHERE EFATURASIRAYIL = 2031")).toLongLong(),
               999999999);
+}
+
+// A pool's counter outside 1 … 2 147 483 647 is refused on its field and
+// nothing is saved: past the top the pool could give no number, below 1 a
+// number no document may hold. The top itself is taken; an empty counter too
+// (its pool starts at 1).
+TEST_F(SabitlerEkrani, HavuzSayaciAraliginDisindaysaReddedilir)
+{
+    const struct {
+        const char* sutun; // nullptr: the local pool's number
+        const char* yazilan;
+        const char* etiket;
+    } durumlar[] = {
+        {"FTDEKONTBASLANGICNO", "0", "Dekont Baş. No"},
+        {"FTTAHSILMAKBUZUBASLANGICNO", "-5", "Tahsil Makbuzu Baş. No"},
+        {"FTTEDIYEMAKBUZUBASLANGICNO", "0", "Tediye Makbuzu Baş. No"},
+        {"FTFATURABASLANGICNO", "-1", "Fat.Baş. No(Genel)"},
+        {nullptr, "99999999999", "Fat.Baş. No(Yerel)"},
+        {nullptr, "0", "Fat.Baş. No(Yerel)"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.yazilan);
+        mesajlar.clear();
+        TfrmSabitler f(*dm);
+        f.show();
+        yaz(kutu(f, "EFATURAHARFGRUBU"), QStringLiteral("EFA"));
+        yaz(kutu(f, "EARSIVHARFGRUBU"), QStringLiteral("EAR"));
+        QLineEdit* e = d.sutun ? kutu(f, d.sutun) : f.YerelNoKutusu;
+        yaz(e, QString::fromLatin1(d.yazilan));
+        f.KaydetDugmesi->click();
+        EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("HATA: \"%1\" 1 ile 2147483647 arasında bir sayı "
+                                                               "olmalıdır! Lütfen düzeltiniz.")
+                                                    .arg(QString::fromUtf8(d.etiket))});
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.focusWidget(), e);
+        f.KapatDugmesi->click();
+        EXPECT_EQ(c->scalar(QStringLiteral("SELECT FTDEKONTBASLANGICNO FROM FTSABIT")).toInt(), 1);
+    }
+    {
+        // Past the column's top the counter's edit takes no key at all.
+        TfrmSabitler f(*dm);
+        f.show();
+        QLineEdit* e = kutu(f, "FTDEKONTBASLANGICNO");
+        yaz(e, QStringLiteral("2147483648"));
+        EXPECT_FALSE(integerKeyRefusal(e).isEmpty());
+        EXPECT_EQ(e->text(), QStringLiteral("1"));
+        f.KapatDugmesi->click();
+    }
+    {
+        TfrmSabitler f(*dm);
+        f.show();
+        yaz(kutu(f, "EFATURAHARFGRUBU"), QStringLiteral("EFA"));
+        yaz(kutu(f, "EARSIVHARFGRUBU"), QStringLiteral("EAR"));
+        for (const char* s : {"FTDEKONTBASLANGICNO", "FTTAHSILMAKBUZUBASLANGICNO", "FTTEDIYEMAKBUZUBASLANGICNO",
+                              "FTFATURABASLANGICNO"})
+            yaz(kutu(f, s), QStringLiteral("2147483647"));
+        yaz(f.YerelNoKutusu, QStringLiteral("2147483647"));
+        mesajlar.clear();
+        f.KaydetDugmesi->click();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();
+    }
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT FTDEKONTBASLANGICNO FROM FTSABIT")).toLongLong(), 2147483647);
+    EXPECT_EQ(havuzSatirlari().value(1), QStringLiteral("2147483647"));
 }
 
 // A whole-number field refuses what is no number as it is typed, saying why

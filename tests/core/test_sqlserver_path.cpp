@@ -12,7 +12,8 @@
 #include "core/lookup/VeritabaniAramalari.h"
 #include "core/mainwindow/ListeSorgusu.h"
 #include "core/mainwindow/ListeTanimlari.h"
-#include "core/numbering/Numaralama.h"
+#include "documents/debitnote/rules/DekontKaydet.h"
+#include "invoicing/save/FaturaHavuzlari.h"
 #include "core/schema/KelvoTablolari.h"
 #include "core/schema/TablolariOlustur.h"
 #include "core/settings/SabitleriYukle.h"
@@ -269,20 +270,16 @@ TEST_F(SqlServerPath, NumberingReadsCountersUnderLockInTheirTransaction)
             Q_UNUSED(no);
         };
     };
-    for (int tur : {0, 1, 2})
-        EXPECT_TRUE(FaturaNoAlKaydet(c(), tur, yil, kaydet("FTPROJEKODU"))) << tur;
-    EXPECT_TRUE(DekontNoAlKaydet(c(), kBugun, kaydet("FTDPROJEKODU")));
-    EXPECT_TRUE(TahsilMakbuzuNoAlKaydet(c(), kaydet("FTTAHSILMAKBUZU")));
-    EXPECT_TRUE(TediyeMakbuzuNoAlKaydet(c(), kaydet("FTTEDIYEMAKBUZU")));
-    EXPECT_TRUE(VirmanNoAlKaydet(c(), kaydet("FTVIRMAN")));
-    QString seri;
-    int no = 0;
-    for (int tur : {0, 1, 2})
-        SiradakiFaturaNo(c(), tur, yil, seri, no);
-    DekontSiraNoGetir(c(), kBugun);
-    TahsilMakbuzuSeriNoGetir(c(), seri, no);
-    TediyeMakbuzuSeriNoGetir(c(), seri, no);
-    VirmanSiraNoGetir(c());
+    const std::pair<const NumaraHavuzu*, const char*> havuzlar[] = {
+        {&kKagitFaturaHavuzu, "FTPROJEKODU"},         {&kEFaturaHavuzu, "FTPROJEKODU"},
+        {&kEArsivHavuzu, "FTPROJEKODU"},              {&kDekontHavuzu, "FTDPROJEKODU"},
+        {kTahsilMakbuzu.havuz, "FTTAHSILMAKBUZU"},    {kTediyeMakbuzu.havuz, "FTTEDIYEMAKBUZU"},
+        {&kVirmanHavuzu, "FTVIRMAN"},
+    };
+    for (const auto& [havuz, tablo] : havuzlar)
+        EXPECT_GT(havuz->takeAndSave(c(), yil, kaydet(tablo)).no, 0) << havuz->ad;
+    for (const auto& [havuz, tablo] : havuzlar)
+        havuz->propose(c(), yil);
     expectServerWasHappy();
 
     static const QRegularExpression conditional(QStringLiteral(
@@ -360,7 +357,7 @@ TEST_F(SqlServerPath, RefusedStatementLeavesNoTransactionOpen)
     start();
     server().log.clear();
     try {
-        FaturaNoAlKaydet(c(), 1, QDate::currentDate().year(), [&](const QString&, int) {
+        kEFaturaHavuzu.takeAndSave(c(), QDate::currentDate().year(), [&](const QString&, int) {
             c().exec(QStringLiteral("INSERT INTO OLMAYAN_TABLO DEFAULT VALUES"));
         });
         FAIL() << "no error";
@@ -574,7 +571,7 @@ TEST_F(SqlServerPath, ReceiptsVouchersAndTransfers)
         b.field(QString::fromLatin1(t->firma)).setInteger(1);
         b.field(QString::fromLatin1(t->tarih)).setDateTime(QDateTime(kBugun, QTime(0, 0)));
         const auto no = MakbuzKaydet(c(), b, s, *t,
-                                     {.yeni = true, .numaraAl = true, .kullanici = QStringLiteral("AYSE"),
+                                     {.yeni = true, .numarali = true, .kullanici = QStringLiteral("AYSE"),
                                       .simdi = QDateTime(kBugun, QTime(9, 0))});
         ASSERT_TRUE(no.has_value());
         EXPECT_EQ(s.recordCount(), 1);

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QStandardPaths>
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
@@ -23,6 +24,7 @@
 #include "core/startup/DataModuleCreate.h"
 #include "core/startup/DerlemeImzasi.h"
 #include "core/startup/DerlemeYayinla.h"
+#include "core/startup/ProgramDosyasiYaz.h"
 #include "core/startup/TfrmGuncellemeSorusu.h"
 #include "core/startup/VeritabaniHazirla.h"
 #include "platform/Transaction.h"
@@ -49,6 +51,7 @@ protected:
         program.open(QIODevice::WriteOnly);
         program.write(QByteArray(500, 'p'));
         program.close();
+        ortam.calisanSurum = 247;
         ortam.anahtarDosyasi = dir.filePath(QStringLiteral("guncelleme-anahtari.pem"));
         ASSERT_TRUE(anahtar.acigiYaz(ortam.anahtarDosyasi));
         ortam.guncellemeSor = [this](const QStringList& satirlar, bool uygulanabilir) {
@@ -115,20 +118,22 @@ protected:
 
     QString hatalar() const { return mesajlar.shown().filter(QStringLiteral("HATA")).join(u'\n'); }
 
-    // The head of a program built for this machine (this test's own file),
-    // and one built for Windows.
-    static QByteArray buMakineIcin()
+    // A program built for this machine (this test's own head) with its
+    // build number, and one built for Windows.
+    static QByteArray buMakineIcin(quint64 no = 248)
     {
         QFile f(QCoreApplication::applicationFilePath());
         f.open(QIODevice::ReadOnly);
-        return f.read(256);
+        return f.read(256) + "KFDERLEMENO=" + QByteArray::number(no) + '\0';
     }
     static QByteArray windowsIcin() { return QByteArray("MZ\x90\x00\x03", 5) + QByteArray(251, 'w'); }
-    // A build as the administrator's tool stores it: signed with the key the program trusts.
-    QByteArray imzali(const QByteArray& dosya, const QString& ad) const
+    // A build as the administrator's tool stores it: signed with the key the
+    // program trusts, with its number and time.
+    QByteArray imzali(const QByteArray& dosya, const QString& ad, quint64 no = 248) const
     {
-        return DerlemeyiImzala(dosya, ad, anahtar.ozel);
+        return DerlemeyiImzala(dosya, ad, no, kImzaZamani, anahtar.ozel);
     }
+    static inline const QDateTime kImzaZamani{QDate(2030, 1, 1), QTime(9, 0, 7)};
 
     void yeniDerlemeKaydet(Connection& c, const QByteArray& dosya)
     {
@@ -384,12 +389,15 @@ TEST_F(Baslangic, NewerBuildAcceptedStartsTheUpdaterAndEnds)
     program.close();
     guncellemeCevabi = true;
     EXPECT_EQ(calistir(), BaslangicSonucu::ProgramBitsin);
-    ASSERT_EQ(soruSatirlari.size(), 7);
-    EXPECT_EQ(soruSatirlari[0], ortam.programDosyasi);
-    EXPECT_EQ(soruSatirlari[2], QStringLiteral("Diskteki dosya boyu     : 500 bytes"));
-    EXPECT_EQ(soruSatirlari[3], QStringLiteral("Diskteki dosya tarihi   : 04.03.2029 05:06:07"));
-    EXPECT_EQ(soruSatirlari[5], QStringLiteral("Sunucudaki dosya boyu   : 123456 bytes"));
-    EXPECT_EQ(soruSatirlari[6], QStringLiteral("Sunucudaki dosya tarihi : 01.01.2030 09:00:07"));
+    // The server's lines are the signed ones; the size column says 123456.
+    EXPECT_EQ(soruSatirlari,
+              (QStringList{ortam.programDosyasi, QString(),
+                           QStringLiteral("Diskteki dosya boyu     : 500 bytes"),
+                           QStringLiteral("Diskteki dosya tarihi   : 04.03.2029 05:06:07"),
+                           QStringLiteral("Çalışan derleme no      : 247"), QString(),
+                           QStringLiteral("Sunucudaki dosya boyu   : %1 bytes").arg(buMakineIcin().size()),
+                           QStringLiteral("Sunucudaki dosya tarihi : 01.01.2030 09:00:07"),
+                           QStringLiteral("Sunucudaki derleme no   : 248")}));
     EXPECT_TRUE(soruUygulanabilir);
     EXPECT_EQ(baslatilan, ortam.guncelleyiciDosyasi + QStringLiteral(" AUTO KELVOFATURA"));
 
@@ -398,28 +406,99 @@ TEST_F(Baslangic, NewerBuildAcceptedStartsTheUpdaterAndEnds)
     baslatilan.clear();
     soruSatirlari.clear();
     EXPECT_EQ(calistir(), BaslangicSonucu::Devam);
-    EXPECT_EQ(soruSatirlari.size(), 7);
+    EXPECT_EQ(soruSatirlari.size(), 9);
     EXPECT_TRUE(baslatilan.isEmpty());
     EXPECT_EQ(dm->ADOConnection1->scalar(QStringLiteral("SELECT COUNT(*) FROM FTSABIT")).toInt(), 1);
 }
 
-TEST_F(Baslangic, StaleUpdaterIsReplacedWithItsStoredTime)
+// Each store holds an older, the same or a newer signed build than the one
+// beside the program (the running program, the updater file: both 247).
+// Only a newer one is offered or written; an older one is said; the same one
+// is the usual state, whatever its unsigned columns say.
+TEST_F(Baslangic, OnlyANewerSignedBuildIsOfferedOrWritten)
 {
-    const QDateTime zaman(QDate(2024, 2, 3), QTime(4, 5, 6));
+    const QByteArray disktekiGuncelleyici = buMakineIcin(247);
+    const struct {
+        const char* ne;
+        quint64 no;
+        bool guncelleyici; // the updater's store, else the program's
+        QString mesaj;     // shown; empty: nothing
+        bool yeni;         // offered (program) or written (updater)
+    } durumlar[] = {
+        {"older program", 246, false,
+         QStringLiteral("HATA: Veritabanındaki KelvoFatura derlemesi (derleme 246) buradakinden (derleme 247) daha "
+                        "eski ya da aynı sürüm; yazılmadı ve çalıştırılmadı."),
+         false},
+        {"same program", 247, false, QString(), false},
+        {"newer program", 248, false, QString(), true},
+        {"older updater", 246, true,
+         QStringLiteral("HATA: Veritabanındaki güncelleme programı (guncelle) (derleme 246) buradakinden (derleme 247) "
+                        "daha eski ya da aynı sürüm; yazılmadı ve çalıştırılmadı."),
+         false},
+        {"same updater", 247, true, QString(), false},
+        {"newer updater", 248, true, QStringLiteral("\"guncelle\" uygulamasının yeni derlemesi indirildi."), true},
+    };
+    auto c = test::openProgramDb(dir, QStringLiteral("kf.db"));
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        c->exec(QStringLiteral("DELETE FROM EXEUPGRADE"));
+        c->exec(QStringLiteral("DELETE FROM GUNCELLEDEPO"));
+        const QByteArray dosya = buMakineIcin(d.no);
+        if (d.guncelleyici)
+            guncelleyiciKaydet(*c, imzali(dosya, guncelleyiciImzaAdi(), d.no), QDateTime::currentDateTime(), 1);
+        else
+            yeniDerlemeKaydet(*c, imzali(dosya, programImzaAdi(), d.no));
+        QFile g(ortam.guncelleyiciDosyasi);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write(disktekiGuncelleyici);
+        g.close();
+        mesajlar.clear();
+        soruSatirlari.clear();
+        baslatilan.clear();
+        calistir();
+        dm.reset();
+        EXPECT_EQ(mesajlar.shown(), d.mesaj.isEmpty() ? QStringList() : QStringList{d.mesaj});
+        EXPECT_EQ(!soruSatirlari.isEmpty(), d.yeni && !d.guncelleyici);
+        ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+        EXPECT_EQ(g.readAll(), d.yeni && d.guncelleyici ? dosya : disktekiGuncelleyici);
+        g.close();
+    }
+
+    // The columns beside the image are for people: the running build's own
+    // row with another size, time and number asks nothing.
+    c->exec(QStringLiteral("DELETE FROM GUNCELLEDEPO"));
+    c->exec(QStringLiteral("DELETE FROM EXEUPGRADE"));
+    yeniDerlemeKaydet(*c, imzali(buMakineIcin(247), programImzaAdi(), 247));
+    c->exec(QStringLiteral("UPDATE EXEUPGRADE SET EXESIZE = 1, EXEDATETIME = :T, VERSION = '999'"),
+            {{QStringLiteral("T"), c->dialect().bindDateTime(QDateTime::currentDateTime().addYears(1))}});
+    mesajlar.clear();
+    EXPECT_EQ(calistir(), BaslangicSonucu::Devam);
+    EXPECT_TRUE(soruSatirlari.isEmpty());
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join('\n').toStdString();
+}
+
+TEST_F(Baslangic, NewerUpdaterIsWrittenWithItsSignedTime)
+{
     const QByteArray guncelleyici = buMakineIcin();
     {
         auto c = test::openProgramDb(dir, QStringLiteral("kf.db"));
-        guncelleyiciKaydet(*c, imzali(guncelleyici, guncelleyiciImzaAdi()), zaman, guncelleyici.size());
+        guncelleyiciKaydet(*c, imzali(guncelleyici, guncelleyiciImzaAdi()), QDateTime(QDate(2024, 2, 3), QTime(4, 5, 6)),
+                           guncelleyici.size());
     }
+    // What a killed update left goes at the next start.
+    QFile artik(dir.filePath(QStringLiteral(".guncelle.kf-yeni-x1y2z3")));
+    ASSERT_TRUE(artik.open(QIODevice::WriteOnly));
+    artik.close();
     ASSERT_EQ(calistir(), BaslangicSonucu::Devam);
     QFile f(ortam.guncelleyiciDosyasi);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), guncelleyici);
     EXPECT_TRUE(QFileInfo(f).isExecutable());
-    EXPECT_EQ(QFileInfo(f).lastModified(), zaman);
+    EXPECT_EQ(QFileInfo(f).lastModified(), kImzaZamani);
+    EXPECT_FALSE(artik.exists());
     EXPECT_TRUE(mesajlar.shown().contains(QStringLiteral("\"guncelle\" uygulamasının yeni derlemesi indirildi.")));
 
-    // Written whole with its signature gone, it is equal to the store: the next start leaves it.
+    // Written whole without its signed head, it carries the stored number: the next start leaves it.
     mesajlar.clear();
     dm.reset();
     ASSERT_EQ(calistir(), BaslangicSonucu::Devam);
@@ -455,7 +534,9 @@ TEST_F(Baslangic, BuildsStoredForAnotherPlatformAreLeftAloneSilently)
 // The program and the updater, each stored five ways: only the one signed
 // with the program's key, for its own store, as it was signed, is written or
 // started. Every other is said once, and the start goes on with the program
-// as it is.
+// as it is. A file changed after signing keeps a valid head: the question
+// comes (a start reads no file), and the file is read and refused once the
+// user accepts, before anything ends.
 TEST_F(Baslangic, OnlyAProperlySignedBuildIsWrittenOrStarted)
 {
     const test::ImzaAnahtari baska = test::ImzaAnahtari::uret();
@@ -468,9 +549,10 @@ TEST_F(Baslangic, OnlyAProperlySignedBuildIsWrittenOrStarted)
         const char* durum;
         std::function<QByteArray(const QString& ad)> kayit;
         QString hata; // empty: written and started
+        bool soruldu = false;
     } durumlar[] = {
         {"unsigned", [&](const QString&) { return dosya; }, QStringLiteral(" imzasız; yazılmadı ve çalıştırılmadı.")},
-        {"another key", [&](const QString& ad) { return DerlemeyiImzala(dosya, ad, baska.ozel); },
+        {"another key", [&](const QString& ad) { return DerlemeyiImzala(dosya, ad, 248, zaman, baska.ozel); },
          QStringLiteral(" imzası geçersiz")},
         {"altered after signing",
          [&](const QString& ad) {
@@ -478,7 +560,7 @@ TEST_F(Baslangic, OnlyAProperlySignedBuildIsWrittenOrStarted)
              k[200] = char(k[200] ^ 0x01);
              return k;
          },
-         QStringLiteral(" imzası geçersiz")},
+         QStringLiteral(" imzası geçersiz"), true},
         {"signed for the other store", [&](const QString& ad) { return imzali(dosya, digerDepo(ad)); },
          QStringLiteral(" imzası geçersiz")},
         {"properly signed", [&](const QString& ad) { return imzali(dosya, ad); }, QString()},
@@ -504,13 +586,13 @@ TEST_F(Baslangic, OnlyAProperlySignedBuildIsWrittenOrStarted)
             EXPECT_TRUE(hatalar().isEmpty()) << hatalar().toStdString();
             ASSERT_TRUE(guncelleyici.open(QIODevice::ReadOnly));
             EXPECT_EQ(guncelleyici.readAll(), dosya);
-            EXPECT_EQ(soruSatirlari.size(), 7);
+            EXPECT_EQ(soruSatirlari.size(), 9);
             EXPECT_EQ(baslatilan, ortam.guncelleyiciDosyasi + QStringLiteral(" AUTO KELVOFATURA"));
             continue;
         }
         EXPECT_EQ(sonuc, BaslangicSonucu::Devam);
         EXPECT_FALSE(guncelleyici.exists());
-        EXPECT_TRUE(soruSatirlari.isEmpty());
+        EXPECT_EQ(soruSatirlari.isEmpty(), !d.soruldu);
         EXPECT_TRUE(baslatilan.isEmpty());
         const QStringList bas{QStringLiteral("HATA: Veritabanındaki güncelleme programı (guncelle)") + d.hata,
                               QStringLiteral("HATA: Veritabanındaki KelvoFatura derlemesi") + d.hata};
@@ -523,11 +605,12 @@ TEST_F(Baslangic, OnlyAProperlySignedBuildIsWrittenOrStarted)
 
     // The administrator's publishing stores what the workstations take.
     c->exec(QStringLiteral("DELETE FROM EXEUPGRADE"));
-    DerlemeYayinla(*c, YayinHedefi::Program, dosya, zaman, anahtar.ozel);
+    DerlemeYayinla(*c, {YayinHedefi::Program, dosya, zaman, anahtar.ozel, ortam.anahtarDosyasi});
     baslatilan.clear();
     EXPECT_EQ(calistir(), BaslangicSonucu::ProgramBitsin) << hatalar().toStdString();
-    EXPECT_EQ(soruSatirlari[5], QStringLiteral("Sunucudaki dosya boyu   : 256 bytes"));
-    EXPECT_EQ(soruSatirlari[6], QStringLiteral("Sunucudaki dosya tarihi : 03.02.2024 04:05:06"));
+    EXPECT_EQ(soruSatirlari[6], QStringLiteral("Sunucudaki dosya boyu   : %1 bytes").arg(dosya.size()));
+    EXPECT_EQ(soruSatirlari[7], QStringLiteral("Sunucudaki dosya tarihi : 03.02.2024 04:05:06"));
+    EXPECT_EQ(soruSatirlari[8], QStringLiteral("Sunucudaki derleme no   : 248"));
     EXPECT_FALSE(baslatilan.isEmpty());
 
     // Without the public key nothing can be trusted.
@@ -537,18 +620,19 @@ TEST_F(Baslangic, OnlyAProperlySignedBuildIsWrittenOrStarted)
     ortam.anahtarDosyasi = dir.filePath(QStringLiteral("yok.pem"));
     EXPECT_EQ(calistir(), BaslangicSonucu::Devam);
     EXPECT_TRUE(baslatilan.isEmpty());
+    const QString sonu = QStringLiteral(" doğrulanamadı: imza anahtarı ") + ortam.anahtarDosyasi
+                       + QStringLiteral(" okunamadı; yazılmadı ve çalıştırılmadı. Program bu derlemeyle devam ediyor...");
     EXPECT_EQ(mesajlar.shown(),
-              QStringList{QStringLiteral("HATA: Veritabanındaki KelvoFatura derlemesi doğrulanamadı: imza anahtarı ")
-                          + ortam.anahtarDosyasi
-                          + QStringLiteral(" okunamadı; yazılmadı ve çalıştırılmadı. Program bu derlemeyle devam "
-                                           "ediyor...")});
+              (QStringList{QStringLiteral("HATA: Veritabanındaki güncelleme programı (guncelle)") + sonu,
+                           QStringLiteral("HATA: Veritabanındaki KelvoFatura derlemesi") + sonu}));
 }
 
-// A program installed by the package: this user cannot write its folder. A
-// signed newer build is only announced (the administrator updates with the
-// package); the updater is neither written nor started, and the stored
-// updater is left alone without a word.
-TEST_F(Baslangic, ReadOnlyProgramFolderAnnouncesTheBuildAndStartsNoUpdater)
+// A program installed by the package: this user cannot write its folder, or
+// the package's mark is in it (then whoever runs it, root included). A signed
+// newer build is only announced (the administrator updates with the package);
+// nothing is written there, no updater is started, and the stored updater is
+// left alone without a word.
+TEST_F(Baslangic, APackagedProgramNeverWritesItsFolder)
 {
     const QString klasor = dir.filePath(QStringLiteral("kurulu"));
     ASSERT_TRUE(QDir().mkpath(klasor));
@@ -566,15 +650,38 @@ TEST_F(Baslangic, ReadOnlyProgramFolderAnnouncesTheBuildAndStartsNoUpdater)
     }
     const auto okunur = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                       | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
-    ASSERT_TRUE(QFile::setPermissions(klasor, okunur));
+    const auto bakilacak = [&] {
+        EXPECT_EQ(soruSatirlari.size(), 9);
+        EXPECT_FALSE(soruUygulanabilir);
+        EXPECT_TRUE(baslatilan.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(ortam.guncelleyiciDosyasi));
+        EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(u'\n').toStdString();
+    };
     guncellemeCevabi = true;
-    EXPECT_EQ(siradanKullaniciOlarak(), BaslangicSonucu::Devam);
-    QFile::setPermissions(klasor, okunur | QFileDevice::WriteOwner);
-    EXPECT_EQ(soruSatirlari.size(), 7);
-    EXPECT_FALSE(soruUygulanabilir);
-    EXPECT_TRUE(baslatilan.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(ortam.guncelleyiciDosyasi));
-    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(u'\n').toStdString();
+    {
+        SCOPED_TRACE("a folder this user cannot write");
+        ASSERT_TRUE(QFile::setPermissions(klasor, okunur));
+        EXPECT_EQ(siradanKullaniciOlarak(), BaslangicSonucu::Devam);
+        QFile::setPermissions(klasor, okunur | QFileDevice::WriteOwner);
+        bakilacak();
+    }
+    {
+        SCOPED_TRACE("the package's folder, writable by this user (root, as in the suite's run)");
+        QFile isaret(PaketIsaretiDosyasi(klasor));
+        ASSERT_TRUE(isaret.open(QIODevice::WriteOnly));
+        isaret.close();
+        soruSatirlari.clear();
+        // Not even a leftover that looks like one of ours is touched there.
+        QFile artik(klasor + QStringLiteral("/.KelvoFatura.kf-yeni-a1b2c3"));
+        ASSERT_TRUE(artik.open(QIODevice::WriteOnly));
+        artik.close();
+        EXPECT_EQ(calistir(), BaslangicSonucu::Devam);
+        bakilacak();
+        EXPECT_TRUE(artik.exists());
+        EXPECT_EQ(QDir(klasor).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  (QStringList{QStringLiteral(".KelvoFatura.kf-yeni-a1b2c3"), QStringLiteral("KelvoFatura"),
+                               QStringLiteral("paket-yonetiminde")}));
+    }
 }
 
 TEST_F(Baslangic, UpdaterThatCannotBeWrittenIsReportedAndTheStartGoesOn)
@@ -590,9 +697,10 @@ TEST_F(Baslangic, UpdaterThatCannotBeWrittenIsReportedAndTheStartGoesOn)
     ASSERT_EQ(calistir(), BaslangicSonucu::Devam);
     ASSERT_EQ(mesajlar.shown().size(), 1) << mesajlar.shown().join('\n').toStdString();
     EXPECT_TRUE(mesajlar.shown()[0].startsWith(QStringLiteral("HATA: ") + ortam.guncelleyiciDosyasi
-                                               + QStringLiteral(" yazılamadı!")))
+                                               + QStringLiteral(" yazılamadı! ") + DiskHatasiMetni(EISDIR)))
         << mesajlar.shown()[0].toStdString();
     EXPECT_TRUE(QFileInfo(ortam.guncelleyiciDosyasi).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("kf-yeni")), QStringList());
     // Tables, upgrades and settings were made all the same.
     EXPECT_EQ(dm->ADOConnection1->scalar(QStringLiteral("SELECT COUNT(*) FROM FTSABIT")).toInt(), 1);
     EXPECT_TRUE(QFileInfo::exists(dataFolder() + QStringLiteral("/yerelfaturano.ini")));

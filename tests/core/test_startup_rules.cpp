@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include "core/startup/BaglantiAyarlari.h"
 #include "core/startup/DosyaZamanlari.h"
-#include "core/startup/Guncelleme.h"
+#include "core/startup/DerlemeImzasi.h"
 #include "platform/ProgramPaths.h"
 
 namespace test_startup_rules {
@@ -100,14 +100,6 @@ TEST(BaglantiAyarlari, MissingFileIsWrittenPrivateWithTheEmbeddedDatabase)
     QFile::remove(configFilePath());
 }
 
-TEST(TarihSaatKarsilastir, EqualToTheMinute)
-{
-    const QDate g(2024, 3, 5);
-    EXPECT_TRUE(TarihSaatKarsilastir(QDateTime(g, QTime(10, 59, 0)), QDateTime(g, QTime(10, 59, 59, 999))));
-    EXPECT_FALSE(TarihSaatKarsilastir(QDateTime(g, QTime(10, 59, 59)), QDateTime(g, QTime(11, 0, 0))));
-    EXPECT_FALSE(TarihSaatKarsilastir(QDateTime(g, QTime(10, 0)), QDateTime(g.addDays(1), QTime(10, 0))));
-}
-
 TEST(DosyaBoyZamanOku, MissingFileReadsMinusOne)
 {
     QTemporaryDir d;
@@ -119,30 +111,7 @@ TEST(DosyaBoyZamanOku, MissingFileReadsMinusOne)
     const QDateTime t(QDate(2023, 1, 2), QTime(3, 4, 5));
     DosyaBoyZamanOku(dosyaYaz(d.filePath(QStringLiteral("var")), "12345", t), boy, zaman);
     EXPECT_EQ(boy, 5);
-    EXPECT_TRUE(TarihSaatKarsilastir(zaman, t));
-}
-
-TEST(Guncelleyici, Staleness)
-{
-    QTemporaryDir d;
-    const QDateTime t(QDate(2024, 6, 1), QTime(12, 0, 30));
-    const QString dosya = dosyaYaz(d.filePath(QStringLiteral("guncelle")), QByteArray(20, 'x'), t);
-    EXPECT_FALSE(GuncelleyiciEskiMi(true, 20, t.addSecs(20), dosya)) << "same size, same minute";
-    EXPECT_TRUE(GuncelleyiciEskiMi(true, 21, t, dosya)) << "other size";
-    EXPECT_TRUE(GuncelleyiciEskiMi(true, 20, t.addSecs(60), dosya)) << "other minute";
-    EXPECT_FALSE(GuncelleyiciEskiMi(true, 10, t.addDays(3), dosya)) << "a stored copy of 10 bytes or less";
-    EXPECT_FALSE(GuncelleyiciEskiMi(false, 0, {}, dosya)) << "no stored row";
-    EXPECT_TRUE(GuncelleyiciEskiMi(true, 10, t, d.filePath(QStringLiteral("yok")))) << "missing updater";
-}
-
-TEST(YeniDerleme, SizeFirstThenMinute)
-{
-    const QDateTime t(QDate(2024, 6, 1), QTime(10, 59, 59));
-    EXPECT_TRUE(YeniDerlemeVarMi(5000, t, 6000, t));
-    EXPECT_FALSE(YeniDerlemeVarMi(5000, t, 5000, t.addSecs(-30)));
-    EXPECT_TRUE(YeniDerlemeVarMi(5000, t, 5000, t.addSecs(1))) << "10:59:59 vs 11:00:00";
-    EXPECT_FALSE(YeniDerlemeVarMi(-1, t, 100, t)) << "a stored size of 100 or less: only the time decides";
-    EXPECT_TRUE(YeniDerlemeVarMi(-1, {}, 101, t)) << "program file under another name";
+    EXPECT_EQ(zaman, t);
 }
 
 } // namespace test_startup_rules

@@ -148,10 +148,12 @@ TEST_F(DekontEkraniTesti, NewNoteStartsWithItsDefaultsAndCommandsWaitForTheFirst
     QTest::keyClicks(projeAdi, QStringLiteral("MODEL A"));
     QTest::keyClick(projeAdi, Qt::Key_Tab);
 
-    // A number typed in is only a proposal: the save takes the pool's.
+    // A number typed in is only a proposal: the save takes the pool's, and says so.
     f->Dekont().field("FTDSIRANO").setInteger(99);
     f->BitBtnKaydet->click();
-    EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("Dekont bilgileri kaydedildi!")});
+    EXPECT_EQ(mesajlar.shown(), (QStringList{QStringLiteral("BİLGİ: Belge, ekrandaki 99 numarası yerine numara "
+                                                            "havuzunun sıradaki numarası 6 ile kaydedildi."),
+                                             QStringLiteral("Dekont bilgileri kaydedildi!")}));
     EXPECT_EQ(alan(*f, "FTDSIRANO"), "6");
     EXPECT_EQ(havuz(), 7);
     EXPECT_FALSE(dm().YeniDekont);
@@ -413,6 +415,67 @@ TEST_F(DekontEkraniTesti, TenDigitInvoiceNumberWithAYearIsRefusedOnItsField)
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FTDEKONT WHERE FTDFATURANO = 1000000000")), 0);
     f->Dekont().field("FTDFATURANO").setInteger(999999999);
     EXPECT_TRUE(f->Kaydet());
+    kapat(*f);
+}
+
+// A number (or a year) changed by hand so that another note of the year
+// holds the number is refused on the number's field; nothing is stored.
+TEST_F(DekontEkraniTesti, ANumberAnotherNoteOfTheYearHoldsIsRefusedOnItsField)
+{
+    dekontEkle({{"FTDSIRANO", 12}});
+    dekontEkle({{"FTDSIRANO", 13}, {"FTDTARIH", "2023-03-05 00:00:00"}});
+    auto f = kayitliAc(dekontEkle({{"FTDSIRANO", 13}}));
+    goster(*f);
+    QWidget* no = f->AlanWidget("FTDSIRANO");
+    ASSERT_TRUE(no);
+    const struct {
+        int no;
+        int yil;
+        const char* mesaj; // nullptr: saved
+    } durumlar[] = {
+        {12, 2024, "HATA: 12 numarası 2024 yılında başka bir dekontta kayıtlı! Lütfen başka bir numara giriniz."},
+        {13, 2023, "HATA: 13 numarası 2023 yılında başka bir dekontta kayıtlı! Lütfen başka bir numara giriniz."},
+        {12, 2023, nullptr},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.no);
+        f->Dekont().field("FTDSIRANO").setInteger(d.no);
+        f->Dekont().field("FTDTARIH").setDateTime(QDateTime(QDate(d.yil, 7, 1), QTime(0, 0)));
+        f->AlanWidget("FTDADI")->setFocus();
+        mesajlar.clear();
+        EXPECT_EQ(f->Kaydet(), !d.mesaj);
+        if (d.mesaj) {
+            EXPECT_EQ(mesajlar.shown(), QStringList{QString::fromUtf8(d.mesaj)});
+            EXPECT_TRUE(no->hasFocus());
+        }
+    }
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FTDEKONT WHERE FTDSIRANO = 12")), 2);
+    kapat(*f);
+}
+
+// A pool with no number left says so when a new note opens, and its save
+// says the same again, storing nothing.
+TEST_F(DekontEkraniTesti, AnExhaustedPoolSaysTheSameAtOpeningAndOnSaving)
+{
+    ayar("FTDEKONTBASLANGICNO", 2147483647);
+    // The screen numbers by the year of its own clock when it opens: every year it may be.
+    for (int yil = QDate::currentDate().year() - 1; yil <= QDate::currentDate().year() + 1; ++yil)
+        dekontEkle({{"FTDSIRANO", 2147483647}, {"FTDTARIH", QStringLiteral("%1-01-01 00:00:00").arg(yil)}});
+    const qint64 once = dekontSayisi();
+    auto f = yeniAc();
+    ASSERT_EQ(mesajlar.shown().size(), 1);
+    const QString acilista = mesajlar.shown().front();
+    EXPECT_TRUE(acilista.startsWith(QStringLiteral("HATA: Dekont havuzunda "))) << acilista.toStdString();
+    EXPECT_TRUE(acilista.endsWith(QStringLiteral("son numaraya (2147483647) kadar boş numara kalmadı!")))
+        << acilista.toStdString();
+    ASSERT_TRUE(f->opened());
+    EXPECT_TRUE(f->Dekont().field("FTDSIRANO").isNull()) << "no number shown that the note could not have";
+    goster(*f);
+    mesajlar.clear();
+    EXPECT_FALSE(f->Kaydet());
+    EXPECT_EQ(mesajlar.shown(), QStringList{acilista});
+    EXPECT_EQ(dekontSayisi(), once);
+    EXPECT_EQ(havuz(), 2147483647);
     kapat(*f);
 }
 

@@ -6,7 +6,6 @@
 #include "NumaraVeritabani.h"
 
 #include "core/helpers/TarihSql.h"
-#include "core/numbering/Numaralama.h"
 #include "documents/debitnote/rules/DekontKaydet.h"
 #include "documents/debitnote/rules/DekontToplami.h"
 #include "documents/debitnote/rules/YeniDekont.h"

@@ -79,7 +79,7 @@ KF_CHILD_PROCESS(MakbuzIstasyonu)
         if (b.makbuz) {
             d.field(QString::fromLatin1(b.makbuz->firma)).setInteger(0);
             MakbuzKaydet(*c, d, s, *b.makbuz,
-                         {.yeni = true, .numaraAl = true, .kullanici = QStringLiteral("ISTASYON"),
+                         {.yeni = true, .numarali = true, .kullanici = QStringLiteral("ISTASYON"),
                           .simdi = QDateTime::currentDateTime()});
         } else {
             d.field(QStringLiteral("FTVTUTAR")).setMoney(Money::fromInt(5));

@@ -208,8 +208,14 @@ TEST_F(TahsilMakbuzu, FirstSaveTakesThePoolNumberAndAddsOneLine)
         if (d.tur == 0)
             yazdir(f->Alan("FTTAHSILMAKBUZUSIRANO"), "77");
         // Another workstation took numbers meanwhile: the save takes the pool as it is then.
+        mesajlar.clear();
         ASSERT_TRUE(f->Kaydet());
-        EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("Bilgiler kaydedildi!"));
+        // The number typed is not taken silently: the save says which one the receipt got.
+        QStringList beklenen{QStringLiteral("Bilgiler kaydedildi!")};
+        if (d.tur == 0)
+            beklenen.prepend(QStringLiteral("BİLGİ: Belge, ekrandaki T/77 numarası yerine numara havuzunun sıradaki "
+                                            "numarası T/10 ile kaydedildi."));
+        EXPECT_EQ(mesajlar.shown(), beklenen);
         const qint64 id = m().field("FTTAHSILMAKBUZUID").asInteger();
         const QVariant no = deger(QStringLiteral("SELECT FTTAHSILMAKBUZUSIRANO FROM FTTAHSILMAKBUZU WHERE "
                                                  "FTTAHSILMAKBUZUID = %1").arg(id));
@@ -242,6 +248,28 @@ TEST_F(TahsilMakbuzu, LaterSaveKeepsANumberChangedByHandAndThePool)
     EXPECT_EQ(havuz(), 15);
     EXPECT_EQ(deger("SELECT FTTGUNCELLEYEN FROM FTTAHSILMAKBUZU").toString(), "AYSE");
     EXPECT_FALSE(f->Alan("FTTAHSILTURU")->isEnabled());
+}
+
+// A number changed by hand to one that another receipt of the series holds
+// is refused on its field, and nothing is stored; another one is taken.
+TEST_F(TahsilMakbuzu, ANumberAnotherReceiptHoldsIsRefusedOnItsField)
+{
+    makbuzEkle(0); // T/4
+    auto f = kayitli(makbuzEkle(0, {{"FTTAHSILMAKBUZUSIRANO", 5}}));
+    f->show();
+    QWidget* no = f->Alan("FTTAHSILMAKBUZUSIRANO");
+    yazdir(no, "4");
+    f->Alan("FTTMCADDE")->setFocus();
+    mesajlar.clear();
+    EXPECT_FALSE(f->Kaydet());
+    EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral(
+                                    "HATA: T/4 numarası başka bir tahsil makbuzunda kayıtlı! Lütfen başka bir numara giriniz.")});
+    EXPECT_EQ(f->focusWidget(), no);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTTAHSILMAKBUZU WHERE FTTAHSILMAKBUZUSIRANO = 4"), 1);
+    yazdir(no, "6");
+    EXPECT_TRUE(f->Kaydet());
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTTAHSILMAKBUZU WHERE FTTAHSILMAKBUZUSIRANO = 6"), 1);
+    f->close();
 }
 
 TEST_F(TahsilMakbuzu, TotalFollowsTheLineOperationsOnly)

@@ -71,7 +71,17 @@ TEST_F(TediyeMakbuzu, FirstSaveNumbersFromThePoolWithAnEmptyFirstLine)
             yazdir(f->Alan("FTTEDIYEMAKBUZUSIRANO"), QString::fromLatin1(d.yazilan));
         db().exec(QStringLiteral("UPDATE FTSABIT SET FTTEDIYEMAKBUZUBASLANGICNO = %1").arg(d.beklenen));
         // No validation: no firm, no lines, no amount.
+        mesajlar.clear();
         ASSERT_TRUE(f->Kaydet());
+        // The number the window showed, typed over or taken meanwhile, is not replaced silently.
+        const qint64 gosterilen = d.yazilan ? QByteArray(d.yazilan).toLongLong() : d.havuz;
+        QStringList beklenen{QStringLiteral("Bilgiler kaydedildi!")};
+        if (gosterilen != d.beklenen)
+            beklenen.prepend(QStringLiteral("BİLGİ: Belge, ekrandaki Y/%1 numarası yerine numara havuzunun sıradaki "
+                                            "numarası Y/%2 ile kaydedildi.")
+                                 .arg(gosterilen)
+                                 .arg(d.beklenen));
+        EXPECT_EQ(mesajlar.shown(), beklenen);
         const qint64 id = m().field("FTTEDIYEMAKBUZUID").asInteger();
         EXPECT_EQ(deger(QStringLiteral("SELECT FTTEDIYEMAKBUZUSIRANO FROM FTTEDIYEMAKBUZU WHERE FTTEDIYEMAKBUZUID = %1")
                             .arg(id)).toInt(), d.beklenen);
@@ -108,6 +118,36 @@ TEST_F(TediyeMakbuzu, LaterSaveKeepsTheNumberAndDeletingTheOnlyLineZeroesTheTota
     EXPECT_EQ(tutarDegeri("SELECT FTTDTOPLAMTUTAR FROM FTTEDIYEMAKBUZU"), "0.00");
     EXPECT_EQ(qobject_cast<QLineEdit*>(f->Alan("FTTDTOPLAMTUTAR"))->text(), "0,00");
     EXPECT_EQ(deger("SELECT FTTDGUNCELLEYEN FROM FTTEDIYEMAKBUZU").toString(), "AYSE");
+}
+
+// A number changed by hand to another receipt's of the series is refused on
+// its field, whatever the receipt's year; so is one out of the pool's range.
+TEST_F(TediyeMakbuzu, ANumberAnotherReceiptHoldsIsRefusedOnItsField)
+{
+    ekle("FTTEDIYEMAKBUZU", {{"FTTEDIYEMAKBUZUSERINO", "Y"}, {"FTTEDIYEMAKBUZUSIRANO", 3},
+                             {"FTTEDIYEMAKBUZUTARIHI", "2023-11-01 00:00:00"}});
+    auto f = ac(false, makbuzEkle(7));
+    f->show();
+    QWidget* no = f->Alan("FTTEDIYEMAKBUZUSIRANO");
+    const struct {
+        const char* yazilan;
+        const char* mesaj;
+    } durumlar[] = {
+        {"3", "HATA: Y/3 numarası başka bir tediye makbuzunda kayıtlı! Lütfen başka bir numara giriniz."},
+        {"0", "HATA: Tediye makbuzu numarası 1 ile 2147483647 arasında olmalıdır!"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.yazilan);
+        yazdir(no, QString::fromLatin1(d.yazilan));
+        f->Alan("FTTDCADDE")->setFocus();
+        mesajlar.clear();
+        EXPECT_FALSE(f->Kaydet());
+        EXPECT_EQ(mesajlar.shown(), QStringList{QString::fromUtf8(d.mesaj)});
+        EXPECT_EQ(f->focusWidget(), no);
+        EXPECT_EQ(deger("SELECT MAX(FTTEDIYEMAKBUZUSIRANO) FROM FTTEDIYEMAKBUZU").toInt(), 7);
+    }
+    mesajlar.expectQuestion(QStringLiteral("UYARI: Değişiklikler kaydedilsin mi?"), false);
+    f->close();
 }
 
 TEST_F(TediyeMakbuzu, LineWindowTypesTheTextInCapitalsAndAddsToTheTotal)

@@ -107,8 +107,12 @@ TEST_F(Virman, NewTransferTakesTheNextNumberAndKeepsItLater)
     EXPECT_EQ(qobject_cast<QLineEdit*>(f->Alan("FTVAKTARILANFIRMAADISTR"))->text(), QStringLiteral("ÖZGÜR LOJİSTİK LTD."));
     yazdir(f->Alan("FTVTUTAR"), "-250,00"); // accepted as it stands
     ekle("FTVIRMAN", {{"FTVSIRANO", 41}}); // another workstation's, meanwhile
+    mesajlar.clear();
     ASSERT_TRUE(f->Kaydet());
-    EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("Bilgiler kaydedildi!"));
+    EXPECT_EQ(mesajlar.shown(),
+              (QStringList{QStringLiteral("BİLGİ: Belge, ekrandaki 99 numarası yerine numara havuzunun sıradaki numarası "
+                                          "42 ile kaydedildi."),
+                           QStringLiteral("Bilgiler kaydedildi!")}));
     EXPECT_EQ(deger("SELECT FTVSIRANO FROM FTVIRMAN WHERE FTVTUTAR IS NOT NULL").toInt(), 42);
     yazdir(f->Alan("FTVSIRANO"), "99");
     ASSERT_TRUE(f->Kaydet());
@@ -118,6 +122,26 @@ TEST_F(Virman, NewTransferTakesTheNextNumberAndKeepsItLater)
     EXPECT_EQ(v().field("FTVACIKLAMA").asString(), QStringLiteral("VİRMAN:  -> ÖZGÜR LOJİSTİK LTD."));
     f->reject(); // no question: the change is dropped
     EXPECT_EQ(deger("SELECT FTVAKTARANFIRMAID FROM FTVIRMAN WHERE FTVTUTAR IS NOT NULL").toLongLong(), firma);
+}
+
+// A number changed by hand to another transfer's is refused on its field,
+// and the row keeps its stored number.
+TEST_F(Virman, ANumberAnotherTransferHoldsIsRefusedOnItsField)
+{
+    ekle("FTVIRMAN", {{"FTVSIRANO", 3}, {"FTVTARIH", "2023-02-01 00:00:00"}});
+    auto f = ac(false, ekle("FTVIRMAN", {{"FTVSIRANO", 4}, {"FTVAKTARANFIRMAID", firma}, {"FTVAKTARILANFIRMAID", firma2},
+                                         {"FTVTUTAR", "10.00"}, {"FTVTARIH", "2024-06-01 00:00:00"}}));
+    f->show();
+    QWidget* no = f->Alan("FTVSIRANO");
+    yazdir(no, "3");
+    f->Alan("FTVTUTAR")->setFocus();
+    mesajlar.clear();
+    EXPECT_FALSE(f->Kaydet());
+    EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral(
+                                    "HATA: 3 numarası başka bir virmanda kayıtlı! Lütfen başka bir numara giriniz.")});
+    EXPECT_EQ(f->focusWidget(), no);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTVIRMAN WHERE FTVSIRANO = 3"), 1);
+    f->reject();
 }
 
 // A date that is none is refused when the user tabs out of it, stays as

@@ -5,7 +5,7 @@
 #include "TestSaati.h"
 
 #include "core/helpers/GiderPusulasiYetkisi.h"
-#include "core/numbering/Numaralama.h"
+#include "core/numbering/EFaturaNumarasi.h"
 #include "invoicing/screen/commands/FaturaAlanKurallari.h"
 #include "invoicing/screen/commands/FaturaEkranKomutlari.h"
 #include "platform/ui/ScrollBox.h"

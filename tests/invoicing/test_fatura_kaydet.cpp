@@ -5,7 +5,7 @@
 #include "TestBackEnd.h"
 
 #include "core/lookup/BelgeAramalari.h"
-#include "core/numbering/Numaralama.h"
+#include "invoicing/save/FaturaHavuzlari.h"
 #include "invoicing/save/FaturaKaydet.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
@@ -124,12 +124,11 @@ TEST_F(FaturaKaydetT, IlkKayitBaskaIstasyonunAldigiNumarayiYenidenCeker)
 {
     yeniSatir(0); // proposed A/41
     auto baska = test::openTestConnection(klasor().filePath("kf.db"), false);
-    const auto alinan = FaturaNoAlKaydet(*baska, 0, 2024, [&](const QString& seri, int no) {
+    const auto alinan = kKagitFaturaHavuzu.takeAndSave(*baska, 2024, [&](const QString& seri, int no) {
         baska->exec("INSERT INTO FTFATURA (FTFATURASERI, FTFATURANO, FTFATURATARIHI, EFATURATYPE) "
                     "VALUES (:S, :N, :T, 0)", {{"S", seri}, {"N", no}, {"T", QDateTime(QDate(2024, 3, 5), QTime(10, 0))}});
     });
-    ASSERT_TRUE(alinan);
-    EXPECT_EQ(alinan->no, 41);
+    EXPECT_EQ(alinan.no, 41);
     ASSERT_EQ(kaydet(true), KayitSonucu::Kaydedildi);
     EXPECT_EQ(numaralar(), (QStringList{"A/41/", "A/42/"}));
     EXPECT_EQ(havuz(), 43);

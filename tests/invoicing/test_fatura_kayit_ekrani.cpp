@@ -144,7 +144,9 @@ TEST_F(FaturaKayitEkraniT, YeniKagitFaturaIkiKezKaydedilirBirKezNumaralanirDosya
     f->Fatura().field("FTDOSYANO").setInteger(123);
     QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
     QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
-    EXPECT_EQ(mesajlar.shown(), (QStringList{kKaydedildi, kKaydedildi}));
+    EXPECT_EQ(mesajlar.shown(), (QStringList{QStringLiteral("BİLGİ: Belge, ekrandaki A/7 numarası yerine numara "
+                                                            "havuzunun sıradaki numarası A/41 ile kaydedildi."),
+                                             kKaydedildi, kKaydedildi}));
     EXPECT_EQ(faturaSayisi(), 1);
     EXPECT_EQ(deger("SELECT FTFATURANO FROM FTFATURA").toInt(), 41);
     EXPECT_EQ(f->Fatura().field("FTFATURANO").asInteger(), 41);
@@ -153,6 +155,43 @@ TEST_F(FaturaKayitEkraniT, YeniKagitFaturaIkiKezKaydedilirBirKezNumaralanirDosya
                         .arg(dosya)).toString(), "A-41");
     EXPECT_EQ(deger("SELECT FTGUNCELLEYEN FROM FTFATURA").toString(), "AYSE");
     EXPECT_TRUE(f->DurumPaneli1->text().contains(" Son Günc.: AYSE ("));
+    f->close();
+}
+
+// A stored invoice whose number (or series, or year) is changed by hand to
+// that of another invoice of its kind and year is refused on the number's
+// field; nothing is written.
+TEST_F(FaturaKayitEkraniT, BaskaFaturaninNumarasiNumaraAlanindaReddedilir)
+{
+    faturaEkle(0, 0, {{"FTFATURANO", 41}});
+    faturaEkle(0, 0, {{"FTFATURASERI", "B"}, {"FTFATURANO", 50}});
+    faturaEkle(1, 0, {{"FTFATURASERI", "A"}, {"FTFATURANO", 60}}); // an e-Fatura: another pool
+    auto f = kayitliAc(faturaEkle(0, 0, {{"FTFATURANO", 42}}));
+    goster(*f);
+    QWidget* no = f->AlanWidget("FTFATURANO");
+    ASSERT_TRUE(no);
+    const struct {
+        const char* seri;
+        int no;
+        const char* mesaj; // nullptr: saved
+    } durumlar[] = {
+        {"A", 41, "HATA: A/41 numarası 2024 yılında başka bir faturada kayıtlı! Lütfen başka bir numara giriniz."},
+        {"B", 50, "HATA: B/50 numarası 2024 yılında başka bir faturada kayıtlı! Lütfen başka bir numara giriniz."},
+        {"A", 60, nullptr},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.no);
+        f->Fatura().field("FTFATURASERI").setString(QString::fromLatin1(d.seri));
+        f->Fatura().field("FTFATURANO").setInteger(d.no);
+        f->AlanWidget("FTCADDE")->setFocus();
+        mesajlar.clear();
+        QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+        EXPECT_EQ(mesajlar.shown(), QStringList{d.mesaj ? QString::fromUtf8(d.mesaj) : kKaydedildi});
+        if (d.mesaj)
+            EXPECT_TRUE(odakta(*f, no));
+    }
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTFATURA WHERE FTFATURANO = 41"), 1);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTFATURA WHERE FTFATURANO = 60"), 2);
     f->close();
 }
 

@@ -206,9 +206,9 @@ TEST_F(CariRaporlari, ThePreviewShowsItsFirstPageBeforeTheLaterDaysAreRead)
 }
 
 // A firm whose documents fall on a few days of the year (a burst at each
-// end): each turn of the preview that asks for rows gets the next part with
-// documents after one look at the sources, not a walk over the empty days
-// between (each a part written and read while the window waits).
+// end): the preview crosses the stretches without documents in parts that
+// grow, not a day at a time (each a part written and read while the window
+// waits, a walk of the whole year in one ask).
 TEST_F(CariRaporlari, ThePreviewSkipsTheDaysWithoutDocuments)
 {
     using namespace cari_ornekleri;
@@ -245,7 +245,9 @@ TEST_F(CariRaporlari, ThePreviewSkipsTheDaysWithoutDocuments)
     CariHareketCalistir(*ortam, yil);
     GunParcalari::hedefSiniri(hedef);
     EXPECT_GE(okunan, 60);
-    EXPECT_LT(parcalar, gunler.size()) << "parts after the first: one for each day with documents, none between";
+    // A day a part where there are documents; the stretches without any
+    // crossed in parts that grow, not walked a day at a time.
+    EXPECT_LT(parcalar, gunler.size() + 366 / 4) << "parts after the first";
 }
 
 // A part that fails while the preview is open: its message, the preview

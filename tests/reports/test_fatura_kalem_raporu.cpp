@@ -87,6 +87,14 @@ protected:
         i.firma = firma;
         return FaturaKalemSatirlariYaz(db(), 5, i, devam);
     }
+    RaporIstegi mart() const
+    {
+        RaporIstegi i;
+        i.ilk = QDate(2024, 3, 1);
+        i.son = QDate(2024, 3, 31);
+        i.dovizCinsi = 1;
+        return i;
+    }
     int satirSayisi(int kullanici)
     {
         return db().scalar(QStringLiteral("SELECT COUNT(*) FROM FTFATURAKALEMRAPOR WHERE KULLANICIID = :K"), {{"K", kullanici}}).toInt();
@@ -113,6 +121,14 @@ TEST_F(FaturaKalemRaporu, WhichSlotsBecomeRowsAndHowThePivotAddsThem)
     EXPECT_EQ(p.satirlar[0].tutarlar.value(""), Money::parse(u"9.5").value());
     EXPECT_EQ(p.satirlar[0].tutarlar.value("GUM"), Money::fromInt(150));
     EXPECT_EQ(p.satirlar[0].statu, QStringLiteral("Yeni(Gönderilmemiş)"));
+
+    // Read from the invoices themselves, the same pivot.
+    KalemPivotSayfalari dogrudan(db(), mart());
+    EXPECT_EQ(dogrudan.kodlar(), p.kodlar);
+    ASSERT_EQ(dogrudan.satirSayisi(), 1);
+    EXPECT_EQ(dogrudan.satir(0).tutarlar, p.satirlar[0].tutarlar);
+    EXPECT_EQ(dogrudan.satir(0).statu, p.satirlar[0].statu);
+    EXPECT_EQ(dogrudan.satir(0).no, p.satirlar[0].no);
 }
 
 // The pivot is read a page at a time: pages of two lines, asked out of order,
@@ -135,6 +151,17 @@ TEST_F(FaturaKalemRaporu, PagesGiveTheWholePivotAndAStoppedRunKeepsTheLastRows)
         EXPECT_EQ(sayfali.satir(i).faturaId, butun.satirlar[i].faturaId);
         EXPECT_EQ(sayfali.satir(i).no, butun.satirlar[i].no);
         EXPECT_EQ(sayfali.satir(i).tutarlar, butun.satirlar[i].tutarlar);
+    }
+    // So do pages read from the invoices themselves.
+    KalemPivotSayfalari dogrudan(db(), mart());
+    EXPECT_EQ(dogrudan.kodlar(), butun.kodlar);
+    ASSERT_EQ(dogrudan.satirSayisi(), 5);
+    for (const int i : {3, 0, 4, 1, 2}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(dogrudan.satir(i).faturaId, butun.satirlar[i].faturaId);
+        EXPECT_EQ(dogrudan.satir(i).tarih, butun.satirlar[i].tarih);
+        EXPECT_EQ(dogrudan.satir(i).firma, butun.satirlar[i].firma);
+        EXPECT_EQ(dogrudan.satir(i).tutarlar, butun.satirlar[i].tutarlar);
     }
     KalemPivotSayfalari::sayfaBoyuAyarla(50);
 
@@ -230,7 +257,9 @@ TEST_F(FaturaKalemRaporu, KindEightFromTheReportScreenShowsSavesAndClearsItsRows
         TfrmFaturaKalemRapor* f = &ekranda;
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Fatura Kalem Rapor"));
         EXPECT_FALSE(ekran.BitBtn1->isEnabled());
-        EXPECT_EQ(satirSayisi(5), 2);
+        // The server's rows in the work table; the embedded file reads the
+        // invoices themselves under the report's moment.
+        EXPECT_EQ(satirSayisi(5), test::sqlServerRun() ? 2 : 0);
         EXPECT_TRUE(f->cxGrid1->isColumnHidden(0));
         EXPECT_EQ(f->model->headerData(9, Qt::Horizontal).toString(), QStringLiteral("[KODSUZ]"));
         EXPECT_EQ(f->model->headerData(10, Qt::Horizontal).toString(), QStringLiteral("GUM"));
@@ -245,14 +274,17 @@ TEST_F(FaturaKalemRaporu, KindEightFromTheReportScreenShowsSavesAndClearsItsRows
     });
     pencere.emplace(db());
     QTest::mouseClick(ekran.BitBtn1, Qt::LeftButton);
-    // A year's rows take seconds to write, to delete and to commit: that is
-    // the second connection's work, the window's connection only reads them.
+    // A year's rows take seconds to write, to delete and to commit: on the
+    // server that is the second connection's work, the window's connection
+    // only reads them; the embedded file writes none.
     const QRegularExpression yazan(QStringLiteral(R"(^\s*(INSERT|DELETE|UPDATE|BEGIN|COMMIT)\b)"),
                                    QRegularExpression::CaseInsensitiveOption);
     for (const QString& m : pencere->metinler())
         EXPECT_FALSE(yazan.match(m).hasMatch()) << m.toStdString();
-    EXPECT_FALSE(pencere->metinler().filter(QStringLiteral("FROM FTFATURAKALEMRAPOR")).isEmpty())
-        << "the window reads the rows";
+    if (test::sqlServerRun()) {
+        EXPECT_FALSE(pencere->metinler().filter(QStringLiteral("FROM FTFATURAKALEMRAPOR")).isEmpty())
+            << "the window reads the server's rows";
+    }
     EXPECT_EQ(onerilen, QStringLiteral("FaturaKalemRapor_01.03.2024_31.03.2024.xlsx"));
     EXPECT_EQ(satirSayisi(5), 0);
     EXPECT_EQ(satirSayisi(9), 1);

@@ -131,10 +131,11 @@ TEST_F(GelirGiderDokumu, WholeYearAndEqualVat)
     EXPECT_EQ(metinler(m, 0, "LblKarar"), QStringList{"TRY"});
 }
 
-// The report read in parts (a day a part as the preview reaches it, a page of
-// seven rows at a time) is page for page the report built whole: parts that
-// end on a page's end, a source (the invoices) over several parts, several
-// documents at the same moment across the reading's pages, on both back ends.
+// The report read in parts (a few minutes a part as the preview reaches it,
+// read seven rows at a time) is page for page the report built whole: parts
+// that end on a page's end, a source (the invoices) over several parts,
+// several documents at the same moment across the reading's pages, on both
+// back ends.
 TEST_F(GelirGiderDokumu, PagesReadInPartsAreThoseOfTheReportBuiltWhole)
 {
     using namespace cari_ornekleri;
@@ -147,10 +148,11 @@ TEST_F(GelirGiderDokumu, PagesReadInPartsAreThoseOfTheReportBuiltWhole)
     db().exec(QStringLiteral("DELETE FROM FTGELIRGIDERRAPORTEMP"));
 
     // A page of rows a day: invoices on the first three days, then payment
-    // vouchers and transfers (two rows each); half of each day at one moment.
+    // vouchers and transfers (two rows each); the first half of each day at
+    // one moment, the second at another, so that a part ends on the page's end.
     for (int g = 1; g <= 5; ++g)
         for (int i = 0; i < sayfada;) {
-            const QVariant tarih = QDateTime(QDate(2024, 3, g), QTime(i < sayfada / 2 ? 9 : 10 + i, 0));
+            const QVariant tarih = QDateTime(QDate(2024, 3, g), QTime(i < sayfada / 2 ? 9 : 17, 0));
             if (g <= 3) {
                 fatura(db(), 5, tarih, "118", {{"FTFATURANO", g * 100 + i}, {"FTKAPALI", i % 3 == 0 ? 0 : 1}});
                 ++i;

@@ -8,6 +8,7 @@
 #include "core/DM1.h"
 #include "core/workbook/XlsxOkuyucu.h"
 #include "platform/Connection.h"
+#include "platform/StatementPulse.h"
 #include "platform/ui/Messages.h"
 #include "reports/engine/Preparer.h"
 #include "reports/engine/PreviewWindow.h"
@@ -15,17 +16,21 @@
 #include "reports/lists/ListeRaporlari.h"
 #include "reports/lists/ListeRaporu.h"
 #include "reports/lists/rules/BelgeListeleri.h"
+#include "reports/run/IptalliSorgu.h"
 #include "reports/screen/TfrmRaporlar.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include "platform/ui/DateEdit.h"
 #include <QFile>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
+#include <sqlite3.h>
 
 namespace test_liste_raporlari {
 using namespace kf;
@@ -390,6 +395,47 @@ TEST_F(ListeRaporlari, SpreadsheetFilesOfTheLists)
     EXPECT_EQ(fs.value(1), QStringLiteral("Firma: ÇINAR LOJİSTİK"));
     EXPECT_TRUE(fs.value(2).startsWith(QStringLiteral("Fatura No\tTarih\tİthalatçı/İhracatçı Firma\tBeyanname No\tT.Tarih\tDosya No\t")))
         << fs.value(2).toStdString();
+}
+
+// A year's list of a large office reads for seconds before its first line:
+// its progress shows while the statement runs, and İptal stops it with no
+// file and no message.
+TEST_F(ListeRaporlari, TheListsReadingShowsItsProgressAndIptalStopsIt)
+{
+    KF_SKIP_ON_SQLSERVER("the pulse within a statement is the embedded file's");
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(QStringLiteral("liste.xls"));
+    ekran->KaydedilecekDosyaSec = [&](const QString&) { return yol; };
+    for (int no = 1; no <= 3; ++no)
+        tahsilat(0, "A", no, gun(-1), 7, "10", 1);
+    ekran->ChkExcel->setChecked(true);
+    sqlite3* h = db().sqliteHandle();
+    const auto okuyor = [h] {
+        for (sqlite3_stmt* s = sqlite3_next_stmt(h, nullptr); s; s = sqlite3_next_stmt(h, s))
+            if (sqlite3_stmt_busy(s) && QString::fromUtf8(sqlite3_sql(s)).contains(QStringLiteral("FTTAHSILMAKBUZU")))
+                return true;
+        return false;
+    };
+    StatementPulse::setTestSteps(1);
+    const int gecikme = IptalliSorguGecikmesi(0);
+    bool okurkenGordu = false;
+    QTimer iptal;
+    QObject::connect(&iptal, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->objectName() == QLatin1String("Progress") &&
+                                                             p->labelText() == QStringLiteral("Rapor hazırlanıyor...")) {
+                okurkenGordu = okurkenGordu || okuyor();
+                p->cancel();
+            }
+    });
+    iptal.start(0);
+    calistir(0);
+    iptal.stop();
+    IptalliSorguGecikmesi(gecikme);
+    StatementPulse::setTestSteps(0);
+    EXPECT_TRUE(okurkenGordu) << "the progress shows while the list is read";
+    EXPECT_FALSE(QFile::exists(yol));
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(u'|').toStdString();
 }
 
 TEST_F(ListeRaporlari, ALongListNumbersOnAcrossPagesAndGivesTheSameTotalsTwice)

@@ -11,7 +11,13 @@
 #include "core/DM1.h"
 #include "platform/Transaction.h"
 #include "platform/ui/Messages.h"
+#include "ModalEkran.h"
 #include "reports/balance/CariGenelRaporu.h"
+#include "reports/expense/GiderRaporuCalismasi.h"
+#include "reports/itemreport/FaturaKalemListesi.h"
+#include "reports/itemreport/KalemPivotModeli.h"
+#include "reports/itemreport/TfrmFaturaKalemRapor.h"
+#include "reports/itemreport/rules/FaturaKalemRaporu.h"
 #include "reports/engine/Preparer.h"
 #include "reports/incomeexpense/GelirGiderRaporu.h"
 #include "reports/run/GunParcalari.h"
@@ -46,11 +52,15 @@ protected:
         DbFixture::SetUp();
         dm().Kullanici.KullaniciId = 6;
         firma = int(ekle(db(), "ADRES", {{"ADRESSAHIBICINSI", 0}, {"ADI", "ANLIK LTD"}, {"IPTAL", 0}}));
-        // Ten days of March, an invoice and a collection a day; a debit note
-        // before the period (the statement carries it over).
+        // Ten days of March, an invoice (with an item) and a collection and
+        // an expense slip a day; a debit note before the period (the
+        // statement carries it over).
         for (int g = 1; g <= 10; ++g) {
-            fatura(db(), firma, an(3, g, 9), "100", {{"FTFATURANO", g}, {"FTKAPALI", 1}});
+            fatura(db(), firma, an(3, g, 9), "100",
+                   {{"FTFATURANO", g}, {"FTKAPALI", 1}, {"FTSERBEST1KODU", "GUM"}, {"FTSERBEST1DEGER", tl("100")}});
             tahsilat(db(), firma, an(3, g, 15), "40", {{"FTTAHSILMAKBUZUSIRANO", g}});
+            ekle(db(), "FTGIDERFISI", {{"FISNO", QStringLiteral("F-%1").arg(g)}, {"FISTARIHI", an(3, g, 11)},
+                                       {"FISTURU", "01"}, {"TUTAR", tl("8")}, {"TOPLAMTUTAR", tl("8")}});
         }
         dekont(db(), firma, an(2, 20), "300");
     }
@@ -67,8 +77,9 @@ protected:
         fatura(*masa, firma, an(3, 1, 10), "1000", {{"FTFATURANO", 101}, {"FTKAPALI", 1}});
         fatura(*masa, firma, an(3, 9, 10), "2000", {{"FTFATURANO", 109}, {"FTKAPALI", 1}});
         dekont(*masa, firma, an(2, 25), "4000");
-        masa->exec(QStringLiteral("UPDATE FTFATURA SET FTTOPLAMTUTAR = 500 WHERE FTFATURANO = 10"));
+        masa->exec(QStringLiteral("UPDATE FTFATURA SET FTTOPLAMTUTAR = 500, FTSERBEST1DEGER = 500 WHERE FTFATURANO = 10"));
         masa->exec(QStringLiteral("DELETE FROM FTTAHSILMAKBUZU WHERE FTTAHSILMAKBUZUSIRANO = 8"));
+        masa->exec(QStringLiteral("UPDATE FTGIDERFISI SET TOPLAMTUTAR = 80 WHERE FISNO = 'F-9'"));
         t.commit();
     }
 
@@ -160,6 +171,53 @@ TEST_F(RaporAni, BalanceList)
                              kaydet();
                      };
                  }});
+}
+
+// The expense list by date: its rows are written at the click; the other
+// desk saves while its preview reads them.
+TEST_F(RaporAni, ExpenseReport)
+{
+    GiderRaporIstegi istek;
+    istek.raporTuru = 2;
+    istek.yil = 2024;
+    istek.ay = 3;
+    anindaKalir({[&](RaporOrtami& o) { GiderRaporuCalistir(o, istek); }, {"QRExprGTOPLAMTUTAR"}, {}});
+}
+
+// The invoice-item pivot reads its lines a page at a time while its screen
+// is open: the other desk saves once the first page is read, and the lines
+// read after are still those of the click.
+TEST_F(RaporAni, InvoiceItemReport)
+{
+    dm().Sabit.FaturaTuru = 4;
+    KalemPivotSayfalari::sayfaBoyuAyarla(2);
+    const auto okut = [&](bool masaKaydeder) {
+        RaporIstegi istek;
+        istek.tur = 8;
+        istek.ilk = QDate(2024, 3, 1);
+        istek.son = QDate(2024, 3, 31);
+        istek.dovizCinsi = 1;
+        istek.taslakDahil = true;
+        RaporOrtami ortam(dm());
+        QStringList tutarlar;
+        test::modalda<TfrmFaturaKalemRapor>([&](TfrmFaturaKalemRapor& f) {
+            const int kolon = 9 + int(f.model->columnCount() - 9) - 1; // GUM, the last code
+            tutarlar << f.model->index(0, kolon).data().toString();
+            if (masaKaydeder)
+                baskaMasaKaydeder();
+            for (int i = 1; i < f.model->rowCount(); ++i)
+                tutarlar << f.model->index(i, kolon).data().toString();
+            f.reject();
+        });
+        FaturaKalemListesiCalistir(ortam, istek);
+        return tutarlar;
+    };
+    const QStringList once = okut(false);
+    ASSERT_EQ(once.size(), 10);
+    EXPECT_EQ(okut(true), once) << "the lines are the invoices of the click";
+    EXPECT_NE(okut(false), once) << "the next run shows what the other desk saved";
+    KalemPivotSayfalari::sayfaBoyuAyarla(50);
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(u'|').toStdString();
 }
 
 } // namespace

@@ -741,10 +741,14 @@ TEST(ReportLong, PageFileIsRemovedOffTheClosingThread)
 }
 
 // Rows handed out a few at a time, as a source that reads its rows in parts
-// hands them (`first` before any is asked for).
+// hands them (`first` before any is asked for); with `later`, every other ask
+// hands none but says that more come (its time ran out).
 class RowsInParts : public RowSource {
 public:
-    RowsInParts(TableRows& all, int first, int part) : all_(all), shown_(first), part_(part) {}
+    RowsInParts(TableRows& all, int first, int part, bool later = false)
+        : all_(all), shown_(first), part_(part), later_(later)
+    {
+    }
     int rowCount() override { return shown_; }
     void seek(int row) override { all_.seek(row); }
     QVariant value(const QString& field) override { return all_.value(field); }
@@ -753,14 +757,19 @@ public:
     {
         if (shown_ >= all_.rowCount())
             return false;
+        if (later_ && (waited_ = !waited_))
+            return false;
         shown_ = std::min(all_.rowCount(), shown_ + part_);
         return true;
     }
+    bool moreLater() const override { return shown_ < all_.rowCount(); }
 
 private:
     TableRows& all_;
     int shown_;
     int part_;
+    bool later_;
+    bool waited_ = false;
 };
 
 // A source read in parts gives the pages of the whole: group headers and
@@ -787,12 +796,13 @@ TEST(ReportParts, ARowSourceReadInPartsGivesThePagesOfTheWholeAndReadsOnlyWhatAP
     const PageModel expected = prepare(whole);
     const struct {
         int first, part;
-    } cases[] = {{0, 1}, {1, 1}, {2, 2}, {0, 3}, {3, 10}};
+        bool later;
+    } cases[] = {{0, 1, false}, {1, 1, false}, {2, 2, false}, {0, 3, false}, {3, 10, false}, {0, 1, true}, {2, 2, true}};
     for (const auto& c : cases) {
-        RowsInParts parts(grouped, c.first, c.part);
+        RowsInParts parts(grouped, c.first, c.part, c.later);
         Report r;
         groups(r, &parts);
-        EXPECT_EQ(prepare(r).texts(0), expected.texts(0)) << c.first << "+" << c.part;
+        EXPECT_EQ(prepare(r).texts(0), expected.texts(0)) << c.first << "+" << c.part << (c.later ? " later" : "");
     }
 
     // 26 rows fill the first page: it ends with the 27th, read with the part after it.
@@ -809,6 +819,20 @@ TEST(ReportParts, ARowSourceReadInPartsGivesThePagesOfTheWholeAndReadsOnlyWhatAP
     ASSERT_EQ(m.pageCount(), pages.pageCount());
     for (int i = 0; i < m.pageCount(); ++i)
         EXPECT_EQ(m.texts(i), pages.texts(i)) << "page " << i + 1;
+
+    // A source whose time runs out hands the turn back to whoever prepares
+    // between events, without a row lost or printed twice.
+    RowsInParts slow(all.rows, 10, 10, true);
+    all.r.setRows(&slow);
+    Preparation q(all.r);
+    int turns = 0;
+    while (!q.advance([] { return false; }))
+        ++turns;
+    EXPECT_GE(turns, 9) << "a turn back at each ask that handed no rows";
+    const PageModel n = q.takeModel();
+    ASSERT_EQ(n.pageCount(), pages.pageCount());
+    for (int i = 0; i < n.pageCount(); ++i)
+        EXPECT_EQ(n.texts(i), pages.texts(i)) << "page " << i + 1;
 }
 
 } // namespace

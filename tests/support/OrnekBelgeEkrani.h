@@ -9,9 +9,9 @@
 
 #include "core/DM1.h"
 #include "core/dm/SatirAtamalari.h"
-#include "core/numbering/Numaralama.h"
 #include "core/sidetables/YanKaydiGir.h"
 #include "core/sidetables/YanSatirListesi.h"
+#include "documents/debitnote/rules/DekontKaydet.h"
 #include "platform/Dataset.h"
 #include "platform/DocumentWrite.h"
 #include "platform/RowReader.h"
@@ -93,7 +93,7 @@ public:
         DocumentWrite w = yazim();
         const bool kaydedildi = runCommand([&] { w.run([&] {
             if (yeni_)
-                DekontNoAlKaydet(*dm_.ADOConnection1, QDate::currentDate(), [&](const QString&, int no) {
+                kDekontHavuzu.takeAndSave(*dm_.ADOConnection1, QDate::currentDate().year(), [&](const QString&, int no) {
                     belge_.field(QStringLiteral("FTDSIRANO")).setInteger(no);
                     w.postHeader();
                 });

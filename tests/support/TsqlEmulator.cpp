@@ -230,6 +230,15 @@ void fnObjectName(sqlite3_context* c, int, sqlite3_value** v)
         sqlite3_result_null(c);
 }
 
+// The bytes of a value, as the server counts them for a binary one.
+void fnDataLength(sqlite3_context* c, int, sqlite3_value** v)
+{
+    if (sqlite3_value_type(v[0]) == SQLITE_NULL)
+        sqlite3_result_null(c);
+    else
+        sqlite3_result_int64(c, sqlite3_value_bytes(v[0]));
+}
+
 void fnScopeIdentity(sqlite3_context* c, int, sqlite3_value**)
 {
     sqlite3_result_int64(c, sqlite3_last_insert_rowid(sqlite3_context_db_handle(c)));
@@ -342,8 +351,11 @@ QString toSqlite(QString s, const std::function<bool(const QString&)>& isTextCol
 {
     static const RE dbo(QStringLiteral(R"((?:\[dbo\]|\bdbo)\.)"), CI);
     static const RE sys(QStringLiteral(R"(\bsys\.(\w+))"), CI);
+    // A binary column read in parts is taken as the max type; SQLite's blob is one already.
+    static const RE maxBinary(QStringLiteral(R"(\bCAST\(\s*(\w+)\s+AS\s+varbinary\s*\(\s*max\s*\)\s*\))"), CI);
     s.replace(dbo, QString());
     s.replace(sys, QStringLiteral("sys_\\1"));
+    s.replace(maxBinary, QStringLiteral("\\1"));
     return translateToSqlite(s, false, isTextColumn);
 }
 
@@ -365,7 +377,7 @@ TsqlEmulator::TsqlEmulator(sqlite3* db) : m_db(db)
         {"KF_TYPE_NAME", 1, fnTypeName},         {"KF_TYPE_LENGTH", 1, fnTypeLength},
         {"KF_TYPE_PRECISION", 1, fnTypePrecision}, {"KF_TYPE_SCALE", 1, fnTypeScale},
         {"OBJECT_ID", 1, fnObjectId},            {"OBJECT_NAME", 1, fnObjectName},
-        {"SCOPE_IDENTITY", 0, fnScopeIdentity},
+        {"SCOPE_IDENTITY", 0, fnScopeIdentity},  {"DATALENGTH", 1, fnDataLength},
         {"DB_NAME", 0, fnDbName},                {"DATABASEPROPERTYEX", 2, fnDatabaseProperty},
         {"COLLATIONPROPERTY", 2, fnCollationProperty},
         {"GETDATE", 0, fnGetDate},               {"GETUTCDATE", 0, fnGetUtcDate},

@@ -5,6 +5,7 @@
 #include "ImzaAnahtari.h"
 #include "core/schema/KelvoTablolari.h"
 #include "core/startup/DerlemeImzasi.h"
+#include "core/startup/ProgramDosyasiYaz.h"
 #include "platform/Connection.h"
 #include "platform/ProgramPaths.h"
 
@@ -13,10 +14,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
-#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -25,11 +26,19 @@ using namespace kf;
 
 namespace {
 
-// A program that says it ran, and which build it was, in a file beside it.
-QByteArray programBetigi(const char* derleme)
+// A program of this machine, build `no`, that says which build it is in a
+// file beside it when it runs (tests/tools/sahte_program.cpp).
+QByteArray program(quint64 no)
 {
-    return QByteArray("#!/bin/sh\necho ") + derleme + " > \"$(dirname \"$0\")/calisan\"\n";
+    QFile f(QStringLiteral(KF_SAHTE_PROGRAM));
+    f.open(QIODevice::ReadOnly);
+    QByteArray b = f.readAll();
+    const QByteArray isaret = "KFDERLEMENO=0000000000";
+    b.replace(b.indexOf(isaret), isaret.size(), "KFDERLEMENO=" + QByteArray::number(no).rightJustified(10, '0'));
+    return b;
 }
+
+QByteArray no(quint64 n) { return QByteArray::number(n).rightJustified(10, '0'); }
 
 class Guncelleyici : public ::testing::Test {
 protected:
@@ -48,15 +57,16 @@ protected:
         s.setValue(QStringLiteral("Database/Database"), db);
     }
 
-    QString program() const { return klasor + QStringLiteral("/KelvoFatura"); }
+    QString programDosyasi() const { return klasor + QStringLiteral("/KelvoFatura"); }
 
+    // A new file in the program's place: the one the last case started may run still.
     void programYaz(const QByteArray& icerik)
     {
-        QFile f(program());
+        QSaveFile f(programDosyasi());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(icerik);
-        f.close();
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        ASSERT_TRUE(f.commit());
     }
 
     void derlemeKaydet(const QByteArray& kayit)
@@ -98,71 +108,105 @@ protected:
 
 } // namespace
 
-// A build stored unsigned, signed with another key, signed but altered, and
-// properly signed: only the last is written, and started. The others are
-// refused with their reason and the program comes back as it was.
-TEST_F(Guncelleyici, WritesAndStartsOnlyAProperlySignedBuild)
+// The program beside the updater is build 247. A build stored unsigned,
+// signed with another key, signed but altered, signed for the updater's
+// store, older or the same as the program (a row changed after the program
+// asked), and a properly signed newer one: only the last is written, and
+// started. The others are refused with their reason and the program comes
+// back as it was.
+TEST_F(Guncelleyici, WritesAndStartsOnlyASignedNewerBuild)
 {
-    const QByteArray eski = programBetigi("eski");
-    const QByteArray yeni = programBetigi("yeni") + QByteArray(300, '#');
+    const QByteArray eski = program(247);
+    const QByteArray yeni = program(248);
     const test::ImzaAnahtari baska = test::ImzaAnahtari::uret();
+    const auto imzali = [&](const QByteArray& dosya, quint64 no, const QString& ad = programImzaAdi()) {
+        return DerlemeyiImzala(dosya, ad, no, zaman, anahtar.ozel);
+    };
     const struct {
         const char* durum;
-        std::function<QByteArray()> kayit;
+        QByteArray kayit;
         QString hata; // empty: the new build is written and started
     } durumlar[] = {
-        {"unsigned", [&] { return yeni; }, QStringLiteral("imzasız")},
-        {"another key", [&] { return DerlemeyiImzala(yeni, programImzaAdi(), baska.ozel); },
-         QStringLiteral("imzası geçersiz")},
+        {"unsigned", yeni, QStringLiteral("HATA: Veritabanındaki KelvoFatura derlemesi imzasız")},
+        {"another key", DerlemeyiImzala(yeni, programImzaAdi(), 248, zaman, baska.ozel),
+         QStringLiteral("HATA: Veritabanındaki KelvoFatura derlemesi imzası geçersiz")},
         {"altered after signing",
          [&] {
-             QByteArray k = DerlemeyiImzala(yeni, programImzaAdi(), anahtar.ozel);
+             QByteArray k = imzali(yeni, 248);
              k[40] = 'X';
              return k;
-         },
-         QStringLiteral("imzası geçersiz")},
-        {"signed as the updater", [&] { return DerlemeyiImzala(yeni, guncelleyiciImzaAdi(), anahtar.ozel); },
-         QStringLiteral("imzası geçersiz")},
-        {"properly signed", [&] { return DerlemeyiImzala(yeni, programImzaAdi(), anahtar.ozel); }, QString()},
+         }(),
+         QStringLiteral("HATA: Veritabanındaki KelvoFatura derlemesi imzası geçersiz")},
+        {"signed as the updater", imzali(yeni, 248, guncelleyiciImzaAdi()),
+         QStringLiteral("HATA: Veritabanındaki KelvoFatura derlemesi imzası geçersiz")},
+        {"older, stored after the program asked", imzali(program(246), 246),
+         QStringLiteral("HATA: Veritabanındaki KelvoFatura derlemesi (derleme 246) buradakinden (derleme 247) daha eski "
+                        "ya da aynı sürüm")},
+        {"the same", imzali(eski, 247),
+         QStringLiteral("HATA: Veritabanındaki KelvoFatura derlemesi (derleme 247) buradakinden (derleme 247) daha eski "
+                        "ya da aynı sürüm")},
+        {"properly signed and newer", imzali(yeni, 248), QString()},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.durum);
         programYaz(eski);
         QFile::remove(klasor + QStringLiteral("/calisan"));
-        derlemeKaydet(d.kayit());
+        derlemeKaydet(d.kayit);
         const auto [kod, cikti] = calistir();
-        QFile f(program());
+        QFile f(programDosyasi());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         if (d.hata.isEmpty()) {
             EXPECT_EQ(kod, 0) << cikti.toStdString();
             EXPECT_EQ(f.readAll(), yeni);
-            EXPECT_EQ(calisan(), QByteArray("yeni"));
+            EXPECT_EQ(calisan(), no(248));
             continue;
         }
         EXPECT_EQ(kod, 2) << cikti.toStdString();
-        EXPECT_TRUE(cikti.startsWith(QStringLiteral("HATA: Veritabanındaki KelvoFatura derlemesi ") + d.hata))
-            << cikti.toStdString();
+        EXPECT_TRUE(cikti.startsWith(d.hata)) << cikti.toStdString();
         EXPECT_EQ(f.readAll(), eski);
-        EXPECT_EQ(calisan(), QByteArray("eski"));
+        EXPECT_EQ(calisan(), no(247));
     }
 }
 
 // The new program takes the old one's place whole: executable, with the
-// stored time, and nothing of the write left beside it.
+// signed time, and nothing of the write left beside it, nor what a killed
+// update had left there.
 TEST_F(Guncelleyici, ReplacesTheProgramInOneStep)
 {
-    programYaz(programBetigi("eski"));
-    const QByteArray yeni = programBetigi("yeni");
-    derlemeKaydet(DerlemeyiImzala(yeni, programImzaAdi(), anahtar.ozel));
+    programYaz(program(247));
+    QFile artik(klasor + QStringLiteral("/.KelvoFatura.kf-yeni-a1b2c3"));
+    ASSERT_TRUE(artik.open(QIODevice::WriteOnly));
+    artik.close();
+    const QByteArray yeni = program(248);
+    derlemeKaydet(DerlemeyiImzala(yeni, programImzaAdi(), 248, zaman, anahtar.ozel));
     ASSERT_EQ(calistir().first, 0);
-    EXPECT_EQ(calisan(), QByteArray("yeni"));
+    EXPECT_EQ(calisan(), no(248));
     struct stat st {};
-    ASSERT_EQ(::stat(QFile::encodeName(program()).constData(), &st), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(programDosyasi()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0755u);
-    EXPECT_EQ(QFileInfo(program()).lastModified(), zaman);
-    EXPECT_EQ(QDir(klasor).entryList(QDir::Files, QDir::Name),
+    EXPECT_EQ(QFileInfo(programDosyasi()).lastModified(), zaman);
+    EXPECT_EQ(QDir(klasor).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{QStringLiteral("KelvoFatura"), QStringLiteral("calisan"), QStringLiteral("guncelle"),
                            QStringLiteral("guncelleme-anahtari.pem")}));
+}
+
+// A folder the package keeps is not written by the updater either, whoever
+// runs it: it says so and leaves the program as it is.
+TEST_F(Guncelleyici, RefusesAFolderThePackageKeeps)
+{
+    const QByteArray eski = program(247);
+    programYaz(eski);
+    QFile isaret(PaketIsaretiDosyasi(klasor));
+    ASSERT_TRUE(isaret.open(QIODevice::WriteOnly));
+    isaret.close();
+    derlemeKaydet(DerlemeyiImzala(program(248), programImzaAdi(), 248, zaman, anahtar.ozel));
+    const auto [kod, cikti] = calistir();
+    EXPECT_EQ(kod, 2);
+    EXPECT_TRUE(cikti.startsWith(QStringLiteral("HATA: ") + klasor + QStringLiteral(" paketle kurulmuş;")))
+        << cikti.toStdString();
+    QFile f(programDosyasi());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), eski);
 }
 
 } // namespace test_guncelle

@@ -49,6 +49,9 @@ protected:
         QFile f(anahtarDosyasi);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(anahtar.ozel);
+        // As the administrator keeps it: his alone.
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(anahtar.acigiYaz(acik));
     }
 
     static Calisma yonetim(const QStringList& args, const QByteArray& girdi = {})
@@ -61,14 +64,17 @@ protected:
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
     }
 
-    // A small file that reads as a program of this machine (this test's own head).
-    QString programDosyasi(const QString& ad, const QDateTime& zaman)
+    // A small file that reads as a program of this machine (this test's own
+    // head) with its build number (none: 0).
+    QString programDosyasi(const QString& ad, const QDateTime& zaman, quint64 no = 250)
     {
         QFile kendi(QCoreApplication::applicationFilePath());
         kendi.open(QIODevice::ReadOnly);
         QFile f(dir.filePath(ad));
         f.open(QIODevice::WriteOnly);
         f.write(kendi.read(300));
+        if (no)
+            f.write("KFDERLEMENO=" + QByteArray::number(no) + '\0');
         f.flush();
         f.setFileTime(zaman, QFileDevice::FileModificationTime);
         return f.fileName();
@@ -77,86 +83,123 @@ protected:
     ScriptedMessages mesajlar;
     QTemporaryDir dir;
     QString db, anahtarDosyasi;
+    QString acik = dir.filePath(QStringLiteral("acik.pem"));
     test::ImzaAnahtari anahtar = test::ImzaAnahtari::uret();
 };
 
 } // namespace
 
-TEST_F(Yonetim, PublishesASignedBuildWithItsSizeAndTime)
+TEST_F(Yonetim, PublishesASignedBuildWithItsNumberSizeAndTime)
 {
     const QDateTime zaman(QDate(2030, 4, 5), QTime(6, 7, 8));
-    const QString dosya = programDosyasi(QStringLiteral("KelvoFatura"), zaman);
-    const QString acik = dir.filePath(QStringLiteral("acik.pem"));
-    ASSERT_TRUE(anahtar.acigiYaz(acik));
     struct Hedef { QStringList secenek; const char* sql; QString ad; };
     const Hedef hedefler[] = {
-        {{}, "SELECT EXEFILE, EXESIZE, EXEDATETIME FROM EXEUPGRADE WHERE NAME = 'KelvoFatura'", programImzaAdi()},
-        {{QStringLiteral("--guncelleyici")}, "SELECT GUNCELLEEXE, GUNCELLEEXESIZE, GUNCELLEEXEDATETIME FROM GUNCELLEDEPO",
-         guncelleyiciImzaAdi()},
+        {{}, "SELECT EXEFILE, EXESIZE, EXEDATETIME, VERSION FROM EXEUPGRADE WHERE NAME = 'KelvoFatura'",
+         programImzaAdi()},
+        {{QStringLiteral("--guncelleyici")},
+         "SELECT GUNCELLEEXE, GUNCELLEEXESIZE, GUNCELLEEXEDATETIME, NULL FROM GUNCELLEDEPO", guncelleyiciImzaAdi()},
     };
     for (const Hedef& h : hedefler) {
-        // Twice: the second publish replaces the first.
-        for (int kez = 0; kez < 2; ++kez) {
-            const Calisma c = yonetim(QStringList{QStringLiteral("yayinla"), QStringLiteral("--anahtar"), anahtarDosyasi}
+        // Twice: the newer build replaces the first.
+        QString dosya;
+        for (quint64 no : {250, 251}) {
+            dosya = programDosyasi(QStringLiteral("KelvoFatura"), zaman, no);
+            const Calisma c = yonetim(QStringList{QStringLiteral("yayinla"), QStringLiteral("--anahtar"), anahtarDosyasi,
+                                                  QStringLiteral("--acik-anahtar"), acik}
                                       + h.secenek + QStringList{dosya});
             ASSERT_EQ(c.kod, 0) << c.cikti.toStdString();
-            EXPECT_TRUE(c.cikti.startsWith(QStringLiteral("BİLGİ: ") + dosya + QStringLiteral(" (300 bayt, 05.04.2030 06:07:08)")))
+            EXPECT_TRUE(c.cikti.startsWith(QStringLiteral("BİLGİ: ") + dosya
+                                           + QStringLiteral(" (derleme %1, 316 bayt, 05.04.2030 06:07:08)").arg(no)))
                 << c.cikti.toStdString();
         }
         auto c = Connection::openSqlite(db, false);
         QSqlQuery q = c->query(QString::fromLatin1(h.sql));
         ASSERT_TRUE(q.next());
-        const ImzaliDerleme d = ImzaliDerlemeyiAc(q.value(0).toByteArray(), h.ad, acik);
-        EXPECT_EQ(d.durum, ImzaDurumu::Gecerli) << h.ad.toStdString();
+        const QByteArray kayit = q.value(0).toByteArray();
+        const ImzaliBaslik b = ImzaBasligiAc(QByteArrayView(kayit).first(kImzaBasligiBoyu), kayit.size(), h.ad, acik);
+        EXPECT_EQ(b.durum, ImzaDurumu::Gecerli) << h.ad.toStdString();
+        EXPECT_EQ(b.baslik.surum, 251u);
+        EXPECT_EQ(b.baslik.zaman, zaman);
         QFile f(dosya);
         f.open(QIODevice::ReadOnly);
-        EXPECT_EQ(d.dosya, f.readAll());
-        EXPECT_EQ(q.value(1).toInt(), 300);
+        EXPECT_EQ(kayit.mid(kImzaBasligiBoyu), f.readAll());
+        EXPECT_EQ(q.value(1).toInt(), 316);
         EXPECT_EQ(q.value(2).toString(), QStringLiteral("2030-04-05 06:07:08"));
+        if (h.secenek.isEmpty()) {
+            EXPECT_EQ(q.value(3).toString(), QStringLiteral("251"));
+        }
         EXPECT_FALSE(q.next()) << "one row per store";
     }
 }
 
+// Whatever the workstations would refuse, or what would put the key at risk,
+// is refused with the reason, and the store keeps what it had.
 TEST_F(Yonetim, RefusesWhatWorkstationsWouldNotTakeAndStoresNothing)
 {
-    const QString program = programDosyasi(QStringLiteral("KelvoFatura"), QDateTime::currentDateTime());
+    const QDateTime simdi = QDateTime::currentDateTime();
+    const QString program = programDosyasi(QStringLiteral("KelvoFatura"), simdi);
     QFile betik(dir.filePath(QStringLiteral("betik.sh")));
     betik.open(QIODevice::WriteOnly);
     betik.write("#!/bin/sh\necho\n");
     betik.close();
-    const QString acikDosya = dir.filePath(QStringLiteral("acik.pem"));
-    ASSERT_TRUE(anahtar.acigiYaz(acikDosya));
+    const QString acikBaska = dir.filePath(QStringLiteral("baska.pem"));
+    ASSERT_TRUE(test::ImzaAnahtari::uret().acigiYaz(acikBaska));
+    const QString herkesinki = dir.filePath(QStringLiteral("herkesin.pem"));
+    QFile::copy(anahtarDosyasi, herkesinki);
+    QFile::setPermissions(herkesinki, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    const QStringList yayinla{QStringLiteral("yayinla"), QStringLiteral("--anahtar")};
+    const QStringList ileAcik{QStringLiteral("--acik-anahtar"), acik};
     const struct {
+        const char* ne;
         QStringList args;
         QString hata;
     } durumlar[] = {
-        {{QStringLiteral("yayinla"), QStringLiteral("--anahtar"), anahtarDosyasi, betik.fileName()},
+        {"not a program", yayinla + QStringList{anahtarDosyasi} + ileAcik + QStringList{betik.fileName()},
          QStringLiteral("HATA: Dosya bu makinenin bir programı değil")},
+        {"no build number",
+         yayinla + QStringList{anahtarDosyasi} + ileAcik
+             + QStringList{programDosyasi(QStringLiteral("numarasiz"), simdi, 0)},
+         QStringLiteral("HATA: Dosyada derleme numarası yok")},
         // The public half cannot sign.
-        {{QStringLiteral("yayinla"), QStringLiteral("--anahtar"), acikDosya, program},
+        {"public key given to sign", yayinla + QStringList{acik} + ileAcik + QStringList{program},
          QStringLiteral("HATA: İmza anahtarı okunamadı!")},
-        {{QStringLiteral("yayinla"), program}, QStringLiteral("HATA: Yayınlanacak dosya ve imza anahtarı")},
-        {{QStringLiteral("yayinla"), QStringLiteral("--anahtar"), dir.filePath(QStringLiteral("yok.pem")), program},
+        {"no key", QStringList{QStringLiteral("yayinla"), program},
+         QStringLiteral("HATA: Yayınlanacak dosya ve imza anahtarı")},
+        {"missing key file",
+         yayinla + QStringList{dir.filePath(QStringLiteral("yok.pem"))} + ileAcik + QStringList{program},
          QStringLiteral("HATA: ") + dir.filePath(QStringLiteral("yok.pem")) + QStringLiteral(" okunamadı!")},
+        {"private key others can read", yayinla + QStringList{herkesinki} + ileAcik + QStringList{program},
+         QStringLiteral("HATA: Özel anahtar ") + herkesinki
+             + QStringLiteral(" başkalarınca okunabilir ya da yazılabilir (izinler 0604); yayınlanmadı.")},
+        // The build folder has no key beside the tool.
+        {"no installed key to check with", yayinla + QStringList{anahtarDosyasi, program},
+         QStringLiteral("HATA: İmzayı denetleyecek açık anahtar okunamadı: ") + QStringLiteral(KF_TOOLS_DIR)
+             + QStringLiteral("/guncelleme-anahtari.pem")},
+        {"signature the workstations' key rejects",
+         yayinla + QStringList{anahtarDosyasi, QStringLiteral("--acik-anahtar"), acikBaska, program},
+         QStringLiteral("HATA: Bu imza ") + acikBaska + QStringLiteral(" anahtarıyla doğrulanmıyor")},
     };
     for (const auto& d : durumlar) {
         const Calisma c = yonetim(d.args);
-        EXPECT_EQ(c.kod, 1) << c.cikti.toStdString();
-        EXPECT_TRUE(c.cikti.startsWith(d.hata)) << c.cikti.toStdString();
+        EXPECT_EQ(c.kod, 1) << d.ne << ": " << c.cikti.toStdString();
+        EXPECT_TRUE(c.cikti.startsWith(d.hata)) << d.ne << ": " << c.cikti.toStdString();
     }
     auto c = Connection::openSqlite(db, false);
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM EXEUPGRADE")).toInt(), 0);
-}
 
-// The build folder holds no key: the tool says that this installation would
-// not take what it published.
-TEST_F(Yonetim, WarnsWhenTheInstalledKeyWouldRefuseTheBuild)
-{
-    const QString program = programDosyasi(QStringLiteral("KelvoFatura"), QDateTime::currentDateTime());
-    const Calisma c = yonetim({QStringLiteral("yayinla"), QStringLiteral("--anahtar"), anahtarDosyasi, program});
-    EXPECT_EQ(c.kod, 0);
-    EXPECT_TRUE(c.cikti.contains(QStringLiteral("UYARI: Bu imza, bu bilgisayarda kurulu anahtarla")))
-        << c.cikti.toStdString();
+    // Published once, the same build or an older one is not published again.
+    ASSERT_EQ(yonetim(yayinla + QStringList{anahtarDosyasi} + ileAcik + QStringList{program}).kod, 0);
+    const QByteArray kayit = c->scalar(QStringLiteral("SELECT EXEFILE FROM EXEUPGRADE")).toByteArray();
+    for (quint64 no : {250, 249}) {
+        const Calisma e = yonetim(yayinla + QStringList{anahtarDosyasi} + ileAcik
+                                  + QStringList{programDosyasi(QStringLiteral("eski"), simdi, no)});
+        EXPECT_EQ(e.kod, 1);
+        EXPECT_TRUE(e.cikti.startsWith(QStringLiteral("HATA: Bu dosya (derleme %1) veritabanındaki KelvoFatura "
+                                                      "derlemesi (derleme 250) ile aynı ya da ondan daha eski sürüm")
+                                           .arg(no)))
+            << e.cikti.toStdString();
+    }
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT EXEFILE FROM EXEUPGRADE")).toByteArray(), kayit);
 }
 
 TEST_F(Yonetim, FirstUserOfAnEmbeddedDatabaseWithThePasswordFromInput)

@@ -4,7 +4,7 @@
 #include "DemoKatalogu.h"
 #include "DemoYazici.h"
 
-#include "core/numbering/Numaralama.h"
+#include "core/numbering/EFaturaNumarasi.h"
 #include "documents/voucher/rules/VirmanKurallari.h"
 #include "invoicing/totals/FaturaToplamlari.h"
 

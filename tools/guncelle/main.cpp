@@ -2,8 +2,10 @@
 // accepts a newer build. Waits for the program to end, puts the build stored
 // in the database in place of the program file (with its stored time and the
 // execute bit) and starts the program again. The stored build must carry a
-// valid signature by the key beside the program (guncelleme-anahtari.pem);
-// one that does not is never written, and the program starts again as it was.
+// valid signature by the key beside the program (guncelleme-anahtari.pem) and
+// a signed build number greater than the program file's; one that does not is
+// never written, and the program starts again as it was. A folder that the
+// package keeps is never written. A killed updater starts nothing again.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -13,10 +15,10 @@
 #include <cstdio>
 
 #include "core/startup/BaglantiAyarlari.h"
-#include "core/startup/DerlemeImzasi.h"
+#include "core/startup/DerlemeDeposu.h"
+#include "core/startup/DerlemeNumarasi.h"
 #include "core/startup/ProgramDosyasiYaz.h"
 #include "platform/Connection.h"
-#include "platform/Dataset.h"
 
 using namespace kf;
 
@@ -42,36 +44,26 @@ bool calisiyor(const QString& programDosyasi)
 // Puts the stored build in place of the program; the reason when it did not.
 QString derlemeyiYaz(const QString& program, const QString& klasor)
 {
+    if (PaketYonetimindeMi(klasor))
+        return QStringLiteral("HATA: ") + klasor
+             + QStringLiteral(" paketle kurulmuş; program klasörüne yazılmaz. Güncellemeyi sistem yöneticisi "
+                              "KelvoFatura paketiyle yapar.");
     const BaglantiAyarlari a = BaglantiAyarlariOku();
     if (!a.Hata.isEmpty()) return a.Hata;
-    QByteArray kayit;
-    QDateTime zaman;
+    ArtikGeciciDosyalariSil(klasor);
+    // The program checked the build before it asked; the row may have
+    // changed since, so everything is checked again here, against the
+    // program file this would replace.
+    DerlemeYazimi y;
     try {
         const std::unique_ptr<Connection> c = AyarlardakiVeritabaniniAc(a);
-        Dataset ds(c.get());
-        ds.setSql(QStringLiteral("SELECT EXEFILE, EXEDATETIME FROM EXEUPGRADE WITH(NOLOCK) WHERE NAME = :NAME"));
-        ds.addField(QStringLiteral("EXEFILE"), FieldType::Blob);
-        ds.addField(QStringLiteral("EXEDATETIME"), FieldType::DateTime);
-        ds.setParam(QStringLiteral("NAME"), programImzaAdi());
-        ds.open();
-        if (!ds.isEmpty()) {
-            kayit = ds.field(QStringLiteral("EXEFILE")).asBytes();
-            zaman = ds.field(QStringLiteral("EXEDATETIME")).asDateTime();
-        }
+        y = ImzaliDerlemeyiYaz(*c, ProgramDeposu(), GuncellemeAnahtariDosyasi(klasor), program,
+                               DosyaninDerlemeNumarasi(program));
     } catch (const DbError& e) {
         return QStringLiteral("HATA: Veritabanı bağlantısı kurulamadı! ") + e.databaseMessage();
     }
-    if (kayit.isEmpty()) return QStringLiteral("HATA: Veritabanında KelvoFatura derlemesi yok.");
-
-    // The program checked the signature before it asked; the row may have
-    // changed since, so it is checked again on the bytes written.
-    const QString anahtar = GuncellemeAnahtariDosyasi(klasor);
-    const ImzaliDerleme imzali = ImzaliDerlemeyiAc(kayit, programImzaAdi(), anahtar);
-    if (imzali.durum != ImzaDurumu::Gecerli)
-        return ImzaReddiMesaji(imzali.durum, QStringLiteral("KelvoFatura derlemesi"), anahtar);
-    const ProgramYazimi yazim = ProgramDosyasiYaz(program, imzali.dosya, zaman);
-    if (!yazim.yazildi) return QStringLiteral("HATA: ") + program + QStringLiteral(" yazılamadı! ") + yazim.hata;
-    return {};
+    if (y.sonuc == DerlemeYazimi::Yok) return QStringLiteral("HATA: Veritabanında bu makine için KelvoFatura derlemesi yok.");
+    return y.sonuc == DerlemeYazimi::Yazildi ? QString() : y.mesaj;
 }
 
 } // namespace

@@ -4,15 +4,20 @@
 //       (the first user, full rights, of an embedded database the program
 //        made; asks for the password, or reads one line of standard input
 //        when that is no terminal)
-//   kelvofatura-yonetim yayinla --anahtar OZEL.pem [--guncelleyici] DOSYA
-//       (publishes a build for every workstation: signed with the private
-//        key, stored with its size and time in the database of this user's
-//        KelvoFatura.ini; the program by default, the updater with
-//        --guncelleyici)
+//   kelvofatura-yonetim yayinla --anahtar OZEL.pem [--acik-anahtar ACIK.pem]
+//                               [--guncelleyici] DOSYA
+//       (publishes a build for the workstations that update themselves:
+//        signed with the private key (readable by its owner alone) with the
+//        file's build number, checked with the public key installed beside
+//        this tool (or the one named), and stored with its size, time and
+//        number in the database of this user's KelvoFatura.ini; the program
+//        by default, the updater with --guncelleyici)
 
 #include "core/login/IlkKullanici.h"
 #include "core/startup/BaglantiAyarlari.h"
+#include "core/startup/DerlemeDeposu.h"
 #include "core/startup/DerlemeImzasi.h"
+#include "core/startup/DerlemeNumarasi.h"
 #include "core/startup/DerlemeYayinla.h"
 #include "platform/Connection.h"
 #include "platform/UserError.h"
@@ -22,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -84,45 +90,63 @@ int ilkKullanici(const QString& db, const QString& kullanici)
     return 0;
 }
 
-int yayinla(const QString& dosyaYolu, const QString& anahtarYolu, YayinHedefi hedef)
+// A private key that others may read is no longer the administrator's alone.
+QString ozelAnahtarIzniHatasi(const QString& yol)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(yol).constData(), &st) != 0 || (st.st_mode & 077) == 0)
+        return {};
+    return QStringLiteral("HATA: Özel anahtar %1 başkalarınca okunabilir ya da yazılabilir (izinler %2); "
+                          "yayınlanmadı. Anahtarı yalnız sahibi okuyabilmelidir: chmod 600 %1")
+        .arg(yol, QString::number(st.st_mode & 0777, 8).rightJustified(4, u'0'));
+}
+
+int yayinla(const QString& dosyaYolu, const QString& anahtarYolu, const QString& acikYolu, YayinHedefi hedef)
 {
     if (dosyaYolu.isEmpty() || anahtarYolu.isEmpty())
         return hata(QStringLiteral("HATA: Yayınlanacak dosya ve imza anahtarı (--anahtar) verilmelidir."));
     QFile dosya(dosyaYolu);
     if (!dosya.open(QIODevice::ReadOnly))
         return hata(QStringLiteral("HATA: ") + dosyaYolu + QStringLiteral(" okunamadı! ") + dosya.errorString());
-    const QByteArray icerik = dosya.readAll();
-    const QDateTime zaman = QFileInfo(dosya).lastModified();
+    // Read whole to be signed; the workstations refuse anything larger anyway.
+    if (dosya.size() > kEnBuyukDerlemeBoyu)
+        return hata(QStringLiteral("HATA: %1 %2 bayt; iş istasyonları en çok %3 bayt okur. Yayınlanmadı.")
+                        .arg(dosyaYolu)
+                        .arg(dosya.size())
+                        .arg(kEnBuyukDerlemeBoyu));
+    YayinIstegi istek;
+    istek.hedef = hedef;
+    istek.dosya = dosya.readAll();
+    istek.zaman = QFileInfo(dosya).lastModified();
     QFile anahtar(anahtarYolu);
     if (!anahtar.open(QIODevice::ReadOnly))
         return hata(QStringLiteral("HATA: ") + anahtarYolu + QStringLiteral(" okunamadı! ") + anahtar.errorString());
-    const QByteArray ozel = anahtar.read(64 * 1024);
+    istek.ozelAnahtarPem = anahtar.read(64 * 1024);
+    // A file that holds no private key is said to be none further on.
+    const QString izin = istek.ozelAnahtarPem.contains("PRIVATE KEY") ? ozelAnahtarIzniHatasi(anahtarYolu) : QString();
+    if (!izin.isEmpty()) return hata(izin);
+    // The key the workstations were installed with, as this installation has it.
+    istek.acikAnahtarDosyasi =
+        acikYolu.isEmpty() ? GuncellemeAnahtariDosyasi(QCoreApplication::applicationDirPath()) : acikYolu;
 
     const BaglantiAyarlari a = BaglantiAyarlariOku();
     if (!a.Hata.isEmpty()) return hata(a.Hata);
-    QByteArray kayit;
     try {
         const std::unique_ptr<Connection> c = AyarlardakiVeritabaniniAc(a);
-        kayit = DerlemeYayinla(*c, hedef, icerik, zaman, ozel);
+        DerlemeYayinla(*c, istek);
     } catch (const DbError& e) {
         return hata(QStringLiteral("HATA: Veritabanı hatası: ") + e.databaseMessage());
     }
     const bool program = hedef == YayinHedefi::Program;
-    QTextStream(stdout) << QStringLiteral("BİLGİ: %1 (%2 bayt, %3) imzalanıp %4 tablosuna yazıldı; iş istasyonları "
-                                          "onu bir sonraki açılışta alır.")
+    QTextStream(stdout) << QStringLiteral("BİLGİ: %1 (derleme %2, %3 bayt, %4) imzalanıp %5 tablosuna yazıldı; "
+                                          "programı kendi klasöründen güncelleyen iş istasyonları onu bir sonraki "
+                                          "açılışta alır (paketle kurulanlar yalnız yeni paketle güncellenir).")
                                .arg(dosyaYolu)
-                               .arg(icerik.size())
-                               .arg(zaman.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
+                               .arg(DerlemeNumarasiBul(istek.dosya))
+                               .arg(istek.dosya.size())
+                               .arg(istek.zaman.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
                                     program ? QStringLiteral("EXEUPGRADE") : QStringLiteral("GUNCELLEDEPO"))
                         << Qt::endl;
-    // A key that this installation does not trust is the usual slip.
-    const QString acik = GuncellemeAnahtariDosyasi(QCoreApplication::applicationDirPath());
-    if (ImzaliDerlemeyiAc(kayit, program ? programImzaAdi() : guncelleyiciImzaAdi(), acik).durum
-        != ImzaDurumu::Gecerli)
-        QTextStream(stderr) << QStringLiteral("UYARI: Bu imza, bu bilgisayarda kurulu anahtarla (") + acik
-                                   + QStringLiteral(") doğrulanmıyor: o anahtarla kurulan iş istasyonları derlemeyi "
-                                                    "almaz.")
-                            << Qt::endl;
     return 0;
 }
 
@@ -144,9 +168,13 @@ int main(int argc, char** argv)
     const QCommandLineOption anahtar(QStringLiteral("anahtar"),
                                      QStringLiteral("yayinla: imza anahtarı (Ed25519 özel anahtarı, PEM)"),
                                      QStringLiteral("OZEL.pem"));
+    const QCommandLineOption acikAnahtar(
+        QStringLiteral("acik-anahtar"),
+        QStringLiteral("yayinla: imzayı denetleyen açık anahtar (varsayılan: bu aracın yanındaki guncelleme-anahtari.pem)"),
+        QStringLiteral("ACIK.pem"));
     const QCommandLineOption guncelleyici(QStringLiteral("guncelleyici"),
                                           QStringLiteral("yayinla: dosya güncelleme programıdır (guncelle)"));
-    p.addOptions({db, kullanici, anahtar, guncelleyici});
+    p.addOptions({db, kullanici, anahtar, acikAnahtar, guncelleyici});
     p.process(app);
 
     const QStringList args = p.positionalArguments();
@@ -155,7 +183,7 @@ int main(int argc, char** argv)
         if (komut == QLatin1String("ilk-kullanici") && args.size() == 1)
             return ilkKullanici(p.value(db), p.value(kullanici));
         if (komut == QLatin1String("yayinla") && args.size() == 2)
-            return yayinla(args[1], p.value(anahtar),
+            return yayinla(args[1], p.value(anahtar), p.value(acikAnahtar),
                            p.isSet(guncelleyici) ? YayinHedefi::Guncelleyici : YayinHedefi::Program);
     } catch (const UserError& e) {
         return hata(e.message());

@@ -4,7 +4,8 @@
 #include <QVariantMap>
 #include <optional>
 
-// Reading and advancing counters kept in database rows, shared by the pools.
+// Reading and writing the rows that hold the pools' counters, and the walk
+// past stored numbers, for NumaraHavuzu.
 namespace kf {
 class Connection;
 
@@ -23,48 +24,23 @@ struct SabitSatiri {
     QString metin(const QString& kolon) const { return degerler.value(kolon).toString(); }
 };
 std::optional<SabitSatiri> sabitOku(Connection& c, const QStringList& kolonlar);
+QString sabitSatiriYokMesaji(const QString& belgeAdi);
 
 // Sets `kolon` to `yeni` on the row whose `anahtarKolon` is `anahtar`, only while
 // the column still holds `okunan`. True when the row was changed.
 bool kosulluYaz(Connection& c, const QString& tablo, const QString& anahtarKolon, const QVariant& anahtar,
                 const QString& kolon, const QVariant& okunan, int yeni);
 
-// Moves a counter of the settings row to used + 1 when used is at least the
-// stored value (and, when `seriKolon` is given, the series equals it exactly).
-// Throws UserError when the settings row is missing.
-void sabitSayacIlerlet(Connection& c, const QString& sayacKolon, const QString& seriKolon, const QString& seri,
-                       int kullanilan, const QString& belgeAdi);
-
-// The same move for a save that read the settings row under the write lock it
-// still holds (`okunan`, with the counter's and the series' columns): one
-// conditional write, no second read. Where the row changed since (by the
-// save's own writes) it goes as sabitSayacIlerlet.
-void okunanSayaciIlerlet(Connection& c, const SabitSatiri& okunan, const QString& sayacKolon,
-                         const QString& seriKolon, const QString& seri, int kullanilan, const QString& belgeAdi);
-
-QString sabitSatiriYokMesaji(const QString& belgeAdi, bool ilerletme);
-
-// The first number from `bas` on that no stored document holds, among the
-// rows of `tablo` that `kosul` selects (a condition over the table's columns
-// with its own parameters in `p`). A pool whose counter was set back over
-// stored documents thus hands out the next number nobody holds.
+// The first number from `bas` up to `ust` that no row of `tablo` selected by
+// `kosullar` (conditions over the table's columns, its parameters in `p`)
+// holds; nullopt when every one is held.
 //
 // The numbers are read a stretch at a time through the index that leads with
-// the number column, each stretch bounded on both sides: first the counter's
-// own number alone, then stretches twice as long up to kEnUzunParca. Every
-// save moves its counter past the number it took, so a save reads one number
-// (and the few rows that hold it in other years or series), however many
-// documents the year holds; only a counter set back walks the stored run once.
-//
-// That walk is made before the write lock: a walk outside a transaction (the
-// number a window proposes, or the read a save makes before it takes the
-// lock) is remembered for its pool and connection, and the next walk from the
-// same counter starts at the free number it found, the numbers before it
-// having been stored. The save's walk under the lock thus probes that number
-// (and walks on only past what was stored meanwhile), and uses the memory up.
+// the number column, each stretch bounded on both sides: first the number
+// `bas` alone, then stretches twice as long up to kEnUzunParca.
 constexpr int kEnUzunParca = 4096;
-int ilkBosNumara(Connection& c, const QString& tablo, const QString& noKolonu, const QString& kosul,
-                 const QVariantMap& p, int bas);
+std::optional<int> ilkBosNumara(Connection& c, const QString& tablo, const QString& noKolonu,
+                                const QStringList& kosullar, const QVariantMap& p, int bas, int ust);
 
 } // namespace numara
 } // namespace kf

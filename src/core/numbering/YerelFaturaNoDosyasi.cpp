@@ -123,24 +123,25 @@ void yerelOku(QString& seri, int& no, bool eksikseOlustur)
     no = *n;
 }
 
-QString yerelIlerlet(const QString& seri, int kullanilan)
+QString yerelIlerlet(const QString& seri, int kullanilan, int ust)
 {
     YerelDosyaKilidi kilit;
     const QString yol = yerelFaturaNoDosyaYolu();
+    const int yeni = kullanilan >= ust ? ust : kullanilan + 1;
     const auto satirlar = satirlariOku(yol);
     if (!satirlar) {
-        if (!dosyaYaz(yol, ansiKodla(seri), kullanilan + 1))
+        if (!dosyaYaz(yol, ansiKodla(seri), yeni))
             yazilamadi(yol);
         return QStringLiteral("HATA: %1 dosyası bulunamadı! Dosya %2 seri ve %3 numara ile yeniden oluşturuldu.")
             .arg(yol, seri)
-            .arg(kullanilan + 1);
+            .arg(yeni);
     }
     const auto n = numaraCoz(satirlar->numaraMetni);
     if (!n)
         gecersizNumara(yol, satirlar->numaraMetni);
-    if (seri.trimmed() != ansiCoz(satirlar->seri).trimmed() || kullanilan < *n)
+    if (seri.trimmed() != ansiCoz(satirlar->seri).trimmed() || kullanilan < *n || yeni == *n)
         return {};
-    if (!dosyaYaz(yol, satirlar->seri, kullanilan + 1))
+    if (!dosyaYaz(yol, satirlar->seri, yeni))
         yazilamadi(yol);
     return {};
 }

@@ -29,11 +29,12 @@ private:
 // UserError naming the file when it is missing or line 2 is no whole number.
 void yerelOku(QString& seri, int& no, bool eksikseOlustur);
 // Moves the pool past `kullanilan` when the trimmed series match and the number
-// is at least the stored one. A file missing at this point is written anew past
-// the used number, so that the number is not given again; the answer is then
-// the "HATA: " text for the user, otherwise empty. Throws UserError when the
-// file cannot be written or line 2 is no whole number.
-QString yerelIlerlet(const QString& seri, int kullanilan);
+// is at least the stored one; at the top `ust` the pool stays there (the top
+// being used, the pool gives no number any more). A file missing at this point
+// is written anew past the used number, so that the number is not given again;
+// the answer is then the "HATA: " text for the user, otherwise empty. Throws
+// UserError when the file cannot be written or line 2 is no whole number.
+QString yerelIlerlet(const QString& seri, int kullanilan, int ust);
 
 } // namespace numara
 } // namespace kf

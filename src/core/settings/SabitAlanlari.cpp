@@ -1,5 +1,7 @@
 #include "core/settings/SabitAlanlari.h"
 
+#include "core/numbering/NumaraHavuzu.h"
+
 namespace kf {
 
 const std::vector<SabitAlani>& SabitAlanlari()
@@ -9,13 +11,13 @@ const std::vector<SabitAlani>& SabitAlanlari()
     static const std::vector<SabitAlani> alanlar = {
         {S::Genel, "FTFATURANOTIPI", " Kağıt Fatura No Tipi ", K::Secenek, {{0, "Genel Havuzdan"}, {1, "Yerel Havuzdan"}}},
         {S::Genel, "FTFATURASERINO", "Fat.Seri No(Genel):", K::Metin, {}, 3},
-        {S::Genel, "FTFATURABASLANGICNO", "Fat.Baş. No(Genel):", K::Metin},
+        {S::Genel, "FTFATURABASLANGICNO", "Fat.Baş. No(Genel):", K::Metin, {}, 0, kNumaraUstu},
         {S::Genel, "FTKDVSABITI", "KDV Sabiti:", K::Tutar},
         {S::Genel, "FTTAHSILMAKBUZUSERINO", "Tahsil Makbuzu Seri No:", K::Metin, {}, 3},
-        {S::Genel, "FTTAHSILMAKBUZUBASLANGICNO", "Tahsil Makbuzu Baş. No:", K::Metin},
-        {S::Genel, "FTDEKONTBASLANGICNO", "Dekont Baş. No:", K::Metin},
+        {S::Genel, "FTTAHSILMAKBUZUBASLANGICNO", "Tahsil Makbuzu Baş. No:", K::Metin, {}, 0, kNumaraUstu},
+        {S::Genel, "FTDEKONTBASLANGICNO", "Dekont Baş. No:", K::Metin, {}, 0, kNumaraUstu},
         {S::Genel, "FTTEDIYEMAKBUZUSERINO", "Tediye Makbuzu Seri No:", K::Metin, {}, 3},
-        {S::Genel, "FTTEDIYEMAKBUZUBASLANGICNO", "Tediye Makbuzu Baş. No:", K::Metin},
+        {S::Genel, "FTTEDIYEMAKBUZUBASLANGICNO", "Tediye Makbuzu Baş. No:", K::Metin, {}, 0, kNumaraUstu},
         {S::Genel, "FTMUFREDATBAS", "Tahsil makbuzu üzerinde müfredat kolonu yazılacak", K::Onay},
         {S::Genel, "FTLIRATURU", " Yerli Para Birimi ", K::Secenek,
          {{0, "Türk Lirası (TL) (2005 Öncesi)"}, {1, "Türk Lirası (TRY) (YTL) (Yeni)"}}},

@@ -30,6 +30,9 @@ struct SabitAlani {
     SabitKontrolu kontrol;
     std::vector<SabitSecenegi> secenekler = {};
     int azami = 0; // characters at most; 0: the column's
+    // A number pool's counter: the save takes only a whole number from 1 to
+    // this top (0: no counter).
+    int sayacUstu = 0;
 };
 
 const std::vector<SabitAlani>& SabitAlanlari();

@@ -1,6 +1,7 @@
 #include "core/settings/TfrmSabitEFaturaYil.h"
 
 #include "core/DM1.h"
+#include "core/numbering/EFaturaNumarasi.h"
 #include "platform/Clock.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
@@ -81,9 +82,17 @@ void TfrmSabitEFaturaYil::Kaydet()
     } numaralar[] = {{"EFATURASIRANO", "E-Fatura Başlangıç No", EFaturaNoKutusu},
                      {"EARSIVSIRANO", "E-Arşiv Başlangıç No", EArsivNoKutusu}};
     for (const auto& n : numaralar) {
-        if (ds.field(QString::fromLatin1(n.sutun)).asInteger() > 999999999) {
-            showErrorMessage(QStringLiteral("HATA: \"%1\" en fazla 9 haneli olabilir! Lütfen düzeltiniz.")
-                                 .arg(QString::fromUtf8(n.baslik)));
+        const Field& no = ds.field(QString::fromLatin1(n.sutun));
+        const QString baslik = QString::fromUtf8(n.baslik);
+        QString hata;
+        if (no.asInteger() > kEFaturaNoUstu)
+            hata = QStringLiteral("HATA: \"%1\" en fazla 9 haneli olabilir! Lütfen düzeltiniz.").arg(baslik);
+        else if (no.isNull() || no.asInteger() < 1)
+            hata = QStringLiteral("HATA: \"%1\" 1 ile %2 arasında bir sayı olmalıdır! Lütfen düzeltiniz.")
+                       .arg(baslik)
+                       .arg(kEFaturaNoUstu);
+        if (!hata.isEmpty()) {
+            showErrorMessage(hata);
             n.kutu->setFocus();
             return;
         }

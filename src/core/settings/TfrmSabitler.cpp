@@ -10,6 +10,7 @@
 #include "core/picklist/SecimYap.h"
 #include "core/settings/FtpBaglantiTesti.h"
 #include "core/settings/KontorSorgusu.h"
+#include "core/numbering/NumaraHavuzu.h"
 #include "core/settings/SabitAlanlari.h"
 #include "core/settings/TfrmSabitEFaturaYil.h"
 #include "core/settings/YerelHavuzDosyasi.h"
@@ -521,6 +522,36 @@ void TfrmSabitler::Kaydet()
             e->setFocus();
             return;
         }
+    }
+    // A pool's counter outside its range would hand out a number no document
+    // can take; an empty one starts at 1, as its pool reads it.
+    struct Sayac {
+        QLineEdit* kutu;
+        QString etiket;
+        int ust;
+    };
+    std::vector<Sayac> sayaclar;
+    for (const SabitAlani& a : SabitAlanlari())
+        if (a.sayacUstu > 0)
+            sayaclar.push_back({static_cast<QLineEdit*>(kontrol(QString::fromLatin1(a.sutun))),
+                                QString::fromUtf8(a.etiket), a.sayacUstu});
+    sayaclar.push_back({YerelNoKutusu, QStringLiteral("Fat.Baş. No(Yerel):"), kNumaraUstu});
+    for (const Sayac& s : sayaclar) {
+        if (s.kutu->text().trimmed().isEmpty())
+            continue;
+        bool sayi = false;
+        const qint64 n = s.kutu->text().trimmed().toLongLong(&sayi);
+        if (sayi && n >= 1 && n <= s.ust)
+            continue;
+        QString etiket = s.etiket.trimmed();
+        if (etiket.endsWith(u':'))
+            etiket.chop(1);
+        showErrorMessage(QStringLiteral("HATA: \"%1\" 1 ile %2 arasında bir sayı olmalıdır! Lütfen düzeltiniz.")
+                             .arg(etiket)
+                             .arg(s.ust));
+        Sayfalar->setCurrentIndex(0);
+        s.kutu->setFocus();
+        return;
     }
     // What the upload would send as it stands is refused here already (where
     // the export settings are shown at all).

@@ -201,9 +201,11 @@ BaslangicSonucu DataModuleCreate(TDM1& dm, const BaslangicOrtami& ortam)
     try {
         bekleme.adim(QStringLiteral("Güncellemeler denetleniyor..."));
         qCInfo(kfBaslangic).noquote() << "Program:" << ortam.programDosyasi << "güncelleme programı:"
-                                      << ortam.guncelleyiciDosyasi << "imza anahtarı:" << ortam.anahtarDosyasi;
+                                      << ortam.guncelleyiciDosyasi << "imza anahtarı:" << ortam.anahtarDosyasi
+                                      << "derleme:" << ortam.calisanSurum;
         GuncelleUpgradeCheck(dm, ortam.guncelleyiciDosyasi, ortam.anahtarDosyasi);
-        if (YeniDerlemeKontrolu(dm, ortam.programDosyasi, ortam.anahtarDosyasi, ortam.guncellemeSor)) {
+        if (YeniDerlemeKontrolu(dm, ortam.programDosyasi, ortam.calisanSurum, ortam.anahtarDosyasi,
+                                ortam.guncellemeSor)) {
             if (ortam.programBaslat(ortam.guncelleyiciDosyasi,
                                     {QStringLiteral("AUTO"), QStringLiteral("KELVOFATURA")},
                                     QFileInfo(ortam.guncelleyiciDosyasi).absolutePath()))

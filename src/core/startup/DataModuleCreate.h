@@ -13,6 +13,7 @@ struct BaslangicOrtami {
     QString programDosyasi;       // the running program file
     QString guncelleyiciDosyasi;  // the updater beside it
     QString anahtarDosyasi;       // the public key that stored builds must be signed with
+    quint64 calisanSurum = 0;     // the running program's build number (the program's main sets it)
     // Shows the new-build question; true = update.
     GuncellemeSorusu guncellemeSor;
     // Starts a program detached; true when it started.

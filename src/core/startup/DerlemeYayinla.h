@@ -10,13 +10,26 @@ class Connection;
 // "KelvoFatura") or the updater (the one row of GUNCELLEDEPO).
 enum class YayinHedefi { Program, Guncelleyici };
 
-// Publishes a build for every workstation, as the office's administrator does:
-// signs the file with the private key (PEM, Ed25519) and stores it with its
-// size and last-write time, replacing what the store held, in one
-// transaction. The workstations take it at their next start. Answers the
-// stored image (the file and its signature). Throws UserError for a file that
-// is no program of this machine or an unusable key.
-QByteArray DerlemeYayinla(Connection& c, YayinHedefi hedef, const QByteArray& dosya, const QDateTime& zaman,
-                    const QByteArray& ozelAnahtarPem);
+struct YayinIstegi {
+    YayinHedefi hedef = YayinHedefi::Program;
+    QByteArray dosya;           // the program file as built
+    QDateTime zaman;            // its last-write time
+    QByteArray ozelAnahtarPem;  // the administrator's private key
+    // The public key the workstations check with: nothing is stored unless
+    // the new signature verifies with it.
+    QString acikAnahtarDosyasi;
+};
+
+// Publishes a build for every workstation, as the office's administrator
+// does: signs the file with its build number (the mark in the file), its time
+// and the machine it is for, checks the result as a workstation will, and
+// stores it with its size, time and number, replacing what the store held, in
+// one transaction. The workstations that update themselves take it at their
+// next start; a packaged workstation takes builds only as packages. Answers
+// the stored image (its signed head and the file). Throws UserError
+// ("HATA: …", nothing stored) for a file that is no program of this machine,
+// carries no build number or is too large, an unusable key, a signature the
+// public key does not verify, or a build not newer than the stored one.
+QByteArray DerlemeYayinla(Connection& c, const YayinIstegi& istek);
 
 } // namespace kf

@@ -5,12 +5,6 @@
 
 namespace kf {
 
-bool TarihSaatKarsilastir(const QDateTime& birinci, const QDateTime& ikinci)
-{
-    const QString bicim = QStringLiteral("dd.MM.yyyy hh:mm");
-    return birinci.toString(bicim) == ikinci.toString(bicim);
-}
-
 bool DosyaZamanlariOku(const QString& dosya, QDateTime& olusturma, QDateTime& sonErisim, QDateTime& sonYazma)
 {
     olusturma = sonErisim = sonYazma = QDateTime();

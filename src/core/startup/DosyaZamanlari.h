@@ -4,8 +4,6 @@
 
 namespace kf {
 
-// Equal to the minute: seconds and milliseconds do not count.
-bool TarihSaatKarsilastir(const QDateTime& birinci, const QDateTime& ikinci);
 // False, with the three times invalid, when the file cannot be read.
 bool DosyaZamanlariOku(const QString& dosya, QDateTime& olusturma, QDateTime& sonErisim, QDateTime& sonYazma);
 // Size -1 (and an invalid time) when the file does not exist.

@@ -5,7 +5,7 @@
 
 #include "core/DM1.h"
 #include "core/dm/SatirAtamalari.h"
-#include "core/numbering/Numaralama.h"
+#include "documents/debitnote/rules/DekontKaydet.h"
 #include "documents/debitnote/rules/YeniDekont.h"
 #include "platform/Dataset.h"
 #include "platform/RowReader.h"
@@ -71,10 +71,14 @@ void TfrmDekont::FormCreate()
                 d.setSql(Select{.from = {QStringLiteral("FTDEKONT")}, .where = {QStringLiteral("1 = 0")}});
                 d.open();
             }
-            d.append();
             const QDateTime simdi = Pencereler.Saat.now();
+            // A pool that gives no number (none left, no settings row) is said
+            // now; the note opens all the same and its save says it again.
+            std::optional<int> onerilen;
+            runCommand([&] { onerilen = kDekontHavuzu.propose(*dm_.ADOConnection1, simdi.date().year()).no; });
+            d.append();
             AtamalariUygula(d, YeniDekontDegerleri({.simdi = simdi,
-                                                    .onerilenNo = DekontSiraNoGetir(*dm_.ADOConnection1, simdi.date()),
+                                                    .onerilenNo = onerilen,
                                                     .liraTuru = dm_.Sabit.LiraTuru,
                                                     .dekontTuru = dekontTuru_,
                                                     .kullanici = dm_.Kullanici.KullaniciLOGON,

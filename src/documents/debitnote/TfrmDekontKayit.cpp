@@ -35,9 +35,11 @@ bool TfrmDekont::saveOnClose()
 bool TfrmDekont::KayitAdimlari(bool mesajla)
 {
     const bool yeni = !kaydedildi_;
-    const bool kaydedildi = runCommand([&] {
-        DekontKaydet(*dm_.ADOConnection1, Dekont(),
-                     {.yeni = yeni, .kullanici = dm_.Kullanici.KullaniciLOGON, .simdi = Pencereler.Saat.now()});
+    const qint64 gosterilen = Dekont().field(QStringLiteral("FTDSIRANO")).asInteger();
+    qint64 no = 0;
+    const bool kaydedildi = runOnFields([&] {
+        no = DekontKaydet(*dm_.ADOConnection1, Dekont(),
+                          {.yeni = yeni, .kullanici = dm_.Kullanici.KullaniciLOGON, .simdi = Pencereler.Saat.now()});
     });
     if (!kaydedildi) {
         if (!Dekont().isEditing())
@@ -52,6 +54,8 @@ bool TfrmDekont::KayitAdimlari(bool mesajla)
     if (yeni) {
         dm_.YeniDekont = false;
         kaydedildi_ = true;
+        if (const QString m = NumaraDegistiMesaji({}, gosterilen, {{}, int(no), {}}); !m.isEmpty())
+            showInfoMessage(m);
     }
     if (mesajla)
         showInfoMessage(QStringLiteral("Dekont bilgileri kaydedildi!"));

@@ -185,12 +185,9 @@ void MakbuzEkrani::ac()
         const QDateTime simdi = Pencereler.Saat.now();
         yaz(s(t_.tarih), QDateTime(simdi.date(), QTime(0, 0)));
         runCommand([&] {
-            QString seri;
-            int no = 0;
-            if (t_.seriNoGetir(*dm_.ADOConnection1, seri, no)) {
-                yaz(s(t_.seri), seri);
-                yaz(s(t_.no), no);
-            }
+            const Oneri o = t_.havuz->propose(*dm_.ADOConnection1, simdi.date().year());
+            yaz(s(t_.seri), o.seri);
+            yaz(s(t_.no), o.no);
         });
         yaz(s(t_.firma), 0);
         yaz(s(t_.liraTuru), dm_.Sabit.LiraTuru);
@@ -275,20 +272,26 @@ void MakbuzEkrani::FirmaTemizle()
 
 bool MakbuzEkrani::Kaydet()
 {
-    return runCommand([this] { kaydet(true); });
+    return runOnFields([this] { kaydet(true); });
 }
 
 void MakbuzEkrani::kaydet(bool bilgiVer)
 {
     const bool yeniydi = yeni_;
-    MakbuzKaydet(*dm_.ADOConnection1, Belge(), Satirlar(), t_,
-                 {.yeni = yeniydi, .numaraAl = yeniydi && numaraAlinir(), .kullanici = dm_.Kullanici.KullaniciLOGON,
-                  .simdi = Pencereler.Saat.now()});
+    const QString gosterilenSeri = Belge().field(s(t_.seri)).asString();
+    const qint64 gosterilenNo = Belge().field(s(t_.no)).asInteger();
+    const auto alinan = MakbuzKaydet(*dm_.ADOConnection1, Belge(), Satirlar(), t_,
+                                     {.yeni = yeniydi, .numarali = numaraAlinir(), .kullanici = dm_.Kullanici.KullaniciLOGON,
+                                      .simdi = Pencereler.Saat.now()});
     if (yeniydi) {
         yeni_ = false;
         dm_.*(t_.yeniBayragi) = false;
         dugmeleriAyarla();
     }
+    // A new receipt is numbered by the pool, whatever was typed: said, not done silently.
+    if (alinan)
+        if (const QString m = NumaraDegistiMesaji(gosterilenSeri, gosterilenNo, *alinan); !m.isEmpty())
+            showInfoMessage(m);
     if (bilgiVer)
         showInfoMessage(QStringLiteral("Bilgiler kaydedildi!"));
     durumGuncelle();
@@ -299,11 +302,14 @@ bool MakbuzEkrani::saveOnClose()
 {
     // A receipt never saved takes its number and first line as the save
     // button gives them; a plain post would leave the pool behind it.
-    return runCommand([this] {
+    return runOnFields([this] {
         if (yeni_)
             kaydet(false);
         else
-            yazim(LastUpdate::Never).run();
+            yazim(LastUpdate::Never).run([this] {
+                if (numaraAlinir())
+                    MakbuzNumarasiniDenetle(*dm_.ADOConnection1, Belge(), t_);
+            });
     });
 }
 

@@ -136,11 +136,14 @@ void TfrmTahsilMakbuzu::TurDegisti()
 {
     turAlanlariniAyarla();
     if (Yeni() && Belge().isEditing()) {
-        QString seri;
-        int no = 0;
+        Oneri o;
+        // A pool that gives no number says why; the save says it again.
         if (TahsilTuruAlanlariGetir(tur()).seriNo)
-            Tanim().seriNoGetir(*Dm().ADOConnection1, seri, no);
-        AtamalariUygula(Belge(), TahsilTuruSifirla(tur(), seri, no));
+            runCommand([&] {
+                o = Tanim().havuz->propose(*Dm().ADOConnection1,
+                                           Belge().field(QStringLiteral("FTTAHSILMAKBUZUTARIHI")).asDateTime().date().year());
+            });
+        AtamalariUygula(Belge(), TahsilTuruSifirla(tur(), o.seri, o.no));
     }
     if (isVisible())
         if (QWidget* w = ilkOdak())

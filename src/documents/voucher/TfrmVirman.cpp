@@ -4,7 +4,6 @@
 #include "core/helpers/GununTarihi.h"
 #include "core/helpers/MetinYardimcilari.h"
 #include "core/lookup/VeritabaniAramalari.h"
-#include "core/numbering/Numaralama.h"
 #include "documents/shared/BelgeEkranParcalari.h"
 #include "documents/voucher/rules/VirmanKurallari.h"
 #include "platform/Connection.h"
@@ -118,10 +117,14 @@ TfrmVirman::TfrmVirman(TDM1& dm, bool yeniKayit, QWidget* parent) : DocumentScre
             v.open();
         }
         const QDateTime simdi = Pencereler.Saat.now();
-        const int no = VirmanSiraNoGetir(*dm_.ADOConnection1);
+        // A pool that gives no number says why; the transfer opens all the
+        // same and its save says it again.
+        std::optional<int> no;
+        runCommand([&] { no = kVirmanHavuzu.propose(*dm_.ADOConnection1, simdi.date().year()).no; });
         v.append();
         v.field(QStringLiteral("FTVTARIH")).setDateTime(QDateTime(simdi.date(), QTime(0, 0)));
-        v.field(QStringLiteral("FTVSIRANO")).setInteger(no);
+        if (no)
+            v.field(QStringLiteral("FTVSIRANO")).setInteger(*no);
         v.field(QString::fromLatin1(kBorcluId)).setInteger(0);
         v.field(QString::fromLatin1(kAlacakliId)).setInteger(0);
         // The old lira is no currency of a new transfer: TRY stands in for it.
@@ -188,13 +191,18 @@ bool TfrmVirman::Kaydet()
         hatalar.push_back({FailedCheck::Error, h.mesaj, h.odak});
     if (!passChecks(hatalar))
         return false;
-    return runCommand([&] {
-        VirmanKaydet(*dm_.ADOConnection1, v, {YeniKayit, dm_.Kullanici.KullaniciLOGON, Pencereler.Saat.now()});
-        YeniKayit = false;
-        Kaydedildi = true;
-        showInfoMessage(QStringLiteral("Bilgiler kaydedildi!"));
-        IslemYapanGoster();
-    });
+    const qint64 gosterilen = v.field(QStringLiteral("FTVSIRANO")).asInteger();
+    const bool yeni = YeniKayit;
+    if (!runOnFields([&] { VirmanKaydet(*dm_.ADOConnection1, v, {yeni, dm_.Kullanici.KullaniciLOGON, Pencereler.Saat.now()}); }))
+        return false;
+    YeniKayit = false;
+    Kaydedildi = true;
+    if (const QString m = NumaraDegistiMesaji({}, gosterilen, {{}, int(v.field(QStringLiteral("FTVSIRANO")).asInteger()), {}});
+        yeni && !m.isEmpty())
+        showInfoMessage(m);
+    showInfoMessage(QStringLiteral("Bilgiler kaydedildi!"));
+    IslemYapanGoster();
+    return true;
 }
 
 void TfrmVirman::BugununTarihi()

@@ -1,6 +1,7 @@
 #include "einvoice/send/GonderimIsareti.h"
 
-#include "core/numbering/Numaralama.h"
+#include "core/numbering/EFaturaNumarasi.h"
+#include "invoicing/save/FaturaHavuzlari.h"
 #include "einvoice/send/FaturaSatiriYazimi.h"
 #include "invoicing/save/EFaturaDurumKurallari.h"
 #include "platform/Clock.h"
@@ -139,9 +140,11 @@ bool GonderimBasladiIsaretle(Dataset& f, const QString& istasyon)
     const int tur = int(f.field(QStringLiteral("EFATURATYPE")).asInteger());
     const QDateTime tarih = f.field(QStringLiteral("FTFATURATARIHI")).asDateTime();
     const int yil = tarih.isValid() ? tarih.date().year() : Clock().today().year();
-    std::optional<AlinanNo> alinan;
+    const NumaraHavuzu* havuz = tur == 1 || tur == 2 ? FaturaHavuzu(tur) : nullptr;
+    if (!havuz)
+        throw UserError(QStringLiteral("HATA: Bu fatura türü için e-Fatura numarası alınamadı. Fatura gönderilmedi."));
     try {
-        alinan = FaturaNoAlKaydet(*f.connection(), tur, yil, [&](const QString& seri, int sira) {
+        havuz->takeAndSave(*f.connection(), yil, [&](const QString& seri, int sira) {
             const QString yeni = EFaturaNoOlustur(seri, quint16(yil), sira);
             bicimiDenetle(yeni);
             if (!EkrandakiGibiyseYaz(f, {{QStringLiteral("EFATURAPROVIDERID"), isaret},
@@ -158,8 +161,6 @@ bool GonderimBasladiIsaretle(Dataset& f, const QString& istasyon)
         SatiriYenidenOku(f);
         return false;
     }
-    if (!alinan)
-        throw UserError(QStringLiteral("HATA: Bu fatura türü için e-Fatura numarası alınamadı. Fatura gönderilmedi."));
     f.edit();
     return true;
 }

@@ -1,7 +1,7 @@
 #include "einvoice/send/NumarasizIsaret.h"
 
 #include "core/helpers/BeklemeImleci.h"
-#include "core/numbering/Numaralama.h"
+#include "core/numbering/EFaturaNumarasi.h"
 #include "einvoice/send/EFaturaOrtami.h"
 #include "einvoice/send/FaturaSatiriYazimi.h"
 #include "einvoice/send/GonderimIsareti.h"

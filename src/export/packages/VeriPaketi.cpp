@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QHash>
+#include <QSet>
+#include <algorithm>
 #include <QXmlStreamWriter>
 #include <unordered_map>
 
@@ -86,14 +88,7 @@ public:
         int sayi = 0;
         for (ds.first(); !ds.eof(); ds.next()) {
             ++sayi;
-            if (s.metinKolonu) {
-                basit(s.oge, ds.field(QLatin1String(s.metinKolonu)).asString());
-            } else {
-                m_xml.writeStartElement(QLatin1String(s.oge));
-                for (const Eleman& e : s.cocuklar)
-                    eleman(e, s, ds);
-                m_xml.writeEndElement();
-            }
+            satirOgesi(s, ds);
             if (satirBitti)
                 satirBitti();
             if (s.yalnizIlkSatir)
@@ -130,6 +125,11 @@ public:
             }
             ds.setSql(sorguMetni(s) + u'(' + yerler.join(u',') + u')');
             ac(ds, parametreler);
+            // The rows below the group's documents, a query per table for
+            // all of them (one per document and table took five times a bare
+            // writer's time).
+            m_onbellek.clear();
+            onceOku(s, ds);
             QHash<qint64, int> satiri;
             Field& dsKimlik = ds.field(anahtar);
             for (ds.first(); !ds.eof(); ds.next())
@@ -149,11 +149,25 @@ public:
             }
             ds.close();
         }
+        m_onbellek.clear();
         m_xml.writeEndElement();
         return sayi;
     }
 
 private:
+    // The current row of `ds` as the element of `s`: its text, or its children.
+    void satirOgesi(const Satirlar& s, Dataset& ds)
+    {
+        if (s.metinKolonu) {
+            basit(s.oge, ds.field(QLatin1String(s.metinKolonu)).asString());
+            return;
+        }
+        m_xml.writeStartElement(QLatin1String(s.oge));
+        for (const Eleman& e : s.cocuklar)
+            eleman(e, s, ds);
+        m_xml.writeEndElement();
+    }
+
     void eleman(const Eleman& e, const Satirlar& kaynak, Dataset& satir)
     {
         if (e.satirlar) {
@@ -177,6 +191,10 @@ private:
 
     void altSatirlar(const Satirlar& s, Dataset& ust)
     {
+        if (const auto o = m_onbellek.find(&s); o != m_onbellek.end()) {
+            onbellektenYaz(s, o->second, anahtar(s, ust));
+            return;
+        }
         QVariantMap parametreler;
         for (const auto& [parametre, kolon] : s.parametreler) {
             const Field& f = ust.field(QLatin1String(kolon));
@@ -189,6 +207,104 @@ private:
         ac(ds, parametreler);
         satirlar(s, ds);
         ds.close();
+    }
+
+    // The rows of a table below the rows read above it, by the values of
+    // their key columns (the parameters' own names), each in the order its
+    // table gives them.
+    struct Onbellek {
+        std::vector<std::unique_ptr<Dataset>> parcalar;
+        QHash<QString, QList<QPair<int, int>>> satirlar; // key → (part, row)
+    };
+    static constexpr int kAnahtarParcasi = 400;
+
+    // The key of the row of `ust` that `s`'s rows belong to; empty when a
+    // column of it is null (no row belongs to it).
+    static QString anahtar(const Satirlar& s, Dataset& ust)
+    {
+        QStringList k;
+        for (const auto& [parametre, kolon] : s.parametreler) {
+            const Field& f = ust.field(QLatin1String(kolon));
+            if (f.isNull())
+                return {};
+            k << f.value().toString();
+        }
+        return k.join(u'\x1f');
+    }
+
+    // Reads the rows below every row of `ust` (the nodes of `s`'s children
+    // that are tables), and below those in turn.
+    void onceOku(const Satirlar& s, Dataset& ust)
+    {
+        for (const Eleman& e : s.cocuklar)
+            if (e.satirlar)
+                tabloOku(*e.satirlar, ust);
+    }
+
+    void tabloOku(const Satirlar& s, Dataset& ust)
+    {
+        // The parents' keys, each once.
+        QList<QVariantList> anahtarlar;
+        QSet<QString> goruldu;
+        for (ust.first(); !ust.eof(); ust.next()) {
+            const QString k = anahtar(s, ust);
+            if (k.isEmpty() || goruldu.contains(k))
+                continue;
+            goruldu.insert(k);
+            QVariantList degerler;
+            for (const auto& [parametre, kolon] : s.parametreler)
+                degerler << ust.field(QLatin1String(kolon)).value();
+            anahtarlar << degerler;
+        }
+        // Kept beside the rows read for the parents' other parts.
+        Onbellek& o = m_onbellek[&s];
+        const QString tablo = sorguMetni(s);
+        const QString secim = tablo.left(tablo.indexOf(QStringLiteral("\nWHERE ")));
+        for (qsizetype bas = 0; bas < anahtarlar.size(); bas += kAnahtarParcasi) {
+            QStringList kosullar;
+            QVariantMap p;
+            for (qsizetype i = bas; i < std::min(anahtarlar.size(), bas + kAnahtarParcasi); ++i) {
+                QStringList ve;
+                for (int c = 0; c < int(s.parametreler.size()); ++c) {
+                    const QString ad = QStringLiteral("K%1_%2").arg(i - bas).arg(c);
+                    ve << QStringLiteral("%1 = :%2").arg(QLatin1String(s.parametreler[std::size_t(c)].first), ad);
+                    p.insert(ad, anahtarlar[i][c]);
+                }
+                kosullar << (ve.size() == 1 ? ve.front() : u'(' + ve.join(QStringLiteral(" AND ")) + u')');
+            }
+            auto ds = std::make_unique<Dataset>(&m_c);
+            ds->setSql(secim + QStringLiteral("\nWHERE ") + kosullar.join(QStringLiteral(" OR ")));
+            ds->setSourceTable(QString::fromLatin1(s.tablo));
+            ac(*ds, p);
+            const int parca = int(o.parcalar.size());
+            for (ds->first(); !ds->eof(); ds->next()) {
+                QStringList k;
+                for (const auto& [parametre, kolon] : s.parametreler)
+                    k << ds->field(QLatin1String(parametre)).value().toString();
+                o.satirlar[k.join(u'\x1f')] << QPair<int, int>(parca, ds->recNo());
+            }
+            onceOku(s, *ds);
+            o.parcalar.push_back(std::move(ds));
+        }
+    }
+
+    // What satirlar() writes, from the rows read before.
+    void onbellektenYaz(const Satirlar& s, Onbellek& o, const QString& k)
+    {
+        const auto bulunan = o.satirlar.constFind(k);
+        if (k.isEmpty() || bulunan == o.satirlar.cend() || bulunan->isEmpty())
+            return;
+        if (s.liste)
+            m_xml.writeStartElement(QLatin1String(s.liste));
+        for (const auto& [parca, satir] : *bulunan) {
+            Dataset& ds = *o.parcalar[std::size_t(parca)];
+            ds.setRecNo(satir);
+            satirOgesi(s, ds);
+            if (s.yalnizIlkSatir)
+                break;
+        }
+        if (s.liste)
+            m_xml.writeEndElement();
     }
 
     Dataset& sorgu(const Satirlar& s)
@@ -211,15 +327,25 @@ private:
     // A column of a date-only type ("date") is written as a short date.
     bool yalnizTarih(const char* tablo, const char* kolon)
     {
+        const auto bilinen = m_yalnizTarih.constFind({tablo, kolon});
+        if (bilinen != m_yalnizTarih.cend())
+            return *bilinen;
+        bool tarih = false;
         for (const auto& [ad, tur] : m_c.tableColumns(QLatin1String(tablo)))
-            if (ad.compare(QLatin1String(kolon), Qt::CaseInsensitive) == 0)
-                return yalnizTarihTuru(tur);
-        return false;
+            if (ad.compare(QLatin1String(kolon), Qt::CaseInsensitive) == 0) {
+                tarih = yalnizTarihTuru(tur);
+                break;
+            }
+        m_yalnizTarih.insert({tablo, kolon}, tarih);
+        return tarih;
     }
 
     Connection& m_c;
     QXmlStreamWriter& m_xml;
     std::unordered_map<const Satirlar*, std::unique_ptr<Dataset>> m_sorgular;
+    std::unordered_map<const Satirlar*, Onbellek> m_onbellek;
+    // Whether a column is of a date-only type, by the tree's own names.
+    QHash<QPair<const char*, const char*>, bool> m_yalnizTarih;
     QHash<QString, QString> m_kodAdlari;
 };
 

@@ -1,8 +1,10 @@
 #include "invoicing/save/FaturaKaydet.h"
 
-#include "core/numbering/Numaralama.h"
+#include "core/numbering/EFaturaNumarasi.h"
+#include "invoicing/save/FaturaHavuzlari.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/Transaction.h"
 
 namespace kf {
 
@@ -41,24 +43,32 @@ std::optional<FaaliyetDamgasiBilgisi> FaaliyetDamgasiGetir(int efaturaTuru, cons
     return FaaliyetDamgasiBilgisi{seri + u'-' + QString::number(no), dosyaYili, dosyaNo};
 }
 
-KayitSonucu FaturaKaydet(Connection& c, Dataset& f, const KayitOrtami& o)
+KayitSonucu FaturaKaydet(Connection& c, Dataset& f, const KayitOrtami& o, AlinanNo* alinanNo)
 {
     gercekKisiAdlariniTemizle(f);
+    const int tur = int(alan(f, "EFATURATYPE").asInteger());
+    const NumaraHavuzu* havuz = FaturaHavuzu(tur);
     if (!o.yeniFatura) {
         Transaction t(c, true);
+        // A number typed or changed by hand must be no other invoice's.
+        if (havuz)
+            havuz->yazilanNoyuDenetle(c, "FTFATURAID", alan(f, "FTFATURAID").value(), alan(f, "FTFATURASERI").asString(),
+                                      alan(f, "FTFATURANO").value(), alan(f, "FTFATURATARIHI").asDateTime(),
+                                      QStringLiteral("FTFATURANO"));
         f.post();
         damgala(f, o);
         t.commit();
         return KayitSonucu::Kaydedildi;
     }
+    if (!havuz)
+        return KayitSonucu::NumaraAlinamadi;
 
     alan(f, "FTGUNCELLEYEN").setString(o.kullanici);
     alan(f, "FTGUNCELLEMEZAMANI").setDateTime(o.simdi);
-    const int tur = int(alan(f, "EFATURATYPE").asInteger());
     const int yil = alan(f, "FTFATURATARIHI").asDateTime().date().year();
     // The number shown until now was only proposed: the pool is asked again
     // under the write lock, and its answer is what the row is stored with.
-    const auto alinan = FaturaNoAlKaydet(c, tur, yil, [&](const QString& seri, int no) {
+    const AlinanNo alinan = havuz->takeAndSave(c, yil, [&](const QString& seri, int no) {
         alan(f, "FTFATURASERI").setString(seri);
         alan(f, "FTFATURANO").setInteger(no);
         if (tur == 1 || tur == 2)
@@ -66,7 +76,9 @@ KayitSonucu FaturaKaydet(Connection& c, Dataset& f, const KayitOrtami& o)
         f.post();
         damgala(f, o);
     });
-    return alinan ? KayitSonucu::Kaydedildi : KayitSonucu::NumaraAlinamadi;
+    if (alinanNo)
+        *alinanNo = alinan;
+    return KayitSonucu::Kaydedildi;
 }
 
 } // namespace kf

@@ -5,10 +5,12 @@
 // number, and a paper invoice of a customs file stamps the file's
 // service-invoice time in the customs application.
 //
-// Everything is written in one write transaction: a new invoice goes through
-// FaturaNoAlKaydet, so two workstations saving at the same moment never take
-// the same number, and a failure anywhere leaves the database and the pool as
-// they were.
+// Everything is written in one write transaction: a new invoice takes its
+// number through its pool's takeAndSave (FaturaHavuzlari), so two
+// workstations saving at the same moment never take the same number, and a
+// failure anywhere leaves the database and the pool as they were. A stored
+// invoice whose series, number or year was changed by hand is refused when
+// another invoice of its pool holds that number (UserError naming FTFATURANO).
 //
 //     KayitOrtami o{.yeniFatura = DM1->YeniFatura, .kullanici = DM1->Kullanici.KullaniciLOGON,
 //                   .simdi = now, .faaliyetDamgasi = FaaliyetRaporEkGuncelle};
@@ -18,6 +20,8 @@
 #include <QString>
 #include <functional>
 #include <optional>
+
+#include "core/numbering/NumaraHavuzu.h"
 
 namespace kf {
 class Connection;
@@ -37,13 +41,13 @@ struct KayitOrtami {
 
 enum class KayitSonucu {
     Kaydedildi,
-    NumaraAlinamadi, // the pool could not be read (its message was shown); nothing written
+    NumaraAlinamadi, // the invoice kind has no pool; nothing written
 };
 
 // Writes the invoice row being edited in `fatura` (a dataset over FTFATURA on
 // `c`). A database error throws DbError after everything was rolled back; the
-// row stays in edit or insert mode.
-KayitSonucu FaturaKaydet(Connection& c, Dataset& fatura, const KayitOrtami& o);
+// row stays in edit or insert mode. `alinan`: the number a new invoice took.
+KayitSonucu FaturaKaydet(Connection& c, Dataset& fatura, const KayitOrtami& o, AlinanNo* alinan = nullptr);
 
 // The stamp a saved invoice leaves in the customs application: only a paper
 // invoice with a customs file (year and number above 0).

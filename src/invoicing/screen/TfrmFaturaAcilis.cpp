@@ -5,7 +5,7 @@
 
 #include "core/DM1.h"
 #include "core/lookup/VeritabaniAramalari.h"
-#include "core/numbering/Numaralama.h"
+#include "invoicing/save/FaturaHavuzlari.h"
 #include "invoicing/screen/FaturaYerlesimleri.h"
 #include "invoicing/screen/YeniFaturaVarsayilanlari.h"
 #include "invoicing/screen/commands/FaturaEkranKomutlari.h"
@@ -97,12 +97,12 @@ bool TfrmFatura::FaturayiAc()
         g.kullanici = dm_.Kullanici.KullaniciLOGON;
         g.entegrator = dm_.Sabit.EFaturaService;
         g.sabitler = sabitler;
-        QString seri;
-        int no = 0;
         // Without a pool to read the screen opens all the same, after the message.
         runCommand([&] {
-            if (SiradakiFaturaNo(g.efaturaTuru, g.simdi.date().year(), seri, no))
-                g.numara = OnerilenFaturaNo{seri, no};
+            if (const NumaraHavuzu* havuz = FaturaHavuzu(g.efaturaTuru)) {
+                const Oneri o = havuz->propose(*dm_.ADOConnection1, g.simdi.date().year());
+                g.numara = OnerilenFaturaNo{o.seri, o.no};
+            }
         });
         f.append();
         AtamalariUygula(f, YeniFaturaVarsayilanlari(g));

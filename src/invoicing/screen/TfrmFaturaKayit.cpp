@@ -60,12 +60,17 @@ bool TfrmFatura::BitBtn2Click(QObject* baslatan)
     o.kullanici = dm_.Kullanici.KullaniciLOGON;
     o.simdi = saniyeyeKadar(Saat.now());
     o.faaliyetDamgasi = FaaliyetRaporEkGuncelle;
-    try {
-        if (FaturaKaydet(*dm_.ADOConnection1, f, o) != KayitSonucu::Kaydedildi)
-            return false;
-    } catch (const std::exception& e) {
-        showError(e);
+    const QString gosterilenSeri = f.field(QStringLiteral("FTFATURASERI")).asString();
+    const qint64 gosterilenNo = f.field(QStringLiteral("FTFATURANO")).asInteger();
+    KayitSonucu sonuc = KayitSonucu::NumaraAlinamadi;
+    AlinanNo alinan;
+    if (!runOnFields([&] { sonuc = FaturaKaydet(*dm_.ADOConnection1, f, o, &alinan); }) ||
+        sonuc != KayitSonucu::Kaydedildi)
         return false;
+    if (yeni) {
+        for (const QString& m : {alinan.uyari, NumaraDegistiMesaji(gosterilenSeri, gosterilenNo, alinan)})
+            if (!m.isEmpty())
+                showMessage(m.startsWith(QStringLiteral("HATA: ")) ? MessageKind::Error : MessageKind::Information, m);
     }
 
     if (yeni) {

@@ -1,6 +1,6 @@
 #include "invoicing/screen/YeniFaturaVarsayilanlari.h"
 
-#include "core/numbering/Numaralama.h"
+#include "core/numbering/EFaturaNumarasi.h"
 
 namespace kf {
 

@@ -3,6 +3,7 @@
 #include "platform/Dataset.h"
 #include "platform/Dialect.h"
 #include "platform/RowReader.h"
+#include "platform/UserError.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/FormBinding.h"
 #include "platform/ui/FormBuilder.h"
@@ -62,6 +63,22 @@ bool DocumentScreen::passChecks(const std::vector<FailedCheck>& failed)
         all.push_back({FailedCheck::Error,
                        unstorableLettersText(document().field(field).displayLabel(), letters), field});
     return runChecks(this, all, [this](const QString& focus) { return fieldWidget(focus); });
+}
+
+bool DocumentScreen::runOnFields(const std::function<void()>& work)
+{
+    QString field;
+    const bool ran = runCommand([&] {
+        try {
+            work();
+        } catch (const UserError& e) {
+            field = e.field();
+            throw;
+        }
+    });
+    if (QWidget* w = ran || field.isEmpty() ? nullptr : fieldWidget(field); w && w->isVisibleTo(this) && w->isEnabled())
+        w->setFocus(Qt::OtherFocusReason);
+    return ran;
 }
 
 QWidget* DocumentScreen::fieldWidget(const QString& columnOrName) const

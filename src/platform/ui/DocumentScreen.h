@@ -77,6 +77,10 @@ public:
     // ---- save checks ------------------------------------------------------------------
     // Shows the failed checks in order; false when one stopped the save.
     bool passChecks(const std::vector<FailedCheck>& failed);
+    // Runs a save (or any command) as runCommand does; an error about one
+    // field's value (a UserError naming its column, such as a number another
+    // document holds) puts the focus on that field after its message.
+    bool runOnFields(const std::function<void()>& work);
     // The widget of a column (the first the form built for it) or of a component name.
     virtual QWidget* fieldWidget(const QString& columnOrName) const;
 

@@ -16,29 +16,12 @@
 #include "platform/ui/Messages.h"
 #include "reports/balance/TQrpCariGenel.h"
 #include "reports/balance/rules/CariGenelListesi.h"
+#include "reports/run/ButonlarKapali.h"
 #include "reports/run/rules/RaporEkrani.h"
 
 namespace kf {
 
 namespace {
-
-// The buttons come back on however the run ends (a database error included).
-class ButonlarGeriAc {
-public:
-    explicit ButonlarGeriAc(const std::function<void(bool)>& b) : b_(b)
-    {
-        if (b_) b_(false);
-    }
-    ~ButonlarGeriAc()
-    {
-        if (b_) b_(true);
-    }
-    ButonlarGeriAc(const ButonlarGeriAc&) = delete;
-    ButonlarGeriAc& operator=(const ButonlarGeriAc&) = delete;
-
-private:
-    const std::function<void(bool)>& b_;
-};
 
 const QStringList kDosyaAlanlari{"FTCGFIRMAADI", "VERGINOSTR",  "FTCGDEVREDENBAKIYE", "FTCGBORC",
                                  "FTCGALACAK",   "FTCGBORCSTR", "FTCGALACAKSTR"};
@@ -61,7 +44,7 @@ void CariGenelCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
 {
     if (istek.ilk > istek.son)
         throw UserError(QStringLiteral("HATA: Başlangıç tarihi bitiş tarihinden sonra olamaz!"));
-    ButonlarGeriAc butonlar(ortam.dugmeler);
+    ButonlarKapali butonlar(ortam.dugmeler);
     TDM1& dm = ortam.dm;
     Connection& db = *dm.ADOConnection1;
     QList<CariGenelSatiri> satirlar;

@@ -4,6 +4,7 @@
 #include "reports/engine/PageFile.h"
 
 #include <QSet>
+#include <utility>
 
 namespace kf::report {
 
@@ -54,6 +55,7 @@ private:
     int rows_ = 0;
     int next_ = 0; // the next row to print
     bool allRows_ = false; // the source has no rows left to read
+    bool later_ = false;   // the source reads on at the next turn
     bool printed_ = false; // false: an empty layout that prints nothing at all
     bool ended_ = false;
     QStringList previous_; // the group values of the row printed last
@@ -89,7 +91,7 @@ void Preparer::begin()
     if (r_.beforePrint)
         r_.beforePrint(r_);
     RowSource* rows = r_.rows();
-    while (rows && rows->rowCount() == 0 && rows->readMore()) {
+    while (rows && rows->rowCount() == 0 && (rows->readMore() || rows->moreLater())) {
     }
     const bool empty = rows && rows->rowCount() == 0;
     printed_ = !(empty && !r_.printIfEmpty);
@@ -111,6 +113,12 @@ bool Preparer::advance(const std::function<bool()>& enough)
             // Whether the row is the last: a source read in parts reads on first.
             if (next_ + 1 >= rows_)
                 readMoreRows();
+            if (std::exchange(later_, false)) {
+                // Its time was up: the window's turn, then on.
+                if (enough)
+                    return false;
+                continue;
+            }
             if (next_ >= rows_)
                 break;
             printRow(next_++);
@@ -133,7 +141,10 @@ void Preparer::readMoreRows()
     RowSource* rows = r_.rows();
     while (!allRows_ && rows && next_ + 1 >= rows_) {
         if (!rows->readMore()) {
-            allRows_ = true;
+            if (rows->moreLater())
+                later_ = true;
+            else
+                allRows_ = true;
             break;
         }
         rows_ = rows->rowCount();

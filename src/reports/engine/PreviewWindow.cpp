@@ -111,10 +111,14 @@ PreviewWindow::PreviewWindow(Report& report, QWidget* parent, Preparing preparin
         DeferredProgress progress(parent, QStringLiteral("Döküm hazırlanıyor..."), 100);
         bool cancelled = false;
         preparation_ = std::make_unique<Preparation>(report);
-        preparation_->advance([&] {
+        // A source read in parts may hand the turn back before a page is
+        // done: its progress goes on meanwhile.
+        while (!preparation_->advance([&] {
             cancelled = !progress.step(preparation_->rowsDone(), preparation_->rows());
             return cancelled || preparation_->model().pageCount() > 0;
-        });
+        }) && !cancelled && preparation_->model().pageCount() == 0) {
+            cancelled = !progress.step(preparation_->rowsDone(), preparation_->rows());
+        }
         if (cancelled)
             throw Cancelled();
         if (preparation_->ended())

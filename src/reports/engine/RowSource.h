@@ -29,6 +29,11 @@ public:
     // preparation asks before it prints the last row it knows of, so that
     // only the rows in use are read first.
     virtual bool readMore() { return false; }
+    // After readMore() answered false: true when the source has more to read
+    // but gave the window its turn first (its time was up). The preparation
+    // then stops for this turn and asks again at the next; one that prepares
+    // without turns asks again at once.
+    virtual bool moreLater() const { return false; }
 };
 
 // A dataset of the data layer; the layout leaves it on its last row.

@@ -5,8 +5,8 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ReadingMoment.h"
-#include "platform/StatementPulse.h"
 #include "reports/expense/GiderRaporlari.h"
+#include "reports/run/IptalliSorgu.h"
 #include "reports/run/SayfaliSatirlar.h"
 #include "reports/run/rules/RaporEkrani.h"
 
@@ -17,15 +17,13 @@ void GiderRaporuCalistir(RaporOrtami& ortam, const GiderRaporIstegi& i)
     TDM1& dm = ortam.dm;
     // The documents as they stood at the click (ReadingMoment.h); on the
     // embedded file the rows a private work table of the run, which holds
-    // no other workstation up, written with the window repainting.
+    // no other workstation up, written behind a progress with "İptal".
     ReadingMoment an(*dm.ADOConnection1);
     Connection& c = an.connection();
     an.privateTable(QStringLiteral("FTGIDERRAPORTEMP"));
     int satir = 0;
-    {
-        const StatementPulse nabiz(c, 100, ortam.nabiz);
-        satir = GiderRaporuSatirlariYaz(c, dm.Kullanici.KullaniciId, i);
-    }
+    if (!IptalliSorgu(ortam, c, [&] { satir = GiderRaporuSatirlariYaz(c, dm.Kullanici.KullaniciId, i); }))
+        return;
     an.release();
     // Read a page at a time, in the order they were written (the kind's).
     SayfaliSatirlar satirlar(c, {"FTGIDERRAPORTEMP", "KULLANICIID", nullptr, "TEMPID"}, dm.Kullanici.KullaniciId, satir);

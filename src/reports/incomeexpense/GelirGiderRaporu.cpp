@@ -66,13 +66,14 @@ constexpr int kDosyaParcasi = 10000;
 
 constexpr SayfaliSatirlar::Tablo kTablo{"FTGELIRGIDERRAPORTEMP", "KULLANICIID", "BELGETARIHI", "TEMPID"};
 
+// Parts of whole minutes, the first an hour long: a day of a large office
+// holds thousands of documents.
 GunParcalari gunParcalari(Connection& c, int kullaniciId, const GelirGiderDonemi& d, int hedef)
 {
-    return GunParcalari(GelirGiderBasi(d), GelirGiderSonu(d), hedef,
-                        {[&c, d](const QDate& gun) { return GelirGiderSonrakiGun(c, d, gun); },
-                         [&c, d, kullaniciId](const QDate& ilk, const QDate& sonraki) {
-                             return GelirGiderGunleriYaz(c, kullaniciId, d, ilk, sonraki);
-                         }});
+    return GunParcalari(GelirGiderBasi(d).startOfDay(), GelirGiderSonu(d).startOfDay(), hedef, 60, 60,
+                        [&c, d, kullaniciId](const QDateTime& ilk, const QDateTime& sonraki) {
+                            return GelirGiderAnlariYaz(c, kullaniciId, d, ilk, sonraki);
+                        });
 }
 
 // Every row of the period; -1 when the user stopped.
@@ -80,12 +81,12 @@ int hepsiniYaz(RaporOrtami& ortam, Connection& c, const GelirGiderIstegi& istek)
 {
     DeferredProgress ilerleme(ortam.ebeveyn, QStringLiteral("Rapor hazırlanıyor..."), 100);
     GunParcalari p = gunParcalari(c, ortam.dm.Kullanici.KullaniciId, istek.donem, kDosyaParcasi);
-    const QDate bas = GelirGiderBasi(istek.donem);
-    const qint64 gunler = bas.daysTo(GelirGiderSonu(istek.donem));
+    const QDateTime bas = GelirGiderBasi(istek.donem).startOfDay();
+    const qint64 saniye = bas.secsTo(GelirGiderSonu(istek.donem).startOfDay());
     int satir = 0;
-    // The progress by the days done.
+    // The progress by the time done.
     while (!p.bitti()) {
-        if (!ilerleme.step(bas.daysTo(p.yazilmayanIlkGun()), gunler))
+        if (!ilerleme.step(bas.secsTo(p.yazilmayanIlkAn()), saniye))
             return -1;
         const StatementPulse nabiz(c, 100, ortam.nabiz);
         satir += p.sonraki();
@@ -152,21 +153,22 @@ void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
         an.release();
     } else {
         parcalar.emplace(gunParcalari(c, dm.Kullanici.KullaniciId, istek.donem, kParcaSatiri));
-        while (satir == 0 && !parcalar->bitti())
-            satir = parcalar->sonraki();
+        satir = parcalar->yeniSatirlar(0);
     }
     if (adim)
         adim(7);
-    SayfaliSatirlar satirlar(c, kTablo, dm.Kullanici.KullaniciId, satir, [&]() -> int {
-        if (!parcalar)
-            return 0;
-        while (!parcalar->bitti())
-            if (const int n = parcalar->sonraki(); n > 0)
-                return n;
-        // Every row read: the moment goes, the rows stay for a print.
-        an.release();
-        return 0;
-    });
+    SayfaliSatirlar satirlar(c, kTablo, dm.Kullanici.KullaniciId, satir,
+                             {[&]() -> int {
+                                  if (!parcalar)
+                                      return 0;
+                                  // Parts until one has rows, or the window's turn comes first.
+                                  const int n = parcalar->yeniSatirlar();
+                                  // Every row read: the moment goes, the rows stay for a print.
+                                  if (parcalar->bitti())
+                                      an.release();
+                                  return n;
+                              },
+                              [&] { return parcalar && !parcalar->bitti(); }});
     goster(ortam, istek, satirlar);
 }
 

@@ -1,10 +1,10 @@
 #include "reports/itemreport/FaturaKalemListesi.h"
 
-
 #include "core/DM1.h"
 #include "core/helpers/YerelAyarlar.h"
 #include "platform/BackgroundWait.h"
 #include "platform/Connection.h"
+#include "platform/ReadingMoment.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/ProgressBeside.h"
 #include "reports/engine/Preparer.h"
@@ -12,6 +12,7 @@
 #include "platform/ui/Messages.h"
 #include "reports/itemreport/TfrmFaturaKalemRapor.h"
 #include "reports/itemreport/rules/FaturaKalemRaporu.h"
+#include "reports/run/ButonlarKapali.h"
 #include "reports/run/KumSaati.h"
 
 #include <QCoreApplication>
@@ -65,6 +66,35 @@ void FaturaKalemListesiCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         throw UserError(
             QStringLiteral("HATA: Bu rapor yalnızca fatura tipi 4,5,6 ve 7 gibi kalemli faturalar için alınabilir!"));
     Connection& c = *dm.ADOConnection1;
+    const QString bicim = kisaTarihFormati();
+    const QString tarihAraligi = istek.ilk.toString(bicim) + u'_' + istek.son.toString(bicim);
+    if (ReadingMoment::lastsOn(c)) {
+        // The embedded file: the pivot read from the invoices themselves, as
+        // they stood at the click (the moment held while the grid reads its
+        // pages); no work table, nothing written.
+        ButonlarKapali kapali(ortam.dugmeler);
+        ReadingMoment an(c);
+        std::unique_ptr<KalemPivotSayfalari> sayfalar;
+        {
+            KumSaati k;
+            DeferredProgress ilerleme(ortam.ebeveyn, QStringLiteral("Rapor hazırlanıyor..."), 100);
+            try {
+                sayfalar = std::make_unique<KalemPivotSayfalari>(
+                    an.connection(), istek, [&](qint64 okunan, qint64 toplam) { return ilerleme.step(okunan, toplam); });
+            } catch (const report::Cancelled&) {
+                return;
+            }
+        }
+        if (sayfalar->satirSayisi() == 0) {
+            showErrorMessage(QStringLiteral("HATA: Rapora esas fatura kaydı bulunamadı!"));
+            return;
+        }
+        TfrmFaturaKalemRapor f(dm, ortam.ebeveyn);
+        f.SayfalariAl(std::move(sayfalar));
+        f.TarihAraligi = tarihAraligi;
+        f.exec();
+        return;
+    }
     KalemRaporuCalismasi calisma(ortam.dugmeler, c, dm.Kullanici.KullaniciId);
     int faturalar = 0;
     {
@@ -90,8 +120,7 @@ void FaturaKalemListesiCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         return;
     }
     TfrmFaturaKalemRapor f(dm, ortam.ebeveyn);
-    const QString bicim = kisaTarihFormati();
-    f.TarihAraligi = istek.ilk.toString(bicim) + u'_' + istek.son.toString(bicim);
+    f.TarihAraligi = tarihAraligi;
     f.exec();
 }
 

@@ -71,12 +71,13 @@ void TfrmFaturaKalemRapor::FormShow()
     // A year's million lines: the window repaints while their keys are read.
     QElapsedTimer sonOlaylar;
     sonOlaylar.start();
-    sayfalar_ = std::make_unique<KalemPivotSayfalari>(*dm_.ADOConnection1, dm_.Kullanici.KullaniciId, [&] {
-        if (sonOlaylar.elapsed() >= 50) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            sonOlaylar.restart();
-        }
-    });
+    if (!sayfalar_)
+        sayfalar_ = std::make_unique<KalemPivotSayfalari>(*dm_.ADOConnection1, dm_.Kullanici.KullaniciId, [&] {
+            if (sonOlaylar.elapsed() >= 50) {
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                sonOlaylar.restart();
+            }
+        });
     const QFontMetrics fm(cxGrid1->font());
     const int harf = fm.horizontalAdvance(u'0');
     // The code columns take the header's one width, set before they exist:

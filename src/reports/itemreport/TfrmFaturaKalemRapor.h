@@ -31,6 +31,9 @@ public:
 
     void FormShow();
     void BitBtn1Click();
+    // The pivot read already (the lines of the invoices themselves); without
+    // it the screen reads the user's rows of the work table when shown.
+    void SayfalariAl(std::unique_ptr<KalemPivotSayfalari> sayfalar) { sayfalar_ = std::move(sayfalar); }
 
     // The save dialog (proposed name in, path out, empty when cancelled); tests replace it.
     std::function<QString(const QString& oneri)> KaydedilecekDosyaSec;

@@ -4,6 +4,7 @@
 #include "platform/ui/Messages.h"
 #include "reports/lists/ListeRaporu.h"
 #include "reports/lists/rules/BelgeListeleri.h"
+#include "reports/run/IptalliSorgu.h"
 #include "reports/run/KumSaati.h"
 
 namespace kf {
@@ -14,7 +15,9 @@ void ListeRaporuCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
     ListeRaporu* r = nullptr;
     {
         KumSaati k(tur != 4);
-        r = &ListeRaporuAc(ortam, istek);
+        // A year's list of a large office reads for seconds: behind a progress with "İptal".
+        if (!IptalliSorgu(ortam, *ortam.dm.ADOConnection1, [&] { r = &ListeRaporuAc(ortam, istek); }))
+            return;
     }
     if (r->ds.isEmpty()) {
         showInfoMessage(QStringLiteral("Rapora esas kayıt bulunamadı!"));

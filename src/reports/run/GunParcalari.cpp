@@ -1,5 +1,6 @@
 #include "reports/run/GunParcalari.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <utility>
 
@@ -9,33 +10,56 @@ namespace {
 
 int g_hedefSiniri = 0;
 
+// Moments as their wall clock, as the documents store them: steps counted on
+// it go through no daylight-saving hour twice or never.
+QDateTime duvar(const QDateTime& an) { return an.isValid() ? QDateTime(an.date(), an.time(), Qt::UTC) : QDateTime(); }
+QDateTime yerel(const QDateTime& an) { return an.isValid() ? QDateTime(an.date(), an.time()) : QDateTime(); }
+
 } // namespace
 
 int GunParcalari::hedefSiniri(int satir) { return std::exchange(g_hedefSiniri, std::max(0, satir)); }
 
-GunParcalari::GunParcalari(const QDate& ilk, const QDate& sonraki, int satirHedefi, Kaynak kaynak)
-    : sonraki_(ilk < sonraki ? ilk : QDate()), son_(sonraki),
+GunParcalari::GunParcalari(const QDateTime& ilk, const QDateTime& sonraki, int satirHedefi, qint64 adimSaniye,
+                           qint64 ilkAdim, Yazici yaz)
+    : bas_(duvar(ilk)), sonraki_(ilk < sonraki ? duvar(ilk) : QDateTime()), son_(duvar(sonraki)),
       hedef_(std::max(1, g_hedefSiniri > 0 ? std::min(satirHedefi, g_hedefSiniri) : satirHedefi)),
-      k_(std::move(kaynak))
+      adim_(std::max<qint64>(1, adimSaniye)), yaz_(std::move(yaz)), adimlar_(std::max<qint64>(1, ilkAdim))
 {
 }
+
+QDateTime GunParcalari::yazilmayanIlkAn() const { return yerel(sonraki_); }
 
 int GunParcalari::sonraki()
 {
     if (bitti())
         return 0;
-    const QDate ilk = k_.sonrakiGun(sonraki_);
-    if (!ilk.isValid() || ilk >= son_) {
-        sonraki_ = QDate();
-        return 0;
+    const qint64 adimda = bas_.secsTo(sonraki_) / adim_;
+    const QDateTime sonra = std::min(son_, bas_.addSecs((adimda + adimlar_) * adim_));
+    const int satir = yaz_(yerel(sonraki_), yerel(sonra));
+    const qint64 enCok = std::max<qint64>(1, bas_.secsTo(son_) / adim_);
+    if (satir == 0) {
+        // Nothing there: the next part looks twice as far, up to eight times
+        // what the rows so far promise (time with documents after a long
+        // stretch without comes in parts not much larger than the others).
+        const qint64 sinir = satirlar_ == 0 ? enCok : std::max<qint64>(8, 8 * hedef_ * satirliAdim_ / satirlar_);
+        adimlar_ = std::min({enCok, sinir, adimlar_ * 2});
+    } else {
+        // The next part's steps from the rows a step with documents has had so far.
+        satirliAdim_ += adimlar_;
+        satirlar_ += satir;
+        adimlar_ = std::clamp<qint64>(hedef_ * satirliAdim_ / satirlar_, 1, enCok);
     }
-    const QDate sonra = std::min(son_, ilk.addDays(gun_));
-    const int satir = k_.yaz(ilk, sonra);
-    // The next part's days from the rows a day with documents has had so far.
-    gunler_ += ilk.daysTo(sonra);
-    satirlar_ += satir;
-    gun_ = int(std::clamp<qint64>(satirlar_ == 0 ? gun_ * 2 : hedef_ * gunler_ / satirlar_, 1, 366));
-    sonraki_ = sonra < son_ ? sonra : QDate();
+    sonraki_ = sonra < son_ ? sonra : QDateTime();
+    return satir;
+}
+
+int GunParcalari::yeniSatirlar(int sureMs)
+{
+    QElapsedTimer saat;
+    saat.start();
+    int satir = 0;
+    while (satir == 0 && !bitti() && (saat.elapsed() < sureMs || sureMs <= 0))
+        satir = sonraki();
     return satir;
 }
 
@@ -43,8 +67,8 @@ int GunParcalari::hepsi()
 {
     if (bitti())
         return 0;
-    const int satir = k_.yaz(sonraki_, son_);
-    sonraki_ = QDate();
+    const int satir = yaz_(yerel(sonraki_), yerel(son_));
+    sonraki_ = QDateTime();
     return satir;
 }
 

@@ -1,48 +1,57 @@
 #pragma once
-// A report's rows over a period written a few days at a time, as its preview
-// reaches them: each part starts at the next day that has documents (one look
-// at the sources, so that days without any cost nothing, however a firm's
-// documents fall over the year) and takes as many days as the rows so far
-// promise about `satirHedefi` rows (a day first). Each step is one look and
-// one part: a preview that asks for more rows gets them, or the end, without
-// a walk over empty days between its turns at the window.
-#include <QDate>
+// A report's rows over a period written a part at a time, as its preview
+// reaches them: a part takes as many steps (whole days, or minutes) as the
+// rows so far promise about `satirHedefi` rows, and twice the steps of the
+// part before when that one found nothing (up to eight times the promise), so
+// that a stretch without documents is crossed in a handful of parts, each
+// cheap: a part takes no lock. A preview asks for
+// the next rows with yeniSatirlar(), which writes parts until some come or
+// its time is up, and then gives the window its turn.
+#include <QDateTime>
 #include <functional>
 
 namespace kf {
 
 class GunParcalari {
 public:
-    struct Kaynak {
-        // The first day from `gun` on with a document, inside the period; null when none.
-        std::function<QDate(const QDate& gun)> sonrakiGun;
-        // Writes the rows of the days from `ilk` to the day before `sonraki`; returns how many.
-        std::function<int(const QDate& ilk, const QDate& sonraki)> yaz;
-    };
+    // Writes the rows of the documents dated from `ilk` up to, not with,
+    // `sonraki`; returns how many.
+    using Yazici = std::function<int(const QDateTime& ilk, const QDateTime& sonraki)>;
 
-    // The period from `ilk` to the day before `sonraki`.
-    GunParcalari(const QDate& ilk, const QDate& sonraki, int satirHedefi, Kaynak kaynak);
+    // The period from `ilk` up to `sonraki`, in parts of whole steps of
+    // `adimSaniye` seconds counted from its start (86 400: whole days), the
+    // first part `ilkAdim` steps long.
+    GunParcalari(const QDateTime& ilk, const QDateTime& sonraki, int satirHedefi, qint64 adimSaniye, qint64 ilkAdim,
+                 Yazici yaz);
 
     // Tests: the rows every part aims at, at most (0: as the report asks);
     // returns the bound before.
     static int hedefSiniri(int satir);
+    // The time a preview's one ask may spend on parts that find nothing
+    // before it gives the window its turn (ms).
+    static constexpr int kSureMs = 25;
 
-    // Writes the next part: the rows written (none only when the period has
-    // no day with documents left, bitti() then).
+    // Writes the next part: the rows written (none for a stretch without
+    // documents, or once the period is done: bitti()).
     int sonraki();
+    // Parts until one has rows, the period ends or `sureMs` have passed:
+    // the rows written.
+    int yeniSatirlar(int sureMs = kSureMs);
     // The rest of the period at once.
     int hepsi();
     bool bitti() const { return !sonraki_.isValid(); }
-    // The first day not written yet (a progress); null once the period is done.
-    const QDate& yazilmayanIlkGun() const { return sonraki_; }
+    // The first moment not written yet (a progress); invalid once done.
+    QDateTime yazilmayanIlkAn() const;
 
 private:
-    QDate sonraki_; // the first day not written yet; null once the period is done
-    QDate son_;     // the day after the period
+    QDateTime bas_;     // the period's start: the steps count from it
+    QDateTime sonraki_; // the first moment not written yet; invalid once the period is done
+    QDateTime son_;     // the end of the period
     int hedef_;
-    Kaynak k_;
-    int gun_ = 1; // days of the next part
-    qint64 gunler_ = 0;
+    qint64 adim_;
+    Yazici yaz_;
+    qint64 adimlar_;    // steps of the next part
+    qint64 satirliAdim_ = 0; // steps of the parts that had rows
     qint64 satirlar_ = 0;
 };
 

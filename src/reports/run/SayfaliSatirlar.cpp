@@ -16,10 +16,9 @@ int g_sayfaBoyu = 0;
 
 int SayfaliSatirlar::sayfaBoyu(int satir) { return std::exchange(g_sayfaBoyu, std::max(0, satir)); }
 
-SayfaliSatirlar::SayfaliSatirlar(Connection& c, const Tablo& tablo, int kullaniciId, int satir,
-                                 std::function<int()> dahaYaz)
+SayfaliSatirlar::SayfaliSatirlar(Connection& c, const Tablo& tablo, int kullaniciId, int satir, Daha daha)
     : c_(c), t_(tablo), boy_(g_sayfaBoyu > 0 ? g_sayfaBoyu : kSayfa), kullanici_(kullaniciId), satir_(satir),
-      dahaYaz_(std::move(dahaYaz)),
+      daha_(std::move(daha)),
       ds_(std::make_unique<Dataset>(&c))
 {
     ds_->setSourceTable(QLatin1String(t_.ad));
@@ -100,9 +99,9 @@ bool SayfaliSatirlar::sayfaIleri()
 
 bool SayfaliSatirlar::readMore()
 {
-    if (!dahaYaz_)
+    if (!daha_.yaz)
         return false;
-    const int yeni = dahaYaz_();
+    const int yeni = daha_.yaz();
     satir_ += yeni;
     return yeni > 0;
 }

@@ -28,10 +28,16 @@ public:
         const char* anahtar;   // TEMPID
     };
 
-    // `satir`: the user's rows already written; `dahaYaz` writes the next
-    // ones (a part) and answers how many, 0 once there are none left.
-    SayfaliSatirlar(Connection& c, const Tablo& tablo, int kullaniciId, int satir,
-                    std::function<int()> dahaYaz = {});
+    // The next rows of a table written as it is read: `yaz` writes some
+    // and answers how many; `kaldi`, whether it has more to write (none
+    // written this time: the window's turn came first).
+    struct Daha {
+        std::function<int()> yaz;
+        std::function<bool()> kaldi;
+    };
+
+    // `satir`: the user's rows already written.
+    SayfaliSatirlar(Connection& c, const Tablo& tablo, int kullaniciId, int satir, Daha daha = {});
     ~SayfaliSatirlar() override;
     SayfaliSatirlar(const SayfaliSatirlar&) = delete;
     SayfaliSatirlar& operator=(const SayfaliSatirlar&) = delete;
@@ -41,6 +47,7 @@ public:
     QVariant value(const QString& field) override;
     QString text(const QString& field) override;
     bool readMore() override;
+    bool moreLater() const override { return daha_.kaldi && daha_.kaldi(); }
 
     // The page of the current row, on the current row (typed fields, their
     // labels and display texts: what a file of the rows writes).
@@ -57,7 +64,7 @@ private:
     int boy_;
     int kullanici_;
     int satir_;
-    std::function<int()> dahaYaz_;
+    Daha daha_;
     std::unique_ptr<Dataset> ds_;
     int acik_ = -1;      // the page read
     int acikSatir_ = 0;  // its rows when it was read

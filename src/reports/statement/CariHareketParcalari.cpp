@@ -11,9 +11,9 @@ namespace kf {
 
 CariHareketParcalari::CariHareketParcalari(TDM1& dm, const RaporIstegi& istek, ReadingMoment& an)
     : report::DatasetRows(*dm.AQCariHareket), dm_(dm), istek_(istek), an_(an),
-      parcalar_(istek.ilk, istek.son.addDays(1), kParcaSatiri,
-                {[this](const QDate& gun) { return CariHareketSonrakiGun(an_.connection(), istek_, gun); },
-                 [this](const QDate& ilk, const QDate& sonraki) { return parcaYaz(ilk, sonraki); }})
+      // Whole days: an invoice's row stands at the start of its day.
+      parcalar_(istek.ilk.startOfDay(), istek.son.addDays(1).startOfDay(), kParcaSatiri, 86400, 1,
+                [this](const QDateTime& ilk, const QDateTime& sonraki) { return parcaYaz(ilk.date(), sonraki.date()); })
 {
     dm_.AQCariHareket->close();
 }
@@ -23,8 +23,8 @@ void CariHareketParcalari::ilkParca(const std::function<void()>& kaynakYazildi)
     kaynakYazildi_ = kaynakYazildi;
     int satir = parcalar_.sonraki();
     kaynakYazildi_ = {};
-    while (satir == 0 && !bitti())
-        satir = parcalar_.sonraki();
+    if (satir == 0)
+        parcalar_.yeniSatirlar(0);
     // A period without documents: the dataset open, empty.
     Dataset& ds = *dm_.AQCariHareket;
     if (!ds.isOpen())
@@ -35,12 +35,11 @@ void CariHareketParcalari::ilkParca(const std::function<void()>& kaynakYazildi)
 
 bool CariHareketParcalari::readMore()
 {
-    // One look at the next day with documents and one part each turn: days
-    // without documents cost no turn of their own.
-    while (!bitti())
-        if (parcalar_.sonraki() > 0)
-            return true;
-    an_.release();
+    // Parts until one has rows, or the window's turn comes first.
+    if (parcalar_.yeniSatirlar() > 0)
+        return true;
+    if (bitti())
+        an_.release();
     return false;
 }
 

@@ -29,8 +29,10 @@ public:
     // first days (a progress bar).
     void ilkParca(const std::function<void()>& kaynakYazildi = {});
     // The next part with rows; false once the period has no days left (the
-    // moment then goes: every row is read).
+    // moment then goes: every row is read), or when the window's turn came
+    // first (moreLater()).
     bool readMore() override;
+    bool moreLater() const override { return !bitti(); }
     bool bitti() const { return parcalar_.bitti(); }
 
 private:

@@ -2,7 +2,7 @@
 
 #include "core/DM1.h"
 #include "core/lookup/VeritabaniAramalari.h"
-#include "core/numbering/Numaralama.h"
+#include "core/numbering/EFaturaNumarasi.h"
 #include "reports/statement/rules/CariDokumMetinleri.h"
 
 namespace kf {

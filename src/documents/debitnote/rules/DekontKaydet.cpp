@@ -1,6 +1,5 @@
 #include "documents/debitnote/rules/DekontKaydet.h"
 
-#include "core/numbering/Numaralama.h"
 #include "platform/Dataset.h"
 #include "platform/Transaction.h"
 #include "platform/UserError.h"
@@ -27,6 +26,13 @@ const DocumentKind kDekontBelgesi{.key = "FTDEKONTID",
                                   .updater = "FTDGUNCELLEYEN",
                                   .updatedAt = "FTDGUNCELLEMEZAMANI"};
 
+const NumaraHavuzu kDekontHavuzu{.ad = "Dekont",
+                                 .baskaBelgede = "başka bir dekontta",
+                                 .tablo = "FTDEKONT",
+                                 .noKolonu = "FTDSIRANO",
+                                 .tarihKolonu = "FTDTARIH",
+                                 .sayacKolonu = "FTDEKONTBASLANGICNO"};
+
 qint64 DekontKaydet(Connection& c, Dataset& dekont, const DekontKayitOrtami& o)
 {
     Field& tarih = dekont.field(QStringLiteral("FTDTARIH"));
@@ -36,15 +42,19 @@ qint64 DekontKaydet(Connection& c, Dataset& dekont, const DekontKayitOrtami& o)
         throw UserError(QString::fromUtf8(kDekontFaturaNoUzun));
     Field& no = dekont.field(QStringLiteral("FTDSIRANO"));
     DocumentWrite w(c, kDekontBelgesi, dekont, {LastUpdate::Always, o.kullanici, o.simdi});
+    const int yil = tarih.asDateTime().date().year();
     // The pool read before the write lock: a counter set back is walked past the stored numbers here.
     if (o.yeni && !Transaction::active(c))
-        DekontSiraNoGetir(c, tarih.asDateTime().date());
+        kDekontHavuzu.propose(c, yil);
     w.run([&] {
         if (o.yeni)
-            DekontNoAlKaydet(c, tarih.asDateTime().date(), [&](const QString&, int alinan) {
+            kDekontHavuzu.takeAndSave(c, yil, [&](const QString&, int alinan) {
                 no.setInteger(alinan);
                 w.postHeader();
             });
+        else
+            kDekontHavuzu.yazilanNoyuDenetle(c, "FTDEKONTID", dekont.field(QStringLiteral("FTDEKONTID")).value(), {},
+                                             no.value(), tarih.asDateTime(), QStringLiteral("FTDSIRANO"));
     });
     return no.asInteger();
 }

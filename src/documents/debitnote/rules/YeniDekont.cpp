@@ -6,7 +6,7 @@ SatirAtamalari YeniDekontDegerleri(const YeniDekontOrtami& o)
 {
     SatirAtamalari a{
         {QStringLiteral("FTDTARIH"), QDateTime(o.simdi.date(), QTime(0, 0))},
-        {QStringLiteral("FTDSIRANO"), o.onerilenNo},
+        {QStringLiteral("FTDSIRANO"), o.onerilenNo ? QVariant(*o.onerilenNo) : QVariant()},
         {QStringLiteral("FTDFIRMA"), 0},
         {QStringLiteral("FTDKAPALI"), false},
         {QStringLiteral("FTDIPTAL"), false},

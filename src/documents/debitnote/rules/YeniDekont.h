@@ -19,7 +19,9 @@ struct DekontSabitleri {
 
 struct YeniDekontOrtami {
     QDateTime simdi;        // its date is the note's date
-    int onerilenNo = 0;     // DekontSiraNoGetir for that date
+    // What the debit notes' pool proposes for that date; none when it could
+    // not (the number stays empty, and the save says why again).
+    std::optional<int> onerilenNo;
     int liraTuru = 0;       // LiraTuru
     int dekontTuru = 0;     // DekontTuru
     QString kullanici;      // KullaniciLOGON

@@ -25,12 +25,19 @@ void MakbuzSatirlariniAc(Dataset& satirlar, const MakbuzTanimi& t, qint64 id)
     satirlar.reopen(s(t.anahtar), id);
 }
 
+void MakbuzNumarasiniDenetle(Connection& c, Dataset& belge, const MakbuzTanimi& t)
+{
+    t.havuz->yazilanNoyuDenetle(c, t.anahtar, belge.field(s(t.anahtar)).value(), belge.field(s(t.seri)).asString(),
+                                belge.field(s(t.no)).value(), belge.field(s(t.tarih)).asDateTime(), s(t.no));
+}
+
 std::optional<AlinanNo> MakbuzKaydet(Connection& c, Dataset& belge, Dataset& satirlar, const MakbuzTanimi& t,
                                      const MakbuzKayitGirdisi& g)
 {
     DocumentWrite w(c, MakbuzBelgesi(t), belge, {LastUpdate::Always, g.kullanici, g.simdi});
+    const bool numaraAl = g.yeni && g.numarali;
     auto kaydet = [&](const QString& seri, int no) {
-        if (g.numaraAl) {
+        if (numaraAl) {
             belge.field(s(t.seri)).setString(seri);
             belge.field(s(t.no)).setInteger(no);
         }
@@ -47,18 +54,19 @@ std::optional<AlinanNo> MakbuzKaydet(Connection& c, Dataset& belge, Dataset& sat
         satirlar.post();
     };
 
+    const int yil = belge.field(s(t.tarih)).asDateTime().date().year();
     std::optional<AlinanNo> alinan;
     // The pool read before the write lock: a counter set back is walked past the stored numbers here.
-    if (g.yeni && g.numaraAl && !Transaction::active(c)) {
-        QString seri;
-        int no = 0;
-        t.seriNoGetir(c, seri, no);
-    }
+    if (numaraAl && !Transaction::active(c))
+        t.havuz->propose(c, yil);
     w.run([&] {
-        if (!g.yeni)
+        if (!g.yeni) {
+            if (g.numarali)
+                MakbuzNumarasiniDenetle(c, belge, t);
             return;
-        if (g.numaraAl)
-            alinan = t.noAlKaydet(c, kaydet);
+        }
+        if (numaraAl)
+            alinan = t.havuz->takeAndSave(c, yil, kaydet);
         else
             kaydet(QString(), 0);
     });

@@ -4,6 +4,26 @@
 
 namespace kf {
 
+namespace {
+
+const NumaraHavuzu kTahsilMakbuzuHavuzu{.ad = "Tahsil makbuzu",
+                                        .baskaBelgede = "başka bir tahsil makbuzunda",
+                                        .tablo = "FTTAHSILMAKBUZU",
+                                        .noKolonu = "FTTAHSILMAKBUZUSIRANO",
+                                        .seriKolonu = "FTTAHSILMAKBUZUSERINO",
+                                        .sayacKolonu = "FTTAHSILMAKBUZUBASLANGICNO",
+                                        .havuzSeriKolonu = "FTTAHSILMAKBUZUSERINO"};
+
+const NumaraHavuzu kTediyeMakbuzuHavuzu{.ad = "Tediye makbuzu",
+                                        .baskaBelgede = "başka bir tediye makbuzunda",
+                                        .tablo = "FTTEDIYEMAKBUZU",
+                                        .noKolonu = "FTTEDIYEMAKBUZUSIRANO",
+                                        .seriKolonu = "FTTEDIYEMAKBUZUSERINO",
+                                        .sayacKolonu = "FTTEDIYEMAKBUZUBASLANGICNO",
+                                        .havuzSeriKolonu = "FTTEDIYEMAKBUZUSERINO"};
+
+} // namespace
+
 const MakbuzTanimi kTahsilMakbuzu{
     .tablo = "FTTAHSILMAKBUZU",
     .anahtar = "FTTAHSILMAKBUZUID",
@@ -30,8 +50,7 @@ const MakbuzTanimi kTahsilMakbuzu{
     .satirlar = &TDM1::AQTahsilMakbuzuDetay,
     .yeniBayragi = &TDM1::YeniTahsilMakbuzu,
     .yeniSatirBayragi = &TDM1::YeniTahsilMakbuzuDetay,
-    .seriNoGetir = &TahsilMakbuzuSeriNoGetir,
-    .noAlKaydet = &TahsilMakbuzuNoAlKaydet,
+    .havuz = &kTahsilMakbuzuHavuzu,
     .bilgiFormTuru = "TAHSİL MAKBUZU",
     .marjinId = 3,
 };
@@ -62,8 +81,7 @@ const MakbuzTanimi kTediyeMakbuzu{
     .satirlar = &TDM1::AQTediyeMakbuzuDetail,
     .yeniBayragi = &TDM1::YeniTediyeMakbuzu,
     .yeniSatirBayragi = &TDM1::YeniTediyeMakbuzuDetay,
-    .seriNoGetir = &TediyeMakbuzuSeriNoGetir,
-    .noAlKaydet = &TediyeMakbuzuNoAlKaydet,
+    .havuz = &kTediyeMakbuzuHavuzu,
     .bilgiFormTuru = "TEDİYE",
     .marjinId = 4,
 };

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/address/FirmaKopyasi.h"
-#include "core/numbering/Numaralama.h"
+#include "core/numbering/NumaraHavuzu.h"
 
 namespace kf {
 class Connection;
@@ -42,9 +42,9 @@ struct MakbuzTanimi {
     Dataset* TDM1::*satirlar;
     bool TDM1::*yeniBayragi;
     bool TDM1::*yeniSatirBayragi;
-    // Number pool.
-    bool (*seriNoGetir)(Connection&, QString& seri, int& no);
-    std::optional<AlinanNo> (*noAlKaydet)(Connection&, const NoKaydet&);
+    // Number pool: the settings row's series and counter; a number counts as
+    // used when a receipt of the kind holds it with the series, whatever its year.
+    const NumaraHavuzu* havuz;
     // Note window and margin set.
     const char* bilgiFormTuru;
     int marjinId;

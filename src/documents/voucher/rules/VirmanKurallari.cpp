@@ -1,6 +1,5 @@
 #include "documents/voucher/rules/VirmanKurallari.h"
 
-#include "core/numbering/Numaralama.h"
 #include "platform/Dataset.h"
 #include "platform/DocumentWrite.h"
 
@@ -27,17 +26,28 @@ std::vector<VirmanHatasi> VirmanKontrolleri(int borcluId, int alacakliId, Money 
     return h;
 }
 
+const NumaraHavuzu kVirmanHavuzu{.ad = "Virman",
+                                 .baskaBelgede = "başka bir virmanda",
+                                 .tablo = "FTVIRMAN",
+                                 .noKolonu = "FTVSIRANO",
+                                 .sayac = NumaraHavuzu::Sayac::EnBuyuk};
+
 void VirmanKaydet(Connection& c, Dataset& virman, const VirmanKayitGirdisi& g)
 {
     static const DocumentKind kVirman{.key = "FTVIRMANID", .updater = "FTVGUNCELLEYEN",
                                       .updatedAt = "FTVGUNCELLEMEZAMANI"};
     DocumentWrite w(c, kVirman, virman, {LastUpdate::Always, g.kullanici, g.simdi});
+    Field& no = virman.field(QStringLiteral("FTVSIRANO"));
+    const QDateTime tarih = virman.field(QStringLiteral("FTVTARIH")).asDateTime();
     w.run([&] {
         if (g.yeni)
-            VirmanNoAlKaydet(c, [&](const QString&, int no) {
-                virman.field(QStringLiteral("FTVSIRANO")).setInteger(no);
+            kVirmanHavuzu.takeAndSave(c, tarih.date().year(), [&](const QString&, int alinan) {
+                no.setInteger(alinan);
                 w.postHeader();
             });
+        else
+            kVirmanHavuzu.yazilanNoyuDenetle(c, "FTVIRMANID", virman.field(QStringLiteral("FTVIRMANID")).value(), {},
+                                             no.value(), tarih, QStringLiteral("FTVSIRANO"));
     });
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/numbering/NumaraHavuzu.h"
 #include "platform/Money.h"
 
 namespace kf {
@@ -26,13 +27,18 @@ struct VirmanHatasi {
 // The checks that fail, in the order they are shown; the first stops the save.
 std::vector<VirmanHatasi> VirmanKontrolleri(int borcluId, int alacakliId, Money tutar);
 
+// The transfers' pool: the highest stored FTVSIRANO plus one, whatever the year.
+extern const NumaraHavuzu kVirmanHavuzu;
+
 struct VirmanKayitGirdisi {
     bool yeni = false;
     QString kullanici;
     QDateTime simdi;
 };
 // Posts the transfer row with its last updater; a new one takes FTVSIRANO
-// anew. The row comes back in edit mode; after an exception it is as before.
+// anew, a stored one whose number was changed by hand to another transfer's
+// (or out of range) is refused with UserError naming FTVSIRANO. The row comes
+// back in edit mode; after an exception it is as before.
 void VirmanKaydet(Connection& c, Dataset& virman, const VirmanKayitGirdisi& g);
 
 } // namespace kf

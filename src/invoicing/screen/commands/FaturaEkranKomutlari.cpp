@@ -6,7 +6,8 @@
 #include "core/helpers/GununTarihi.h"
 #include "core/helpers/SayiMetin.h"
 #include "core/lookup/VeritabaniAramalari.h"
-#include "core/numbering/Numaralama.h"
+#include "core/numbering/EFaturaNumarasi.h"
+#include "invoicing/save/FaturaHavuzlari.h"
 #include "core/sidetables/YanSatirListesi.h"
 #include "core/helpers/BuyukHarfYazim.h"
 #include "invoicing/screen/FaturaYerlesimleri.h"
@@ -260,14 +261,14 @@ void FaturaEkranKomutlari::FaturaNoGetir()
     const int tur = int(f.field(QStringLiteral("EFATURATYPE")).asInteger());
     const QDateTime tarih = f.field(QStringLiteral("FTFATURATARIHI")).asDateTime();
     const int yil = tarih.isValid() ? tarih.date().year() : ekran_.Saat.today().year();
-    QString seri;
-    int no = 0;
-    if (!SiradakiFaturaNo(*dm_.ADOConnection1, tur, yil, seri, no))
+    const NumaraHavuzu* havuz = FaturaHavuzu(tur);
+    if (!havuz)
         return;
-    yaz(QStringLiteral("FTFATURASERI"), seri);
-    yaz(QStringLiteral("FTFATURANO"), no);
+    const Oneri o = havuz->propose(*dm_.ADOConnection1, yil);
+    yaz(QStringLiteral("FTFATURASERI"), o.seri);
+    yaz(QStringLiteral("FTFATURANO"), o.no);
     if (tur > 0)
-        yaz(QStringLiteral("EFATURAINVOICEID"), EFaturaNoOlustur(seri, quint16(yil), no));
+        yaz(QStringLiteral("EFATURAINVOICEID"), EFaturaNoOlustur(o.seri, quint16(yil), o.no));
 }
 
 void FaturaEkranKomutlari::BugununTarihi(const QString& sutun)

@@ -112,12 +112,13 @@ QString insertSql(const Connection& c, const Kaynak& k, const GelirGiderDonemi& 
              QLatin1String(k.tarih), kosulu(k, d));
 }
 
-QVariantMap gunler(int kullaniciId, const QDate& ilk, const QDate& sonraki)
+QVariantMap gunler(int kullaniciId, const QDateTime& ilk, const QDateTime& sonraki)
 {
-    return {{QStringLiteral("KULLANICI"), kullaniciId},
-            {QStringLiteral("BAS"), QDateTime(ilk, QTime(0, 0))},
-            {QStringLiteral("SON"), QDateTime(sonraki, QTime(0, 0))}};
+    return {{QStringLiteral("KULLANICI"), kullaniciId}, {QStringLiteral("BAS"), ilk}, {QStringLiteral("SON"), sonraki}};
 }
+
+QDateTime basi(const GelirGiderDonemi& d) { return GelirGiderBasi(d).startOfDay(); }
+QDateTime sonu(const GelirGiderDonemi& d) { return GelirGiderSonu(d).startOfDay(); }
 
 } // namespace
 
@@ -129,25 +130,10 @@ QDate GelirGiderSonu(const GelirGiderDonemi& d)
     return d.ay == 0 ? bas.addYears(1) : bas.addMonths(1);
 }
 
-QDate GelirGiderSonrakiGun(Connection& c, const GelirGiderDonemi& d, const QDate& gun)
+int GelirGiderAnlariYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& d, const QDateTime& ilk,
+                        const QDateTime& sonraki)
 {
-    // One look at every source: the earliest of their first documents, each
-    // found by its date's index.
-    QStringList enErken;
-    for (const Kaynak& k : kaynaklar())
-        enErken << QStringLiteral("SELECT MIN(%1) AS GUN FROM %2%3 WHERE %1 >= :BAS AND %1 < :SON%4")
-                       .arg(QLatin1String(k.tarih), QLatin1String(k.tablo), c.dialect().heldRead(), kosulu(k, d));
-    const QVariant v =
-        c.scalar(QStringLiteral("SELECT MIN(GUN) FROM (%1) AS ILKLER").arg(enErken.join(QStringLiteral("\nUNION ALL\n"))),
-                 gunler(0, std::max(gun, GelirGiderBasi(d)), GelirGiderSonu(d)));
-    const QDateTime an = c.dialect().readDateTime(v);
-    return an.isValid() ? an.date() : QDate();
-}
-
-int GelirGiderGunleriYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& d, const QDate& ilk,
-                         const QDate& sonraki)
-{
-    const QVariantMap p = gunler(kullaniciId, std::max(ilk, GelirGiderBasi(d)), std::min(sonraki, GelirGiderSonu(d)));
+    const QVariantMap p = gunler(kullaniciId, std::max(ilk, basi(d)), std::min(sonraki, sonu(d)));
     int satir = 0;
     for (const Kaynak& k : kaynaklar()) {
         c.exec(insertSql(c, k, d), p);
@@ -189,7 +175,7 @@ int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonem
         c.exec(QStringLiteral("DELETE FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = :KULLANICI"),
                {{QStringLiteral("KULLANICI"), kullaniciId}});
     }, 0);
-    const QVariantMap p = gunler(kullaniciId, GelirGiderBasi(d), GelirGiderSonu(d));
+    const QVariantMap p = gunler(kullaniciId, basi(d), sonu(d));
     const QList<Kaynak> ks = kaynaklar();
     int satir = 0;
     for (int i = 0; i < ks.size(); ++i) {

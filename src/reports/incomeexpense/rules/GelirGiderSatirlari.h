@@ -3,6 +3,7 @@
 // the account documents and the office's own expense documents of one month
 // or one year, in TL(E) and TRY.
 #include <QDate>
+#include <QDateTime>
 #include <functional>
 
 namespace kf {
@@ -27,14 +28,10 @@ QDate GelirGiderSonu(const GelirGiderDonemi& d);
 // order of their date, then of their id (which follows the sources' order
 // and, within a source, the documents').
 
-// The first day from `gun` on, inside the period, that has a document of the
-// report: one look at all the sources. Null when none is left.
-QDate GelirGiderSonrakiGun(Connection& c, const GelirGiderDonemi& d, const QDate& gun);
-
-// The rows of the documents dated from `ilk` up to the day before `sonraki`
+// The rows of the documents dated from `ilk` up to, not with, `sonraki`
 // (within the period), beside the user's rows already there; returns how many.
-int GelirGiderGunleriYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& d, const QDate& ilk,
-                         const QDate& sonraki);
+int GelirGiderAnlariYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& d, const QDateTime& ilk,
+                        const QDateTime& sonraki);
 
 // The whole period in one transaction: the user's rows of the last run
 // removed and every source written, `adim` after each with the progress

@@ -8,6 +8,7 @@
 
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/Dialect.h"
 #include "platform/DeleteInParts.h"
 #include "platform/PartedRewrite.h"
 #include "platform/StatementPulse.h"
@@ -23,9 +24,11 @@ namespace {
 constexpr int kSlotSayisi = 14;
 
 // The period's invoices of the request: their condition, after FROM.
-QString faturaKosulu(const RaporIstegi& istek)
+QString faturaKosulu(const Dialect& dl, const RaporIstegi& istek)
 {
-    QString sql = QStringLiteral("FTFATURA WITH(NOLOCK) WHERE ") + TarihAraligiKosulu(QStringLiteral("FTFATURATARIHI")) +
+    // The reads keep what they read to the end of the caller's moment (ReadingMoment.h).
+    QString sql = QStringLiteral("FTFATURA") + dl.heldRead() + QStringLiteral(" WHERE ") +
+                  TarihAraligiKosulu(QStringLiteral("FTFATURATARIHI")) +
                   QStringLiteral(" AND (ISNULL(FTIPTAL, 0) <> 1) AND (FTLIRATURU = :LIRATURU)");
     if (istek.firma > 0) sql += QStringLiteral(" AND (FTADRESID = :FIRMA)");
     if (!istek.taslakDahil) sql += QStringLiteral(" AND (") + TeslimEdilmisFaturaKosulu() + u')';
@@ -67,7 +70,7 @@ void FaturaKalemSatirlariSil(Connection& c, int kullaniciId, const std::function
 int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const RaporIstegi& istek,
                             const std::function<bool(double bitti)>& devam)
 {
-    const QString kosul = faturaKosulu(istek);
+    const QString kosul = faturaKosulu(c.dialect(), istek);
     QVariantMap p = faturaParametreleri(istek);
     double bitti = 0;
     bool durdu = false;
@@ -209,6 +212,66 @@ KalemPivotSayfalari::KalemPivotSayfalari(Connection& c, int kullaniciId, const s
     }
 }
 
+namespace {
+
+// The item slots of an invoice as the direct reading selects them, after its
+// own columns: code, text and amount of each.
+QString slotKolonlari()
+{
+    QStringList k;
+    for (int n = 1; n <= kSlotSayisi; ++n)
+        k << QStringLiteral("FTSERBEST%1KODU, FTSERBEST%1STR, FTSERBEST%1DEGER").arg(n);
+    return k.join(QStringLiteral(", "));
+}
+
+// A slot that gives an item: a code, a text or an amount above 0 (a slot
+// without a code shares the column of uncoded items).
+bool slotDolu(const Dialect& dl, const QSqlQuery& q, int ilkKolon, int n)
+{
+    const int k = ilkKolon + 3 * n;
+    return !q.value(k).toString().trimmed().isEmpty() || !q.value(k + 1).toString().isEmpty()
+           || dl.readMoney(q.value(k + 2)).value_or(Money()) > Money();
+}
+
+} // namespace
+
+KalemPivotSayfalari::KalemPivotSayfalari(Connection& c, const RaporIstegi& istek,
+                                         const std::function<bool(qint64, qint64)>& ilerleme)
+    : c_(c), istek_(istek)
+{
+    const Dialect& dl = c_.dialect();
+    // In the date index's order, which the period's condition walks: in the
+    // keys' order a year of a large office is sorted whole before its first
+    // row comes (a minute and more with the window still). The progress is
+    // the share of the period read.
+    const QDateTime bas = istek.ilk.startOfDay();
+    const qint64 sure = std::max<qint64>(1, bas.secsTo(istek.son.addDays(1).startOfDay()));
+    std::map<QString, bool> kodlar;
+    QSqlQuery q = c_.query(QStringLiteral("SELECT FTFATURAID, FTFATURATARIHI, %1 FROM ").arg(slotKolonlari())
+                               + faturaKosulu(dl, istek),
+                           faturaParametreleri(istek));
+    constexpr int kSlotlar = 2;
+    qint64 okunan = 0;
+    while (q.next()) {
+        bool dolu = false;
+        for (int n = 0; n < kSlotSayisi; ++n)
+            if (slotDolu(dl, q, kSlotlar, n)) {
+                dolu = true;
+                kodlar[q.value(kSlotlar + 3 * n).toString().trimmed()] = true;
+            }
+        if (dolu)
+            faturalar_.push_back(q.value(0).toLongLong());
+        if (++okunan % 1024 == 0 && ilerleme
+            && !ilerleme(std::clamp<qint64>(bas.secsTo(dl.readDateTime(q.value(1))), 0, sure), sure))
+            throw report::Cancelled();
+    }
+    // The pages go by ranges of keys.
+    std::sort(faturalar_.begin(), faturalar_.end());
+    for (const auto& [kod, _] : kodlar) kodlar_ << kod;
+    const QCollator sira{QLocale()};
+    std::sort(kodlar_.begin(), kodlar_.end(), [&sira](const QString& a, const QString& b) { return sira.compare(a, b) < 0; });
+}
+
 QStringList KalemPivotSayfalari::basliklar() const
 {
     KalemPivotu p;
@@ -232,41 +295,12 @@ const KalemPivotSayfalari::Sayfa& KalemPivotSayfalari::sayfa(int no)
     if (sayfalar_.size() >= kTutulanSayfa) sayfalar_.erase(sayfalar_.begin());
     const std::size_t ilk = std::size_t(no) * std::size_t(g_sayfaBoyu);
     const std::size_t son = std::min(faturalar_.size(), ilk + std::size_t(g_sayfaBoyu)) - 1;
-    Dataset q(&c_);
-    q.setSql(QStringLiteral(
-        "SELECT FKR.FTFATURAID, F.FTFATURATARIHI, F.FTFATURASERI, F.FTFATURANO, F.EFATURAINVOICEID, F.EFATURAUUID, "
-        "F.FTADI, F.FTVERGINO, F.EFATURASTATUS, FKR.KODU, FKR.DEGER "
-        "FROM FTFATURAKALEMRAPOR FKR WITH(NOLOCK) LEFT JOIN FTFATURA F WITH(NOLOCK) ON F.FTFATURAID = FKR.FTFATURAID "
-        "WHERE FKR.KULLANICIID = :KULLANICIID AND FKR.FTFATURAID >= :ILK AND FKR.FTFATURAID <= :SON "
-        "ORDER BY FKR.FTFATURAID, FKR.FATURAKALEMRAPORID"));
-    q.setParams({{QStringLiteral("KULLANICIID"), kullaniciId_},
-                 {QStringLiteral("ILK"), faturalar_[ilk]},
-                 {QStringLiteral("SON"), faturalar_[son]}});
-    q.open();
     Sayfa s;
     s.no = no;
-    for (q.first(); !q.eof(); q.next()) {
-        const qint64 id = q.field(QStringLiteral("FTFATURAID")).asInteger();
-        if (s.satirlar.isEmpty() || s.satirlar.back().faturaId != id) {
-            KalemPivotSatiri k;
-            k.faturaId = id;
-            k.tarih = q.field(QStringLiteral("FTFATURATARIHI")).asDateTime();
-            k.seri = q.field(QStringLiteral("FTFATURASERI")).asString();
-            if (!q.field(QStringLiteral("FTFATURANO")).isNull()) k.no = q.field(QStringLiteral("FTFATURANO")).asInteger();
-            k.eFaturaNo = q.field(QStringLiteral("EFATURAINVOICEID")).asString();
-            k.uuid = q.field(QStringLiteral("EFATURAUUID")).asString();
-            k.firma = q.field(QStringLiteral("FTADI")).asString();
-            k.vergiNo = q.field(QStringLiteral("FTVERGINO")).asString();
-            k.statu = q.field(QStringLiteral("EFATURASTATUS")).isNull()
-                          ? QString()
-                          : EFaturaStatuMetni(int(q.field(QStringLiteral("EFATURASTATUS")).asInteger()));
-            s.satirlar << k;
-        }
-        // Like SUM: amounts that are all missing leave the cell empty.
-        if (!q.field(QStringLiteral("DEGER")).isNull())
-            s.satirlar.back().tutarlar[q.field(QStringLiteral("KODU")).asString().trimmed()] +=
-                q.field(QStringLiteral("DEGER")).asMoney();
-    }
+    if (istek_)
+        s.satirlar = faturalardanOku(faturalar_[ilk], faturalar_[son]);
+    else
+        s.satirlar = tablodanOku(faturalar_[ilk], faturalar_[son]);
     // A page holds its lines in the order of the keys read at the start,
     // whatever was written or deleted since (an empty line for one gone).
     QHash<qint64, int> yer;
@@ -284,6 +318,86 @@ const KalemPivotSayfalari::Sayfa& KalemPivotSayfalari::sayfa(int no)
     s.satirlar = std::move(satirlar);
     sayfalar_.push_back(std::move(s));
     return sayfalar_.back();
+}
+
+namespace {
+
+KalemPivotSatiri satirBasi(qint64 id, const QDateTime& tarih, const QString& seri, const QVariant& no,
+                           const QString& eFaturaNo, const QString& uuid, const QString& firma, const QString& vergiNo,
+                           const QVariant& statu)
+{
+    KalemPivotSatiri k;
+    k.faturaId = id;
+    k.tarih = tarih;
+    k.seri = seri;
+    if (no.isValid() && !no.isNull()) k.no = no.toLongLong();
+    k.eFaturaNo = eFaturaNo;
+    k.uuid = uuid;
+    k.firma = firma;
+    k.vergiNo = vergiNo;
+    k.statu = statu.isValid() && !statu.isNull() ? EFaturaStatuMetni(statu.toInt()) : QString();
+    return k;
+}
+
+} // namespace
+
+QList<KalemPivotSatiri> KalemPivotSayfalari::tablodanOku(qint64 ilkId, qint64 sonId)
+{
+    Dataset q(&c_);
+    q.setSql(QStringLiteral(
+        "SELECT FKR.FTFATURAID, F.FTFATURATARIHI, F.FTFATURASERI, F.FTFATURANO, F.EFATURAINVOICEID, F.EFATURAUUID, "
+        "F.FTADI, F.FTVERGINO, F.EFATURASTATUS, FKR.KODU, FKR.DEGER "
+        "FROM FTFATURAKALEMRAPOR FKR WITH(NOLOCK) LEFT JOIN FTFATURA F WITH(NOLOCK) ON F.FTFATURAID = FKR.FTFATURAID "
+        "WHERE FKR.KULLANICIID = :KULLANICIID AND FKR.FTFATURAID >= :ILK AND FKR.FTFATURAID <= :SON "
+        "ORDER BY FKR.FTFATURAID, FKR.FATURAKALEMRAPORID"));
+    q.setParams({{QStringLiteral("KULLANICIID"), kullaniciId_}, {QStringLiteral("ILK"), ilkId}, {QStringLiteral("SON"), sonId}});
+    q.open();
+    QList<KalemPivotSatiri> satirlar;
+    for (q.first(); !q.eof(); q.next()) {
+        const qint64 id = q.field(QStringLiteral("FTFATURAID")).asInteger();
+        if (satirlar.isEmpty() || satirlar.back().faturaId != id)
+            satirlar << satirBasi(id, q.field(QStringLiteral("FTFATURATARIHI")).asDateTime(),
+                                  q.field(QStringLiteral("FTFATURASERI")).asString(),
+                                  q.field(QStringLiteral("FTFATURANO")).value(),
+                                  q.field(QStringLiteral("EFATURAINVOICEID")).asString(),
+                                  q.field(QStringLiteral("EFATURAUUID")).asString(), q.field(QStringLiteral("FTADI")).asString(),
+                                  q.field(QStringLiteral("FTVERGINO")).asString(),
+                                  q.field(QStringLiteral("EFATURASTATUS")).value());
+        // Like SUM: amounts that are all missing leave the cell empty.
+        if (!q.field(QStringLiteral("DEGER")).isNull())
+            satirlar.back().tutarlar[q.field(QStringLiteral("KODU")).asString().trimmed()] +=
+                q.field(QStringLiteral("DEGER")).asMoney();
+    }
+    return satirlar;
+}
+
+QList<KalemPivotSatiri> KalemPivotSayfalari::faturalardanOku(qint64 ilkId, qint64 sonId)
+{
+    const Dialect& dl = c_.dialect();
+    QVariantMap p = faturaParametreleri(*istek_);
+    p.insert(QStringLiteral("ILK"), ilkId);
+    p.insert(QStringLiteral("SON"), sonId);
+    QSqlQuery q = c_.query(QStringLiteral("SELECT FTFATURAID, FTFATURATARIHI, FTFATURASERI, FTFATURANO, EFATURAINVOICEID, "
+                                          "EFATURAUUID, FTADI, FTVERGINO, EFATURASTATUS, %1 FROM ")
+                                   .arg(slotKolonlari())
+                               + faturaKosulu(dl, *istek_)
+                               + QStringLiteral(" AND FTFATURAID >= :ILK AND FTFATURAID <= :SON ORDER BY FTFATURAID"),
+                           p);
+    QList<KalemPivotSatiri> satirlar;
+    constexpr int kSlotlar = 9;
+    while (q.next()) {
+        KalemPivotSatiri k = satirBasi(q.value(0).toLongLong(), dl.readDateTime(q.value(1)), q.value(2).toString(),
+                                       q.value(3), q.value(4).toString(), q.value(5).toString(), q.value(6).toString(),
+                                       q.value(7).toString(), q.value(8));
+        for (int n = 0; n < kSlotSayisi; ++n) {
+            const int d = kSlotlar + 3 * n + 2;
+            // Like SUM: amounts that are all missing leave the cell empty.
+            if (slotDolu(dl, q, kSlotlar, n) && !q.value(d).isNull())
+                k.tutarlar[q.value(kSlotlar + 3 * n).toString().trimmed()] += dl.readMoney(q.value(d)).value_or(Money());
+        }
+        satirlar << k;
+    }
+    return satirlar;
 }
 
 KalemPivotu FaturaKalemPivotuOku(Connection& c, int kullaniciId)

@@ -74,9 +74,17 @@ struct KalemPivotu {
 // time when one of them is asked for, and only a few pages stay in memory.
 class KalemPivotSayfalari {
 public:
-    // Reads the codes and the invoices' keys; `nabiz` now and then while it
-    // reads (a window's events).
+    // Reads the codes and the invoices' keys of the user's rows of the work
+    // table; `nabiz` now and then while it reads (a window's events).
     KalemPivotSayfalari(Connection& c, int kullaniciId, const std::function<void()>& nabiz = {});
+    // The same pivot read from the request's invoices themselves, whose item
+    // slots the work table only copies: one pass over them for the codes and
+    // the keys (`ilerleme` with the seconds of the period read and in all;
+    // false stops it: report::Cancelled), then the lines a page at a time by their
+    // keys. Every read on `c`, which holds the moment of the report
+    // (ReadingMoment.h) while the pivot is in use.
+    KalemPivotSayfalari(Connection& c, const RaporIstegi& istek,
+                        const std::function<bool(qint64 okunan, qint64 toplam)>& ilerleme = {});
 
     const QStringList& kodlar() const { return kodlar_; }
     QStringList basliklar() const;
@@ -93,9 +101,14 @@ private:
         QList<KalemPivotSatiri> satirlar;
     };
     const Sayfa& sayfa(int no);
+    // A page's lines from the work table, or from the invoices themselves.
+    QList<KalemPivotSatiri> tablodanOku(qint64 ilkId, qint64 sonId);
+    QList<KalemPivotSatiri> faturalardanOku(qint64 ilkId, qint64 sonId);
 
     Connection& c_;
-    int kullaniciId_;
+    int kullaniciId_ = 0;
+    // The invoices read directly (the second constructor): their request.
+    std::optional<RaporIstegi> istek_;
     QStringList kodlar_;
     std::vector<qint64> faturalar_;
     std::vector<Sayfa> sayfalar_; // most recently read last

@@ -190,26 +190,6 @@ qint64 CariHareketParcasiYaz(Connection& c, int kullaniciId, const RaporIstegi& 
     return oncesi;
 }
 
-QDate CariHareketSonrakiGun(Connection& c, const RaporIstegi& d, const QDate& gun)
-{
-    RaporIstegi kalan = d;
-    kalan.ilk = std::max(gun, d.ilk);
-    if (kalan.ilk > kalan.son)
-        return {};
-    // One look at every source: the earliest of their first documents, each
-    // found by its firm's and date's index.
-    QStringList enErken;
-    for (const CariKaynak& k : CariKaynaklar())
-        enErken << QStringLiteral("SELECT MIN(B.%1) AS GUN FROM %2 AS B%3\nWHERE %4")
-                       .arg(QLatin1String(k.tarih), QLatin1String(k.tablo), c.dialect().heldRead(),
-                            kosulSql(c.dialect(), k, kalan));
-    const QVariant v = c.scalar(
-        QStringLiteral("SELECT MIN(GUN) FROM (%1) AS ILKLER").arg(enErken.join(QStringLiteral("\nUNION ALL\n"))),
-        parametreler(0, d));
-    const QDateTime an = c.dialect().readDateTime(v);
-    return an.isValid() ? an.date() : QDate();
-}
-
 QString CariHareketParcasiSql()
 {
     return QStringLiteral("SELECT * FROM FTCARIHAREKET WITH(NOLOCK)\n"

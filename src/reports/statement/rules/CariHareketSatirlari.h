@@ -29,8 +29,5 @@ int CariHareketYaz(Connection& c, int kullaniciId, const RaporIstegi& d,
 qint64 CariHareketParcasiYaz(Connection& c, int kullaniciId, const RaporIstegi& gunler,
                              const std::function<void()>& kaynakYazildi = {});
 QString CariHareketParcasiSql();
-// The first day from `gun` on, inside the period of `d`, that has a document
-// of the statement: one look at all the sources. Null when none is left.
-QDate CariHareketSonrakiGun(Connection& c, const RaporIstegi& d, const QDate& gun);
 
 } // namespace kf

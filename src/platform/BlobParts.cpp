@@ -1,0 +1,67 @@
+#include "platform/BlobParts.h"
+
+#include <sqlite3.h>
+
+#include "platform/Connection.h"
+#include "platform/Dialect.h"
+#include "platform/Select.h"
+
+namespace kf {
+
+Select BlobParts::ofTheRow(const QString& columns) const
+{
+    return Select{.columns = columns, .from = {m_table}, .where = {m_keyColumn + QStringLiteral(" = :K")}};
+}
+
+BlobParts::BlobParts(Connection& c, const QString& table, const QString& keyColumn, const QString& column, qint64 key)
+    : m_c(c), m_table(table), m_keyColumn(keyColumn), m_column(column), m_key(key)
+{
+    const QVariantMap k{{QStringLiteral("K"), key}};
+    if (sqlite3* db = c.sqliteHandle()) {
+        // The handle reads the pages of a range only, from one snapshot of
+        // the row for as long as it is open.
+        const QVariant rowid = c.scalar(QStringLiteral("SELECT rowid FROM ") + table + QStringLiteral(" WHERE ")
+                                            + keyColumn + QStringLiteral(" = :K AND ") + column
+                                            + QStringLiteral(" IS NOT NULL"),
+                                        k);
+        if (rowid.isNull())
+            return;
+        if (sqlite3_blob_open(db, "main", table.toUtf8().constData(), column.toUtf8().constData(),
+                              rowid.toLongLong(), 0, &m_blob)
+            != SQLITE_OK) {
+            const QString error = QString::fromUtf8(sqlite3_errmsg(db));
+            m_blob = nullptr;
+            throw DbError(error);
+        }
+        m_size = sqlite3_blob_bytes(m_blob);
+        return;
+    }
+    const QVariant size = c.scalar(ofTheRow(c.dialect().byteLength(column)).sql(c.dialect()), k);
+    m_size = size.isNull() ? -1 : size.toLongLong();
+}
+
+BlobParts::~BlobParts()
+{
+    if (m_blob)
+        sqlite3_blob_close(m_blob);
+}
+
+QByteArray BlobParts::read(qint64 offset, qint64 count)
+{
+    if (m_size < 0 || offset < 0 || count <= 0 || offset >= m_size)
+        return {};
+    count = std::min(count, m_size - offset);
+    if (m_blob) {
+        QByteArray part(count, Qt::Uninitialized);
+        const int rc = sqlite3_blob_read(m_blob, part.data(), int(count), int(offset));
+        if (rc != SQLITE_OK)
+            throw DbError(QString::fromUtf8(sqlite3_errstr(rc)));
+        return part;
+    }
+    return m_c
+        .scalar(ofTheRow(m_c.dialect().byteRange(m_column, QStringLiteral(":S"), QStringLiteral(":N"))).sql(m_c.dialect()),
+                {{QStringLiteral("S"), offset + 1}, {QStringLiteral("N"), count}, {QStringLiteral("K"), m_key}})
+        .toByteArray();
+}
+
+} // namespace kf
