@@ -48,7 +48,10 @@ int main(int argc, char** argv)
         boylar << QByteArray(argv[i]).toInt();
     if (boylar.isEmpty())
         boylar = {20000, 100000};
-    std::printf("%9s %10s %12s %8s %14s %8s\n", "firms", "time", "per row", "limit", "peak memory", "limit");
+    // The processor's time of a row beside the clock's: a loaded machine
+    // stretches only the second.
+    std::printf("%9s %10s %12s %14s %8s %14s %8s\n", "firms", "time", "per row", "processor/row", "limit",
+                "peak memory", "limit");
     for (const int firmalar : boylar) {
         QTemporaryDir klasor;
         const QString yol = klasor.filePath(QStringLiteral("adresler.xlsx"));
@@ -61,8 +64,9 @@ int main(int argc, char** argv)
             [&] { return QByteArray::number(AdresleriAktar(*c, yol, 1, 0).kaydedilen); },
             [&] { c = bench::bosOfis(klasor); });
         const int kaydedilen = o.cikti.toInt();
-        std::printf("%9d %8.2f s %9.1f us %5.0f us %11.1f MB %5.0f MB%s\n", kaydedilen, o.saniye,
-                    o.saniye * 1e6 / std::max(1, kaydedilen), kSatirSiniriUs, double(o.tepe) / 1048576.0, kSinirMB,
+        std::printf("%9d %8.2f s %9.1f us %11.1f us %5.0f us %11.1f MB %5.0f MB%s\n", kaydedilen, o.saniye,
+                    o.saniye * 1e6 / std::max(1, kaydedilen), o.islemciSaniyesi * 1e6 / std::max(1, kaydedilen),
+                    kSatirSiniriUs, double(o.tepe) / 1048576.0, kSinirMB,
                     o.bitti && kaydedilen == firmalar ? "" : "  (import failed)");
     }
     return 0;

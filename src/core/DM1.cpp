@@ -5,6 +5,8 @@
 
 #include "core/dm/DatasetTanimlari.h"
 #include "core/dm/HesapOnbellegi.h"
+#include "platform/DatasetWindow.h"
+#include "platform/ListQuery.h"
 
 TDM1* DM1 = nullptr;
 
@@ -104,7 +106,18 @@ void TDM1::BilesenleriOlustur()
 
     for (const dm::DatasetTanimi& t : dm::DatasetTanimlari()) {
         auto* ds = new Dataset(ADOConnection1, QString::fromUtf8(t.ad), this);
-        ds->setSql(t.sorgu.sql(ADOConnection1->dialect()));
+        if (t.sayfali) {
+            ListQuery q;
+            q.table = t.sorgu.from.name;
+            q.columns = t.sorgu.columns;
+            q.conditions = t.sorgu.where;
+            q.order = {{.column = QString::fromUtf8(t.anahtar)}};
+            q.key = QString::fromUtf8(t.anahtar);
+            ds->setSql(q.sql(ADOConnection1->dialect()));
+            ds->setWindow(DatasetWindow::forQuery(q));
+        } else {
+            ds->setSql(t.sorgu.sql(ADOConnection1->dialect()));
+        }
         for (const auto& p : t.parametreler)
             ds->setParam(QString::fromUtf8(p.ad), bosParametre(p.tur));
         if (!QByteArray(t.tablo).contains(','))

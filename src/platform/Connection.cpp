@@ -254,6 +254,38 @@ void Connection::runWithUnicode(const QString& text, const QVariantMap& params)
     ++m_transaction.writes;
 }
 
+bool Connection::runsWithUnicode(const QVariantMap& params) const
+{
+    return m_db.driverName() == u"QODBC" && std::any_of(params.cbegin(), params.cend(), isUnicodeText);
+}
+
+Connection::Prepared Connection::prepare(const QString& text, bool forwardOnly)
+{
+    Prepared p{QSqlQuery(m_db), text, placeholders(text)};
+    p.query.setForwardOnly(forwardOnly);
+    p.query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!p.query.prepare(text))
+        throw DbError(sqlErrorText(p.query.lastError()), text);
+    return p;
+}
+
+void Connection::execute(Prepared& p, const QVariantMap& params)
+{
+    QSqlQuery& q = p.query;
+    applyStatementTimeout(q);
+    for (auto it = params.cbegin(); it != params.cend(); ++it) {
+        const auto spelled = p.placeholders.constFind(it.key().toUpper());
+        if (spelled == p.placeholders.cend())
+            continue;
+        q.bindValue(u':' + *spelled, bindable(it.value()));
+    }
+    if (!q.exec())
+        throw DbError(sqlErrorText(q.lastError()), p.text, m_dialect->refusal(q.lastError()));
+    m_rowsAffected = q.numRowsAffected();
+    if (!q.isSelect())
+        ++m_transaction.writes;
+}
+
 QSqlQuery Connection::run(const QString& sql, const QVariantMap& params, bool forwardOnly)
 {
     checkText(sql);
@@ -262,29 +294,13 @@ QSqlQuery Connection::run(const QString& sql, const QVariantMap& params, bool fo
     // driver's refusal of the whole statement.
     refuseUnstorableText(params);
     m_unicodeFirstValue = QVariant();
-    if (m_db.driverName() == u"QODBC" && std::any_of(params.cbegin(), params.cend(), isUnicodeText)) {
+    if (runsWithUnicode(params)) {
         runWithUnicode(text, params);
         return QSqlQuery(m_db);
     }
-    QSqlQuery q(m_db);
-    q.setForwardOnly(forwardOnly);
-    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!q.prepare(text))
-        throw DbError(sqlErrorText(q.lastError()), text);
-    applyStatementTimeout(q);
-    const QHash<QString, QString> used = params.isEmpty() ? QHash<QString, QString>() : placeholders(text);
-    for (auto it = params.cbegin(); it != params.cend(); ++it) {
-        const auto spelled = used.constFind(it.key().toUpper());
-        if (spelled == used.cend())
-            continue;
-        q.bindValue(u':' + *spelled, bindable(it.value()));
-    }
-    if (!q.exec())
-        throw DbError(sqlErrorText(q.lastError()), text, m_dialect->refusal(q.lastError()));
-    m_rowsAffected = q.numRowsAffected();
-    if (!q.isSelect())
-        ++m_transaction.writes;
-    return q;
+    Prepared p = prepare(text, forwardOnly);
+    execute(p, params);
+    return std::move(p.query);
 }
 
 QVariant Connection::bindable(const QVariant& v) const

@@ -127,6 +127,19 @@ private:
     void setCommandTimeout(int seconds);
     void applyStatementTimeout(QSqlQuery& q) const;
     QSqlQuery run(const QString& sql, const QVariantMap& params, bool forwardOnly);
+    // A statement's text (the dialect's) prepared on the database, and its
+    // placeholders by upper-case name as the text spells them; run by
+    // execute() as often as wanted (RepeatedStatement).
+    struct Prepared {
+        QSqlQuery query;
+        QString text;
+        QHash<QString, QString> placeholders;
+    };
+    Prepared prepare(const QString& text, bool forwardOnly);
+    void execute(Prepared& p, const QVariantMap& params);
+    // The values go through runWithUnicode instead.
+    bool runsWithUnicode(const QVariantMap& params) const;
+    friend class RepeatedStatement;
     // Throws a text value a column of the database's code page cannot hold.
     void refuseUnstorableText(const QVariantMap& params) const;
     // A statement with Unicode values on the ODBC driver (OdbcUnicode.h).

@@ -72,6 +72,7 @@ public:
     const QList<Term>& terms() const { return m_terms; }
     QList<Term>& terms() { return m_terms; }
     const QString& keyColumn() const { return m_key; }
+    const ListQuery& query() const { return m_query; }
     bool isKey(const QString& column) const { return column.compare(m_key, Qt::CaseInsensitive) == 0; }
 
     // A page of `limit` rows in the list's order (`forward`) or against it,

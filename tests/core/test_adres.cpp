@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QHeaderView>
 #include <QSpinBox>
@@ -465,6 +466,39 @@ TEST_F(Adres, YuklemeHatasindaHicbirSatirKalmaz)
                                                .arg(QString::fromLatin1(b.ad)));
         EXPECT_EQ(adresSayisi(), once) << b.ad;
     }
+}
+
+// Cancelling in the progress window stores nothing: neither the rows already
+// written nor the update of an existing reference.
+TEST_F(Adres, YuklemeIptalEdilirseHicbirSatirKalmaz)
+{
+    QList<QStringList> satirlar{{"R2", "YERLİ A.Ş. DEĞİŞTİ", "", "", "", "", "", "", "", "", "", "", "0"}};
+    for (int i = 0; i < 50; ++i)
+        satirlar << QStringList{QStringLiteral("Y%1").arg(i), QStringLiteral("YENİ %1").arg(i), "", "", "", "", "", "",
+                                "", "", "", "", "0"};
+    const QString dosya = kitapYaz(dir.filePath("uzun.xlsx"), satirlar);
+    TfrmAdres liste(*dm);
+    liste.DosyaSec = [dosya](QWidget*) { return dosya; };
+    liste.IlkSatirKutusu->setValue(1);
+    liste.show();
+    const qint64 once = adresSayisi();
+    QString baslik;
+    // The first step lets the events through: the user cancels there.
+    QTimer::singleShot(0, &liste, [&] {
+        auto* p = liste.findChild<QProgressDialog*>(QStringLiteral("Progress"));
+        ASSERT_NE(p, nullptr);
+        baslik = p->labelText();
+        p->cancel();
+    });
+    mesajlar.expectQuestion(QStringLiteral("Onaylıyor musunuz?"), true);
+    liste.ExcelDugmesi->click();
+    EXPECT_EQ(baslik, QStringLiteral("Adres listesi yükleniyor: uzun.xlsx"));
+    EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("BİLGİ: Yükleme iptal edildi; dosyadan hiçbir adres yüklenmedi."));
+    EXPECT_EQ(adresSayisi(), once);
+    EXPECT_EQ(deger(QStringLiteral("SELECT ADI FROM ADRES WHERE FIRMAREFERANS = 'R2'")).toString(),
+              QStringLiteral("YERLİ A.Ş."));
+    EXPECT_EQ(liste.findChild<QProgressDialog*>(), nullptr);
+    EXPECT_TRUE(liste.YeniDugmesi->isEnabled());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "invoicing/sidetables/TfrmKDVIstisna.h"
 #include "invoicing/sidetables/TfrmKomisyonTipi.h"
 #include "platform/Dataset.h"
+#include "platform/DatasetWindow.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -311,6 +312,42 @@ TEST_F(GiderKodTablolari, SaticiYuklemesiDosyayiDenetlerIptalEdilebilir)
     EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTMASRAFFIRMA"), 3000);
     EXPECT_EQ(liste.dataset().recordCount(), 3000);
+}
+
+// After an import of a long file the sellers' list holds the rows on screen,
+// not the file: it is read page by page in the order of the sellers' keys,
+// and its search asks the database instead of reading every page.
+TEST_F(GiderKodTablolari, SaticiListesiSayfaSayfaOkunur)
+{
+    QByteArray icerik;
+    for (int i = 0; i < 3000; ++i)
+        icerik += "S" + QByteArray::number(i) + ";;;SATICI " + QByteArray::number(i) + ";;;;;;;;;;\r\n";
+    QFile f(klasor().filePath(QStringLiteral("saticilar.csv")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(icerik);
+    f.close();
+
+    TfrmMasrafSatici liste(dm());
+    liste.show();
+    liste.DosyaSec = [&] { return f.fileName(); };
+    liste.BitBtnDosyadanYukle->click();
+    ASSERT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();
+    Dataset& ds = liste.dataset();
+    ASSERT_EQ(ds.recordCount(), 3000);
+    EXPECT_FALSE(DatasetWindow::isRowInMemory(ds, 2999));
+
+    auto ara = [&](const char* metin, QPushButton* dugme) {
+        liste.EditAra->setText(QString::fromUtf8(metin));
+        dugme->click();
+        return ds.field("KOD1").asString();
+    };
+    EXPECT_EQ(ara("satıcı 2500", liste.BitBtnAra), "S2500");
+    EXPECT_EQ(liste.DBGrid1->currentIndex().row(), 2500);
+    EXPECT_FALSE(DatasetWindow::isRowInMemory(ds, 1500)) << "the search read the pages before the row";
+    EXPECT_EQ(ara("SATICI 25", liste.BitBtnSonraki), "S2501");
+    EXPECT_EQ(ara("SATICI 2999", liste.BitBtnSonraki), "S2999");
+    EXPECT_EQ(ara("SATICI 25", liste.BitBtnSonraki), "S25") << "from the start again";
+    EXPECT_EQ(ara("YOK BÖYLE", liste.BitBtnAra), "S25") << "no match: where it was";
 }
 
 } // namespace

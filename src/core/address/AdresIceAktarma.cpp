@@ -3,6 +3,7 @@
 #include "core/workbook/CalismaSayfasiOkuyucu.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/RepeatedStatement.h"
 #include "platform/Select.h"
 #include "platform/SortKeys.h"
 #include "platform/Transaction.h"
@@ -10,6 +11,7 @@
 #include "platform/UserError.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace kf {
 
@@ -30,17 +32,19 @@ constexpr MetinSutunu kMetinSutunlari[] = {
 constexpr const char* kSifirSutunlari[] = {"MALIMUSAVIRKENDISI", "VEKALETBITIMTARIHIVAR", "IMZASIRKULERIBITIMTARIHIVAR",
                                           "TSC_MESAJGONDER", "IPTAL"};
 
-// Writes one row at a time with the same two statements, each value cut to
-// its column as an entry window would cut it (the columns' sizes from an
-// empty reading of the table).
+// Writes one row at a time with the same three statements, each prepared
+// once (a wide table's INSERT read again for every row cost more than the
+// row's writing), each value cut to its column as an entry window would cut
+// it (the columns' sizes from an empty reading of the table).
 class AdresYazimi {
 public:
     explicit AdresYazimi(Connection& c)
-        : c_(c),
-          alanlar_(&c, QStringLiteral("AdresAktarim")),
-          ilkAdres_(Select{.columns = QStringLiteral("MIN(ADRESID)"), .from = {QStringLiteral("ADRES")},
-                          .where = {QStringLiteral("FIRMAREFERANS = :FIRMAREFERANS")}}
-                       .sql(c.dialect()))
+        : c_(c)
+        , alanlar_(&c, QStringLiteral("AdresAktarim"))
+        , ilkAdres_(c, Select{.columns = QStringLiteral("MIN(ADRESID)"),
+                              .from = {QStringLiteral("ADRES")},
+                              .where = {QStringLiteral("FIRMAREFERANS = :FIRMAREFERANS")}}
+                           .sql(c.dialect()))
     {
         alanlar_.setSql(QStringLiteral("SELECT * FROM ADRES WHERE 1 = 0"));
         alanlar_.open();
@@ -71,14 +75,14 @@ public:
             d.insert(k.key, turkishSortKey(d.value(k.text).toString()));
         const QVariant referans = metin("FIRMAREFERANS", h[0]);
         // The first address of the reference (an address of another kind keeps its kind).
-        const QVariant id = c_.scalar(ilkAdres_, {{QStringLiteral("FIRMAREFERANS"), referans}});
+        const QVariant id = ilkAdres_.scalar({{QStringLiteral("FIRMAREFERANS"), referans}});
         if (id.isValid() && !id.isNull()) {
             d.insert(QStringLiteral("ADRESID"), id);
-            c_.exec(guncelleme(d), d);
+            guncelleme(d).exec(d);
         } else {
             d.insert(QStringLiteral("FIRMAREFERANS"), referans);
             d.insert(QStringLiteral("ADRESSAHIBICINSI"), tur);
-            c_.exec(ekleme(d), d);
+            ekleme(d).exec(d);
         }
     }
 
@@ -87,35 +91,38 @@ private:
     {
         return alanlar_.field(QString::fromLatin1(sutun)).toCanonical(deger);
     }
-    QString ekleme(const QVariantMap& d)
+    // Written from the first row's columns; every row has the same.
+    RepeatedStatement& ekleme(const QVariantMap& d)
     {
-        if (ekle_.isEmpty()) {
+        if (!ekle_) {
             const QStringList sutunlar = d.keys();
             QStringList degerler;
             for (const QString& s : sutunlar)
                 degerler << u':' + s;
-            ekle_ = QStringLiteral("INSERT INTO ADRES (%1) VALUES (%2)")
-                        .arg(sutunlar.join(QStringLiteral(", ")), degerler.join(QStringLiteral(", ")));
+            ekle_ = std::make_unique<RepeatedStatement>(
+                c_, QStringLiteral("INSERT INTO ADRES (%1) VALUES (%2)")
+                        .arg(sutunlar.join(QStringLiteral(", ")), degerler.join(QStringLiteral(", "))));
         }
-        return ekle_;
+        return *ekle_;
     }
-    QString guncelleme(const QVariantMap& d)
+    RepeatedStatement& guncelleme(const QVariantMap& d)
     {
-        if (guncelle_.isEmpty()) {
+        if (!guncelle_) {
             QStringList atamalar;
             for (const QString& s : d.keys())
                 if (s != u"ADRESID")
                     atamalar << s + QStringLiteral(" = :") + s;
-            guncelle_ = QStringLiteral("UPDATE ADRES SET %1 WHERE ADRESID = :ADRESID").arg(atamalar.join(QStringLiteral(", ")));
+            guncelle_ = std::make_unique<RepeatedStatement>(
+                c_, QStringLiteral("UPDATE ADRES SET %1 WHERE ADRESID = :ADRESID").arg(atamalar.join(QStringLiteral(", "))));
         }
-        return guncelle_;
+        return *guncelle_;
     }
 
     Connection& c_;
     Dataset alanlar_;
     QList<SortKeyColumn> anahtarlar_;
-    const QString ilkAdres_;
-    QString ekle_, guncelle_;
+    RepeatedStatement ilkAdres_;
+    std::unique_ptr<RepeatedStatement> ekle_, guncelle_;
 };
 
 // Takes the sheet's rows as they are read: blank rows (those the sheet has

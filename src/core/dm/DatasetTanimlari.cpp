@@ -344,7 +344,7 @@ std::vector<DatasetTanimi> tabloyuKur()
 
         {.ad = "AQFTMasrafFirma", .uye = &TDM1::AQFTMasrafFirma, .tablo = "FTMASRAFFIRMA",
          .sorgu = {.from = {"FTMASRAFFIRMA"}},
-         .guncellemeTablosu = "FTMASRAFFIRMA", .anahtar = "MASRAFFIRMAID"},
+         .guncellemeTablosu = "FTMASRAFFIRMA", .anahtar = "MASRAFFIRMAID", .sayfali = true},
 
         {.ad = "AQQVD_MasrafTipleri", .uye = &TDM1::AQQVD_MasrafTipleri, .tablo = "QVD_MASRAFTIPLERI",
          .sorgu = {.from = {"QVD_MASRAFTIPLERI"}},

@@ -78,7 +78,10 @@ struct DatasetTanimi {
     // Columns of the table that do not become fields of the dataset.
     std::vector<const char*> gizliSutunlar = {};
     int zamanAsimiSn = 0; // command time-out in seconds, 0 = the connection's default
-
+    // Read page by page in the order of its key (DatasetWindow): a table an
+    // import fills with hundreds of thousands of rows, which a list would
+    // otherwise hold whole.
+    bool sayfali = false;
 };
 
 const std::vector<DatasetTanimi>& DatasetTanimlari();
