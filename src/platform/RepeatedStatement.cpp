@@ -8,8 +8,10 @@ RepeatedStatement::~RepeatedStatement() = default;
 
 Connection::Prepared& RepeatedStatement::prepared()
 {
-    if (!m_prepared)
-        m_prepared = std::make_unique<Connection::Prepared>(m_c.prepare(m_c.translated(m_sql), true));
+    if (!m_prepared) {
+        m_c.checkText(m_sql);
+        m_prepared = std::make_unique<Connection::Prepared>(m_c.prepare(m_sql, true));
+    }
     return *m_prepared;
 }
 
