@@ -64,4 +64,29 @@ QByteArray BlobParts::read(qint64 offset, qint64 count)
         .toByteArray();
 }
 
+void BlobParts::writeInPlace(Connection& c, const QString& table, const QString& keyColumn, const QString& column,
+                             const QVariant& key, const QByteArray& bytes)
+{
+    sqlite3* db = c.sqliteHandle();
+    const QVariant rowid = c.scalar(QStringLiteral("SELECT rowid FROM ") + table + QStringLiteral(" WHERE ") + keyColumn
+                                        + QStringLiteral(" = :K"),
+                                    {{QStringLiteral("K"), key}});
+    sqlite3_blob* blob = nullptr;
+    if (!db || rowid.isNull()
+        || sqlite3_blob_open(db, "main", table.toUtf8().constData(), column.toUtf8().constData(), rowid.toLongLong(), 1,
+                             &blob)
+            != SQLITE_OK) {
+        const QString error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        sqlite3_blob_close(blob);
+        throw DbError(QStringLiteral("HATA: %1.%2 yazılamadı. %3").arg(table, column, error));
+    }
+    int rc = sqlite3_blob_bytes(blob) == bytes.size() ? SQLITE_OK : SQLITE_MISMATCH;
+    constexpr qsizetype part = 16 << 20;
+    for (qsizetype at = 0; rc == SQLITE_OK && at < bytes.size(); at += part)
+        rc = sqlite3_blob_write(blob, bytes.constData() + at, int(std::min(part, bytes.size() - at)), int(at));
+    sqlite3_blob_close(blob);
+    if (rc != SQLITE_OK)
+        throw DbError(QStringLiteral("HATA: %1.%2 yazılamadı. %3").arg(table, column, QString::fromUtf8(sqlite3_errstr(rc))));
+}
+
 } // namespace kf

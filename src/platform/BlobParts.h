@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 struct sqlite3_blob;
 
@@ -27,6 +28,13 @@ public:
     // `count` bytes from `offset` (the first is 0); fewer where the value
     // ends (or changed since size() was read).
     QByteArray read(qint64 offset, qint64 count);
+
+    // On the embedded database: writes `bytes` into the row's value, stored
+    // just before as zeroblob(bytes.size()) (Dialect::bytesInPlace), straight
+    // onto its pages. A value bound whole to a statement is copied into the
+    // statement's record first, once more the size of the file.
+    static void writeInPlace(Connection& c, const QString& table, const QString& keyColumn, const QString& column,
+                             const QVariant& key, const QByteArray& bytes);
 
 private:
     // `columns` of the value's row.

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -320,6 +321,9 @@ private:
     static constexpr int BufferRow = -1;
     // Unpacked rows kept at most (the rows on screen and some around them).
     static constexpr std::size_t KeptRows = 2048;
+    // Binary values from this size on are written onto the stored row in
+    // place where the back end can, and never read back after a write.
+    static constexpr qsizetype LargeBytes = 1 << 20;
 
     QVariant readCell(int column);
     void writeCell(int column, QVariant value);
@@ -344,7 +348,7 @@ private:
     QVariant bindValue(const Field& f, const QVariant& cell) const;
     int keyIndex() const;
     QVariant keyValue(const Row& row) const;
-    void reloadRow(Row& row, const QVariant& key);
+    void reloadRow(Row& row, const QVariant& key, const QSet<QString>& written);
     DbError readOnlyError() const;
     DbError pendingChangesError() const;
     void writeRow(Row& row, bool inserting);

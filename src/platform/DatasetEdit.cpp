@@ -1,16 +1,19 @@
 // Editing a dataset's current row in its buffer, and writing it: one
 // parameterised INSERT or UPDATE by key on the update table the dataset names.
 #include "platform/Dataset.h"
+#include "platform/BlobParts.h"
 #include "platform/Connection.h"
 #include "platform/DatasetCells.h"
 #include "platform/DatasetWindow.h"
 #include "platform/DateText.h"
 #include "platform/SortKeys.h"
+#include "platform/Transaction.h"
 #include "platform/TurkishText.h"
 #include <QPointer>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <optional>
 
 namespace kf {
 
@@ -125,10 +128,20 @@ QVariant Dataset::keyValue(const Row& row) const
     return k < 0 ? QVariant() : row[std::size_t(k)];
 }
 
-void Dataset::reloadRow(Row& row, const QVariant& key)
+void Dataset::reloadRow(Row& row, const QVariant& key, const QSet<QString>& written)
 {
-    // Defaults of the table and values the database set become visible.
-    QSqlQuery q = m_conn->query(QStringLiteral("SELECT * FROM %1 WHERE %2 = :K").arg(m_updateTable, m_keyColumn),
+    // Defaults of the table and values the database set become visible. A
+    // large value just written is what the row holds already: read back, it
+    // would be in memory twice more (the database's and the driver's copy).
+    QString columns = QStringLiteral("*");
+    if (!written.isEmpty()) {
+        QStringList read;
+        for (const CatalogueColumn& c : m_conn->catalogueColumns(m_updateTable))
+            if (!written.contains(c.name.toUpper()))
+                read << c.name;
+        columns = read.join(u',');
+    }
+    QSqlQuery q = m_conn->query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :K").arg(columns, m_updateTable, m_keyColumn),
                                 {{QStringLiteral("K"), key}});
     if (!q.next())
         return;
@@ -200,6 +213,17 @@ void Dataset::writeRow(Row& row, bool inserting)
     const QString keyUpper = m_keyColumn.toUpper();
     QStringList names, holders;
     QVariantMap params;
+    // Large binary values written onto the stored row after the statement
+    // (where the back end can), so a file of tens of megabytes is not copied
+    // into the statement; the statement and the bytes are one transaction.
+    struct InPlace {
+        QString column;
+        QByteArray bytes;
+    };
+    std::vector<InPlace> inPlace;
+    QSet<QString> largeWritten;
+    const QVariant knownKey = inserting ? QVariant() : keyValue(m_original);
+    const bool canWriteInPlace = inserting ? m_identityKey || keyValue(row).isValid() : knownKey.isValid();
     for (int i = 0; i < m_dataCount; ++i) {
         const Field* f = m_fields[std::size_t(i)];
         const QString upper = f->name().toUpper();
@@ -227,8 +251,19 @@ void Dataset::writeRow(Row& row, bool inserting)
         }
         const QString p = QStringLiteral("P%1").arg(params.size());
         names << f->name();
-        holders << u':' + p;
-        params.insert(p, bound);
+        const QString inPlaceHolder = m_conn->dialect().bytesInPlace(u':' + p);
+        if (canWriteInPlace && !inPlaceHolder.isEmpty() && bound.typeId() == QMetaType::QByteArray
+            && bound.toByteArray().size() >= LargeBytes) {
+            holders << inPlaceHolder;
+            params.insert(p, qlonglong(bound.toByteArray().size()));
+            inPlace.push_back({f->name(), bound.toByteArray()});
+            largeWritten.insert(upper);
+        } else {
+            holders << u':' + p;
+            params.insert(p, bound);
+            if (bound.typeId() == QMetaType::QByteArray && bound.toByteArray().size() >= LargeBytes)
+                largeWritten.insert(upper);
+        }
         if (const auto k = sortKeys.constFind(upper); k != sortKeys.cend()) {
             const bool text = v.isValid() && !v.isNull();
             const QByteArray key = text ? turkishSortKey(v.toString()) : QByteArray();
@@ -240,6 +275,13 @@ void Dataset::writeRow(Row& row, bool inserting)
                 row[std::size_t(at)] = text ? QVariant(key) : QVariant();
         }
     }
+    std::optional<Transaction> together;
+    if (!inPlace.empty())
+        together.emplace(*m_conn, true);
+    const auto writeInPlace = [&](const QVariant& key) {
+        for (const InPlace& b : inPlace)
+            BlobParts::writeInPlace(*m_conn, m_updateTable, m_keyColumn, b.column, key, b.bytes);
+    };
     if (inserting) {
         const QString sql = names.isEmpty()
             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_updateTable)
@@ -253,10 +295,11 @@ void Dataset::writeRow(Row& row, bool inserting)
             m_conn->exec(sql, params);
             key = keyValue(row);
         }
+        writeInPlace(key);
         if (key.isValid() && hasField(m_keyColumn))
-            reloadRow(row, key);
+            reloadRow(row, key, largeWritten);
     } else if (!names.isEmpty()) {
-        const QVariant key = keyValue(m_original);
+        const QVariant& key = knownKey;
         if (!key.isValid())
             throw DbError(QStringLiteral("HATA: %1: anahtar alanı (%2) boş; kayıt yazılamaz.").arg(objectName(), m_keyColumn));
         QStringList sets;
@@ -267,7 +310,10 @@ void Dataset::writeRow(Row& row, bool inserting)
                      params);
         if (m_conn->rowsAffected() == 0)
             throw DbError(QStringLiteral("HATA: Kayıt başka bir kullanıcı tarafından silinmiş; değişiklik yazılamadı."));
+        writeInPlace(key);
     }
+    if (together)
+        together->commit();
 }
 
 void Dataset::addPostCheck(QObject* owner, std::function<void()> check)

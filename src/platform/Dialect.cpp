@@ -520,9 +520,16 @@ QString SqliteDialect::moneySum(const QString& expression) const
     return QStringLiteral("MONEY_SUM(") + expression + u')';
 }
 
+QString Dialect::bytesInPlace(const QString&) const { return {}; }
+
 QString SqliteDialect::byteLength(const QString& expression) const
 {
     return QStringLiteral("length(") + expression + u')';
+}
+
+QString SqliteDialect::bytesInPlace(const QString& sizePlaceholder) const
+{
+    return QStringLiteral("zeroblob(") + sizePlaceholder + u')';
 }
 
 QString SqliteDialect::byteRange(const QString& expression, const QString& start, const QString& count) const

@@ -189,6 +189,10 @@ public:
     // (BlobParts) without the server sending it whole.
     virtual QString byteLength(const QString& expression) const;
     virtual QString byteRange(const QString& expression, const QString& start, const QString& count) const;
+    // What stands for a large binary value in an INSERT or UPDATE when its
+    // bytes are then written onto the stored row in place
+    // (BlobParts::writeInPlace); empty where the value is bound whole.
+    virtual QString bytesInPlace(const QString& sizePlaceholder) const;
 
     // ---- inserts and transactions ---------------------------------------
     // The INSERT as it is sent, and how the new row's identity is read: from
@@ -347,6 +351,7 @@ public:
     QString moneySum(const QString& expression) const override;
     QString byteLength(const QString& expression) const override;
     QString byteRange(const QString& expression, const QString& start, const QString& count) const override;
+    QString bytesInPlace(const QString& sizePlaceholder) const override;
     QString insertReturningIdentity(const QString& insertSql) const override { return insertSql; }
     QString identityQuery() const override { return QStringLiteral("SELECT last_insert_rowid()"); }
     QString writeTransactionStatement() const override { return QStringLiteral("BEGIN IMMEDIATE"); }

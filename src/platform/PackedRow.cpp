@@ -6,7 +6,11 @@
 namespace kf {
 
 // Layout: cell count, count + 1 payload offsets, one kind byte per cell, payload.
+// The count's top bit says that a cell holds a shared value: its payload is
+// a pointer to a QByteArray the row owns.
 namespace {
+
+constexpr std::uint32_t HasShared = 0x80000000u;
 
 std::uint32_t readU32(const char* p)
 {
@@ -25,7 +29,32 @@ T readAs(const char* p)
 
 } // namespace
 
-int PackedRow::cellCount() const { return m_data ? int(readU32(m_data.get())) : 0; }
+int PackedRow::cellCount() const { return m_data ? int(readU32(m_data.get()) & ~HasShared) : 0; }
+
+PackedRow::~PackedRow() { releaseShared(); }
+
+PackedRow& PackedRow::operator=(PackedRow&& other) noexcept
+{
+    if (this != &other) {
+        releaseShared();
+        m_data = std::move(other.m_data);
+    }
+    return *this;
+}
+
+void PackedRow::releaseShared()
+{
+    if (!m_data || !(readU32(m_data.get()) & HasShared))
+        return;
+    const int n = cellCount();
+    const char* offsets = m_data.get() + 4;
+    const char* kinds = offsets + 4 * std::size_t(n + 1);
+    const char* payload = kinds + n;
+    for (int c = 0; c < n; ++c)
+        if (Kind(std::uint8_t(kinds[c])) == SharedBytes)
+            delete readAs<QByteArray*>(payload + readU32(offsets + 4 * std::size_t(c)));
+    m_data.reset();
+}
 
 PackedRow::Kind PackedRow::kind(int cell) const
 {
@@ -67,16 +96,32 @@ QVariant PackedRow::cell(int cell) const
     }
     case Bytes:
         return QVariant(QByteArray(p, bytes));
+    case SharedBytes:
+        return QVariant(*readAs<QByteArray*>(p));
     }
     return {};
 }
 
+RowPacker::~RowPacker() { dropShared(); }
+
 void RowPacker::start(int cells)
 {
+    dropShared();
     m_cells = cells;
     m_kinds.clear();
     m_offsets.clear();
     m_payload.clear();
+}
+
+// Shared values of a row begun and never finished.
+void RowPacker::dropShared()
+{
+    if (!m_shared)
+        return;
+    for (std::size_t c = 0; c < m_kinds.size(); ++c)
+        if (m_kinds[c] == PackedRow::SharedBytes)
+            delete readAs<QByteArray*>(m_payload.data() + m_offsets[c]);
+    m_shared = false;
 }
 
 void RowPacker::begin(PackedRow::Kind kind)
@@ -132,8 +177,20 @@ void RowPacker::addUtf16(const QChar* text, qsizetype length)
         append(text, std::size_t(length) * sizeof(QChar));
 }
 
+void RowPacker::addBytes(const QByteArray& bytes)
+{
+    if (bytes.size() < PackedRow::SharedFrom)
+        return addBytes(bytes.constData(), int(bytes.size()));
+    begin(PackedRow::SharedBytes);
+    auto* shared = new QByteArray(bytes);
+    append(&shared, sizeof shared);
+    m_shared = true;
+}
+
 void RowPacker::addBytes(const char* data, int bytes)
 {
+    if (bytes >= PackedRow::SharedFrom)
+        return addBytes(QByteArray(data, bytes));
     begin(PackedRow::Bytes);
     if (bytes > 0)
         append(data, std::size_t(bytes));
@@ -157,10 +214,8 @@ void RowPacker::add(const QVariant& v)
         const QDateTime wall = dt.timeSpec() == Qt::UTC ? dt : QDateTime(dt.date(), dt.time(), Qt::UTC);
         return addStamp(wall.toMSecsSinceEpoch());
     }
-    case QMetaType::QByteArray: {
-        const QByteArray b = v.toByteArray();
-        return addBytes(b.constData(), int(b.size()));
-    }
+    case QMetaType::QByteArray:
+        return addBytes(v.toByteArray());
     default: {
         const QString s = v.toString();
         return addUtf16(s.constData(), s.size());
@@ -178,7 +233,7 @@ PackedRow RowPacker::finish()
     PackedRow row;
     row.m_data = std::make_unique_for_overwrite<char[]>(head + m_payload.size());
     char* p = row.m_data.get();
-    const std::uint32_t count = std::uint32_t(n);
+    const std::uint32_t count = std::uint32_t(n) | (m_shared ? HasShared : 0u);
     std::memcpy(p, &count, 4);
     std::memcpy(p + 4, m_offsets.data(), 4 * (n + 1));
     std::memcpy(p + 4 + 4 * (n + 1), m_kinds.data(), n);
@@ -187,6 +242,7 @@ PackedRow RowPacker::finish()
     m_kinds.clear();
     m_offsets.clear();
     m_payload.clear();
+    m_shared = false;
     return row;
 }
 

@@ -3,6 +3,8 @@
 // code typed in capitals; bank accounts and the IBAN picker; commission types
 // and VAT exemptions edited, searched and deleted.
 #include "FaturaEkraniTestDb.h"
+#include "CocuktaOlcum.h"
+#include "TestBackEnd.h"
 
 #include "invoicing/dialogs/RadioGrubu.h"
 #include "invoicing/sidetables/FaturaEkDosyalari.h"
@@ -25,6 +27,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace test_fatura_yan_tablolari {
 using namespace kf;
@@ -164,6 +167,47 @@ TEST_F(FaturaYanTablolari, EkDosyaBoyuSinirli)
                                                     .arg(secilen)});
         EXPECT_EQ(ekSayisi(), 0);
     }
+}
+
+// A large attachment lives once in memory: read from its file, kept by the
+// list, written out; the embedded database takes its bytes onto the stored
+// row in place, the server's statement gets them bound once more.
+TEST_F(FaturaYanTablolari, BuyukEkBellekteBirKezTutulur)
+{
+    constexpr qint64 kMB = 1 << 20;
+    const QString dosya = klasor().filePath(QStringLiteral("büyük ek.pdf"));
+    QByteArray icerik(30 * kMB, Qt::Uninitialized);
+    for (qsizetype i = 0; i < icerik.size(); ++i)
+        icerik[i] = char(i * 7 + i / 4099);
+    {
+        QFile f(dosya);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(icerik) == icerik.size());
+    }
+    icerik.clear();
+    icerik.squeeze();
+    TfrmFaturaEK f(dm());
+    f.YuklenecekDosyaSec = [&] { return dosya; };
+    // The peak from here on: what was held before is the base.
+    {
+        QFile sifirla(QStringLiteral("/proc/self/clear_refs"));
+        ASSERT_TRUE(sifirla.open(QIODevice::WriteOnly) && sifirla.write("5") == 1);
+    }
+    const qint64 once = durumBellegi("VmRSS");
+    f.DosyaYukle();
+    const qint64 artis = durumBellegi("VmHWM") - once;
+    std::cout << "30 MB attachment stored: peak rise " << artis / kMB << " MB" << std::endl;
+    EXPECT_EQ(mesajlar.shown(), QStringList{dosya + " dosyası yüklendi."});
+    // Once the file's size, and a little. On the server's run the stand-in
+    // behind the driver takes the bound value twice more (its own binding to
+    // the file and the file's record): none of that is the program's.
+    EXPECT_LT(artis, (sqlServerRun() ? 105 : 45) * kMB);
+
+    const QString cikan = klasor().filePath("cikan.pdf");
+    f.KaydedilecekDosyaSec = [&](const QString&) { return cikan; };
+    f.DosyaCikart();
+    EXPECT_TRUE(oku(cikan) == oku(dosya));
+    EXPECT_TRUE(deger("SELECT DOSYA FROM FTFATURAEK").toByteArray() == oku(dosya));
+    EXPECT_EQ(deger("SELECT DOSYABOYU FROM FTFATURAEK").toLongLong(), 30 * kMB);
 }
 
 TEST_F(FaturaYanTablolari, GonderilmisFaturaninEkleriSaltOkunur)
