@@ -415,8 +415,9 @@ TEST_F(HavuzlarT, HerHavuzUstundeDurur)
         }
         EXPECT_EQ(h->propose(*c, 2024).no, ust);
         EXPECT_EQ(al(*h), ust);
-        if (sayacli)
+        if (sayacli) {
             EXPECT_EQ(sayac(*h), ust) << "the counter stays at the top";
+        }
         bool kaydedildi = false;
         const QString bitti = h->bosNumaraKalmadi(u"S"_qs, 2024);
         EXPECT_TRUE(bitti.startsWith(u"HATA: "_qs) && bitti.endsWith(u"boş numara kalmadı!"_qs)) << bitti.toStdString();
@@ -486,8 +487,9 @@ TEST_F(HavuzlarT, YazilanNumaraDenetlenir)
         EXPECT_EQ(denetle(7), u"<hata yok>"_qs);
         for (qint64 disinda : {0LL, -5LL, qint64(h->ust) + 1})
             EXPECT_TRUE(denetle(disinda).contains(u"1 ile %1 arasında"_qs.arg(h->ust))) << disinda;
-        if (h->seriKolonu)
+        if (h->seriKolonu) {
             EXPECT_EQ(denetle(5, u"R"_qs), u"<hata yok>"_qs) << "another series";
+        }
         if (h->tarihKolonu)
             EXPECT_EQ(denetle(5, u"S"_qs, QDateTime(QDate(2023, 5, 1), QTime(10, 0))), u"<hata yok>"_qs) << "another year";
         else

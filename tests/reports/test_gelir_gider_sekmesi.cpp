@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace test_gelir_gider_sekmesi {
@@ -171,12 +172,14 @@ TEST_F(GelirGiderSekmesiTest, StopAskedWhileTheSecondConnectionIsBusy)
     ekle(db(), "FTGIDERFISI", {{"FISNO", "F-2"}, {"FISTARIHI", an(3, 9)}, {"TUTAR", tl("10")}, {"KDVORAN", tl("0")},
                                {"KDVTUTAR", tl("0")}, {"TOPLAMTUTAR", tl("10")}});
 
-    std::atomic<bool> birak{false};
+    // Shared with the request: it may begin only after this body has ended
+    // (the second connection busy with the report's own reading first).
+    const auto birak = std::make_shared<std::atomic<bool>>(false);
     QObject baglam;
     db().background()->run(
         QStringLiteral("meşgul"),
-        [&](Connection&) {
-            while (!birak)
+        [birak](Connection&) {
+            while (!*birak)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             return QVariant();
         },
@@ -191,7 +194,7 @@ TEST_F(GelirGiderSekmesiTest, StopAskedWhileTheSecondConnectionIsBusy)
     QTimer iptal;
     QObject::connect(&iptal, &QTimer::timeout, [&] {
         if (iptaldenBeri >= 0) {
-            birak = ++iptaldenBeri >= 5;
+            *birak = ++iptaldenBeri >= 5;
             return;
         }
         for (QWidget* w : QApplication::allWidgets())
@@ -203,7 +206,7 @@ TEST_F(GelirGiderSekmesiTest, StopAskedWhileTheSecondConnectionIsBusy)
     });
     iptal.start(10);
     QTest::mouseClick(s.BitBtn4, Qt::LeftButton);
-    birak = true;
+    *birak = true;
     if (!sqlServerRun()) {
         EXPECT_FALSE(gordu);
         EXPECT_EQ(onizlemeler.size(), 2);

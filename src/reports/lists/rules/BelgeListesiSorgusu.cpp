@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "reports/lists/rules/BelgeListeleri.h"
+#include "reports/run/rules/TeslimKosulu.h"
 #include "core/helpers/TarihSql.h"
 
 namespace kf {
@@ -15,13 +16,6 @@ bool firmaSuzulur(const BelgeListesi& t, const RaporIstegi& istek)
 }
 
 } // namespace
-
-QString TeslimEdilmisFaturaKosulu()
-{
-    return QStringLiteral("(EFATURASERVICE = 0) OR (EFATURASERVICE = 2 AND EFATURASTATUS <> -1 AND EFATURASTATUS <> 0 "
-                          "AND EFATURASTATUS <> 10 AND EFATURASTATUS <> 3 AND EFATURASTATUS <> 8 AND "
-                          "EFATURASTATUS <> 9 AND EFATURASTATUS <> 15)");
-}
 
 Select BelgeListesiSorgusu(const BelgeListesi& t, const RaporIstegi& istek)
 {

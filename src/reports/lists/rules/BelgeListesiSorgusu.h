@@ -4,13 +4,11 @@
 
 #include "platform/Select.h"
 #include "reports/run/rules/RaporIstegi.h"
+#include "reports/run/rules/TeslimKosulu.h"
 
 namespace kf {
 
 struct BelgeListesi;
-
-// The condition that keeps delivered e-invoices and paper invoices only.
-QString TeslimEdilmisFaturaKosulu();
 
 // The list's statement: its fields, the period, its own condition, the two
 // currencies and, as the request asks, the firm and the e-invoice condition.

@@ -1,4 +1,5 @@
 #include "reports/statement/rules/CariKaynaklar.h"
+#include "reports/run/rules/TeslimKosulu.h"
 
 #include <iterator>
 
@@ -27,12 +28,7 @@ int IkinciDoviz(int doviz) { return doviz == 1 ? 0 : doviz; }
 
 bool EskiLiraSayilir(const CariKaynak& k, int doviz) { return doviz == 1 && k.eskiLira; }
 
-QString EFaturaTeslimKosulu()
-{
-    return QStringLiteral("((EFATURASERVICE = 0) OR (EFATURASERVICE = 2 AND EFATURASTATUS <> -1 AND EFATURASTATUS <> 0 "
-                          "AND EFATURASTATUS <> 10 AND EFATURASTATUS <> 3 AND EFATURASTATUS <> 8 AND EFATURASTATUS <> 9 "
-                          "AND EFATURASTATUS <> 15))");
-}
+QString EFaturaTeslimKosulu() { return u'(' + TeslimEdilmisFaturaKosulu() + u')'; }
 
 QString BayrakSql(const QString& kolon) { return QStringLiteral("COALESCE(%1, 0)").arg(kolon); }
 
