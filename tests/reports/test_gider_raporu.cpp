@@ -1,6 +1,7 @@
 // The expense report's rows and the tab that asks for them.
 #include "DbFixture.h"
 #include "DemoVeritabani.h"
+#include "TestBackEnd.h"
 
 #include "core/DM1.h"
 #include "platform/Connection.h"
@@ -10,6 +11,10 @@
 #include "reports/engine/PreviewWindow.h"
 #include "reports/engine/Render.h"
 #include "reports/expense/GiderRaporlari.h"
+#include "reports/expense/GiderRaporuCalismasi.h"
+#include "reports/run/GunParcalari.h"
+#include "reports/run/RaporOrtami.h"
+#include "reports/run/SayfaliSatirlar.h"
 #include "reports/screen/GiderSekmesi.h"
 #include "reports/expense/rules/GiderRaporu.h"
 #include "reports/screen/TfrmRaporlar.h"
@@ -229,6 +234,79 @@ TEST_F(GiderRaporu, TheThreeLayoutsGroupAndAddUp)
             EXPECT_TRUE(m.from(0, QStringLiteral("QRExprGTOPLAMTUTAR")).empty());
     }
     ds.close();
+}
+
+// The list by date read in parts (a day or a few a part as the preview
+// reaches it, read seven rows at a time) is page for page the list built
+// whole: the three sources at the same moments (their order among equal
+// dates), days without documents between, on both back ends (the server
+// writes it whole).
+TEST_F(GiderRaporu, TheListByDateReadInPartsIsTheListBuiltWhole)
+{
+    GiderRaporIstegi i;
+    i.raporTuru = 2;
+    i.zaman = GiderZamani::YilAy;
+    i.yil = 2024;
+    i.ay = 3;
+    i.kapaliAcik = 2;
+    Dataset& ds = *dm().AQFTGiderRaporTemp;
+    const auto butunHalde = [&] {
+        GiderRaporuSatirlariYaz(db(), 5, i);
+        ds.close();
+        ds.setSql(GiderRaporuSorgusu(2));
+        ds.reopen(QStringLiteral("KULLANICIID"), 5);
+        GiderRaporlari r(ds, 2);
+        r.RaporTuru = i.zaman;
+        r.RaporYili = QStringLiteral("2024");
+        r.RaporAyi = QStringLiteral("Mart");
+        report::PageModel m = report::prepare(r.rapor);
+        ds.close();
+        db().exec("DELETE FROM FTGIDERRAPORTEMP WHERE KULLANICIID = 5");
+        return m;
+    };
+    // Sixty rows a day (more than a page) on four days apart, each day at
+    // two moments, the sources in turn.
+    constexpr int gunde = 60;
+    int no = 0;
+    for (int g : {1, 2, 12, 29})
+        for (int k = 0; k < gunde; ++k, ++no) {
+            const QDateTime t(QDate(2024, 3, g), QTime(k % 2 ? 9 : 17, 0));
+            const QVariant n = QStringLiteral("P%1").arg(no);
+            if (no % 3 == 0)
+                db().exec("INSERT INTO FTGIDERFATURASI (FATURANO, FATURATARIHI, ADRESID, KAPALI, GIDERTURU, TUTAR, "
+                          "KDVORAN, KDVTUTAR, TOPLAMTUTAR) VALUES (:N, :T, 7, 1, '12', 3, 20, 0, 3)",
+                          {{"N", n}, {"T", t}});
+            else if (no % 3 == 1)
+                db().exec("INSERT INTO FTGIDERFISI (FISNO, FISTARIHI, FISTURU, TUTAR, TOPLAMTUTAR) VALUES (:N, :T, '12', 2, 2)",
+                          {{"N", n}, {"T", t}});
+            else
+                db().exec("INSERT INTO FTODEMEMAKBUZU (TARIHI, ADRESID, TUTAR) VALUES (:T, 7, 1)", {{"T", t}});
+        }
+    const report::PageModel beklenen = butunHalde();
+    ASSERT_GE(beklenen.pageCount(), 8);
+
+    const int hedef = GunParcalari::hedefSiniri(1);
+    const int boy = SayfaliSatirlar::sayfaBoyu(7);
+    dm().Kullanici.KullaniciId = 5;
+    RaporOrtami ortam(dm());
+    report::PageModel okunan;
+    int ilkSayfadaOkunan = -1;
+    ortam.onizle = [&](report::Report& r) {
+        report::Preparation p(r);
+        p.advance([&] { return p.model().pageCount() > 0; });
+        ilkSayfadaOkunan = r.rows()->rowCount();
+        p.advance();
+        okunan = p.takeModel();
+    };
+    GiderRaporuCalistir(ortam, i);
+    GunParcalari::hedefSiniri(hedef);
+    SayfaliSatirlar::sayfaBoyu(boy);
+    if (!test::sqlServerRun()) {
+        EXPECT_LE(ilkSayfadaOkunan, 2 * gunde) << "the first page read the first days only";
+    }
+    ASSERT_EQ(okunan.pageCount(), beklenen.pageCount());
+    for (int p = 0; p < beklenen.pageCount(); ++p)
+        EXPECT_EQ(okunan.texts(p), beklenen.texts(p)) << "page " << p + 1;
 }
 
 // Both grouped kinds write the documents themselves, ordered by type, date

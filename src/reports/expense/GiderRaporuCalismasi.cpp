@@ -6,11 +6,19 @@
 #include "platform/Dataset.h"
 #include "platform/ReadingMoment.h"
 #include "reports/expense/GiderRaporlari.h"
+#include "reports/run/GunParcalari.h"
 #include "reports/run/IptalliSorgu.h"
 #include "reports/run/SayfaliSatirlar.h"
 #include "reports/run/rules/RaporEkrani.h"
 
+#include <optional>
+
 namespace kf {
+
+namespace {
+// Rows a part of a preview by date aims at.
+constexpr int kGiderParcaSatiri = 1000;
+} // namespace
 
 void GiderRaporuCalistir(RaporOrtami& ortam, const GiderRaporIstegi& i)
 {
@@ -21,12 +29,36 @@ void GiderRaporuCalistir(RaporOrtami& ortam, const GiderRaporIstegi& i)
     ReadingMoment an(*dm.ADOConnection1);
     Connection& c = an.connection();
     an.privateTable(QStringLiteral("FTGIDERRAPORTEMP"));
+    const int kullanici = dm.Kullanici.KullaniciId;
+    // A preview by date: the rows of the first days, then the next as the
+    // preview reaches them (a year of a large office is hundreds of
+    // thousands of documents); the rest at once.
+    std::optional<GunParcalari> parcalar;
+    QDateTime bas, sonraki;
     int satir = 0;
-    if (!IptalliSorgu(ortam, c, [&] { satir = GiderRaporuSatirlariYaz(c, dm.Kullanici.KullaniciId, i); }))
-        return;
-    an.release();
+    if (an.lasting() && !i.excel && GiderRaporuAnAnYazilir(i, bas, sonraki)) {
+        parcalar.emplace(bas, sonraki, kGiderParcaSatiri, 86400, 1, [&c, i, kullanici](const QDateTime& ilk, const QDateTime& son) {
+            return GiderRaporuAnlariYaz(c, kullanici, i, ilk, son);
+        });
+        satir = parcalar->yeniSatirlar(0);
+    } else {
+        if (!IptalliSorgu(ortam, c, [&] { satir = GiderRaporuSatirlariYaz(c, kullanici, i); }))
+            return;
+        an.release();
+    }
     // Read a page at a time, in the order they were written (the kind's).
-    SayfaliSatirlar satirlar(c, {"FTGIDERRAPORTEMP", "KULLANICIID", nullptr, "TEMPID"}, dm.Kullanici.KullaniciId, satir);
+    SayfaliSatirlar satirlar(c, {"FTGIDERRAPORTEMP", "KULLANICIID", nullptr, "TEMPID"}, kullanici, satir,
+                             {[&]() -> int {
+                                  if (!parcalar)
+                                      return 0;
+                                  // Parts until one has rows, or the window's turn comes first.
+                                  const int n = parcalar->yeniSatirlar();
+                                  // Every row read: the moment goes, the rows stay for a print.
+                                  if (parcalar->bitti())
+                                      an.release();
+                                  return n;
+                              },
+                              [&] { return parcalar && !parcalar->bitti(); }});
     const QString yil = QString::number(i.yil);
     const QString ay = RaporAylari().value(i.ay - 1);
     if (i.excel) {

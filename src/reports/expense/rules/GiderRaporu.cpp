@@ -38,24 +38,13 @@ QString nerede(const QStringList& kosullar)
     return kosullar.isEmpty() ? QString() : QStringLiteral(" WHERE ") + kosullar.join(QStringLiteral(" AND "));
 }
 
-} // namespace
-
-int GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi& i)
+// The INSERT of the request's rows, in the kind's order, from the documents
+// of the period (:TARIH1 up to :TARIH2, when it has one).
+QString satirEkle(Connection& c, const GiderRaporIstegi& i, bool donemli)
 {
-    // The user's rows of the last run go only with the whole new set in place.
-    Transaction t(c, true);
-    c.exec(QStringLiteral("DELETE FROM FTGIDERRAPORTEMP WHERE KULLANICIID = :KULLANICIID"),
-           {{QStringLiteral("KULLANICIID"), kullaniciId}});
-    QDate ilk, son;
-    const bool donemli = donem(i, ilk, son);
     // A type is a trimmed code, typed or stored, compared as the shared
     // database compares text: "KRT " is "KRT" on both back ends.
-    const QString giderTuru = i.giderTuru.trimmed();
-    const bool turlu = !giderTuru.isEmpty();
-    QVariantMap p{{QStringLiteral("KULLANICIID"), kullaniciId},
-                  {QStringLiteral("FIRMA"), i.firma},
-                  {QStringLiteral("GIDERTURU"), giderTuru}};
-    if (donemli) p.insert(TarihAraligiParametreleri(ilk, son));
+    const bool turlu = !i.giderTuru.trimmed().isEmpty();
     // The reads keep what they read to the end of the caller's moment
     // (ReadingMoment.h).
     const QString ipucu = c.dialect().heldRead();
@@ -102,22 +91,68 @@ int GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIste
                              .arg(QLatin1String(kOdemeMakbuzuGiderTuru), ipucu)
                          + nerede(k);
     }
+    if (kaynaklar.isEmpty())
+        return {};
+    // In the report's order: its rows are read in the order of their ids.
+    return QLatin1String(kHedef)
+        + QStringLiteral("SELECT :KULLANICIID, BELGETURU, GIDERTURU, GIDERNO, GIDERTARIHI, ADRESID, ACIKLAMA, "
+                         "KAPALI, VADETARIHI, DEMIRBAS, TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR\nFROM (")
+        + kaynaklar.join(QStringLiteral("\nUNION ALL\n"))
+        + QStringLiteral(") AS G\nORDER BY %1G.GIDERTARIHI, G.KAYNAK, G.KAYNAKID")
+              .arg(i.raporTuru == 2 ? QString()
+                                    : c.dialect().orderTerm(OrderTerm::byText(QStringLiteral("G.GIDERTURU")))
+                                          + QStringLiteral(", "));
+}
+
+QVariantMap parametreler(int kullaniciId, const GiderRaporIstegi& i)
+{
+    return {{QStringLiteral("KULLANICIID"), kullaniciId},
+            {QStringLiteral("FIRMA"), i.firma},
+            {QStringLiteral("GIDERTURU"), i.giderTuru.trimmed()}};
+}
+
+} // namespace
+
+int GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi& i)
+{
+    // The user's rows of the last run go only with the whole new set in place.
+    Transaction t(c, true);
+    c.exec(QStringLiteral("DELETE FROM FTGIDERRAPORTEMP WHERE KULLANICIID = :KULLANICIID"),
+           {{QStringLiteral("KULLANICIID"), kullaniciId}});
+    QDate ilk, son;
+    const bool donemli = donem(i, ilk, son);
+    QVariantMap p = parametreler(kullaniciId, i);
+    if (donemli) p.insert(TarihAraligiParametreleri(ilk, son));
     int satir = 0;
-    if (!kaynaklar.isEmpty()) {
-        // In the report's order: its rows are read in the order of their ids.
-        c.exec(QLatin1String(kHedef)
-                   + QStringLiteral("SELECT :KULLANICIID, BELGETURU, GIDERTURU, GIDERNO, GIDERTARIHI, ADRESID, ACIKLAMA, "
-                                    "KAPALI, VADETARIHI, DEMIRBAS, TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR\nFROM (")
-                   + kaynaklar.join(QStringLiteral("\nUNION ALL\n"))
-                   + QStringLiteral(") AS G\nORDER BY %1G.GIDERTARIHI, G.KAYNAK, G.KAYNAKID")
-                         .arg(i.raporTuru == 2 ? QString()
-                                               : c.dialect().orderTerm(OrderTerm::byText(QStringLiteral("G.GIDERTURU")))
-                                                     + QStringLiteral(", ")),
-               p);
+    if (const QString sql = satirEkle(c, i, donemli); !sql.isEmpty()) {
+        c.exec(sql, p);
         satir = c.rowsAffected();
     }
     t.commit();
     return satir;
+}
+
+bool GiderRaporuAnAnYazilir(const GiderRaporIstegi& i, QDateTime& bas, QDateTime& sonraki)
+{
+    QDate ilk, son;
+    if (i.raporTuru != 2 || !donem(i, ilk, son))
+        return false;
+    bas = ilk.startOfDay();
+    sonraki = son.addDays(1).startOfDay();
+    return true;
+}
+
+int GiderRaporuAnlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi& i, const QDateTime& ilk,
+                         const QDateTime& sonraki)
+{
+    const QString sql = satirEkle(c, i, true);
+    if (sql.isEmpty())
+        return 0;
+    QVariantMap p = parametreler(kullaniciId, i);
+    p.insert(QStringLiteral("TARIH1"), ilk);
+    p.insert(QStringLiteral("TARIH2"), sonraki);
+    c.exec(sql, p);
+    return qMax(0, c.rowsAffected());
 }
 
 Select GiderRaporuSorgusu(int raporTuru)

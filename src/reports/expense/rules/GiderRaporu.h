@@ -2,6 +2,7 @@
 // The expense report's rows: the user's rows of the work table, one per
 // expense invoice, payment voucher and expense slip of the chosen period,
 // firm and expense type, without a window.
+#include <QDateTime>
 #include <QString>
 
 #include "platform/Select.h"
@@ -34,6 +35,15 @@ inline constexpr char kOdemeMakbuzuGiderTuru[] = "99990";
 // The reads keep what they read to the end of the caller's moment
 // (ReadingMoment.h).
 int GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi& istek);
+// A report by date over a month or a year can be written a part of its
+// period at a time (GunParcalari), the first page shown before the rest is
+// read: true, with the period from `bas` up to, not with, `sonraki`.
+bool GiderRaporuAnAnYazilir(const GiderRaporIstegi& istek, QDateTime& bas, QDateTime& sonraki);
+// Adds the user's rows of the documents dated from `ilk` up to, not with,
+// `sonraki`, in the kind's order after the rows already there; returns how
+// many.
+int GiderRaporuAnlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi& istek, const QDateTime& ilk,
+                         const QDateTime& sonraki);
 // The report dataset's statement: the user's rows in the kind's order.
 Select GiderRaporuSorgusu(int raporTuru);
 
