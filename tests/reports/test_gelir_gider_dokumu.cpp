@@ -4,6 +4,7 @@
 // PDF and PNG of each.
 #include "CariOrnekleri.h"
 #include "DbFixture.h"
+#include "ParcaParcaOnizleme.h"
 #include "PdfYazici.h"
 #include "SayfaModeli.h"
 #include "TestBackEnd.h"
@@ -184,29 +185,17 @@ TEST_F(GelirGiderDokumu, PagesReadInPartsAreThoseOfTheReportBuiltWhole)
     db().exec(QStringLiteral("DELETE FROM FTGELIRGIDERRAPORTEMP"));
     ASSERT_EQ(beklenen.pageCount(), 6); // five pages of rows, the summary on its own
 
-    const int hedef = GunParcalari::hedefSiniri(1);
-    const int boy = SayfaliSatirlar::sayfaBoyu(7);
     RaporOrtami ortam(dm());
-    report::PageModel okunan;
-    int ilkSayfadaOkunan = -1;
-    ortam.onizle = [&](report::Report& r) {
-        report::Preparation p(r);
-        p.advance([&] { return p.model().pageCount() > 0; });
-        ilkSayfadaOkunan = r.rows()->rowCount();
-        p.advance();
-        okunan = p.takeModel();
-    };
+    test::ParcaParcaOnizleme onizleme(ortam);
     GelirGiderIstegi istek;
     istek.donem = donem;
     GelirGiderRaporuCalistir(ortam, istek);
-    GunParcalari::hedefSiniri(hedef);
-    SayfaliSatirlar::sayfaBoyu(boy);
     if (!sqlServerRun()) {
-        EXPECT_LE(ilkSayfadaOkunan, 2 * sayfada) << "the first page read the first days only";
+        EXPECT_LE(onizleme.ilkSayfadaOkunan, 2 * sayfada) << "the first page read the first days only";
     }
-    ASSERT_EQ(okunan.pageCount(), beklenen.pageCount());
+    ASSERT_EQ(onizleme.okunan.pageCount(), beklenen.pageCount());
     for (int p = 0; p < beklenen.pageCount(); ++p)
-        EXPECT_EQ(okunan.texts(p), beklenen.texts(p)) << "page " << p + 1;
+        EXPECT_EQ(onizleme.okunan.texts(p), beklenen.texts(p)) << "page " << p + 1;
 }
 
 } // namespace

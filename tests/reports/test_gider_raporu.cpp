@@ -6,15 +6,14 @@
 #include "core/DM1.h"
 #include "platform/Connection.h"
 #include "platform/ui/Messages.h"
+#include "ParcaParcaOnizleme.h"
 #include "PdfYazici.h"
 #include "reports/engine/Preparer.h"
 #include "reports/engine/PreviewWindow.h"
 #include "reports/engine/Render.h"
 #include "reports/expense/GiderRaporlari.h"
 #include "reports/expense/GiderRaporuCalismasi.h"
-#include "reports/run/GunParcalari.h"
 #include "reports/run/RaporOrtami.h"
-#include "reports/run/SayfaliSatirlar.h"
 #include "reports/screen/GiderSekmesi.h"
 #include "reports/expense/rules/GiderRaporu.h"
 #include "reports/screen/TfrmRaporlar.h"
@@ -285,28 +284,16 @@ TEST_F(GiderRaporu, TheListByDateReadInPartsIsTheListBuiltWhole)
     const report::PageModel beklenen = butunHalde();
     ASSERT_GE(beklenen.pageCount(), 8);
 
-    const int hedef = GunParcalari::hedefSiniri(1);
-    const int boy = SayfaliSatirlar::sayfaBoyu(7);
     dm().Kullanici.KullaniciId = 5;
     RaporOrtami ortam(dm());
-    report::PageModel okunan;
-    int ilkSayfadaOkunan = -1;
-    ortam.onizle = [&](report::Report& r) {
-        report::Preparation p(r);
-        p.advance([&] { return p.model().pageCount() > 0; });
-        ilkSayfadaOkunan = r.rows()->rowCount();
-        p.advance();
-        okunan = p.takeModel();
-    };
+    test::ParcaParcaOnizleme onizleme(ortam);
     GiderRaporuCalistir(ortam, i);
-    GunParcalari::hedefSiniri(hedef);
-    SayfaliSatirlar::sayfaBoyu(boy);
     if (!test::sqlServerRun()) {
-        EXPECT_LE(ilkSayfadaOkunan, 2 * gunde) << "the first page read the first days only";
+        EXPECT_LE(onizleme.ilkSayfadaOkunan, 2 * gunde) << "the first page read the first days only";
     }
-    ASSERT_EQ(okunan.pageCount(), beklenen.pageCount());
+    ASSERT_EQ(onizleme.okunan.pageCount(), beklenen.pageCount());
     for (int p = 0; p < beklenen.pageCount(); ++p)
-        EXPECT_EQ(okunan.texts(p), beklenen.texts(p)) << "page " << p + 1;
+        EXPECT_EQ(onizleme.okunan.texts(p), beklenen.texts(p)) << "page " << p + 1;
 }
 
 // Both grouped kinds write the documents themselves, ordered by type, date

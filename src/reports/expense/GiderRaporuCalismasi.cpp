@@ -48,17 +48,7 @@ void GiderRaporuCalistir(RaporOrtami& ortam, const GiderRaporIstegi& i)
     }
     // Read a page at a time, in the order they were written (the kind's).
     SayfaliSatirlar satirlar(c, {"FTGIDERRAPORTEMP", "KULLANICIID", nullptr, "TEMPID"}, kullanici, satir,
-                             {[&]() -> int {
-                                  if (!parcalar)
-                                      return 0;
-                                  // Parts until one has rows, or the window's turn comes first.
-                                  const int n = parcalar->yeniSatirlar();
-                                  // Every row read: the moment goes, the rows stay for a print.
-                                  if (parcalar->bitti())
-                                      an.release();
-                                  return n;
-                              },
-                              [&] { return parcalar && !parcalar->bitti(); }});
+                             OnizlemeParcalari(parcalar, an));
     const QString yil = QString::number(i.yil);
     const QString ay = RaporAylari().value(i.ay - 1);
     if (i.excel) {

@@ -157,18 +157,7 @@ void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
     }
     if (adim)
         adim(7);
-    SayfaliSatirlar satirlar(c, kTablo, dm.Kullanici.KullaniciId, satir,
-                             {[&]() -> int {
-                                  if (!parcalar)
-                                      return 0;
-                                  // Parts until one has rows, or the window's turn comes first.
-                                  const int n = parcalar->yeniSatirlar();
-                                  // Every row read: the moment goes, the rows stay for a print.
-                                  if (parcalar->bitti())
-                                      an.release();
-                                  return n;
-                              },
-                              [&] { return parcalar && !parcalar->bitti(); }});
+    SayfaliSatirlar satirlar(c, kTablo, dm.Kullanici.KullaniciId, satir, OnizlemeParcalari(parcalar, an));
     goster(ortam, istek, satirlar);
 }
 

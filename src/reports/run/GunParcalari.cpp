@@ -1,5 +1,7 @@
 #include "reports/run/GunParcalari.h"
 
+#include "platform/ReadingMoment.h"
+
 #include <QElapsedTimer>
 #include <algorithm>
 #include <utility>
@@ -70,6 +72,19 @@ int GunParcalari::hepsi()
     const int satir = yaz_(yerel(sonraki_), yerel(son_));
     sonraki_ = QDateTime();
     return satir;
+}
+
+SayfaliSatirlar::Daha OnizlemeParcalari(std::optional<GunParcalari>& parcalar, ReadingMoment& an)
+{
+    return {[&parcalar, &an]() -> int {
+                if (!parcalar)
+                    return 0;
+                const int n = parcalar->yeniSatirlar();
+                if (parcalar->bitti())
+                    an.release();
+                return n;
+            },
+            [&parcalar] { return parcalar && !parcalar->bitti(); }};
 }
 
 } // namespace kf

@@ -9,8 +9,13 @@
 // its time is up, and then gives the window its turn.
 #include <QDateTime>
 #include <functional>
+#include <optional>
+
+#include "reports/run/SayfaliSatirlar.h"
 
 namespace kf {
+
+class ReadingMoment;
 
 class GunParcalari {
 public:
@@ -54,5 +59,11 @@ private:
     qint64 satirliAdim_ = 0; // steps of the parts that had rows
     qint64 satirlar_ = 0;
 };
+
+// What a preview's rows ask for next when they are written in `parcalar`
+// (none: written whole): parts until one has rows or the window's turn
+// comes; once every part is written the moment `an` goes, and the rows stay
+// for a print.
+SayfaliSatirlar::Daha OnizlemeParcalari(std::optional<GunParcalari>& parcalar, ReadingMoment& an);
 
 } // namespace kf
