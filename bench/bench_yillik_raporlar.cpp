@@ -173,26 +173,44 @@ protected:
 
 // From the click: the first output (a progress with its count shown), the
 // end, the longest stall of the window.
+// From the click: when a progress ("Rapor hazırlanıyor...", a file's bar)
+// first shows.
+class IlerlemeIzi {
+public:
+    explicit IlerlemeIzi(const QElapsedTimer& saat) : saat_(saat)
+    {
+        QObject::connect(&bak_, &QTimer::timeout, [this] {
+            if (ilkMs >= 0)
+                return;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<QProgressDialog*>(w) && w->isVisible())
+                    ilkMs = saat_.nsecsElapsed() / 1e6;
+        });
+        bak_.start(5);
+    }
+    QString metin() const
+    {
+        return ilkMs < 0 ? QStringLiteral("none") : QStringLiteral("%1 s").arg(ilkMs / 1000, 0, 'f', 2);
+    }
+    double ilkMs = -1;
+
+private:
+    const QElapsedTimer& saat_;
+    QTimer bak_;
+};
+
 class DosyaIzi {
 public:
     explicit DosyaIzi(QString yol) : yol_(std::move(yol))
     {
         saat.start();
         durma.emplace();
-        QObject::connect(&bak_, &QTimer::timeout, [this] {
-            if (ilkMs >= 0)
-                return;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (qobject_cast<QProgressDialog*>(w) && w->isVisible())
-                    ilkMs = saat.nsecsElapsed() / 1e6;
-        });
-        bak_.start(5);
     }
     QString ozet()
     {
         const double son = saat.nsecsElapsed() / 1e6;
         return QStringLiteral("first output (progress) %1, file %2 s (%3), longest stall %4 ms")
-            .arg(ilkMs < 0 ? QStringLiteral("none") : QStringLiteral("%1 s").arg(ilkMs / 1000, 0, 'f', 2))
+            .arg(ilerleme.metin())
             .arg(son / 1000, 0, 'f', 2)
             .arg(mb(yol_))
             .arg(durma->enUzunMs(), 0, 'f', 0);
@@ -200,11 +218,10 @@ public:
 
     QElapsedTimer saat;
     std::optional<bench::DurmaOlcer> durma;
-    double ilkMs = -1;
+    IlerlemeIzi ilerleme{saat};
 
 private:
     QString yol_;
-    QTimer bak_;
 };
 
 struct Ekran {
@@ -304,6 +321,7 @@ QString kalemListesi(const QString& klasor)
     QElapsedTimer t;
     t.start();
     bench::DurmaOlcer durma;
+    const IlerlemeIzi ilerleme(t);
     QTimer bekle;
     QObject::connect(&bekle, &QTimer::timeout, [&] {
         auto* f = qobject_cast<TfrmFaturaKalemRapor*>(QApplication::activeModalWidget());
@@ -316,8 +334,10 @@ QString kalemListesi(const QString& klasor)
         const qint64 son = t.elapsed();
         f->KaydedilecekDosyaSec = [&](const QString&) { return cikti; };
         f->BitBtn1->click();
-        sonuc = QStringLiteral("%1 lines; grid open (first output) %2 s, to its end +%3 ms, workbook done %4 s (%5)")
+        sonuc = QStringLiteral("%1 lines; progress shown (first output) %2, grid open %3 s, to its end +%4 ms, "
+                               "workbook done %5 s (%6)")
                     .arg(f->cxGrid1->model()->rowCount())
+                    .arg(ilerleme.metin())
                     .arg(acildi / 1000.0, 0, 'f', 2)
                     .arg(son - acildi)
                     .arg(t.elapsed() / 1000.0, 0, 'f', 2)
