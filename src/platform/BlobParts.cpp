@@ -8,6 +8,29 @@
 
 namespace kf {
 
+namespace {
+
+// The embedded file's handle on the value `column` of the row whose
+// `keyColumn` is `key`, for reading or writing: SQLITE_NOTFOUND where the
+// row is gone or the value is null, else the file's answer.
+int openValue(Connection& c, const QString& table, const QString& keyColumn, const QString& column, const QVariant& key,
+              bool writing, sqlite3_blob*& blob)
+{
+    blob = nullptr;
+    const QVariant rowid = c.scalar(QStringLiteral("SELECT rowid FROM ") + table + QStringLiteral(" WHERE ") + keyColumn
+                                        + QStringLiteral(" = :K AND ") + column + QStringLiteral(" IS NOT NULL"),
+                                    {{QStringLiteral("K"), key}});
+    if (rowid.isNull())
+        return SQLITE_NOTFOUND;
+    const int rc = sqlite3_blob_open(c.sqliteHandle(), "main", table.toUtf8().constData(), column.toUtf8().constData(),
+                                     rowid.toLongLong(), writing ? 1 : 0, &blob);
+    if (rc != SQLITE_OK)
+        blob = nullptr;
+    return rc;
+}
+
+} // namespace
+
 Select BlobParts::ofTheRow(const QString& columns) const
 {
     return Select{.columns = columns, .from = {m_table}, .where = {m_keyColumn + QStringLiteral(" = :K")}};
@@ -16,27 +39,18 @@ Select BlobParts::ofTheRow(const QString& columns) const
 BlobParts::BlobParts(Connection& c, const QString& table, const QString& keyColumn, const QString& column, qint64 key)
     : m_c(c), m_table(table), m_keyColumn(keyColumn), m_column(column), m_key(key)
 {
-    const QVariantMap k{{QStringLiteral("K"), key}};
     if (sqlite3* db = c.sqliteHandle()) {
         // The handle reads the pages of a range only, from one snapshot of
         // the row for as long as it is open.
-        const QVariant rowid = c.scalar(QStringLiteral("SELECT rowid FROM ") + table + QStringLiteral(" WHERE ")
-                                            + keyColumn + QStringLiteral(" = :K AND ") + column
-                                            + QStringLiteral(" IS NOT NULL"),
-                                        k);
-        if (rowid.isNull())
+        const int rc = openValue(c, table, keyColumn, column, key, false, m_blob);
+        if (rc == SQLITE_NOTFOUND)
             return;
-        if (sqlite3_blob_open(db, "main", table.toUtf8().constData(), column.toUtf8().constData(),
-                              rowid.toLongLong(), 0, &m_blob)
-            != SQLITE_OK) {
-            const QString error = QString::fromUtf8(sqlite3_errmsg(db));
-            m_blob = nullptr;
-            throw DbError(error);
-        }
+        if (rc != SQLITE_OK)
+            throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
         m_size = sqlite3_blob_bytes(m_blob);
         return;
     }
-    const QVariant size = c.scalar(ofTheRow(c.dialect().byteLength(column)).sql(c.dialect()), k);
+    const QVariant size = c.scalar(ofTheRow(c.dialect().byteLength(column)).sql(c.dialect()), {{QStringLiteral("K"), key}});
     m_size = size.isNull() ? -1 : size.toLongLong();
 }
 
@@ -68,16 +82,10 @@ void BlobParts::writeInPlace(Connection& c, const QString& table, const QString&
                              const QVariant& key, const QByteArray& bytes)
 {
     sqlite3* db = c.sqliteHandle();
-    const QVariant rowid = c.scalar(QStringLiteral("SELECT rowid FROM ") + table + QStringLiteral(" WHERE ") + keyColumn
-                                        + QStringLiteral(" = :K"),
-                                    {{QStringLiteral("K"), key}});
     sqlite3_blob* blob = nullptr;
-    if (!db || rowid.isNull()
-        || sqlite3_blob_open(db, "main", table.toUtf8().constData(), column.toUtf8().constData(), rowid.toLongLong(), 1,
-                             &blob)
-            != SQLITE_OK) {
-        const QString error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
-        sqlite3_blob_close(blob);
+    if (const int opened = db ? openValue(c, table, keyColumn, column, key, true, blob) : SQLITE_MISUSE;
+        opened != SQLITE_OK) {
+        const QString error = opened == SQLITE_NOTFOUND || !db ? QString() : QString::fromUtf8(sqlite3_errmsg(db));
         throw DbError(QStringLiteral("HATA: %1.%2 yazılamadı. %3").arg(table, column, error));
     }
     int rc = sqlite3_blob_bytes(blob) == bytes.size() ? SQLITE_OK : SQLITE_MISMATCH;

@@ -251,18 +251,17 @@ void Dataset::writeRow(Row& row, bool inserting)
         }
         const QString p = QStringLiteral("P%1").arg(params.size());
         names << f->name();
+        const bool large = bound.typeId() == QMetaType::QByteArray && bound.toByteArray().size() >= LargeBytes;
+        if (large)
+            largeWritten.insert(upper);
         const QString inPlaceHolder = m_conn->dialect().bytesInPlace(u':' + p);
-        if (canWriteInPlace && !inPlaceHolder.isEmpty() && bound.typeId() == QMetaType::QByteArray
-            && bound.toByteArray().size() >= LargeBytes) {
+        if (large && canWriteInPlace && !inPlaceHolder.isEmpty()) {
             holders << inPlaceHolder;
             params.insert(p, qlonglong(bound.toByteArray().size()));
             inPlace.push_back({f->name(), bound.toByteArray()});
-            largeWritten.insert(upper);
         } else {
             holders << u':' + p;
             params.insert(p, bound);
-            if (bound.typeId() == QMetaType::QByteArray && bound.toByteArray().size() >= LargeBytes)
-                largeWritten.insert(upper);
         }
         if (const auto k = sortKeys.constFind(upper); k != sortKeys.cend()) {
             const bool text = v.isValid() && !v.isNull();
