@@ -289,16 +289,15 @@ void Connection::execute(Prepared& p, const QVariantMap& params)
 QSqlQuery Connection::run(const QString& sql, const QVariantMap& params, bool forwardOnly)
 {
     checkText(sql);
-    const QString& text = sql;
     // Said in the program's words before anything goes out, never as the
     // driver's refusal of the whole statement.
     refuseUnstorableText(params);
     m_unicodeFirstValue = QVariant();
     if (runsWithUnicode(params)) {
-        runWithUnicode(text, params);
+        runWithUnicode(sql, params);
         return QSqlQuery(m_db);
     }
-    Prepared p = prepare(text, forwardOnly);
+    Prepared p = prepare(sql, forwardOnly);
     execute(p, params);
     return std::move(p.query);
 }
