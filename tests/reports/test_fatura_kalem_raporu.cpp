@@ -152,8 +152,15 @@ TEST_F(FaturaKalemRaporu, PagesGiveTheWholePivotAndAStoppedRunKeepsTheLastRows)
         EXPECT_EQ(sayfali.satir(i).no, butun.satirlar[i].no);
         EXPECT_EQ(sayfali.satir(i).tutarlar, butun.satirlar[i].tutarlar);
     }
-    // So do pages read from the invoices themselves.
-    KalemPivotSayfalari dogrudan(db(), mart());
+    // So do pages read from the invoices themselves; their pass ends by
+    // telling its count of lines, which the progress shows.
+    qint64 sonSayac = -1;
+    KalemPivotSayfalari dogrudan(db(), mart(), [&](qint64, qint64, qint64 satirlar) {
+        sonSayac = satirlar;
+        return true;
+    });
+    EXPECT_EQ(sonSayac, 5);
+    EXPECT_EQ(KalemSayaciMetni(12345), QStringLiteral("Bulunan fatura: 12.345"));
     EXPECT_EQ(dogrudan.kodlar(), butun.kodlar);
     ASSERT_EQ(dogrudan.satirSayisi(), 5);
     for (const int i : {3, 0, 4, 1, 2}) {

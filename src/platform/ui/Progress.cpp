@@ -14,7 +14,8 @@ constexpr int kEventsEveryMs = 50;
 } // namespace
 
 Progress::Progress(QWidget* owner, const QString& text, qint64 total)
-    : m_dialog(new QProgressDialog(text, QStringLiteral("İptal"), 0, kSteps, owner)), m_total(std::max<qint64>(total, 1))
+    : m_dialog(new QProgressDialog(text, QStringLiteral("İptal"), 0, kSteps, owner)), m_text(text),
+      m_total(std::max<qint64>(total, 1))
 {
     m_dialog->setObjectName(QStringLiteral("Progress"));
     m_dialog->setWindowModality(Qt::WindowModal);
@@ -32,11 +33,13 @@ Progress::~Progress()
     delete m_dialog;
 }
 
-bool Progress::step(qint64 done)
+bool Progress::step(qint64 done, const QString& detail)
 {
     if (!m_first && m_sinceEvents.elapsed() < kEventsEveryMs)
         return !cancelled();
     m_first = false;
+    if (!detail.isEmpty())
+        m_dialog->setLabelText(m_text + u'\n' + detail);
     // setValue() shows the dialog once the task has lasted long enough, and
     // processes the events of a modal one.
     m_dialog->setValue(int(std::clamp<qint64>(done, 0, m_total) * kSteps / m_total));
@@ -56,14 +59,14 @@ DeferredProgress::DeferredProgress(QWidget* owner, const QString& text, int afte
     m_clock.start();
 }
 
-bool DeferredProgress::step(qint64 done, qint64 total)
+bool DeferredProgress::step(qint64 done, qint64 total, const QString& detail)
 {
     if (!m_progress) {
         if (m_clock.elapsed() < m_afterMs)
             return true;
         m_progress = std::make_unique<Progress>(m_owner, m_text, total);
     }
-    return m_progress->step(done);
+    return m_progress->step(done, detail);
 }
 
 bool DeferredProgress::cancelled() const { return m_progress && m_progress->cancelled(); }

@@ -31,12 +31,14 @@ public:
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
 
-    // `done` out of the total; false once the user has cancelled.
-    bool step(qint64 done);
+    // `done` out of the total; false once the user has cancelled. A
+    // `detail` (a count of what is done so far) shows under the task's text.
+    bool step(qint64 done, const QString& detail = {});
     bool cancelled() const;
 
 private:
     QProgressDialog* m_dialog;
+    QString m_text;
     qint64 m_total;
     QElapsedTimer m_sinceEvents;
     bool m_first = true;
@@ -52,8 +54,9 @@ private:
 class DeferredProgress {
 public:
     DeferredProgress(QWidget* owner, const QString& text, int afterMs);
-    // `done` out of `total`; false once the user has cancelled.
-    bool step(qint64 done, qint64 total);
+    // `done` out of `total`; false once the user has cancelled. `detail` as
+    // Progress::step.
+    bool step(qint64 done, qint64 total, const QString& detail = {});
     bool cancelled() const;
     // The dialog goes (the task has ended).
     void close() { m_progress.reset(); }

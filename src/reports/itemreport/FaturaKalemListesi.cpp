@@ -79,8 +79,12 @@ void FaturaKalemListesiCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
             KumSaati k;
             DeferredProgress ilerleme(ortam.ebeveyn, QStringLiteral("Rapor hazırlanıyor..."), 100);
             try {
+                // The lines found so far, a count the user sees grow while
+                // a year is read.
                 sayfalar = std::make_unique<KalemPivotSayfalari>(
-                    an.connection(), istek, [&](qint64 okunan, qint64 toplam) { return ilerleme.step(okunan, toplam); });
+                    an.connection(), istek, [&](qint64 okunan, qint64 toplam, qint64 satirlar) {
+                        return ilerleme.step(okunan, toplam, KalemSayaciMetni(satirlar));
+                    });
             } catch (const report::Cancelled&) {
                 return;
             }

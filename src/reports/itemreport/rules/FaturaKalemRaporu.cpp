@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QHash>
+#include <QLocale>
 #include <QSqlQuery>
 #include <algorithm>
 #include <map>
@@ -148,6 +149,11 @@ int FaturaKalemSatirlariYaz(Connection& c, int kullaniciId, const RaporIstegi& i
     return sayi;
 }
 
+QString KalemSayaciMetni(qint64 satirlar)
+{
+    return QStringLiteral("Bulunan fatura: ") + QLocale(QLocale::Turkish, QLocale::Turkey).toString(satirlar);
+}
+
 QString EFaturaStatuMetni(int statu)
 {
     switch (statu) {
@@ -240,8 +246,7 @@ bool slotDolu(const Dialect& dl, const QSqlQuery& q, int ilkKolon, int n)
 
 } // namespace
 
-KalemPivotSayfalari::KalemPivotSayfalari(Connection& c, const RaporIstegi& istek,
-                                         const std::function<bool(qint64, qint64)>& ilerleme)
+KalemPivotSayfalari::KalemPivotSayfalari(Connection& c, const RaporIstegi& istek, const Ilerleme& ilerleme)
     : c_(c), istek_(istek)
 {
     const Dialect& dl = c_.dialect();
@@ -267,9 +272,12 @@ KalemPivotSayfalari::KalemPivotSayfalari(Connection& c, const RaporIstegi& istek
         if (dolu)
             faturalar_.push_back(q.value(0).toLongLong());
         if (++okunan % 1024 == 0 && ilerleme
-            && !ilerleme(std::clamp<qint64>(bas.secsTo(dl.readDateTime(q.value(1))), 0, sure), sure))
+            && !ilerleme(std::clamp<qint64>(bas.secsTo(dl.readDateTime(q.value(1))), 0, sure), sure,
+                         qint64(faturalar_.size())))
             throw report::Cancelled();
     }
+    if (ilerleme && !ilerleme(sure, sure, qint64(faturalar_.size())))
+        throw report::Cancelled();
     // The pages go by ranges of keys.
     std::sort(faturalar_.begin(), faturalar_.end());
     for (const auto& [kod, _] : kodlar) kodlar_ << kod;

@@ -43,6 +43,8 @@ void FaturaKalemParcalariAyarla(int fatura, int satir);
 
 // "Yeni(Gönderilmemiş)", "0-Taslak" … "15-eArşiv Fatura iptal"; other statuses empty.
 QString EFaturaStatuMetni(int statu);
+// The progress's count while the invoices are read: "Bulunan fatura: 12.345".
+QString KalemSayaciMetni(qint64 satirlar);
 
 // The empty code's column caption.
 inline constexpr char16_t kKodsuzBaslik[] = u"[KODSUZ]";
@@ -77,14 +79,17 @@ public:
     // Reads the codes and the invoices' keys of the user's rows of the work
     // table; `nabiz` now and then while it reads (a window's events).
     KalemPivotSayfalari(Connection& c, int kullaniciId, const std::function<void()>& nabiz = {});
+    // What the pass over the invoices tells as it goes: the seconds of the
+    // period read and in all, and the report's lines (invoices with items)
+    // found so far; false stops it (report::Cancelled).
+    using Ilerleme = std::function<bool(qint64 okunan, qint64 toplam, qint64 satirlar)>;
     // The same pivot read from the request's invoices themselves, whose item
     // slots the work table only copies: one pass over them for the codes and
-    // the keys (`ilerleme` with the seconds of the period read and in all;
-    // false stops it: report::Cancelled), then the lines a page at a time by their
+    // the keys (`ilerleme` every thousand invoices and once at the end), then
+    // the lines a page at a time by their
     // keys. Every read on `c`, which holds the moment of the report
     // (ReadingMoment.h) while the pivot is in use.
-    KalemPivotSayfalari(Connection& c, const RaporIstegi& istek,
-                        const std::function<bool(qint64 okunan, qint64 toplam)>& ilerleme = {});
+    KalemPivotSayfalari(Connection& c, const RaporIstegi& istek, const Ilerleme& ilerleme = {});
 
     const QStringList& kodlar() const { return kodlar_; }
     QStringList basliklar() const;
