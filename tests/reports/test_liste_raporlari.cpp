@@ -2,6 +2,7 @@
 // and totals they print, their spreadsheet files and their pages.
 #include "DbFixture.h"
 #include "DemoVeritabani.h"
+#include "EmbeddedStatementCheck.h"
 #include "PdfYazici.h"
 #include "TestSaati.h"
 
@@ -453,6 +454,48 @@ TEST_F(ListeRaporlari, AFileWrittenInSmallPagesIsTheFileWrittenWhole)
             EXPECT_EQ(dosya(l.tur, sayfa), butun) << "kind " << l.tur << ", pages of " << sayfa;
     }
     EXPECT_TRUE(onizlemeler.isEmpty());
+}
+
+// The file is the list as it stood when its writing began: another desk that
+// deletes, changes and adds receipts once the keys are read changes
+// nothing of it; the next file shows what it saved.
+TEST_F(ListeRaporlari, AFileReadInPagesIsTheListOfOneMoment)
+{
+    KF_SKIP_ON_SQLSERVER("the server's moment holds a save into what it read until it ends: a desk of the same process "
+                         "would wait for itself");
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(QStringLiteral("liste.xls"));
+    ekran->KaydedilecekDosyaSec = [&](const QString&) { return yol; };
+    ekran->ChkExcel->setChecked(true);
+    for (int no = 1; no <= 4; ++no)
+        tahsilat(0, "A", no, gun(-no), 7, "10", 1);
+    const auto dosya = [&] {
+        QFile::remove(yol);
+        calistir(0);
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const int once = ListeRaporu::sayfaBoyu(1);
+    const QByteArray ilk = dosya();
+    int sayfalar = 0;
+    // A connection's new statements pass here: the other desk saves as the first page is asked for.
+    Connection::setTextCheck([&](const Connection&, const QString& sql) {
+        if (!sql.contains(QStringLiteral("IN (:A0")) || ++sayfalar != 1)
+            return;
+        std::unique_ptr<Connection> masa = db().openAnother();
+        masa->exec(QStringLiteral("DELETE FROM FTTAHSILMAKBUZU WHERE FTTAHSILMAKBUZUSIRANO = 1"));
+        masa->exec(QStringLiteral("UPDATE FTTAHSILMAKBUZU SET FTTMTOPLAMTUTAR = 99 WHERE FTTAHSILMAKBUZUSIRANO = 3"));
+        masa->exec(QStringLiteral("INSERT INTO FTTAHSILMAKBUZU (FTTAHSILTURU, FTTAHSILMAKBUZUSERINO, FTTAHSILMAKBUZUSIRANO, "
+                                  "FTTAHSILMAKBUZUTARIHI, FTTMFIRMA, FTTMLIRATURU, FTTMTOPLAMTUTAR) "
+                                  "VALUES (0, 'A', 9, :T, 7, 1, 5)"),
+                   {{QStringLiteral("T"), gun(-1)}});
+    });
+    const QByteArray araya = dosya();
+    test::checkEmbeddedStatements();
+    ListeRaporu::sayfaBoyu(once);
+    EXPECT_EQ(sayfalar, 1);
+    EXPECT_EQ(araya, ilk) << "the file is the list of the moment its writing began";
+    EXPECT_NE(dosya(), ilk) << "the next file shows what the other desk saved";
 }
 
 // A year's list of a large office reads for seconds before its first line:
