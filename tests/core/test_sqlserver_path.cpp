@@ -691,6 +691,27 @@ TEST_F(SqlServerPath, DocumentListsOfTheReportScreen)
             EXPECT_EQ(report::prepare(r.rapor).pageCount(), 1) << tur;
         }
     }
+
+    // The files, in pages of a row read in the report's moment: each read
+    // to its end before the next statement (the code names, the next page).
+    c().exec(QStringLiteral("INSERT INTO FTTAHSILMAKBUZU (FTTAHSILTURU, FTTAHSILMAKBUZUSERINO, FTTAHSILMAKBUZUSIRANO, "
+                            "FTTAHSILMAKBUZUTARIHI, FTTMFIRMA, FTTMADI, FTTMTOPLAMTUTAR, FTTMLIRATURU) "
+                            "VALUES (2, 'A', 1, :T, 1, 'ŞİRKET A.Ş.', 7, 1)"),
+             {{QStringLiteral("T"), QDateTime(kBugun, QTime(9, 0))}});
+    ortam.dosyaAdiAl = [&](int tur) { return dir.filePath(QStringLiteral("liste%1.xls").arg(tur)); };
+    istek.excel = true;
+    const int sayfa = ListeRaporu::sayfaBoyu(1);
+    for (int tur = 0; tur <= 4; ++tur) {
+        istek.tur = tur;
+        ListeRaporuCalistir(ortam, istek);
+        QFile f(dir.filePath(QStringLiteral("liste%1.xls").arg(tur)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << tur;
+        // Title, sub-title, captions, the rows and the empty rest after the last line.
+        EXPECT_EQ(f.readAll().split('\n').size(), 3 + (tur == 0 ? 2 : 1) + 1) << tur;
+    }
+    ListeRaporu::sayfaBoyu(sayfa);
+    EXPECT_EQ(messages.shown().size(), 5) << messages.shown().join(u" | ").toStdString();
+    messages.clear();
     expectServerWasHappy();
 }
 

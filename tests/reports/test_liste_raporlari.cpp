@@ -2,6 +2,7 @@
 // and totals they print, their spreadsheet files and their pages.
 #include "DbFixture.h"
 #include "DemoVeritabani.h"
+#include "EmbeddedStatementCheck.h"
 #include "PdfYazici.h"
 #include "TestSaati.h"
 
@@ -397,6 +398,106 @@ TEST_F(ListeRaporlari, SpreadsheetFilesOfTheLists)
         << fs.value(2).toStdString();
 }
 
+// The file reads its rows a page at a time: written in pages of one, two and
+// three rows it is the file written from one page, byte for byte. The rows
+// are saved out of the list's order (a page keeps the list's order, not the
+// keys'), with Turkish series ("Ç" between "C" and "D") and rows alike in
+// date, series and number that straddle the pages' ends.
+TEST_F(ListeRaporlari, AFileWrittenInSmallPagesIsTheFileWrittenWhole)
+{
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(QStringLiteral("liste.xls"));
+    ekran->KaydedilecekDosyaSec = [&](const QString&) { return yol; };
+    ekran->ChkExcel->setChecked(true);
+    ekran->SecilenFirma = 7;
+    tahsilat(0, "D", 1, gun(-1), 7, "1", 1);
+    for (int kopya = 0; kopya < 3; ++kopya)
+        tahsilat(kopya, "Ç", 5, gun(-2, "11:30:00"), 7, kopya == 1 ? "2" : "3", 1);
+    tahsilat(0, "C", 9, gun(-2, "11:30:00"), 7, "4", 1);
+    tahsilat(0, "", 2, gun(-2, "11:30:00"), 7, "5", 1);
+    for (int kopya = 0; kopya < 2; ++kopya)
+        tahsilat(1, "A", 3, gun(-4), 7, kopya ? "6" : "7", 1);
+    for (const char* seri : {"Ç", "D", "C"})
+        for (int kopya = 0; kopya < 2; ++kopya)
+            fatura({.seri = seri, .no = 4, .komisyon = kopya ? "70" : "80"}, gun(-1 - kopya));
+    fatura({.seri = "C", .no = 2});
+
+    const auto dosya = [&](int tur, int sayfa) {
+        const int once = ListeRaporu::sayfaBoyu(sayfa);
+        QFile::remove(yol);
+        calistir(tur);
+        ListeRaporu::sayfaBoyu(once);
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QStringList faturalar{"C - 2", "C - 4", "C - 4", "Ç - 4", "Ç - 4", "D - 4", "D - 4"};
+    const struct {
+        int tur;
+        int kolon; // of the receipt or invoice number
+        QStringList numaralar;
+    } listeler[] = {
+        {0, 1, {"A - 3", "A - 3", "2", "C - 9", "Ç - 5", "Ç - 5", "Ç - 5", "D - 1"}},
+        {3, 0, faturalar},
+        {4, 0, faturalar},
+    };
+    for (const auto& l : listeler) {
+        const QByteArray butun = dosya(l.tur, 1000);
+        const QStringList satirlar = QString::fromUtf8(butun.mid(3)).split(QStringLiteral("\r\n"));
+        // Title, sub-title, captions, the rows, the empty rest after the last CR LF.
+        ASSERT_EQ(satirlar.size(), 3 + l.numaralar.size() + 1) << l.tur;
+        QStringList numaralar;
+        for (qsizetype i = 3; i + 1 < satirlar.size(); ++i)
+            numaralar << satirlar[i].split(u'\t').value(l.kolon);
+        EXPECT_EQ(numaralar, l.numaralar) << l.tur;
+        if (l.tur == 4) EXPECT_EQ(satirlar[1], QStringLiteral("Firma: ÇINAR LOJİSTİK"));
+        for (int sayfa : {1, 2, 3})
+            EXPECT_EQ(dosya(l.tur, sayfa), butun) << "kind " << l.tur << ", pages of " << sayfa;
+    }
+    EXPECT_TRUE(onizlemeler.isEmpty());
+}
+
+// The file is the list as it stood when its writing began: another desk that
+// deletes, changes and adds receipts once the keys are read changes
+// nothing of it; the next file shows what it saved.
+TEST_F(ListeRaporlari, AFileReadInPagesIsTheListOfOneMoment)
+{
+    KF_SKIP_ON_SQLSERVER("the server's moment holds a save into what it read until it ends: a desk of the same process "
+                         "would wait for itself");
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(QStringLiteral("liste.xls"));
+    ekran->KaydedilecekDosyaSec = [&](const QString&) { return yol; };
+    ekran->ChkExcel->setChecked(true);
+    for (int no = 1; no <= 4; ++no)
+        tahsilat(0, "A", no, gun(-no), 7, "10", 1);
+    const auto dosya = [&] {
+        QFile::remove(yol);
+        calistir(0);
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const int once = ListeRaporu::sayfaBoyu(1);
+    const QByteArray ilk = dosya();
+    int sayfalar = 0;
+    // A connection's new statements pass here: the other desk saves as the first page is asked for.
+    Connection::setTextCheck([&](const Connection&, const QString& sql) {
+        if (!sql.contains(QStringLiteral("IN (:A0")) || ++sayfalar != 1)
+            return;
+        std::unique_ptr<Connection> masa = db().openAnother();
+        masa->exec(QStringLiteral("DELETE FROM FTTAHSILMAKBUZU WHERE FTTAHSILMAKBUZUSIRANO = 1"));
+        masa->exec(QStringLiteral("UPDATE FTTAHSILMAKBUZU SET FTTMTOPLAMTUTAR = 99 WHERE FTTAHSILMAKBUZUSIRANO = 3"));
+        masa->exec(QStringLiteral("INSERT INTO FTTAHSILMAKBUZU (FTTAHSILTURU, FTTAHSILMAKBUZUSERINO, FTTAHSILMAKBUZUSIRANO, "
+                                  "FTTAHSILMAKBUZUTARIHI, FTTMFIRMA, FTTMLIRATURU, FTTMTOPLAMTUTAR) "
+                                  "VALUES (0, 'A', 9, :T, 7, 1, 5)"),
+                   {{QStringLiteral("T"), gun(-1)}});
+    });
+    const QByteArray araya = dosya();
+    test::checkEmbeddedStatements();
+    ListeRaporu::sayfaBoyu(once);
+    EXPECT_EQ(sayfalar, 1);
+    EXPECT_EQ(araya, ilk) << "the file is the list of the moment its writing began";
+    EXPECT_NE(dosya(), ilk) << "the next file shows what the other desk saved";
+}
+
 // A year's list of a large office reads for seconds before its first line:
 // its progress shows while the statement runs, and İptal stops it with no
 // file and no message.
@@ -409,8 +510,12 @@ TEST_F(ListeRaporlari, TheListsReadingShowsItsProgressAndIptalStopsIt)
     for (int no = 1; no <= 3; ++no)
         tahsilat(0, "A", no, gun(-1), 7, "10", 1);
     ekran->ChkExcel->setChecked(true);
-    sqlite3* h = db().sqliteHandle();
-    const auto okuyor = [h] {
+    // The file reads the list in the report's moment, on the connection its dataset is given.
+    const auto okuyor = [this] {
+        const QString ad = QStringLiteral("QrpTahsilMakbuzuListe");
+        if (!ekran->ortam().RaporAcik(ad))
+            return false;
+        sqlite3* h = ekran->ortam().Rapor<ListeRaporu>(ad, {}).ds.connection()->sqliteHandle();
         for (sqlite3_stmt* s = sqlite3_next_stmt(h, nullptr); s; s = sqlite3_next_stmt(h, s))
             if (sqlite3_stmt_busy(s) && QString::fromUtf8(sqlite3_sql(s)).contains(QStringLiteral("FTTAHSILMAKBUZU")))
                 return true;

@@ -9,16 +9,23 @@
 #include "reports/lists/rules/BelgeListeleri.h"
 #include "reports/run/rules/RaporEkrani.h"
 
+#include <QSqlQuery>
+#include <algorithm>
+#include <span>
+#include <utility>
+
 namespace kf {
 
 namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
+int g_listeSayfaBoyu = 0;
+
 } // namespace
 
 ListeRaporu::ListeRaporu(TDM1& dm, const BelgeListesi& t)
-    : tanim(t), ds(dm.ADOConnection1, s(t.veriKumesi)), faturaListesi_(t.tur >= 3)
+    : tanim(t), ds(dm.ADOConnection1, s(t.veriKumesi)), faturaListesi_(t.tur >= 3), baglanti_(dm.ADOConnection1)
 {
     ds.setObjectName(s(t.veriKumesi));
     for (const BelgeListesiAlani& a : t.alanlar)
@@ -37,20 +44,71 @@ ListeRaporu::~ListeRaporu() = default;
 
 void ListeRaporu::Ac(const RaporIstegi& istek, int faturaTuru)
 {
+    SayfalariBirak();
     istek_ = istek;
-    ds.close();
     ds.clearParams();
     ds.setSql(BelgeListesiSorgusu(tanim, istek));
     ds.setParams(BelgeListesiParametreleri(tanim, istek));
     komisyonAdlari_.clear();
     gumrukAdlari_.clear();
     ds.open();
-    alanlariHazirla();
-    if (faturaListesi_ && faturaTuru != 0)
-        for (const char* a : {"FTKOMISYONTIPIKODU", "FTKOMISYONTIPISTR"}) ds.field(s(a)).setVisible(false);
+    alanlariHazirla(faturaTuru);
 }
 
-void ListeRaporu::alanlariHazirla()
+int ListeRaporu::sayfaBoyu(int satir) { return std::exchange(g_listeSayfaBoyu, std::max(0, satir)); }
+
+int ListeRaporu::SayfaliAc(Connection& c, const RaporIstegi& istek, int faturaTuru)
+{
+    SayfalariBirak();
+    istek_ = istek;
+    komisyonAdlari_.clear();
+    gumrukAdlari_.clear();
+    ds.setConnection(&c);
+    {
+        // Read to its end before any other statement: the server's driver
+        // keeps one result set open at a time.
+        QSqlQuery q = c.query(BelgeListesiAnahtarSorgusu(tanim, istek), BelgeListesiParametreleri(tanim, istek));
+        while (q.next())
+            anahtarlar_.push_back(q.value(0).toLongLong());
+    }
+    anahtarlar_.shrink_to_fit();
+    if (anahtarlar_.empty())
+        return 0;
+    sayfaOku();
+    alanlariHazirla(faturaTuru);
+    return int(anahtarlar_.size());
+}
+
+bool ListeRaporu::SonrakiSayfa()
+{
+    if (sonraki_ >= anahtarlar_.size())
+        return false;
+    sayfaOku();
+    return true;
+}
+
+void ListeRaporu::sayfaOku()
+{
+    const std::size_t boy = std::size_t(g_listeSayfaBoyu > 0 ? g_listeSayfaBoyu : kSayfa);
+    const std::span<const qint64> sayfa = std::span<const qint64>(anahtarlar_).subspan(
+        sonraki_, std::min(boy, anahtarlar_.size() - sonraki_));
+    ds.close();
+    ds.clearParams();
+    ds.setSql(BelgeListesiSayfaSorgusu(tanim, istek_, int(sayfa.size())));
+    ds.setParams(BelgeListesiSayfaParametreleri(sayfa));
+    ds.open();
+    sonraki_ += sayfa.size();
+}
+
+void ListeRaporu::SayfalariBirak()
+{
+    ds.close();
+    ds.setConnection(baglanti_);
+    anahtarlar_ = {};
+    sonraki_ = 0;
+}
+
+void ListeRaporu::alanlariHazirla(int faturaTuru)
 {
     for (const BelgeListesiAlani& a : tanim.alanlar) {
         Field& f = ds.field(s(a.ad));
@@ -58,6 +116,8 @@ void ListeRaporu::alanlariHazirla()
         if (a.baslik) f.setDisplayLabel(s(a.baslik));
         if (a.bicim) f.setDisplayFormat(s(a.bicim));
     }
+    if (faturaListesi_ && faturaTuru != 0)
+        for (const char* a : {"FTKOMISYONTIPIKODU", "FTKOMISYONTIPISTR"}) ds.field(s(a)).setVisible(false);
 }
 
 QStringList ListeRaporu::GorunurAlanlar() const

@@ -2,6 +2,7 @@
 // One of the five document lists: its own query and its banded layout.
 #include <QHash>
 #include <QStringList>
+#include <vector>
 
 #include "platform/Dataset.h"
 #include "reports/engine/Report.h"
@@ -11,6 +12,7 @@
 
 namespace kf {
 
+class Connection;
 class TDM1;
 struct BelgeListesi;
 
@@ -29,6 +31,20 @@ public:
     // The layout prints the request's period and currency.
     void Ac(const RaporIstegi& istek, int faturaTuru);
     const RaporIstegi& Istek() const { return istek_; }
+
+    // The list as its file reads it, in bounded memory: on `c` (the report's
+    // moment, which holds the rows as one state between the statements) the
+    // keys of the request's rows in the list's order at once, then their
+    // rows a page at a time into `ds`, the first page now; the fields
+    // prepared as Ac prepares them. Returns the number of rows.
+    int SayfaliAc(Connection& c, const RaporIstegi& istek, int faturaTuru);
+    // The page after the one in `ds`; false when there is none.
+    bool SonrakiSayfa();
+    // Back to the list's own connection, its pages let go.
+    void SayfalariBirak();
+    static constexpr int kSayfa = 500;
+    // Tests: rows per page from now on (0: kSayfa); returns the size before.
+    static int sayfaBoyu(int satir);
     // The visible fields in the order the spreadsheet writes them.
     QStringList GorunurAlanlar() const;
 
@@ -37,7 +53,8 @@ public:
     FaturaListeToplami faturaToplami;
 
 private:
-    void alanlariHazirla();
+    void alanlariHazirla(int faturaTuru);
+    void sayfaOku();
     void hesapla(Dataset& d);
     QString komisyonTipiAdi(const QString& kod);
     QString gumrukAdi(const QString& kod);
@@ -49,6 +66,10 @@ private:
     bool faturaListesi_;
     QHash<QString, QString> komisyonAdlari_;
     QHash<QString, QString> gumrukAdlari_;
+    Connection* baglanti_;
+    // The file's keys in the list's order (8 bytes a row), and the first of the next page.
+    std::vector<qint64> anahtarlar_;
+    std::size_t sonraki_ = 0;
 };
 
 } // namespace kf

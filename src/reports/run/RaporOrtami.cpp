@@ -14,14 +14,15 @@ void RaporOrtami::Onizle(report::Report& r) const
         report::previewModal(r, ebeveyn);
 }
 
-bool RaporOrtami::ExceleYaz(const RaporIstegi& istek, int dosyaTuru, Dataset& ds, const QString& baslikSoneki,
-                            const QString& altBaslik, const QStringList& alanSirasi) const
+QString RaporOrtami::DosyaAdiAl(int dosyaTuru) const { return dosyaAdiAl ? dosyaAdiAl(dosyaTuru) : QString(); }
+
+bool RaporOrtami::ExceleYaz(const QString& yol, const RaporIstegi& istek, Dataset& ds, const QString& baslikSoneki,
+                            const QString& altBaslik, const QStringList& alanSirasi, const SayfaliListe& sayfalar) const
 {
-    const QString yol = dosyaAdiAl ? dosyaAdiAl(dosyaTuru) : QString();
     if (yol.isEmpty()) return false;
     const QString baslik = RaporBaslikSatiri(istek.ilk, istek.son, baslikSoneki);
     return ExceleCikart(yol, ds, baslik, altBaslik.isEmpty() ? RaporHesapTuruMetni(istek.dovizCinsi) : altBaslik,
-                        alanSirasi);
+                        alanSirasi, sayfalar);
 }
 
 bool RaporOrtami::RaporAcik(const QString& ad) const

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/lookup/ExceleCikart.h"
 #include "reports/run/RaporNesnesi.h"
 #include "reports/run/rules/RaporIstegi.h"
 
@@ -50,12 +51,17 @@ public:
     // Shows a layout through `onizle`.
     void Onizle(report::Report& r) const;
 
-    // The spreadsheet path of a kind: the file from `dosyaAdiAl` (kind
-    // `dosyaTuru`), the title "d1 - d2" + suffix of the request's period and
-    // the sub-title (empty: "Hesap Türü: " + the request's currency). False
-    // when the dialog was cancelled or the file could not be written.
-    bool ExceleYaz(const RaporIstegi& istek, int dosyaTuru, Dataset& ds, const QString& baslikSoneki,
-                   const QString& altBaslik = {}, const QStringList& alanSirasi = {}) const;
+    // The file of kind `dosyaTuru` from `dosyaAdiAl`; empty when the dialog
+    // was cancelled or there is none to ask.
+    QString DosyaAdiAl(int dosyaTuru) const;
+    // The spreadsheet `yol` of a kind: the title "d1 - d2" + suffix of the
+    // request's period and the sub-title (empty: "Hesap Türü: " + the
+    // request's currency); `sayfalar`, a list read a page at a time into
+    // `ds`. False when the file could not be written or its writing was
+    // stopped.
+    bool ExceleYaz(const QString& yol, const RaporIstegi& istek, Dataset& ds, const QString& baslikSoneki,
+                   const QString& altBaslik = {}, const QStringList& alanSirasi = {},
+                   const SayfaliListe& sayfalar = {}) const;
 
     // The layout instance named `ad`, created on first use with `yeni` and
     // kept as long as this environment.

@@ -29,6 +29,7 @@ struct BelgeListesi {
     report::Orientation yon;
     double bantGenisligi;      // mm
     const char* tablo;
+    const char* anahtar;       // the table's key: the last term of a page's order (the list's order has ties)
     const char* tarihKolonu;
     const char* ekKosul;       // after the period, before the currency (void rows)
     const char* liraKolonu;

@@ -36,6 +36,35 @@ Select BelgeListesiSorgusu(const BelgeListesi& t, const RaporIstegi& istek)
     return s;
 }
 
+Select BelgeListesiAnahtarSorgusu(const BelgeListesi& t, const RaporIstegi& istek)
+{
+    Select s = BelgeListesiSorgusu(t, istek);
+    s.columns = QLatin1String(t.anahtar);
+    s.from.read = TableRead::Held;
+    s.orderBy << OrderTerm{QLatin1String(t.anahtar)};
+    return s;
+}
+
+Select BelgeListesiSayfaSorgusu(const BelgeListesi& t, const RaporIstegi& istek, int anahtarSayisi)
+{
+    Select s = BelgeListesiSorgusu(t, istek);
+    s.from.read = TableRead::Held;
+    QStringList yerler;
+    for (int i = 0; i < anahtarSayisi; ++i)
+        yerler << QStringLiteral(":A%1").arg(i);
+    s.where = {QStringLiteral("%1 IN (%2)").arg(QLatin1String(t.anahtar), yerler.join(u','))};
+    s.orderBy << OrderTerm{QLatin1String(t.anahtar)};
+    return s;
+}
+
+QVariantMap BelgeListesiSayfaParametreleri(std::span<const qint64> anahtarlar)
+{
+    QVariantMap p;
+    for (std::size_t i = 0; i < anahtarlar.size(); ++i)
+        p.insert(QStringLiteral("A%1").arg(i), anahtarlar[i]);
+    return p;
+}
+
 QVariantMap BelgeListesiParametreleri(const BelgeListesi& t, const RaporIstegi& istek)
 {
     const QString lira = QString::fromLatin1(t.liraKolonu);
