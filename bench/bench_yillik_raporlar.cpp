@@ -7,6 +7,8 @@
 //   balance list             the balance list of every firm, the year (kind 7),
 //                            the first run of the process (its caches cold)
 //   expense preview          the expense list by date of the whole year
+//   expense grouped preview  the expense list grouped by type, detailed (kind
+//                            1), of the whole year
 //   expense .xls file        the same as its file
 //   item report              kind 8: the invoice-item pivot of the year shown,
 //                            scrolled to its end and saved as a workbook
@@ -281,13 +283,14 @@ QString cariGenel()
     return iz.ozet();
 }
 
-QString gider(const QString& klasor, bool dosyaya)
+// `tur`: 2 the list by date, 1 the detailed list grouped by type.
+QString gider(const QString& klasor, bool dosyaya, int tur = 2)
 {
     const QString cikti = klasor + QStringLiteral("/gider.xls");
     Ekran e(cikti);
     e.f.PageControl1->setCurrentIndex(1);
     GiderSekmesi& g = GiderSekmesiBul(e.f);
-    g.RadioGroup2Items->button(2)->setChecked(true);
+    g.RadioGroup2Items->button(tur)->setChecked(true);
     g.RBTumYil->setChecked(true);
     g.ComboBoxGiderRaporYili->setCurrentIndex(g_yil - 1990);
     g.ZamanSecildi();
@@ -673,6 +676,7 @@ int main(int argc, char** argv)
     olc("expense limit", [&] { return giderSiniri(klasor); });
     olc("expense preview", [&] { return gider(klasor, false); });
     olc("expense .xls file", [&] { return gider(klasor, true); });
+    olc("expense grouped preview", [&] { return gider(klasor, false, 1); });
     olc("xlsx limit", [&] { return xlsxSiniri(klasor); });
     olc("item report", [&] { return kalemListesi(klasor); });
     olc("export limit", [&] { return ihracatSiniri(klasor); });

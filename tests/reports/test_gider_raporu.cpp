@@ -74,6 +74,24 @@ protected:
         while (q.next()) out << q.value(0).toString();
         return out;
     }
+    // The request's layout over its rows written whole, the user's rows then
+    // gone again.
+    report::PageModel butunHalde(const GiderRaporIstegi& i)
+    {
+        Dataset& ds = *dm().AQFTGiderRaporTemp;
+        GiderRaporuSatirlariYaz(db(), 5, i);
+        ds.close();
+        ds.setSql(GiderRaporuSorgusu(i.raporTuru));
+        ds.reopen(QStringLiteral("KULLANICIID"), 5);
+        GiderRaporlari r(ds, i.raporTuru);
+        r.RaporTuru = i.zaman;
+        r.RaporYili = QString::number(i.yil);
+        r.RaporAyi = QStringLiteral("Mart");
+        report::PageModel m = report::prepare(r.rapor);
+        ds.close();
+        db().exec("DELETE FROM FTGIDERRAPORTEMP WHERE KULLANICIID = 5");
+        return m;
+    }
 };
 
 TEST_F(GiderRaporu, WhichDocumentsTheRequestTakes)
@@ -248,21 +266,6 @@ TEST_F(GiderRaporu, TheListByDateReadInPartsIsTheListBuiltWhole)
     i.yil = 2024;
     i.ay = 3;
     i.kapaliAcik = 2;
-    Dataset& ds = *dm().AQFTGiderRaporTemp;
-    const auto butunHalde = [&] {
-        GiderRaporuSatirlariYaz(db(), 5, i);
-        ds.close();
-        ds.setSql(GiderRaporuSorgusu(2));
-        ds.reopen(QStringLiteral("KULLANICIID"), 5);
-        GiderRaporlari r(ds, 2);
-        r.RaporTuru = i.zaman;
-        r.RaporYili = QStringLiteral("2024");
-        r.RaporAyi = QStringLiteral("Mart");
-        report::PageModel m = report::prepare(r.rapor);
-        ds.close();
-        db().exec("DELETE FROM FTGIDERRAPORTEMP WHERE KULLANICIID = 5");
-        return m;
-    };
     // Sixty rows a day (more than a page) on four days apart, each day at
     // two moments, the sources in turn.
     constexpr int gunde = 60;
@@ -281,7 +284,7 @@ TEST_F(GiderRaporu, TheListByDateReadInPartsIsTheListBuiltWhole)
             else
                 db().exec("INSERT INTO FTODEMEMAKBUZU (TARIHI, ADRESID, TUTAR) VALUES (:T, 7, 1)", {{"T", t}});
         }
-    const report::PageModel beklenen = butunHalde();
+    const report::PageModel beklenen = butunHalde(i);
     ASSERT_GE(beklenen.pageCount(), 8);
 
     dm().Kullanici.KullaniciId = 5;
@@ -294,6 +297,85 @@ TEST_F(GiderRaporu, TheListByDateReadInPartsIsTheListBuiltWhole)
     ASSERT_EQ(onizleme.okunan.pageCount(), beklenen.pageCount());
     for (int p = 0; p < beklenen.pageCount(); ++p)
         EXPECT_EQ(onizleme.okunan.texts(p), beklenen.texts(p)) << "page " << p + 1;
+}
+
+// The grouped kinds read in parts (a few whole types a part, a type with more
+// rows than a part its days a few at a time, read seven rows at a time) are
+// page for page the lists built whole: many small types, two large ones on
+// days apart, types the collation holds equal (case, blanks), documents
+// without a type or with an empty one, on both back ends (the server writes
+// them whole).
+TEST_F(GiderRaporu, TheGroupedKindsReadInPartsAreTheListsBuiltWhole)
+{
+    const auto fatura = [this](const QVariant& tur, const QDateTime& t, int tutar) {
+        static int no = 0;
+        db().exec("INSERT INTO FTGIDERFATURASI (FATURANO, FATURATARIHI, ADRESID, KAPALI, GIDERTURU, TUTAR, KDVORAN, "
+                  "KDVTUTAR, TOPLAMTUTAR) VALUES (:N, :T, 7, 1, :G, :U, 20, 0, :U)",
+                  {{"N", QStringLiteral("Q%1").arg(++no)}, {"T", t}, {"G", tur}, {"U", tutar}});
+    };
+    const auto fis = [this](const QVariant& tur, const QDateTime& t, int tutar) {
+        static int no = 0;
+        db().exec("INSERT INTO FTGIDERFISI (FISNO, FISTARIHI, FISTURU, TUTAR, TOPLAMTUTAR) VALUES (:N, :T, :G, :U, :U)",
+                  {{"N", QStringLiteral("R%1").arg(++no)}, {"T", t}, {"G", tur}, {"U", tutar}});
+    };
+    const auto an = [](int gun, int saat) { return QDateTime(QDate(2024, 3, gun), QTime(saat, 0)); };
+    // Forty small types of two documents each, days apart; the later ones
+    // written first (the order is the types', not the rows').
+    for (int t = 40; t >= 1; --t) {
+        const QString tur = QStringLiteral("T%1").arg(t, 2, 10, QLatin1Char('0'));
+        fatura(t == 5 ? QStringLiteral(" T05") : tur, an(1 + t % 28, 9), t);
+        fis(tur, an(29 - t % 28, 17), 2 * t);
+    }
+    // One type as the collation has it, however typed (the server's stand-in
+    // sorts a trimmed code by its bytes where the server keeps the column's
+    // collation: there the report, written whole, is left to the embedded
+    // file).
+    const bool harfler = !test::sqlServerRun();
+    // Eighty of one type and twenty vouchers (more than a part) on four days,
+    // the sources in turn at the same moments.
+    int k = 0;
+    for (int g : {2, 3, 12, 29})
+        for (int n = 0; n < 20; ++n, ++k) {
+            if (n % 4 == 3)
+                db().exec("INSERT INTO FTODEMEMAKBUZU (TARIHI, ADRESID, TUTAR) VALUES (:T, 7, 1)", {{"T", an(g, 10)}});
+            const QString z = harfler && k % 3 == 0 ? QStringLiteral("z9") : QStringLiteral("Z9");
+            if (k % 2)
+                fatura(z, an(g, n % 2 ? 10 : 8), 3);
+            else
+                fis(z, an(g, n % 2 ? 10 : 8), 2);
+        }
+    // Small ones so too; none and empty.
+    if (harfler) {
+        fatura(QStringLiteral("kr"), an(4, 9), 4);
+        fis(QStringLiteral("KR"), an(3, 9), 5);
+        fatura(QStringLiteral("kr "), an(2, 9), 6);
+    }
+    fatura(QVariant(), an(6, 9), 7);
+    fis(QVariant(), an(5, 9), 8);
+    fatura(QStringLiteral(""), an(7, 9), 9);
+
+    GiderRaporIstegi i;
+    i.zaman = GiderZamani::YilAy;
+    i.yil = 2024;
+    i.ay = 3;
+    i.kapaliAcik = 2;
+    const int satir = GiderRaporuSatirlariYaz(db(), 5, i);
+    db().exec("DELETE FROM FTGIDERRAPORTEMP WHERE KULLANICIID = 5");
+    dm().Kullanici.KullaniciId = 5;
+    for (int tur : {0, 1}) {
+        SCOPED_TRACE(tur);
+        i.raporTuru = tur;
+        const report::PageModel beklenen = butunHalde(i);
+        RaporOrtami ortam(dm());
+        test::ParcaParcaOnizleme onizleme(ortam);
+        GiderRaporuCalistir(ortam, i);
+        if (!test::sqlServerRun()) {
+            EXPECT_LT(onizleme.ilkSayfadaOkunan, satir / 2) << "the first page read the first types only, of " << satir;
+        }
+        ASSERT_EQ(onizleme.okunan.pageCount(), beklenen.pageCount());
+        for (int p = 0; p < beklenen.pageCount(); ++p)
+            EXPECT_EQ(onizleme.okunan.texts(p), beklenen.texts(p)) << "page " << p + 1;
+    }
 }
 
 // Both grouped kinds write the documents themselves, ordered by type, date

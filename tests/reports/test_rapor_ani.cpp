@@ -175,13 +175,23 @@ TEST_F(RaporAni, BalanceList)
 
 // The expense list by date: its rows are written at the click; the other
 // desk saves while its preview reads them.
+// The list by date and the detailed list grouped by type, each read in parts.
 TEST_F(RaporAni, ExpenseReport)
 {
-    GiderRaporIstegi istek;
-    istek.raporTuru = 2;
-    istek.yil = 2024;
-    istek.ay = 3;
-    anindaKalir({[&](RaporOrtami& o) { GiderRaporuCalistir(o, istek); }, {"QRExprGTOPLAMTUTAR"}, {}});
+    const struct {
+        int tur;
+        const char* toplam;
+    } turler[] = {{2, "QRExprGTOPLAMTUTAR"}, {1, "QRLabelGrupTOPLAMTUTAR"}};
+    for (const auto& t : turler) {
+        SCOPED_TRACE(t.tur);
+        GiderRaporIstegi istek;
+        istek.raporTuru = t.tur;
+        istek.yil = 2024;
+        istek.ay = 3;
+        anindaKalir({[&](RaporOrtami& o) { GiderRaporuCalistir(o, istek); }, {t.toplam}, {}});
+        // The other desk's change to the expenses undone for the next kind.
+        db().exec(QStringLiteral("UPDATE FTGIDERFISI SET TOPLAMTUTAR = 8 WHERE FISNO = 'F-9'"));
+    }
 }
 
 // The invoice-item pivot reads its lines a page at a time while its screen

@@ -6,6 +6,7 @@
 #include "platform/Dataset.h"
 #include "platform/ReadingMoment.h"
 #include "reports/expense/GiderRaporlari.h"
+#include "reports/expense/GiderTurParcalari.h"
 #include "reports/run/GunParcalari.h"
 #include "reports/run/IptalliSorgu.h"
 #include "reports/run/SayfaliSatirlar.h"
@@ -30,17 +31,32 @@ void GiderRaporuCalistir(RaporOrtami& ortam, const GiderRaporIstegi& i)
     Connection& c = an.connection();
     an.privateTable(QStringLiteral("FTGIDERRAPORTEMP"));
     const int kullanici = dm.Kullanici.KullaniciId;
-    // A preview by date: the rows of the first days, then the next as the
-    // preview reaches them (a year of a large office is hundreds of
-    // thousands of documents); the rest at once.
+    // A preview over a month or a year: the rows of the first days (by
+    // date) or of the first types (grouped), then the next as the preview
+    // reaches them (a year of a large office is hundreds of thousands of
+    // documents); the rest at once.
     std::optional<GunParcalari> parcalar;
+    std::optional<GiderTurParcalari> turParcalari;
     QDateTime bas, sonraki;
     int satir = 0;
     if (an.lasting() && !i.excel && GiderRaporuAnAnYazilir(i, bas, sonraki)) {
-        parcalar.emplace(bas, sonraki, kGiderParcaSatiri, 86400, 1, [&c, i, kullanici](const QDateTime& ilk, const QDateTime& son) {
-            return GiderRaporuAnlariYaz(c, kullanici, i, ilk, son);
-        });
-        satir = parcalar->yeniSatirlar(0);
+        if (i.raporTuru == 2) {
+            parcalar.emplace(bas, sonraki, kGiderParcaSatiri, 86400, 1, [&c, i, kullanici](const QDateTime& ilk, const QDateTime& son) {
+                return GiderRaporuAnlariYaz(c, kullanici, i, ilk, son);
+            });
+            satir = parcalar->yeniSatirlar(0);
+        } else {
+            // Which types the period has, and how many rows each: the whole
+            // period read once, behind the progress.
+            QList<GiderTuru> turler;
+            if (!IptalliSorgu(ortam, c, [&] { turler = GiderRaporuTurleri(c, i, bas, sonraki); }))
+                return;
+            turParcalari.emplace(std::move(turler), bas, sonraki, kGiderParcaSatiri,
+                                 [&c, i, kullanici](const TurAraligi& t, const QDateTime& ilk, const QDateTime& son) {
+                                     return GiderRaporuTurAnlariYaz(c, kullanici, i, t, ilk, son);
+                                 });
+            satir = turParcalari->yeniSatirlar(0);
+        }
     } else {
         if (!IptalliSorgu(ortam, c, [&] { satir = GiderRaporuSatirlariYaz(c, kullanici, i); }))
             return;
@@ -48,7 +64,7 @@ void GiderRaporuCalistir(RaporOrtami& ortam, const GiderRaporIstegi& i)
     }
     // Read a page at a time, in the order they were written (the kind's).
     SayfaliSatirlar satirlar(c, {"FTGIDERRAPORTEMP", "KULLANICIID", nullptr, "TEMPID"}, kullanici, satir,
-                             OnizlemeParcalari(parcalar, an));
+                             turParcalari ? OnizlemeParcalari(turParcalari, an) : OnizlemeParcalari(parcalar, an));
     const QString yil = QString::number(i.yil);
     const QString ay = RaporAylari().value(i.ay - 1);
     if (i.excel) {

@@ -21,10 +21,15 @@ QDateTime yerel(const QDateTime& an) { return an.isValid() ? QDateTime(an.date()
 
 int GunParcalari::hedefSiniri(int satir) { return std::exchange(g_hedefSiniri, std::max(0, satir)); }
 
+int GunParcalari::hedef(int satirHedefi)
+{
+    return std::max(1, g_hedefSiniri > 0 ? std::min(satirHedefi, g_hedefSiniri) : satirHedefi);
+}
+
 GunParcalari::GunParcalari(const QDateTime& ilk, const QDateTime& sonraki, int satirHedefi, qint64 adimSaniye,
                            qint64 ilkAdim, Yazici yaz)
     : bas_(duvar(ilk)), sonraki_(ilk < sonraki ? duvar(ilk) : QDateTime()), son_(duvar(sonraki)),
-      hedef_(std::max(1, g_hedefSiniri > 0 ? std::min(satirHedefi, g_hedefSiniri) : satirHedefi)),
+      hedef_(hedef(satirHedefi)),
       adim_(std::max<qint64>(1, adimSaniye)), yaz_(std::move(yaz)), adimlar_(std::max<qint64>(1, ilkAdim))
 {
 }
@@ -74,17 +79,16 @@ int GunParcalari::hepsi()
     return satir;
 }
 
-SayfaliSatirlar::Daha OnizlemeParcalari(std::optional<GunParcalari>& parcalar, ReadingMoment& an)
+SayfaliSatirlar::Daha OnizlemeParcalari(std::function<int()> yeniSatirlar, std::function<bool()> kaldi,
+                                        ReadingMoment& an)
 {
-    return {[&parcalar, &an]() -> int {
-                if (!parcalar)
-                    return 0;
-                const int n = parcalar->yeniSatirlar();
-                if (parcalar->bitti())
+    return {[yeni = std::move(yeniSatirlar), kaldi, &an]() -> int {
+                const int n = yeni();
+                if (!kaldi())
                     an.release();
                 return n;
             },
-            [&parcalar] { return parcalar && !parcalar->bitti(); }};
+            kaldi};
 }
 
 } // namespace kf

@@ -32,6 +32,8 @@ public:
     // Tests: the rows every part aims at, at most (0: as the report asks);
     // returns the bound before.
     static int hedefSiniri(int satir);
+    // The rows a part of a report that asks for `satirHedefi` aims at.
+    static int hedef(int satirHedefi);
     // The time a preview's one ask may spend on parts that find nothing
     // before it gives the window its turn (ms).
     static constexpr int kSureMs = 25;
@@ -60,10 +62,19 @@ private:
     qint64 satirlar_ = 0;
 };
 
-// What a preview's rows ask for next when they are written in `parcalar`
-// (none: written whole): parts until one has rows or the window's turn
-// comes; once every part is written the moment `an` goes, and the rows stay
-// for a print.
-SayfaliSatirlar::Daha OnizlemeParcalari(std::optional<GunParcalari>& parcalar, ReadingMoment& an);
+// What a preview's rows ask for next when `yeniSatirlar` writes them (the
+// rows written) while `kaldi` says more are to come: once every part is
+// written the moment `an` goes, and the rows stay for a print.
+SayfaliSatirlar::Daha OnizlemeParcalari(std::function<int()> yeniSatirlar, std::function<bool()> kaldi,
+                                        ReadingMoment& an);
+// The same for rows written in `parcalar` (none: written whole), which
+// answers yeniSatirlar() (parts until one has rows or the window's turn
+// comes) and bitti().
+template <class Parcalar>
+SayfaliSatirlar::Daha OnizlemeParcalari(std::optional<Parcalar>& parcalar, ReadingMoment& an)
+{
+    return OnizlemeParcalari([&parcalar] { return parcalar ? parcalar->yeniSatirlar() : 0; },
+                             [&parcalar] { return parcalar && !parcalar->bitti(); }, an);
+}
 
 } // namespace kf

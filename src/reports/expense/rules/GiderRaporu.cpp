@@ -1,6 +1,7 @@
 #include "reports/expense/rules/GiderRaporu.h"
 
 #include <QDateTime>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -38,9 +39,10 @@ QString nerede(const QStringList& kosullar)
     return kosullar.isEmpty() ? QString() : QStringLiteral(" WHERE ") + kosullar.join(QStringLiteral(" AND "));
 }
 
-// The INSERT of the request's rows, in the kind's order, from the documents
-// of the period (:TARIH1 up to :TARIH2, when it has one).
-QString satirEkle(Connection& c, const GiderRaporIstegi& i, bool donemli)
+// The request's documents of the period (:TARIH1 up to :TARIH2, when it has
+// one) as one derived table G, with each row's place in the order of equal
+// rows (KAYNAK, KAYNAKID); empty when no source takes part.
+QString belgeler(Connection& c, const GiderRaporIstegi& i, bool donemli)
 {
     // A type is a trimmed code, typed or stored, compared as the shared
     // database compares text: "KRT " is "KRT" on both back ends.
@@ -93,12 +95,35 @@ QString satirEkle(Connection& c, const GiderRaporIstegi& i, bool donemli)
     }
     if (kaynaklar.isEmpty())
         return {};
+    return QStringLiteral("(") + kaynaklar.join(QStringLiteral("\nUNION ALL\n")) + QStringLiteral(") AS G");
+}
+
+// The types from :TUR1 to :TUR2 in the grouped kinds' order (TurAraligi).
+// A document without a type sorts before every type.
+QString turKosulu(Connection& c, const TurAraligi& t)
+{
+    const QString harman = c.dialect().textCollation();
+    if (t.ilk.isNull() && t.son.isNull())
+        return QStringLiteral("G.GIDERTURU IS NULL");
+    const QString son = QStringLiteral("G.GIDERTURU <= :TUR2") + harman;
+    if (t.ilk.isNull())
+        return QStringLiteral("(G.GIDERTURU IS NULL OR %1)").arg(son);
+    return QStringLiteral("G.GIDERTURU >= :TUR1") + harman + QStringLiteral(" AND ") + son;
+}
+
+// The INSERT of the request's rows, in the kind's order, from the documents
+// of the period (when it has one) and of the types of `turler` (when given).
+QString satirEkle(Connection& c, const GiderRaporIstegi& i, bool donemli, const TurAraligi* turler = nullptr)
+{
+    const QString g = belgeler(c, i, donemli);
+    if (g.isEmpty())
+        return {};
     // In the report's order: its rows are read in the order of their ids.
     return QLatin1String(kHedef)
         + QStringLiteral("SELECT :KULLANICIID, BELGETURU, GIDERTURU, GIDERNO, GIDERTARIHI, ADRESID, ACIKLAMA, "
-                         "KAPALI, VADETARIHI, DEMIRBAS, TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR\nFROM (")
-        + kaynaklar.join(QStringLiteral("\nUNION ALL\n"))
-        + QStringLiteral(") AS G\nORDER BY %1G.GIDERTARIHI, G.KAYNAK, G.KAYNAKID")
+                         "KAPALI, VADETARIHI, DEMIRBAS, TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR\nFROM ")
+        + g + (turler ? QStringLiteral(" WHERE ") + turKosulu(c, *turler) : QString())
+        + QStringLiteral("\nORDER BY %1G.GIDERTARIHI, G.KAYNAK, G.KAYNAKID")
               .arg(i.raporTuru == 2 ? QString()
                                     : c.dialect().orderTerm(OrderTerm::byText(QStringLiteral("G.GIDERTURU")))
                                           + QStringLiteral(", "));
@@ -135,7 +160,7 @@ int GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIste
 bool GiderRaporuAnAnYazilir(const GiderRaporIstegi& i, QDateTime& bas, QDateTime& sonraki)
 {
     QDate ilk, son;
-    if (i.raporTuru != 2 || !donem(i, ilk, son))
+    if (!donem(i, ilk, son))
         return false;
     bas = ilk.startOfDay();
     sonraki = son.addDays(1).startOfDay();
@@ -151,6 +176,45 @@ int GiderRaporuAnlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi&
     QVariantMap p = parametreler(kullaniciId, i);
     p.insert(QStringLiteral("TARIH1"), ilk);
     p.insert(QStringLiteral("TARIH2"), sonraki);
+    c.exec(sql, p);
+    return qMax(0, c.rowsAffected());
+}
+
+QList<GiderTuru> GiderRaporuTurleri(Connection& c, const GiderRaporIstegi& i, const QDateTime& ilk,
+                                   const QDateTime& sonraki)
+{
+    const QString g = belgeler(c, i, true);
+    if (g.isEmpty())
+        return {};
+    // Sorted as the grouped kinds sort, types the collation holds equal one
+    // type; the documents' rows are grouped by their bare codes first, which
+    // compares far cheaper than the collation (a year holds hundreds of
+    // thousands of them, a few thousand types).
+    const QString tur = c.dialect().orderTerm(OrderTerm::byText(QStringLiteral("Y.TUR")));
+    QVariantMap p = parametreler(0, i);
+    p.insert(QStringLiteral("TARIH1"), ilk);
+    p.insert(QStringLiteral("TARIH2"), sonraki);
+    QSqlQuery q = c.query(QStringLiteral("SELECT MIN(%1), SUM(Y.SATIR) FROM (SELECT G.GIDERTURU AS TUR, COUNT(*) AS SATIR "
+                                         "FROM %2 GROUP BY G.GIDERTURU) AS Y GROUP BY %1 ORDER BY %1")
+                              .arg(tur, g),
+                          p);
+    QList<GiderTuru> turler;
+    while (q.next())
+        turler.append({q.value(0), q.value(1).toInt()});
+    return turler;
+}
+
+int GiderRaporuTurAnlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi& i, const TurAraligi& turler,
+                            const QDateTime& ilk, const QDateTime& sonraki)
+{
+    const QString sql = satirEkle(c, i, true, &turler);
+    if (sql.isEmpty())
+        return 0;
+    QVariantMap p = parametreler(kullaniciId, i);
+    p.insert(QStringLiteral("TARIH1"), ilk);
+    p.insert(QStringLiteral("TARIH2"), sonraki);
+    p.insert(QStringLiteral("TUR1"), turler.ilk);
+    p.insert(QStringLiteral("TUR2"), turler.son);
     c.exec(sql, p);
     return qMax(0, c.rowsAffected());
 }

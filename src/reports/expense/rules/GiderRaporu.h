@@ -3,7 +3,9 @@
 // expense invoice, payment voucher and expense slip of the chosen period,
 // firm and expense type, without a window.
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 #include "platform/Select.h"
 
@@ -35,15 +37,36 @@ inline constexpr char kOdemeMakbuzuGiderTuru[] = "99990";
 // The reads keep what they read to the end of the caller's moment
 // (ReadingMoment.h).
 int GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi& istek);
-// A report by date over a month or a year can be written a part of its
-// period at a time (GunParcalari), the first page shown before the rest is
-// read: true, with the period from `bas` up to, not with, `sonraki`.
+// A report over a month or a year can be written a part at a time, the
+// first page shown before the rest is read (by date: a part of its period at
+// a time, GunParcalari; grouped: a few types or a part of one type's period
+// at a time, GiderTurParcalari): true, with the period from `bas` up to, not
+// with, `sonraki`.
 bool GiderRaporuAnAnYazilir(const GiderRaporIstegi& istek, QDateTime& bas, QDateTime& sonraki);
 // Adds the user's rows of the documents dated from `ilk` up to, not with,
 // `sonraki`, in the kind's order after the rows already there; returns how
 // many.
 int GiderRaporuAnlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi& istek, const QDateTime& ilk,
                          const QDateTime& sonraki);
+// A type of the grouped kinds with its rows; a null code: the documents
+// without a type, which sort before every type.
+struct GiderTuru {
+    QVariant kod;
+    int satir = 0;
+};
+// The types from `ilk` to `son`, both with it, in the grouped kinds' order
+// (codes of GiderRaporuTurleri).
+struct TurAraligi {
+    QVariant ilk;
+    QVariant son;
+};
+// The types of the request's documents dated from `ilk` up to, not with,
+// `sonraki`, in the grouped kinds' order, each with how many rows it has.
+QList<GiderTuru> GiderRaporuTurleri(Connection& c, const GiderRaporIstegi& istek, const QDateTime& ilk,
+                                   const QDateTime& sonraki);
+// GiderRaporuAnlariYaz for the documents of the types of `turler` only.
+int GiderRaporuTurAnlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi& istek, const TurAraligi& turler,
+                            const QDateTime& ilk, const QDateTime& sonraki);
 // The report dataset's statement: the user's rows in the kind's order.
 Select GiderRaporuSorgusu(int raporTuru);
 
