@@ -49,6 +49,7 @@
 #include "core/workbook/CalismaKitabiAcici.h"
 #include "export/packages/VeriPaketi.h"
 #include "platform/Connection.h"
+#include "platform/SteadyWriteback.h"
 #include "platform/ui/Messages.h"
 #include "reports/engine/PreviewWindow.h"
 #include "reports/itemreport/TfrmFaturaKalemRapor.h"
@@ -359,7 +360,7 @@ QString ihracat(const QString& klasor)
     QElapsedTimer t;
     t.start();
     double ilk = -1;
-    QSaveFile dosya(cikti);
+    SteadySaveFile dosya(cikti); // as the export writes it
     dosya.open(QIODevice::WriteOnly);
     const int n = VeriPaketiYaz(dosya, 1, QDate(g_yil, 1, 1), QDate(g_yil, 12, 31), PaketTuru::Fatura, [&] {
         if (ilk < 0)

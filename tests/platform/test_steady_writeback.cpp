@@ -2,6 +2,7 @@
 // written, never the page being filled nor what may still wait in the file's
 // own buffer; a short one is left to the system.
 #include "platform/SteadyWriteback.h"
+#include "export/rules/PaketDosyalari.h"
 #include "reports/engine/PageFile.h"
 #include "reports/engine/PagePainting.h"
 
@@ -145,6 +146,33 @@ TEST(SteadyWriteback, APdfIsHandedToTheDiskAsItIsWritten)
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
     pdf.seek(boyut - 6);
     EXPECT_TRUE(pdf.readAll().contains("%%EOF"));
+}
+
+// An export package's copy into the backup folder is as large as the
+// package: handed to the disk as it is copied, and the same bytes.
+TEST(SteadyWriteback, AnExportPackagesBackupCopyIsHandedToTheDiskAsItIsCopied)
+{
+    QTemporaryDir klasor;
+    const QString kaynak = klasor.filePath(QStringLiteral("FT_paket.xml"));
+    QByteArray icerik((9 << 20) + 321, Qt::Uninitialized);
+    for (qsizetype i = 0; i < icerik.size(); ++i) icerik[i] = char('a' + i % 23);
+    {
+        QFile f(kaynak);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(icerik), icerik.size());
+    }
+    IstekSayaci sayac;
+    const QString kopya = klasor.filePath(QStringLiteral("yedek.xml"));
+    ASSERT_TRUE(DosyaKopyala(kaynak, kopya));
+    qint64 sonraki = 0;
+    for (const Istek& i : g_istekler) {
+        EXPECT_EQ(i.bas, sonraki);
+        sonraki = i.son;
+    }
+    EXPECT_GT(sonraki, icerik.size() - SteadyWriteback::kStep - (64 << 10)) << "no more than a step left to the system";
+    QFile f(kopya);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == icerik);
 }
 
 } // namespace test_steady_writeback

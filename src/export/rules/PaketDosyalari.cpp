@@ -5,6 +5,7 @@
 
 #include "core/helpers/MetinYardimcilari.h"
 #include "export/packages/PaketDegerleri.h"
+#include "platform/SteadyWriteback.h"
 
 namespace kf {
 
@@ -38,7 +39,8 @@ bool DosyaYaz(const QString& yol, const QByteArray& icerik)
 bool DosyaKopyala(const QString& kaynak, const QString& hedef)
 {
     QFile k(kaynak);
-    QSaveFile h(hedef);
+    // The package's copy is as large as the package: handed to the disk as it goes.
+    SteadySaveFile h(hedef);
     if (!k.open(QIODevice::ReadOnly) || !h.open(QIODevice::WriteOnly))
         return false;
     QByteArray parca(1 << 16, Qt::Uninitialized);

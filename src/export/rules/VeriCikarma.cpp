@@ -1,13 +1,13 @@
 #include "export/rules/VeriCikarma.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <vector>
 
 #include "core/lookup/VeritabaniAramalari.h"
 #include "export/packages/VeriPaketi.h"
 #include "export/rules/PaketDosyalari.h"
 #include "export/rules/ReferansListesi.h"
+#include "platform/SteadyWriteback.h"
 #include "platform/ftp/FtpClient.h"
 
 namespace kf {
@@ -71,7 +71,10 @@ private:
     {
         const QString ad = PaketDosyaAdi(tur, FirmaAdiGetir(QString::number(i_.firmaId)), i_.ilkGun, i_.sonGun);
         const QString yol = KlasordekiDosya(i_.dizin, ad);
-        QSaveFile dosya(yol);
+        // A year's package is hundreds of megabytes: handed to the disk as
+        // it is written, not in one burst at its commit that other desks'
+        // saves would wait behind.
+        SteadySaveFile dosya(yol);
         if (!dosya.open(QIODevice::WriteOnly)) {
             s_.hata = true;
             return 0;
