@@ -13,6 +13,7 @@
 #include "reports/engine/Render.h"
 #include "reports/expense/GiderRaporlari.h"
 #include "reports/expense/GiderRaporuCalismasi.h"
+#include "reports/expense/GiderTurParcalari.h"
 #include "reports/run/RaporOrtami.h"
 #include "reports/screen/GiderSekmesi.h"
 #include "reports/expense/rules/GiderRaporu.h"
@@ -410,6 +411,69 @@ TEST_F(GiderRaporu, TheGroupedKindsExportTheDocumentsNotTheGroups)
     for (const QString& satir : ilk.mid(2, 6)) turler << satir.section(u'\t', 1, 1);
     // A type stored with a blank ("12 ") is the type 12: one group.
     EXPECT_EQ(turler, (QStringList{"12", "12", "12", "12", "13", "99990"}));
+}
+
+// A part of a few small types reads their period a few days at a time into
+// the holding table, never in one statement over the whole period (which held
+// the window for a third of a second at a large office), and its rows reach
+// the report only once that period is read; a large type after them writes
+// its days straight into the report.
+TEST(GiderTurParcalari, AFewTypesPeriodIsReadAFewDaysAtATimeAndMovedOnceRead)
+{
+    struct Cagri {
+        char ne; // 'y' written, 't' held, 'm' moved
+        QVariant ilkTur, sonTur;
+        QDateTime ilk, sonraki;
+    };
+    std::vector<Cagri> cagrilar;
+    int tutulan = 0;
+    const QDateTime bas(QDate(2024, 1, 1), QTime(0, 0)), son(QDate(2025, 1, 1), QTime(0, 0));
+    GiderTurParcalari p(
+        {{QStringLiteral("A"), 4}, {QStringLiteral("B"), 5}, {QStringLiteral("C"), 4000}}, bas, son, 10,
+        [&](const TurAraligi& t, const QDateTime& a, const QDateTime& b) {
+            cagrilar.push_back({'y', t.ilk, t.son, a, b});
+            return 1;
+        },
+        [&](const TurAraligi& t, const QDateTime& a, const QDateTime& b) {
+            cagrilar.push_back({'t', t.ilk, t.son, a, b});
+            // Few of the rows its days hold: what they promise is no measure of a part.
+            return ++tutulan, 1;
+        },
+        [&] {
+            cagrilar.push_back({'m', {}, {}, {}, {}});
+            return std::exchange(tutulan, 0);
+        });
+    std::vector<int> satirlar;
+    while (!p.bitti()) {
+        const std::size_t once = cagrilar.size();
+        satirlar.push_back(p.sonraki());
+        ASSERT_GT(cagrilar.size(), once) << "each part one statement";
+    }
+    std::size_t m = 0;
+    while (m < cagrilar.size() && cagrilar[m].ne != 'm') ++m;
+    ASSERT_LT(m, cagrilar.size()) << "the held types move";
+    ASSERT_GE(m, 3u) << "their period read in parts";
+    QDateTime sonraki = bas;
+    for (std::size_t i = 0; i < m; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cagrilar[i].ne, 't');
+        EXPECT_EQ(cagrilar[i].ilkTur, QStringLiteral("A"));
+        EXPECT_EQ(cagrilar[i].sonTur, QStringLiteral("B"));
+        EXPECT_EQ(cagrilar[i].ilk, sonraki) << "the days in turn, none twice";
+        // Each reads about sixteen parts' worth of the report's rows at most:
+        // 4 009 rows over 366 days, some 14 days.
+        EXPECT_LE(cagrilar[i].ilk.daysTo(cagrilar[i].sonraki), 15);
+        sonraki = cagrilar[i].sonraki;
+        // Nothing reaches the report before the move, which comes within
+        // the last held part's turn with every held row.
+        EXPECT_EQ(satirlar[i], i + 1 < m ? 0 : int(m));
+    }
+    EXPECT_EQ(sonraki, son);
+    ASSERT_EQ(cagrilar.size(), satirlar.size() + 1);
+    for (std::size_t i = m + 1; i < cagrilar.size(); ++i) {
+        EXPECT_EQ(cagrilar[i].ne, 'y');
+        EXPECT_EQ(cagrilar[i].ilkTur, QStringLiteral("C"));
+    }
 }
 
 // The demo office has each kind of expense document this month and in the last seven days.

@@ -449,7 +449,9 @@ TEST_F(ListeRaporlari, AFileWrittenInSmallPagesIsTheFileWrittenWhole)
         for (qsizetype i = 3; i + 1 < satirlar.size(); ++i)
             numaralar << satirlar[i].split(u'\t').value(l.kolon);
         EXPECT_EQ(numaralar, l.numaralar) << l.tur;
-        if (l.tur == 4) EXPECT_EQ(satirlar[1], QStringLiteral("Firma: ÇINAR LOJİSTİK"));
+        if (l.tur == 4) {
+            EXPECT_EQ(satirlar[1], QStringLiteral("Firma: ÇINAR LOJİSTİK"));
+        }
         for (int sayfa : {1, 2, 3})
             EXPECT_EQ(dosya(l.tur, sayfa), butun) << "kind " << l.tur << ", pages of " << sayfa;
     }

@@ -46,16 +46,26 @@ void GiderRaporuCalistir(RaporOrtami& ortam, const GiderRaporIstegi& i)
             });
             satir = parcalar->yeniSatirlar(0);
         } else {
-            // Which types the period has, and how many rows each: the whole
-            // period read once, behind the progress.
-            QList<GiderTuru> turler;
-            if (!IptalliSorgu(ortam, c, [&] { turler = GiderRaporuTurleri(c, i, bas, sonraki); }))
+            // Which types the period has, and how many rows each (the whole
+            // period read once), and the first types' rows (their whole
+            // period read too, a few days at a time): behind the progress,
+            // the window answering.
+            const bool yazildi = IptalliSorgu(ortam, c, [&] {
+                QList<GiderTuru> turler = GiderRaporuTurleri(c, i, bas, sonraki);
+                GiderRaporuTutagiAc(c);
+                turParcalari.emplace(
+                    std::move(turler), bas, sonraki, kGiderParcaSatiri,
+                    [&c, i, kullanici](const TurAraligi& t, const QDateTime& ilk, const QDateTime& son) {
+                        return GiderRaporuTurAnlariYaz(c, kullanici, i, t, ilk, son);
+                    },
+                    [&c, i, kullanici](const TurAraligi& t, const QDateTime& ilk, const QDateTime& son) {
+                        return GiderRaporuTurAnlariTut(c, kullanici, i, t, ilk, son);
+                    },
+                    [&c] { return GiderRaporuTutulanlariTasi(c); });
+                satir = turParcalari->yeniSatirlar(0);
+            });
+            if (!yazildi)
                 return;
-            turParcalari.emplace(std::move(turler), bas, sonraki, kGiderParcaSatiri,
-                                 [&c, i, kullanici](const TurAraligi& t, const QDateTime& ilk, const QDateTime& son) {
-                                     return GiderRaporuTurAnlariYaz(c, kullanici, i, t, ilk, son);
-                                 });
-            satir = turParcalari->yeniSatirlar(0);
         }
     } else {
         if (!IptalliSorgu(ortam, c, [&] { satir = GiderRaporuSatirlariYaz(c, kullanici, i); }))

@@ -41,9 +41,13 @@ int GunParcalari::sonraki()
     if (bitti())
         return 0;
     const qint64 adimda = bas_.secsTo(sonraki_) / adim_;
+    if (adimSiniri_ > 0)
+        adimlar_ = std::min(adimlar_, adimSiniri_);
     const QDateTime sonra = std::min(son_, bas_.addSecs((adimda + adimlar_) * adim_));
     const int satir = yaz_(yerel(sonraki_), yerel(sonra));
-    const qint64 enCok = std::max<qint64>(1, bas_.secsTo(son_) / adim_);
+    qint64 enCok = std::max<qint64>(1, bas_.secsTo(son_) / adim_);
+    if (adimSiniri_ > 0)
+        enCok = std::min(enCok, adimSiniri_);
     if (satir == 0) {
         // Nothing there: the next part looks twice as far, up to eight times
         // what the rows so far promise (time with documents after a long

@@ -8,6 +8,7 @@
 // the next rows with yeniSatirlar(), which writes parts until some come or
 // its time is up, and then gives the window its turn.
 #include <QDateTime>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -38,6 +39,12 @@ public:
     // before it gives the window its turn (ms).
     static constexpr int kSureMs = 25;
 
+    // A part takes at most `adim` steps from now on, whatever its rows
+    // promise: where the rows written are few of those a part reads (a few
+    // types of many), the steps they promise would read the whole period at
+    // once.
+    void adimSiniri(qint64 adim) { adimSiniri_ = std::max<qint64>(1, adim); }
+
     // Writes the next part: the rows written (none for a stretch without
     // documents, or once the period is done: bitti()).
     int sonraki();
@@ -60,6 +67,7 @@ private:
     qint64 adimlar_;    // steps of the next part
     qint64 satirliAdim_ = 0; // steps of the parts that had rows
     qint64 satirlar_ = 0;
+    qint64 adimSiniri_ = 0; // 0: the whole period
 };
 
 // What a preview's rows ask for next when `yeniSatirlar` writes them (the

@@ -15,8 +15,17 @@ namespace kf {
 
 namespace {
 
-const char kHedef[] = "INSERT INTO FTGIDERRAPORTEMP (KULLANICIID, BELGETURU, GIDERTURU, GIDERNO, GIDERTARIHI, ADRESID, "
-                      "ACIKLAMA, KAPALI, VADETARIHI, DEMIRBAS, TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR) ";
+const char kKolonlar[] = "KULLANICIID, BELGETURU, GIDERTURU, GIDERNO, GIDERTARIHI, ADRESID, ACIKLAMA, KAPALI, "
+                         "VADETARIHI, DEMIRBAS, TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR";
+// The report's table, and the embedded file's holding table of a grouped
+// preview's part (GiderRaporuTutagiAc).
+const char kRaporTablosu[] = "FTGIDERRAPORTEMP";
+const char kTutak[] = "GIDERRAPORTUTAK";
+
+QString hedef(const char* tablo)
+{
+    return QStringLiteral("INSERT INTO %1 (%2) ").arg(QLatin1String(tablo), QLatin1String(kKolonlar));
+}
 
 // The first and last day of the period: the month, the year, or none.
 bool donem(const GiderRaporIstegi& i, QDate& ilk, QDate& son)
@@ -113,13 +122,14 @@ QString turKosulu(Connection& c, const TurAraligi& t)
 
 // The INSERT of the request's rows, in the kind's order, from the documents
 // of the period (when it has one) and of the types of `turler` (when given).
-QString satirEkle(Connection& c, const GiderRaporIstegi& i, bool donemli, const TurAraligi* turler = nullptr)
+QString satirEkle(Connection& c, const GiderRaporIstegi& i, bool donemli, const TurAraligi* turler = nullptr,
+                  const char* tablo = kRaporTablosu)
 {
     const QString g = belgeler(c, i, donemli);
     if (g.isEmpty())
         return {};
     // In the report's order: its rows are read in the order of their ids.
-    return QLatin1String(kHedef)
+    return hedef(tablo)
         + QStringLiteral("SELECT :KULLANICIID, BELGETURU, GIDERTURU, GIDERNO, GIDERTARIHI, ADRESID, ACIKLAMA, "
                          "KAPALI, VADETARIHI, DEMIRBAS, TUTAR, KDVORAN, KDVTUTAR, TOPLAMTUTAR\nFROM ")
         + g + (turler ? QStringLiteral(" WHERE ") + turKosulu(c, *turler) : QString())
@@ -204,10 +214,12 @@ QList<GiderTuru> GiderRaporuTurleri(Connection& c, const GiderRaporIstegi& i, co
     return turler;
 }
 
-int GiderRaporuTurAnlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi& i, const TurAraligi& turler,
-                            const QDateTime& ilk, const QDateTime& sonraki)
+namespace {
+
+int turAnlariniEkle(Connection& c, int kullaniciId, const GiderRaporIstegi& i, const TurAraligi& turler,
+                    const QDateTime& ilk, const QDateTime& sonraki, const char* tablo)
 {
-    const QString sql = satirEkle(c, i, true, &turler);
+    const QString sql = satirEkle(c, i, true, &turler, tablo);
     if (sql.isEmpty())
         return 0;
     QVariantMap p = parametreler(kullaniciId, i);
@@ -217,6 +229,43 @@ int GiderRaporuTurAnlariYaz(Connection& c, int kullaniciId, const GiderRaporIste
     p.insert(QStringLiteral("TUR2"), turler.son);
     c.exec(sql, p);
     return qMax(0, c.rowsAffected());
+}
+
+} // namespace
+
+int GiderRaporuTurAnlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi& i, const TurAraligi& turler,
+                            const QDateTime& ilk, const QDateTime& sonraki)
+{
+    return turAnlariniEkle(c, kullaniciId, i, turler, ilk, sonraki, kRaporTablosu);
+}
+
+void GiderRaporuTutagiAc(Connection& c)
+{
+    // The embedded file's own: a temporary table of the reading connection,
+    // its columns without a type so that every value stays as it was read
+    // until it reaches the report's table; its key the order the rows came.
+    c.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (TEMPID INTEGER PRIMARY KEY, %2)")
+               .arg(QLatin1String(kTutak), QLatin1String(kKolonlar)));
+    c.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(kTutak)));
+}
+
+int GiderRaporuTurAnlariTut(Connection& c, int kullaniciId, const GiderRaporIstegi& i, const TurAraligi& turler,
+                            const QDateTime& ilk, const QDateTime& sonraki)
+{
+    return turAnlariniEkle(c, kullaniciId, i, turler, ilk, sonraki, kTutak);
+}
+
+int GiderRaporuTutulanlariTasi(Connection& c)
+{
+    // Each day part came in the report's order: within a type and a day the
+    // order they came is the documents' (source, then document).
+    c.exec(hedef(kRaporTablosu)
+           + QStringLiteral("SELECT %1 FROM %2 ORDER BY %3, GIDERTARIHI, TEMPID")
+                 .arg(QLatin1String(kKolonlar), QLatin1String(kTutak),
+                      c.dialect().orderTerm(OrderTerm::byText(QStringLiteral("GIDERTURU")))));
+    const int satir = qMax(0, c.rowsAffected());
+    c.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(kTutak)));
+    return satir;
 }
 
 Select GiderRaporuSorgusu(int raporTuru)

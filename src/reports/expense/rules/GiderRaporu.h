@@ -67,6 +67,16 @@ QList<GiderTuru> GiderRaporuTurleri(Connection& c, const GiderRaporIstegi& istek
 // GiderRaporuAnlariYaz for the documents of the types of `turler` only.
 int GiderRaporuTurAnlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi& istek, const TurAraligi& turler,
                             const QDateTime& ilk, const QDateTime& sonraki);
+// The embedded file's holding table of a grouped preview's part, where a few
+// types' rows gather a few days at a time before they move, in order, into
+// the report's table: made on `c` (the report's reading connection), empty.
+void GiderRaporuTutagiAc(Connection& c);
+// GiderRaporuTurAnlariYaz into the holding table.
+int GiderRaporuTurAnlariTut(Connection& c, int kullaniciId, const GiderRaporIstegi& istek, const TurAraligi& turler,
+                            const QDateTime& ilk, const QDateTime& sonraki);
+// The held rows moved after the report's rows, in the grouped kinds' order;
+// returns how many.
+int GiderRaporuTutulanlariTasi(Connection& c);
 // The report dataset's statement: the user's rows in the kind's order.
 Select GiderRaporuSorgusu(int raporTuru);
 
