@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QStringList>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -30,18 +31,26 @@ public:
     DurmaOlcer()
     {
         saat_.start();
+        bastan_.start();
         QObject::connect(&zaman_, &QTimer::timeout, [this] {
-            enUzun_ = std::max(enUzun_, saat_.nsecsElapsed() / 1e6);
+            const double ms = saat_.nsecsElapsed() / 1e6;
+            enUzun_ = std::max(enUzun_, ms);
+            if (ms > 150)
+                uzunlar_ << QStringLiteral("%1@%2").arg(ms, 0, 'f', 0).arg(bastan_.elapsed());
             saat_.restart();
         });
         zaman_.start(5);
     }
     double enUzunMs() const { return std::max(enUzun_, saat_.nsecsElapsed() / 1e6); }
+    // The stalls over 150 ms, each "ms@ms from the start"; "none".
+    QString uzunlar() const { return uzunlar_.isEmpty() ? QStringLiteral("none") : uzunlar_.join(u' '); }
 
 private:
     QTimer zaman_;
     QElapsedTimer saat_;
+    QElapsedTimer bastan_;
     double enUzun_ = 0;
+    QStringList uzunlar_;
 };
 
 // Runs `is` in a child process inside a running event loop and prints one

@@ -212,11 +212,13 @@ public:
     QString ozet()
     {
         const double son = saat.nsecsElapsed() / 1e6;
-        return QStringLiteral("first output (progress) %1, file %2 s (%3), longest stall %4 ms")
+        return QStringLiteral("first output (progress) %1, file %2 s (%3), longest stall %4 ms; stalls over 150 ms "
+                              "(ms@ms from the click): %5")
             .arg(ilerleme.metin())
             .arg(son / 1000, 0, 'f', 2)
             .arg(mb(yol_))
-            .arg(durma->enUzunMs(), 0, 'f', 0);
+            .arg(durma->enUzunMs(), 0, 'f', 0)
+            .arg(durma->uzunlar());
     }
 
     QElapsedTimer saat;
