@@ -1,6 +1,5 @@
 #include "reports/expense/GiderTurParcalari.h"
 
-#include <QElapsedTimer>
 #include <algorithm>
 #include <utility>
 
@@ -63,14 +62,6 @@ int GiderTurParcalari::sonraki()
     return sonraki();
 }
 
-int GiderTurParcalari::yeniSatirlar(int sureMs)
-{
-    QElapsedTimer saat;
-    saat.start();
-    int satir = 0;
-    while (satir == 0 && !bitti() && (saat.elapsed() < sureMs || sureMs <= 0))
-        satir = sonraki();
-    return satir;
-}
+int GiderTurParcalari::yeniSatirlar(int sureMs) { return SatirGelenceYaz(*this, sureMs); }
 
 } // namespace kf

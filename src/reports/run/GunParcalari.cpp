@@ -2,7 +2,6 @@
 
 #include "platform/ReadingMoment.h"
 
-#include <QElapsedTimer>
 #include <algorithm>
 #include <utility>
 
@@ -64,15 +63,7 @@ int GunParcalari::sonraki()
     return satir;
 }
 
-int GunParcalari::yeniSatirlar(int sureMs)
-{
-    QElapsedTimer saat;
-    saat.start();
-    int satir = 0;
-    while (satir == 0 && !bitti() && (saat.elapsed() < sureMs || sureMs <= 0))
-        satir = sonraki();
-    return satir;
-}
+int GunParcalari::yeniSatirlar(int sureMs) { return SatirGelenceYaz(*this, sureMs); }
 
 int GunParcalari::hepsi()
 {

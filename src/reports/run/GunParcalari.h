@@ -8,6 +8,7 @@
 // the next rows with yeniSatirlar(), which writes parts until some come or
 // its time is up, and then gives the window its turn.
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -69,6 +70,19 @@ private:
     qint64 satirlar_ = 0;
     qint64 adimSiniri_ = 0; // 0: the whole period
 };
+
+// Parts of `parcalar` (its sonraki() and bitti()) until one has rows, they
+// are done or `sureMs` have passed (0: however long): the rows written.
+template <class Parcalar>
+int SatirGelenceYaz(Parcalar& parcalar, int sureMs)
+{
+    QElapsedTimer saat;
+    saat.start();
+    int satir = 0;
+    while (satir == 0 && !parcalar.bitti() && (saat.elapsed() < sureMs || sureMs <= 0))
+        satir = parcalar.sonraki();
+    return satir;
+}
 
 // What a preview's rows ask for next when `yeniSatirlar` writes them (the
 // rows written) while `kaldi` says more are to come: once every part is
