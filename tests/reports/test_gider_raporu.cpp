@@ -4,6 +4,7 @@
 #include "TestBackEnd.h"
 
 #include "core/DM1.h"
+#include "core/lookup/ExceleCikart.h"
 #include "platform/Connection.h"
 #include "platform/ui/Messages.h"
 #include "ParcaParcaOnizleme.h"
@@ -298,6 +299,31 @@ TEST_F(GiderRaporu, TheListByDateReadInPartsIsTheListBuiltWhole)
     ASSERT_EQ(onizleme.okunan.pageCount(), beklenen.pageCount());
     for (int p = 0; p < beklenen.pageCount(); ++p)
         EXPECT_EQ(onizleme.okunan.texts(p), beklenen.texts(p)) << "page " << p + 1;
+
+    // So is its file, which takes every row before its first: on the
+    // embedded file still a few days a part (sorted whole, a year's rows
+    // held the window in the one step that sorts them).
+    const QStringList alanlar{"BELGETURU", "GIDERTURU", "GIDERNO", "GIDERTARIHI", "ADRESID", "ACIKLAMA",
+                              "KAPALI", "TUTAR", "KDVORAN", "KDVTUTAR", "TOPLAMTUTAR"};
+    Dataset& ds = *dm().AQFTGiderRaporTemp;
+    GiderRaporuSatirlariYaz(db(), 5, i);
+    ds.close();
+    ds.setSql(GiderRaporuSorgusu(i.raporTuru));
+    ds.reopen(QStringLiteral("KULLANICIID"), 5);
+    const QString butunDosya = ExceleCikartSatirlari(ds, GiderRaporuAdi(2), GiderRaporuDonemi(i.zaman, i.yil, "Mart"),
+                                                     alanlar)
+                                   .join(QStringLiteral("\r\n"))
+                               + QStringLiteral("\r\n");
+    ds.close();
+    db().exec("DELETE FROM FTGIDERRAPORTEMP WHERE KULLANICIID = 5");
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(QStringLiteral("gider.xls"));
+    i.excel = true;
+    ortam.dosyaAdiAl = [&](int) { return yol; };
+    GiderRaporuCalistir(ortam, i);
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll().mid(3)), butunDosya);
 }
 
 // The grouped kinds read in parts (a few whole types a part, a type with more

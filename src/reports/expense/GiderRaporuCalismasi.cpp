@@ -67,6 +67,19 @@ void GiderRaporuCalistir(RaporOrtami& ortam, const GiderRaporIstegi& i)
             if (!yazildi)
                 return;
         }
+    } else if (an.lasting() && i.raporTuru == 2 && GiderRaporuAnAnYazilir(i, bas, sonraki)) {
+        // The file takes every row before its first, still a few days at a
+        // time: sorted whole, a year's rows held the window for a fifth of a
+        // second in the one step that sorts them.
+        GunParcalari hepsi(bas, sonraki, kGiderParcaSatiri, 86400, 1, [&c, i, kullanici](const QDateTime& ilk, const QDateTime& son) {
+            return GiderRaporuAnlariYaz(c, kullanici, i, ilk, son);
+        });
+        if (!IptalliSorgu(ortam, c, [&] {
+                while (!hepsi.bitti())
+                    satir += hepsi.sonraki();
+            }))
+            return;
+        an.release();
     } else {
         if (!IptalliSorgu(ortam, c, [&] { satir = GiderRaporuSatirlariYaz(c, kullanici, i); }))
             return;
