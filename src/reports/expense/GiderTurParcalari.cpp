@@ -13,7 +13,7 @@ GiderTurParcalari::GiderTurParcalari(QList<GiderTuru> turler, const QDateTime& i
     qint64 toplam = 0;
     for (const GiderTuru& t : turler_)
         toplam += t.satir;
-    enCok_ = std::max<qint64>(16 * qint64(hedef_), toplam / 32);
+    enCok_ = std::max<qint64>(8 * qint64(hedef_), toplam / 64);
     // A day part reads every type's documents of its days: about sixteen
     // parts' worth of the report's rows at most, however few are its types'.
     const qint64 gunler = std::max<qint64>(1, ilk_.daysTo(sonraki_));

@@ -5,7 +5,7 @@
 // for a type with more rows than a part takes, that type's period in parts of
 // days (GunParcalari). A part of whole types reads the whole period (no index
 // leads with the type): the rows such a part takes double from part to part,
-// up to a thirty-second of the report (or sixteen parts' worth), so that a
+// up to a sixty-fourth of the report (or eight parts' worth), so that a
 // report of thousands of small types reads its period a few dozen times, not
 // once a type. That reading goes a few days at a time too, into a holding
 // table, each day part a short statement between which the window has its
