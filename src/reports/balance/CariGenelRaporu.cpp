@@ -87,7 +87,7 @@ void CariGenelCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         ortam.Onizle(d);
         return;
     }
-    const QString dosya = ortam.dosyaAdiAl ? ortam.dosyaAdiAl(7) : QString();
+    const QString dosya = ortam.DosyaAdiAl(7);
     if (dosya.isEmpty())
         return;
     ExceleCikart(dosya, ds, QStringLiteral("TÜM FİRMALAR BORÇ,ALACAK,BAKİYE LİSTESİ"),

@@ -39,47 +39,45 @@ void GiderRaporuCalistir(RaporOrtami& ortam, const GiderRaporIstegi& i)
     std::optional<GiderTurParcalari> turParcalari;
     QDateTime bas, sonraki;
     int satir = 0;
-    if (an.lasting() && !i.excel && GiderRaporuAnAnYazilir(i, bas, sonraki)) {
-        if (i.raporTuru == 2) {
-            parcalar.emplace(bas, sonraki, kGiderParcaSatiri, 86400, 1, [&c, i, kullanici](const QDateTime& ilk, const QDateTime& son) {
-                return GiderRaporuAnlariYaz(c, kullanici, i, ilk, son);
-            });
-            satir = parcalar->yeniSatirlar(0);
-        } else {
-            // Which types the period has, and how many rows each (the whole
-            // period read once), and the first types' rows (their whole
-            // period read too, a few days at a time): behind the progress,
-            // the window answering.
-            const bool yazildi = IptalliSorgu(ortam, c, [&] {
-                QList<GiderTuru> turler = GiderRaporuTurleri(c, i, bas, sonraki);
-                GiderRaporuTutagiAc(c);
-                turParcalari.emplace(
-                    std::move(turler), bas, sonraki, kGiderParcaSatiri,
-                    [&c, i, kullanici](const TurAraligi& t, const QDateTime& ilk, const QDateTime& son) {
-                        return GiderRaporuTurAnlariYaz(c, kullanici, i, t, ilk, son);
-                    },
-                    [&c, i, kullanici](const TurAraligi& t, const QDateTime& ilk, const QDateTime& son) {
-                        return GiderRaporuTurAnlariTut(c, kullanici, i, t, ilk, son);
-                    },
-                    [&c] { return GiderRaporuTutulanlariTasi(c); });
-                satir = turParcalari->yeniSatirlar(0);
-            });
-            if (!yazildi)
-                return;
-        }
-    } else if (an.lasting() && i.raporTuru == 2 && GiderRaporuAnAnYazilir(i, bas, sonraki)) {
-        // The file takes every row before its first, still a few days at a
-        // time: sorted whole, a year's rows held the window for a fifth of a
-        // second in the one step that sorts them.
-        GunParcalari hepsi(bas, sonraki, kGiderParcaSatiri, 86400, 1, [&c, i, kullanici](const QDateTime& ilk, const QDateTime& son) {
+    const bool parcali = an.lasting() && GiderRaporuAnAnYazilir(i, bas, sonraki);
+    if (parcali && i.raporTuru == 2) {
+        parcalar.emplace(bas, sonraki, kGiderParcaSatiri, 86400, 1, [&c, i, kullanici](const QDateTime& ilk, const QDateTime& son) {
             return GiderRaporuAnlariYaz(c, kullanici, i, ilk, son);
         });
-        if (!IptalliSorgu(ortam, c, [&] {
-                while (!hepsi.bitti())
-                    satir += hepsi.sonraki();
-            }))
+        if (!i.excel) {
+            satir = parcalar->yeniSatirlar(0);
+        } else {
+            // The file takes every row before its first, still a few days
+            // at a time: sorted whole, a year's rows held the window for a
+            // fifth of a second in the one step that sorts them.
+            if (!IptalliSorgu(ortam, c, [&] {
+                    while (!parcalar->bitti())
+                        satir += parcalar->sonraki();
+                }))
+                return;
+            an.release();
+        }
+    } else if (parcali && !i.excel) {
+        // Which types the period has, and how many rows each (the whole
+        // period read once), and the first types' rows (their whole
+        // period read too, a few days at a time): behind the progress,
+        // the window answering.
+        const bool yazildi = IptalliSorgu(ortam, c, [&] {
+            QList<GiderTuru> turler = GiderRaporuTurleri(c, i, bas, sonraki);
+            GiderRaporuTutagiAc(c);
+            turParcalari.emplace(
+                std::move(turler), bas, sonraki, kGiderParcaSatiri,
+                [&c, i, kullanici](const TurAraligi& t, const QDateTime& ilk, const QDateTime& son) {
+                    return GiderRaporuTurAnlariYaz(c, kullanici, i, t, ilk, son);
+                },
+                [&c, i, kullanici](const TurAraligi& t, const QDateTime& ilk, const QDateTime& son) {
+                    return GiderRaporuTurAnlariTut(c, kullanici, i, t, ilk, son);
+                },
+                [&c] { return GiderRaporuTutulanlariTasi(c); });
+            satir = turParcalari->yeniSatirlar(0);
+        });
+        if (!yazildi)
             return;
-        an.release();
     } else {
         if (!IptalliSorgu(ortam, c, [&] { satir = GiderRaporuSatirlariYaz(c, kullanici, i); }))
             return;
@@ -91,7 +89,7 @@ void GiderRaporuCalistir(RaporOrtami& ortam, const GiderRaporIstegi& i)
     const QString yil = QString::number(i.yil);
     const QString ay = RaporAylari().value(i.ay - 1);
     if (i.excel) {
-        const QString yol = ortam.dosyaAdiAl ? ortam.dosyaAdiAl(8 + i.raporTuru) : QString();
+        const QString yol = ortam.DosyaAdiAl(8 + i.raporTuru);
         satirlar.seek(0);
         if (!yol.isEmpty())
             ExceleCikart(yol, satirlar.sayfa(), GiderRaporuAdi(i.raporTuru), GiderRaporuDonemi(i.zaman, i.yil, ay),

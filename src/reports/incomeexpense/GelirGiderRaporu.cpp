@@ -110,7 +110,7 @@ void goster(RaporOrtami& ortam, const GelirGiderIstegi& istek, SayfaliSatirlar& 
         ortam.Onizle(f.QuickRepDetayli);
         return;
     }
-    const QString dosya = ortam.dosyaAdiAl ? ortam.dosyaAdiAl(11) : QString();
+    const QString dosya = ortam.DosyaAdiAl(11);
     if (dosya.isEmpty())
         return;
     satirlar.seek(0);

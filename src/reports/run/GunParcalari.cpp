@@ -40,8 +40,6 @@ int GunParcalari::sonraki()
     if (bitti())
         return 0;
     const qint64 adimda = bas_.secsTo(sonraki_) / adim_;
-    if (adimSiniri_ > 0)
-        adimlar_ = std::min(adimlar_, adimSiniri_);
     const QDateTime sonra = std::min(son_, bas_.addSecs((adimda + adimlar_) * adim_));
     const int satir = yaz_(yerel(sonraki_), yerel(sonra));
     qint64 enCok = std::max<qint64>(1, bas_.secsTo(son_) / adim_);

@@ -44,7 +44,11 @@ public:
     // promise: where the rows written are few of those a part reads (a few
     // types of many), the steps they promise would read the whole period at
     // once.
-    void adimSiniri(qint64 adim) { adimSiniri_ = std::max<qint64>(1, adim); }
+    void adimSiniri(qint64 adim)
+    {
+        adimSiniri_ = std::max<qint64>(1, adim);
+        adimlar_ = std::min(adimlar_, adimSiniri_);
+    }
 
     // Writes the next part: the rows written (none for a stretch without
     // documents, or once the period is done: bitti()).

@@ -77,7 +77,7 @@ CariHareketDokumu& dokum(RaporOrtami& ortam, int tur)
 
 void excel(const RaporOrtami& ortam, const RaporIstegi& istek)
 {
-    const QString dosya = ortam.dosyaAdiAl ? ortam.dosyaAdiAl(istek.tur) : QString();
+    const QString dosya = ortam.DosyaAdiAl(istek.tur);
     if (dosya.isEmpty())
         return;
     Dataset& ds = *ortam.dm.AQCariHareket;

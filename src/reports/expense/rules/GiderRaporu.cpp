@@ -146,6 +146,15 @@ QVariantMap parametreler(int kullaniciId, const GiderRaporIstegi& i)
             {QStringLiteral("GIDERTURU"), i.giderTuru.trimmed()}};
 }
 
+// The same with the documents dated from `ilk` up to, not with, `sonraki`.
+QVariantMap anParametreleri(int kullaniciId, const GiderRaporIstegi& i, const QDateTime& ilk, const QDateTime& sonraki)
+{
+    QVariantMap p = parametreler(kullaniciId, i);
+    p.insert(QStringLiteral("TARIH1"), ilk);
+    p.insert(QStringLiteral("TARIH2"), sonraki);
+    return p;
+}
+
 } // namespace
 
 int GiderRaporuSatirlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi& i)
@@ -183,10 +192,7 @@ int GiderRaporuAnlariYaz(Connection& c, int kullaniciId, const GiderRaporIstegi&
     const QString sql = satirEkle(c, i, true);
     if (sql.isEmpty())
         return 0;
-    QVariantMap p = parametreler(kullaniciId, i);
-    p.insert(QStringLiteral("TARIH1"), ilk);
-    p.insert(QStringLiteral("TARIH2"), sonraki);
-    c.exec(sql, p);
+    c.exec(sql, anParametreleri(kullaniciId, i, ilk, sonraki));
     return qMax(0, c.rowsAffected());
 }
 
@@ -201,13 +207,10 @@ QList<GiderTuru> GiderRaporuTurleri(Connection& c, const GiderRaporIstegi& i, co
     // compares far cheaper than the collation (a year holds hundreds of
     // thousands of them, a few thousand types).
     const QString tur = c.dialect().orderTerm(OrderTerm::byText(QStringLiteral("Y.TUR")));
-    QVariantMap p = parametreler(0, i);
-    p.insert(QStringLiteral("TARIH1"), ilk);
-    p.insert(QStringLiteral("TARIH2"), sonraki);
     QSqlQuery q = c.query(QStringLiteral("SELECT MIN(%1), SUM(Y.SATIR) FROM (SELECT G.GIDERTURU AS TUR, COUNT(*) AS SATIR "
                                          "FROM %2 GROUP BY G.GIDERTURU) AS Y GROUP BY %1 ORDER BY %1")
                               .arg(tur, g),
-                          p);
+                          anParametreleri(0, i, ilk, sonraki));
     QList<GiderTuru> turler;
     while (q.next())
         turler.append({q.value(0), q.value(1).toInt()});
@@ -222,9 +225,7 @@ int turAnlariniEkle(Connection& c, int kullaniciId, const GiderRaporIstegi& i, c
     const QString sql = satirEkle(c, i, true, &turler, tablo);
     if (sql.isEmpty())
         return 0;
-    QVariantMap p = parametreler(kullaniciId, i);
-    p.insert(QStringLiteral("TARIH1"), ilk);
-    p.insert(QStringLiteral("TARIH2"), sonraki);
+    QVariantMap p = anParametreleri(kullaniciId, i, ilk, sonraki);
     p.insert(QStringLiteral("TUR1"), turler.ilk);
     p.insert(QStringLiteral("TUR2"), turler.son);
     c.exec(sql, p);
