@@ -52,6 +52,9 @@ public:
     // True where the moment stays while the report reads on later.
     bool lasting() const { return m_lasting; }
     bool held() const { return bool(m_transaction); }
+    // Whether the moment has a connection of its own (none beside a
+    // database in memory: the moment reads on the caller's).
+    bool ownConnection() const { return bool(m_own); }
 
     // Where the moment lasts: a copy of the shared work table `table`, empty,
     // private to the reading connection, which its statements then reach

@@ -16,7 +16,10 @@ public:
     {
         ortam.onizle = [this](report::Report& r) {
             report::Preparation p(r);
-            p.advance([&] { return p.model().pageCount() > 0; });
+            // As the preview does: a source whose part is still written
+            // hands the turn back before the page is done.
+            while (!p.advance([&] { return p.model().pageCount() > 0; }) && p.model().pageCount() == 0) {
+            }
             ilkSayfadaOkunan = r.rows()->rowCount();
             p.advance();
             okunan = p.takeModel();

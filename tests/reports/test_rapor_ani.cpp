@@ -7,8 +7,10 @@
 #include "CariOrnekleri.h"
 #include "DbFixture.h"
 #include "TestBackEnd.h"
+#include "TestDb.h"
 
 #include "core/DM1.h"
+#include "platform/ReadingMoment.h"
 #include "platform/Transaction.h"
 #include "platform/ui/Messages.h"
 #include "ModalEkran.h"
@@ -21,9 +23,14 @@
 #include "reports/engine/Preparer.h"
 #include "reports/incomeexpense/GelirGiderRaporu.h"
 #include "reports/run/GunParcalari.h"
+#include "reports/run/SayfaliSatirlar.h"
 #include "reports/statement/CariHareketRaporu.h"
 
+#include <QThread>
+#include <atomic>
 #include <functional>
+#include <future>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace test_rapor_ani {
@@ -228,6 +235,93 @@ TEST_F(RaporAni, InvoiceItemReport)
     EXPECT_NE(okut(false), once) << "the next run shows what the other desk saved";
     KalemPivotSayfalari::sayfaBoyuAyarla(50);
     EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(u'|').toStdString();
+}
+
+// A preview's rows after its first part are written on a thread of their own:
+// a part that waits (on a disk other work keeps busy) never holds the window,
+// whose ask for rows comes back with none while the part runs and the turn
+// goes on; the rows then come in order, and the moment goes with the last.
+// A preview closed while a part runs stops it, and the connection is free.
+class ArkaParcalar : public ::testing::Test {
+protected:
+    TempDb db{Db::Sqlite};
+    const QDateTime bas{QDate(2024, 3, 1), QTime(0, 0)};
+    const Qt::HANDLE pencere = QThread::currentThreadId();
+    static constexpr SayfaliSatirlar::Tablo kTablo{"PARCA", "KULLANICIID", "TARIH", "TEMPID"};
+
+    void SetUp() override
+    {
+        db.c().exec(QStringLiteral("CREATE TABLE PARCA (TEMPID INTEGER PRIMARY KEY, KULLANICIID INTEGER, TARIH TEXT)"));
+    }
+};
+
+TEST_F(ArkaParcalar, APartIsWrittenOffTheWindowsThreadWhileTheWindowGoesOn)
+{
+    ReadingMoment an(db.c());
+    an.privateTable(QStringLiteral("PARCA"));
+    std::atomic<int> penceredeYazilan{0};
+    std::promise<void> kapi;
+    const std::shared_future<void> acik = kapi.get_future().share();
+    std::optional<GunParcalari> parcalar;
+    // A row a day, a part a day; a part off the window's thread waits at
+    // the gate (the disk) until the test opens it.
+    parcalar.emplace(bas, bas.addDays(4), 1, 86400, 1, [&](const QDateTime& ilk, const QDateTime& sonraki) {
+        if (QThread::currentThreadId() == pencere)
+            ++penceredeYazilan;
+        else
+            acik.wait();
+        int n = 0;
+        for (QDateTime g = ilk; g < sonraki; g = g.addDays(1), ++n)
+            an.connection().exec(QStringLiteral("INSERT INTO PARCA (KULLANICIID, TARIH) VALUES (1, :T)"),
+                                 {{QStringLiteral("T"), g.toString(Qt::ISODate)}});
+        return n;
+    });
+    // The first part before the preview opens, as the reports write it.
+    const int ilk = parcalar->yeniSatirlar(0);
+    ASSERT_EQ(ilk, 1);
+    SayfaliSatirlar satirlar(an.connection(), kTablo, 1, ilk, OnizlemeParcalari(parcalar, an));
+
+    EXPECT_FALSE(satirlar.readMore()) << "the window waited for the part";
+    EXPECT_TRUE(satirlar.moreLater());
+    EXPECT_EQ(penceredeYazilan, 1) << "a part written on the window's thread";
+    EXPECT_TRUE(an.held());
+
+    kapi.set_value();
+    while (satirlar.readMore() || satirlar.moreLater()) {
+    }
+    ASSERT_EQ(satirlar.rowCount(), 4);
+    EXPECT_EQ(penceredeYazilan, 1);
+    EXPECT_FALSE(an.held()) << "the moment goes once every part is written";
+    for (int r = 0; r < 4; ++r) {
+        satirlar.seek(r);
+        EXPECT_EQ(satirlar.value(QStringLiteral("TARIH")).toString(), bas.addDays(r).toString(Qt::ISODate));
+    }
+}
+
+TEST_F(ArkaParcalar, APreviewClosedWhileAPartRunsStopsIt)
+{
+    ReadingMoment an(db.c());
+    an.privateTable(QStringLiteral("PARCA"));
+    std::promise<void> basladi;
+    std::optional<GunParcalari> parcalar;
+    parcalar.emplace(bas, bas.addDays(2), 1, 86400, 1, [&](const QDateTime&, const QDateTime&) {
+        if (QThread::currentThreadId() == pencere)
+            return an.connection().exec(QStringLiteral("INSERT INTO PARCA (KULLANICIID, TARIH) VALUES (1, '2024')")), 1;
+        basladi.set_value();
+        // Seconds of work unless it is stopped.
+        an.connection().scalar(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                              "WHERE i < 100000000) SELECT COUNT(*) FROM n"));
+        return 1;
+    });
+    const int ilk = parcalar->yeniSatirlar(0);
+    {
+        SayfaliSatirlar satirlar(an.connection(), kTablo, 1, ilk, OnizlemeParcalari(parcalar, an));
+        EXPECT_FALSE(satirlar.readMore());
+        basladi.get_future().wait();
+    }
+    EXPECT_EQ(an.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM PARCA")).toInt(), 1);
+    an.release();
+    EXPECT_FALSE(an.held());
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "reports/run/GunParcalari.h"
 
 #include "platform/ReadingMoment.h"
+#include "reports/run/ArkaParcalar.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace kf {
@@ -75,13 +77,25 @@ int GunParcalari::hepsi()
 SayfaliSatirlar::Daha OnizlemeParcalari(std::function<int()> yeniSatirlar, std::function<bool()> kaldi,
                                         ReadingMoment& an)
 {
-    return {[yeni = std::move(yeniSatirlar), kaldi, &an]() -> int {
-                const int n = yeni();
-                if (!kaldi())
+    if (!an.ownConnection()) {
+        // Read on the program's own connection (a database in memory): on
+        // this thread, as the connection's other users are.
+        return {[yeni = std::move(yeniSatirlar), kaldi, &an]() -> int {
+                    const int n = yeni();
+                    if (!kaldi())
+                        an.release();
+                    return n;
+                },
+                kaldi, {}};
+    }
+    auto arka = std::make_shared<ArkaParcalar>(an.connection(), std::move(yeniSatirlar), std::move(kaldi));
+    return {[arka, &an]() -> int {
+                const int n = arka->al();
+                if (!arka->kaldi())
                     an.release();
                 return n;
             },
-            kaldi};
+            [arka] { return arka->kaldi(); }, [arka] { arka->bekle(); }};
 }
 
 } // namespace kf

@@ -90,7 +90,9 @@ int SatirGelenceYaz(Parcalar& parcalar, int sureMs)
 
 // What a preview's rows ask for next when `yeniSatirlar` writes them (the
 // rows written) while `kaldi` says more are to come: once every part is
-// written the moment `an` goes, and the rows stay for a print.
+// written the moment `an` goes, and the rows stay for a print. Where the
+// moment has its own connection both run on a thread of their own
+// (ArkaParcalar.h), the window taking its turns meanwhile.
 SayfaliSatirlar::Daha OnizlemeParcalari(std::function<int()> yeniSatirlar, std::function<bool()> kaldi,
                                         ReadingMoment& an);
 // The same for rows written in `parcalar` (none: written whole), which

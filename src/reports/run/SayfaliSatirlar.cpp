@@ -33,6 +33,8 @@ void SayfaliSatirlar::sayfaAc(int sayfa)
     // first where it was not (a layout reads its rows in order).
     while (int(sonlar_.size()) < sayfa)
         sayfaAc(int(sonlar_.size()));
+    if (daha_.bekle)
+        daha_.bekle();
     const QString anahtar = QLatin1String(t_.anahtar);
     Select s{.from = {QLatin1String(t_.ad)}, .where = {QLatin1String(t_.kullanici) + QStringLiteral(" = :KULLANICI")},
              .limit = boy_};

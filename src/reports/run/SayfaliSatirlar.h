@@ -31,9 +31,12 @@ public:
     // The next rows of a table written as it is read: `yaz` writes some
     // and answers how many; `kaldi`, whether it has more to write (none
     // written this time: the window's turn came first).
+    // `bekle`, where the rows are written on another thread: waits for the
+    // part it writes before this one reads the connection.
     struct Daha {
         std::function<int()> yaz;
         std::function<bool()> kaldi;
+        std::function<void()> bekle;
     };
 
     // `satir`: the user's rows already written.
