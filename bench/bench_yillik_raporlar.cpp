@@ -48,6 +48,7 @@
 #include "core/DM1.h"
 #include "core/workbook/CalismaKitabiAcici.h"
 #include "export/packages/VeriPaketi.h"
+#include "platform/LocalZone.h"
 #include "platform/Connection.h"
 #include "platform/SteadyWriteback.h"
 #include "platform/ui/Messages.h"
@@ -635,6 +636,9 @@ int main(int argc, char** argv)
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program starts (BENCH_TZ=0: as it started before, TZ unset).
+    if (qEnvironmentVariable("BENCH_TZ") != QLatin1String("0"))
+        kf::readLocalZoneOnce();
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     QTemporaryDir kopya;
     if (qEnvironmentVariable("BENCH_KOPYA") == QLatin1String("0")) {

@@ -11,10 +11,12 @@
 #include "core/login/TfrmLogon.h"
 #include "core/mainwindow/TfrmMain.h"
 #include "core/startup/DataModuleCreate.h"
+#include "platform/LocalZone.h"
 #include "platform/ui/Command.h"
 
 int main(int argc, char** argv)
 {
+    kf::readLocalZoneOnce();
     kf::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KelvoFatura"));
     // The installed desktop entry and icon (the icon theme's folders).
