@@ -22,11 +22,13 @@
 #include "reports/itemreport/rules/FaturaKalemRaporu.h"
 #include "reports/engine/Preparer.h"
 #include "reports/incomeexpense/GelirGiderRaporu.h"
+#include "reports/run/ArkaParcalar.h"
 #include "reports/run/GunParcalari.h"
 #include "reports/run/SayfaliSatirlar.h"
 #include "reports/statement/CariHareketRaporu.h"
 
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <functional>
 #include <future>
@@ -296,6 +298,30 @@ TEST_F(ArkaParcalar, APartIsWrittenOffTheWindowsThreadWhileTheWindowGoesOn)
         satirlar.seek(r);
         EXPECT_EQ(satirlar.value(QStringLiteral("TARIH")).toString(), bas.addDays(r).toString(Qt::ISODate));
     }
+}
+
+// The first part too, before the preview opens: the window turns its events
+// (a timer of its fires) while the part is written.
+TEST_F(ArkaParcalar, TheFirstPartIsWrittenWhileTheWindowTurnsItsEvents)
+{
+    ReadingMoment an(db.c());
+    an.privateTable(QStringLiteral("PARCA"));
+    std::atomic<bool> dondu{false};
+    QTimer::singleShot(0, [&] { dondu = true; });
+    bool penceredeYazildi = false;
+    const int satir = ArkadaYaz(an, [&] {
+        penceredeYazildi = QThread::currentThreadId() == pencere;
+        // Written only once the window has turned (on its own thread it never would).
+        while (!penceredeYazildi && !dondu)
+            QThread::msleep(1);
+        an.connection().exec(QStringLiteral("INSERT INTO PARCA (KULLANICIID, TARIH) VALUES (1, '2024')"));
+        return 1;
+    });
+    EXPECT_FALSE(penceredeYazildi);
+    EXPECT_TRUE(dondu);
+    EXPECT_EQ(satir, 1);
+    EXPECT_THROW(ArkadaYaz(an, [&]() -> int { throw DbError(QStringLiteral("disk")); }), DbError)
+        << "what the part threw comes to the window";
 }
 
 TEST_F(ArkaParcalar, APreviewClosedWhileAPartRunsStopsIt)

@@ -7,6 +7,7 @@
 #include "platform/ReadingMoment.h"
 #include "reports/expense/GiderRaporlari.h"
 #include "reports/expense/GiderTurParcalari.h"
+#include "reports/run/ArkaParcalar.h"
 #include "reports/run/GunParcalari.h"
 #include "reports/run/IptalliSorgu.h"
 #include "reports/run/SayfaliSatirlar.h"
@@ -45,7 +46,7 @@ void GiderRaporuCalistir(RaporOrtami& ortam, const GiderRaporIstegi& i)
             return GiderRaporuAnlariYaz(c, kullanici, i, ilk, son);
         });
         if (!i.excel) {
-            satir = parcalar->yeniSatirlar(0);
+            satir = ArkadaYaz(an, [&] { return parcalar->yeniSatirlar(0); });
         } else {
             // The file takes every row before its first, still a few days
             // at a time: sorted whole, a year's rows held the window for a

@@ -14,6 +14,7 @@
 #include "reports/engine/Preparer.h"
 #include "reports/incomeexpense/TfrmGelirGiderRaporlari.h"
 #include "reports/incomeexpense/rules/GelirGiderMetinleri.h"
+#include "reports/run/ArkaParcalar.h"
 #include "reports/run/GunParcalari.h"
 #include "reports/run/SayfaliSatirlar.h"
 #include "reports/run/rules/RaporEkrani.h"
@@ -153,7 +154,7 @@ void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
         an.release();
     } else {
         parcalar.emplace(gunParcalari(c, dm.Kullanici.KullaniciId, istek.donem, kParcaSatiri));
-        satir = parcalar->yeniSatirlar(0);
+        satir = ArkadaYaz(an, [&] { return parcalar->yeniSatirlar(0); });
     }
     if (adim)
         adim(7);

@@ -1,11 +1,44 @@
 #include "reports/run/ArkaParcalar.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <chrono>
 #include <utility>
 
 #include "platform/Connection.h"
+#include "platform/ReadingMoment.h"
 
 namespace kf {
+
+int ArkadaYaz(ReadingMoment& an, const std::function<int()>& yaz)
+{
+    if (!an.ownConnection())
+        return yaz();
+    std::atomic<bool> bitti{false};
+    int satir = 0;
+    std::exception_ptr hata;
+    std::thread is([&] {
+        try {
+            satir = yaz();
+        } catch (...) {
+            hata = std::current_exception();
+        }
+        bitti = true;
+    });
+    QEventLoop dongu;
+    QTimer saat;
+    QObject::connect(&saat, &QTimer::timeout, &dongu, [&] {
+        if (bitti)
+            dongu.quit();
+    });
+    saat.start(5);
+    if (!bitti)
+        dongu.exec(QEventLoop::ExcludeUserInputEvents);
+    is.join();
+    if (hata)
+        std::rethrow_exception(hata);
+    return satir;
+}
 
 ArkaParcalar::ArkaParcalar(Connection& c, std::function<int()> yeni, std::function<bool()> kaldi)
     : c_(c), yeni_(std::move(yeni)), kaldi_(std::move(kaldi)), kalan_(kaldi_())

@@ -16,6 +16,14 @@
 
 namespace kf {
 class Connection;
+class ReadingMoment;
+
+// The first part of a preview's rows (`yaz`, the rows written on the moment's
+// connection) written on a thread of its own while this one turns its events,
+// input aside (the window repaints; nothing starts a second report), where
+// the moment has its own connection; on this thread otherwise. What it threw
+// is thrown here.
+int ArkadaYaz(ReadingMoment& an, const std::function<int()>& yaz);
 
 class ArkaParcalar {
 public:
