@@ -33,10 +33,11 @@
 //                            element of a bare QXmlStreamWriter
 //   list limit               the collection list's own statement for the year,
 //                            its rows stepped and written as tab-separated lines
-//   [BENCH_KOPYA=0] [BENCH_MASA=0] bench_yillik_raporlar OFFICE.db [year [measurement...]]
+//   [BENCH_KOPYA=0] [BENCH_MASA=0] [BENCH_TZ=0] bench_yillik_raporlar OFFICE.db [year [measurement...]]
 // (year 0: the latest; measurements by their names as printed, default all;
 // BENCH_KOPYA=0 works on OFFICE.db in place, a scratch copy; BENCH_MASA=0
-// runs without the other workstation.)
+// runs without the other workstation; BENCH_TZ=0 leaves TZ as it is, where
+// the program names the zone file in it at its start.)
 // Before "item report" and "xlsx limit", an office generated before the
 // invoices' item slots drew from an item list gets the slots of its copy
 // rewritten from that list with one UPDATE (bench_kalem_listesi.h).
