@@ -330,19 +330,20 @@ TEST_F(ArkaParcalar, APreviewClosedWhileAPartRunsStopsIt)
     an.privateTable(QStringLiteral("PARCA"));
     std::promise<void> basladi;
     std::optional<GunParcalari> parcalar;
-    parcalar.emplace(bas, bas.addDays(2), 1, 86400, 1, [&](const QDateTime&, const QDateTime&) {
+    parcalar.emplace(bas, bas.addDays(2), 1, 86400, 1, [&](const QDateTime&, const QDateTime&) -> int {
         if (QThread::currentThreadId() == pencere)
             return an.connection().exec(QStringLiteral("INSERT INTO PARCA (KULLANICIID, TARIH) VALUES (1, '2024')")), 1;
         basladi.set_value();
-        // Seconds of work unless it is stopped.
-        an.connection().scalar(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                                              "WHERE i < 100000000) SELECT COUNT(*) FROM n"));
-        return 1;
+        // Work that never ends unless it is stopped: statement after
+        // statement, until one is interrupted.
+        for (;;)
+            an.connection().scalar(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                                  "WHERE i < 100000) SELECT COUNT(*) FROM n"));
     });
     const int ilk = parcalar->yeniSatirlar(0);
     {
         SayfaliSatirlar satirlar(an.connection(), kTablo, 1, ilk, OnizlemeParcalari(parcalar, an));
-        EXPECT_FALSE(satirlar.readMore());
+        EXPECT_FALSE(satirlar.readMore()) << "the part never ends by itself";
         basladi.get_future().wait();
     }
     EXPECT_EQ(an.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM PARCA")).toInt(), 1);

@@ -1,7 +1,6 @@
 #include "reports/run/ArkaParcalar.h"
 
 #include <QEventLoop>
-#include <QTimer>
 #include <chrono>
 #include <utility>
 
@@ -14,26 +13,19 @@ int ArkadaYaz(ReadingMoment& an, const std::function<int()>& yaz)
 {
     if (!an.ownConnection())
         return yaz();
-    std::atomic<bool> bitti{false};
     int satir = 0;
     std::exception_ptr hata;
+    QEventLoop dongu;
     std::thread is([&] {
         try {
             satir = yaz();
         } catch (...) {
             hata = std::current_exception();
         }
-        bitti = true;
+        // Posted: it ends the loop once the loop runs, however soon the part ended.
+        QMetaObject::invokeMethod(&dongu, &QEventLoop::quit, Qt::QueuedConnection);
     });
-    QEventLoop dongu;
-    QTimer saat;
-    QObject::connect(&saat, &QTimer::timeout, &dongu, [&] {
-        if (bitti)
-            dongu.quit();
-    });
-    saat.start(5);
-    if (!bitti)
-        dongu.exec(QEventLoop::ExcludeUserInputEvents);
+    dongu.exec(QEventLoop::ExcludeUserInputEvents);
     is.join();
     if (hata)
         std::rethrow_exception(hata);
