@@ -7,6 +7,7 @@
 
 #include "platform/Connection.h"
 #include "platform/Dialect.h"
+#include "platform/TempFileHold.h"
 #include "platform/Transaction.h"
 
 namespace kf {
@@ -48,6 +49,12 @@ ReadingMoment::~ReadingMoment()
         release();
     } catch (const DbError&) {
         // The connection went away: the moment with it.
+    }
+    // The private work tables' file is freed off this thread: the window's
+    // close of a year's preview no longer waits for the disk to free it.
+    if (m_own) {
+        TempFileHold hold(*m_own);
+        m_own.reset();
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/DM1.h"
 #include "platform/ReadingMoment.h"
+#include "platform/TempFileHold.h"
 #include "platform/Transaction.h"
 #include "platform/ui/Messages.h"
 #include "ModalEkran.h"
@@ -27,12 +28,15 @@
 #include "reports/run/SayfaliSatirlar.h"
 #include "reports/statement/CariHareketRaporu.h"
 
+#include <QFile>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
 #include <functional>
 #include <future>
 #include <optional>
+#include <unistd.h>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace test_rapor_ani {
@@ -349,6 +353,29 @@ TEST_F(ArkaParcalar, APreviewClosedWhileAPartRunsStopsIt)
     EXPECT_EQ(an.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM PARCA")).toInt(), 1);
     an.release();
     EXPECT_FALSE(an.held());
+}
+
+// A year's work table fills a temporary file of gigabytes, which the system
+// frees as the moment's connection closes it: that close leaves the file open
+// to a handle of its own, closed off the window's thread.
+TEST_F(ArkaParcalar, TheWorkTablesFileIsFreedOffTheWindowsThread)
+{
+    std::vector<int> verilen;
+    TempFileHold::closer() = [&](int fd) { verilen.push_back(fd); };
+    {
+        ReadingMoment an(db.c());
+        an.privateTable(QStringLiteral("PARCA"));
+        // A small cache: the work table goes to its file, as a year's does.
+        an.connection().exec(QStringLiteral("PRAGMA temp.cache_size = 8"));
+        an.connection().exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                                            "INSERT INTO PARCA (KULLANICIID, TARIH) SELECT 1, printf('%.200d', i) FROM n"));
+        ASSERT_EQ(an.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM PARCA")).toInt(), 5000);
+    }
+    TempFileHold::closer() = {};
+    ASSERT_EQ(verilen.size(), 1u) << "the file was freed as the connection closed";
+    const QString dosya = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(verilen[0]));
+    EXPECT_TRUE(dosya.contains(QLatin1String("etilqs_")) && dosya.endsWith(QLatin1String(" (deleted)"))) << qPrintable(dosya);
+    ::close(verilen[0]);
 }
 
 } // namespace
