@@ -1,6 +1,7 @@
 #include "platform/ui/Progress.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QProgressDialog>
 
 namespace kf {
@@ -57,13 +58,23 @@ DeferredProgress::DeferredProgress(QWidget* owner, const QString& text, int afte
     : m_owner(owner), m_text(text), m_afterMs(afterMs)
 {
     m_clock.start();
+    m_sinceEvents.start();
 }
 
 bool DeferredProgress::step(qint64 done, qint64 total, const QString& detail)
 {
     if (!m_progress) {
-        if (m_clock.elapsed() < m_afterMs)
+        if (m_clock.elapsed() < m_afterMs) {
+            // The window repaints and its timers run meanwhile, input aside
+            // (no dialog holds it yet): a task that follows another's
+            // progress, as a file written after its rows, left the window
+            // still for the whole wait and what came before it, over 200 ms.
+            if (m_sinceEvents.elapsed() >= kEventsEveryMs) {
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                m_sinceEvents.restart();
+            }
             return true;
+        }
         m_progress = std::make_unique<Progress>(m_owner, m_text, total);
     }
     return m_progress->step(done, detail);

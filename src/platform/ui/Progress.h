@@ -45,8 +45,10 @@ private:
 };
 
 // A Progress made only once the task has run for `afterMs` (0: at its first
-// step): before that a step costs nothing and processes no events, so a short
-// task shows nothing and its window is not asked to answer in between.
+// step): a short task shows nothing. Before that a step costs next to nothing,
+// and about every 50 ms lets the window repaint and run its timers, user
+// input aside: nothing the user does reaches the window before the dialog
+// can hold it.
 //
 //     DeferredProgress p(this, QStringLiteral("Excel dosyası yazılıyor..."), 200);
 //     ... if (!p.step(bitti, toplam)) return; // the user cancelled ...
@@ -66,6 +68,7 @@ private:
     QString m_text;
     int m_afterMs;
     QElapsedTimer m_clock;
+    QElapsedTimer m_sinceEvents;
     std::unique_ptr<Progress> m_progress;
 };
 
