@@ -384,6 +384,8 @@ sqlite3* salt()
 {
     sqlite3* db = nullptr;
     sqlite3_open_v2(g_dosya.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    // As the program waits: a read that meets the log being cut waits for it.
+    sqlite3_busy_timeout(db, 5000);
     return db;
 }
 
