@@ -24,8 +24,6 @@ public:
     TempFileHold(const TempFileHold&) = delete;
     TempFileHold& operator=(const TempFileHold&) = delete;
 
-    bool holds() const { return m_fd >= 0; }
-
     // Where the handle goes to be closed; tests put their own, to see the
     // file still open after its connection's close and to close it when they
     // choose. Empty: the pool's thread.

@@ -29,6 +29,7 @@
 #include "reports/statement/CariHareketRaporu.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -362,6 +363,8 @@ TEST_F(ArkaParcalar, TheWorkTablesFileIsFreedOffTheWindowsThread)
 {
     std::vector<int> verilen;
     TempFileHold::closer() = [&](int fd) { verilen.push_back(fd); };
+    // Put back however the test ends: later moments must not reach this one's list.
+    const auto geriKoy = qScopeGuard([] { TempFileHold::closer() = {}; });
     {
         ReadingMoment an(db.c());
         an.privateTable(QStringLiteral("PARCA"));
@@ -371,7 +374,6 @@ TEST_F(ArkaParcalar, TheWorkTablesFileIsFreedOffTheWindowsThread)
                                             "INSERT INTO PARCA (KULLANICIID, TARIH) SELECT 1, printf('%.200d', i) FROM n"));
         ASSERT_EQ(an.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM PARCA")).toInt(), 5000);
     }
-    TempFileHold::closer() = {};
     ASSERT_EQ(verilen.size(), 1u) << "the file was freed as the connection closed";
     const QString dosya = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(verilen[0]));
     EXPECT_TRUE(dosya.contains(QLatin1String("etilqs_")) && dosya.endsWith(QLatin1String(" (deleted)"))) << qPrintable(dosya);
