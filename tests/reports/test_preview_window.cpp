@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -35,6 +37,8 @@ namespace {
 struct PagedList {
     Report r;
     TableRows rows;
+    Band* detail = nullptr;
+    Band* footer = nullptr;
     int preparations = 0;
     explicit PagedList(int n = 60) : rows(makeRows(n))
     {
@@ -44,10 +48,12 @@ struct PagedList {
         r.beforePrint = [this](Report&) { ++preparations; };
         r.addBand(BandType::PageHeader, 12).label({0, 0, 80, 6}, QStringLiteral("Müşteri Listesi"), arial(12).bold());
         Band& d = r.addBand(BandType::Detail, 6);
+        detail = &d;
         d.system({0, 0, 10, 5}, SystemData::DetailNumber);
         d.field({12, 0, 80, 5}, QStringLiteral("ADI"));
         r.addBand(BandType::Summary, 8).sum({0, 0, 40, 5}, QStringLiteral("N"), QStringLiteral("#,##0"));
-        r.addBand(BandType::PageFooter, 8).system({0, 0, 30, 5}, SystemData::PageNumber);
+        footer = &r.addBand(BandType::PageFooter, 8);
+        footer->system({0, 0, 30, 5}, SystemData::PageNumber);
     }
     static TableRows makeRows(int n)
     {
@@ -82,6 +88,7 @@ TEST_F(Preview, PagesZoomAndTheToolbar)
     PagedList l;
     PreviewWindow w(l.r);
     w.show();
+    QCoreApplication::processEvents();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Liste Önizleme"));
     EXPECT_EQ(w.pageLabel->text(), QStringLiteral("Sayfa 1 / 3"));
     EXPECT_FALSE(w.priorAction->isEnabled());
@@ -217,6 +224,75 @@ TEST_F(Preview, AModelessPreviewLetsTheCallerGoOnAndGoesAwayWhenClosed)
     EXPECT_TRUE(w.isNull());
 }
 
+// A year's preview opens in pieces, the window turning between them, so that
+// it is still for none of them whole: after the first page is prepared
+// (before the window is built), and once the window shows (before its page
+// is drawn, once, at the opening zoom and size).
+TEST_F(Preview, APreviewOpensInPiecesWithTheWindowTurningBetween)
+{
+    PagedList l(400);
+    const auto previewBuilt = [] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<PreviewWindow*>(t); p && p->pageView)
+                return true;
+        return false;
+    };
+    // The window's own work, due as the first page is done.
+    enum { NotDue, Due, RanBeforeTheWindow, RanAfter } turn = NotDue;
+    l.footer->afterPrint = [&](Band&, bool) {
+        if (turn != NotDue)
+            return;
+        turn = Due;
+        QTimer::singleShot(0, [&] { turn = previewBuilt() ? RanAfter : RanBeforeTheWindow; });
+    };
+    QPointer<PreviewWindow> w = previewModeless(l.r, nullptr, false);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(turn, RanBeforeTheWindow);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->pageView->pixmap().isNull()) << "the page was drawn before the window showed";
+    KF_BEKLE(!w->pageView->pixmap().isNull());
+    EXPECT_NEAR(w->pageView->pixmap().width(), 148 / 25.4 * w->logicalDpiX(), 1.5);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The rest of the pages are prepared a slice at a time with the window's own
+// timers between every two slices, never two slices to one turn.
+TEST_F(Preview, EverySliceOfThePreparationLeavesTheWindowATurn)
+{
+    PagedList l(400);
+    // A timer of the window's, due again well within a slice.
+    int ticks = 0;
+    QTimer tick;
+    tick.setInterval(5);
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    // Rows slower than a slice's time: every slice is one row.
+    bool slow = false;
+    std::vector<int> ticksAtRow;
+    // The window's own loop, as the preview runs in it.
+    QEventLoop loop;
+    l.detail->beforePrint = [&](Band&, bool&) {
+        if (!slow)
+            return;
+        QThread::msleep(kPreparingSliceMs + 5);
+        ticksAtRow.push_back(ticks);
+        if (ticksAtRow.size() == 6)
+            loop.quit();
+    };
+    QPointer<PreviewWindow> w = previewModeless(l.r, nullptr, false);
+    ASSERT_TRUE(w);
+    slow = true;
+    tick.start();
+    QTimer::singleShot(test::kAskiMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    slow = false;
+    ASSERT_EQ(ticksAtRow.size(), 6u) << "hung waiting for six slices";
+    for (std::size_t i = 1; i < ticksAtRow.size(); ++i)
+        EXPECT_GT(ticksAtRow[i], ticksAtRow[i - 1]) << "slices " << i << " and " << i + 1 << " ran in one turn";
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // A long report (pages kept in a file) is painted into its PDF page by page,
 // each page reported; a stop half-way leaves no file, and an earlier file
 // under the name stays as it was.
@@ -344,9 +420,9 @@ TEST_F(Preview, ALongReportShowsItsFirstPageWhileTheRestArePrepared)
         EXPECT_EQ(w->model().pageCount(), 1);
         EXPECT_EQ(w->model().texts(0), expected.texts(0));
         EXPECT_EQ(w->pageLabel->text(), QStringLiteral("Sayfa 1 / 1+ (hazırlanıyor)"));
-        EXPECT_FALSE(w->pageView->pixmap().isNull());
         EXPECT_TRUE(w->lastAction->isEnabled());
         KF_BEKLE(!w->preparing());
+        EXPECT_FALSE(w->pageView->pixmap().isNull());
         EXPECT_EQ(w->pageLabel->text(), QStringLiteral("Sayfa 1 / %1").arg(n));
         samePages(w->model());
         EXPECT_EQ(l.preparations, 1);

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -123,10 +124,19 @@ PreviewWindow::PreviewWindow(Report& report, QWidget* parent, Preparing preparin
             throw Cancelled();
         if (preparation_->ended())
             preparingEnded();
+        // The window turns before it is built: what the first page took since
+        // the progress's last turn does not add to the building's stillness.
+        progress.close();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     build();
+    // A slice per timer turn, not as a posted call: posted calls that post the
+    // next are run two to a turn of the event loop, the window still for both.
+    sliceTimer_.setSingleShot(true);
+    sliceTimer_.setInterval(0);
+    connect(&sliceTimer_, &QTimer::timeout, this, &PreviewWindow::prepareSlice);
     if (preparation_)
-        QTimer::singleShot(0, this, &PreviewWindow::prepareSlice);
+        sliceTimer_.start();
 }
 
 PreviewWindow::~PreviewWindow() = default;
@@ -150,7 +160,7 @@ void PreviewWindow::prepareSlice()
     if (ended)
         preparingEnded();
     else
-        QTimer::singleShot(0, this, &PreviewWindow::prepareSlice);
+        sliceTimer_.start();
     // A slice only adds pages: the shown one stays as it is painted.
     if (pageLabel)
         refreshControls();
@@ -175,7 +185,7 @@ bool PreviewWindow::finishPreparing()
         preparingEnded();
         refresh();
     } else {
-        QTimer::singleShot(0, this, &PreviewWindow::prepareSlice);
+        sliceTimer_.start();
     }
     return ended;
 }
@@ -345,6 +355,10 @@ void PreviewWindow::refreshControls()
 void PreviewWindow::refresh()
 {
     refreshControls();
+    // A window not yet shown draws its page as it shows, at its opening zoom
+    // and size: drawn before, the page would be drawn twice.
+    if (!isVisible())
+        return;
     const PageModel& m = model();
     if (!m.pageCount()) {
         pageView->setPixmap({});
@@ -368,8 +382,10 @@ void PreviewWindow::refresh()
 void PreviewWindow::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (fit_)
-        refresh();
+    // The window shows in this turn and its page is drawn in the next (before
+    // the announcement): a year's preview holds the window still for each
+    // half, not for both.
+    QTimer::singleShot(0, this, &PreviewWindow::refresh);
     announce();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QTimer>
 #include <functional>
 
 #include <memory>
@@ -107,6 +108,7 @@ private:
     Report* report_ = nullptr;
     PageModel model_;
     std::unique_ptr<Preparation> preparation_;
+    QTimer sliceTimer_;
     bool inPreparation_ = false;
     int page_ = 0;
     double zoom_ = 1.0;
