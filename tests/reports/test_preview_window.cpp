@@ -64,6 +64,25 @@ struct PagedList {
     }
 };
 
+// The same rows a part at a time, the window's turn before every part (as a
+// source whose parts are written on a thread of their own answers while one
+// runs).
+struct RowsBetweenTurns : TableRows {
+    explicit RowsBetweenTurns(TableRows all) : TableRows(std::move(all)) {}
+    int rowCount() override { return std::min(shown, TableRows::rowCount()); }
+    bool readMore() override
+    {
+        turnFirst = shown < TableRows::rowCount() && !turnFirst;
+        if (turnFirst || shown >= TableRows::rowCount())
+            return false;
+        shown += 20;
+        return true;
+    }
+    bool moreLater() const override { return turnFirst; }
+    int shown = 20;
+    bool turnFirst = false;
+};
+
 QByteArray contents(const QString& path)
 {
     QFile f(path);
@@ -443,14 +462,25 @@ TEST_F(Preview, ALongReportShowsItsFirstPageWhileTheRestArePrepared)
         {"Yazdır", [&](PreviewWindow& w) { EXPECT_TRUE(w.print()); EXPECT_EQ(test::pdfSayfaSayisi(printed), n); }},
         {"PDF", [&](PreviewWindow& w) { EXPECT_TRUE(w.saveAsPdf()); EXPECT_EQ(test::pdfSayfaSayisi(pdf), n); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        PreviewWindow w(l.r, nullptr, Preparing::FirstPageFirst);
-        ASSERT_TRUE(w.preparing());
-        c.run(w);
-        EXPECT_FALSE(w.preparing());
-        samePages(w.model());
+    // Whether the rows are all there or come a part at a time between turns.
+    RowsBetweenTurns betweenTurns(PagedList::makeRows(400));
+    const struct {
+        const char* name;
+        RowSource* rows;
+    } sources[] = {{"rows at once", &l.rows}, {"rows between turns", &betweenTurns}};
+    for (const auto& from : sources) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(from.name) + ", " + c.name);
+            l.r.setRows(from.rows);
+            betweenTurns.shown = 20;
+            PreviewWindow w(l.r, nullptr, Preparing::FirstPageFirst);
+            ASSERT_TRUE(w.preparing());
+            c.run(w);
+            EXPECT_FALSE(w.preparing());
+            samePages(w.model());
+        }
     }
+    l.r.setRows(&l.rows);
     PreviewWindow last(l.r, nullptr, Preparing::FirstPageFirst);
     last.lastAction->trigger();
     EXPECT_EQ(last.pageIndex(), n - 1);

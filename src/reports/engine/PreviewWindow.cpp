@@ -175,11 +175,19 @@ bool PreviewWindow::finishPreparing()
     DeferredProgress progress(this, QStringLiteral("Döküm hazırlanıyor..."), 100);
     bool cancelled = false;
     bool ended = false;
-    if (!advanceOrClose([&] {
-            cancelled = !progress.step(preparation_->rowsDone(), preparation_->rows());
-            return cancelled;
-        }, ended))
-        return false;
+    const auto step = [&] {
+        cancelled = !progress.step(preparation_->rowsDone(), preparation_->rows());
+        return cancelled;
+    };
+    // Rows written on a thread of their own hand the turn back while a part
+    // runs: the rest is waited for, the progress turning, until the end or
+    // the user's "İptal".
+    while (!ended && !cancelled) {
+        if (!advanceOrClose(step, ended))
+            return false;
+        if (!ended)
+            step();
+    }
     progress.close();
     if (ended) {
         preparingEnded();
