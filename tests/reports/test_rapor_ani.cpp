@@ -26,7 +26,9 @@
 #include "reports/run/ArkaParcalar.h"
 #include "reports/run/GunParcalari.h"
 #include "reports/run/SayfaliSatirlar.h"
+#include "reports/statement/CariHareketParcalari.h"
 #include "reports/statement/CariHareketRaporu.h"
+#include "reports/statement/rules/CariHareketSatirlari.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -36,6 +38,7 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <sqlite3.h>
 #include <unistd.h>
 #include <vector>
 #include <gtest/gtest.h>
@@ -242,6 +245,85 @@ TEST_F(RaporAni, InvoiceItemReport)
     EXPECT_NE(okut(false), once) << "the next run shows what the other desk saved";
     KalemPivotSayfalari::sayfaBoyuAyarla(50);
     EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(u'|').toStdString();
+}
+
+// The statement's parts after the first are written off the window's thread
+// too (see ArkaParcalar below): a part that waits on the disk leaves the
+// preview's ask with no rows and its turn going on, and the rows, read here
+// as each part ends, are those of the whole period in its order.
+TEST_F(RaporAni, TheStatementsLaterPartsAreWrittenOffTheWindowsThread)
+{
+    KF_SKIP_ON_SQLSERVER("the server's statement is written whole at the click: it has no parts");
+    const GununeBir gununeBir;
+    RaporIstegi istek;
+    istek.tur = 5;
+    istek.ilk = QDate(2024, 3, 1);
+    istek.son = QDate(2024, 3, 31);
+    istek.firma = firma;
+    istek.dovizCinsi = 1;
+    Dataset& ds = *dm().AQCariHareket;
+    const auto satirlar = [&] {
+        QStringList out;
+        for (ds.first(); !ds.eof(); ds.next()) {
+            QStringList satir;
+            for (Field* f : ds.fields())
+                if (f->name() != QLatin1String("FTCARIHAREKETID"))
+                    satir << f->value().toString();
+            out << satir.join(u'|');
+        }
+        return out;
+    };
+    CariHareketYaz(db(), dm().Kullanici.KullaniciId, istek);
+    ds.reopen(QStringLiteral("FTUSERID"), dm().Kullanici.KullaniciId);
+    const QStringList butun = satirlar();
+    ASSERT_EQ(butun.size(), 20);
+    CariHareketSil(db(), dm().Kullanici.KullaniciId);
+
+    // A part off the window's thread waits at the gate (the disk) until
+    // the test opens it.
+    struct Kapi {
+        Qt::HANDLE pencere = QThread::currentThreadId();
+        std::promise<void> ac;
+        std::shared_future<void> acik = ac.get_future().share();
+        std::atomic<int> arkada{0};
+    } kapi;
+    ReadingMoment an(db());
+    an.privateTable(QStringLiteral("FTCARIHAREKET"));
+    ds.close();
+    ds.setConnection(&an.connection());
+    const auto geri = qScopeGuard([&] {
+        ds.close();
+        ds.setConnection(&db());
+    });
+    sqlite3_trace_v2(an.connection().sqliteHandle(), SQLITE_TRACE_STMT,
+                     [](unsigned, void* k, void*, void*) {
+                         auto& kp = *static_cast<Kapi*>(k);
+                         if (QThread::currentThreadId() != kp.pencere) {
+                             ++kp.arkada;
+                             kp.acik.wait();
+                         }
+                         return 0;
+                     },
+                     &kapi);
+    const auto izsiz = qScopeGuard([&] { sqlite3_trace_v2(an.connection().sqliteHandle(), 0, nullptr, nullptr); });
+    {
+        CariHareketParcalari parcalar(dm(), istek, an);
+        parcalar.ilkParca();
+        EXPECT_EQ(ds.recordCount(), 2) << "the first day";
+        EXPECT_EQ(kapi.arkada, 0) << "the first part is the window's";
+
+        EXPECT_FALSE(parcalar.readMore()) << "the window waited for the part";
+        EXPECT_TRUE(parcalar.moreLater());
+        EXPECT_EQ(ds.recordCount(), 2);
+        EXPECT_TRUE(an.held());
+
+        kapi.ac.set_value();
+        while (parcalar.readMore() || parcalar.moreLater()) {
+        }
+        EXPECT_GT(kapi.arkada, 0);
+        EXPECT_FALSE(an.held()) << "the moment goes once every part is read";
+        EXPECT_EQ(satirlar(), butun);
+    }
 }
 
 // A preview's rows after its first part are written on a thread of their own:

@@ -5,6 +5,7 @@
 #include "core/DM1.h"
 #include "platform/Dataset.h"
 #include "platform/ReadingMoment.h"
+#include "reports/run/ArkaParcalar.h"
 #include "reports/statement/rules/CariHareketSatirlari.h"
 
 namespace kf {
@@ -18,29 +19,45 @@ CariHareketParcalari::CariHareketParcalari(TDM1& dm, const RaporIstegi& istek, R
     dm_.AQCariHareket->close();
 }
 
+// The thread goes (a part running is stopped) before the moment does.
+CariHareketParcalari::~CariHareketParcalari() = default;
+
+bool CariHareketParcalari::bitti() const { return arka_ ? !arka_->kaldi() : parcalar_.bitti(); }
+
 void CariHareketParcalari::ilkParca(const std::function<void()>& kaynakYazildi)
 {
+    // The first part here, behind the report's own progress.
     kaynakYazildi_ = kaynakYazildi;
     int satir = parcalar_.sonraki();
     kaynakYazildi_ = {};
     if (satir == 0)
         parcalar_.yeniSatirlar(0);
+    oku();
     // A period without documents: the dataset open, empty.
     Dataset& ds = *dm_.AQCariHareket;
     if (!ds.isOpen())
         ds.reopen(QStringLiteral("FTUSERID"), dm_.Kullanici.KullaniciId);
-    if (bitti())
+    if (parcalar_.bitti()) {
         an_.release();
+        return;
+    }
+    // A part reads the shared file, which other work on the disk can make
+    // slow to come: off the window's thread where the moment's connection
+    // is its own. The window reads each part's rows once it has ended.
+    if (an_.ownConnection())
+        arka_ = std::make_unique<ArkaParcalar>(
+            an_.connection(), [this] { return parcalar_.yeniSatirlar(); }, [this] { return !parcalar_.bitti(); });
 }
 
 bool CariHareketParcalari::readMore()
 {
     // Parts until one has rows, or the window's turn comes first.
-    if (parcalar_.yeniSatirlar() > 0)
-        return true;
+    const int satir = arka_ ? arka_->al() : parcalar_.yeniSatirlar();
+    if (satir > 0)
+        oku();
     if (bitti())
         an_.release();
-    return false;
+    return satir > 0;
 }
 
 int CariHareketParcalari::parcaYaz(const QDate& ilk, const QDate& sonraki)
@@ -48,15 +65,26 @@ int CariHareketParcalari::parcaYaz(const QDate& ilk, const QDate& sonraki)
     RaporIstegi gunler = istek_;
     gunler.ilk = ilk;
     gunler.son = sonraki.addDays(-1);
-    const qint64 oncesi = CariHareketParcasiYaz(an_.connection(), dm_.Kullanici.KullaniciId, gunler, kaynakYazildi_);
+    const CariHareketParcasi parca =
+        CariHareketParcasiYaz(an_.connection(), dm_.Kullanici.KullaniciId, gunler, kaynakYazildi_);
+    if (parca.satir > 0 && okunmayan_ < 0)
+        okunmayan_ = parca.oncesi;
+    return parca.satir;
+}
+
+void CariHareketParcalari::oku()
+{
+    if (okunmayan_ < 0)
+        return;
     Dataset& ds = *dm_.AQCariHareket;
     if (!ds.isOpen()) {
         // The user's only rows so far: the dataset's own statement reads them.
         ds.reopen(QStringLiteral("FTUSERID"), dm_.Kullanici.KullaniciId);
-        return ds.recordCount();
+    } else {
+        ds.appendRows(CariHareketParcasiSql(ds.connection()->dialect()),
+                      {{QStringLiteral("SONID"), okunmayan_}, {QStringLiteral("FTUSERID"), dm_.Kullanici.KullaniciId}});
     }
-    return ds.appendRows(CariHareketParcasiSql(ds.connection()->dialect()),
-                         {{QStringLiteral("SONID"), oncesi}, {QStringLiteral("FTUSERID"), dm_.Kullanici.KullaniciId}});
+    okunmayan_ = -1;
 }
 
 } // namespace kf

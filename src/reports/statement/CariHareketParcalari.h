@@ -3,15 +3,19 @@
 // moment's private work table and read into AQCariHareket a few days at a
 // time (GunParcalari), so that the first page shows once its own days are
 // there and the rest follow while the user looks at it, all of them as the
-// documents stood at the click.
+// documents stood at the click. Where the moment has a connection of its own,
+// the parts after the first are written on a thread of their own
+// (ArkaParcalar) and read here between them.
 #include <QDate>
 #include <functional>
+#include <memory>
 
 #include "reports/engine/RowSource.h"
 #include "reports/run/GunParcalari.h"
 #include "reports/run/rules/RaporIstegi.h"
 
 namespace kf {
+class ArkaParcalar;
 class ReadingMoment;
 class TDM1;
 
@@ -23,6 +27,7 @@ public:
     // `dm.AQCariHareket` closed and reading on the moment's connection, where
     // the work table is the moment's own (ReadingMoment::privateTable).
     CariHareketParcalari(TDM1& dm, const RaporIstegi& istek, ReadingMoment& an);
+    ~CariHareketParcalari() override;
 
     // The first part with rows (or the whole period when it has none),
     // AQCariHareket opened on it; `kaynakYazildi` after each source of its
@@ -33,17 +38,24 @@ public:
     // first (moreLater()).
     bool readMore() override;
     bool moreLater() const override { return !bitti(); }
-    bool bitti() const { return parcalar_.bitti(); }
+    bool bitti() const;
 
 private:
-    // The rows of the days from `ilk` to the day before `sonraki`.
+    // Writes the rows of the days from `ilk` to the day before `sonraki`:
+    // how many.
     int parcaYaz(const QDate& ilk, const QDate& sonraki);
+    // Reads into AQCariHareket the rows written and not read yet.
+    void oku();
 
     TDM1& dm_;
     RaporIstegi istek_;
     ReadingMoment& an_;
     GunParcalari parcalar_;
     std::function<void()> kaynakYazildi_;
+    // The table's highest id before the rows written and not read yet; -1
+    // when every row written is read.
+    qint64 okunmayan_ = -1;
+    std::unique_ptr<ArkaParcalar> arka_;
 };
 
 } // namespace kf

@@ -178,16 +178,17 @@ int CariHareketYaz(Connection& c, int kullaniciId, const RaporIstegi& d, const s
     return satir;
 }
 
-qint64 CariHareketParcasiYaz(Connection& c, int kullaniciId, const RaporIstegi& gunler,
-                             const std::function<void()>& kaynakYazildi)
+CariHareketParcasi CariHareketParcasiYaz(Connection& c, int kullaniciId, const RaporIstegi& gunler,
+                                         const std::function<void()>& kaynakYazildi)
 {
     // The table's ids only grow, so the part's rows are the user's rows
     // above the highest id there was before them.
     Transaction t(c, true);
-    const qint64 oncesi = c.scalar(QStringLiteral("SELECT MAX(FTCARIHAREKETID) FROM FTCARIHAREKET")).toLongLong();
-    kaynaklariYaz(c, kullaniciId, gunler, kaynakYazildi);
+    CariHareketParcasi parca;
+    parca.oncesi = c.scalar(QStringLiteral("SELECT MAX(FTCARIHAREKETID) FROM FTCARIHAREKET")).toLongLong();
+    parca.satir = kaynaklariYaz(c, kullaniciId, gunler, kaynakYazildi);
     t.commit();
-    return oncesi;
+    return parca;
 }
 
 QString CariHareketParcasiSql(const Dialect& dl)

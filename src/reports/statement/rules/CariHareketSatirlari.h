@@ -23,12 +23,17 @@ int CariHareketYaz(Connection& c, int kullaniciId, const RaporIstegi& d,
 
 // The same rows a few days at a time, for a statement shown while the rest
 // are written: writes the rows of the days of `gunler` beside the user's rows
-// already there (in one transaction) and returns the highest id the table
-// had before them; CariHareketParcasiSql, with that id as :SONID and the
-// user as :FTUSERID, reads them back in the statement's order. Parts of
-// consecutive days read one after the other give the rows in the order of
-// the whole period (the date comes first in that order).
-qint64 CariHareketParcasiYaz(Connection& c, int kullaniciId, const RaporIstegi& gunler,
+// already there (in one transaction) and returns how many, and the highest
+// id the table had before them; CariHareketParcasiSql, with that id as :SONID
+// and the user as :FTUSERID, reads them back in the statement's order. Parts
+// of consecutive days read one after the other give the rows in the order of
+// the whole period (the date comes first in that order), and so do parts
+// read together from the first one's id.
+struct CariHareketParcasi {
+    qint64 oncesi = 0;
+    int satir = 0;
+};
+CariHareketParcasi CariHareketParcasiYaz(Connection& c, int kullaniciId, const RaporIstegi& gunler,
                              const std::function<void()>& kaynakYazildi = {});
 QString CariHareketParcasiSql(const Dialect& dl);
 
