@@ -67,8 +67,10 @@
 #include "platform/ui/DateEdit.h"
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -162,15 +164,26 @@ private:
     QTimer izci_;
     QElapsedTimer tik_;
     QStringList uzunlar_;
+    QPointer<report::PreviewWindow> pencere_;
+    QTimer ilkBak_;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Show && ilkMs < 0)
+        // The window shows first and draws its page in a later turn: the
+        // first page counts once it is drawn and painted.
+        if (e->type() == QEvent::Show && ilkMs < 0 && !pencere_)
             if (auto* w = qobject_cast<report::PreviewWindow*>(o)) {
-                w->repaint(); // painted, not only scheduled
-                ilkMs = saat.nsecsElapsed() / 1e6;
-                ilkSayfa = w->model().pageCount();
+                pencere_ = w;
+                QObject::connect(&ilkBak_, &QTimer::timeout, [this] {
+                    if (!pencere_ || pencere_->pageView->pixmap().isNull())
+                        return;
+                    pencere_->pageView->repaint(); // painted, not only scheduled
+                    ilkMs = saat.nsecsElapsed() / 1e6;
+                    ilkSayfa = pencere_->model().pageCount();
+                    ilkBak_.stop();
+                });
+                ilkBak_.start(0);
             }
         return false;
     }
