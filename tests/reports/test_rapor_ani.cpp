@@ -82,6 +82,18 @@ protected:
         dekont(db(), firma, an(2, 20), "300");
     }
 
+    // The firm's statement of March.
+    RaporIstegi martEkstresi() const
+    {
+        RaporIstegi istek;
+        istek.tur = 5;
+        istek.ilk = QDate(2024, 3, 1);
+        istek.son = QDate(2024, 3, 31);
+        istek.firma = firma;
+        istek.dovizCinsi = 1;
+        return istek;
+    }
+
     // The other desk's saves, on its own connection once the report's first
     // rows are read: a document on the first day (read), one on the ninth
     // (not yet read) and one before the period; the tenth day's invoice
@@ -160,12 +172,7 @@ TEST_F(RaporAni, IncomeExpenseReport)
 
 TEST_F(RaporAni, AccountStatement)
 {
-    RaporIstegi istek;
-    istek.tur = 5;
-    istek.ilk = QDate(2024, 3, 1);
-    istek.son = QDate(2024, 3, 31);
-    istek.firma = firma;
-    istek.dovizCinsi = 1;
+    const RaporIstegi istek = martEkstresi();
     anindaKalir({[&](RaporOrtami& o) { CariHareketCalistir(o, istek); }, {"LblToplamBakiye"}, {}});
 }
 
@@ -255,12 +262,7 @@ TEST_F(RaporAni, TheStatementsLaterPartsAreWrittenOffTheWindowsThread)
 {
     KF_SKIP_ON_SQLSERVER("the server's statement is written whole at the click: it has no parts");
     const GununeBir gununeBir;
-    RaporIstegi istek;
-    istek.tur = 5;
-    istek.ilk = QDate(2024, 3, 1);
-    istek.son = QDate(2024, 3, 31);
-    istek.firma = firma;
-    istek.dovizCinsi = 1;
+    const RaporIstegi istek = martEkstresi();
     Dataset& ds = *dm().AQCariHareket;
     const auto satirlar = [&] {
         QStringList out;
