@@ -73,6 +73,8 @@ struct RowsBetweenTurns : TableRows {
     bool readMore() override
     {
         turnFirst = shown < TableRows::rowCount() && !turnFirst;
+        if (turnFirst && partMs)
+            QThread::msleep(partMs);
         if (turnFirst || shown >= TableRows::rowCount())
             return false;
         shown += 20;
@@ -81,6 +83,7 @@ struct RowsBetweenTurns : TableRows {
     bool moreLater() const override { return turnFirst; }
     int shown = 20;
     bool turnFirst = false;
+    int partMs = 0; // how long a part keeps the asker before it says "later"
 };
 
 QByteArray contents(const QString& path)
@@ -273,6 +276,26 @@ TEST_F(Preview, APreviewOpensInPiecesWithTheWindowTurningBetween)
     EXPECT_NEAR(w->pageView->pixmap().width(), 148 / 25.4 * w->logicalDpiX(), 1.5);
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// "Son" while a slice is due: the rest is prepared at the user's word alone,
+// whatever turns its progress gives the window while parts are written (a
+// slice run beside it ended the preparation under it).
+TEST_F(Preview, TheRestAtTheUsersWordRunsNoSliceBesideIt)
+{
+    PagedList l;
+    // Parts slower than the progress's turns: the window turns between them,
+    // and the slice due then finds the last part.
+    RowsBetweenTurns slow(PagedList::makeRows(60));
+    slow.partMs = 60;
+    l.r.setRows(&slow);
+    PreviewWindow w(l.r, nullptr, Preparing::FirstPageFirst);
+    ASSERT_TRUE(w.preparing());
+    w.lastAction->trigger();
+    EXPECT_FALSE(w.preparing());
+    EXPECT_EQ(w.pageIndex(), w.model().pageCount() - 1);
+    PagedList whole;
+    EXPECT_EQ(w.model().pageCount(), prepare(whole.r).pageCount());
 }
 
 // The rest of the pages are prepared a slice at a time with the window's own

@@ -172,6 +172,8 @@ bool PreviewWindow::finishPreparing()
         return true;
     if (inPreparation_)
         return false;
+    // No slice runs beside it, in the turns its progress gives the window.
+    sliceTimer_.stop();
     DeferredProgress progress(this, QStringLiteral("Döküm hazırlanıyor..."), 100);
     bool cancelled = false;
     bool ended = false;
