@@ -5,7 +5,6 @@
 #include "core/DM1.h"
 #include "platform/Dataset.h"
 #include "platform/ReadingMoment.h"
-#include "reports/run/ArkaParcalar.h"
 #include "reports/statement/rules/CariHareketSatirlari.h"
 
 namespace kf {
@@ -18,11 +17,6 @@ CariHareketParcalari::CariHareketParcalari(TDM1& dm, const RaporIstegi& istek, R
 {
     dm_.AQCariHareket->close();
 }
-
-// The thread goes (a part running is stopped) before the moment does.
-CariHareketParcalari::~CariHareketParcalari() = default;
-
-bool CariHareketParcalari::bitti() const { return arka_ ? !arka_->kaldi() : parcalar_.bitti(); }
 
 void CariHareketParcalari::ilkParca(const std::function<void()>& kaynakYazildi)
 {
@@ -42,21 +36,16 @@ void CariHareketParcalari::ilkParca(const std::function<void()>& kaynakYazildi)
         return;
     }
     // A part reads the shared file, which other work on the disk can make
-    // slow to come: off the window's thread where the moment's connection
-    // is its own. The window reads each part's rows once it has ended.
-    if (an_.ownConnection())
-        arka_ = std::make_unique<ArkaParcalar>(
-            an_.connection(), [this] { return parcalar_.yeniSatirlar(); }, [this] { return !parcalar_.bitti(); });
+    // slow to come: the window reads each part's rows once it has ended.
+    daha_ = OnizlemeParcalari([this] { return parcalar_.yeniSatirlar(); }, [this] { return !parcalar_.bitti(); }, an_);
 }
 
 bool CariHareketParcalari::readMore()
 {
     // Parts until one has rows, or the window's turn comes first.
-    const int satir = arka_ ? arka_->al() : parcalar_.yeniSatirlar();
+    const int satir = daha_.yaz ? daha_.yaz() : 0;
     if (satir > 0)
         oku();
-    if (bitti())
-        an_.release();
     return satir > 0;
 }
 
