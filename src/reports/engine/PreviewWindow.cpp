@@ -87,6 +87,22 @@ bool pdfYaz(QWidget* owner, const PageModel& model, const QString& path, const Q
     return false;
 }
 
+// Prepares until `enough` answers true or the end, the progress stepping all
+// the while: a source whose part is written beside the window hands the turn
+// back before its rows come, and is asked again. False once the user pressed
+// "İptal".
+bool advanceStepping(Preparation& p, DeferredProgress& progress, const std::function<bool()>& enough)
+{
+    bool cancelled = false;
+    const auto done = [&] {
+        cancelled = cancelled || !progress.step(p.rowsDone(), p.rows());
+        return cancelled || (enough && enough());
+    };
+    while (!p.advance(done) && !done()) {
+    }
+    return !cancelled;
+}
+
 } // namespace
 
 PageModel prepareWithProgress(Report& report, QWidget* owner)
@@ -110,17 +126,8 @@ PreviewWindow::PreviewWindow(Report& report, QWidget* parent, Preparing preparin
         // Up to the first page as a whole report would prepare (a summary
         // may end none for long: its progress shows then, and cancels).
         DeferredProgress progress(parent, QStringLiteral("Döküm hazırlanıyor..."), 100);
-        bool cancelled = false;
         preparation_ = std::make_unique<Preparation>(report);
-        // A source read in parts may hand the turn back before a page is
-        // done: its progress goes on meanwhile.
-        while (!preparation_->advance([&] {
-            cancelled = !progress.step(preparation_->rowsDone(), preparation_->rows());
-            return cancelled || preparation_->model().pageCount() > 0;
-        }) && !cancelled && preparation_->model().pageCount() == 0) {
-            cancelled = !progress.step(preparation_->rowsDone(), preparation_->rows());
-        }
-        if (cancelled)
+        if (!advanceStepping(*preparation_, progress, [&] { return preparation_->model().pageCount() > 0; }))
             throw Cancelled();
         if (preparation_->ended())
             preparingEnded();
@@ -155,7 +162,8 @@ void PreviewWindow::prepareSlice()
     QElapsedTimer clock;
     clock.start();
     bool ended = false;
-    if (!advanceOrClose([&] { return clock.elapsed() >= kPreparingSliceMs; }, ended))
+    if (!advanceOrClose([&] { return preparation_->advance([&] { return clock.elapsed() >= kPreparingSliceMs; }); },
+                        ended))
         return;
     if (ended)
         preparingEnded();
@@ -172,24 +180,13 @@ bool PreviewWindow::finishPreparing()
         return true;
     if (inPreparation_)
         return false;
-    // No slice runs beside it, in the turns its progress gives the window.
-    sliceTimer_.stop();
     DeferredProgress progress(this, QStringLiteral("Döküm hazırlanıyor..."), 100);
-    bool cancelled = false;
     bool ended = false;
-    const auto step = [&] {
-        cancelled = !progress.step(preparation_->rowsDone(), preparation_->rows());
-        return cancelled;
-    };
-    // Rows written on a thread of their own hand the turn back while a part
-    // runs: the rest is waited for, the progress turning, until the end or
-    // the user's "İptal".
-    while (!ended && !cancelled) {
-        if (!advanceOrClose(step, ended))
-            return false;
-        if (!ended)
-            step();
-    }
+    if (!advanceOrClose([&] {
+            advanceStepping(*preparation_, progress, {});
+            return preparation_->ended();
+        }, ended))
+        return false;
     progress.close();
     if (ended) {
         preparingEnded();
@@ -200,11 +197,11 @@ bool PreviewWindow::finishPreparing()
     return ended;
 }
 
-bool PreviewWindow::advanceOrClose(const std::function<bool()>& enough, bool& ended)
+bool PreviewWindow::advanceOrClose(const std::function<bool()>& advance, bool& ended)
 {
     inPreparation_ = true;
     try {
-        ended = preparation_->advance(enough);
+        ended = advance();
     } catch (const std::exception& e) {
         // A layout whose rows are read as it goes can fail half way: the
         // pages so far are no whole report.

@@ -99,9 +99,10 @@ private:
     void zoomChosen(int index);
     // One slice of the preparation, and its end.
     void prepareSlice();
-    // Prepares on; a failure (the rows of a layout read as it goes) shows
-    // its message and closes the window: false then.
-    bool advanceOrClose(const std::function<bool()>& enough, bool& ended);
+    // Runs `advance` (a stretch of the preparation, answering whether it
+    // ended, into `ended`); a failure (the rows of a layout read as it goes)
+    // shows its message and closes the window: false then.
+    bool advanceOrClose(const std::function<bool()>& advance, bool& ended);
     void preparingEnded();
     void announce();
 
