@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sqlite3.h>
+#include <utility>
 
 using namespace kf;
 
@@ -51,9 +52,11 @@ QByteArray elfBasi()
     return f.read(64);
 }
 
-QByteArray derleme(qint64 boy, quint64 no)
+// A build of `boy` bytes with its mark: number and kind (the store's name).
+QByteArray derleme(qint64 boy, quint64 no, const QString& tur)
 {
-    const QByteArray isaret = "KFDERLEMENO=" + QByteArray::number(no) + '\0';
+    const QByteArray isaret =
+        "KFDERLEMENO=" + QByteArray::number(no).rightJustified(10, '0') + ':' + tur.toLatin1() + '\0';
     QByteArray b = elfBasi();
     b.append(QByteArray(boy - b.size() - isaret.size(), '\x90'));
     return b + isaret;
@@ -126,10 +129,10 @@ int main(int argc, char** argv)
                                                          QStringLiteral("-pubout"), QStringLiteral("-out"), d.anahtar()})
                != 0)
         return 1;
-    for (const QString& dosya : {d.program(), d.guncelleyici()}) {
+    for (const auto& [dosya, tur] : {std::pair{d.program(), programImzaAdi()}, std::pair{d.guncelleyici(), guncelleyiciImzaAdi()}}) {
         QFile f(dosya);
         f.open(QIODevice::WriteOnly);
-        f.write(derleme(4096, kCalisan));
+        f.write(derleme(4096, kCalisan, tur));
     }
     std::printf("stored build not due: %lld MB (program and updater), over the bound: %lld MB; running build %llu\n",
                 mb, asiriMb, static_cast<unsigned long long>(kCalisan));
@@ -147,13 +150,13 @@ int main(int argc, char** argv)
              const QDateTime t(QDate(2030, 1, 1), QTime(9, 0));
              c.exec(QStringLiteral("INSERT INTO EXEUPGRADE (NAME, EXEFILE, EXESIZE, EXEDATETIME) "
                                    "VALUES ('KelvoFatura', :F, :B, :T)"),
-                    {{QStringLiteral("F"), DerlemeyiImzala(derleme(mb << 20, kCalisan), programImzaAdi(), kCalisan, t, pem)},
+                    {{QStringLiteral("F"), DerlemeyiImzala(derleme(mb << 20, kCalisan, programImzaAdi()), programImzaAdi(), kCalisan, t, pem)},
                      {QStringLiteral("B"), mb << 20},
                      {QStringLiteral("T"), c.dialect().bindDateTime(t)}});
              c.exec(QStringLiteral("INSERT INTO GUNCELLEDEPO (GUNCELLEEXE, GUNCELLEEXESIZE, GUNCELLEEXEDATETIME) "
                                    "VALUES (:F, :B, :T)"),
                     {{QStringLiteral("F"),
-                      DerlemeyiImzala(derleme(mb << 20, kCalisan), guncelleyiciImzaAdi(), kCalisan, t, pem)},
+                      DerlemeyiImzala(derleme(mb << 20, kCalisan, guncelleyiciImzaAdi()), guncelleyiciImzaAdi(), kCalisan, t, pem)},
                      {QStringLiteral("B"), mb << 20},
                      {QStringLiteral("T"), c.dialect().bindDateTime(t)}});
          }},
@@ -165,7 +168,7 @@ int main(int argc, char** argv)
              ozel.open(QIODevice::ReadOnly);
              c.exec(QStringLiteral("INSERT INTO GUNCELLEDEPO (GUNCELLEEXE, GUNCELLEEXESIZE, GUNCELLEEXEDATETIME) "
                                    "VALUES (:F, :B, '2030-01-01 09:00:00')"),
-                    {{QStringLiteral("F"), DerlemeyiImzala(derleme(mb << 20, kCalisan + 1), guncelleyiciImzaAdi(),
+                    {{QStringLiteral("F"), DerlemeyiImzala(derleme(mb << 20, kCalisan + 1, guncelleyiciImzaAdi()), guncelleyiciImzaAdi(),
                                                            kCalisan + 1, QDateTime::currentDateTime(), ozel.readAll())},
                      {QStringLiteral("B"), mb << 20}});
          }},

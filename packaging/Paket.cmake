@@ -46,6 +46,8 @@ install(FILES ${_kf_kaynak}/paket-yonetiminde DESTINATION ${_kf_program})
 # The key beside the program, in the build folder as in the installed one.
 set(_kf_anahtar ${CMAKE_BINARY_DIR}/bin/guncelleme-anahtari.pem)
 if(KF_GUNCELLEME_ANAHTARI)
+  include(${CMAKE_SOURCE_DIR}/cmake/GuncellemeAnahtari.cmake)
+  kf_guncelleme_anahtarini_denetle(${KF_GUNCELLEME_ANAHTARI})
   configure_file(${KF_GUNCELLEME_ANAHTARI} ${_kf_anahtar} COPYONLY)
   install(FILES ${_kf_anahtar} DESTINATION ${_kf_program})
 else()

@@ -9,10 +9,14 @@
 # keeps -O2). Every build folder,
 # old or new, fails on a warning in the program's own code (src/).
 # KF_TARGETS="a b": builds only those targets (scripts/package.sh).
+# KF_DERLEME_NO=N: the build number of the program and the updater, where the
+# checkout's history cannot give it (cmake/DerlemeNumarasi.cmake).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
-if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+# A folder already configured is built as it was configured, whatever its
+# generator (`cmake -S . -B build -DKF_DERLEME_NO=N` makes one for make).
+if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
   extra=()
   if command -v ld.lld >/dev/null 2>&1; then
     extra+=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld)

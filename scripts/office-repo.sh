@@ -15,11 +15,13 @@
 #              gpg --quick-gen-key "KelvoFatura ofis deposu" ed25519 sign never
 #
 # A flat repository of Debian's own tools: Packages made by apt-ftparchive,
-# Release signed by gpg (InRelease and Release.gpg). It prints the line a
-# workstation's /etc/apt/sources.list.d/kelvofatura.list holds and the key
-# file (DEPO/kelvofatura-depo.gpg) that goes to /etc/apt/keyrings/kelvofatura.gpg
-# on each workstation; the last two lines, "sources.list: …" and "anahtar: …",
-# are for scripts.
+# Release signed by gpg (InRelease and Release.gpg). A package of a version
+# the folder already holds with other bytes is refused; the indexes are
+# replaced only once signed. It prints the line a workstation's
+# /etc/apt/sources.list.d/kelvofatura.list holds, the key file
+# (DEPO/kelvofatura-depo.gpg) that goes to /etc/apt/keyrings/kelvofatura.gpg
+# on each workstation and its fingerprint, to compare there; the last three
+# lines, "sources.list: …", "anahtar: …" and "parmak izi: …", are for scripts.
 set -euo pipefail
 hata() { echo "HATA: $*" >&2; exit 1; }
 kullanim() {
@@ -59,33 +61,70 @@ gpg --batch --list-secret-keys "$kimlik" >/dev/null 2>&1 || hata "Gizli anahtar 
 
 mkdir -p "$depo"
 depo=$(cd "$depo" && pwd -P)
+# Every package checked before any is copied. A version the folder holds
+# already goes in only as the same bytes: apt never takes a second package of
+# a version it has installed, so the workstations would never receive it.
+eklenecek=()
 for p in "${paketler[@]}"; do
   [ -f "$p" ] || hata "Paket bulunamadı: $p"
   ad=$(dpkg-deb --show --showformat='${Package}_${Version}_${Architecture}.deb' "$p") ||
     hata "Debian paketi değil: $p"
-  cp -f "$p" "$depo/$ad"
+  if [ -e "$depo/$ad" ]; then
+    cmp -s "$p" "$depo/$ad" ||
+      hata "Depoda $ad zaten var ve $p ondan farklı: iş istasyonları aynı sürümü ikinci kez almaz. Paketi yeni bir derleme numarasıyla yapınız (scripts/package.sh). Depo değişmedi."
+    continue
+  fi
+  eklenecek+=("$p:$ad")
+done
+
+# The indexes are made and signed beside the folder's own and put in place
+# only when all of them are ready: a failed signature leaves the repository
+# as it was, signed, and what this run copied goes again.
+hazirlik=$(mktemp -d "$depo/.hazirlik.XXXXXX")
+kopyalanan=()
+temizle() {
+  rm -rf "$hazirlik"
+  if ((${#kopyalanan[@]})); then rm -f "${kopyalanan[@]}"; fi
+}
+trap temizle EXIT
+for e in ${eklenecek[@]+"${eklenecek[@]}"}; do
+  cp "${e%%:*}" "$depo/${e#*:}"
+  kopyalanan+=("$depo/${e#*:}")
 done
 
 cd "$depo"
-apt-ftparchive packages . >Packages
-gzip -9 -n -c Packages >Packages.gz
-apt-ftparchive -o APT::FTPArchive::Release::Origin=KelvoFatura \
+apt-ftparchive packages . >"$hazirlik/Packages"
+gzip -9 -n -c "$hazirlik/Packages" >"$hazirlik/Packages.gz"
+# Release lists the indexes alone: made over a folder that holds nothing
+# else (over the repository's folder it listed the last run's Release too).
+surum_yok=$(mktemp "$depo/.Release.XXXXXX")
+(cd "$hazirlik" && apt-ftparchive -o APT::FTPArchive::Release::Origin=KelvoFatura \
   -o APT::FTPArchive::Release::Label="KelvoFatura ofis deposu" \
-  -o APT::FTPArchive::Release::Suite=ofis -o APT::FTPArchive::Release::Codename=ofis release . >Release.yeni
-mv -f Release.yeni Release
-gpg --batch --yes --local-user "$kimlik" --clearsign --output InRelease Release
-gpg --batch --yes --local-user "$kimlik" --armor --detach-sign --output Release.gpg Release
-gpg --batch --yes --export "$kimlik" >kelvofatura-depo.gpg
+  -o APT::FTPArchive::Release::Suite=ofis -o APT::FTPArchive::Release::Codename=ofis release .) >"$surum_yok"
+mv "$surum_yok" "$hazirlik/Release"
+gpg --batch --yes --local-user "$kimlik" --clearsign --output "$hazirlik/InRelease" "$hazirlik/Release" ||
+  hata "Depo imzalanamadı (gpg, anahtar $kimlik); depo değişmedi."
+gpg --batch --yes --local-user "$kimlik" --armor --detach-sign --output "$hazirlik/Release.gpg" "$hazirlik/Release" ||
+  hata "Depo imzalanamadı (gpg, anahtar $kimlik); depo değişmedi."
+gpg --batch --yes --export "$kimlik" >"$hazirlik/kelvofatura-depo.gpg"
+for f in Packages Packages.gz Release InRelease Release.gpg kelvofatura-depo.gpg; do
+  mv -f "$hazirlik/$f" "$depo/$f"
+done
+kopyalanan=()
+parmakizi=$(gpg --batch --with-colons --fingerprint "$kimlik" | awk -F: '$1 == "fpr" { print $10; exit }')
 
 [ -n "$adres" ] || adres="file:$depo"
 satir="deb [signed-by=/etc/apt/keyrings/kelvofatura.gpg] $adres ./"
 cat <<EOF
 Depo hazır: $depo ($(grep -c '^Package:' Packages) paket).
+Depo anahtarının parmak izi: $parmakizi
 Her iş istasyonunda, root olarak, bir kez:
   install -D -m 644 kelvofatura-depo.gpg /etc/apt/keyrings/kelvofatura.gpg   (anahtar: $depo/kelvofatura-depo.gpg)
+  gpg --show-keys /etc/apt/keyrings/kelvofatura.gpg   (parmak izi yukarıdakiyle aynı olmalıdır)
   echo '$satir' > /etc/apt/sources.list.d/kelvofatura.list
   apt update && apt install kelvofatura
 Sonra her yeni pakette: bu betikle depoya ekleyin; iş istasyonları "apt update && apt upgrade" ile alır.
 sources.list: $satir
 anahtar: $depo/kelvofatura-depo.gpg
+parmak izi: $parmakizi
 EOF

@@ -8,17 +8,21 @@
 # builds the administrator publishes in the database (kelvofatura-yonetim
 # yayinla). A package made without it takes no build from the database. It is
 # read at every packaging; the private key stays with the administrator.
+#
+# KF_DERLEME_NO=N: the build number, where the checkout cannot give it (a
+# shallow clone, a tarball): the build stops and says so rather than number
+# the package wrongly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+anahtar=""
+if [ -n "${KF_GUNCELLEME_ANAHTARI:-}" ]; then
+  anahtar=$(realpath -m "$KF_GUNCELLEME_ANAHTARI")
+  # Before anything is built: a private key given here would go to every workstation.
+  cmake -DANAHTAR="$anahtar" -P cmake/GuncellemeAnahtari.cmake
+fi
 bash scripts/install-deps.sh
 BUILD_DIR=${BUILD_DIR:-build}
 KF_TARGETS="KelvoFatura guncelle kelvofatura-yonetim kf_paket_dosyalari" bash scripts/build.sh
-
-anahtar=""
-if [ -n "${KF_GUNCELLEME_ANAHTARI:-}" ]; then
-  anahtar=$(realpath "$KF_GUNCELLEME_ANAHTARI")
-  [ -f "$anahtar" ] || { echo "HATA: Anahtar dosyası bulunamadı: $KF_GUNCELLEME_ANAHTARI" >&2; exit 1; }
-fi
 if ! grep -qxF "KF_GUNCELLEME_ANAHTARI:FILEPATH=$anahtar" "$BUILD_DIR/CMakeCache.txt"; then
   cmake -S . -B "$BUILD_DIR" -DKF_GUNCELLEME_ANAHTARI="$anahtar" >/dev/null
 fi

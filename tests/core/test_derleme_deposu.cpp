@@ -33,12 +33,13 @@ using namespace kf;
 namespace {
 
 // A file that reads as a program of this machine (this test's own head),
-// carrying build number `no`.
-QByteArray program(quint64 no, qsizetype dolgu = 300)
+// carrying build number `no` and its kind `tur`.
+QByteArray program(quint64 no, qsizetype dolgu = 300, const QString& tur = programImzaAdi())
 {
     QFile kendi(QCoreApplication::applicationFilePath());
     kendi.open(QIODevice::ReadOnly);
-    return kendi.read(64) + QByteArray(dolgu, 'p') + "KFDERLEMENO=" + QByteArray::number(no) + '\0';
+    return kendi.read(64) + QByteArray(dolgu, 'p') + "KFDERLEMENO=" + QByteArray::number(no).rightJustified(10, '0')
+         + ':' + tur.toLatin1() + '\0';
 }
 
 const QDateTime kZaman(QDate(2031, 5, 6), QTime(7, 8, 9, 250), Qt::UTC);
@@ -60,19 +61,37 @@ QByteArray sArtiL(QByteArray imza)
 
 } // namespace
 
-TEST(DerlemeNumarasi, TheFirstMarkWithDigitsCounts)
+TEST(DerlemeNumarasi, TheFirstMarkWithDigitsCountsWithItsKind)
 {
-    const struct { QByteArray bytes; quint64 no; } durumlar[] = {
-        {"xxKFDERLEMENO=247\0yy", 247},
+    const struct { QByteArray bytes; quint64 no; QString tur; } durumlar[] = {
+        {"xxKFDERLEMENO=0000000247:KelvoFatura\0yy", 247, QStringLiteral("KelvoFatura")},
+        {"KFDERLEMENO=0000001201:guncelle", 1201, QStringLiteral("guncelle")},
+        // A build from before the kind was marked.
+        {"xxKFDERLEMENO=247\0yy", 247, QString()},
         // The reader's own copy of the mark comes first in its file, with no digits.
-        {QByteArray("KFDERLEMENO=\0", 13) + "KFDERLEMENO=12;", 12},
-        {"KFDERLEMENO=", 0},
-        {"no mark at all", 0},
-        {"KFDERLEMENO=99999999999999999999", 0}, // 20 digits: no number of ours
-        {"KFDERLEMENO=9999999999999999999", 9999999999999999999ull},
+        {QByteArray("KFDERLEMENO=\0", 13) + "KFDERLEMENO=12;", 12, QString()},
+        {"KFDERLEMENO=", 0, QString()},
+        {"no mark at all", 0, QString()},
+        {"KFDERLEMENO=99999999999999999999:guncelle", 0, QString()}, // 20 digits: no number of ours
+        {"KFDERLEMENO=9999999999999999999", 9999999999999999999ull, QString()},
+        {"KFDERLEMENO=5:" + QByteArray(33, 'k'), 5, QString()}, // no kind of ours
     };
-    for (const auto& d : durumlar)
-        EXPECT_EQ(DerlemeNumarasiBul(d.bytes), d.no) << d.bytes.constData();
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.bytes.constData());
+        EXPECT_EQ(DerlemeIsaretiBul(d.bytes).no, d.no);
+        EXPECT_EQ(DerlemeIsaretiBul(d.bytes).tur, d.tur);
+        // Read in parts, cut anywhere (a stored build comes a megabyte at a
+        // time): the same mark.
+        for (qsizetype kesik = 0; kesik <= d.bytes.size(); ++kesik) {
+            DerlemeIsaretiArayici a;
+            a.ekle(QByteArrayView(d.bytes).first(kesik));
+            for (qsizetype i = kesik; i < d.bytes.size(); ++i)
+                a.ekle(QByteArrayView(d.bytes).sliced(i, 1));
+            const DerlemeIsareti i = a.sonuc();
+            EXPECT_EQ(i.no, d.no) << kesik;
+            EXPECT_EQ(i.tur, d.tur) << kesik;
+        }
+    }
 }
 
 // Every way a stored record can be wrong, on its head alone (the file's own
@@ -151,10 +170,11 @@ protected:
 
     // As the administrator's tool stores it, or as anyone with write access
     // to the database might.
-    void kaydet(const QByteArray& kayit, qint64 boySutunu = -1)
+    void kaydet(const QByteArray& kayit, qint64 boySutunu = -1, bool yalniz = true)
     {
         const QString tablo = QString::fromLatin1(depo().tablo);
-        c->exec(QStringLiteral("DELETE FROM ") + tablo);
+        if (yalniz)
+            c->exec(QStringLiteral("DELETE FROM ") + tablo);
         QString sutunlar = QStringLiteral("%1, %2, %3").arg(QString::fromLatin1(depo().dosya),
                                                            QString::fromLatin1(depo().boy),
                                                            QString::fromLatin1(depo().zaman));
@@ -194,7 +214,9 @@ protected:
 // written: whole, executable, with its signed time, nothing left beside it.
 TEST_P(Depo, OnlyASignedNewerBuildIsWritten)
 {
-    const QByteArray yeni = program(248, 3 << 20); // three parts of the read
+    // Three parts of the read, the mark cut between the first two.
+    const QByteArray yeni = program(248, (1 << 20) - 70, depo().imzaAdi) + QByteArray(2 << 20, 'q');
+    const QString oteki = &depo() == &ProgramDeposu() ? guncelleyiciImzaAdi() : programImzaAdi();
     const struct {
         const char* ne;
         QByteArray kayit;
@@ -206,7 +228,7 @@ TEST_P(Depo, OnlyASignedNewerBuildIsWritten)
         {"older", imzali(246, program(246)), DerlemeYazimi::Guncel, QStringLiteral("(derleme 246) buradakinden (derleme 247) daha eski ya da aynı sürüm")},
         {"the same", imzali(247, eski), DerlemeYazimi::Guncel, QStringLiteral("(derleme 247) buradakinden (derleme 247) daha eski ya da aynı sürüm")},
         {"the same, its size column changed", imzali(247, eski), DerlemeYazimi::Guncel, QStringLiteral("daha eski ya da aynı"), 999999},
-        {"unsigned", yeni, DerlemeYazimi::Ret, QStringLiteral(" imzasız; yazılmadı")},
+        {"unsigned", yeni, DerlemeYazimi::Ret, QStringLiteral(" imzasız (imzasız ya da eski bir yönetim aracıyla yazılmış; sistem yöneticisi kelvofatura-yonetim yayinla ile yeniden yayınlamalıdır); yazılmadı")},
         {"signed with another key", DerlemeyiImzala(yeni, depo().imzaAdi, 248, kZaman, test::ImzaAnahtari::uret().ozel),
          DerlemeYazimi::Ret, QStringLiteral(" imzası geçersiz")},
         {"a byte of the file changed after signing",
@@ -217,6 +239,13 @@ TEST_P(Depo, OnlyASignedNewerBuildIsWritten)
          }(),
          DerlemeYazimi::Ret, QStringLiteral(" imzası geçersiz")},
         {"a Windows build", QByteArray("MZ\x90\x00", 4) + QByteArray(500, 'w'), DerlemeYazimi::Yok, QString()},
+        // Signed for this store by a tool that did not look at what the file
+        // is: the updater in the program's place, or the reverse.
+        {"the other program's file", imzali(248, program(248, 300, oteki)), DerlemeYazimi::Ret,
+         QStringLiteral(" aslında ") + (&depo() == &ProgramDeposu() ? GuncelleyiciDeposu() : ProgramDeposu()).neyin
+             + QStringLiteral("; yazılmadı")},
+        {"a file that does not say what it is", imzali(248, program(248, 300, QString())), DerlemeYazimi::Ret,
+         QStringLiteral(" aslında türü yazmayan eski bir derleme; yazılmadı")},
         {"newer", imzali(248, yeni), DerlemeYazimi::Yazildi, QString()},
     };
     for (const auto& d : durumlar) {
@@ -249,6 +278,28 @@ TEST_P(Depo, AnImageOverTheBoundIsRefusedUnread)
     EXPECT_TRUE(d.ret.startsWith(QStringLiteral("HATA: Veritabanındaki ") + depo().neyin + QStringLiteral(" çok büyük (")))
         << d.ret.toStdString();
     EXPECT_EQ(DepodakiDerlemeyiOku(*c, depo(), acik).durum, DepoDurumu::Gecerli);
+}
+
+// Windows workstations keep their builds in the same stores, in rows of
+// their own, older or newer than this machine's: this machine's row decides,
+// wherever it is, and the others are only counted.
+TEST_P(Depo, OtherMachinesRowsArePassedOver)
+{
+    const QByteArray windows = QByteArray("MZ\x90\x00", 4) + QByteArray(500, 'w');
+    const QByteArray yeni = program(248, 300, depo().imzaAdi);
+    kaydet(windows);
+    kaydet(imzali(248, yeni), -1, false);
+    kaydet(windows, -1, false);
+    const DepodakiDerleme d = DepodakiDerlemeyiOku(*c, depo(), acik);
+    EXPECT_EQ(d.durum, DepoDurumu::Gecerli);
+    EXPECT_EQ(d.baslik.surum, 248u);
+    EXPECT_EQ(d.yabanciSatir, 2);
+    const DerlemeYazimi y = ImzaliDerlemeyiYaz(*c, depo(), acik, hedef, 247);
+    EXPECT_EQ(y.sonuc, DerlemeYazimi::Yazildi) << y.mesaj.toStdString();
+    EXPECT_EQ(hedefte(), yeni);
+
+    kaydet(windows);
+    EXPECT_EQ(DepodakiDerlemeyiOku(*c, depo(), acik).durum, DepoDurumu::Yabanci);
 }
 
 INSTANTIATE_TEST_SUITE_P(Depolar, Depo, ::testing::Values(&ProgramDeposu(), &GuncelleyiciDeposu()),

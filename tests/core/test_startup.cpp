@@ -119,12 +119,14 @@ protected:
     QString hatalar() const { return mesajlar.shown().filter(QStringLiteral("HATA")).join(u'\n'); }
 
     // A program built for this machine (this test's own head) with its
-    // build number, and one built for Windows.
-    static QByteArray buMakineIcin(quint64 no = 248)
+    // build number and kind (the program's, or the updater's), and one built
+    // for Windows.
+    static QByteArray buMakineIcin(quint64 no = 248, const QString& tur = programImzaAdi())
     {
         QFile f(QCoreApplication::applicationFilePath());
         f.open(QIODevice::ReadOnly);
-        return f.read(256) + "KFDERLEMENO=" + QByteArray::number(no) + '\0';
+        return f.read(256) + "KFDERLEMENO=" + QByteArray::number(no).rightJustified(10, '0') + ':' + tur.toLatin1()
+             + '\0';
     }
     static QByteArray windowsIcin() { return QByteArray("MZ\x90\x00\x03", 5) + QByteArray(251, 'w'); }
     // A build as the administrator's tool stores it: signed with the key the
@@ -417,7 +419,7 @@ TEST_F(Baslangic, NewerBuildAcceptedStartsTheUpdaterAndEnds)
 // is the usual state, whatever its unsigned columns say.
 TEST_F(Baslangic, OnlyANewerSignedBuildIsOfferedOrWritten)
 {
-    const QByteArray disktekiGuncelleyici = buMakineIcin(247);
+    const QByteArray disktekiGuncelleyici = buMakineIcin(247, guncelleyiciImzaAdi());
     const struct {
         const char* ne;
         quint64 no;
@@ -443,7 +445,7 @@ TEST_F(Baslangic, OnlyANewerSignedBuildIsOfferedOrWritten)
         SCOPED_TRACE(d.ne);
         c->exec(QStringLiteral("DELETE FROM EXEUPGRADE"));
         c->exec(QStringLiteral("DELETE FROM GUNCELLEDEPO"));
-        const QByteArray dosya = buMakineIcin(d.no);
+        const QByteArray dosya = buMakineIcin(d.no, d.guncelleyici ? guncelleyiciImzaAdi() : programImzaAdi());
         if (d.guncelleyici)
             guncelleyiciKaydet(*c, imzali(dosya, guncelleyiciImzaAdi(), d.no), QDateTime::currentDateTime(), 1);
         else
@@ -479,7 +481,7 @@ TEST_F(Baslangic, OnlyANewerSignedBuildIsOfferedOrWritten)
 
 TEST_F(Baslangic, NewerUpdaterIsWrittenWithItsSignedTime)
 {
-    const QByteArray guncelleyici = buMakineIcin();
+    const QByteArray guncelleyici = buMakineIcin(248, guncelleyiciImzaAdi());
     {
         auto c = test::openProgramDb(dir, QStringLiteral("kf.db"));
         guncelleyiciKaydet(*c, imzali(guncelleyici, guncelleyiciImzaAdi()), QDateTime(QDate(2024, 2, 3), QTime(4, 5, 6)),
@@ -540,7 +542,8 @@ TEST_F(Baslangic, BuildsStoredForAnotherPlatformAreLeftAloneSilently)
 TEST_F(Baslangic, OnlyAProperlySignedBuildIsWrittenOrStarted)
 {
     const test::ImzaAnahtari baska = test::ImzaAnahtari::uret();
-    const QByteArray dosya = buMakineIcin();
+    // The file of each store's own kind.
+    const auto dosyasi = [](const QString& ad) { return buMakineIcin(248, ad); };
     const QDateTime zaman(QDate(2024, 2, 3), QTime(4, 5, 6));
     const auto digerDepo = [](const QString& ad) {
         return ad == programImzaAdi() ? guncelleyiciImzaAdi() : programImzaAdi();
@@ -551,19 +554,25 @@ TEST_F(Baslangic, OnlyAProperlySignedBuildIsWrittenOrStarted)
         QString hata; // empty: written and started
         bool soruldu = false;
     } durumlar[] = {
-        {"unsigned", [&](const QString&) { return dosya; }, QStringLiteral(" imzasız; yazılmadı ve çalıştırılmadı.")},
-        {"another key", [&](const QString& ad) { return DerlemeyiImzala(dosya, ad, 248, zaman, baska.ozel); },
+        {"unsigned", [&](const QString& ad) { return dosyasi(ad); }, QStringLiteral(" imzasız (imzasız ya da eski bir yönetim aracıyla yazılmış; sistem yöneticisi kelvofatura-yonetim yayinla ile yeniden yayınlamalıdır); yazılmadı ve çalıştırılmadı.")},
+        {"another key", [&](const QString& ad) { return DerlemeyiImzala(dosyasi(ad), ad, 248, zaman, baska.ozel); },
          QStringLiteral(" imzası geçersiz")},
         {"altered after signing",
          [&](const QString& ad) {
-             QByteArray k = imzali(dosya, ad);
+             QByteArray k = imzali(dosyasi(ad), ad);
              k[200] = char(k[200] ^ 0x01);
              return k;
          },
          QStringLiteral(" imzası geçersiz"), true},
-        {"signed for the other store", [&](const QString& ad) { return imzali(dosya, digerDepo(ad)); },
+        {"signed for the other store", [&](const QString& ad) { return imzali(dosyasi(ad), digerDepo(ad)); },
          QStringLiteral(" imzası geçersiz")},
-        {"properly signed", [&](const QString& ad) { return imzali(dosya, ad); }, QString()},
+        // What an older tool stored when the administrator forgot
+        // --guncelleyici, or gave it for the program: validly signed for the
+        // store, and the other program. Its file is read only once the user
+        // accepts (the updater's as it would be written).
+        {"the other program, signed for this store", [&](const QString& ad) { return imzali(dosyasi(digerDepo(ad)), ad); },
+         QStringLiteral(" aslında "), true},
+        {"properly signed", [&](const QString& ad) { return imzali(dosyasi(ad), ad); }, QString()},
     };
     auto c = test::openProgramDb(dir, QStringLiteral("kf.db"));
     guncellemeCevabi = true;
@@ -572,7 +581,7 @@ TEST_F(Baslangic, OnlyAProperlySignedBuildIsWrittenOrStarted)
         c->exec(QStringLiteral("DELETE FROM EXEUPGRADE"));
         c->exec(QStringLiteral("DELETE FROM GUNCELLEDEPO"));
         yeniDerlemeKaydet(*c, d.kayit(programImzaAdi()));
-        guncelleyiciKaydet(*c, d.kayit(guncelleyiciImzaAdi()), zaman, dosya.size());
+        guncelleyiciKaydet(*c, d.kayit(guncelleyiciImzaAdi()), zaman, 300);
         QFile::remove(ortam.guncelleyiciDosyasi);
         mesajlar.clear();
         soruSatirlari.clear();
@@ -585,7 +594,7 @@ TEST_F(Baslangic, OnlyAProperlySignedBuildIsWrittenOrStarted)
             EXPECT_EQ(sonuc, BaslangicSonucu::ProgramBitsin);
             EXPECT_TRUE(hatalar().isEmpty()) << hatalar().toStdString();
             ASSERT_TRUE(guncelleyici.open(QIODevice::ReadOnly));
-            EXPECT_EQ(guncelleyici.readAll(), dosya);
+            EXPECT_EQ(guncelleyici.readAll(), dosyasi(guncelleyiciImzaAdi()));
             EXPECT_EQ(soruSatirlari.size(), 9);
             EXPECT_EQ(baslatilan, ortam.guncelleyiciDosyasi + QStringLiteral(" AUTO KELVOFATURA"));
             continue;
@@ -605,6 +614,7 @@ TEST_F(Baslangic, OnlyAProperlySignedBuildIsWrittenOrStarted)
 
     // The administrator's publishing stores what the workstations take.
     c->exec(QStringLiteral("DELETE FROM EXEUPGRADE"));
+    const QByteArray dosya = dosyasi(programImzaAdi());
     DerlemeYayinla(*c, {YayinHedefi::Program, dosya, zaman, anahtar.ozel, ortam.anahtarDosyasi});
     baslatilan.clear();
     EXPECT_EQ(calistir(), BaslangicSonucu::ProgramBitsin) << hatalar().toStdString();
@@ -645,7 +655,7 @@ TEST_F(Baslangic, APackagedProgramNeverWritesItsFolder)
     {
         auto c = test::openProgramDb(dir, QStringLiteral("kf.db"));
         yeniDerlemeKaydet(*c, imzali(buMakineIcin(), programImzaAdi()));
-        guncelleyiciKaydet(*c, imzali(buMakineIcin(), guncelleyiciImzaAdi()),
+        guncelleyiciKaydet(*c, imzali(buMakineIcin(248, guncelleyiciImzaAdi()), guncelleyiciImzaAdi()),
                            QDateTime(QDate(2024, 2, 3), QTime(4, 5, 6)), buMakineIcin().size());
     }
     const auto okunur = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
@@ -682,13 +692,38 @@ TEST_F(Baslangic, APackagedProgramNeverWritesItsFolder)
                   (QStringList{QStringLiteral(".KelvoFatura.kf-yeni-a1b2c3"), QStringLiteral("KelvoFatura"),
                                QStringLiteral("paket-yonetiminde")}));
     }
+    {
+        // It never takes a build from the database: a stored one that no
+        // workstation could take is none of its user's business at every start.
+        SCOPED_TRACE("a refused stored build");
+        dm.reset();
+        {
+            auto c = Connection::openSqlite(dir.filePath(QStringLiteral("kf.db")), false);
+            c->exec(QStringLiteral("DELETE FROM EXEUPGRADE"));
+            yeniDerlemeKaydet(*c, buMakineIcin());
+        }
+        soruSatirlari.clear();
+        mesajlar.clear();
+        EXPECT_EQ(calistir(), BaslangicSonucu::Devam);
+        EXPECT_TRUE(soruSatirlari.isEmpty());
+        EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(u'\n').toStdString();
+    }
+}
+
+// The status bar and the About box show the running build's number, the one
+// the update question, the package and the signed builds say.
+TEST_F(Baslangic, TheNumberShownIsTheRunningBuilds)
+{
+    ortam.calisanSurum = 1103;
+    ASSERT_EQ(calistir(), BaslangicSonucu::Devam);
+    EXPECT_EQ(dm->Build, QStringLiteral("1103"));
 }
 
 TEST_F(Baslangic, UpdaterThatCannotBeWrittenIsReportedAndTheStartGoesOn)
 {
     {
         auto c = test::openProgramDb(dir, QStringLiteral("kf.db"));
-        guncelleyiciKaydet(*c, imzali(buMakineIcin(), guncelleyiciImzaAdi()),
+        guncelleyiciKaydet(*c, imzali(buMakineIcin(248, guncelleyiciImzaAdi()), guncelleyiciImzaAdi()),
                            QDateTime(QDate(2024, 2, 3), QTime(4, 5, 6)), buMakineIcin().size());
         c->exec(QStringLiteral("DELETE FROM FTSABIT"));
     }

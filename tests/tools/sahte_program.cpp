@@ -1,14 +1,14 @@
 // A program of this machine for the updater's tests: started with no
 // arguments, it writes the build number that its own file's mark carries
-// into "calisan" beside it. The tests make builds of other numbers from it
-// by changing the mark's digits in a copy.
+// into "calisan" beside it. The tests make builds of other numbers (and the
+// updater's kind) from it by changing the mark in a copy.
 #include <climits>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <unistd.h>
 
-[[gnu::used]] static const char kIsaret[] = "KFDERLEMENO=0000000000";
+[[gnu::used]] static const char kIsaret[] = "KFDERLEMENO=0000000000:KelvoFatura";
 
 int main()
 {

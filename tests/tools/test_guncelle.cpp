@@ -27,14 +27,16 @@ using namespace kf;
 namespace {
 
 // A program of this machine, build `no`, that says which build it is in a
-// file beside it when it runs (tests/tools/sahte_program.cpp).
-QByteArray program(quint64 no)
+// file beside it when it runs (tests/tools/sahte_program.cpp); with `tur`,
+// marked as that kind of program (the same length: the kind ends at its NUL).
+QByteArray program(quint64 no, const QByteArray& tur = "KelvoFatura")
 {
     QFile f(QStringLiteral(KF_SAHTE_PROGRAM));
     f.open(QIODevice::ReadOnly);
     QByteArray b = f.readAll();
-    const QByteArray isaret = "KFDERLEMENO=0000000000";
-    b.replace(b.indexOf(isaret), isaret.size(), "KFDERLEMENO=" + QByteArray::number(no).rightJustified(10, '0'));
+    const QByteArray isaret = "KFDERLEMENO=0000000000:KelvoFatura";
+    const QByteArray yeni = "KFDERLEMENO=" + QByteArray::number(no).rightJustified(10, '0') + ':' + tur;
+    b.replace(b.indexOf(isaret), isaret.size(), yeni + QByteArray(isaret.size() - yeni.size(), '\0'));
     return b;
 }
 
@@ -139,6 +141,11 @@ TEST_F(Guncelleyici, WritesAndStartsOnlyASignedNewerBuild)
          QStringLiteral("HATA: Veritabanındaki KelvoFatura derlemesi imzası geçersiz")},
         {"signed as the updater", imzali(yeni, 248, guncelleyiciImzaAdi()),
          QStringLiteral("HATA: Veritabanındaki KelvoFatura derlemesi imzası geçersiz")},
+        // An older tool stored the updater as the program: written, the
+        // folder would hold no program.
+        {"the updater, signed as the program", imzali(program(248, "guncelle"), 248),
+         QStringLiteral("HATA: Veritabanındaki KelvoFatura derlemesi aslında güncelleme programı (guncelle); "
+                        "yazılmadı ve çalıştırılmadı.")},
         {"older, stored after the program asked", imzali(program(246), 246),
          QStringLiteral("HATA: Veritabanındaki KelvoFatura derlemesi (derleme 246) buradakinden (derleme 247) daha eski "
                         "ya da aynı sürüm")},

@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace test_yonetim {
 using namespace kf;
@@ -65,8 +66,10 @@ protected:
     }
 
     // A small file that reads as a program of this machine (this test's own
-    // head) with its build number (none: 0).
-    QString programDosyasi(const QString& ad, const QDateTime& zaman, quint64 no = 250)
+    // head) with its build number (none: 0) and kind (the program's, the
+    // updater's, or none as builds before kinds were marked).
+    QString programDosyasi(const QString& ad, const QDateTime& zaman, quint64 no = 250,
+                           const QString& tur = programImzaAdi())
     {
         QFile kendi(QCoreApplication::applicationFilePath());
         kendi.open(QIODevice::ReadOnly);
@@ -74,10 +77,48 @@ protected:
         f.open(QIODevice::WriteOnly);
         f.write(kendi.read(300));
         if (no)
-            f.write("KFDERLEMENO=" + QByteArray::number(no) + '\0');
+            f.write("KFDERLEMENO=" + QByteArray::number(no).rightJustified(10, '0')
+                    + (tur.isEmpty() ? QByteArray() : ':' + tur.toLatin1()) + '\0');
         f.flush();
         f.setFileTime(zaman, QFileDevice::FileModificationTime);
         return f.fileName();
+    }
+
+    QStringList yayinla(const QString& dosya, const QStringList& secenekler = {}) const
+    {
+        return QStringList{QStringLiteral("yayinla"), QStringLiteral("--anahtar"), anahtarDosyasi,
+                           QStringLiteral("--acik-anahtar"), acik}
+             + secenekler + QStringList{dosya};
+    }
+    QStringList geriCek(const QStringList& secenekler = {}) const
+    {
+        return QStringList{QStringLiteral("geri-cek"), QStringLiteral("--acik-anahtar"), acik} + secenekler;
+    }
+    // What an older tool, or anyone with write access, put into a store.
+    void sakla(const char* tablo, const QByteArray& kayit)
+    {
+        auto c = Connection::openSqlite(db, false);
+        const bool program = QByteArray(tablo) == "EXEUPGRADE";
+        c->exec(program ? QStringLiteral("INSERT INTO EXEUPGRADE (NAME, EXEFILE, EXESIZE) VALUES ('KelvoFatura', :F, 1)")
+                        : QStringLiteral("INSERT INTO GUNCELLEDEPO (GUNCELLEEXE, GUNCELLEEXESIZE) VALUES (:F, 1)"),
+                {{QStringLiteral("F"), kayit}});
+    }
+    QList<QByteArray> saklananlar(const char* tablo) const
+    {
+        auto c = Connection::openSqlite(db, false);
+        const bool program = QByteArray(tablo) == "EXEUPGRADE";
+        QSqlQuery q = c->query(program ? QStringLiteral("SELECT EXEFILE FROM EXEUPGRADE ORDER BY EXEUPGRADEID")
+                                       : QStringLiteral("SELECT GUNCELLEEXE FROM GUNCELLEDEPO ORDER BY GUNCELLEDEPOID"));
+        QList<QByteArray> k;
+        while (q.next())
+            k.append(q.value(0).toByteArray());
+        return k;
+    }
+    QByteArray dosyasi(const QString& yol) const
+    {
+        QFile f(yol);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
     }
 
     ScriptedMessages mesajlar;
@@ -103,13 +144,15 @@ TEST_F(Yonetim, PublishesASignedBuildWithItsNumberSizeAndTime)
         // Twice: the newer build replaces the first.
         QString dosya;
         for (quint64 no : {250, 251}) {
-            dosya = programDosyasi(QStringLiteral("KelvoFatura"), zaman, no);
+            dosya = programDosyasi(h.ad, zaman, no, h.ad);
             const Calisma c = yonetim(QStringList{QStringLiteral("yayinla"), QStringLiteral("--anahtar"), anahtarDosyasi,
                                                   QStringLiteral("--acik-anahtar"), acik}
                                       + h.secenek + QStringList{dosya});
             ASSERT_EQ(c.kod, 0) << c.cikti.toStdString();
             EXPECT_TRUE(c.cikti.startsWith(QStringLiteral("BİLGİ: ") + dosya
-                                           + QStringLiteral(" (derleme %1, 316 bayt, 05.04.2030 06:07:08)").arg(no)))
+                                           + QStringLiteral(" (derleme %1, %2 bayt, 05.04.2030 06:07:08)")
+                                                 .arg(no)
+                                                 .arg(QFileInfo(dosya).size())))
                 << c.cikti.toStdString();
         }
         auto c = Connection::openSqlite(db, false);
@@ -123,7 +166,7 @@ TEST_F(Yonetim, PublishesASignedBuildWithItsNumberSizeAndTime)
         QFile f(dosya);
         f.open(QIODevice::ReadOnly);
         EXPECT_EQ(kayit.mid(kImzaBasligiBoyu), f.readAll());
-        EXPECT_EQ(q.value(1).toInt(), 316);
+        EXPECT_EQ(q.value(1).toInt(), f.size());
         EXPECT_EQ(q.value(2).toString(), QStringLiteral("2030-04-05 06:07:08"));
         if (h.secenek.isEmpty()) {
             EXPECT_EQ(q.value(3).toString(), QStringLiteral("251"));
@@ -200,6 +243,155 @@ TEST_F(Yonetim, RefusesWhatWorkstationsWouldNotTakeAndStoresNothing)
             << e.cikti.toStdString();
     }
     EXPECT_EQ(c->scalar(QStringLiteral("SELECT EXEFILE FROM EXEUPGRADE")).toByteArray(), kayit);
+}
+
+// The README's two commands one under the other: the updater given without
+// --guncelleyici would replace the program on every self-updating
+// workstation, the program given with it would leave no update finishable.
+// The file says which program it is; the wrong one is refused naming both,
+// and a store where an older tool put the wrong one is put right at the same
+// build number, or withdrawn.
+TEST_F(Yonetim, EachStoreTakesOnlyItsOwnProgram)
+{
+    const QDateTime simdi = QDateTime::currentDateTime();
+    const QString program = programDosyasi(QStringLiteral("KelvoFatura"), simdi, 250, programImzaAdi());
+    const QString guncelleyici = programDosyasi(QStringLiteral("guncelle"), simdi, 250, guncelleyiciImzaAdi());
+    const QString turusuz = programDosyasi(QStringLiteral("eski"), simdi, 250, QString());
+    const struct {
+        const char* ne;
+        QStringList args;
+        QString hata;
+    } durumlar[] = {
+        {"the updater as the program", yayinla(guncelleyici),
+         QStringLiteral("HATA: Bu dosya güncelleme programı (guncelle), KelvoFatura derlemesi değil; onun yerine "
+                        "yayınlanamaz (güncelleme programı (guncelle): kelvofatura-yonetim yayinla --guncelleyici ile). "
+                        "Yayınlanmadı.")},
+        {"the program as the updater", yayinla(program, {QStringLiteral("--guncelleyici")}),
+         QStringLiteral("HATA: Bu dosya KelvoFatura derlemesi, güncelleme programı (guncelle) değil; onun yerine "
+                        "yayınlanamaz (KelvoFatura derlemesi: kelvofatura-yonetim yayinla --guncelleyici olmadan). "
+                        "Yayınlanmadı.")},
+        {"a build that does not say which it is", yayinla(turusuz),
+         QStringLiteral("HATA: Dosya hangi program olduğunu yazmıyor")},
+    };
+    for (const auto& d : durumlar) {
+        const Calisma c = yonetim(d.args);
+        EXPECT_EQ(c.kod, 1) << d.ne;
+        EXPECT_TRUE(c.cikti.startsWith(d.hata)) << d.ne << ": " << c.cikti.toStdString();
+    }
+    EXPECT_TRUE(saklananlar("EXEUPGRADE").isEmpty());
+    EXPECT_TRUE(saklananlar("GUNCELLEDEPO").isEmpty());
+
+    // Stored by an older tool: each store holds the other program, validly
+    // signed for it. The right program takes its place at the same number.
+    sakla("EXEUPGRADE", DerlemeyiImzala(dosyasi(guncelleyici), programImzaAdi(), 250, simdi, anahtar.ozel));
+    sakla("GUNCELLEDEPO", DerlemeyiImzala(dosyasi(program), guncelleyiciImzaAdi(), 250, simdi, anahtar.ozel));
+    for (const auto& [dosya, secenek, tablo] :
+         {std::tuple{program, QStringList{}, "EXEUPGRADE"},
+          std::tuple{guncelleyici, QStringList{QStringLiteral("--guncelleyici")}, "GUNCELLEDEPO"}}) {
+        const Calisma c = yonetim(yayinla(dosya, secenek));
+        EXPECT_EQ(c.kod, 0) << c.cikti.toStdString();
+        EXPECT_TRUE(c.cikti.contains(QStringLiteral("BİLGİ: Yerine yazılan kaydı iş istasyonları almıyordu: HATA: "
+                                                    "Veritabanındaki ")))
+            << c.cikti.toStdString();
+        const QList<QByteArray> k = saklananlar(tablo);
+        ASSERT_EQ(k.size(), 1);
+        EXPECT_EQ(k[0].mid(kImzaBasligiBoyu), dosyasi(dosya));
+    }
+}
+
+// Withdrawing: what no workstation can take goes; the build they take stays
+// (without it nothing would be left to update to), and an empty store says so.
+TEST_F(Yonetim, WithdrawsOnlyABuildNoWorkstationCanTake)
+{
+    const QDateTime simdi = QDateTime::currentDateTime();
+    const Calisma bos = yonetim(geriCek());
+    EXPECT_EQ(bos.kod, 1);
+    EXPECT_TRUE(bos.cikti.startsWith(QStringLiteral("HATA: Veritabanında bu makinenin geri çekilecek KelvoFatura "
+                                                    "derlemesi yok; hiçbir şey değişmedi.")))
+        << bos.cikti.toStdString();
+
+    const QString guncelleyici = programDosyasi(QStringLiteral("guncelle"), simdi, 250, guncelleyiciImzaAdi());
+    ASSERT_EQ(yonetim(yayinla(guncelleyici, {QStringLiteral("--guncelleyici")})).kod, 0);
+    const Calisma gecerli = yonetim(geriCek({QStringLiteral("--guncelleyici")}));
+    EXPECT_EQ(gecerli.kod, 1);
+    EXPECT_TRUE(gecerli.cikti.startsWith(QStringLiteral("HATA: Veritabanındaki güncelleme programı (guncelle) "
+                                                        "(derleme 250) geçerli: iş istasyonları onu alır, ve geri "
+                                                        "çekilirse güncellenecekleri bir derleme kalmaz.")))
+        << gecerli.cikti.toStdString();
+    EXPECT_EQ(saklananlar("GUNCELLEDEPO").size(), 1);
+
+    // The updater an older tool stored as the program goes.
+    sakla("EXEUPGRADE", DerlemeyiImzala(dosyasi(guncelleyici), programImzaAdi(), 250, simdi, anahtar.ozel));
+    const Calisma cekildi = yonetim(geriCek());
+    EXPECT_EQ(cekildi.kod, 0) << cekildi.cikti.toStdString();
+    EXPECT_TRUE(cekildi.cikti.contains(QStringLiteral("aslında güncelleme programı (guncelle)"))) << cekildi.cikti.toStdString();
+    EXPECT_TRUE(saklananlar("EXEUPGRADE").isEmpty());
+    EXPECT_EQ(saklananlar("GUNCELLEDEPO").size(), 1);
+}
+
+// The customs office's Windows workstations keep their builds in the same
+// stores. Publishing and withdrawing never touch their rows, and say so.
+TEST_F(Yonetim, AnotherMachinesRowsAreLeftAsTheyWere)
+{
+    const QByteArray windows = QByteArray("MZ\x90\x00\x03", 5) + QByteArray(251, 'w');
+    sakla("EXEUPGRADE", windows);
+    sakla("GUNCELLEDEPO", windows);
+    const QDateTime simdi = QDateTime::currentDateTime();
+    for (quint64 no : {250, 251}) {
+        for (const auto& [ad, secenek, tablo] :
+             {std::tuple{programImzaAdi(), QStringList{}, "EXEUPGRADE"},
+              std::tuple{guncelleyiciImzaAdi(), QStringList{QStringLiteral("--guncelleyici")}, "GUNCELLEDEPO"}}) {
+            const QString dosya = programDosyasi(ad, simdi, no, ad);
+            const Calisma c = yonetim(yayinla(dosya, secenek));
+            EXPECT_EQ(c.kod, 0) << c.cikti.toStdString();
+            EXPECT_TRUE(c.cikti.contains(QStringLiteral("BİLGİ: Tabloda başka makinelerin 1 derlemesi var (Windows iş "
+                                                        "istasyonlarının); onlara dokunulmadı.")))
+                << c.cikti.toStdString();
+            const QList<QByteArray> k = saklananlar(tablo);
+            ASSERT_EQ(k.size(), 2) << tablo;
+            EXPECT_EQ(k[0], windows);
+            EXPECT_EQ(k[1].mid(kImzaBasligiBoyu), dosyasi(dosya));
+        }
+    }
+}
+
+// Another public key named for the check does not make the office's valid
+// build look like one that anything may replace: an older build is refused
+// still, checked with the key installed beside the tool.
+TEST_F(Yonetim, AnotherKeyNamedCannotPutAnOlderBuildInPlace)
+{
+    const QString arac = dir.filePath(QStringLiteral("arac"));
+    ASSERT_TRUE(QDir().mkpath(arac));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KF_TOOLS_DIR "/kelvofatura-yonetim"), arac + QStringLiteral("/kelvofatura-yonetim")));
+    ASSERT_TRUE(anahtar.acigiYaz(GuncellemeAnahtariDosyasi(arac)));
+    const test::ImzaAnahtari baska = test::ImzaAnahtari::uret();
+    const QString baskaOzel = dir.filePath(QStringLiteral("baska-ozel.pem")), baskaAcik = dir.filePath(QStringLiteral("baska.pem"));
+    {
+        QFile f(baskaOzel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(baska.ozel);
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    ASSERT_TRUE(baska.acigiYaz(baskaAcik));
+    const QDateTime simdi = QDateTime::currentDateTime();
+    const auto calistir = [&](const QStringList& args) {
+        QProcess p;
+        p.start(arac + QStringLiteral("/kelvofatura-yonetim"), args);
+        EXPECT_TRUE(kf::test::bitti(p));
+        return std::pair{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
+    };
+    const auto [kod, cikti] = calistir({QStringLiteral("yayinla"), QStringLiteral("--anahtar"), anahtarDosyasi,
+                                        programDosyasi(QStringLiteral("yeni"), simdi, 251)});
+    ASSERT_EQ(kod, 0) << cikti.toStdString();
+    const QList<QByteArray> once = saklananlar("EXEUPGRADE");
+    const auto [eskiKod, eskiCikti] =
+        calistir({QStringLiteral("yayinla"), QStringLiteral("--anahtar"), baskaOzel, QStringLiteral("--acik-anahtar"),
+                  baskaAcik, programDosyasi(QStringLiteral("eski"), simdi, 250)});
+    EXPECT_EQ(eskiKod, 1);
+    EXPECT_TRUE(eskiCikti.startsWith(QStringLiteral("HATA: Bu dosya (derleme 250) veritabanındaki KelvoFatura "
+                                                    "derlemesi (derleme 251) ile aynı ya da ondan daha eski sürüm")))
+        << eskiCikti.toStdString();
+    EXPECT_EQ(saklananlar("EXEUPGRADE"), once);
 }
 
 TEST_F(Yonetim, FirstUserOfAnEmbeddedDatabaseWithThePasswordFromInput)

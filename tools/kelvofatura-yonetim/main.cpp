@@ -11,7 +11,11 @@
 //        file's build number, checked with the public key installed beside
 //        this tool (or the one named), and stored with its size, time and
 //        number in the database of this user's KelvoFatura.ini; the program
-//        by default, the updater with --guncelleyici)
+//        by default, the updater with --guncelleyici; a file of the other
+//        kind is refused)
+//   kelvofatura-yonetim geri-cek [--acik-anahtar ACIK.pem] [--guncelleyici]
+//       (withdraws this machine's stored build that no workstation can take,
+//        such as the updater published as the program; a valid one stays)
 
 #include "core/login/IlkKullanici.h"
 #include "core/startup/BaglantiAyarlari.h"
@@ -90,6 +94,20 @@ int ilkKullanici(const QString& db, const QString& kullanici)
     return 0;
 }
 
+// The public key installed beside this tool, as the workstations have it.
+QString kuruluAnahtar() { return GuncellemeAnahtariDosyasi(QCoreApplication::applicationDirPath()); }
+
+// Builds of other machines (Windows workstations) share the stores; they are
+// never written, and the administrator is told they are there.
+void yabancilariSoyle(int satir)
+{
+    if (satir)
+        QTextStream(stdout) << QStringLiteral("BİLGİ: Tabloda başka makinelerin %1 derlemesi var (Windows iş "
+                                              "istasyonlarının); onlara dokunulmadı.")
+                                   .arg(satir)
+                            << Qt::endl;
+}
+
 // A private key that others may read is no longer the administrator's alone.
 QString ozelAnahtarIzniHatasi(const QString& yol)
 {
@@ -126,27 +144,53 @@ int yayinla(const QString& dosyaYolu, const QString& anahtarYolu, const QString&
     const QString izin = istek.ozelAnahtarPem.contains("PRIVATE KEY") ? ozelAnahtarIzniHatasi(anahtarYolu) : QString();
     if (!izin.isEmpty()) return hata(izin);
     // The key the workstations were installed with, as this installation has it.
-    istek.acikAnahtarDosyasi =
-        acikYolu.isEmpty() ? GuncellemeAnahtariDosyasi(QCoreApplication::applicationDirPath()) : acikYolu;
+    istek.acikAnahtarDosyasi = acikYolu.isEmpty() ? kuruluAnahtar() : acikYolu;
+    istek.kuruluAnahtarDosyasi = kuruluAnahtar();
 
     const BaglantiAyarlari a = BaglantiAyarlariOku();
     if (!a.Hata.isEmpty()) return hata(a.Hata);
+    YayinSonucu sonuc;
     try {
         const std::unique_ptr<Connection> c = AyarlardakiVeritabaniniAc(a);
-        DerlemeYayinla(*c, istek);
+        sonuc = DerlemeYayinla(*c, istek);
     } catch (const DbError& e) {
         return hata(QStringLiteral("HATA: Veritabanı hatası: ") + e.databaseMessage());
     }
     const bool program = hedef == YayinHedefi::Program;
-    QTextStream(stdout) << QStringLiteral("BİLGİ: %1 (derleme %2, %3 bayt, %4) imzalanıp %5 tablosuna yazıldı; "
-                                          "programı kendi klasöründen güncelleyen iş istasyonları onu bir sonraki "
-                                          "açılışta alır (paketle kurulanlar yalnız yeni paketle güncellenir).")
-                               .arg(dosyaYolu)
-                               .arg(DerlemeNumarasiBul(istek.dosya))
-                               .arg(istek.dosya.size())
-                               .arg(istek.zaman.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
-                                    program ? QStringLiteral("EXEUPGRADE") : QStringLiteral("GUNCELLEDEPO"))
-                        << Qt::endl;
+    QTextStream cikti(stdout);
+    cikti << QStringLiteral("BİLGİ: %1 (derleme %2, %3 bayt, %4) imzalanıp %5 tablosuna yazıldı; "
+                            "programı kendi klasöründen güncelleyen iş istasyonları onu bir sonraki "
+                            "açılışta alır (paketle kurulanlar yalnız yeni paketle güncellenir).")
+                 .arg(dosyaYolu)
+                 .arg(sonuc.surum)
+                 .arg(istek.dosya.size())
+                 .arg(istek.zaman.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
+                      program ? QStringLiteral("EXEUPGRADE") : QStringLiteral("GUNCELLEDEPO"))
+          << Qt::endl;
+    if (!sonuc.yerineYazilan.isEmpty())
+        cikti << QStringLiteral("BİLGİ: Yerine yazılan kaydı iş istasyonları almıyordu: ") << sonuc.yerineYazilan
+              << Qt::endl;
+    yabancilariSoyle(sonuc.yabanciSatir);
+    return 0;
+}
+
+int geriCek(const QString& acikYolu, YayinHedefi hedef)
+{
+    const BaglantiAyarlari a = BaglantiAyarlariOku();
+    if (!a.Hata.isEmpty()) return hata(a.Hata);
+    GeriCekmeSonucu sonuc;
+    try {
+        const std::unique_ptr<Connection> c = AyarlardakiVeritabaniniAc(a);
+        sonuc = DerlemeyiGeriCek(*c, hedef, acikYolu.isEmpty() ? kuruluAnahtar() : acikYolu, kuruluAnahtar());
+    } catch (const DbError& e) {
+        return hata(QStringLiteral("HATA: Veritabanı hatası: ") + e.databaseMessage());
+    }
+    QTextStream(stdout) << QStringLiteral("BİLGİ: %1 tablosundaki bu makinenin kaydı geri çekildi; iş istasyonlarına "
+                                          "yeni bir derleme yayınlanana dek güncelleme önerilmez. Kayıt: ")
+                               .arg(hedef == YayinHedefi::Program ? QStringLiteral("EXEUPGRADE")
+                                                                  : QStringLiteral("GUNCELLEDEPO"))
+                        << sonuc.neydi << Qt::endl;
+    yabancilariSoyle(sonuc.yabanciSatir);
     return 0;
 }
 
@@ -160,7 +204,7 @@ int main(int argc, char** argv)
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("KelvoFatura yönetimi: ilk kullanıcı, derleme yayınlama"));
     p.addHelpOption();
-    p.addPositionalArgument(QStringLiteral("komut"), QStringLiteral("ilk-kullanici | yayinla DOSYA"));
+    p.addPositionalArgument(QStringLiteral("komut"), QStringLiteral("ilk-kullanici | yayinla DOSYA | geri-cek"));
     const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("ilk-kullanici: SQLite veritabanı dosyası"),
                                 QStringLiteral("FILE"));
     const QCommandLineOption kullanici(QStringLiteral("kullanici"), QStringLiteral("ilk-kullanici: kullanıcı adı"),
@@ -170,10 +214,10 @@ int main(int argc, char** argv)
                                      QStringLiteral("OZEL.pem"));
     const QCommandLineOption acikAnahtar(
         QStringLiteral("acik-anahtar"),
-        QStringLiteral("yayinla: imzayı denetleyen açık anahtar (varsayılan: bu aracın yanındaki guncelleme-anahtari.pem)"),
+        QStringLiteral("yayinla, geri-cek: imzayı denetleyen açık anahtar (varsayılan: bu aracın yanındaki guncelleme-anahtari.pem)"),
         QStringLiteral("ACIK.pem"));
     const QCommandLineOption guncelleyici(QStringLiteral("guncelleyici"),
-                                          QStringLiteral("yayinla: dosya güncelleme programıdır (guncelle)"));
+                                          QStringLiteral("yayinla, geri-cek: güncelleme programının deposu (guncelle)"));
     p.addOptions({db, kullanici, anahtar, acikAnahtar, guncelleyici});
     p.process(app);
 
@@ -185,8 +229,10 @@ int main(int argc, char** argv)
         if (komut == QLatin1String("yayinla") && args.size() == 2)
             return yayinla(args[1], p.value(anahtar), p.value(acikAnahtar),
                            p.isSet(guncelleyici) ? YayinHedefi::Guncelleyici : YayinHedefi::Program);
+        if (komut == QLatin1String("geri-cek") && args.size() == 1)
+            return geriCek(p.value(acikAnahtar), p.isSet(guncelleyici) ? YayinHedefi::Guncelleyici : YayinHedefi::Program);
     } catch (const UserError& e) {
         return hata(e.message());
     }
-    return hata(QStringLiteral("HATA: Komut \"ilk-kullanici\" ya da \"yayinla DOSYA\" olmalıdır (--help)."));
+    return hata(QStringLiteral("HATA: Komut \"ilk-kullanici\", \"yayinla DOSYA\" ya da \"geri-cek\" olmalıdır (--help)."));
 }

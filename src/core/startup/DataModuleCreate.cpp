@@ -171,6 +171,11 @@ BaslangicOrtami varsayilanBaslangicOrtami()
 BaslangicSonucu DataModuleCreate(TDM1& dm, const BaslangicOrtami& ortam)
 {
     dm.VarsayilanlariAta();
+    // The number the status bar and the About box show is the running
+    // build's, the one the update question, the package and the signed
+    // builds say; a fixed text would name one build for all.
+    if (ortam.calisanSurum)
+        dm.Build = QString::number(ortam.calisanSurum);
     const BaglantiAyarlari ayar = BaglantiAyarlariOku();
     if (!ayar.Hata.isEmpty()) {
         showErrorMessage(ayar.Hata);

@@ -39,17 +39,23 @@ struct DepodakiDerleme {
     QString ret;            // the "HATA: …" of a refused one
     qint64 kimlik = 0;      // its row
     DerlemeBasligi baslik;  // when Gecerli: the signed header
+    int yabanciSatir = 0;   // rows of other machines' builds in the store, passed over
 };
 
 // Reads what decides about a stored build: its size, its first bytes and its
-// signed head, never the file itself. `anahtarDosyasi`: the public key;
+// signed head, never the file itself. The store may hold builds of other
+// machines (Windows workstations share the database) in rows of their own:
+// the newest row of this machine's is the stored build; the others are
+// counted and left alone. `anahtarDosyasi`: the public key;
 // an image over `enBuyuk` bytes (and its head) is refused by its size.
 DepodakiDerleme DepodakiDerlemeyiOku(Connection& c, const DerlemeDeposu& depo, const QString& anahtarDosyasi,
                                      qint64 enBuyuk = kEnBuyukDerlemeBoyu);
 
 // Reads the stored file of a Gecerli build in parts, holding none of it, and
-// compares it with its signed size and digest: empty when it is the signed
-// file, else the "HATA: …" (changed or damaged after signing).
+// compares it with its signed size and digest and its kind with the store's:
+// empty when it is the signed file of the right kind, else the "HATA: …"
+// (changed or damaged after signing; the updater published as the program,
+// or the program as the updater, which no workstation may write).
 QString DepodakiDosyayiDenetle(Connection& c, const DerlemeDeposu& depo, const DepodakiDerleme& d,
                                const QString& anahtarDosyasi);
 
@@ -71,7 +77,8 @@ struct DerlemeYazimi {
 
 // Checks the signature, then writes the file: the stored build is put in
 // place of `hedefDosya` only when its signature is valid for its store and
-// its signed build number is greater than `calisanSurum`. The file is read
+// its signed build number is greater than `calisanSurum`, and the file is of
+// the store's kind. The file is read
 // from the database in parts straight into a temporary file beside the
 // target, its digest compared with the signed one (a row changed meanwhile
 // fails here), and only then renamed over the target, with the signed time.

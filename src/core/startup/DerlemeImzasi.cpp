@@ -192,7 +192,10 @@ QString ImzaReddiMesaji(ImzaDurumu durum, const QString& neyin, const QString& a
     case ImzaDurumu::Gecerli:
         return {};
     case ImzaDurumu::Imzasiz:
-        neden = QStringLiteral("imzasız");
+        // What the previous release stored (its signature after the file)
+        // reads so too: the row is to be published again, not feared.
+        neden = QStringLiteral("imzasız (imzasız ya da eski bir yönetim aracıyla yazılmış; sistem yöneticisi "
+                               "kelvofatura-yonetim yayinla ile yeniden yayınlamalıdır)");
         break;
     case ImzaDurumu::Gecersiz:
         neden = QStringLiteral("imzası geçersiz (başka bir anahtarla imzalanmış ya da imzalandıktan sonra değişmiş)");

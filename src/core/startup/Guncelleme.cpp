@@ -46,15 +46,20 @@ bool YeniDerlemeKontrolu(TDM1& dm, const QString& programDosyasi, quint64 calisa
                          const QString& anahtarDosyasi, const GuncellemeSorusu& sor)
 {
     const DepodakiDerleme d = DepodakiDerlemeyiOku(*dm.ADOConnection1, ProgramDeposu(), anahtarDosyasi);
+    const bool uygulanabilir = ProgramKlasoruYazilabilirMi(QFileInfo(programDosyasi).absolutePath());
     if (d.durum == DepoDurumu::Ret) {
         // The updater checks it again before it writes; a build that cannot
-        // pass is not offered at all.
-        showErrorMessage(d.ret);
+        // pass is not offered at all. A workstation that never takes a build
+        // from the database (the package's) has nothing to say about it to
+        // its user at every start: the log keeps it.
+        if (uygulanabilir)
+            showErrorMessage(d.ret);
+        else
+            qCInfo(kfBaslangic).noquote() << d.ret;
         return false;
     }
     if (d.durum != DepoDurumu::Gecerli)
         return false;
-    const bool uygulanabilir = ProgramKlasoruYazilabilirMi(QFileInfo(programDosyasi).absolutePath());
     if (d.baslik.surum <= calisanSurum) {
         // An installed package is updated by the administrator whatever the
         // database holds; where the program updates itself, an older build
