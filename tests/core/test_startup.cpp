@@ -505,6 +505,19 @@ TEST_F(Baslangic, NewerUpdaterIsWrittenWithItsSignedTime)
     dm.reset();
     ASSERT_EQ(calistir(), BaslangicSonucu::Devam);
     EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join('\n').toStdString();
+
+    // The program where the updater should be (an older tool stored it as
+    // the updater, and a start wrote it): the stored updater of the same
+    // number takes its place.
+    ASSERT_TRUE(f.remove());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(buMakineIcin(248, programImzaAdi()));
+    f.close();
+    mesajlar.clear();
+    dm.reset();
+    ASSERT_EQ(calistir(), BaslangicSonucu::Devam);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), guncelleyici);
 }
 
 TEST_F(Baslangic, BuildsStoredForAnotherPlatformAreLeftAloneSilently)
@@ -615,7 +628,12 @@ TEST_F(Baslangic, OnlyAProperlySignedBuildIsWrittenOrStarted)
     // The administrator's publishing stores what the workstations take.
     c->exec(QStringLiteral("DELETE FROM EXEUPGRADE"));
     const QByteArray dosya = dosyasi(programImzaAdi());
-    DerlemeYayinla(*c, {YayinHedefi::Program, dosya, zaman, anahtar.ozel, ortam.anahtarDosyasi});
+    YayinIstegi istek;
+    istek.dosya = dosya;
+    istek.zaman = zaman;
+    istek.ozelAnahtarPem = anahtar.ozel;
+    istek.acikAnahtarDosyasi = ortam.anahtarDosyasi;
+    DerlemeYayinla(*c, istek);
     baslatilan.clear();
     EXPECT_EQ(calistir(), BaslangicSonucu::ProgramBitsin) << hatalar().toStdString();
     EXPECT_EQ(soruSatirlari[6], QStringLiteral("Sunucudaki dosya boyu   : %1 bytes").arg(dosya.size()));

@@ -175,6 +175,21 @@ TEST_F(Guncelleyici, WritesAndStartsOnlyASignedNewerBuild)
     }
 }
 
+// An older tool's update left the updater in the program's place: the
+// administrator publishes the program at the same build number, and the
+// folder is put right (the file there is no program of any number).
+TEST_F(Guncelleyici, PutsTheProgramBackWhereTheUpdaterWasLeft)
+{
+    programYaz(program(248, "guncelle"));
+    const QByteArray dogru = program(248);
+    derlemeKaydet(DerlemeyiImzala(dogru, programImzaAdi(), 248, zaman, anahtar.ozel));
+    const auto [kod, cikti] = calistir();
+    EXPECT_EQ(kod, 0) << cikti.toStdString();
+    QFile f(programDosyasi());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), dogru);
+}
+
 // The new program takes the old one's place whole: executable, with the
 // signed time, and nothing of the write left beside it, nor what a killed
 // update had left there.

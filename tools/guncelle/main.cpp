@@ -58,7 +58,7 @@ QString derlemeyiYaz(const QString& program, const QString& klasor)
     try {
         const std::unique_ptr<Connection> c = AyarlardakiVeritabaniniAc(a);
         y = ImzaliDerlemeyiYaz(*c, ProgramDeposu(), GuncellemeAnahtariDosyasi(klasor), program,
-                               DosyaninDerlemeNumarasi(program));
+                               DosyaninDerlemeNumarasi(program, ProgramDeposu().imzaAdi));
     } catch (const DbError& e) {
         return QStringLiteral("HATA: Veritabanı bağlantısı kurulamadı! ") + e.databaseMessage();
     }

@@ -82,7 +82,7 @@ DerlemeIsareti DerlemeIsaretiArayici::sonuc()
     return isaret_;
 }
 
-quint64 DosyaninDerlemeNumarasi(const QString& dosya)
+quint64 DosyaninDerlemeNumarasi(const QString& dosya, const QString& tur)
 {
     QFile f(dosya);
     if (!f.open(QIODevice::ReadOnly) || f.size() <= 0)
@@ -92,9 +92,9 @@ quint64 DosyaninDerlemeNumarasi(const QString& dosya)
     const uchar* harita = f.map(0, f.size());
     if (!harita)
         return 0;
-    const quint64 sayi = DerlemeNumarasiBul(QByteArrayView(harita, f.size()));
+    const DerlemeIsareti isaret = DerlemeIsaretiBul(QByteArrayView(harita, f.size()));
     f.unmap(const_cast<uchar*>(harita));
-    return sayi;
+    return isaret.tur == tur ? isaret.no : 0;
 }
 
 } // namespace kf

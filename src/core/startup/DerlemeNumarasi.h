@@ -41,8 +41,11 @@ private:
     DerlemeIsareti isaret_;
 };
 
-// The build number of a program file on disk, read without loading it into
-// memory; 0 when it has none or cannot be read.
-quint64 DosyaninDerlemeNumarasi(const QString& dosya);
+// The build number of a program file on disk that is of the kind `tur`,
+// read without loading it into memory; 0 when it has none, cannot be read,
+// or is another kind of file (the program where the updater should be, as
+// an older tool's update could leave it): any valid stored build of the
+// right kind then takes its place.
+quint64 DosyaninDerlemeNumarasi(const QString& dosya, const QString& tur);
 
 } // namespace kf

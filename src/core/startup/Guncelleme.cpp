@@ -20,7 +20,7 @@ void GuncelleUpgradeCheck(TDM1& dm, const QString& dosya, const QString& anahtar
     if (!ProgramKlasoruYazilabilirMi(klasor))
         return;
     ArtikGeciciDosyalariSil(klasor);
-    const quint64 diskteki = DosyaninDerlemeNumarasi(dosya);
+    const quint64 diskteki = DosyaninDerlemeNumarasi(dosya, GuncelleyiciDeposu().imzaAdi);
     const DerlemeYazimi y = ImzaliDerlemeyiYaz(*dm.ADOConnection1, GuncelleyiciDeposu(), anahtarDosyasi, dosya, diskteki);
     switch (y.sonuc) {
     case DerlemeYazimi::Yok:
