@@ -10,8 +10,9 @@
 # everything in the installed places and touching nothing of the source or
 # build folder; started again by root with newer signed builds in its
 # database, it writes nothing into its folder (dpkg --verify finds it as
-# installed). Last, a newer package (N+1) published to the repository is
-# taken with `apt upgrade`. Without root (apt and dpkg need it) the package
+# installed). Last, the next build (N+1, numbered with KF_DERLEME_NO)
+# published to the repository is taken with `apt upgrade`, and the upgraded
+# program starts as build N+1. Without root (apt and dpkg need it) the package
 # is unpacked instead and only the start is checked. Says what each step took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,6 +27,8 @@ bitir() {
     ! grep -qxF "KF_GUNCELLEME_ANAHTARI:FILEPATH=$onceki_anahtar" "$BUILD_DIR/CMakeCache.txt"; then
     cmake -S . -B "$BUILD_DIR" -DKF_GUNCELLEME_ANAHTARI="$onceki_anahtar" >/dev/null || true
   fi
+  # The throw-away keyring's agent goes with it.
+  [ -z "${GNUPGHOME:-}" ] || gpgconf --kill gpg-agent 2>/dev/null || true
   rm -rf "$GECICI"
 }
 trap bitir EXIT
@@ -161,17 +164,23 @@ dpkg-query --admindir="$KOK/var/lib/dpkg" -L kelvofatura | sed -n "s#^/usr/lib/k
 diff "$GECICI/paketin" "$GECICI/klasorde" || hata "Program klasörüne paketin olmayan bir dosya girdi (yukarıda)."
 adim "root başlattı, yeni derleme bildirildi; dpkg --verify temiz, klasörde yalnız paketin dosyaları"
 
-# N+1: the next package, published to the repository, reaches the workstation
-# with apt upgrade.
-paket="$GECICI/yeni-paket"
-dpkg-deb -R "$deb" "$paket"
-yeni=$(awk -F'+' '/^Version:/ { print $1 "+" $2 + 1 }' "$paket/DEBIAN/control" | sed 's/^Version: //')
-sed -i "s/^Version: .*/Version: $yeni/" "$paket/DEBIAN/control"
-dpkg-deb -Zxz -z1 --root-owner-group -b "$paket" "$GECICI/kelvofatura_yeni.deb" >/dev/null
-bash scripts/office-repo.sh --klasor "$GECICI/depo" "$GECICI/kelvofatura_yeni.deb" >/dev/null
+# N+1: the next build, packaged as the README says for a checkout that
+# cannot count it (KF_DERLEME_NO) and published to the repository, reaches
+# the workstation with apt upgrade; the upgraded program says it is that
+# build (the number of its status bar).
+no=$(dpkg-deb --field "$deb" Version | sed 's/.*+//')
+sonraki=$((no + 1))
+yeni_deb=$(KF_DERLEME_NO=$sonraki KF_GUNCELLEME_ANAHTARI="$GECICI/acik.pem" bash scripts/package.sh | tail -n1)
+yeni=$(dpkg-deb --field "$yeni_deb" Version)
+[ "$yeni" = "${surum%+*}+$sonraki" ] || hata "KF_DERLEME_NO=$sonraki ile yapılan paketin sürümü $yeni."
+cp "$yeni_deb" "$GECICI/"
+bash scripts/office-repo.sh --klasor "$GECICI/depo" "$GECICI/$(basename "$yeni_deb")" >/dev/null
 apt_ update
 apt_ upgrade -y
 [ "$(dpkg-query --admindir="$KOK/var/lib/dpkg" -W -f='${Version}' kelvofatura)" = "$yeni" ] ||
   { cat "$GECICI/apt-gunlugu"; hata "apt upgrade kelvofatura $yeni'i kurmadı."; }
 dpkg --root="$KOK" --verify kelvofatura || hata "Yükseltilen paketin dosyaları eksik ya da değişik (yukarıda)."
-adim "depoya $yeni yayınlandı; apt upgrade onu kurdu"
+# (Its database still holds the newer builds published above: it says so
+# in a question, after the start-up's log has named the running build.)
+baslat "derleme: $sonraki\$" || hata "Yükseltilen program kendini derleme $sonraki olarak bilmiyor (yukarıda)."
+adim "depoya $yeni yayınlandı; apt upgrade onu kurdu; program derleme $sonraki olarak açıldı"

@@ -19,7 +19,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <tuple>
 
 namespace test_yonetim {
 using namespace kf;
@@ -30,6 +29,15 @@ struct Calisma {
     int kod;
     QString cikti; // standard output, then standard error
 };
+
+// The two stores, as the tool is told of them.
+struct DepoSecimi {
+    QString ad;
+    QStringList secenek;
+    const char* tablo;
+};
+const DepoSecimi kDepolar[] = {{programImzaAdi(), {}, "EXEUPGRADE"},
+                               {guncelleyiciImzaAdi(), {QStringLiteral("--guncelleyici")}, "GUNCELLEDEPO"}};
 
 class Yonetim : public ::testing::Test {
 protected:
@@ -285,15 +293,14 @@ TEST_F(Yonetim, EachStoreTakesOnlyItsOwnProgram)
     // signed for it. The right program takes its place at the same number.
     sakla("EXEUPGRADE", DerlemeyiImzala(dosyasi(guncelleyici), programImzaAdi(), 250, simdi, anahtar.ozel));
     sakla("GUNCELLEDEPO", DerlemeyiImzala(dosyasi(program), guncelleyiciImzaAdi(), 250, simdi, anahtar.ozel));
-    for (const auto& [dosya, secenek, tablo] :
-         {std::tuple{program, QStringList{}, "EXEUPGRADE"},
-          std::tuple{guncelleyici, QStringList{QStringLiteral("--guncelleyici")}, "GUNCELLEDEPO"}}) {
-        const Calisma c = yonetim(yayinla(dosya, secenek));
+    for (const DepoSecimi& d : kDepolar) {
+        const QString dosya = d.ad == programImzaAdi() ? program : guncelleyici;
+        const Calisma c = yonetim(yayinla(dosya, d.secenek));
         EXPECT_EQ(c.kod, 0) << c.cikti.toStdString();
         EXPECT_TRUE(c.cikti.contains(QStringLiteral("BİLGİ: Yerine yazılan kaydı iş istasyonları almıyordu: HATA: "
                                                     "Veritabanındaki ")))
             << c.cikti.toStdString();
-        const QList<QByteArray> k = saklananlar(tablo);
+        const QList<QByteArray> k = saklananlar(d.tablo);
         ASSERT_EQ(k.size(), 1);
         EXPECT_EQ(k[0].mid(kImzaBasligiBoyu), dosyasi(dosya));
     }
@@ -338,17 +345,15 @@ TEST_F(Yonetim, AnotherMachinesRowsAreLeftAsTheyWere)
     sakla("GUNCELLEDEPO", windows);
     const QDateTime simdi = QDateTime::currentDateTime();
     for (quint64 no : {250, 251}) {
-        for (const auto& [ad, secenek, tablo] :
-             {std::tuple{programImzaAdi(), QStringList{}, "EXEUPGRADE"},
-              std::tuple{guncelleyiciImzaAdi(), QStringList{QStringLiteral("--guncelleyici")}, "GUNCELLEDEPO"}}) {
-            const QString dosya = programDosyasi(ad, simdi, no, ad);
-            const Calisma c = yonetim(yayinla(dosya, secenek));
+        for (const DepoSecimi& d : kDepolar) {
+            const QString dosya = programDosyasi(d.ad, simdi, no, d.ad);
+            const Calisma c = yonetim(yayinla(dosya, d.secenek));
             EXPECT_EQ(c.kod, 0) << c.cikti.toStdString();
             EXPECT_TRUE(c.cikti.contains(QStringLiteral("BİLGİ: Tabloda başka makinelerin 1 derlemesi var (Windows iş "
                                                         "istasyonlarının); onlara dokunulmadı.")))
                 << c.cikti.toStdString();
-            const QList<QByteArray> k = saklananlar(tablo);
-            ASSERT_EQ(k.size(), 2) << tablo;
+            const QList<QByteArray> k = saklananlar(d.tablo);
+            ASSERT_EQ(k.size(), 2) << d.tablo;
             EXPECT_EQ(k[0], windows);
             EXPECT_EQ(k[1].mid(kImzaBasligiBoyu), dosyasi(dosya));
         }
