@@ -120,7 +120,7 @@ Depo hazır: $depo ($(grep -c '^Package:' Packages) paket).
 Depo anahtarının parmak izi: $parmakizi
 Her iş istasyonunda, root olarak, bir kez:
   install -D -m 644 kelvofatura-depo.gpg /etc/apt/keyrings/kelvofatura.gpg   (anahtar: $depo/kelvofatura-depo.gpg)
-  gpg --show-keys /etc/apt/keyrings/kelvofatura.gpg   (parmak izi yukarıdakiyle aynı olmalıdır)
+  gpg --show-keys /etc/apt/keyrings/kelvofatura.gpg   (parmak izi yukarıdakiyle aynı olmalıdır; gpg: apt install gnupg)
   echo '$satir' > /etc/apt/sources.list.d/kelvofatura.list
   apt update && apt install kelvofatura
 Sonra her yeni pakette: bu betikle depoya ekleyin; iş istasyonları "apt update && apt upgrade" ile alır.
