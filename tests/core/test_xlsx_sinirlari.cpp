@@ -3,14 +3,17 @@
 // out of the package. Each is refused with a message naming the file, and the
 // memory the refusals took is printed and bounded. A large honest book still
 // reads.
+#include "AcikGeciciDosyalar.h"
 #include "TepeBellek.h"
 #include "ZararliKitaplar.h"
 
 #include "core/workbook/CalismaSayfasiOkuyucu.h"
+#include "core/workbook/PaylasilanMetinler.h"
 #include "core/workbook/XlsxOkuyucu.h"
 #include "platform/UserError.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -211,6 +214,63 @@ TEST(XlsxSinirlari, PaketDisinaCikanYolReddedilir)
             EXPECT_EQ(s->hucre(1, 1), QStringLiteral("REF-1"));
         }
     }
+}
+
+// The shared strings past the memory bound go to a temporary file as UTF-8
+// with four bytes for where each begins, and read back as they were in any
+// order; the files stop at the bound an honest book needs, and the store
+// refuses what would pass it instead of filling the disk.
+TEST(XlsxSinirlari, PaylasilanMetinlerDosyasiSikiVeSinirli)
+{
+    QTemporaryDir klasor;
+    const QByteArray eskiTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(klasor.path()));
+    const auto geriAl = qScopeGuard([&] {
+        if (eskiTmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", eskiTmp);
+    });
+    auto geciciBayt = [&] { return acikDosyalarinBoyutu(klasor.path()); };
+    {
+        auto metin = [](int i) {
+            switch (i % 5000) {
+            case 17: return QString();
+            case 18: return QStringLiteral("😀 ŁÓDŹ %1").arg(i);
+            case 19: return QString(32767, u'ş');
+            default: return QStringLiteral("ÇAĞDAŞ DIŞ TİCARET %1 A.Ş.").arg(i);
+            }
+        };
+        constexpr int n = 300000;
+        qint64 utf8 = 0, utf16 = 0;
+        PaylasilanMetinler m;
+        for (int i = 0; i < n; ++i) {
+            const QString t = metin(i);
+            ASSERT_TRUE(m.ekle(t)) << i;
+            utf8 += t.toUtf8().size();
+            utf16 += 2 * t.size();
+        }
+        ASSERT_EQ(m.size(), n);
+        for (const int i : {n - 1, 0, 5017, 5018, 5019, 123456, 18, 299999, 1})
+            EXPECT_EQ(m.al(i), metin(i)) << i;
+        const qint64 dosyada = geciciBayt();
+        std::cout << "Shared strings on disk: " << dosyada << " bytes for " << utf8 << " of UTF-8 text (" << utf16
+                  << " as UTF-16)" << std::endl;
+        EXPECT_GT(dosyada, 0) << "all in memory";
+        EXPECT_LE(dosyada, utf8 + 4 * qint64(n)); // four bytes for where each begins
+    }
+    EXPECT_EQ(geciciBayt(), 0) << "the files outlive the store";
+
+    // Strings of a megabyte each until the store refuses them: it stops at
+    // its bound, whatever the book holds.
+    PaylasilanMetinler m;
+    const QString megabayt(1 << 20, u'x');
+    int kabul = 0;
+    while (kabul < 300 && m.ekle(megabayt))
+        ++kabul;
+    EXPECT_LT(kabul, 300) << "accepted 300 MB of strings";
+    EXPECT_LE(qint64(kabul) << 20, PaylasilanMetinler::kEnFazlaBayt);
+    EXPECT_LE(geciciBayt(), PaylasilanMetinler::kEnFazlaBayt);
 }
 
 } // namespace

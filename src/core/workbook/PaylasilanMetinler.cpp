@@ -35,13 +35,14 @@ bool PaylasilanMetinler::ekle(const QString& metin)
         ++sayi_;
         return bellektekiBayt_ <= kBellekteEnFazla || dosyayaGec();
     }
-    char yer[8];
-    qToLittleEndian<qint64>(metinSonu_, yer);
-    yazilacakYer_.append(yer, 8);
-    yazilacakMetin_.append(reinterpret_cast<const char*>(metin.utf16()), 2 * metin.size());
-    metinSonu_ += 2 * qint64(metin.size());
+    char yer[kYerBoyu];
+    qToLittleEndian<quint32>(quint32(metinSonu_), yer);
+    yazilacakYer_.append(yer, kYerBoyu);
+    const QByteArray utf8 = metin.toUtf8();
+    yazilacakMetin_.append(utf8);
+    metinSonu_ += utf8.size();
     ++sayi_;
-    if (metinSonu_ + 8 * sayi_ > kEnFazlaBayt)
+    if (metinSonu_ + kYerBoyu * sayi_ > kEnFazlaBayt)
         return false;
     return yazilacakMetin_.size() < kYazmaBlogu && yazilacakYer_.size() < kYazmaBlogu ? true : yaz();
 }
@@ -105,18 +106,18 @@ QString PaylasilanMetinler::al(qint64 no)
         return bellek_.at(qsizetype(no));
     if ((!yazilacakMetin_.isEmpty() || !yazilacakYer_.isEmpty()) && !yaz())
         return {};
-    char yer[16];
-    const qint64 n = no + 1 < sayi_ ? 16 : 8;
-    if (!oku(*yerler_, no * 8, n, yerBloklari_, yer))
+    char yer[2 * kYerBoyu];
+    const bool sonuncu = no + 1 == sayi_;
+    if (!oku(*yerler_, no * kYerBoyu, sonuncu ? kYerBoyu : 2 * kYerBoyu, yerBloklari_, yer))
         return {};
-    const qint64 bas = qFromLittleEndian<qint64>(yer);
-    const qint64 son = n == 16 ? qFromLittleEndian<qint64>(yer + 8) : metinSonu_;
-    if (bas < 0 || son < bas || son > metinSonu_)
+    const qint64 bas = qFromLittleEndian<quint32>(yer);
+    const qint64 son = sonuncu ? metinSonu_ : qint64(qFromLittleEndian<quint32>(yer + kYerBoyu));
+    if (son < bas || son > metinSonu_)
         return {};
-    QString metin((son - bas) / 2, Qt::Uninitialized);
-    if (!oku(*metinler_, bas, son - bas, metinBloklari_, reinterpret_cast<char*>(metin.data())))
+    QByteArray utf8(son - bas, Qt::Uninitialized);
+    if (!oku(*metinler_, bas, son - bas, metinBloklari_, utf8.data()))
         return {};
-    return metin;
+    return QString::fromUtf8(utf8);
 }
 
 } // namespace kf

@@ -4,11 +4,20 @@
 // millions of them (a sheet of a million rows with five text columns comes
 // to about five million): held as strings they would cost hundreds of
 // megabytes. The first few megabytes stay in memory; past them every string
-// goes to a temporary file (its UTF-16, and where each begins), which is
-// read back a block at a time as the cells name them: mostly in the order
-// the strings were written, but a column of a few recurring texts (a city)
-// names the first blocks again and again, so the last few blocks read are
-// kept. The file is deleted with the store.
+// goes to a temporary file (its UTF-8, and where each begins in four
+// bytes), which is read back a block at a time as the cells name them:
+// mostly in the order the strings were written, but a column of a few
+// recurring texts (a city) names the first blocks again and again, so the
+// last few blocks read are kept. The file is deleted with the store.
+//
+// The files hold at most 256 MB (kEnFazlaBayt), what the longest honest
+// list needs with room to spare: a sheet's full 1 048 576 rows of firms,
+// each row's thirteen columns of the address import a text of its own
+// (13.6 million strings, 55 MB of places) at about 150 bytes of text a row
+// (a firm's reference, name, street, town, numbers and e-mail: 160 MB). A
+// book whose strings come to more, however well they pack, is refused as
+// soon as they pass it, before it fills a small disk (or a temporary folder
+// kept in memory).
 //
 //     PaylasilanMetinler m;
 //     if (!m.ekle(metin)) ...          // beyond what a book may keep
@@ -30,8 +39,8 @@ public:
     PaylasilanMetinler(const PaylasilanMetinler&) = delete;
     PaylasilanMetinler& operator=(const PaylasilanMetinler&) = delete;
 
-    // False once the strings would take more than a book's shared strings
-    // ever do (kEnFazlaBayt), or the temporary file cannot be written.
+    // False once the strings would take more than an honest book's shared
+    // strings do (kEnFazlaBayt), or the temporary file cannot be written.
     bool ekle(const QString& metin);
     qint64 size() const { return sayi_; }
     // Reading writes out what waits to be written first.
@@ -40,7 +49,10 @@ public:
     // Bytes held in memory before the rest goes to the file, and the most
     // the strings may take in all.
     static constexpr qint64 kBellekteEnFazla = 8LL << 20;
-    static constexpr qint64 kEnFazlaBayt = 2LL << 30;
+    static constexpr qint64 kEnFazlaBayt = 256LL << 20;
+    // A place takes four bytes, which the bound keeps within their range.
+    static_assert(kEnFazlaBayt < (1LL << 32));
+    static constexpr qint64 kYerBoyu = 4;
 
 private:
     bool dosyayaGec();
@@ -61,7 +73,7 @@ private:
     qint64 bellektekiBayt_ = 0;
     qint64 sayi_ = 0;
     // Once in the file: the texts one after another and where each begins
-    // (8 bytes each), with what is still to be written.
+    // (kYerBoyu bytes each), with what is still to be written.
     std::unique_ptr<QTemporaryFile> metinler_, yerler_;
     qint64 metinSonu_ = 0;
     QByteArray yazilacakMetin_, yazilacakYer_;
