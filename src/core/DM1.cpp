@@ -111,7 +111,10 @@ void TDM1::BilesenleriOlustur()
             q.table = t.sorgu.from.name;
             q.columns = t.sorgu.columns;
             q.conditions = t.sorgu.where;
-            q.order = {{.column = QString::fromUtf8(t.anahtar)}};
+            // The statement's own order, the key last so that no two rows tie.
+            for (const OrderTerm& o : t.sorgu.orderBy)
+                q.order << ListQuery::Term{.column = o.expression, .descending = o.descending, .text = o.text};
+            q.order << ListQuery::Term{.column = QString::fromUtf8(t.anahtar)};
             q.key = QString::fromUtf8(t.anahtar);
             ds->setSql(q.sql(ADOConnection1->dialect()));
             ds->setWindow(DatasetWindow::forQuery(q));

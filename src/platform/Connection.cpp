@@ -226,7 +226,7 @@ void Connection::refuseUnstorableText(const QVariantMap& params) const
             continue;
         const QStringList letters = m_dialect->unstorableLetters(it.value().toString());
         if (!letters.isEmpty())
-            throw DbError(unstorableLettersText(it.key(), letters));
+            throw DbError(unstorableLettersText(QString(), letters));
     }
 }
 

@@ -321,6 +321,10 @@ QString refusalText(const DbRefusal& refusal, const QString& field, bool deletin
 // the statement goes out: "HATA: 'Firma Adı' alanındaki 'Ł' harfi
 // veritabanında saklanamaz …".
 QString unstorableLettersText(const QString& field, const QStringList& letters);
+// The middle of such a text, for a caller that says where the letters are
+// and what became of them in its own words: `where` + " 'Ł' harfi
+// veritabanında saklanamaz: … bu sayfada bu harf yok."
+QString unstorableLettersSentence(const QString& where, const QStringList& letters);
 
 // The shared database: every answer is the default one, and the database
 // is checked for the code page its text columns are stored in.

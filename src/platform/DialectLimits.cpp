@@ -58,18 +58,26 @@ bool Dialect::isUnicodeType(const QString& declaredType)
     return t.startsWith(u"nvarchar") || t.startsWith(u"nchar") || t.startsWith(u"ntext");
 }
 
-QString unstorableLettersText(const QString& field, const QStringList& letters)
+QString unstorableLettersSentence(const QString& where, const QStringList& letters)
 {
     QStringList quoted;
     for (const QString& l : letters)
         quoted << u'\'' + l + u'\'';
-    return QStringLiteral("HATA: '%1' alanındaki %2 %3 veritabanında saklanamaz: veritabanının metinleri Türkçe kod "
-                          "sayfasında (Windows-1254) tutulur ve bu sayfada %4 yok. Kayıt yazılamadı; %5 "
-                          "değiştirip tekrar kaydediniz.")
-        .arg(field, quoted.join(QStringLiteral(", ")),
-             letters.size() == 1 ? QStringLiteral("harfi") : QStringLiteral("harfleri"),
-             letters.size() == 1 ? QStringLiteral("bu harf") : QStringLiteral("bu harfler"),
-             letters.size() == 1 ? QStringLiteral("harfi") : QStringLiteral("harfleri"));
+    const bool one = letters.size() == 1;
+    return QStringLiteral("%1 %2 %3 veritabanında saklanamaz: veritabanının metinleri Türkçe kod sayfasında "
+                          "(Windows-1254) tutulur ve bu sayfada %4 yok.")
+        .arg(where, quoted.join(QStringLiteral(", ")), one ? QStringLiteral("harfi") : QStringLiteral("harfleri"),
+             one ? QStringLiteral("bu harf") : QStringLiteral("bu harfler"));
+}
+
+QString unstorableLettersText(const QString& field, const QStringList& letters)
+{
+    // Without a field the letters stand alone: a name the user never sees
+    // (a statement's parameter) would only puzzle.
+    const QString where = field.isEmpty() ? QStringLiteral("Metindeki") : QStringLiteral("'%1' alanındaki").arg(field);
+    return QStringLiteral("HATA: ") + unstorableLettersSentence(where, letters)
+        + QStringLiteral(" Kayıt yazılamadı; %1 değiştirip tekrar kaydediniz.")
+              .arg(letters.size() == 1 ? QStringLiteral("harfi") : QStringLiteral("harfleri"));
 }
 
 QString refusalText(const DbRefusal& r, const QString& field, bool deleting)

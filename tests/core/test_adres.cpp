@@ -1,6 +1,7 @@
 // The address book: the entry form's checks, the delete with its rights and
 // confirmation, and the import of a spreadsheet written here.
 #include "SchemaTestDb.h"
+#include "TestBackEnd.h"
 #include "XlsYazici.h"
 
 #include "core/DM1.h"
@@ -11,6 +12,7 @@
 #include "core/address/TfrmAdresGir.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/DatasetWindow.h"
 #include "platform/ui/Messages.h"
 
 #include <QApplication>
@@ -466,6 +468,97 @@ TEST_F(Adres, YuklemeHatasindaHicbirSatirKalmaz)
                                                .arg(QString::fromLatin1(b.ad)));
         EXPECT_EQ(adresSayisi(), once) << b.ad;
     }
+}
+
+// After an import of a long list the book holds the rows on screen, not the
+// list: it is read page by page in the Turkish order of the names, an
+// address to show is placed without reading the rows before it, and the
+// search asks the database instead of reading every page.
+TEST_F(Adres, UzunListeSayfaSayfaOkunur)
+{
+    QList<QStringList> satirlar;
+    for (const char* ad : {"ÖZ", "OZAN", "İNCE", "IŞIK", "ÇAĞDAŞ", "CEYLAN"})
+        satirlar << QStringList{QString::fromUtf8(ad), QString::fromUtf8(ad), "", "", "", "", "", "", "", "", "", "", "0"};
+    for (int i = 0; i < 3000; ++i)
+        satirlar << QStringList{QStringLiteral("F%1").arg(i), QStringLiteral("FİRMA %1").arg(i, 4, 10, QLatin1Char('0')),
+                                "", "", "", "", "", "", "", "", "", "", "0"};
+    const QString dosya = kitapYaz(dir.filePath("uzun.xlsx"), satirlar);
+    dm->SecilenAdresTipi = 0;
+    int firma2000 = 0;
+    {
+        TfrmAdres liste(*dm);
+        liste.DosyaSec = [dosya](QWidget*) { return dosya; };
+        liste.IlkSatirKutusu->setValue(1);
+        liste.show();
+        mesajlar.expectQuestion(QStringLiteral("Onaylıyor musunuz?"), true);
+        liste.ExcelDugmesi->click();
+        ASSERT_EQ(mesajlar.shown().last(), QStringLiteral("İşlem Tamamlandı."));
+        Dataset& ds = *dm->DsAdres;
+        const int son = 3000 + 6; // and the kind's one address before the import
+        ASSERT_EQ(ds.recordCount(), son + 1);
+        EXPECT_FALSE(DatasetWindow::isRowInMemory(ds, son)) << "the list holds every address";
+        auto adi = [&](int satir) {
+            ds.setRecNo(satir);
+            return ds.field(QStringLiteral("ADI")).asString();
+        };
+        EXPECT_EQ((QStringList{adi(0), adi(1), adi(2), adi(3002), adi(3003), adi(3004), adi(3005)}),
+                  (QStringList{"CEYLAN", "ÇAĞDAŞ", "FİRMA 0000", "IŞIK", "İNCE", "OZAN", "ÖZ"}));
+        EXPECT_EQ(adi(son), QStringLiteral("YERLİ A.Ş."));
+
+        auto ara = [&](const char* metin, QPushButton* dugme) {
+            yaz(liste.AramaKutusu, QString::fromUtf8(metin));
+            dugme->click();
+            return ds.field(QStringLiteral("ADI")).asString();
+        };
+        ds.first();
+        EXPECT_EQ(ara("firma 2500", liste.ArastirDugmesi), QStringLiteral("FİRMA 2500"));
+        EXPECT_EQ(liste.Grid->currentIndex().row(), 2502);
+        EXPECT_FALSE(DatasetWindow::isRowInMemory(ds, 1500)) << "the search read the pages before the row";
+        EXPECT_EQ(ara("FİRMA 25", liste.SonrakiDugmesi), QStringLiteral("FİRMA 2501"));
+        EXPECT_EQ(ara("IŞIK", liste.SonrakiDugmesi), QStringLiteral("IŞIK"));
+        EXPECT_EQ(ara("FİRMA 25", liste.SonrakiDugmesi), QStringLiteral("FİRMA 2500")) << "from the start again";
+        EXPECT_EQ(ara("YOK BÖYLE", liste.ArastirDugmesi), QStringLiteral("FİRMA 2500")) << "no match: where it was";
+        firma2000 = deger(QStringLiteral("SELECT ADRESID FROM ADRES WHERE FIRMAREFERANS = 'F2000'")).toInt();
+    }
+    dm->AdresGirID = firma2000;
+    TfrmAdres liste(*dm);
+    liste.show();
+    EXPECT_EQ(dm->DsAdres->field(QStringLiteral("ADI")).asString(), QStringLiteral("FİRMA 2000"));
+    EXPECT_EQ(dm->DsAdres->recNo(), 2002);
+    EXPECT_FALSE(DatasetWindow::isRowInMemory(*dm->DsAdres, 1000));
+}
+
+// A letter the server's code page lacks (a Polish firm's name) refuses the
+// file as a bad tax-number type does: by the row and the heading of its
+// column in the sheet, nothing stored, never by the column's name in the
+// database. The embedded file keeps every letter and stores all three.
+TEST_F(Adres, KodSayfasindaOlmayanHarfSatiriVeBasligiylaSoylenir)
+{
+    const QString dosya = kitapYaz(dir.filePath("lodz.xlsx"),
+                                   {{"P1", "BİRİNCİ", "", "", "", "", "", "", "", "", "", "", "0"},
+                                    {"P2", "ŁÓDŹ TRANS", "", "", "", "", "", "", "", "", "", "", "0"},
+                                    {"P3", "ÜÇÜNCÜ", "", "", "", "", "", "", "", "", "", "", "0"}});
+    TfrmAdres liste(*dm);
+    liste.DosyaSec = [dosya](QWidget*) { return dosya; };
+    liste.IlkSatirKutusu->setValue(1);
+    liste.show();
+    mesajlar.expectQuestion(QStringLiteral("Onaylıyor musunuz?"), true);
+    liste.ExcelDugmesi->click();
+    const QString sayim = QStringLiteral("SELECT COUNT(*) FROM ADRES WHERE FIRMAREFERANS IN ('P1', 'P2', 'P3')");
+    if (!sqlServerRun()) {
+        EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("İşlem Tamamlandı."));
+        EXPECT_EQ(deger(sayim).toInt(), 3);
+        EXPECT_EQ(deger(QStringLiteral("SELECT ADI FROM ADRES WHERE FIRMAREFERANS = 'P2'")).toString(),
+                  QStringLiteral("ŁÓDŹ TRANS"));
+        return;
+    }
+    EXPECT_EQ(mesajlar.shown().last(),
+              QStringLiteral("HATA: 2. satırın \"Adı\" (2. sütun) değerindeki 'Ł', 'Ź' harfleri veritabanında "
+                             "saklanamaz: veritabanının metinleri Türkçe kod sayfasında (Windows-1254) tutulur ve bu "
+                             "sayfada bu harfler yok. Dosyadan hiçbir adres yüklenmedi; harfleri değiştirip tekrar "
+                             "yükleyiniz."));
+    EXPECT_EQ(deger(sayim).toInt(), 0);
+    EXPECT_TRUE(liste.YeniDugmesi->isEnabled());
 }
 
 // Cancelling in the progress window stores nothing: neither the rows already

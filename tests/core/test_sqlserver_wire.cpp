@@ -139,7 +139,9 @@ TEST_P(SqlServerWire, TextOutsideTheCodePageGoesOutAsUnicodeOrIsNamedFirst)
         mesaj = e.databaseMessage();
     }
     std::cout << "[wire] refused before it went out: " << mesaj.toStdString() << '\n';
-    EXPECT_EQ(mesaj, unstorableLettersText(QStringLiteral("FTADI"), {QStringLiteral("Ł"), QStringLiteral("ź")}));
+    // The statement's parameter is no name the user knows: the letters are said alone.
+    EXPECT_EQ(mesaj, unstorableLettersText(QString(), {QStringLiteral("Ł"), QStringLiteral("ź")}));
+    EXPECT_FALSE(mesaj.contains(QStringLiteral("FTADI"))) << mesaj.toStdString();
     for (const TdsListener::Message& g : server.messages())
         EXPECT_FALSE(g.text.contains(QStringLiteral("SET FTADI"))) << g.line.toStdString();
 }

@@ -3,6 +3,7 @@
 // nothing done on an empty list, and the sellers' import from a file.
 #include "GezginDenetimi.h"
 #include "GiderTestDb.h"
+#include "TestBackEnd.h"
 
 #include "documents/debitnotetypes/TfrmDekontBelge.h"
 #include "documents/expense/KodTablolari.h"
@@ -348,6 +349,48 @@ TEST_F(GiderKodTablolari, SaticiListesiSayfaSayfaOkunur)
     EXPECT_EQ(ara("SATICI 2999", liste.BitBtnSonraki), "S2999");
     EXPECT_EQ(ara("SATICI 25", liste.BitBtnSonraki), "S25") << "from the start again";
     EXPECT_EQ(ara("YOK BÖYLE", liste.BitBtnAra), "S25") << "no match: where it was";
+}
+
+// A seller from Łódź on the server, whose code page has no Ł and no Ź: the
+// import refuses the file by the line and the value's label, storing
+// nothing, and a search for those letters finds nothing and says nothing,
+// as any search that finds nothing (no row of the server can hold them).
+// The embedded file keeps every letter: all three stored, and found.
+TEST_F(GiderKodTablolari, KodSayfasindaOlmayanHarfler)
+{
+    const QString dosya = klasor().filePath(QStringLiteral("lodz.csv"));
+    {
+        QFile f(dosya);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("S1;;;BİRİNCİ;;;;;;;;;;\r\nS2;;;ŁÓDŹ TRANS;;;;;;;;;;\r\nS3;;;ÜÇÜNCÜ;;;;;;;;;;\r\n").toUtf8());
+    }
+    TfrmMasrafSatici liste(dm());
+    liste.show();
+    liste.DosyaSec = [&] { return dosya; };
+    liste.BitBtnDosyadanYukle->click();
+    Dataset& ds = liste.dataset();
+    if (sqlServerRun()) {
+        EXPECT_EQ(mesajlar.shown(),
+                  QStringList{QStringLiteral(
+                      "HATA: Masraf satıcı firma dosyasının 2. satırı yüklenemedi! \"Adı\" (4. bilgi) değerindeki 'Ł', "
+                      "'Ź' harfleri veritabanında saklanamaz: veritabanının metinleri Türkçe kod sayfasında "
+                      "(Windows-1254) tutulur ve bu sayfada bu harfler yok. Dosyadan hiçbir kayıt yüklenmedi.")});
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTMASRAFFIRMA"), 0);
+        ekle("FTMASRAFFIRMA", {{"KOD1", "S1"}, {"ADI", "BİRİNCİ"}});
+        ekle("FTMASRAFFIRMA", {{"KOD1", "S3"}, {"ADI", "ÜÇÜNCÜ"}});
+        ds.close();
+        ds.open();
+    } else {
+        EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();
+        EXPECT_EQ(deger("SELECT ADI FROM FTMASRAFFIRMA WHERE KOD1 = 'S2'").toString(), QStringLiteral("ŁÓDŹ TRANS"));
+    }
+    ASSERT_TRUE(ds.isWindowed());
+    mesajlar.clear();
+    ds.first();
+    liste.EditAra->setText(QStringLiteral("łódź"));
+    liste.BitBtnAra->click();
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();
+    EXPECT_EQ(ds.field("KOD1").asString(), sqlServerRun() ? "S1" : "S2");
 }
 
 } // namespace

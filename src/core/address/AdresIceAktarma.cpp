@@ -1,8 +1,10 @@
 #include "core/address/AdresIceAktarma.h"
 
 #include "core/workbook/CalismaSayfasiOkuyucu.h"
+#include "platform/CodePageColumns.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/Dialect.h"
 #include "platform/RepeatedStatement.h"
 #include "platform/Select.h"
 #include "platform/SortKeys.h"
@@ -29,6 +31,18 @@ constexpr MetinSutunu kMetinSutunlari[] = {
     {"TELEFON1", 6},     {"FAKSNO1", 7}, {"VERGIDAIRESI", 8}, {"VERGINO", 9},  {"EMAIL", 10},
     {"ULKEKODU", 11},
 };
+// The file's columns as the help ("?") names them: what a message calls a cell.
+constexpr const char* kSutunBasliklari[AdresAktarimSutunSayisi] = {
+    "Firma Referans No", "Adı", "Adres", "Posta Kodu", "İlçe", "Şehir", "Telefon", "Fax", "Vergi Dairesi",
+    "Vergi No", "e-Posta", "Ülke Kodu", "Vergi No Tipi"};
+constexpr int kVergiNoTipiHucresi = 12;
+
+// "3. satırın "Adı" (2. sütun)": where a cell stands in the sheet.
+QString hucreYeri(int satir, int hucre)
+{
+    return QStringLiteral("%1. satırın \"%2\" (%3. sütun)").arg(satir).arg(QString::fromUtf8(kSutunBasliklari[hucre])).arg(hucre + 1);
+}
+
 constexpr const char* kSifirSutunlari[] = {"MALIMUSAVIRKENDISI", "VEKALETBITIMTARIHIVAR", "IMZASIRKULERIBITIMTARIHIVAR",
                                           "TSC_MESAJGONDER", "IPTAL"};
 
@@ -56,13 +70,13 @@ public:
     void yaz(const QStringList& h, int satir, int tur)
     {
         bool tamSayi = true;
-        const int vergiNoTipi = h[12].isEmpty() ? 0 : h[12].trimmed().toInt(&tamSayi);
+        const QString& tip = h[kVergiNoTipiHucresi];
+        const int vergiNoTipi = tip.isEmpty() ? 0 : tip.trimmed().toInt(&tamSayi);
         // The message names the value's row and column, so it can be found in the sheet.
         if (!tamSayi)
-            throw UserError(QStringLiteral("HATA: %1. satırın \"Vergi No Tipi\" (13. sütun) değeri \"%2\" geçerli bir "
-                                           "tamsayı değil!")
-                                .arg(satir)
-                                .arg(h[12]));
+            throw UserError(QStringLiteral("HATA: %1 değeri \"%2\" geçerli bir tamsayı değil!")
+                                .arg(hucreYeri(satir, kVergiNoTipiHucresi), tip));
+        saklanamayanHarfler(h, satir);
         QVariantMap d;
         for (const MetinSutunu& m : kMetinSutunlari)
             d.insert(QString::fromLatin1(m.ad), metin(m.ad, h[m.hucre]));
@@ -87,6 +101,25 @@ public:
     }
 
 private:
+    // A letter the server's code page lacks is refused as the tax-number
+    // type is, by the cell the user can find, before anything of the row is
+    // written (the connection would name only the column).
+    void saklanamayanHarfler(const QStringList& h, int satir)
+    {
+        auto denetle = [&](const char* sutun, int hucre) {
+            const QStringList harfler = unstorableInColumn(c_, QStringLiteral("ADRES"), QString::fromLatin1(sutun), h[hucre]);
+            if (!harfler.isEmpty())
+                throw UserError(QStringLiteral("HATA: ")
+                                + unstorableLettersSentence(hucreYeri(satir, hucre) + QStringLiteral(" değerindeki"), harfler)
+                                + QStringLiteral(" Dosyadan hiçbir adres yüklenmedi; %1 değiştirip tekrar yükleyiniz.")
+                                      .arg(harfler.size() == 1 ? QStringLiteral("harfi") : QStringLiteral("harfleri")));
+        };
+        denetle("FIRMAREFERANS", 0);
+        for (const MetinSutunu& m : kMetinSutunlari)
+            denetle(m.ad, m.hucre);
+        denetle("ILILCE", 4);
+        denetle("ILILCE", 5);
+    }
     QVariant metin(const char* sutun, const QString& deger)
     {
         return alanlar_.field(QString::fromLatin1(sutun)).toCanonical(deger);

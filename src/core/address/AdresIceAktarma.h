@@ -26,7 +26,8 @@ struct AdresAktarimi {
 //
 // The file is imported whole or not at all, in one transaction: a file that
 // cannot be read (UserError naming it), a tax-number type that is no whole
-// number (UserError naming its row and column), a database error (DbError)
+// number or a cell holding letters the server's code page lacks (UserError
+// naming its row and the column's heading), a database error (DbError)
 // and a cancel store nothing. `ilerleme` hears how far the sheet is read
 // (bytes read and in all) after each row; its false cancels.
 AdresAktarimi AdresleriAktar(Connection& c, const QString& dosya, int ilkSatir, int tur,

@@ -20,7 +20,6 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Progress.h"
 #include "platform/ui/ScreenRegistry.h"
-#include "platform/Select.h"
 
 #include <QAction>
 #include <QApplication>
@@ -196,14 +195,11 @@ void TfrmAdres::done(int r)
 
 void TfrmAdres::ListeyiOku()
 {
+    // The data module's list of the kind, read a page at a time by name: an
+    // import of a million firms leaves the rows on screen in memory, not the
+    // firms.
     Dataset* ds = dm_.DsAdres;
-    runCommand([&] {
-        ds->setConnection(dm_.ADOConnection1);
-        ds->setSql(Select{.from = {QStringLiteral("ADRES"), {}, TableRead::Plain},
-                          .where = {QStringLiteral("ADRESSAHIBICINSI = :CINS")},
-                          .orderBy = {OrderTerm::byText(QStringLiteral("ADI"))}});
-        ds->reopen(QStringLiteral("CINS"), AdresTuruKutusu->currentIndex());
-    });
+    runCommand([&] { ds->reopen(QStringLiteral("CINS"), AdresTuruKutusu->currentIndex()); });
     // The firm's name (the first column) takes what the other columns leave.
     fitColumns(Grid, 0);
 }

@@ -151,7 +151,7 @@ std::vector<DatasetTanimi> tabloyuKur()
          .sorgu = {.from = {"ADRES"}, .where = {"ADRESSAHIBICINSI = :CINS"}, .orderBy = {OrderTerm::byText("ADI")}},
          .parametreler = {{"CINS", P::Integer}},
          .hesapAlanlari = {{"IPTALSTR", F::String, 7}}, .hesapla = &TDM1::DsAdresCalcFields,
-         .guncellemeTablosu = "ADRES", .anahtar = "ADRESID", .gerekliSutunlar = kAdresSutunlari},
+         .guncellemeTablosu = "ADRES", .anahtar = "ADRESID", .gerekliSutunlar = kAdresSutunlari, .sayfali = true},
 
         {.ad = "DsAdresAdresIliskisi", .uye = &TDM1::DsAdresAdresIliskisi, .tablo = "ADRESILISKISI",
          .sorgu = {.from = {"ADRESILISKISI", {}, TableRead::Plain}, .where = {"ADRESID = :ADRESID"}},

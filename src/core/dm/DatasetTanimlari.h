@@ -78,9 +78,9 @@ struct DatasetTanimi {
     // Columns of the table that do not become fields of the dataset.
     std::vector<const char*> gizliSutunlar = {};
     int zamanAsimiSn = 0; // command time-out in seconds, 0 = the connection's default
-    // Read page by page in the order of its key (DatasetWindow): a table an
-    // import fills with hundreds of thousands of rows, which a list would
-    // otherwise hold whole.
+    // Read page by page (DatasetWindow) in the statement's order, then its
+    // key: a table an import fills with hundreds of thousands of rows, which
+    // a list would otherwise hold whole.
     bool sayfali = false;
 };
 

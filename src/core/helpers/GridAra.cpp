@@ -1,15 +1,19 @@
 #include "core/helpers/GridAra.h"
 
 #include <QSignalBlocker>
+#include <QSqlQuery>
+
+#include <algorithm>
 
 #include "core/helpers/BeklemeImleci.h"
 #include "core/helpers/MetinYardimcilari.h"
+#include "platform/CodePageColumns.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/DatasetWindow.h"
 #include "platform/Dialect.h"
 #include "platform/ListQuery.h"
-#include "platform/Select.h"
+#include "platform/ListStatements.h"
 
 namespace kf {
 namespace {
@@ -22,38 +26,58 @@ bool uyar(Dataset& ds, const QString& alan, const QString& aranan, bool icerir)
     return deger.startsWith(aranan);
 }
 
-// A list read page by page in the order of its key alone (DatasetWindow) is
-// searched by the database, not by walking its rows, which would read every
-// page of it: the first key after the current row's (or from the start, and
-// once more from the start) whose field holds the text. False where the list
-// is none such; the row is then found by the walk.
-bool anahtarSirasindaAra(Dataset& ds, const QString& alan, const QString& aranan, bool bastanBasla, bool icerir)
+// A list read page by page (DatasetWindow) is searched by the database, not
+// by walking its rows, which would read every page of it: the first row in
+// the list's order after the current one (or from the start, and once more
+// from the start) whose field holds the text, read by its sort values as a
+// page of one row is. Letters the field's column cannot hold (outside the
+// server's code page) are in no row: nothing is found and nothing is asked.
+// False where the list is none such (its order names another table's
+// value); the row is then found by the walk.
+bool pencerelideAra(Dataset& ds, const QString& alan, const QString& aranan, bool bastanBasla, bool icerir)
 {
     const DatasetWindow* w = ds.isWindowed() ? ds.window() : nullptr;
-    if (!w || w->order().size() != 1 || aranan.isEmpty())
+    if (!w || aranan.isEmpty())
         return false;
-    const ListQuery& liste = w->statements().query();
-    const QString anahtar = w->statements().keyColumn();
+    const QList<DatasetWindow::Term>& terimler = w->order();
+    if (std::any_of(terimler.cbegin(), terimler.cend(), [](const DatasetWindow::Term& t) { return t.joined(); }))
+        return false;
+    ListQuery liste = w->statements().query();
     Connection& c = *ds.connection();
-    Select s{.columns = QStringLiteral("MIN(%1)").arg(anahtar), .from = {liste.table}};
-    if (const QString kosul = liste.condition(c.dialect()); !kosul.isEmpty())
-        s.where << kosul;
-    s.where << c.dialect().likeIgnoringCase(alan, QStringLiteral(":KFARANAN"));
+    if (!unstorableInColumn(c, liste.table, alan, aranan).isEmpty())
+        return true;
+    liste.conditions << c.dialect().likeIgnoringCase(alan, QStringLiteral(":KFARANAN"));
+    liste.conditionHoldsMost = false;
+    ListStatements s(liste);
+    s.prepare(c);
     QVariantMap parametreler = ds.params();
     parametreler.insert(QStringLiteral("KFARANAN"),
                         Dialect::likePattern(aranan, icerir ? LikeMatch::Contains : LikeMatch::Prefix));
+    // The first row after `sonra` (its sort values; none: from the start).
+    auto ilk = [&](const QVariantList& sonra) -> QVariant {
+        for (const ListStatements::Statement& st : s.conditions(true, sonra, false)) {
+            QVariantMap p = parametreler;
+            p.insert(st.params);
+            QSqlQuery q = c.query(s.rowsSql(1, true, st, true), p);
+            if (q.next())
+                return q.value(int(s.terms().size()) - 1);
+        }
+        return {};
+    };
     QVariant bulunan;
     if (!bastanBasla && ds.recNo() >= 0) {
-        Select sonra = s;
-        sonra.where << anahtar + QStringLiteral(" > :KFSONRA");
-        parametreler.insert(QStringLiteral("KFSONRA"), ds.field(anahtar).value());
-        bulunan = c.scalar(sonra, parametreler);
+        QVariantList sonra;
+        for (const ListStatements::Term& t : s.terms()) {
+            const QVariant v = ds.field(t.column).value();
+            sonra << (t.day && !v.isNull() ? QVariant(v.toDateTime().date()) : v);
+        }
+        bulunan = ilk(sonra);
     }
     if (bulunan.isNull())
-        bulunan = c.scalar(s, parametreler);
+        bulunan = ilk({});
     if (!bulunan.isNull()) {
         QSignalBlocker sessiz(&ds);
-        ds.locate(anahtar, bulunan);
+        ds.locate(s.keyColumn(), bulunan);
     }
     return true;
 }
@@ -72,7 +96,7 @@ void GridAra(Dataset& ds, const QString& alan, QString aranan, QChar tus, const 
         return;
 
     const int baslangic = ds.recNo();
-    if (aranan2.isEmpty() && anahtarSirasindaAra(ds, alan, aranan, bastanBasla, icerir)) {
+    if (aranan2.isEmpty() && pencerelideAra(ds, alan, aranan, bastanBasla, icerir)) {
         if (ds.recNo() != baslangic)
             emit ds.afterScroll();
         return;

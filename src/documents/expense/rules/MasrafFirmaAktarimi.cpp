@@ -1,11 +1,12 @@
 #include "documents/expense/rules/MasrafFirmaAktarimi.h"
 
 #include "core/helpers/MetinSatirlari.h"
+#include "platform/CodePageColumns.h"
 #include "platform/Connection.h"
+#include "platform/Dialect.h"
 #include "platform/Dataset.h"
 #include "platform/UserError.h"
 #include "platform/Select.h"
-
 
 #include <algorithm>
 
@@ -90,6 +91,14 @@ MasrafFirmaAktarimi MasrafFirmalariniAktar(Dataset& saticilar, QIODevice& dosya,
             QVariantMap degerler;
             for (std::size_t k = 0; k < kMasrafFirmaSutunlari.size(); ++k) {
                 const QString sutun = QString::fromLatin1(kMasrafFirmaSutunlari[k]);
+                // Said by the value the user wrote, before the connection
+                // would refuse the statement by the column's name.
+                if (const QStringList harfler = unstorableInColumn(c, QStringLiteral("FTMASRAFFIRMA"), sutun, d->at(qsizetype(k)));
+                    !harfler.isEmpty())
+                    satirHatasi(no, unstorableLettersSentence(QStringLiteral("\"%1\" (%2. bilgi) değerindeki")
+                                                                  .arg(QString::fromUtf8(kMasrafFirmaEtiketleri[k]))
+                                                                  .arg(k + 1),
+                                                              harfler));
                 // Cut to the column as the entry window's field would cut it.
                 degerler.insert(sutun, saticilar.field(sutun).toCanonical(d->at(qsizetype(k))));
             }

@@ -8,7 +8,8 @@
 //
 // All lines are written in one transaction, so a file stores whole or not at
 // all: a file whose first bytes are no text, an empty file, a line with fewer
-// than thirteen values or with a character no text holds, a row the database
+// than thirteen values, with a character no text holds or with letters the
+// server's code page lacks (named by the value's label), a row the database
 // refuses (each a UserError naming the file or the line) and a cancelled
 // import store nothing.
 #include <QString>
@@ -25,6 +26,11 @@ class Dataset;
 inline constexpr std::array<const char*, 13> kMasrafFirmaSutunlari{
     "KOD1", "KOD2", "TURU", "ADI", "CADDE", "POSTAKODU", "IL", "ILCE", "ULKEKODU", "VERGIDAIRESI", "VERGINO",
     "TELEFON", "FAX"};
+// The same values as the seller's entry window labels them: what a message
+// calls a value of the file.
+inline constexpr std::array<const char*, 13> kMasrafFirmaEtiketleri{
+    "Kodu - 1", "Kodu - 2", "Türü", "Adı", "Cadde", "Posta Kodu", "İl", "İlçe", "Ülke Kodu", "Vergi Dairesi",
+    "Vergi No", "Telefon", "Fax"};
 
 // The thirteen values of a line (the text before each of the first thirteen
 // ";"); nullopt when the line has fewer.
