@@ -1,24 +1,38 @@
-// Files from outside that once cost the program its memory, its time or its
-// life, each read the way the program reads it, in a process of its own: an
-// old book with one byte changed, markup hidden in UTF-7 (a sheet, an
-// integrator answer, a UBL file), a shared-string bomb read three times in one
-// process, a compound file whose small-sector chain loops, a UBL file of
-// 600 000 small elements, invoice attachments at and beyond their bound. Each
-// line gives the peak memory and the time beside their limits, what became
-// of the file, and what the file cost before it was bounded.
+// Files from outside that once cost the program its memory, its disk, its
+// time or its life, each read the way the program reads it, in a process of
+// its own: an old book with one byte changed, markup hidden in UTF-7 (a
+// sheet, an integrator answer, a UBL file), a shared-string bomb read three
+// times in one process, a compound file whose small-sector chain loops, a UBL
+// file of 600 000 small elements, invoice attachments at and beyond their
+// bound, books whose shared strings inflate to about a gigabyte while packing
+// within the ratio a part may, and the address book shown after an import of
+// 65 535 and of 1 048 575 firms. Each line gives the peak memory, the most
+// the temporary folder held and the time beside their limits, what became of
+// the file, and what the file cost before it was bounded.
 //   bench_dis_girdiler [part of a file's name …]      (every file by default)
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <thread>
 
+#include "AcikGeciciDosyalar.h"
 #include "CocuktaOlcum.h"
 #include "Utf7Belgesi.h"
 #include "ZararliKitaplar.h"
 #include "bench_bos_ofis.h"
+#include "core/DM1.h"
+#include "core/address/TfrmAdres.h"
 #include "core/workbook/CalismaSayfasiOkuyucu.h"
 #include "einvoice/ubl/LoadUblInvoiceFile.h"
 #include "einvoice/viewers/XmlGorunumu.h"
@@ -41,6 +55,124 @@ namespace {
 // second for a small one), as bench_kitap_sinirlari judges the books.
 constexpr double kBellekSiniriMB = 100;
 constexpr double kSaniyeMB = 3;
+// The temporary folder: what an honest book's shared strings may take.
+constexpr double kGeciciSiniriMB = 256;
+
+// The most the process's open files in a folder held while a piece of work
+// ran, sampled every few milliseconds from a thread of its own (temporary
+// files may have no name in the folder: AcikGeciciDosyalar.h).
+class GeciciDiskTepesi {
+public:
+    explicit GeciciDiskTepesi(const QString& klasor)
+        : klasor_(klasor)
+        , izleyici_([this] {
+              while (!bitti_) {
+                  olc();
+                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              }
+          })
+    {
+    }
+    ~GeciciDiskTepesi() { bitir(); }
+    qint64 bitir()
+    {
+        bitti_ = true;
+        if (izleyici_.joinable())
+            izleyici_.join();
+        return tepe_;
+    }
+    // Also after the work, before its files are closed.
+    void olc() { tepe_ = std::max(tepe_.load(), acikDosyalarinBoyutu(klasor_)); }
+
+private:
+    QString klasor_;
+    std::atomic<bool> bitti_{false};
+    std::atomic<qint64> tepe_{0};
+    std::thread izleyici_;
+};
+
+// A book whose `n` shared strings (a dozen letters of their own and a
+// thousand of a repeated text each) pack about 70:1, inside the ratio a part
+// may inflate by, and come to about a kilobyte each: 900 000 of them make a
+// 13 MB book of 925 MB of strings. Written a string at a time.
+bool sisenMetinliKitap(const QString& dosya, int n)
+{
+    zipFile zip = zipOpen64(QFile::encodeName(dosya).constData(), APPEND_STATUS_CREATE);
+    if (!zip)
+        return false;
+    auto parca = [&](const char* ad, const std::function<bool(const std::function<bool(const QByteArray&)>&)>& yaz) {
+        if (zipOpenNewFileInZip64(zip, ad, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 1)
+            != ZIP_OK)
+            return false;
+        const bool tamam = yaz([&](const QByteArray& b) {
+            return zipWriteInFileInZip(zip, b.constData(), unsigned(b.size())) == ZIP_OK;
+        });
+        return zipCloseFileInZip(zip) == ZIP_OK && tamam;
+    };
+    auto tek = [](const QByteArray& x) { return [x](const auto& yaz) { return yaz(x); }; };
+    QRandomGenerator rastgele(1);
+    const QByteArray dolgu = QByteArray("FIRMA ADI ").repeated(100);
+    const bool tamam =
+        parca("xl/workbook.xml", tek(kKitap))
+        && parca("xl/worksheets/sheet1.xml",
+                 tek(R"(<worksheet><sheetData><row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c></row>)"
+                     R"(</sheetData></worksheet>)"))
+        && parca("xl/sharedStrings.xml", [&](const auto& yaz) {
+               QByteArray blok = "<sst>";
+               for (int i = 0; i < n; ++i) {
+                   blok += "<si><t>";
+                   for (int k = 0; k < 12; ++k)
+                       blok += char('A' + rastgele.bounded(23));
+                   blok += dolgu + "</t></si>";
+                   if (blok.size() > (1 << 20)) {
+                       if (!yaz(blok))
+                           return false;
+                       blok.clear();
+                   }
+               }
+               return yaz(blok + "</sst>");
+           });
+    return zipClose(zip, nullptr) == ZIP_OK && tamam;
+}
+
+// The office an import of `n` firms of one kind leaves, written by one
+// statement: each firm its reference, name, address and numbers, and the
+// name's sort key the import writes beside it.
+bool firmaOfisi(const QString& dosya, int n)
+{
+    const auto c = bench::bosOfis(dosya);
+    c->exec(QStringLiteral(
+                "WITH RECURSIVE S(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM S WHERE I < %1) "
+                "INSERT INTO ADRES (ADRESSAHIBICINSI, FIRMAREFERANS, ADI, ADI_SIRA, CADDE, POSTAKODU, ILILCE, "
+                "EFATURAILCE, EFATURAIL, TELEFON1, VERGIDAIRESI, VERGINO, KIMLIKTURUKODU, EMAIL, ULKEKODU, "
+                "VERGINOTIPI, IPTAL) "
+                "SELECT 0, 'REF-' || I, 'ÇAĞDAŞ DIŞ TİCARET ' || printf('%07d', I) || ' A.Ş.', "
+                "TR_SORTKEY('ÇAĞDAŞ DIŞ TİCARET ' || printf('%07d', I) || ' A.Ş.'), 'ATATÜRK CAD. NO ' || I, "
+                "'34000', 'KADIKÖY / İSTANBUL', 'KADIKÖY', 'İSTANBUL', '0216' || I, 'KADIKÖY VD', 1000000000 + I, 1, "
+                "'firma' || I || '@ornek.com.tr', '052', I % 3, 0 FROM S")
+                .arg(n));
+    return c->scalar(QStringLiteral("SELECT COUNT(*) FROM ADRES")).toInt() == n;
+}
+
+std::unique_ptr<TDM1> g_dm;
+
+// The address book as the main window opens it on that office: its first
+// rows, its last ones, a search for a firm halfway down.
+QByteArray adresDefteri(int firmalar)
+{
+    ScriptedMessages mesajlar;
+    g_dm->SecilenAdresTipi = 0;
+    TfrmAdres liste(*g_dm);
+    liste.show();
+    QApplication::processEvents();
+    liste.Grid->scrollToBottom();
+    QApplication::processEvents();
+    liste.AramaKutusu->setText(QStringLiteral("TİCARET %1").arg(firmalar / 2, 7, 10, QLatin1Char('0')));
+    liste.ArastirDugmesi->click();
+    QApplication::processEvents();
+    return "shown, " + QByteArray::number(g_dm->DsAdres->recordCount()) + " firms, found at row "
+        + QByteArray::number(g_dm->DsAdres->recNo()) + mesajlar.shown().join(u' ').toUtf8();
+}
 
 // ` a0="" a1="" …`: `n` attributes of one element, each of its own name.
 QByteArray oznitelikler(int n)
@@ -190,6 +322,8 @@ int main(int argc, char** argv)
         bool hazir;
         std::function<QByteArray(const QString&)> oku;
         const char* once; // what it cost before it was bounded
+        // Writes a large file only when its line is asked for.
+        std::function<bool(const QString&)> hazirla = {};
     } dosyalar[] = {
         {"1", "tek-bayt.xls", yaz("tek-bayt.xls", tekBaytDegismisXls(yol("durust.xls"))), satirSatirOku,
          "SIGSEGV (negative memcpy)"},
@@ -224,6 +358,14 @@ int main(int argc, char** argv)
         {"6", "600k-oge.xml (format)", true, ublGoster, "1.6 GB"},
         {"8", "ek-50MB.pdf", boyutluDosya(yol("ek-50MB.pdf"), kEnBuyukFaturaEki), ekYukle, "(4 copies: ~200 MB)"},
         {"8", "ek-200MB.pdf", boyutluDosya(yol("ek-200MB.pdf"), 200LL << 20), ekYukle, "834 MB, stored"},
+        {"3", "metinler-13MB.xlsx", true, satirSatirOku, "36.7 MB, 1.85 GB disk",
+         [](const QString& d) { return sisenMetinliKitap(d, 900000); }},
+        {"3", "metinler-16MB.xlsx", true, satirSatirOku, "2.12 GB disk, 43 s",
+         [](const QString& d) { return sisenMetinliKitap(d, 1090000); }},
+        {"2", "adres-65535.db (list)", true, [](const QString&) { return adresDefteri(65535); }, "88 MB",
+         [](const QString& d) { return firmaOfisi(d, 65535); }},
+        {"2", "adres-1048575.db (list)", true, [](const QString&) { return adresDefteri(1048575); }, "686 MB",
+         [](const QString& d) { return firmaOfisi(d, 1048575); }},
     };
 
     double yuk = 0;
@@ -232,9 +374,10 @@ int main(int argc, char** argv)
             yuk = 0;
         std::fclose(f);
     }
-    std::printf("machine load %.1f; memory limit %.0f MB\n", yuk, kBellekSiniriMB);
-    std::printf("%-5s %-24s %9s %12s %10s %10s %8s  %-24s %s\n", "fault", "file", "size", "peak memory", "clock",
-                "processor", "limit", "before", "outcome");
+    std::printf("machine load %.1f; memory limit %.0f MB, temporary folder %.0f MB\n", yuk, kBellekSiniriMB,
+                kGeciciSiniriMB);
+    std::printf("%-5s %-24s %9s %12s %10s %10s %10s %8s  %-24s %s\n", "fault", "file", "size", "peak memory",
+                "temp disk", "clock", "processor", "limit", "before", "outcome");
     QStringList secilen;
     for (int i = 1; i < argc; ++i)
         secilen << QString::fromLocal8Bit(argv[i]);
@@ -249,11 +392,20 @@ int main(int argc, char** argv)
         QString dosya = yol(d.ad);
         if (const int bosluk = dosya.indexOf(u' '); bosluk > 0)
             dosya.truncate(bosluk);
-        if (!d.hazir) {
+        if (!d.hazir || (d.hazirla && !d.hazirla(dosya))) {
             std::printf("%-5s %-24s not written\n", d.kusur, d.ad);
             continue;
         }
-        const CocukOlcumu o = cocuktaOlc([&] { return d.oku(dosya); },
+        // The reading's temporary files go to a folder of their own, watched.
+        QTemporaryDir gecici(klasor.filePath(QStringLiteral("gecici-XXXXXX")));
+        const QByteArray eskiTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(gecici.path()));
+        const CocukOlcumu o = cocuktaOlc(
+                                         [&] {
+                                             GeciciDiskTepesi disk(gecici.path());
+                                             const QByteArray sonuc = d.oku(dosya);
+                                             return QByteArray::number(disk.bitir()) + ' ' + sonuc;
+                                         },
                                          [&] {
                                              if (QByteArray(d.ad).startsWith("ek-"))
                                              {
@@ -261,11 +413,17 @@ int main(int argc, char** argv)
                                                  // The attachments' invoice: only its key matters here.
                                                  g_ofis->exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
                                              }
+                                             if (QByteArray(d.ad).startsWith("adres-"))
+                                                 g_dm = std::make_unique<TDM1>(Connection::openSqlite(dosya, false));
                                          });
+        qputenv("TMPDIR", eskiTmp);
+        const qsizetype bosluk = o.cikti.indexOf(' ');
+        const qint64 diskTepesi = o.cikti.left(bosluk).toLongLong();
+        const QByteArray cikti = o.cikti.mid(bosluk + 1);
         const double mb = double(QFileInfo(dosya).size()) / (1 << 20);
-        std::printf("%-5s %-24s %6.1f MB %9.1f MB %8.2f s %8.2f s %6.2f s  %-24s %s\n", d.kusur, d.ad, mb,
-                    double(o.tepeArtisi) / (1 << 20), o.saniye, o.islemciSaniyesi, std::max(0.5, kSaniyeMB * mb), d.once,
-                    o.bitti ? o.cikti.constData() : "the reading process died");
+        std::printf("%-5s %-24s %6.1f MB %9.1f MB %7.1f MB %8.2f s %8.2f s %6.2f s  %-24s %s\n", d.kusur, d.ad, mb,
+                    double(o.tepeArtisi) / (1 << 20), double(diskTepesi) / (1 << 20), o.saniye, o.islemciSaniyesi,
+                    std::max(0.5, kSaniyeMB * mb), d.once, o.bitti ? cikti.constData() : "the reading process died");
     }
     return 0;
 }
