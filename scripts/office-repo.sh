@@ -93,15 +93,17 @@ for e in ${eklenecek[@]+"${eklenecek[@]}"}; do
 done
 
 cd "$depo"
-apt-ftparchive packages . >"$hazirlik/Packages"
-gzip -9 -n -c "$hazirlik/Packages" >"$hazirlik/Packages.gz"
+# What an earlier version of this script left when it stopped halfway.
+rm -f Release.yeni
+mkdir "$hazirlik/indeks"
+apt-ftparchive packages . >"$hazirlik/indeks/Packages"
+gzip -9 -n -c "$hazirlik/indeks/Packages" >"$hazirlik/indeks/Packages.gz"
 # Release lists the indexes alone: made over a folder that holds nothing
 # else (over the repository's folder it listed the last run's Release too).
-surum_yok=$(mktemp "$depo/.Release.XXXXXX")
-(cd "$hazirlik" && apt-ftparchive -o APT::FTPArchive::Release::Origin=KelvoFatura \
+(cd "$hazirlik/indeks" && apt-ftparchive -o APT::FTPArchive::Release::Origin=KelvoFatura \
   -o APT::FTPArchive::Release::Label="KelvoFatura ofis deposu" \
-  -o APT::FTPArchive::Release::Suite=ofis -o APT::FTPArchive::Release::Codename=ofis release .) >"$surum_yok"
-mv "$surum_yok" "$hazirlik/Release"
+  -o APT::FTPArchive::Release::Suite=ofis -o APT::FTPArchive::Release::Codename=ofis release .) >"$hazirlik/Release"
+mv "$hazirlik/indeks/Packages" "$hazirlik/indeks/Packages.gz" "$hazirlik/"
 gpg --batch --yes --local-user "$kimlik" --clearsign --output "$hazirlik/InRelease" "$hazirlik/Release" ||
   hata "Depo imzalanamadı (gpg, anahtar $kimlik); depo değişmedi."
 gpg --batch --yes --local-user "$kimlik" --armor --detach-sign --output "$hazirlik/Release.gpg" "$hazirlik/Release" ||

@@ -296,6 +296,10 @@ TEST_F(OfisDeposu, AVersionItHoldsGoesInOnlyAsTheSameBytes)
     EXPECT_EQ(depodakiler(), once);
 
     ASSERT_EQ(depoyaKoy(ilk).first, 0);
+    // What an earlier version of the script left when it stopped halfway goes.
+    QFile artik(depo + QStringLiteral("/Release.yeni"));
+    ASSERT_TRUE(artik.open(QIODevice::WriteOnly));
+    artik.close();
     const auto [yeniKod, yeniCikti] = depoyaKoy(paket(QStringLiteral("1.0.0+6"), "c"));
     ASSERT_EQ(yeniKod, 0) << yeniCikti.toStdString();
     const QMap<QString, QByteArray> sonra = depodakiler();
