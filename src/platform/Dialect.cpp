@@ -6,6 +6,7 @@
 #include "platform/ServerForms.h"
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTimeZone>
 #include <iterator>
 
 namespace kf {
@@ -416,6 +417,19 @@ QDateTime Dialect::readDateTime(const QVariant& value) const
             return dt;
     }
     return QDateTime::fromString(text, Qt::ISODateWithMs);
+}
+
+QDateTime Dialect::readUtcDateTime(const QVariant& value) const
+{
+    // A driver, like readDateTime, makes a local time of the stored digits:
+    // one the zone may not have (the hour daylight saving skips), whose date
+    // and time are kept all the same.
+    const QDateTime dt = value.typeId() == QMetaType::QDateTime ? value.toDateTime() : readDateTime(value);
+    if (dt.timeSpec() != Qt::LocalTime)
+        return dt.isValid() ? dt.toUTC() : QDateTime();
+    if (!dt.date().isValid() || !dt.time().isValid())
+        return {};
+    return QDateTime(dt.date(), dt.time(), QTimeZone::utc());
 }
 
 bool Dialect::holdsInt64(const QString& declaredType) const

@@ -282,6 +282,10 @@ public:
     std::optional<Money> readMoney(const QVariant& value) const;
     // Reads a date-time whether the driver gives a QDateTime or text.
     QDateTime readDateTime(const QVariant& value) const;
+    // The same for a time written in UTC: its digits as UTC, never through
+    // the local zone (where they may fall in an hour daylight saving skips
+    // or repeats).
+    QDateTime readUtcDateTime(const QVariant& value) const;
     // True when a declared column type (as the database reports it) holds money.
     bool isMoneyType(const QString& declaredType) const;
     // True when a column of this declared type keeps every 64-bit integer.

@@ -284,7 +284,9 @@ TEST_F(IkiMasa, AnotherDeskOpeningItWhileTheSendIsOnItsWaySendsNothing)
 // set here on its own. A desk whose clock is behind the claim's is told the
 // clocks differ, and sends nothing either. The last night of daylight
 // saving, the claim made at 02:58 summer time and B pressing three minutes
-// later at 02:01 winter time, is such a night for both back ends. Every
+// later at 02:01 winter time, is such a night for both back ends; so are
+// claims whose UTC digits fall in the local hour either night skips or
+// repeats (a UTC time read as local there is no time, or two). Every
 // clock stands still at the trial's moment; B waits for its answers as long
 // as an office's desk does, which sets how long it takes A's claim for a
 // send on its way.
@@ -313,6 +315,14 @@ TEST_F(IkiMasa, ZonesAndClocksApartTheInvoiceStillGoesOutOnce)
          0min, nullptr},
         {"daylight saving's last night, B 3 min later", "Europe/Berlin", "Europe/Berlin", 0min, 3min, sonYazGecesi,
          "Europe/Berlin", 0min, 3min, nullptr},
+        // The claim's UTC digits in the local hour the spring night skips,
+        // and in the hour the autumn night repeats.
+        {"spring night, claimed 02:30 UTC, B 3 min later", "Europe/Berlin", "Europe/Berlin", 0min, 3min,
+         QDateTime(QDate(2026, 3, 29), QTime(2, 30), Qt::UTC), "Europe/Berlin", 0min, 3min, nullptr},
+        {"spring night, claimed 02:58 UTC, B 3 min later", "Europe/Berlin", "Europe/Berlin", 0min, 3min,
+         QDateTime(QDate(2026, 3, 29), QTime(2, 58), Qt::UTC), "Europe/Berlin", 0min, 3min, nullptr},
+        {"autumn night, claimed 02:58 UTC, B 3 min later", "Europe/Berlin", "Europe/Berlin", 0min, 3min,
+         QDateTime(QDate(2026, 10, 25), QTime(2, 58), Qt::UTC), "Europe/Berlin", 0min, 3min, nullptr},
     };
     int n = 870;
     for (const auto& d : denemeler) {

@@ -17,6 +17,8 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSysInfo>
+#include <iostream>
 #include <gtest/gtest.h>
 
 namespace test_efatura_tek_gonderim {
@@ -212,14 +214,13 @@ TEST_F(TekGonderim, OnlyADefiniteNotFoundLetsAStartedSendGoOut)
 }
 
 // A mark carries the time of its claim in UTC by the database's clock, and
-// the computer that made it. While it is younger than the send's time it
-// stands for a send on its way (here or at another computer): the integrator
-// would not have it yet, so it is not asked, and nothing is sent; what the
-// desk is told names where the send began. A claim dated ahead of the clock
-// says the clocks differ. Only an older mark, or one claimed before claims
-// carried their time, is looked up. An earlier version's claim carries only
-// its local time and is aged by the database's local clock, as that version
-// aged it.
+// the desk that made it. While it is younger than the send's time it stands
+// for a send on its way (here or at another desk): the integrator would not
+// have it yet, so it is not asked, and nothing is sent; what the desk is told
+// names where the send began. A claim dated ahead of the clock says the
+// clocks differ. Only an older mark, or one claimed before claims carried
+// their time, is looked up. An earlier version's claim carries only its local
+// time and is aged by the database's local clock.
 TEST_F(TekGonderim, OnlyAMarkOlderThanTheSendIsLookedUp)
 {
     using namespace std::chrono_literals;
@@ -248,6 +249,8 @@ TEST_F(TekGonderim, OnlyAMarkOlderThanTheSendIsLookedUp)
         {"dated half a minute ahead", baskasi, once(-30s), {}, "başka bir kullanıcı"},
         {"dated 7 minutes ahead: the clocks differ", baskasi, once(-7min), {},
          "bilgisayarların saatleri arasında 7 dakika fark var"},
+        {"another session of this computer, its user another", bu + QStringLiteral(" / MEHMET"), once(3min), {},
+         "şu anda başka bir kullanıcı tarafından gönderiliyor"},
     };
     int n = 600;
     for (const auto& d : durumlar) {
@@ -267,16 +270,25 @@ TEST_F(TekGonderim, OnlyAMarkOlderThanTheSendIsLookedUp)
         }
         ASSERT_EQ(mesajlar.shown().size(), 1) << mesajlar.shown().join(" | ").toStdString();
         EXPECT_TRUE(mesajlar.shown()[0].contains(QString::fromUtf8(d.soylenen))) << mesajlar.shown()[0].toStdString();
+        // A claim dated ahead was not made "a moment ago" as far as anyone knows.
+        if (d.zamanUtc.isValid() && d.zamanUtc.toDateTime() > utc.addSecs(60)) {
+            EXPECT_FALSE(mesajlar.shown()[0].contains(QStringLiteral("az önce"))) << mesajlar.shown()[0].toStdString();
+        }
         EXPECT_EQ(sutun(id, "EFATURAPROVIDERID").toLongLong(), kGonderimBasladi);
         EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), -1);
 
-        // "Fatura Durumu Sor" meanwhile says the send is on its way, and asks
-        // the integrator nothing it could not know yet.
+        // "Fatura Durumu Sor" meanwhile says another desk's send is on its
+        // way, and asks the integrator nothing it could not know yet. This
+        // desk's own send it asks for (asking sends nothing): the integrator
+        // does not have it, so the send may still be on its way.
+        const bool buMasanin = d.bilgisayar.toString() == bu;
         bas(id, true);
-        EXPECT_EQ(islemler().count("GidenFaturaOkuByInvoiceRef"), 0);
+        EXPECT_EQ(islemler().count("GidenFaturaOkuByInvoiceRef"), buMasanin ? 1 : 0);
+        EXPECT_EQ(gonderimler(no), 0);
         ASSERT_EQ(mesajlar.shown().size(), 1) << mesajlar.shown().join(" | ").toStdString();
         EXPECT_TRUE(mesajlar.shown()[0].startsWith(QStringLiteral("BİLGİ: %1 nolu faturanın gönderimi sürüyor").arg(no)))
             << mesajlar.shown()[0].toStdString();
+        EXPECT_EQ(sutun(id, "EFATURAPROVIDERID").toLongLong(), kGonderimBasladi);
     }
 }
 
@@ -295,6 +307,204 @@ TEST_F(TekGonderim, AClaimCarriesItsTimeInUtcAndItsComputer)
         << zaman.toString(Qt::ISODate).toStdString() << " not in " << once.toString(Qt::ISODate).toStdString();
     EXPECT_EQ(sutun(id, "EFATURAGONDEREN").toString(), BuBilgisayarinAdi());
     EXPECT_FALSE(sutun(id, "EFATURAGONDERIMZAMANI").isNull());
+
+    // Released, the claim leaves no time or computer that a later claim of
+    // an earlier version (which writes neither) could be aged by.
+    isaretiEskit(id);
+    bas(id);
+    EXPECT_GT(sutun(id, "EFATURAPROVIDERID").toLongLong(), 0);
+    EXPECT_TRUE(sutun(id, "EFATURAGONDERIMUTC").isNull());
+    EXPECT_TRUE(sutun(id, "EFATURAGONDEREN").isNull());
+}
+
+// A claim names the computer and the program's user: two sessions of one
+// terminal server are two desks, neither of which takes the other's send for
+// its own.
+TEST_F(TekGonderim, AClaimNamesTheComputerAndItsUser)
+{
+    dm().Kullanici.KullaniciLOGON = QStringLiteral("MEHMET");
+    const QString mehmet = BuBilgisayarinAdi();
+    EXPECT_TRUE(mehmet.contains(QSysInfo::machineHostName())) << mehmet.toStdString();
+    EXPECT_TRUE(mehmet.contains(QStringLiteral("MEHMET"))) << mehmet.toStdString();
+    const qint64 id = efatura(655);
+    vekil->ayarla("FaturaGonder", An::AldiktanSonraKes);
+    bas(id);
+    vekil->temizle();
+    EXPECT_EQ(sutun(id, "EFATURAGONDEREN").toString(), mehmet);
+
+    dm().Kullanici.KullaniciLOGON = QStringLiteral("AYSE");
+    bas(id);
+    ASSERT_EQ(mesajlar.shown().size(), 1) << mesajlar.shown().join(" | ").toStdString();
+    EXPECT_TRUE(mesajlar.shown()[0].contains(QStringLiteral("şu anda başka bir kullanıcı tarafından gönderiliyor")))
+        << mesajlar.shown()[0].toStdString();
+    EXPECT_EQ(islemler().count("FaturaGonder"), 1);
+}
+
+// After this desk's own send ended without an answer, "Fatura Durumu Sor"
+// asks the integrator at once (asking sends nothing) and stores what it
+// holds; the message of the unanswered send promises nothing a desk of
+// another version could break.
+TEST_F(TekGonderim, TheStatusQueryAfterThisDesksUnansweredSendAsks)
+{
+    int n = 670;
+    for (const An an : {An::AldiktanSonraKes, An::IstegiTut}) {
+        SCOPED_TRACE(KesiciVekil::ad(an));
+        const qint64 id = efatura(++n);
+        const QString no = sutun(id, "EFATURAINVOICEID").toString();
+        vekil->ayarla("FaturaGonder", an);
+        bas(id);
+        vekil->temizle();
+        ASSERT_EQ(mesajlar.shown().size(), 2) << mesajlar.shown().join(" | ").toStdString();
+        EXPECT_TRUE(mesajlar.shown()[1].startsWith(kSonucBilinmiyor)) << mesajlar.shown()[1].toStdString();
+        EXPECT_FALSE(mesajlar.shown()[1].contains(QStringLiteral("ikinci kez gönderilmez")))
+            << mesajlar.shown()[1].toStdString();
+        const int gonderim = gonderimler(no);
+
+        entegrator.istekleriTemizle();
+        bas(id, true);
+        EXPECT_EQ(islemler().count("GidenFaturaOkuByInvoiceRef"), 1);
+        EXPECT_EQ(islemler().count("FaturaGonder"), 0);
+        ASSERT_FALSE(mesajlar.shown().isEmpty());
+        if (gonderim == 1) {
+            const qint64 pid = sutun(id, "EFATURAPROVIDERID").toLongLong();
+            EXPECT_GT(pid, 0);
+            EXPECT_EQ(sutun(id, "EFATURASTATUS").toInt(), 4);
+            EXPECT_EQ(mesajlar.shown()[0], BulunanFaturaMesaji(pid));
+        } else {
+            EXPECT_EQ(sutun(id, "EFATURAPROVIDERID").toLongLong(), kGonderimBasladi);
+            EXPECT_TRUE(mesajlar.shown()[0].contains(QStringLiteral("entegratörde henüz yok")))
+                << mesajlar.shown()[0].toStdString();
+        }
+    }
+}
+
+// ---- desks of two versions --------------------------------------------------
+
+// An office updates its desks one by one. A send claimed here whose answer
+// never came leaves its UTC time and computer on the row; a desk of the
+// previous release then claims the invoice as that release does: the mark one
+// lower and its time in local time, nothing else. That claim is aged by the
+// time it wrote, never by the stale UTC columns, and by the most cautious
+// rule: where each desk's clock dates claims, a claim dated ahead, or younger
+// than clocks apart could hide, sends nothing.
+TEST_F(TekGonderim, APreviousReleasesClaimIsAgedByTheTimeItWrote)
+{
+    using namespace std::chrono_literals;
+    const bool tekSaat = db().dialect().clockShared();
+    const std::chrono::milliseconds sure = TalepSuresi(db().dialect());
+    const struct {
+        const char* ad;
+        bool birakilmis;                 // the stale claim was followed by a number and a deleted draft
+        std::chrono::milliseconds saat;  // the old desk's claim time against the database's clock now
+        bool gonderilir;
+    } denemeler[] = {
+        {"old desk claims over a stale claim, clocks agreeing", false, 0ms, false},
+        {"old desk claims again after its number's draft was deleted", true, 0ms, false},
+        {"old desk's clock 7 min ahead", false, 7min, false},
+        {"old desk's clock 7 min behind", false, -7min, tekSaat},
+        {"old desk's claim older than a send takes", false, -(sure + 1min), true},
+    };
+    int n = 680;
+    for (const auto& d : denemeler) {
+        SCOPED_TRACE(d.ad);
+        const QDateTime utc = sunucuUtcSaati(), yerel = sunucuSaati();
+        const qint64 eski = -(sure + 1min).count();
+        const qint64 id = efatura(++n, {{"EFATURAPROVIDERID", d.birakilmis ? QVariant(77) : QVariant(kGonderimBasladi)},
+                                        {"EFATURASTATUS", d.birakilmis ? QVariant(10) : QVariant(-1)},
+                                        {"EFATURAGONDEREN", QStringLiteral("MUHASEBE-2")},
+                                        {"EFATURAGONDERIMUTC", utc.addMSecs(eski)},
+                                        {"EFATURAGONDERIMZAMANI", yerel.addMSecs(eski)}});
+        const QString no = sutun(id, "EFATURAINVOICEID").toString();
+        const qint64 onceki = sutun(id, "EFATURAPROVIDERID").toLongLong();
+        // The previous release's claim, as it writes it.
+        const QString zaman = d.saat == 0ms ? db().dialect().currentTime() : QStringLiteral(":Z");
+        QVariantMap p{{"M", SonrakiGonderimIsareti(onceki)}, {"I", id}, {"N", no}, {"O", onceki}};
+        if (d.saat != 0ms)
+            p.insert("Z", yerel.addMSecs(d.saat.count()));
+        db().exec(QStringLiteral("UPDATE FTFATURA SET EFATURAPROVIDERID = :M, EFATURAGONDERIMZAMANI = %1 WHERE "
+                                 "FTFATURAID = :I AND (EFATURASTATUS IS NULL OR EFATURASTATUS < 0 OR EFATURASTATUS = 10) "
+                                 "AND EFATURAINVOICEID = :N AND EFATURAPROVIDERID = :O")
+                      .arg(zaman),
+                  p);
+        ASSERT_EQ(db().rowsAffected(), 1);
+
+        entegrator.istekleriTemizle();
+        bas(id);
+        const int gonderim = gonderimler(no);
+        std::cout << "| " << d.ad << (tekSaat ? " (SQL Server)" : " (SQLite)") << " | " << gonderim << " | "
+                  << mesajlar.shown().join(" / ").toStdString() << " |" << std::endl;
+        EXPECT_EQ(gonderim, d.gonderilir ? 1 : 0);
+        if (d.gonderilir)
+            continue;
+        EXPECT_EQ(islemler().count("GidenFaturaOkuByInvoiceRef"), 0);
+        ASSERT_EQ(mesajlar.shown().size(), 1) << mesajlar.shown().join(" | ").toStdString();
+        EXPECT_TRUE(mesajlar.shown()[0].contains(QStringLiteral("ikinci kez gönderilmedi"))) << mesajlar.shown()[0].toStdString();
+        // The stale claim's computer did not make this one.
+        EXPECT_FALSE(mesajlar.shown()[0].contains(QStringLiteral("MUHASEBE-2"))) << mesajlar.shown()[0].toStdString();
+        EXPECT_EQ(sutun(id, "EFATURAPROVIDERID").toLongLong(), SonrakiGonderimIsareti(onceki));
+    }
+}
+
+// A claim dated further ahead than clocks apart explain (a desk whose clock
+// was a day ahead) refuses the send, but says so without blaming clocks that
+// may have been put right since, and "Fatura Durumu Sor" asks the integrator
+// and stores what it holds. Where the integrator has no such invoice, a clerk
+// with the right to delete invoices may release the claim, once told what it
+// risks; then the invoice goes out once.
+TEST_F(TekGonderim, AClaimDatedADayAheadHasAWayOut)
+{
+    bool yetkili = false;
+    EFaturaOrtami o = ortam();
+    o.isaretKaldirabilir = [&] { return yetkili; };
+    EFaturaGonderimKomutlariniKaydet(o);
+    const auto ileride = [&](int n) {
+        return efatura(n, {{"EFATURAPROVIDERID", kGonderimBasladi},
+                           {"EFATURAGONDEREN", QStringLiteral("MUHASEBE-2")},
+                           {"EFATURAGONDERIMUTC", sunucuUtcSaati().addDays(1)},
+                           {"EFATURAGONDERIMZAMANI", sunucuSaati().addDays(1)}});
+    };
+    const QString soru = QStringLiteral("Gönderim işaretini kaldırmak istiyor musunuz?");
+
+    // The integrator has it: stored as found, nothing sent.
+    const qint64 bulunan = ileride(690);
+    const qint64 pid = entegratordeVar(sutun(bulunan, "EFATURAINVOICEID").toString());
+    entegrator.istekleriTemizle();
+    bas(bulunan);
+    EXPECT_EQ(islemler().count("FaturaGonder"), 0);
+    ASSERT_EQ(mesajlar.shown().size(), 1) << mesajlar.shown().join(" | ").toStdString();
+    EXPECT_TRUE(mesajlar.shown()[0].contains(QStringLiteral("1440 dakika ileride"))) << mesajlar.shown()[0].toStdString();
+    EXPECT_FALSE(mesajlar.shown()[0].contains(QStringLiteral("saatleri arasında 1440 dakika fark var")))
+        << mesajlar.shown()[0].toStdString();
+    EXPECT_TRUE(mesajlar.shown()[0].contains(QStringLiteral("\"Fatura Durumu Sor\""))) << mesajlar.shown()[0].toStdString();
+    bas(bulunan, true);
+    EXPECT_EQ(islemler().count("GidenFaturaOkuByInvoiceRef"), 1);
+    EXPECT_EQ(islemler().count("FaturaGonder"), 0);
+    EXPECT_EQ(sutun(bulunan, "EFATURAPROVIDERID").toLongLong(), pid);
+    EXPECT_EQ(sutun(bulunan, "EFATURASTATUS").toInt(), 4);
+    EXPECT_TRUE(mesajlar.unexpected().isEmpty()) << mesajlar.unexpected().join(" | ").toStdString();
+
+    // Not there: without the right the claim stays; with it, only "Evet" to
+    // the warning releases it.
+    const qint64 yok = ileride(691);
+    const QString no = sutun(yok, "EFATURAINVOICEID").toString();
+    bas(yok, true);
+    ASSERT_FALSE(mesajlar.shown().isEmpty());
+    EXPECT_TRUE(mesajlar.shown()[0].contains(QStringLiteral("entegratörde bulunamadı"))) << mesajlar.shown()[0].toStdString();
+    EXPECT_TRUE(mesajlar.unexpected().isEmpty()) << mesajlar.unexpected().join(" | ").toStdString();
+    EXPECT_EQ(sutun(yok, "EFATURAPROVIDERID").toLongLong(), kGonderimBasladi);
+    yetkili = true;
+    bas(yok, true, {{soru, false}});
+    EXPECT_TRUE(mesajlar.unexpected().isEmpty()) << mesajlar.unexpected().join(" | ").toStdString();
+    EXPECT_EQ(sutun(yok, "EFATURAPROVIDERID").toLongLong(), kGonderimBasladi);
+    bas(yok, true, {{soru, true}});
+    const QString sorulan = mesajlar.shown().join(" | ");
+    EXPECT_TRUE(sorulan.contains(QStringLiteral("iki kez"))) << sorulan.toStdString();
+    EXPECT_EQ(sutun(yok, "EFATURAPROVIDERID").toLongLong(), 0);
+    EXPECT_TRUE(sutun(yok, "EFATURAGONDERIMUTC").isNull());
+    EXPECT_EQ(gonderimler(no), 0);
+    bas(yok);
+    EXPECT_EQ(gonderimler(no), 1);
+    EXPECT_EQ(sutun(yok, "EFATURASTATUS").toInt(), 4);
 }
 
 // ---- rows without an e-invoice number -------------------------------------------

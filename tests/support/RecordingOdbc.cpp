@@ -334,6 +334,15 @@ protected:
             QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
             if (!dt.isValid())
                 dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            if (!dt.isValid() && (text.size() == 19 || text.size() == 23) && text.at(10) == u' ') {
+                // Qt's driver builds a local time of the server's fields,
+                // which keeps the digits even in an hour the zone skips.
+                const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+                const QTime time = QTime::fromString(text.mid(11), text.size() == 23 ? QStringLiteral("HH:mm:ss.zzz")
+                                                                                     : QStringLiteral("HH:mm:ss"));
+                if (date.isValid() && time.isValid())
+                    dt = QDateTime(date, time);
+            }
             return dt;
         }
         case QMetaType::Double:

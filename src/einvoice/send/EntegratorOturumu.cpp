@@ -1,6 +1,7 @@
 #include "einvoice/send/EntegratorOturumu.h"
 
 #include "core/DM1.h"
+#include "core/helpers/BeklemeImleci.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "integrator/service/SoapHatalari.h"
 #include "platform/ui/Command.h"
@@ -52,6 +53,25 @@ QString TokenAl(const EntegratorBaglantisi& b, const QString& bosTokenMesaji)
     if (token.isEmpty() && !bosTokenMesaji.isEmpty())
         showErrorMessage(bosTokenMesaji);
     return token;
+}
+
+bool ReferanstanOku(const EntegratorBaglantisi& b, const QString& no, const QString& sorulamadi,
+                    std::optional<integrator::Invoice>& okunan)
+{
+    const QString token = TokenAl(b, QString());
+    if (token.isEmpty()) {
+        showErrorMessage(sorulamadi);
+        return false;
+    }
+    const BeklemeImleci imlec;
+    try {
+        okunan = b.Servis()->GidenFaturaOkuByInvoiceRef(token, no);
+    } catch (const integrator::ESoapHatasi& e) {
+        EntegratorHatasiGoster(e);
+        showErrorMessage(sorulamadi);
+        return false;
+    }
+    return true;
 }
 
 } // namespace kf::einvoice

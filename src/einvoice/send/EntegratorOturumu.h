@@ -10,10 +10,12 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace kf::integrator {
 class EFaturaEntegrasyon2Soap;
 class ESoapHatasi;
+struct Invoice;
 }
 
 namespace kf::einvoice {
@@ -36,6 +38,12 @@ extern const QString kTokenAlinamadiTurkkep;  // the draft commands
 // : …"); when no token came, `bosTokenMesaji` follows (nothing when empty).
 // Returns the token, empty when the login failed.
 QString TokenAl(const EntegratorBaglantisi& b, const QString& bosTokenMesaji);
+
+// Asks the integrator for the invoice of an e-invoice number (asking sends
+// nothing) into `okunan`. False when it could not be asked (no token, an
+// error of the integrator's, shown): `sorulamadi` is shown then.
+bool ReferanstanOku(const EntegratorBaglantisi& b, const QString& no, const QString& sorulamadi,
+                    std::optional<integrator::Invoice>& okunan);
 
 // Shows an integrator error through the message layer.
 void EntegratorHatasiGoster(const integrator::ESoapHatasi& e);

@@ -1,5 +1,6 @@
 #include "einvoice/send/GonderimIsareti.h"
 
+#include "core/DM1.h"
 #include "core/numbering/EFaturaNumarasi.h"
 #include "invoicing/save/FaturaHavuzlari.h"
 #include "einvoice/send/FaturaSatiriYazimi.h"
@@ -36,31 +37,74 @@ struct TalepKaybedildi {};
 // an integrator may still take one whose sender stopped waiting for it.
 constexpr std::chrono::minutes kGonderimPayi{5};
 // Where each workstation's own clock dates the claims: as much as two office
-// computers' clocks are taken to differ at most.
+// computers' clocks are taken to differ at most. A claim dated further ahead
+// than this is no difference of clocks the program accepts.
 constexpr std::chrono::minutes kSaatFarkiPayi{10};
+// A local time also moves by the hour daylight saving adds or takes back.
+constexpr std::chrono::minutes kYazSaati{60};
+// A claim of this version writes its UTC and local times in one statement;
+// the server's two clocks may be read a moment apart.
+constexpr qint64 kAyniAnPayiMs = 2000;
 
 qint64 dakika(std::chrono::milliseconds ms)
 {
     return std::chrono::ceil<std::chrono::minutes>(ms).count();
 }
 
-// Where a claim came from and when, as the messages say it.
+// Where a claim came from and when, as the messages say it. A claim dated
+// ahead of this clock says nothing of when it was made.
 QString talepKaynagi(const GonderimTalebi& t)
 {
     if (t.istasyon.isEmpty())
         return QStringLiteral("başka bir bilgisayardan başlatıldı");
-    const qint64 once = std::max<qint64>(0, std::chrono::floor<std::chrono::minutes>(t.yas).count());
-    const QString zaman = once == 0 ? QStringLiteral("az önce") : QStringLiteral("%1 dakika önce").arg(once);
-    return t.buIstasyonun ? QStringLiteral("bu bilgisayardan (%1) %2 başlatıldı").arg(t.istasyon, zaman)
-                          : QStringLiteral("%1 bilgisayarından %2 başlatıldı").arg(t.istasyon, zaman);
+    QString zaman;
+    if (t.durum != GonderimTalebi::Ileride) {
+        const qint64 once = std::max<qint64>(0, std::chrono::floor<std::chrono::minutes>(t.yas).count());
+        zaman = once == 0 ? QStringLiteral(" az önce") : QStringLiteral(" %1 dakika önce").arg(once);
+    }
+    return t.buIstasyonun ? QStringLiteral("bu bilgisayardan (%1)%2 başlatıldı").arg(t.istasyon, zaman)
+                          : QStringLiteral("%1 bilgisayarından%2 başlatıldı").arg(t.istasyon, zaman);
+}
+
+// A claim's state by its time and the clock that reads it, both in the same
+// reckoning (UTC, or an earlier version's local time). `kabul`: how far
+// ahead clocks apart may date it.
+void yasla(GonderimTalebi& t, const QDateTime& zaman, const QDateTime& simdi, std::chrono::milliseconds sure,
+           std::chrono::minutes kabul)
+{
+    t.durum = GonderimTalebi::Eski;
+    if (!zaman.isValid() || !simdi.isValid())
+        return;
+    t.yas = std::chrono::milliseconds(zaman.msecsTo(simdi));
+    if (t.yas < -std::chrono::milliseconds(kSaatPayi)) {
+        // Nothing ages a claim the clock has not reached yet: the clocks
+        // differ, and the send may have begun a moment ago.
+        t.durum = GonderimTalebi::Ileride;
+        t.kalan = sure - t.yas;
+        t.cokIleride = -t.yas > kabul;
+        return;
+    }
+    if (t.yas >= sure)
+        return;
+    t.durum = GonderimTalebi::Suruyor;
+    t.kalan = sure - std::max(t.yas, std::chrono::milliseconds(0));
 }
 
 } // namespace
 
 QString BuBilgisayarinAdi()
 {
-    const QString ad = QSysInfo::machineHostName().trimmed();
-    return ad.isEmpty() ? QStringLiteral("adı bilinmeyen bilgisayar") : ad.left(64);
+    QString ad = QSysInfo::machineHostName().trimmed();
+    if (ad.isEmpty())
+        ad = QStringLiteral("adı bilinmeyen bilgisayar");
+    // The sessions of one terminal server share the computer's name: the
+    // program's user tells them apart (the system's where none is logged in).
+    QString kullanici = DM1 ? DM1->Kullanici.KullaniciLOGON.trimmed() : QString();
+    if (kullanici.isEmpty())
+        kullanici = qEnvironmentVariable("USER").trimmed();
+    if (kullanici.isEmpty())
+        return ad.left(64);
+    return (ad.left(40) + QStringLiteral(" / ") + kullanici).left(64);
 }
 
 bool EkrandakiGibiyseYaz(Dataset& f, const QVariantMap& degerler, const QString& talepEden)
@@ -183,10 +227,13 @@ GonderimTalebi GonderimTalebiniOku(Dataset& f, const QString& istasyon)
     const qint64 isaret = f.field(QStringLiteral("EFATURAPROVIDERID")).asInteger();
     GonderimTalebi t;
     t.isaret = isaret;
-    QDateTime zaman, simdi;
+    QDateTime utc, utcSimdi, yerel, yerelSimdi;
     {
-        // The claim's time and the clock's now from the same database, in
-        // one read: in UTC, or in local time for an earlier version's claim.
+        // The claim's times and the clock's now from the same database, in
+        // one read. Each is read as its digits, never through this desk's
+        // zone: a UTC time is UTC, and a local time an earlier version wrote
+        // is compared only with the same clock's local now (an hour daylight
+        // saving skips or repeats is no fault of the digits).
         QSqlQuery q = c.query(QStringLiteral("SELECT EFATURAPROVIDERID, EFATURAGONDEREN, EFATURAGONDERIMUTC, %1, "
                                              "EFATURAGONDERIMZAMANI, %2 FROM FTFATURA WHERE FTFATURAID = :ANAHTAR")
                                   .arg(d.currentUtcTime(), d.currentTime()),
@@ -194,39 +241,63 @@ GonderimTalebi GonderimTalebiniOku(Dataset& f, const QString& istasyon)
         if (!q.next() || q.value(0).toLongLong() != isaret)
             return t;
         t.istasyon = q.value(1).toString().trimmed();
-        const int sutun = t.istasyon.isEmpty() ? 4 : 2;
-        zaman = d.readDateTime(q.value(sutun));
-        simdi = d.readDateTime(q.value(sutun + 1));
-    }
-    t.durum = GonderimTalebi::Eski;
-    t.buIstasyonun = !t.istasyon.isEmpty() && t.istasyon == istasyon;
-    if (!zaman.isValid() || !simdi.isValid())
-        return t;
-    t.yas = std::chrono::milliseconds(zaman.msecsTo(simdi));
-    if (t.istasyon.isEmpty()) {
-        // As the earlier version aged it: by a local time, which a zone or
-        // a clock set back shifts; a little ahead is young, far ahead says
-        // nothing and the look-up decides.
-        const std::chrono::milliseconds sure = GonderimSuresi();
-        if (t.yas >= sure || t.yas <= -sure)
-            return t;
-        t.durum = GonderimTalebi::Suruyor;
-        t.kalan = sure - std::max(t.yas, std::chrono::milliseconds(0));
-        return t;
+        utc = d.readUtcDateTime(q.value(2));
+        utcSimdi = d.readUtcDateTime(q.value(3));
+        yerel = d.readUtcDateTime(q.value(4));
+        yerelSimdi = d.readUtcDateTime(q.value(5));
     }
     const std::chrono::milliseconds sure = TalepSuresi(d);
-    if (t.yas < -std::chrono::milliseconds(kSaatPayi)) {
-        // Nothing ages a claim the clock has not reached yet: the clocks
-        // differ, and the send may have begun a moment ago.
-        t.durum = GonderimTalebi::Ileride;
-        t.kalan = sure - t.yas;
-        return t;
+    const bool utcTalep = !t.istasyon.isEmpty() && utc.isValid();
+    GonderimTalebi buSurum = t;
+    buSurum.buIstasyonun = utcTalep && t.istasyon == istasyon;
+    if (utcTalep)
+        yasla(buSurum, utc, utcSimdi, sure, kSaatFarkiPayi);
+    // An earlier version claims by the local time alone and leaves the UTC
+    // time and the computer an earlier claim wrote. This version writes both
+    // times at once: a local time later than the UTC time by more than the
+    // database's offset now was written over them.
+    bool oncekiSurum = !utcTalep;
+    if (utcTalep && yerel.isValid() && yerelSimdi.isValid() && utcSimdi.isValid())
+        oncekiSurum = utc.msecsTo(yerel.addMSecs(-utcSimdi.msecsTo(yerelSimdi))) > kAyniAnPayiMs;
+    if (!oncekiSurum)
+        return buSurum;
+    // The more cautious of both readings: a UTC claim still standing stands.
+    if (utcTalep && buSurum.durum != GonderimTalebi::Eski)
+        return buSurum;
+    GonderimTalebi onceki = t;
+    onceki.istasyon.clear();
+    onceki.oncekiSurumun = true;
+    yasla(onceki, yerel, yerelSimdi, sure, kSaatFarkiPayi + kYazSaati);
+    return onceki;
+}
+
+void GonderimTalebiniBirak(Dataset& f)
+{
+    f.connection()->exec(QStringLiteral("UPDATE FTFATURA SET EFATURAGONDERIMUTC = NULL, EFATURAGONDEREN = NULL WHERE "
+                                        "FTFATURAID = :ANAHTAR AND (EFATURAPROVIDERID IS NULL OR EFATURAPROVIDERID >= 0) "
+                                        "AND (EFATURAGONDERIMUTC IS NOT NULL OR EFATURAGONDEREN IS NOT NULL)"),
+                         {{QStringLiteral("ANAHTAR"), f.field(QStringLiteral("FTFATURAID")).value()}});
+}
+
+bool GonderimIsaretiniKaldir(Dataset& f)
+{
+    bool kaldirildi = false;
+    {
+        Transaction t(*f.connection(), true);
+        kaldirildi = EkrandakiGibiyseYaz(f, {{QStringLiteral("EFATURAPROVIDERID"), 0}});
+        if (kaldirildi) {
+            GonderimTalebiniBirak(f);
+            f.field(QStringLiteral("EFATURAPROVIDERID")).setInteger(0);
+            f.post();
+            t.commit();
+        }
     }
-    if (t.yas >= sure)
-        return t;
-    t.durum = GonderimTalebi::Suruyor;
-    t.kalan = sure - std::max(t.yas, std::chrono::milliseconds(0));
-    return t;
+    if (!kaldirildi) {
+        SatiriYenidenOku(f);
+        return false;
+    }
+    f.edit();
+    return true;
 }
 
 QString SurenGonderimMesaji(Dataset& f, const GonderimTalebi& t)
@@ -238,13 +309,25 @@ QString SurenGonderimMesaji(Dataset& f, const GonderimTalebi& t)
     const QString sonra =
         QStringLiteral("%1 dakika sonra \"Fatura Gönder\" ile tekrar deneyiniz: fatura önce entegratörden sorulur.")
             .arg(dakika(t.kalan));
+    if (t.durum == GonderimTalebi::Ileride && t.cokIleride)
+        return QStringLiteral("HATA: %1 nolu faturanın gönderimi %2; gönderimin saati bu bilgisayarın saatine göre "
+                              "%3 dakika ileride. Bu kadarı bilgisayarların saat farkıyla açıklanamaz: gönderimi "
+                              "başlatan bilgisayarın saati o sırada yanlış olabilir. Gönderim sürüyor olabileceğinden "
+                              "fatura ikinci kez gönderilmedi. \"Fatura Durumu Sor\" faturayı entegratörden sorar; "
+                              "entegratörde yoksa fatura silme yetkisi olan bir kullanıcı gönderim işaretini "
+                              "kaldırabilir.")
+            .arg(no, talepKaynagi(t))
+            .arg(dakika(-t.yas));
     if (t.durum == GonderimTalebi::Ileride)
         return QStringLiteral("HATA: %1 nolu faturanın gönderimi %2; gönderimin saati bu bilgisayarın saatine göre "
-                              "%3 dakika ileride: bilgisayarların saatleri arasında %3 dakika fark var. Gönderim "
-                              "sürüyor olabileceğinden fatura ikinci kez gönderilmedi. Bilgisayarların saatlerini "
-                              "düzeltiniz; gönderim yarıda kaldıysa ")
+                              "%3 dakika ileride: %4. Gönderim sürüyor olabileceğinden fatura ikinci kez "
+                              "gönderilmedi. Bilgisayarların saatlerini denetleyiniz; gönderim yarıda kaldıysa ")
                    .arg(no, talepKaynagi(t))
                    .arg(dakika(-t.yas))
+                   .arg(t.oncekiSurumun ? QStringLiteral("programın önceki sürümü gönderimi yerel saatle işaretlemiş; "
+                                                         "bilgisayarların saatleri ya da saat dilimleri farklı olabilir")
+                                        : QStringLiteral("bilgisayarların saatleri arasında %1 dakika fark var")
+                                              .arg(dakika(-t.yas)))
             + sonra;
     if (t.buIstasyonun)
         return QStringLiteral("HATA: %1 nolu faturanın bu bilgisayardan başlatılan gönderiminin yanıtı gelmedi (%2); "
@@ -261,8 +344,8 @@ QString SonucuBilinmeyenGonderimMesaji(const Dialect& d)
 {
     return QStringLiteral("HATA: FaturaID alınamadı! Faturanın entegratöre ulaşıp ulaşmadığı bilinmiyor; fatura "
                           "gönderilmiş olabilir. %1 dakika sonra \"Fatura Gönder\" ile tekrar deneyiniz: fatura önce "
-                          "entegratörden sorulur, entegratörde varsa bilgileri kaydedilir, yoksa gönderilir. Fatura "
-                          "ikinci kez gönderilmez.")
+                          "entegratörden sorulur, entegratörde varsa bilgileri kaydedilir, yoksa gönderilir. Sonucu "
+                          "\"Fatura Durumu Sor\" ile hemen sorabilirsiniz.")
         .arg(dakika(TalepSuresi(d)));
 }
 

@@ -23,9 +23,13 @@
 // the invoice can go out again.
 //
 // A claim an earlier version made carries only its time in the database's
-// local time (EFATURAGONDERIMZAMANI, without a computer's name): it is aged
-// by the database's local clock, as that version aged it. Claims still write
-// that column, so that a workstation not yet updated reads them as before.
+// local time (EFATURAGONDERIMZAMANI) and leaves the UTC time and the computer
+// that an earlier claim wrote: such a claim is told by a local time later
+// than those, and aged by the database's local clock under the same rule as
+// a claim of this version (a claim dated ahead sends nothing). Claims still
+// write that column, so that a workstation not yet updated reads them as
+// before; a claim released (a number, or the mark cleared) leaves no UTC
+// time or computer behind.
 
 #include <QString>
 #include <QVariantMap>
@@ -38,7 +42,8 @@ class Dialect;
 
 namespace kf::einvoice {
 
-// The name a claim carries of the computer that made it.
+// The name a claim carries of the desk that made it: the computer's and the
+// program's user's.
 QString BuBilgisayarinAdi();
 
 // Three characters, the year and nine digits ("EFA2024000000001").
@@ -84,10 +89,19 @@ struct GonderimTalebi {
     qint64 isaret = 0;                  // the mark read
     std::chrono::milliseconds yas{0};   // how long ago it was claimed (below 0: ahead)
     std::chrono::milliseconds kalan{0}; // Suruyor, Ileride: until it is Eski
-    QString istasyon;                   // the computer that claimed it; empty: an earlier version
-    bool buIstasyonun = false;          // claimed by this computer
+    QString istasyon;                   // the desk that claimed it; empty: an earlier version
+    bool buIstasyonun = false;          // claimed by this desk
+    bool oncekiSurumun = false;         // claimed by an earlier version, aged by its local time
+    bool cokIleride = false;            // Ileride by more than clocks apart explain
 };
 GonderimTalebi GonderimTalebiniOku(Dataset& fatura, const QString& istasyon = BuBilgisayarinAdi());
+
+// Clears the UTC time and the desk of a claim from the stored row where it
+// holds no mark any more, so that no later claim is aged by them.
+void GonderimTalebiniBirak(Dataset& fatura);
+// Clears the screen's mark (EFATURAPROVIDERID 0) where the stored row still
+// carries it, with its claim. False: the row was read again (changed meanwhile).
+bool GonderimIsaretiniKaldir(Dataset& fatura);
 
 // What a workstation is told when the send it would recover is still on its
 // way or dated ahead of its clock (or, the row read again since, what became

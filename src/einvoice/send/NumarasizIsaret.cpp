@@ -1,13 +1,11 @@
 #include "einvoice/send/NumarasizIsaret.h"
 
-#include "core/helpers/BeklemeImleci.h"
 #include "core/numbering/EFaturaNumarasi.h"
 #include "einvoice/send/EFaturaOrtami.h"
 #include "einvoice/send/FaturaSatiriYazimi.h"
 #include "einvoice/send/GonderimIsareti.h"
 #include "einvoice/send/OncekiGonderim.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
-#include "integrator/service/SoapHatalari.h"
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
@@ -19,8 +17,8 @@ namespace kf::einvoice {
 
 const QString kNumarasizIsaretAciklamasi = QStringLiteral(
     "Bu faturanın gönderimi programın önceki bir sürümünde, faturaya e-Fatura numarası verilmeden başlatılmış ve "
-    "sonucu alınamamış. Entegratöre ulaşıp ulaşmadığı numara olmadan sorulamadığından fatura ikinci kez "
-    "gönderilmez.\n\n"
+    "sonucu alınamamış. Entegratöre ulaşıp ulaşmadığı numara olmadan sorulamadığından fatura "
+    "gönderilmedi.\n\n"
     "- Entegratörün portalında bu faturayı arayınız.\n"
     "- Portalda bulursanız e-Fatura numarasını aşağıya yazıp \"Durum Sor\"u seçiniz: fatura entegratörden bu "
     "numarayla sorulur ve entegratördeki bilgileri kaydedilir.\n"
@@ -50,21 +48,9 @@ void referanstanSor(FaturaEkrani& ekran, const EFaturaOrtami& o, const QString& 
     Dataset& f = ekran.Fatura();
     const QString sorulamadi =
         QStringLiteral("HATA: %1 numaralı fatura entegratörden sorulamadı; fatura değiştirilmedi.").arg(no);
-    const EntegratorBaglantisi b = o.baglanti();
-    const QString token = TokenAl(b, QString());
-    if (token.isEmpty()) {
-        showErrorMessage(sorulamadi);
-        return;
-    }
-    const BeklemeImleci imlec;
     std::optional<integrator::Invoice> okunan;
-    try {
-        okunan = b.Servis()->GidenFaturaOkuByInvoiceRef(token, no);
-    } catch (const integrator::ESoapHatasi& e) {
-        EntegratorHatasiGoster(e);
-        showErrorMessage(sorulamadi);
+    if (!ReferanstanOku(o.baglanti(), no, sorulamadi, okunan))
         return;
-    }
     if (!okunan || okunan->InvoiceId <= 0) {
         showErrorMessage(QStringLiteral("HATA: %1 numaralı fatura entegratörde bulunamadı; fatura değiştirilmedi. "
                                         "Numarayı portaldan kontrol ediniz.")
@@ -106,22 +92,10 @@ void referanstanSor(FaturaEkrani& ekran, const EFaturaOrtami& o, const QString& 
 
 void isaretiKaldir(Dataset& f)
 {
-    bool kaldirildi = false;
-    {
-        Transaction t(*f.connection(), true);
-        kaldirildi = EkrandakiGibiyseYaz(f, {{QStringLiteral("EFATURAPROVIDERID"), 0}});
-        if (kaldirildi) {
-            f.field(QStringLiteral("EFATURAPROVIDERID")).setInteger(0);
-            f.post();
-            t.commit();
-        }
-    }
-    if (!kaldirildi) {
-        SatiriYenidenOku(f);
+    if (!GonderimIsaretiniKaldir(f)) {
         showErrorMessage(KaybedilenTalepMesaji(f));
         return;
     }
-    f.edit();
     showInfoMessage(QStringLiteral("BİLGİ: Gönderim işareti kaldırıldı. Fatura \"Fatura Gönder\" ile gönderilirken "
                                    "e-Fatura numara havuzundan yeni bir numara alır; faturanın seri ve numarası da bu "
                                    "numara olur."));

@@ -95,6 +95,7 @@ void BulunanFaturayiKaydet(Dataset& f, const EFaturaOrtami& o, integrator::Invoi
     }
     GeriOkunanFaturayiYaz(f, okunan, ayarlar.saat.bolge);
     FaturaSatiriniKaydet(f);
+    GonderimTalebiniBirak(f);
 }
 
 QString BulunanFaturaMesaji(qint64 bulunan)

@@ -30,6 +30,7 @@ void numarayiYaz(Dataset& f, qint64 id)
     f.field(QStringLiteral("EFATURAPROVIDERID")).setInteger(id);
     try {
         FaturaSatiriniKaydet(f);
+        GonderimTalebiniBirak(f);
     } catch (const DbError& e) {
         throw DbError(QStringLiteral("HATA: Fatura entegratöre gönderildi (Fatura ID: %1), ancak numarası "
                                      "kaydedilemedi: %2 Fatura yeniden gönderilmez; \"Fatura Gönder\" "

@@ -8,6 +8,7 @@
 #include "einvoice/send/GonderimIsareti.h"
 #include "einvoice/send/NumarasizIsaret.h"
 #include "einvoice/status/GidenFaturaDurumu.h"
+#include "einvoice/status/IsaretliFaturaSorgusu.h"
 #include "einvoice/status/TfrmProgressWait.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "integrator/service/SoapHatalari.h"
@@ -74,6 +75,7 @@ void saglayiciNoyuBul(FaturaEkrani& ekran, const EFaturaOrtami& o)
     // The document text of the look-up is stored whatever its length.
     GeriOkunanFaturayiYaz(f, *okunan, o.faturaAyarlari().saat.bolge);
     FaturaSatiriniKaydet(f);
+    GonderimTalebiniBirak(f);
 }
 
 void durumSorgusu(FaturaEkrani& ekran, const EFaturaOrtami& o)
@@ -82,15 +84,9 @@ void durumSorgusu(FaturaEkrani& ekran, const EFaturaOrtami& o)
     const RowReader r(f);
     if (r.integer("EFATURASERVICE") != kTurkkep)
         return;
-    // A send on its way: the integrator may not have the request yet, and
-    // its "no such invoice" would say nothing.
-    if (GonderimIsaretli(r.integer("EFATURAPROVIDERID"))) {
-        const GonderimTalebi talep = GonderimTalebiniOku(f, o.istasyon());
-        if (talep.durum == GonderimTalebi::Suruyor || talep.durum == GonderimTalebi::Ileride) {
-            showInfoMessage(YoldakiGonderimBilgisi(f, talep));
-            return;
-        }
-    }
+    // A send on its way, or a claim dated ahead (IsaretliFaturaSorgusu.h).
+    if (GonderimIsaretli(r.integer("EFATURAPROVIDERID")) && IsaretliFaturaninDurumunuSor(ekran, o))
+        return;
     // A send started without an e-invoice number cannot be asked by one: the
     // clerk is shown what the look-up needs (the number on the portal).
     if (GonderimIsaretli(r.integer("EFATURAPROVIDERID")) && r.text("EFATURAINVOICEID").trimmed().isEmpty()) {
