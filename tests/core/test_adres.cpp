@@ -86,6 +86,15 @@ protected:
         EXPECT_TRUE(mesajlar.unexpected().isEmpty()) << mesajlar.unexpected().join(" | ").toStdString();
     }
     QVariant deger(const QString& sql) { return c->scalar(sql); }
+    // The import of `dosya` from its first row, confirmed, as the user starts it.
+    void ekrandanYukle(TfrmAdres& liste, const QString& dosya)
+    {
+        liste.DosyaSec = [dosya](QWidget*) { return dosya; };
+        liste.IlkSatirKutusu->setValue(1);
+        liste.show();
+        mesajlar.expectQuestion(QStringLiteral("Onaylıyor musunuz?"), true);
+        liste.ExcelDugmesi->click();
+    }
     qint64 adresSayisi() { return deger(QStringLiteral("SELECT COUNT(*) FROM ADRES")).toLongLong(); }
 };
 
@@ -426,11 +435,7 @@ TEST_F(Adres, YuklemeHatasindaHicbirSatirKalmaz)
                                     {"R6", "İKİ", "", "", "", "", "", "", "", "", "", "", "AEO"}});
     dm->SecilenAdresTipi = 5;
     TfrmAdres liste(*dm);
-    liste.DosyaSec = [dosya](QWidget*) { return dosya; };
-    liste.IlkSatirKutusu->setValue(1);
-    liste.show();
-    mesajlar.expectQuestion(QStringLiteral("Onaylıyor musunuz?"), true);
-    liste.ExcelDugmesi->click();
+    ekrandanYukle(liste, dosya);
     // The question, then the error.
     ASSERT_EQ(mesajlar.shown().size(), 2);
     EXPECT_EQ(mesajlar.shown().last(),
@@ -487,11 +492,7 @@ TEST_F(Adres, UzunListeSayfaSayfaOkunur)
     int firma2000 = 0;
     {
         TfrmAdres liste(*dm);
-        liste.DosyaSec = [dosya](QWidget*) { return dosya; };
-        liste.IlkSatirKutusu->setValue(1);
-        liste.show();
-        mesajlar.expectQuestion(QStringLiteral("Onaylıyor musunuz?"), true);
-        liste.ExcelDugmesi->click();
+        ekrandanYukle(liste, dosya);
         ASSERT_EQ(mesajlar.shown().last(), QStringLiteral("İşlem Tamamlandı."));
         Dataset& ds = *dm->DsAdres;
         const int son = 3000 + 6; // and the kind's one address before the import
@@ -539,11 +540,7 @@ TEST_F(Adres, KodSayfasindaOlmayanHarfSatiriVeBasligiylaSoylenir)
                                     {"P2", "ŁÓDŹ TRANS", "", "", "", "", "", "", "", "", "", "", "0"},
                                     {"P3", "ÜÇÜNCÜ", "", "", "", "", "", "", "", "", "", "", "0"}});
     TfrmAdres liste(*dm);
-    liste.DosyaSec = [dosya](QWidget*) { return dosya; };
-    liste.IlkSatirKutusu->setValue(1);
-    liste.show();
-    mesajlar.expectQuestion(QStringLiteral("Onaylıyor musunuz?"), true);
-    liste.ExcelDugmesi->click();
+    ekrandanYukle(liste, dosya);
     const QString sayim = QStringLiteral("SELECT COUNT(*) FROM ADRES WHERE FIRMAREFERANS IN ('P1', 'P2', 'P3')");
     if (!sqlServerRun()) {
         EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("İşlem Tamamlandı."));
