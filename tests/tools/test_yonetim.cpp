@@ -122,6 +122,15 @@ protected:
             k.append(q.value(0).toByteArray());
         return k;
     }
+    // Publishes `dosya` to the store `d`, which must succeed and say
+    // `bilgi`; the store's rows after it.
+    QList<QByteArray> yayinlanmali(const QString& dosya, const DepoSecimi& d, const QString& bilgi) const
+    {
+        const Calisma c = yonetim(yayinla(dosya, d.secenek));
+        EXPECT_EQ(c.kod, 0) << c.cikti.toStdString();
+        EXPECT_TRUE(c.cikti.contains(bilgi)) << c.cikti.toStdString();
+        return saklananlar(d.tablo);
+    }
     QByteArray dosyasi(const QString& yol) const
     {
         QFile f(yol);
@@ -295,12 +304,8 @@ TEST_F(Yonetim, EachStoreTakesOnlyItsOwnProgram)
     sakla("GUNCELLEDEPO", DerlemeyiImzala(dosyasi(program), guncelleyiciImzaAdi(), 250, simdi, anahtar.ozel));
     for (const DepoSecimi& d : kDepolar) {
         const QString dosya = d.ad == programImzaAdi() ? program : guncelleyici;
-        const Calisma c = yonetim(yayinla(dosya, d.secenek));
-        EXPECT_EQ(c.kod, 0) << c.cikti.toStdString();
-        EXPECT_TRUE(c.cikti.contains(QStringLiteral("BİLGİ: Yerine yazılan kaydı iş istasyonları almıyordu: HATA: "
-                                                    "Veritabanındaki ")))
-            << c.cikti.toStdString();
-        const QList<QByteArray> k = saklananlar(d.tablo);
+        const QList<QByteArray> k = yayinlanmali(
+            dosya, d, QStringLiteral("BİLGİ: Yerine yazılan kaydı iş istasyonları almıyordu: HATA: Veritabanındaki "));
         ASSERT_EQ(k.size(), 1);
         EXPECT_EQ(k[0].mid(kImzaBasligiBoyu), dosyasi(dosya));
     }
@@ -347,12 +352,9 @@ TEST_F(Yonetim, AnotherMachinesRowsAreLeftAsTheyWere)
     for (quint64 no : {250, 251}) {
         for (const DepoSecimi& d : kDepolar) {
             const QString dosya = programDosyasi(d.ad, simdi, no, d.ad);
-            const Calisma c = yonetim(yayinla(dosya, d.secenek));
-            EXPECT_EQ(c.kod, 0) << c.cikti.toStdString();
-            EXPECT_TRUE(c.cikti.contains(QStringLiteral("BİLGİ: Tabloda başka makinelerin 1 derlemesi var (Windows iş "
-                                                        "istasyonlarının); onlara dokunulmadı.")))
-                << c.cikti.toStdString();
-            const QList<QByteArray> k = saklananlar(d.tablo);
+            const QList<QByteArray> k = yayinlanmali(dosya, d,
+                                                     QStringLiteral("BİLGİ: Tabloda başka makinelerin 1 derlemesi var "
+                                                                    "(Windows iş istasyonlarının); onlara dokunulmadı."));
             ASSERT_EQ(k.size(), 2) << d.tablo;
             EXPECT_EQ(k[0], windows);
             EXPECT_EQ(k[1].mid(kImzaBasligiBoyu), dosyasi(dosya));
