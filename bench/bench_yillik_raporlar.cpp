@@ -48,9 +48,11 @@
 
 #include "core/DM1.h"
 #include "core/workbook/CalismaKitabiAcici.h"
+#include "core/lookup/AramaSorgusu.h"
 #include "export/packages/VeriPaketi.h"
 #include "platform/LocalZone.h"
 #include "platform/Connection.h"
+#include "platform/ReadingMoment.h"
 #include "platform/SteadyWriteback.h"
 #include "platform/ui/Messages.h"
 #include "reports/engine/PreviewWindow.h"
@@ -379,7 +381,8 @@ QString ihracat(const QString& klasor)
     double ilk = -1;
     SteadySaveFile dosya(cikti); // as the export writes it
     dosya.open(QIODevice::WriteOnly);
-    const int n = VeriPaketiYaz(dosya, 1, QDate(g_yil, 1, 1), QDate(g_yil, 12, 31), PaketTuru::Fatura, [&] {
+    ReadingMoment an(baglanti());
+    const int n = VeriPaketiYaz(an.connection(), dosya, 1, QDate(g_yil, 1, 1), QDate(g_yil, 12, 31), PaketTuru::Fatura, [&] {
         if (ilk < 0)
             ilk = t.nsecsElapsed() / 1e6;
     });

@@ -37,6 +37,7 @@
 #include "invoicing/copy/KelvoDosyaSorgusu.h"
 #include "invoicing/copy/OncekiFatura.h"
 #include "invoicing/copy/ReferansAktarimi.h"
+#include "core/lookup/AramaSorgusu.h"
 #include "export/packages/VeriPaketi.h"
 #include "reports/balance/rules/CariGenelListesi.h"
 #include "reports/incomeexpense/rules/GelirGiderSatirlari.h"
@@ -543,7 +544,7 @@ TEST_F(SqlServerPath, ExportPackagesAsOnTheEmbeddedDatabase)
         const VeriPaketi p = VeriPaketiOlustur(o.firma, o.ilkGun, o.sonGun, tur);
         EXPECT_EQ(guidsuz(p.xml).toStdString(), altinPaket(QLatin1String(dosya)).toStdString());
     }
-    EXPECT_EQ(PaketBelgeleriniAc(o.firma, o.ilkGun, o.sonGun, PaketTuru::Dekont)->recordCount(), 3);
+    EXPECT_EQ(PaketBelgeleriniAc(baglanti(), o.firma, o.ilkGun, o.sonGun, PaketTuru::Dekont)->recordCount(), 3);
     expectServerWasHappy();
     for (const QString& t : server().texts())
         EXPECT_FALSE(t.contains(QLatin1String("2024")) || t.contains(QLatin1String("340100"))) << t.toStdString();

@@ -8,6 +8,7 @@
 #include "DemoVeritabani.h"
 #include "core/DM1.h"
 #include "core/lookup/VeritabaniAramalari.h"
+#include "core/lookup/AramaSorgusu.h"
 #include "export/packages/VeriPaketi.h"
 #include "platform/Dataset.h"
 
@@ -39,7 +40,7 @@ TEST(DemoPaketleri, ControlledFirmExportsFullPackages)
 
         // No document of the firm lacks a reference, so the export runs without a warning.
         for (PaketTuru tur : {PaketTuru::Fatura, PaketTuru::Dekont}) {
-            const auto belgeler = PaketBelgeleriniAc(firma, d.ilk, bugun, tur);
+            const auto belgeler = PaketBelgeleriniAc(baglanti(), firma, d.ilk, bugun, tur);
             const bool fatura = tur == PaketTuru::Fatura;
             for (belgeler->first(); !belgeler->eof(); belgeler->next())
                 EXPECT_GT(db.scalar(fatura ? "SELECT COUNT(*) FROM FTFIRMAREFERANS WHERE FTFATURAID = :ID"

@@ -10,7 +10,10 @@
 #include "export/packages/VeriPaketi.h"
 #include "export/rules/PaketDosyalari.h"
 #include "export/rules/ReferansListesi.h"
+#include "platform/Transaction.h"
 #include "platform/ui/Messages.h"
+#include "SchemaTestDb.h"
+#include "TestBackEnd.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,9 +25,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
+#include <sqlite3.h>
 
 namespace test_veri_cikar {
 using namespace kf;
@@ -480,6 +485,79 @@ TEST_F(VeriCikarFtpTest, FailedUploadKeepsLocalFilesAndSaysSo)
         EXPECT_TRUE(dosyalar(kok() + QStringLiteral("/gelen")).isEmpty());
         EXPECT_TRUE(f->BitBtn1->isEnabled());
     }
+}
+
+// The packages are the documents as they stood at the click. Another desk
+// saves between two groups of the invoice package: a new invoice and debit
+// note, a change to an invoice already written and to one not yet read, a
+// deletion of an invoice, of a debit note and of an invoice's firm reference
+// not yet read, and the firm renamed. Neither package, nor its file's name,
+// nor the closing counts change; the next export shows what the desk saved.
+TEST_F(VeriCikarTest, PackagesAreTheDocumentsOfTheClick)
+{
+    if (sqlServerRun()) {
+        // The server's moment reads under snapshot isolation, which lets the
+        // other desk save while it reads: the stand-in's file in write-ahead
+        // mode reads so.
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(klasor().filePath(QStringLiteral("kf.db")).toUtf8().constData(), &h), SQLITE_OK);
+        sqlite3_exec(h, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+    }
+    PaketBelgeGrubunuAyarla(2);
+    const auto geriKoy = qScopeGuard([] { PaketBelgeGrubunuAyarla(100); });
+    const auto baskaMasa = [&] {
+        std::unique_ptr<Connection> masa = db().openAnother();
+        ASSERT_TRUE(masa);
+        Transaction t(*masa, true);
+        const auto id = [&](const char* sql) { return masa->scalar(QString::fromUtf8(sql)).toLongLong(); };
+        kayitEkle(*masa, QStringLiteral("FTFATURA"),
+                  {{"FTADRESID", o.firma}, {"FTFATURATARIHI", QDateTime(QDate(2024, 3, 20), QTime(10, 0))},
+                   {"FTFATURASERI", "D"}, {"FTFATURANO", 1}, {"FTIPTAL", 0}});
+        kayitEkle(*masa, QStringLiteral("FTDEKONT"),
+                  {{"FTDFIRMA", o.firma}, {"FTDTARIH", QDateTime(QDate(2024, 3, 20), QTime(0, 0))}, {"FTDSIRANO", 99},
+                   {"FTDIPTAL", 0}});
+        const qint64 a7 = id("SELECT FTFATURAID FROM FTFATURA WHERE FTFATURASERI = 'A' AND FTFATURANO = 7");
+        masa->exec(QStringLiteral("UPDATE FTFATURA SET FTTOPLAMTUTAR = 777 WHERE FTFATURASERI = 'C' AND FTFATURANO = 3"));
+        masa->exec(QStringLiteral("UPDATE FTFATURA SET FTTOPLAMTUTAR = 888 WHERE FTFATURASERI = 'A' AND FTFATURANO = 9"));
+        masa->exec(QStringLiteral("DELETE FROM FTFIRMAREFERANS WHERE FTFATURAID = :ID"), {{QStringLiteral("ID"), a7}});
+        masa->exec(QStringLiteral("DELETE FROM FTFATURA WHERE FTFATURASERI = 'B' AND FTFATURANO = 1"));
+        masa->exec(QStringLiteral("DELETE FROM FTDEKONT WHERE FTDSIRANO = 12"));
+        masa->exec(QStringLiteral("UPDATE FTDEKONT SET FTDTOPLAMTUTAR = 5 WHERE FTDSIRANO = 3"));
+        masa->exec(QStringLiteral("UPDATE ADRES SET ADI = 'YENİ UNVAN' WHERE ADRESID = :ID"), {{QStringLiteral("ID"), o.firma}});
+        t.commit();
+    };
+    // The message, and each file's name with its package.
+    const auto disari = [&](bool masaKaydeder) {
+        QDir(cikis).removeRecursively();
+        QDir().mkpath(cikis);
+        auto f = ekran(o.firma);
+        f->ChkYedeklensin->setChecked(false);
+        bool kaydetti = false;
+        QObject::connect(f->ProgressBar1, &QProgressBar::valueChanged, [&](int belge) {
+            // The first group of invoices (two) is written.
+            if (masaKaydeder && !kaydetti && belge == 2) {
+                kaydetti = true;
+                baskaMasa();
+            }
+        });
+        QStringList sonuc = calistir(*f);
+        EXPECT_EQ(kaydetti, masaKaydeder);
+        for (const QString& ad : dosyalar(cikis))
+            sonuc << ad << QString::fromUtf8(guidsuz(oku(cikis + ad)));
+        return sonuc;
+    };
+    const QStringList once = disari(false);
+    ASSERT_EQ(once.value(0), QStringLiteral("BİLGİ: Toplam 5 adet FATURA ve 3 adet DEKONT çıkarılmıştır."));
+    ASSERT_EQ(once.size(), 5);
+    const QStringList arada = disari(true);
+    EXPECT_EQ(arada.value(0), once[0]);
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ(arada.value(i).toStdString(), once[i].toStdString()) << "the packages are the documents of the click";
+    const QStringList sonra = disari(false);
+    EXPECT_EQ(sonra.value(1), QStringLiteral("DK_YENIUNVAN_01032024_31032024.xml"));
+    EXPECT_TRUE(sonra.value(2).contains(QLatin1String("<dekont_sira_no>99</dekont_sira_no>"))) << "the next export shows what the desk saved";
+    EXPECT_TRUE(sonra.value(4).contains(QLatin1String("<fatura_seri>D</fatura_seri>")));
 }
 
 // A package that cannot be saved (a folder holds its name): the error, the

@@ -12,6 +12,7 @@
 #include "LookupFixture.h"
 #include "PaketOrnekleri.h"
 #include "export/packages/PaketDegerleri.h"
+#include "core/lookup/AramaSorgusu.h"
 #include "export/packages/VeriPaketi.h"
 #include "platform/Dataset.h"
 
@@ -242,7 +243,7 @@ TEST_F(VeriPaketiTest, PeriodCoversWholeDaysWithoutVoidDocuments)
 {
     auto belgeler = [&](PaketTuru tur, const QDate& ilk, const QDate& son, const char* no) {
         QStringList out;
-        const auto ds = PaketBelgeleriniAc(o.firma, ilk, son, tur);
+        const auto ds = PaketBelgeleriniAc(baglanti(), o.firma, ilk, son, tur);
         for (ds->first(); !ds->eof(); ds->next())
             out << (tur == PaketTuru::Fatura ? ds->field("FTFATURASERI").asString() : QString())
                        + ds->field(QLatin1String(no)).asString();

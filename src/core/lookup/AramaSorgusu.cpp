@@ -14,8 +14,16 @@ AramaSorgusu::AramaSorgusu(const QString& sql, const QVariantMap& parametreler)
 }
 
 AramaSorgusu::AramaSorgusu(const Select& sorgu, const QVariantMap& parametreler)
-    : AramaSorgusu(sorgu.sql(baglanti().dialect()), parametreler)
+    : AramaSorgusu(baglanti(), sorgu, parametreler)
 {
+}
+
+AramaSorgusu::AramaSorgusu(Connection& c, const Select& sorgu, const QVariantMap& parametreler)
+    : m_ds(std::make_unique<Dataset>(&c))
+{
+    m_ds->setSql(sorgu.sql(c.dialect()));
+    m_ds->setParams(parametreler);
+    m_ds->open();
 }
 
 Field* AramaSorgusu::alan(const QString& kolon) const

@@ -19,6 +19,8 @@ public:
     AramaSorgusu(const QString& sql, const QVariantMap& parametreler);
     // A described read, written by the connection's dialect.
     AramaSorgusu(const Select& sorgu, const QVariantMap& parametreler);
+    // The same on another connection (a report's or an export's moment).
+    AramaSorgusu(Connection& c, const Select& sorgu, const QVariantMap& parametreler);
     bool var() const { return !m_ds->isEmpty(); }
     Dataset& ds() { return *m_ds; }
     QString metin(const QString& kolon) const;

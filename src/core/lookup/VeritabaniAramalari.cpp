@@ -63,18 +63,46 @@ bool projeFirmaKontrolSatiri(qint64 firmaId)
     return false;
 }
 
-} // namespace
-
-QString FirmaAdiGetir(const QString& firmaId)
+QString firmaAdi(Connection& c, TableRead okuma, const QString& firmaId)
 {
     const auto id = kimlik(firmaId);
     if (!id) return {};
-    return AramaSorgusu(Select{.columns = QStringLiteral("ADI"),
-                               .from = {QStringLiteral("ADRES")},
+    return AramaSorgusu(c,
+                        Select{.columns = QStringLiteral("ADI"),
+                               .from = {QStringLiteral("ADRES"), {}, okuma},
                                .where = {QStringLiteral("ADRESID = :ID")}},
                         {{QStringLiteral("ID"), *id}})
         .metin(QStringLiteral("ADI"));
 }
+
+QString kodAdi(Connection& c, TableRead okuma, const QString& tablo, const QString& kod, bool* bulundu)
+{
+    if (bulundu) *bulundu = true;
+    if (kod.isEmpty()) return {};
+    // Table names come from the program's own constants; refuse anything else
+    // rather than let it into the statement.
+    static const QRegularExpression tabloAdi(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!tabloAdi.match(tablo).hasMatch()) {
+        if (bulundu) *bulundu = false;
+        return {};
+    }
+    AramaSorgusu q(c, Select{.from = {tablo, {}, okuma}, .where = {QStringLiteral("KODU = :KODU")}},
+                   {{QStringLiteral("KODU"), kod}});
+    if (!q.var()) {
+        if (bulundu) *bulundu = false;
+        return {};
+    }
+    QString ad = q.metin(QStringLiteral("ADI"));
+    if (tablo.compare(QStringLiteral("BANKALAR"), Qt::CaseInsensitive) == 0)
+        ad += QStringLiteral(" ") + q.metin(QStringLiteral("SUBE"));
+    return ad;
+}
+
+} // namespace
+
+QString FirmaAdiGetir(const QString& firmaId) { return firmaAdi(baglanti(), TableRead::Dirty, firmaId); }
+
+QString FirmaAdiGetir(Connection& an, const QString& firmaId) { return firmaAdi(an, TableRead::Held, firmaId); }
 
 QString FirmaVergiNoGetir(const QString& firmaId)
 {
@@ -154,25 +182,12 @@ int EFaturaUlkeKoduGetir(const QString& ulkeKodu)
 
 QString KodAdiGetir(const QString& tablo, const QString& kod, bool* bulundu)
 {
-    if (bulundu) *bulundu = true;
-    if (kod.isEmpty()) return {};
-    // Table names come from the program's own constants; refuse anything else
-    // rather than let it into the statement.
-    static const QRegularExpression tabloAdi(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!tabloAdi.match(tablo).hasMatch()) {
-        if (bulundu) *bulundu = false;
-        return {};
-    }
-    AramaSorgusu q(Select{.from = {tablo}, .where = {QStringLiteral("KODU = :KODU")}},
-                   {{QStringLiteral("KODU"), kod}});
-    if (!q.var()) {
-        if (bulundu) *bulundu = false;
-        return {};
-    }
-    QString ad = q.metin(QStringLiteral("ADI"));
-    if (tablo.compare(QStringLiteral("BANKALAR"), Qt::CaseInsensitive) == 0)
-        ad += QStringLiteral(" ") + q.metin(QStringLiteral("SUBE"));
-    return ad;
+    return kodAdi(baglanti(), TableRead::Dirty, tablo, kod, bulundu);
+}
+
+QString KodAdiGetir(Connection& an, const QString& tablo, const QString& kod, bool* bulundu)
+{
+    return kodAdi(an, TableRead::Held, tablo, kod, bulundu);
 }
 
 QString MasrafFirmaAdiGetir(const QString& kod)

@@ -10,12 +10,19 @@
 // own identifiers (anything else finds nothing).
 namespace kf {
 
+class Connection;
+
 QString FirmaAdiGetir(const QString& firmaId);
 QString FirmaVergiNoGetir(const QString& firmaId);
 QString UlkeIsoKoduGetir(const QString& ulkeKodu);
 AdresTekType AdresBilgisiGetir(qint64 adresId);
 int EFaturaUlkeKoduGetir(const QString& ulkeKodu);
 QString KodAdiGetir(const QString& tablo, const QString& kod, bool* bulundu = nullptr);
+// The same two read in a report's or an export's moment (ReadingMoment.h, on
+// its connection): the names as they stood at its click, whatever is renamed
+// while it reads on.
+QString FirmaAdiGetir(Connection& an, const QString& firmaId);
+QString KodAdiGetir(Connection& an, const QString& tablo, const QString& kod, bool* bulundu = nullptr);
 QString MasrafFirmaAdiGetir(const QString& kod);
 
 bool DolarKuruGetir(Money& alis, Money& satis, const QDate& tarih);

@@ -13,6 +13,7 @@
 #include "export/packages/PaketAgaci.h"
 #include "export/packages/PaketDegerleri.h"
 #include "platform/Dataset.h"
+#include "platform/ReadingMoment.h"
 #include "platform/Select.h"
 #include "platform/soap/SoapWriter.h"
 
@@ -30,10 +31,14 @@ const PaketTanimi& tanim(PaketTuru tur) { return tur == PaketTuru::Fatura ? fatu
 
 int g_belgeGrubu = 100;
 
+// Every read of a package is one of its moment: on the server the rows stay
+// as read until the moment ends.
+TableRef anOkumasi(const char* ad) { return {QLatin1String(ad), {}, TableRead::Held}; }
+
 std::unique_ptr<Dataset> sorguYap(Connection& c, const Satirlar& s)
 {
     auto ds = std::make_unique<Dataset>(&c);
-    ds->setSql(Select{.from = {QLatin1String(s.tablo)}, .where = {QLatin1String(s.kosul)}});
+    ds->setSql(Select{.from = anOkumasi(s.tablo), .where = {QLatin1String(s.kosul)}});
     ds->setSourceTable(QString::fromLatin1(s.tablo));
     return ds;
 }
@@ -116,7 +121,7 @@ public:
                 yerler << QStringLiteral(":K%1").arg(i);
                 parametreler.insert(QStringLiteral("K%1").arg(i), grup[i]);
             }
-            ds.setSql(Select{.from = {QLatin1String(s.tablo)}, .where = {anahtar + QStringLiteral(" IN (") + yerler.join(u',') + u')'}});
+            ds.setSql(Select{.from = anOkumasi(s.tablo), .where = {anahtar + QStringLiteral(" IN (") + yerler.join(u',') + u')'}});
             ac(ds, parametreler);
             // The rows below the group's documents, a query per table for
             // all of them (one per document and table took five times a bare
@@ -264,7 +269,7 @@ private:
                 kosullar << (ve.size() == 1 ? ve.front() : u'(' + ve.join(QStringLiteral(" AND ")) + u')');
             }
             auto ds = std::make_unique<Dataset>(&m_c);
-            ds->setSql(Select{.from = {QLatin1String(s.tablo)}, .where = {kosullar.join(QStringLiteral(" OR "))}});
+            ds->setSql(Select{.from = anOkumasi(s.tablo), .where = {kosullar.join(QStringLiteral(" OR "))}});
             ds->setSourceTable(QString::fromLatin1(s.tablo));
             ac(*ds, p);
             const int parca = int(o.parcalar.size());
@@ -311,7 +316,7 @@ private:
         const QString anahtar = QLatin1String(tablo) + u'\t' + kod;
         auto it = m_kodAdlari.constFind(anahtar);
         if (it == m_kodAdlari.cend())
-            it = m_kodAdlari.insert(anahtar, KodAdiGetir(QLatin1String(tablo), kod));
+            it = m_kodAdlari.insert(anahtar, KodAdiGetir(m_c, QLatin1String(tablo), kod));
         return *it;
     }
 
@@ -344,36 +349,36 @@ private:
 
 void PaketBelgeGrubunuAyarla(int belge) { g_belgeGrubu = qMax(1, belge); }
 
-std::unique_ptr<Dataset> PaketBelgeleriniAc(qint64 firmaId, const QDate& ilkGun, const QDate& sonGun,
+std::unique_ptr<Dataset> PaketBelgeleriniAc(Connection& an, qint64 firmaId, const QDate& ilkGun, const QDate& sonGun,
                                             PaketTuru tur)
 {
     const PaketTanimi& t = tanim(tur);
-    Select s{.columns = QLatin1String(t.kimlik), .from = {QLatin1String(t.belgeler.tablo)}};
+    Select s{.columns = QLatin1String(t.kimlik), .from = anOkumasi(t.belgeler.tablo)};
     for (const char* kosul : t.secim)
         s.where << QLatin1String(kosul);
     for (const SortColumn& terim : t.sira)
         s.orderBy << OrderTerm::of(terim);
-    auto ds = std::make_unique<Dataset>(&baglanti());
+    auto ds = std::make_unique<Dataset>(&an);
     ds->setSql(s);
     ds->setSourceTable(QLatin1String(t.belgeler.tablo));
     ac(*ds, belgeParametreleri(t, firmaId, ilkGun, sonGun));
     return ds;
 }
 
-int VeriPaketiYaz(QIODevice& hedef, qint64 firmaId, const QDate& ilkGun, const QDate& sonGun, PaketTuru tur,
-                  const std::function<void()>& belgeYazildi)
+int VeriPaketiYaz(Connection& an, QIODevice& hedef, qint64 firmaId, const QDate& ilkGun, const QDate& sonGun,
+                  PaketTuru tur, const std::function<void()>& belgeYazildi)
 {
     const PaketTanimi& t = tanim(tur);
-    const std::unique_ptr<Dataset> kimlikler = PaketBelgeleriniAc(firmaId, ilkGun, sonGun, tur);
+    const std::unique_ptr<Dataset> kimlikler = PaketBelgeleriniAc(an, firmaId, ilkGun, sonGun, tur);
 
     hedef.write(kBildirim);
     QXmlStreamWriter xml(&hedef);
     xml.setAutoFormatting(false);
-    Yazici y(baglanti(), xml);
+    Yazici y(an, xml);
     xml.writeStartElement(QLatin1String(t.kok));
     y.basit(kIslemTarihiIlk, kisaTarihMetni(ilkGun));
     y.basit(kIslemTarihiSon, kisaTarihMetni(sonGun));
-    y.basit(kFirma, FirmaAdiGetir(QString::number(firmaId)));
+    y.basit(kFirma, FirmaAdiGetir(an, QString::number(firmaId)));
     y.basit(kReferansGuid, GuidOlustur());
     const int sayi = y.belgeler(t, *kimlikler, belgeYazildi);
     xml.writeEndElement();
@@ -386,7 +391,8 @@ VeriPaketi VeriPaketiOlustur(qint64 firmaId, const QDate& ilkGun, const QDate& s
     VeriPaketi paket;
     QBuffer tampon(&paket.xml);
     tampon.open(QIODevice::WriteOnly);
-    paket.belgeSayisi = VeriPaketiYaz(tampon, firmaId, ilkGun, sonGun, tur, belgeYazildi);
+    ReadingMoment an(baglanti());
+    paket.belgeSayisi = VeriPaketiYaz(an.connection(), tampon, firmaId, ilkGun, sonGun, tur, belgeYazildi);
     return paket;
 }
 

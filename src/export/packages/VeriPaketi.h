@@ -7,11 +7,14 @@
 //
 //     QSaveFile dosya(yol);
 //     dosya.open(QIODevice::WriteOnly);
-//     toplamFatura += VeriPaketiYaz(dosya, firmaId, ilkGun, sonGun, PaketTuru::Fatura,
+//     ReadingMoment an(baglanti());
+//     toplamFatura += VeriPaketiYaz(an.connection(), dosya, firmaId, ilkGun, sonGun, PaketTuru::Fatura,
 //                                   [&] { progress.setValue(progress.value() + 1); });
 //     dosya.commit();               // UTF-8, the declaration, a line feed, then the tree
 //
-// Reads on the data module's connection: the documents of the firm dated from
+// Reads on the connection of a moment (ReadingMoment.h), so that a package is
+// its documents as they stood together while another desk saves, changes
+// and deletes between the groups it reads: the documents of the firm dated from
 // the first day through the whole last day, void ones left out, in date and
 // number order, with their references, project codes, lines and (invoices)
 // customs files. Values are written in the program's locale. Every package
@@ -27,6 +30,7 @@
 #include <memory>
 
 namespace kf {
+class Connection;
 class Dataset;
 
 enum class PaketTuru { Fatura, Dekont };
@@ -38,10 +42,11 @@ struct VeriPaketi {
 
 // Writes the package to `hedef`; the number of documents it holds.
 // `belgeYazildi` is called after each document (for a progress bar).
-int VeriPaketiYaz(QIODevice& hedef, qint64 firmaId, const QDate& ilkGun, const QDate& sonGun, PaketTuru tur,
+int VeriPaketiYaz(Connection& an, QIODevice& hedef, qint64 firmaId, const QDate& ilkGun, const QDate& sonGun, PaketTuru tur,
                   const std::function<void()>& belgeYazildi = {});
 
-// The same package in memory (a small one: tests, a look at one document).
+// The same package in memory, read in a moment of its own (a small one:
+// tests, a look at one document).
 VeriPaketi VeriPaketiOlustur(qint64 firmaId, const QDate& ilkGun, const QDate& sonGun, PaketTuru tur,
                              const std::function<void()>& belgeYazildi = {});
 
@@ -52,7 +57,7 @@ void PaketBelgeGrubunuAyarla(int belge);
 // and the columns that name them (the invoice's series and number, the debit
 // note's sequence number). The export counts them and checks their firm
 // references before it writes anything.
-std::unique_ptr<Dataset> PaketBelgeleriniAc(qint64 firmaId, const QDate& ilkGun, const QDate& sonGun,
+std::unique_ptr<Dataset> PaketBelgeleriniAc(Connection& an, qint64 firmaId, const QDate& ilkGun, const QDate& sonGun,
                                             PaketTuru tur);
 
 } // namespace kf

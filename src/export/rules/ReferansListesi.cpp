@@ -17,33 +17,35 @@ namespace kf {
 namespace {
 
 // The documents of one kind; for a controlled firm, `eksik` gets each one without a reference.
-int say(qint64 firmaId, const QDate& ilkGun, const QDate& sonGun, PaketTuru tur, bool kontrollu,
+int say(Connection& an, qint64 firmaId, const QDate& ilkGun, const QDate& sonGun, PaketTuru tur, bool kontrollu,
         const std::function<void(Dataset&)>& eksik)
 {
-    const auto belgeler = PaketBelgeleriniAc(firmaId, ilkGun, sonGun, tur);
+    const auto belgeler = PaketBelgeleriniAc(an, firmaId, ilkGun, sonGun, tur);
     const int sayi = belgeler->recordCount();
     if (!kontrollu)
         return sayi;
     const bool fatura = tur == PaketTuru::Fatura;
     const QString anahtar = fatura ? QStringLiteral("FTFATURAID") : QStringLiteral("FTDEKONTID");
     const QString sql = Select{.columns = QStringLiteral("COUNT(*)"),
-                               .from = {fatura ? QStringLiteral("FTFIRMAREFERANS") : QStringLiteral("FTDFIRMAREFERANS")},
+                               .from = {fatura ? QStringLiteral("FTFIRMAREFERANS") : QStringLiteral("FTDFIRMAREFERANS"),
+                                        {}, TableRead::Held},
                                .where = {anahtar + QStringLiteral(" = :ID")}}
-                            .sql(baglanti().dialect());
+                            .sql(an.dialect());
     for (belgeler->first(); !belgeler->eof(); belgeler->next())
-        if (baglanti().scalar(sql, {{QStringLiteral("ID"), belgeler->field(anahtar).value()}}).toLongLong() == 0)
+        if (an.scalar(sql, {{QStringLiteral("ID"), belgeler->field(anahtar).value()}}).toLongLong() == 0)
             eksik(*belgeler);
     return sayi;
 }
 
 } // namespace
 
-BelgeSayimi BelgeleriSay(qint64 firmaId, const QDate& ilkGun, const QDate& sonGun, bool faturalar, bool dekontlar)
+BelgeSayimi BelgeleriSay(Connection& an, qint64 firmaId, const QDate& ilkGun, const QDate& sonGun, bool faturalar,
+                         bool dekontlar)
 {
     BelgeSayimi s;
     s.kontrollu = FirmaKontroleTabi(firmaId);
     if (faturalar)
-        s.fatura = say(firmaId, ilkGun, sonGun, PaketTuru::Fatura, s.kontrollu, [&s](Dataset& f) {
+        s.fatura = say(an, firmaId, ilkGun, sonGun, PaketTuru::Fatura, s.kontrollu, [&s](Dataset& f) {
             if (!s.eksikVar)
                 s.liste += QStringLiteral("Fatura(lar):\r");
             s.eksikVar = true;
@@ -53,7 +55,7 @@ BelgeSayimi BelgeleriSay(qint64 firmaId, const QDate& ilkGun, const QDate& sonGu
     if (dekontlar) {
         if (s.kontrollu)
             s.liste += s.liste.isEmpty() ? QStringLiteral("Dekont(lar):\r") : QStringLiteral("\rDekont(lar):\r");
-        s.dekont = say(firmaId, ilkGun, sonGun, PaketTuru::Dekont, s.kontrollu, [&s](Dataset& d) {
+        s.dekont = say(an, firmaId, ilkGun, sonGun, PaketTuru::Dekont, s.kontrollu, [&s](Dataset& d) {
             s.eksikVar = true;
             s.liste += d.field(QStringLiteral("FTDSIRANO")).asString() + QStringLiteral(", ");
         });

@@ -5,6 +5,7 @@
 #include <QString>
 
 namespace kf {
+class Connection;
 
 struct BelgeSayimi {
     int fatura = 0;
@@ -17,8 +18,9 @@ struct BelgeSayimi {
 };
 
 // Counts the chosen kinds of the firm's documents in the period (void ones
-// left out) and, for a controlled firm, lists those without a reference.
-BelgeSayimi BelgeleriSay(qint64 firmaId, const QDate& ilkGun, const QDate& sonGun, bool faturalar, bool dekontlar);
+// left out) and, for a controlled firm, lists those without a reference; read
+// in the export's moment (ReadingMoment.h, on its connection).
+BelgeSayimi BelgeleriSay(Connection& an, qint64 firmaId, const QDate& ilkGun, const QDate& sonGun, bool faturalar, bool dekontlar);
 
 // The warning shown over the list: it stops the export (`devamSorusu` false)
 // or asks whether to go on.

@@ -1,12 +1,15 @@
 #include "export/rules/VeriCikarma.h"
 
 #include <QFileInfo>
+#include <memory>
 #include <vector>
 
+#include "core/lookup/AramaSorgusu.h"
 #include "core/lookup/VeritabaniAramalari.h"
 #include "export/packages/VeriPaketi.h"
 #include "export/rules/PaketDosyalari.h"
 #include "export/rules/ReferansListesi.h"
+#include "platform/ReadingMoment.h"
 #include "platform/SteadyWriteback.h"
 #include "platform/ftp/FtpClient.h"
 
@@ -33,23 +36,38 @@ public:
 
     VeriCikarmaSonucu calistir()
     {
-        const BelgeSayimi sayim = BelgeleriSay(i_.firmaId, i_.ilkGun, i_.sonGun, i_.faturalar, i_.dekontlar);
+        // Both packages, their counts and the firm's name are the documents
+        // as they stood together at the click, whatever another desk saves,
+        // changes or deletes while they are read.
+        auto an = std::make_unique<ReadingMoment>(baglanti());
+        BelgeSayimi sayim = say(*an);
         if (sayim.fatura == 0 && sayim.dekont == 0)
-            return {VeriCikarmaSonucu::VeriYok, 0, 0, true, QStringLiteral("HATA: Çıkarılacak veri bulunamadı!")};
+            return veriYok();
         if (sayim.kontrollu && sayim.eksikVar) {
             ReferansListesiYaz(sayim.liste);
-            const QString uyari = ReferansUyarisi(FirmaAdiGetir(QString::number(i_.firmaId)), sayim.liste, i_.hataliDevam);
+            const QString uyari =
+                ReferansUyarisi(FirmaAdiGetir(an->connection(), QString::number(i_.firmaId)), sayim.liste, i_.hataliDevam);
+            // No moment is held while the user reads the warning (on the
+            // server it would hold other desks' saves): the packages are
+            // those of the answer, counted again.
+            an.reset();
             const bool devam = a_.referansUyarisi ? a_.referansUyarisi(uyari, i_.hataliDevam) : false;
             if (!i_.hataliDevam || !devam)
                 return {VeriCikarmaSonucu::Durduruldu, 0, 0, false, {}};
+            an = std::make_unique<ReadingMoment>(baglanti());
+            sayim = say(*an);
+            if (sayim.fatura == 0 && sayim.dekont == 0)
+                return veriYok();
         }
 
         azami_ = sayim.fatura + sayim.dekont;
         ilerle(0);
+        const QString firmaAdi = FirmaAdiGetir(an->connection(), QString::number(i_.firmaId));
         if (i_.faturalar)
-            s_.fatura = paketYaz(PaketTuru::Fatura);
+            s_.fatura = paketYaz(an->connection(), PaketTuru::Fatura, firmaAdi);
         if (i_.dekontlar && !s_.hata)
-            s_.dekont = paketYaz(PaketTuru::Dekont);
+            s_.dekont = paketYaz(an->connection(), PaketTuru::Dekont, firmaAdi);
+        an.reset();
         if (i_.ftpGonder && !s_.hata)
             s_.hata = !gonder();
         s_.mesaj = kapanisMesaji(s_, i_.ftpGonder);
@@ -58,6 +76,16 @@ public:
     }
 
 private:
+    BelgeSayimi say(ReadingMoment& an) const
+    {
+        return BelgeleriSay(an.connection(), i_.firmaId, i_.ilkGun, i_.sonGun, i_.faturalar, i_.dekontlar);
+    }
+
+    static VeriCikarmaSonucu veriYok()
+    {
+        return {VeriCikarmaSonucu::VeriYok, 0, 0, true, QStringLiteral("HATA: Çıkarılacak veri bulunamadı!")};
+    }
+
     void ilerle(qint64 konum)
     {
         konum_ = konum;
@@ -67,9 +95,9 @@ private:
 
     // Writes one package into the export folder as it is built, then copies
     // the file to the backup folder; the number of documents it holds.
-    int paketYaz(PaketTuru tur)
+    int paketYaz(Connection& an, PaketTuru tur, const QString& firmaAdi)
     {
-        const QString ad = PaketDosyaAdi(tur, FirmaAdiGetir(QString::number(i_.firmaId)), i_.ilkGun, i_.sonGun);
+        const QString ad = PaketDosyaAdi(tur, firmaAdi, i_.ilkGun, i_.sonGun);
         const QString yol = KlasordekiDosya(i_.dizin, ad);
         // A year's package is hundreds of megabytes: handed to the disk as
         // it is written, not in one burst at its commit that other desks'
@@ -79,7 +107,7 @@ private:
             s_.hata = true;
             return 0;
         }
-        const int sayi = VeriPaketiYaz(dosya, i_.firmaId, i_.ilkGun, i_.sonGun, tur, [this] { ilerle(konum_ + 1); });
+        const int sayi = VeriPaketiYaz(an, dosya, i_.firmaId, i_.ilkGun, i_.sonGun, tur, [this] { ilerle(konum_ + 1); });
         if (!dosya.commit() || (i_.yedeklensin && !DosyaKopyala(yol, KlasordekiDosya(i_.yedekDizin, ad))))
             s_.hata = true;
         else

@@ -1,6 +1,6 @@
 #pragma once
 // The export of one firm and period once its checks passed and the user
-// confirmed it: counts the documents, stops or asks when a controlled firm's
+// confirmed it, read in one moment (ReadingMoment.h): counts the documents, stops or asks when a controlled firm's
 // documents lack firm references (the list file is written first), writes the
 // invoice and the debit-note package into the export folder as they are built
 // and, when asked, copies them to the backup folder, and uploads the files
