@@ -4,6 +4,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <utility>
 
 #include "platform/Connection.h"
 #include "platform/Dialect.h"
@@ -45,6 +46,8 @@ bool ReadingMoment::lastsOn(const Connection& c) { return !c.dialect().readSnaps
 
 ReadingMoment::~ReadingMoment()
 {
+    // Ended unread: what the hook would read for is gone with the report.
+    m_beforeRelease = nullptr;
     try {
         release();
     } catch (const DbError&) {
@@ -90,6 +93,10 @@ void ReadingMoment::privateTable(const QString& table)
 
 void ReadingMoment::release()
 {
+    if (!m_transaction)
+        return;
+    if (const auto read = std::exchange(m_beforeRelease, nullptr))
+        read(*m_reading);
     if (const std::unique_ptr<Transaction> t = std::move(m_transaction))
         t->commit();
 }

@@ -28,6 +28,7 @@
 //     ... reads and the work table's writes on moment.connection() ...
 //     moment.release();   // once every part is read
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace kf {
@@ -61,6 +62,10 @@ public:
     // under the shared table's own name. Elsewhere nothing: the report writes
     // the shared table, its user's rows, inside the moment's transaction.
     void privateTable(const QString& table);
+    // What the report still reads of its moment before it ends (the names
+    // its later pages print): release() runs it first, on the reading
+    // connection.
+    void beforeRelease(std::function<void(Connection&)> read) { m_beforeRelease = std::move(read); }
     // Ends the moment: commits what the reading connection wrote (the
     // server's work table) and reads the latest state from here on. The
     // private tables stay with the connection.
@@ -71,6 +76,7 @@ private:
     Connection* m_reading = nullptr;
     bool m_lasting = false;
     std::unique_ptr<Transaction> m_transaction;
+    std::function<void(Connection&)> m_beforeRelease;
 };
 
 } // namespace kf

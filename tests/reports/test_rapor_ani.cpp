@@ -6,6 +6,7 @@
 // once its first rows are read, and again after.
 #include "CariOrnekleri.h"
 #include "DbFixture.h"
+#include "IfadeKesici.h"
 #include "TestBackEnd.h"
 #include "TestDb.h"
 
@@ -13,6 +14,7 @@
 #include "platform/ReadingMoment.h"
 #include "platform/TempFileHold.h"
 #include "platform/Transaction.h"
+#include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 #include "ModalEkran.h"
 #include "reports/balance/CariGenelRaporu.h"
@@ -22,7 +24,9 @@
 #include "reports/itemreport/TfrmFaturaKalemRapor.h"
 #include "reports/itemreport/rules/FaturaKalemRaporu.h"
 #include "reports/engine/Preparer.h"
+#include "reports/expense/rules/GiderRaporu.h"
 #include "reports/incomeexpense/GelirGiderRaporu.h"
+#include "reports/incomeexpense/rules/GelirGiderSatirlari.h"
 #include "reports/run/ArkaParcalar.h"
 #include "reports/run/GunParcalari.h"
 #include "reports/run/SayfaliSatirlar.h"
@@ -70,9 +74,14 @@ protected:
         dm().Kullanici.KullaniciId = 6;
         firma = int(ekle(db(), "ADRES", {{"ADRESSAHIBICINSI", 0}, {"ADI", "ANLIK LTD"}, {"IPTAL", 0}}));
         // Ten days of March, an invoice (with an item) and a collection and
-        // an expense slip a day; a debit note before the period (the
-        // statement carries it over).
+        // an expense slip a day, an expense invoice of the firm every third
+        // day; a debit note before the period (the statement carries it over).
+        ekle(db(), "FTGIDERFISITURU", {{"KODU", "01"}, {"ADI", "KIRTASİYE"}, {"IPTAL", 0}});
         for (int g = 1; g <= 10; ++g) {
+            if (g % 3 == 0)
+                ekle(db(), "FTGIDERFATURASI", {{"FATURANO", QStringLiteral("G-%1").arg(g)}, {"FATURATARIHI", an(3, g, 12)},
+                                               {"ADRESID", firma}, {"KAPALI", 1}, {"GIDERTURU", "01"},
+                                               {"TUTAR", tl("30")}, {"TOPLAMTUTAR", tl("30")}});
             fatura(db(), firma, an(3, g, 9), "100",
                    {{"FTFATURANO", g}, {"FTKAPALI", 1}, {"FTSERBEST1KODU", "GUM"}, {"FTSERBEST1DEGER", tl("100")}});
             tahsilat(db(), firma, an(3, g, 15), "40", {{"FTTAHSILMAKBUZUSIRANO", g}});
@@ -97,7 +106,8 @@ protected:
     // The other desk's saves, on its own connection once the report's first
     // rows are read: a document on the first day (read), one on the ninth
     // (not yet read) and one before the period; the tenth day's invoice
-    // changed and the eighth day's collection deleted.
+    // changed and the eighth day's collection deleted; the firm and the
+    // expense type renamed.
     void baskaMasaKaydeder()
     {
         std::unique_ptr<Connection> masa = db().openAnother();
@@ -109,6 +119,8 @@ protected:
         masa->exec(QStringLiteral("UPDATE FTFATURA SET FTTOPLAMTUTAR = 500, FTSERBEST1DEGER = 500 WHERE FTFATURANO = 10"));
         masa->exec(QStringLiteral("DELETE FROM FTTAHSILMAKBUZU WHERE FTTAHSILMAKBUZUSIRANO = 8"));
         masa->exec(QStringLiteral("UPDATE FTGIDERFISI SET TOPLAMTUTAR = 80 WHERE FISNO = 'F-9'"));
+        masa->exec(QStringLiteral("UPDATE ADRES SET ADI = 'YENİ UNVAN' WHERE ADRESID = :ID"), {{QStringLiteral("ID"), firma}});
+        masa->exec(QStringLiteral("UPDATE FTGIDERFISITURU SET ADI = 'YENİ TÜR' WHERE KODU = '01'"));
         t.commit();
     }
 
@@ -167,7 +179,7 @@ TEST_F(RaporAni, IncomeExpenseReport)
 {
     GelirGiderIstegi istek;
     istek.donem = {2024, 3, true};
-    anindaKalir({[&](RaporOrtami& o) { GelirGiderRaporuCalistir(o, istek); }, {"LblGelirSum", "LblGelirPF"}, {}});
+    anindaKalir({[&](RaporOrtami& o) { GelirGiderRaporuCalistir(o, istek); }, {"LblGelirSum", "LblGelirPF", "LblFirmaAdi"}, {}});
 }
 
 TEST_F(RaporAni, AccountStatement)
@@ -204,17 +216,129 @@ TEST_F(RaporAni, ExpenseReport)
 {
     const struct {
         int tur;
-        const char* toplam;
-    } turler[] = {{2, "QRExprGTOPLAMTUTAR"}, {1, "QRLabelGrupTOPLAMTUTAR"}};
+        QStringList ogeler; // the total, and the names printed
+    } turler[] = {{2, {"QRExprGTOPLAMTUTAR", "QRLabelFirmaR3"}},
+                  {1, {"QRLabelGrupTOPLAMTUTAR", "QRLabelGiderTuru", "QRLabelFirma"}}};
     for (const auto& t : turler) {
         SCOPED_TRACE(t.tur);
         GiderRaporIstegi istek;
         istek.raporTuru = t.tur;
         istek.yil = 2024;
         istek.ay = 3;
-        anindaKalir({[&](RaporOrtami& o) { GiderRaporuCalistir(o, istek); }, {t.toplam}, {}});
-        // The other desk's change to the expenses undone for the next kind.
+        anindaKalir({[&](RaporOrtami& o) { GiderRaporuCalistir(o, istek); }, t.ogeler, {}});
+        // The other desk's changes to the expenses and the names undone for the next kind.
         db().exec(QStringLiteral("UPDATE FTGIDERFISI SET TOPLAMTUTAR = 8 WHERE FISNO = 'F-9'"));
+        db().exec(QStringLiteral("UPDATE ADRES SET ADI = 'ANLIK LTD' WHERE ADRESID = :ID"), {{QStringLiteral("ID"), firma}});
+        db().exec(QStringLiteral("UPDATE FTGIDERFISITURU SET ADI = 'KIRTASİYE' WHERE KODU = '01'"));
+    }
+}
+
+// The same login runs the report again (a second window, another desk) while
+// a preview reads its pages, before its first page or once a few rows are
+// read: that run removes the first one's rows, alone or with its own written
+// in their place (the whole year). The preview ends, with the rows of its own
+// run (the embedded file's are the run's own) or with a message; it never
+// asks for rows that are gone for ever, and never prints the other run's.
+TEST_F(RaporAni, ASecondRunOfTheSameUserNeverFeedsAPreview)
+{
+    // February's documents: a run of the whole year has rows of them first.
+    fatura(db(), firma, an(2, 10, 9), "700", {{"FTFATURANO", 200}, {"FTKAPALI", 1}});
+    ekle(db(), "FTGIDERFISI", {{"FISNO", "F-20"}, {"FISTARIHI", an(2, 10, 11)}, {"FISTURU", "01"},
+                               {"TUTAR", tl("70")}, {"TOPLAMTUTAR", tl("70")}});
+    const int eskiBoy = SayfaliSatirlar::sayfaBoyu(2);
+    const auto geriKoy = qScopeGuard([&] { SayfaliSatirlar::sayfaBoyu(eskiBoy); });
+    const int kullanici = dm().Kullanici.KullaniciId;
+
+    GelirGiderIstegi gelirGider;
+    gelirGider.donem = {2024, 3, true};
+    GiderRaporIstegi gider;
+    gider.raporTuru = 2;
+    gider.yil = 2024;
+    gider.ay = 3;
+    GiderRaporIstegi giderYili = gider;
+    giderYili.zaman = GiderZamani::TumYil;
+    const struct {
+        const char* ad;
+        std::function<void(RaporOrtami&)> calistir;
+        const char* tablo;
+        std::function<void(Connection&)> yilinSatirlari; // the second run, of the whole year
+        QStringList ogeler;
+    } raporlar[] = {
+        {"income/expense", [&](RaporOrtami& o) { GelirGiderRaporuCalistir(o, gelirGider); }, "FTGELIRGIDERRAPORTEMP",
+         [&](Connection& c) { GelirGiderSatirlariYaz(c, kullanici, {2024, 0, true}); },
+         {"LblBelgeNo", "LblGelirSum", "LblGiderSum"}},
+        {"expense", [&](RaporOrtami& o) { GiderRaporuCalistir(o, gider); }, "FTGIDERRAPORTEMP",
+         [&](Connection& c) { GiderRaporuSatirlariYaz(c, kullanici, giderYili); }, {"DbGIDERNO", "QRExprGTOPLAMTUTAR"}},
+    };
+    const QString gitti = QStringLiteral("HATA: Raporun satırları, aynı kullanıcı adıyla başka bir pencerede ya da "
+                                         "bilgisayarda alınan bir raporla silindi! Lütfen raporu yeniden alınız.");
+    for (const auto& r : raporlar) {
+        // What the preview prints, and the message that ended it.
+        const auto bas = [&](const std::function<void()>& ikinciKosu, int satirSonra) {
+            RaporOrtami ortam(dm());
+            QStringList out;
+            QString hata;
+            ortam.onizle = [&](report::Report& rapor) {
+                // However the run reads, it ends: a statement past any
+                // preview of these few rows fails rather than the test hanging.
+                IfadeKesici sinir(db(), IfadeKesici::Ne::Bozdur, 400, true);
+                try {
+                    report::Preparation p(rapor);
+                    if (ikinciKosu) {
+                        p.advance([&] { return p.rowsDone() >= satirSonra; });
+                        ikinciKosu();
+                    }
+                    p.advance();
+                    const report::PageModel m = p.takeModel();
+                    for (int s = 0; s < m.pageCount(); ++s)
+                        for (const QString& ad : r.ogeler)
+                            for (const report::Primitive* e : m.from(s, ad))
+                                out << e->text;
+                } catch (const std::exception& e) {
+                    hata = errorText(e);
+                }
+            };
+            r.calistir(ortam);
+            return std::pair(out, hata);
+        };
+        // Undisturbed.
+        const auto [kendi, hataYok] = bas({}, 0);
+        ASSERT_TRUE(hataYok.isEmpty()) << r.ad << ": " << hataYok.toStdString();
+        ASSERT_FALSE(kendi.isEmpty()) << r.ad;
+
+        const struct {
+            const char* ad;
+            std::function<void(Connection&)> yap;
+        } ikinciler[] = {
+            {"removes the rows",
+             [&](Connection& c) {
+                 c.exec(QStringLiteral("DELETE FROM %1 WHERE KULLANICIID = :K").arg(QLatin1String(r.tablo)),
+                        {{QStringLiteral("K"), kullanici}});
+             }},
+            {"writes the year's rows",
+             [&](Connection& c) {
+                 // Another user's run meanwhile: its row lies above the first
+                 // run's. (The server never gives a deleted identity value
+                 // again; the stand-in's file would, to rows written above
+                 // every row left.)
+                 c.exec(QStringLiteral("INSERT INTO %1 (KULLANICIID) VALUES (99)").arg(QLatin1String(r.tablo)));
+                 r.yilinSatirlari(c);
+             }},
+        };
+        for (const auto& ikinci : ikinciler)
+            for (const int satirSonra : {0, 3}) {
+                SCOPED_TRACE(std::string(r.ad) + ", the second run " + ikinci.ad + " after " + std::to_string(satirSonra)
+                             + " rows");
+                std::unique_ptr<Connection> masa = db().openAnother();
+                ASSERT_TRUE(masa);
+                const auto [out, hata] = bas([&] { ikinci.yap(*masa); }, satirSonra);
+                if (sqlServerRun()) {
+                    EXPECT_EQ(hata, gitti) << out.join(u'|').toStdString();
+                } else {
+                    EXPECT_TRUE(hata.isEmpty()) << hata.toStdString();
+                    EXPECT_EQ(out, kendi) << "the run's private rows";
+                }
+            }
     }
 }
 

@@ -22,7 +22,7 @@ QString IfadeKesici::gosterilenMesaj(Connection& c)
     return {};
 }
 
-IfadeKesici::IfadeKesici(Connection& c, Ne ne, int an) : c_(c), ne_(ne), an_(an)
+IfadeKesici::IfadeKesici(Connection& c, Ne ne, int an, bool herBaglanti) : c_(c), ne_(ne), an_(an)
 {
     if (sqlite3* h = c_.sqliteHandle()) {
         sqlite3_trace_v2(h, SQLITE_TRACE_STMT, &IfadeKesici::izle, this);
@@ -32,8 +32,8 @@ IfadeKesici::IfadeKesici(Connection& c, Ne ne, int an) : c_(c), ne_(ne), an_(an)
     }
     // The connection's own statements, not those of its second connection
     // (a list's count) or of another workstation's.
-    RecordingServer::instance().intercept = [this, id = recordedConnection(c_)](const RecordedStatement& s) {
-        return s.connection == id && geldi(s.text) ? hataMetni() : QString();
+    RecordingServer::instance().intercept = [this, herBaglanti, id = recordedConnection(c_)](const RecordedStatement& s) {
+        return (herBaglanti || s.connection == id) && geldi(s.text) ? hataMetni() : QString();
     };
 }
 

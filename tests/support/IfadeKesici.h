@@ -9,6 +9,9 @@
 // through the recording stand-in (that connection's statements, not its
 // second connection's), where the transaction commands count too.
 //
+// `herBaglanti`: on the stand-in, the statements of every connection of the
+// process (a report's moment reads on one it opens itself).
+//
 //     IfadeKesici k(db(), IfadeKesici::Ne::Bozdur, 2);   // the second statement fails
 //     ... the action ...
 //     EXPECT_GE(k.sayi(), 2);
@@ -25,7 +28,7 @@ class IfadeKesici {
 public:
     enum class Ne { Say, Oldur, Bozdur };
 
-    IfadeKesici(Connection& c, Ne ne = Ne::Say, int an = 0);
+    IfadeKesici(Connection& c, Ne ne = Ne::Say, int an = 0, bool herBaglanti = false);
     ~IfadeKesici();
     IfadeKesici(const IfadeKesici&) = delete;
     IfadeKesici& operator=(const IfadeKesici&) = delete;

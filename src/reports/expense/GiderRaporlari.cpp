@@ -4,6 +4,7 @@
 #include "core/lookup/VeritabaniAramalari.h"
 #include "platform/Dataset.h"
 #include "reports/engine/NumberText.h"
+#include "reports/run/AnAdlari.h"
 
 namespace kf {
 
@@ -83,6 +84,8 @@ GiderRaporlari::GiderRaporlari(Dataset& ds, int raporTuru) : tur_(raporTuru)
 // asked of the database once per preparation.
 QString GiderRaporlari::firmaAdi(qint64 firma)
 {
+    if (FirmaAdlari)
+        return FirmaAdlari->ad(QString::number(firma));
     auto it = firmaAdlari_.constFind(firma);
     if (it == firmaAdlari_.cend())
         it = firmaAdlari_.insert(firma, FirmaAdiGetir(QString::number(firma)));
@@ -115,7 +118,14 @@ void GiderRaporlari::grupBasi(Band& b)
             uzun = kisa = kod + QStringLiteral(" - ÖDEME MAKBUZU");
         } else {
             bool bulundu = false;
-            const QString ad = KodAdiGetir(QStringLiteral("FTGIDERFISITURU"), kod, &bulundu);
+            QString ad;
+            if (TurAdlari) {
+                const std::optional<QString> an = TurAdlari->bul(kod);
+                bulundu = an.has_value();
+                ad = an.value_or(QString());
+            } else {
+                ad = KodAdiGetir(QStringLiteral("FTGIDERFISITURU"), kod, &bulundu);
+            }
             if (bulundu && !kod.isEmpty()) {
                 uzun = kod + QStringLiteral(" - ") + ad;
                 kisa = BoslukDoldur(kod, 8) + QStringLiteral(" - ") + ad;

@@ -14,8 +14,15 @@ namespace kf {
 
 class Dataset;
 
+class AnAdlari;
+
 class GiderRaporlari {
 public:
+    // The firms' and the expense types' names of the report's moment; none:
+    // asked of the database as each is first printed.
+    AnAdlari* FirmaAdlari = nullptr;
+    AnAdlari* TurAdlari = nullptr;
+
     // Over the rows of `ds`; rapor.setRows() gives it others (the rows read a
     // page at a time).
     GiderRaporlari(Dataset& ds, int raporTuru);

@@ -2,11 +2,14 @@
 
 #include "core/DM1.h"
 #include "core/lookup/ExceleCikart.h"
+#include "core/lookup/VeritabaniAramalari.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/ReadingMoment.h"
+#include "platform/Select.h"
 #include "reports/expense/GiderRaporlari.h"
 #include "reports/expense/GiderTurParcalari.h"
+#include "reports/run/AnAdlari.h"
 #include "reports/run/ArkaParcalar.h"
 #include "reports/run/GunParcalari.h"
 #include "reports/run/IptalliSorgu.h"
@@ -32,6 +35,24 @@ void GiderRaporuCalistir(RaporOrtami& ortam, const GiderRaporIstegi& i)
     Connection& c = an.connection();
     an.privateTable(QStringLiteral("FTGIDERRAPORTEMP"));
     const int kullanici = dm.Kullanici.KullaniciId;
+    // The firms and the types as they were named at the click, on every page.
+    AnAdlari firmalar = CalismaFirmalari(QStringLiteral("FTGIDERRAPORTEMP"), kullanici);
+    AnAdlari turlar(
+        [](Connection& b, const QString& kod) -> std::optional<QString> {
+            bool bulundu = false;
+            const QString ad = KodAdiGetir(b, QStringLiteral("FTGIDERFISITURU"), kod, &bulundu);
+            return bulundu ? std::optional(ad) : std::nullopt;
+        },
+        [kullanici](Connection& b) {
+            const Select s{.columns = QStringLiteral("KODU, ADI"),
+                           .from = {QStringLiteral("FTGIDERFISITURU"), {}, TableRead::Held},
+                           .where = {QStringLiteral("KODU IN (SELECT GIDERTURU FROM FTGIDERRAPORTEMP WHERE KULLANICIID = :KULLANICI)")}};
+            return AdlariOku(b, s.sql(b.dialect()), {{QStringLiteral("KULLANICI"), kullanici}});
+        });
+    an.beforeRelease([&](Connection& b) {
+        firmalar.anBitmeden(b);
+        turlar.anBitmeden(b);
+    });
     // A preview over a month or a year: the rows of the first days (by
     // date) or of the first types (grouped), then the next as the preview
     // reaches them (a year of a large office is hundreds of thousands of
@@ -40,6 +61,9 @@ void GiderRaporuCalistir(RaporOrtami& ortam, const GiderRaporIstegi& i)
     std::optional<GiderTurParcalari> turParcalari;
     QDateTime bas, sonraki;
     int satir = 0;
+    constexpr SayfaliSatirlar::Tablo kTablo{"FTGIDERRAPORTEMP", "KULLANICIID", nullptr, "TEMPID"};
+    // The server's rows of this run, taken before the moment ends (see SayfaliSatirlar.h).
+    SayfaliSatirlar::KosuAnahtarlari kosu;
     const bool parcali = an.lasting() && GiderRaporuAnAnYazilir(i, bas, sonraki);
     if (parcali && i.raporTuru == 2) {
         parcalar.emplace(bas, sonraki, kGiderParcaSatiri, 86400, 1, [&c, i, kullanici](const QDateTime& ilk, const QDateTime& son) {
@@ -80,13 +104,20 @@ void GiderRaporuCalistir(RaporOrtami& ortam, const GiderRaporIstegi& i)
         if (!yazildi)
             return;
     } else {
-        if (!IptalliSorgu(ortam, c, [&] { satir = GiderRaporuSatirlariYaz(c, kullanici, i); }))
+        if (!IptalliSorgu(ortam, c, [&] {
+                satir = GiderRaporuSatirlariYaz(c, kullanici, i);
+                if (!an.lasting())
+                    kosu = SayfaliSatirlar::kosununAnahtarlari(c, kTablo, kullanici);
+            }))
             return;
         an.release();
     }
     // Read a page at a time, in the order they were written (the kind's).
-    SayfaliSatirlar satirlar(c, {"FTGIDERRAPORTEMP", "KULLANICIID", nullptr, "TEMPID"}, kullanici, satir,
+    SayfaliSatirlar satirlar(c, kTablo, kullanici, satir,
                              turParcalari ? OnizlemeParcalari(turParcalari, an) : OnizlemeParcalari(parcalar, an));
+    satirlar.kosuyla(kosu);
+    firmalar.anSurerken(an, [&satirlar] { satirlar.bekle(); });
+    turlar.anSurerken(an, [&satirlar] { satirlar.bekle(); });
     const QString yil = QString::number(i.yil);
     const QString ay = RaporAylari().value(i.ay - 1);
     if (i.excel) {
@@ -103,6 +134,8 @@ void GiderRaporuCalistir(RaporOrtami& ortam, const GiderRaporIstegi& i)
     }
     GiderRaporlari r(satirlar.sayfa(), i.raporTuru);
     r.rapor.setRows(&satirlar);
+    r.FirmaAdlari = &firmalar;
+    r.TurAdlari = &turlar;
     r.RaporTuru = i.zaman;
     r.RaporYili = yil;
     r.RaporAyi = ay;

@@ -14,6 +14,7 @@
 #include "reports/engine/Preparer.h"
 #include "reports/incomeexpense/TfrmGelirGiderRaporlari.h"
 #include "reports/incomeexpense/rules/GelirGiderMetinleri.h"
+#include "reports/run/AnAdlari.h"
 #include "reports/run/ArkaParcalar.h"
 #include "reports/run/GunParcalari.h"
 #include "reports/run/SayfaliSatirlar.h"
@@ -26,13 +27,16 @@ namespace {
 const QStringList kDosyaAlanlari{"GELIRGIDER", "BELGETIPI", "BELGETARIHI", "BELGENO", "ADRESID", "DOVIZCINSI",
                                  "TUTAR",      "KDVORAN",   "KDVTUTAR",    "TOPLAMTUTAR", "KAPALI"};
 
-// The server: the user's rows of the period in the work table; -1 when the
-// user stopped. Where the database has its second connection they are
+constexpr SayfaliSatirlar::Tablo kTablo{"FTGELIRGIDERRAPORTEMP", "KULLANICIID", "BELGETARIHI", "TEMPID"};
+
+// The server: the user's rows of the period in the work table, and their
+// keys (`kosu`); -1 when the user stopped. Where the database has its second connection they are
 // written, and committed, on that one's thread: a year of a large office
 // writes a million rows. Past a moment (well inside the 200 ms a window may
 // stay still) a progress with "İptal" shows over the screen, which keeps
 // answering.
-int satirlariYaz(RaporOrtami& ortam, const GelirGiderIstegi& istek, const std::function<void(int)>& adim)
+int satirlariYaz(RaporOrtami& ortam, const GelirGiderIstegi& istek, const std::function<void(int)>& adim,
+                 SayfaliSatirlar::KosuAnahtarlari& kosu, AnAdlari& firmalar)
 {
     TDM1& dm = ortam.dm;
     DeferredProgress ilerleme(ortam.ebeveyn, QStringLiteral("Rapor hazırlanıyor..."), 100);
@@ -48,8 +52,12 @@ int satirlariYaz(RaporOrtami& ortam, const GelirGiderIstegi& istek, const std::f
         runBesideProgress(
             *dm.ADOConnection1, QStringLiteral("FTGELIRGIDERRAPORTEMP"), ilerleme,
             [&](Connection& baglanti, const std::function<bool(double)>& devam) {
-                satir = GelirGiderSatirlariYaz(baglanti, dm.Kullanici.KullaniciId, istek.donem, [&](int a) { sonAdim = a; },
-                                               devam);
+                const int kullanici = dm.Kullanici.KullaniciId;
+                satir = GelirGiderSatirlariYaz(baglanti, kullanici, istek.donem, [&](int a) { sonAdim = a; }, devam,
+                                               [&](Connection& an) {
+                                                   kosu = SayfaliSatirlar::kosununAnahtarlari(an, kTablo, kullanici);
+                                                   firmalar.anBitmeden(an);
+                                               });
             },
             adimiGoster);
     } catch (const report::Cancelled&) {
@@ -64,8 +72,6 @@ int satirlariYaz(RaporOrtami& ortam, const GelirGiderIstegi& istek, const std::f
 // takes every row at once, a part at a time with its progress.
 constexpr int kParcaSatiri = 1000;
 constexpr int kDosyaParcasi = 10000;
-
-constexpr SayfaliSatirlar::Tablo kTablo{"FTGELIRGIDERRAPORTEMP", "KULLANICIID", "BELGETARIHI", "TEMPID"};
 
 // Parts of whole minutes, the first an hour long: a day of a large office
 // holds thousands of documents.
@@ -95,9 +101,10 @@ int hepsiniYaz(RaporOrtami& ortam, Connection& c, const GelirGiderIstegi& istek)
     return satir;
 }
 
-void goster(RaporOrtami& ortam, const GelirGiderIstegi& istek, SayfaliSatirlar& satirlar)
+void goster(RaporOrtami& ortam, const GelirGiderIstegi& istek, SayfaliSatirlar& satirlar, AnAdlari& firmalar)
 {
     TfrmGelirGiderRaporlari f(ortam.dm);
+    f.FirmaAdlari = &firmalar;
     f.SatirlariAl(satirlar);
     f.RaporYili = QString::number(istek.donem.yil);
     f.RaporAyi = RaporAylari().value(istek.donem.ay - 1);
@@ -126,17 +133,21 @@ void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
                               const std::function<void(int adim)>& adim)
 {
     TDM1& dm = ortam.dm;
+    // The firms as they were named at the click, on every page.
+    AnAdlari firmalar = CalismaFirmalari(QLatin1String(kTablo.ad), dm.Kullanici.KullaniciId);
     if (!ReadingMoment::lastsOn(*dm.ADOConnection1)) {
         // The server: the period's rows written at the click in one
         // transaction whose reads keep what they read (its moment), beside
         // the progress; read from the work table a page at a time.
-        const int satir = satirlariYaz(ortam, istek, adim);
+        SayfaliSatirlar::KosuAnahtarlari kosu;
+        const int satir = satirlariYaz(ortam, istek, adim, kosu, firmalar);
         if (satir < 0)
             return;
         if (adim)
             adim(7);
         SayfaliSatirlar satirlar(*dm.ADOConnection1, kTablo, dm.Kullanici.KullaniciId, satir);
-        goster(ortam, istek, satirlar);
+        satirlar.kosuyla(kosu);
+        goster(ortam, istek, satirlar, firmalar);
         return;
     }
     // The embedded file: the moment of the click, kept while the rows are
@@ -145,6 +156,7 @@ void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
     ReadingMoment an(*dm.ADOConnection1);
     Connection& c = an.connection();
     an.privateTable(QStringLiteral("FTGELIRGIDERRAPORTEMP"));
+    an.beforeRelease([&firmalar](Connection& c) { firmalar.anBitmeden(c); });
     std::optional<GunParcalari> parcalar;
     int satir = 0;
     if (istek.excel && !istek.sadeceOzet) {
@@ -159,7 +171,8 @@ void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
     if (adim)
         adim(7);
     SayfaliSatirlar satirlar(c, kTablo, dm.Kullanici.KullaniciId, satir, OnizlemeParcalari(parcalar, an));
-    goster(ortam, istek, satirlar);
+    firmalar.anSurerken(an, [&satirlar] { satirlar.bekle(); });
+    goster(ortam, istek, satirlar, firmalar);
 }
 
 } // namespace kf

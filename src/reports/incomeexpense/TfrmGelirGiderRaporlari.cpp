@@ -3,6 +3,7 @@
 #include "core/DM1.h"
 #include "core/dm/DegerKumeleri.h"
 #include "core/lookup/VeritabaniAramalari.h"
+#include "reports/run/AnAdlari.h"
 #include "reports/statement/rules/CariDokumMetinleri.h"
 
 namespace kf {
@@ -69,6 +70,8 @@ TfrmGelirGiderRaporlari::~TfrmGelirGiderRaporlari() = default;
 // asked of the database once per preparation.
 QString TfrmGelirGiderRaporlari::firmaAdi(const QString& adresId)
 {
+    if (FirmaAdlari)
+        return FirmaAdlari->ad(adresId);
     auto it = firmaAdlari_.constFind(adresId);
     if (it == firmaAdlari_.cend())
         it = firmaAdlari_.insert(adresId, FirmaAdiGetir(adresId));

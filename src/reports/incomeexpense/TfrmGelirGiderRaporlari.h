@@ -12,6 +12,7 @@
 #include "reports/incomeexpense/rules/GelirGiderMetinleri.h"
 
 namespace kf {
+class AnAdlari;
 class TDM1;
 
 class TfrmGelirGiderRaporlari {
@@ -27,6 +28,10 @@ public:
 
     GelirGiderToplami SayfaToplami; // …PF: the page being printed
     GelirGiderToplami RaporToplami; // …Sum: the whole report
+
+    // The firms' names of the report's moment; none: asked of the database
+    // as each is first printed.
+    AnAdlari* FirmaAdlari = nullptr;
 
     report::Report QuickRepDetayli;
     report::Report QuickRepOzet;

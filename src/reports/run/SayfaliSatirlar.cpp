@@ -3,6 +3,7 @@
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
 #include "platform/Select.h"
+#include "platform/UserError.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,6 +13,10 @@ namespace kf {
 namespace {
 
 int g_sayfaBoyu = 0;
+
+const QString kSatirlarGitti = QStringLiteral(
+    "HATA: Raporun satırları, aynı kullanıcı adıyla başka bir pencerede ya da bilgisayarda alınan bir raporla "
+    "silindi! Lütfen raporu yeniden alınız.");
 
 } // namespace
 
@@ -26,6 +31,25 @@ SayfaliSatirlar::SayfaliSatirlar(Connection& c, const Tablo& tablo, int kullanic
 }
 
 SayfaliSatirlar::~SayfaliSatirlar() = default;
+
+SayfaliSatirlar::KosuAnahtarlari SayfaliSatirlar::kosununAnahtarlari(Connection& c, const Tablo& tablo, int kullaniciId)
+{
+    const QString anahtar = QLatin1String(tablo.anahtar);
+    const Select s{.columns = QStringLiteral("MIN(%1) AS ILK, MAX(%1) AS SON").arg(anahtar),
+                   .from = {QLatin1String(tablo.ad), {}, TableRead::Plain},
+                   .where = {QLatin1String(tablo.kullanici) + QStringLiteral(" = :KULLANICI")}};
+    Dataset ds(&c);
+    ds.setSql(s);
+    ds.setParam(QStringLiteral("KULLANICI"), kullaniciId);
+    ds.open();
+    KosuAnahtarlari k;
+    if (!ds.isEmpty() && !ds.field(QStringLiteral("ILK")).isNull()) {
+        k.ilk = ds.field(QStringLiteral("ILK")).value();
+        k.son = ds.field(QStringLiteral("SON")).value();
+    }
+    ds.close();
+    return k;
+}
 
 void SayfaliSatirlar::sayfaAc(int sayfa)
 {
@@ -51,15 +75,28 @@ void SayfaliSatirlar::sayfaAc(int sayfa)
                            .arg(QLatin1String(t_.sira), anahtar, QLatin1String(t_.ad));
     }
     s.orderBy << OrderTerm{anahtar};
+    if (!kosu_.ilk.isNull())
+        s.where << QStringLiteral("%1 >= :KOSUILK").arg(anahtar) << QStringLiteral("%1 <= :KOSUSON").arg(anahtar);
     ds_->close();
     ds_->setSql(s);
     ds_->clearParams();
     ds_->setParam(QStringLiteral("KULLANICI"), kullanici_);
     if (sayfa > 0)
         ds_->setParam(QStringLiteral("SON"), sonlar_[std::size_t(sayfa - 1)]);
+    if (!kosu_.ilk.isNull()) {
+        ds_->setParam(QStringLiteral("KOSUILK"), kosu_.ilk);
+        ds_->setParam(QStringLiteral("KOSUSON"), kosu_.son);
+    }
     ds_->open();
     acik_ = sayfa;
     acikSatir_ = ds_->recordCount();
+    // Every row counted was written before this read: fewer were removed
+    // since (a second run of the same user). Asked again they would not come.
+    if (acikSatir_ < std::min(boy_, satir_ - sayfa * boy_)) {
+        acik_ = -1;
+        ds_->close();
+        throw UserError(kSatirlarGitti);
+    }
     if (acikSatir_ == boy_ && int(sonlar_.size()) == sayfa) {
         ds_->last();
         sonlar_.push_back(ds_->field(anahtar).value());

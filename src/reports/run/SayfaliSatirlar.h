@@ -5,7 +5,16 @@
 // prepared again (a print from the preview) reads them again from the first.
 // Rows written later (the next days of a report read in parts) come after
 // every row before them in that order: they join at the end.
+//
+// The server's work table is shared, its rows keyed by the user: the same
+// login running the report again (a second window, another desk) removes
+// them and writes its own. The rows of a run are therefore read by their keys
+// as well (kosuyla), which the run takes inside its transaction; a page that
+// comes back with fewer rows than the run wrote ends the report with a
+// message (UserError) instead of printing another run's rows or asking for
+// the missing ones again and again.
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <memory>
 
@@ -39,11 +48,31 @@ public:
         std::function<void()> bekle;
     };
 
+    // The keys of one run's rows of a user: the table's key grows with every
+    // row written, so the rows of a later run lie beyond them.
+    struct KosuAnahtarlari {
+        QVariant ilk; // null: the run wrote no row
+        QVariant son;
+    };
+    // Read inside the transaction that wrote the run's rows, before another
+    // run of the same user can remove them.
+    static KosuAnahtarlari kosununAnahtarlari(Connection& c, const Tablo& tablo, int kullaniciId);
+
     // `satir`: the user's rows already written.
     SayfaliSatirlar(Connection& c, const Tablo& tablo, int kullaniciId, int satir, Daha daha = {});
     ~SayfaliSatirlar() override;
     SayfaliSatirlar(const SayfaliSatirlar&) = delete;
     SayfaliSatirlar& operator=(const SayfaliSatirlar&) = delete;
+
+    // Only the rows of that run are read from now on.
+    void kosuyla(const KosuAnahtarlari& kosu) { kosu_ = kosu; }
+    // Waits for the rows being written on the connection, if any: it is
+    // this thread's after.
+    void bekle()
+    {
+        if (daha_.bekle)
+            daha_.bekle();
+    }
 
     int rowCount() override { return satir_; }
     void seek(int row) override;
@@ -68,6 +97,7 @@ private:
     int kullanici_;
     int satir_;
     Daha daha_;
+    KosuAnahtarlari kosu_;
     std::unique_ptr<Dataset> ds_;
     int acik_ = -1;      // the page read
     int acikSatir_ = 0;  // its rows when it was read

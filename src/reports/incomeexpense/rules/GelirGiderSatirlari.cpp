@@ -147,7 +147,8 @@ int GelirGiderAnlariYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& 
 }
 
 int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& d,
-                           const std::function<void(int)>& adim, const std::function<bool(double)>& devam)
+                           const std::function<void(int)>& adim, const std::function<bool(double)>& devam,
+                           const std::function<void(Connection&)>& anIcinde)
 {
     bool durdu = false;
     auto sor = [&](double oran) {
@@ -193,6 +194,8 @@ int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonem
         if (ks[i].adim && adim)
             adim(ks[i].adim);
     }
+    if (anIcinde)
+        anIcinde(c);
     t.commit();
     return satir;
 }

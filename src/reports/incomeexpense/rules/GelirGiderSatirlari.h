@@ -39,9 +39,13 @@ int GelirGiderAnlariYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& 
 // between the statements and, on the embedded database, about every 50 ms
 // within one, with the share done (0 to 1): false stops the run and throws
 // report::Cancelled, and the rows of the last run stay (as on a failure).
-// Both are called on the thread that writes. Returns the rows written.
+// Both are called on the thread that writes, and so is `anIcinde`, last,
+// inside the transaction: what else the run reads of its moment (the keys of
+// the rows just written, before another run of the user can remove them).
+// Returns the rows written.
 int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonemi& d,
                            const std::function<void(int adim)>& adim = {},
-                           const std::function<bool(double bitti)>& devam = {});
+                           const std::function<bool(double bitti)>& devam = {},
+                           const std::function<void(Connection&)>& anIcinde = {});
 
 } // namespace kf
