@@ -257,7 +257,8 @@ TEST_F(GelirGiderSekmesiTest, FailingPreviewSaysWhyAndKeepsTheTab)
     TfrmRaporlar f(dm());
     f.show();
     GelirGiderSekmesi& s = sekme(f);
-    // The rows build; the preview's firm names cannot be read.
+    // The rows build; the firm names printed beside them (read in the same
+    // moment) cannot be read.
     tabloAdi(QStringLiteral("ADRES"), QStringLiteral("ADRES_YOK"));
     QTest::mouseClick(s.BitBtn4, Qt::LeftButton);
     ASSERT_EQ(mesajlar.shown().size(), 1);
@@ -266,10 +267,9 @@ TEST_F(GelirGiderSekmesiTest, FailingPreviewSaysWhyAndKeepsTheTab)
     EXPECT_EQ(s.ProgressBar2->value(), 0);
     EXPECT_TRUE(s.BitBtn4->isEnabled());
     EXPECT_FALSE(dm().AQFTGelirGiderRaporTemp->isOpen());
-    // On the server the rows stay until the next run; the embedded file's
-    // went with the run's own connection.
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = 3")).toInt(),
-              sqlServerRun() ? 2 : 0);
+    // Nothing of the failed run is left: on the server its rows went back
+    // with its transaction, the embedded file's with the run's own connection.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = 3")).toInt(), 0);
 
     tabloAdi(QStringLiteral("ADRES_YOK"), QStringLiteral("ADRES"));
     mesajlar.clear();
