@@ -67,6 +67,7 @@ class RaporAni : public DbFixture {
 protected:
     ScriptedMessages mesajlar;
     int firma = 0;
+    int sonFirma = 0;
 
     void SetUp() override
     {
@@ -77,6 +78,12 @@ protected:
         // an expense slip a day, an expense invoice of the firm every third
         // day; a debit note before the period (the statement carries it over).
         ekle(db(), "FTGIDERFISITURU", {{"KODU", "01"}, {"ADI", "KIRTASİYE"}, {"IPTAL", 0}});
+        // A firm and an expense type first printed on the last day, long
+        // after the other desk renamed them.
+        ekle(db(), "FTGIDERFISITURU", {{"KODU", "02"}, {"ADI", "YEMEK"}, {"IPTAL", 0}});
+        sonFirma = int(ekle(db(), "ADRES", {{"ADRESSAHIBICINSI", 0}, {"ADI", "SON GÜN LTD"}, {"IPTAL", 0}}));
+        ekle(db(), "FTGIDERFATURASI", {{"FATURANO", "G-10"}, {"FATURATARIHI", an(3, 10, 12)}, {"ADRESID", sonFirma},
+                                       {"KAPALI", 1}, {"GIDERTURU", "02"}, {"TUTAR", tl("40")}, {"TOPLAMTUTAR", tl("40")}});
         for (int g = 1; g <= 10; ++g) {
             if (g % 3 == 0)
                 ekle(db(), "FTGIDERFATURASI", {{"FATURANO", QStringLiteral("G-%1").arg(g)}, {"FATURATARIHI", an(3, g, 12)},
@@ -106,8 +113,8 @@ protected:
     // The other desk's saves, on its own connection once the report's first
     // rows are read: a document on the first day (read), one on the ninth
     // (not yet read) and one before the period; the tenth day's invoice
-    // changed and the eighth day's collection deleted; the firm and the
-    // expense type renamed.
+    // changed and the eighth day's collection deleted; the firms and the
+    // expense types renamed.
     void baskaMasaKaydeder()
     {
         std::unique_ptr<Connection> masa = db().openAnother();
@@ -119,8 +126,9 @@ protected:
         masa->exec(QStringLiteral("UPDATE FTFATURA SET FTTOPLAMTUTAR = 500, FTSERBEST1DEGER = 500 WHERE FTFATURANO = 10"));
         masa->exec(QStringLiteral("DELETE FROM FTTAHSILMAKBUZU WHERE FTTAHSILMAKBUZUSIRANO = 8"));
         masa->exec(QStringLiteral("UPDATE FTGIDERFISI SET TOPLAMTUTAR = 80 WHERE FISNO = 'F-9'"));
-        masa->exec(QStringLiteral("UPDATE ADRES SET ADI = 'YENİ UNVAN' WHERE ADRESID = :ID"), {{QStringLiteral("ID"), firma}});
-        masa->exec(QStringLiteral("UPDATE FTGIDERFISITURU SET ADI = 'YENİ TÜR' WHERE KODU = '01'"));
+        masa->exec(QStringLiteral("UPDATE ADRES SET ADI = 'YENİ UNVAN' WHERE ADRESID IN (:A, :B)"),
+                   {{QStringLiteral("A"), firma}, {QStringLiteral("B"), sonFirma}});
+        masa->exec(QStringLiteral("UPDATE FTGIDERFISITURU SET ADI = 'YENİ TÜR'"));
         t.commit();
     }
 
@@ -229,7 +237,9 @@ TEST_F(RaporAni, ExpenseReport)
         // The other desk's changes to the expenses and the names undone for the next kind.
         db().exec(QStringLiteral("UPDATE FTGIDERFISI SET TOPLAMTUTAR = 8 WHERE FISNO = 'F-9'"));
         db().exec(QStringLiteral("UPDATE ADRES SET ADI = 'ANLIK LTD' WHERE ADRESID = :ID"), {{QStringLiteral("ID"), firma}});
+        db().exec(QStringLiteral("UPDATE ADRES SET ADI = 'SON GÜN LTD' WHERE ADRESID = :ID"), {{QStringLiteral("ID"), sonFirma}});
         db().exec(QStringLiteral("UPDATE FTGIDERFISITURU SET ADI = 'KIRTASİYE' WHERE KODU = '01'"));
+        db().exec(QStringLiteral("UPDATE FTGIDERFISITURU SET ADI = 'YEMEK' WHERE KODU = '02'"));
     }
 }
 
