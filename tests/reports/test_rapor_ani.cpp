@@ -132,6 +132,17 @@ protected:
         t.commit();
     }
 
+    // The texts of the elements named `ogeler` on every page, in order.
+    static QStringList metinler(const report::PageModel& m, const QStringList& ogeler)
+    {
+        QStringList out;
+        for (int s = 0; s < m.pageCount(); ++s)
+            for (const QString& ad : ogeler)
+                for (const report::Primitive* e : m.from(s, ad))
+                    out << e->text;
+        return out;
+    }
+
     // A report's run, the elements whose texts are its result, and where the
     // other desk saves: by default once its preview has prepared a few rows
     // (the rest prepared after); `araya` sets the moment up otherwise.
@@ -161,11 +172,7 @@ protected:
                 kaydet();
             }
             p.advance();
-            const report::PageModel m = p.takeModel();
-            for (int s = 0; s < m.pageCount(); ++s)
-                for (const QString& ad : k.sonuc)
-                    for (const report::Primitive* e : m.from(s, ad))
-                        out << e->text;
+            out = metinler(p.takeModel(), k.sonuc);
         };
         k.calistir(ortam);
         EXPECT_EQ(kaydetti, masaKaydeder);
@@ -299,11 +306,7 @@ TEST_F(RaporAni, ASecondRunOfTheSameUserNeverFeedsAPreview)
                         ikinciKosu();
                     }
                     p.advance();
-                    const report::PageModel m = p.takeModel();
-                    for (int s = 0; s < m.pageCount(); ++s)
-                        for (const QString& ad : r.ogeler)
-                            for (const report::Primitive* e : m.from(s, ad))
-                                out << e->text;
+                    out = metinler(p.takeModel(), r.ogeler);
                 } catch (const std::exception& e) {
                     hata = errorText(e);
                 }
