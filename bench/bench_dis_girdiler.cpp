@@ -1,7 +1,8 @@
 // Files from outside that once cost the program its memory, its disk, its
 // time or its life, each read the way the program reads it, in a process of
 // its own: an old book with one byte changed, markup hidden in UTF-7 (a
-// sheet, an integrator answer, a UBL file), a shared-string bomb read three
+// sheet, an integrator answer, a UBL file) or in UTF-16 behind ASCII bytes
+// that declare it (an answer, a UBL file), a shared-string bomb read three
 // times in one process, a compound file whose small-sector chain loops, a UBL
 // file of 600 000 small elements, invoice attachments at and beyond their
 // bound, books whose shared strings inflate to about a gigabyte while packing
@@ -28,6 +29,7 @@
 
 #include "AcikGeciciDosyalar.h"
 #include "CocuktaOlcum.h"
+#include "Utf16Kacagi.h"
 #include "Utf7Belgesi.h"
 #include "ZararliKitaplar.h"
 #include "bench_bos_ofis.h"
@@ -298,6 +300,23 @@ QByteArray soapZarfi(const QByteArray& govde)
         + "</soap:Body></soap:Envelope>";
 }
 
+// An integrator answer whose result element carries `oznitelik`, in UTF-16
+// behind an ASCII declaration of UTF-16.
+QByteArray utf16Yaniti(const QByteArray& oznitelik)
+{
+    return utf16Kacagi(QString::fromLatin1(soapZarfi("<OturumAcResponse xmlns=\"http://tempuri.org/\"><OturumAcResult"
+                                                      + oznitelik + ">t</OturumAcResult></OturumAcResponse>")));
+}
+
+// ` xmlns:p0="urn:p0" …`: `n` namespace declarations of one element.
+QByteArray adAlanlari(int n)
+{
+    QByteArray x;
+    for (int i = 0; i < n; ++i)
+        x += " xmlns:p" + QByteArray::number(i) + "=\"urn:p" + QByteArray::number(i) + "\"";
+    return x;
+}
+
 const QByteArray kFaturaAcilisi = "<Invoice xmlns='urn:oasis:names:specification:ubl:schema:xsd:Invoice-2'>";
 
 } // namespace
@@ -345,6 +364,20 @@ int main(int argc, char** argv)
         {"2", "utf7-fatura.xml",
          yaz("utf7-fatura.xml", utf7Belgesi(kFaturaAcilisi + "<Note" + oznitelikler(200000) + ">x</Note></Invoice>")),
          ublYukle, "173 s"},
+        // ASCII declaring UTF-16: the reader reads on in UTF-16 past what the
+        // limits walked as one comment.
+        {"1", "utf16-yanit-20k.xml", yaz("utf16-yanit-20k.xml", utf16Yaniti(oznitelikler(20000))), soapOku,
+         "2.8 s, accepted"},
+        {"1", "utf16-yanit-60k.xml", yaz("utf16-yanit-60k.xml", utf16Yaniti(oznitelikler(60000))), soapOku,
+         "21.9 s, accepted"},
+        {"1", "utf16-yanit-200k.xml", yaz("utf16-yanit-200k.xml", utf16Yaniti(oznitelikler(200000))), soapOku,
+         "over 15 min"},
+        {"1", "utf16-ad-alani-20k.xml", yaz("utf16-ad-alani-20k.xml", utf16Yaniti(adAlanlari(20000))), soapOku,
+         "accepted"},
+        {"1", "utf16-fatura-200k.xml",
+         yaz("utf16-fatura-200k.xml",
+             utf16Kacagi(QString::fromLatin1(kFaturaAcilisi + "<Note" + oznitelikler(200000) + ">x</Note></Invoice>"))),
+         ublYukle, "287 s"},
         {"3", "durust-65536.xls / -1048576.xlsx", false, {}, "see bench_kitap_sinirlari"},
         {"4", "bomba.xlsx (once)", yaz("bomba.xlsx", bomba), satirSatirOku, "86.5 MB"},
         {"4", "bomba.xlsx (3 times)", yaz("bomba.xlsx", bomba),

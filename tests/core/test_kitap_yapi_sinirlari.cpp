@@ -7,6 +7,7 @@
 // file and what is wrong. The time these take is the benchmark's
 // (bench_kitap_sinirlari).
 #include "CocuktaOlcum.h"
+#include "Utf16Kacagi.h"
 #include "Utf7Belgesi.h"
 #include "ZararliKitaplar.h"
 
@@ -130,9 +131,14 @@ TEST(KitapYapiSinirlari, YapisiyleSisenKitaplarSinirliBellekteReddedilir)
          SayfaOkumaHatasi::AsiriIsaret},
         // The attributes again, written in UTF-7: the reader decodes what the
         // declaration names, so the markup a byte scan counted is not what it
-        // reads (90 000 attributes held it for 22.8 s).
+        // reads (90 000 attributes held it for 22.8 s). The same in UTF-16
+        // behind an ASCII declaration. Refused for the encoding declared.
         {"utf-7.xlsx", xlsx({{"xl/worksheets/sheet1.xml", utf7Belgesi(tekHucreli("<is" + farkliOznitelikler(20000) + "/>"))}}),
-         SayfaOkumaHatasi::Okunamadi},
+         SayfaOkumaHatasi::YabanciKodlama},
+        {"utf-16.xlsx",
+         xlsx({{"xl/worksheets/sheet1.xml",
+                utf16Kacagi(QString::fromLatin1(tekHucreli("<is" + farkliOznitelikler(200) + "/>")))}}),
+         SayfaOkumaHatasi::YabanciKodlama},
         // A document type declaration would bring entities of its own.
         {"dtd.xlsx",
          xlsx({{"xl/worksheets/sheet1.xml",

@@ -3,6 +3,7 @@
 #include "AdAlaniYigini.h"
 #include "CocuktaOlcum.h"
 #include "IslemciSuresi.h"
+#include "Utf16Kacagi.h"
 #include "Utf7Belgesi.h"
 #include "XmlBindTest.h"
 #include "einvoice/ubl/FaturaFormatKomutu.h"
@@ -13,7 +14,9 @@
 #include "platform/ProgramPaths.h"
 
 #include <QDir>
+#include <QStringEncoder>
 #include <iostream>
+#include <utility>
 
 namespace test_ubl_documents {
 using namespace kf::einvoice;
@@ -152,17 +155,30 @@ TEST(FaturaFormatKomutu, DeepNestingIsRefusedQuickly)
 
 // An invoice is read in the encodings UBL documents come in, and no other:
 // the reader decodes whatever the declaration names, where the markup the
-// limits counted is not the markup it reads (in UTF-7, "+ADw-" is "<").
+// limits counted is not the markup it reads (in UTF-7, "+ADw-" is "<"). Nor
+// in one its bytes are not in: ASCII declaring UTF-16 is read past the
+// declaration as UTF-16, where a pass over the bytes saw one comment (an
+// element of 200 attributes, or of 80 namespace declarations, hidden there).
+// The viewer shows each as it stands.
 TEST(FaturaFormatKomutu, OnlyUnicodeEncodingsAreRead)
 {
     const QByteArray fatura = "<Invoice xmlns='urn:oasis:names:specification:ubl:schema:xsd:Invoice-2'><Note>x</Note></Invoice>";
+    QString oznitelikler, adAlanlari;
+    for (int i = 0; i < 200; ++i)
+        oznitelikler += QStringLiteral(" a%1=\"\"").arg(i);
+    for (int i = 0; i < 80; ++i)
+        adAlanlari += QStringLiteral(" xmlns:p%1=\"urn:p%1\"").arg(i);
+    const QString gizli = QStringLiteral("<Invoice xmlns='urn:oasis:names:specification:ubl:schema:xsd:Invoice-2'%1>"
+                                         "<Note%2>x</Note></Invoice>");
     QByteArray utf16 = "\xFF\xFE";
     for (const QChar c : QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>") + QString::fromLatin1(fatura))
         utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
     EXPECT_TRUE(FaturaFormatMetni(utf16).gecerli);
     EXPECT_TRUE(FaturaFormatMetni(R"(<?xml version="1.0" encoding="utf-8"?>)" + fatura).gecerli);
     for (const QByteArray& belge : {kf::test::utf7Belgesi(fatura),
-                                    QByteArray(R"(<?xml version="1.0" encoding="ISO-8859-9"?>)") + fatura}) {
+                                    QByteArray(R"(<?xml version="1.0" encoding="ISO-8859-9"?>)") + fatura,
+                                    kf::test::utf16Kacagi(gizli.arg(QString(), oznitelikler)),
+                                    kf::test::utf16Kacagi(gizli.arg(adAlanlari, QString()))}) {
         SCOPED_TRACE(belge.left(60).toStdString());
         EXPECT_EQ(FaturaFormatMetni(belge).metin, kGecersizFormatMesaji);
         try {
@@ -172,6 +188,43 @@ TEST(FaturaFormatKomutu, OnlyUnicodeEncodingsAreRead)
             EXPECT_EQ(e.kind(), kf::xmlbind::BindingError::Kind::NotXml);
             EXPECT_TRUE(e.message().contains(QStringLiteral("kodlama"))) << e.message().toStdString();
         }
+        EXPECT_TRUE(XmlGorunumBaytlari(belge) == belge) << "laid out";
+    }
+}
+
+// The viewer shows an invoice in UTF-16 or UTF-32 as its text, decoded as the
+// reader decodes it (by its byte-order mark, or by the zero bytes around its
+// first '<'), laid out as the same invoice in UTF-8 when it comes on one line.
+TEST(XmlGorunumu, AnInvoiceInUtf16IsShownDecoded)
+{
+    using E = QStringConverter::Encoding;
+    QByteArray utf8 = fixtureBytes("ubl/temel-efatura/fatura.xml");
+    if (utf8.startsWith("\xEF\xBB\xBF"))
+        utf8.remove(0, 3);
+    ASSERT_TRUE(utf8.startsWith(R"(<?xml version="1.0" encoding="UTF-8"?>)"));
+    const QString satirli = QString::fromUtf8(utf8);
+    QString tekSatir = satirli;
+    tekSatir.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ');
+    const QString tekSatirDizili = XmlGorunumMetni(tekSatir.toUtf8());
+    ASSERT_NE(tekSatirDizili, tekSatir);
+    for (const auto& [kodlama, isaret] : {std::pair{E::Utf16LE, true}, {E::Utf16BE, true}, {E::Utf16BE, false},
+                                          {E::Utf32LE, true}}) {
+        // As such a document declares itself: "UTF-16" or "UTF-32" after a
+        // mark, else with its byte order.
+        const bool utf32 = kodlama == E::Utf32LE || kodlama == E::Utf32BE;
+        const QString bildirim = QStringLiteral("encoding=\"%1\"")
+                                     .arg(isaret ? QLatin1String(utf32 ? "UTF-32" : "UTF-16")
+                                                 : QLatin1String(QStringConverter::nameForEncoding(kodlama)));
+        SCOPED_TRACE(bildirim.toStdString() + (isaret ? " with its mark" : ""));
+        const auto kodla = [&](QString metin) {
+            metin.replace(QStringLiteral("encoding=\"UTF-8\""), bildirim);
+            QStringEncoder e(kodlama, isaret ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+            return QByteArray(e.encode(metin));
+        };
+        EXPECT_EQ(XmlGorunumMetni(kodla(satirli)),
+                  QString(satirli).replace(QStringLiteral("encoding=\"UTF-8\""), bildirim).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        EXPECT_EQ(XmlGorunumMetni(kodla(tekSatir)),
+                  QString(tekSatirDizili).replace(QStringLiteral("encoding=\"UTF-8\""), bildirim));
     }
 }
 

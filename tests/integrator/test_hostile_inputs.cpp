@@ -6,6 +6,7 @@
 
 #include "AdAlaniYigini.h"
 #include "IslemciSuresi.h"
+#include "Utf16Kacagi.h"
 #include "Utf7Belgesi.h"
 #include "integrator/service/EFaturaEntegrasyon2Soap.h"
 #include "integrator/service/SoapHatalari.h"
@@ -15,6 +16,9 @@
 
 #include <QFile>
 #include <QMutex>
+#include <QStringEncoder>
+#include <QSysInfo>
+#include <QXmlStreamReader>
 #include <QNetworkProxy>
 #include <sys/resource.h>
 
@@ -53,6 +57,15 @@ QString cokOznitelik(int n)
     s.reserve(n * 12);
     for (int i = 0; i < n; ++i)
         s += QStringLiteral(" a%1=\"\"").arg(i);
+    return s;
+}
+
+// ` xmlns:p0="urn:p0" …`: the namespace declarations of one element.
+QString adAlanlari(int n)
+{
+    QString s;
+    for (int i = 0; i < n; ++i)
+        s += QStringLiteral(" xmlns:p%1=\"urn:p%1\"").arg(i);
     return s;
 }
 
@@ -232,6 +245,24 @@ TEST_F(DusmancaGirdiler, TheClientRefusesHostileAnswers)
                               .mid(21)
                               .toLatin1()))},
                      QStringLiteral("EDOMParseError"), QStringLiteral("kodlama")});
+    // ASCII bytes that declare UTF-16: the reader reads on past the
+    // declaration in UTF-16, where a pass over the bytes saw one comment.
+    const QString kacakYanit = zarf({}, QStringLiteral("<OturumAcResponse xmlns=\"http://tempuri.org/\"><OturumAcResult%1>"
+                                                       "t</OturumAcResult></OturumAcResponse>"));
+    durumlar.append({QStringLiteral("200 attributes in UTF-16 behind an ASCII declaration"), QStringLiteral("OturumAc"),
+                     {StandinAriza::HamYanit,
+                      QString::fromLatin1(kf::test::utf16Kacagi(kacakYanit.arg(cokOznitelik(200))))},
+                     QStringLiteral("EDOMParseError"), QStringLiteral("kodlama (UTF-16) baytlarının kodlamasıyla (UTF-8)")});
+    durumlar.append({QStringLiteral("80 namespace declarations in UTF-16 behind an ASCII declaration"),
+                     QStringLiteral("OturumAc"),
+                     {StandinAriza::HamYanit, QString::fromLatin1(kf::test::utf16Kacagi(kacakYanit.arg(adAlanlari(80))))},
+                     QStringLiteral("EDOMParseError"), QStringLiteral("uyuşmuyor")});
+    durumlar.append({QStringLiteral("service description of 200 attributes in UTF-16 behind an ASCII declaration"),
+                     QStringLiteral("?wsdl"),
+                     {StandinAriza::HamYanit,
+                      QString::fromLatin1(
+                          kf::test::utf16Kacagi(QStringLiteral("<definitions%1/>").arg(cokOznitelik(200))))},
+                     QStringLiteral("EDOMParseError"), QStringLiteral("uyuşmuyor")});
     durumlar.append({QStringLiteral("service description of 200 000 attributes"), QStringLiteral("?wsdl"),
                      {StandinAriza::HamYanit, QStringLiteral("<definitions%1/>").arg(cokOznitelik(200000))},
                      QStringLiteral("EDOMParseError"), QStringLiteral("öznitelikten fazlası var")});
@@ -311,6 +342,12 @@ TEST_F(DusmancaGirdiler, TheStandInRefusesHostileRequests)
                              .mid(21)
                              .toLatin1()),
                      QStringLiteral("kodlama")});
+    durumlar.append({QStringLiteral("200 attributes in UTF-16 behind an ASCII declaration"),
+                     kf::test::utf16Kacagi(
+                         zarf({}, QStringLiteral("<OturumAc xmlns=\"http://tempuri.org/\"><kullaniciAdi%1>kelvo"
+                                                 "</kullaniciAdi><kullaniciSifresi>Gizli</kullaniciSifresi></OturumAc>")
+                                      .arg(cokOznitelik(200)))),
+                     QStringLiteral("uyuşmuyor")});
     durumlar.append({QStringLiteral("200 000 attributes on one element"),
                      zarf({}, QStringLiteral("<OturumAc xmlns=\"http://tempuri.org/\"><kullaniciAdi%1>kelvo</kullaniciAdi>"
                                              "<kullaniciSifresi>Gizli</kullaniciSifresi></OturumAc>")
@@ -428,6 +465,52 @@ TEST(MarkupLimits, NamespaceDeclarationsAreCountedOnAnElementAndInScope)
     QFile ubl(QStringLiteral(KF_FIXTURES_DIR "/ubl/temel-efatura/fatura.xml"));
     ASSERT_TRUE(ubl.open(QIODevice::ReadOnly));
     EXPECT_FALSE(markupLimitFault(QByteArrayView(ubl.readAll())));
+}
+
+// The reader, given bytes, decodes them again by the encoding their
+// declaration names, from their start, and reads on at the character after
+// the declaration: the limits let a document through only where that decodes
+// the bytes as they were decoded before it, and then the reader reads what
+// they counted. Honest UTF-16 and UTF-32 documents are read as ever.
+TEST(MarkupLimits, ADeclarationMustNameTheEncodingItsBytesAreIn)
+{
+    using namespace kf::xml;
+    using E = QStringConverter::Encoding;
+    const auto belge = [](E kodlama, bool isaret, const char* ad) {
+        QStringEncoder e(kodlama, isaret ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        return QByteArray(e.encode(QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?><a x=\"1\"/>").arg(QLatin1String(ad))));
+    };
+    const E bizim = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? E::Utf16LE : E::Utf16BE;
+    const E oteki = bizim == E::Utf16LE ? E::Utf16BE : E::Utf16LE;
+    const struct {
+        const char* ad;
+        QByteArray belge;
+        QString hata; // empty: read
+    } durumlar[] = {
+        {"UTF-8", belge(E::Utf8, false, "UTF-8"), {}},
+        {"UTF-8 with its mark", belge(E::Utf8, true, "utf8"), {}},
+        {"UTF-16 with its mark, either order", belge(oteki, true, "UTF-16"), {}},
+        {"UTF-16 in this machine's order", belge(bizim, false, "UTF-16"), {}},
+        {"UTF-16BE named", belge(E::Utf16BE, false, "UTF-16BE"), {}},
+        {"UTF-32 with its mark", belge(E::Utf32BE, true, "UTF-32"), {}},
+        {"ASCII declaring UTF-16", belge(E::Utf8, false, "UTF-16"), QStringLiteral("(UTF-16) baytlarının kodlamasıyla (UTF-8)")},
+        {"ASCII declaring UTF-32LE", belge(E::Utf8, false, "UTF-32LE"), QStringLiteral("uyuşmuyor")},
+        {"UTF-16 without its mark in the other order", belge(oteki, false, "UTF-16"), QStringLiteral("uyuşmuyor")},
+        {"UTF-16LE declaring UTF-16BE", belge(E::Utf16LE, false, "UTF-16BE"), QStringLiteral("uyuşmuyor")},
+        {"UTF-16 declaring UTF-8", belge(E::Utf16LE, true, "UTF-8"), QStringLiteral("(UTF-8) baytlarının kodlamasıyla (UTF-16LE)")},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const std::optional<QString> hata = markupLimitFault(QByteArrayView(d.belge));
+        if (!d.hata.isEmpty()) {
+            EXPECT_TRUE(hata && hata->contains(d.hata)) << hata.value_or(QStringLiteral("(read)")).toStdString();
+            continue;
+        }
+        EXPECT_FALSE(hata) << hata->toStdString();
+        QXmlStreamReader r(d.belge);
+        ASSERT_TRUE(r.readNextStartElement()) << r.errorString().toStdString();
+        EXPECT_EQ(r.attributes().value(QLatin1String("x")), u"1");
+    }
 }
 
 } // namespace test_hostile_inputs

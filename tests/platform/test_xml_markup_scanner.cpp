@@ -41,6 +41,7 @@ Result scan(const Unit* d, qint64 n, const XmlMarkupBounds& b, qint64 piece)
 TEST(XmlMarkupScanner, StopsAtTheConstructBeyondEachBoundInPiecesAndInUtf16)
 {
     using A = XmlMarkupExcess;
+    const XmlMarkupBounds utf8Bytes{.foreignEncoding = true, .bytes = XmlBytesEncoding{}};
     const struct {
         const char* name;
         QByteArray document;
@@ -79,6 +80,20 @@ TEST(XmlMarkupScanner, StopsAtTheConstructBeyondEachBoundInPiecesAndInUtf16)
         {"no encoding declared", R"(<?xml version="1.0" standalone="yes"?><a/>)", {.foreignEncoding = true}, {}, -1},
         {"another instruction", R"(<?xml-stylesheet encoding="UTF-7"?><a/>)", {.foreignEncoding = true}, {}, -1},
         {"encoding not asked about", R"(<?xml version="1.0" encoding="UTF-7"?><a/>)", {}, {}, -1},
+        // Bytes of UTF-8: the reader would decode them again by the encoding
+        // declared, from their start, and read on past the declaration.
+        {"UTF-16 declared on UTF-8 bytes", R"(<?xml version="1.0" encoding="UTF-16"?><a/>)", utf8Bytes, A::EncodingMismatch, 0},
+        {"UTF-32LE declared on UTF-8 bytes", R"(<?xml version="1.0" encoding="utf-32le"?><a/>)", utf8Bytes,
+         A::EncodingMismatch, 0},
+        {"UTF-16 declared after UTF-8", R"(<?xml version="1.0" encoding="UTF-8" encoding="UTF-16"?><a/>)", utf8Bytes,
+         A::EncodingMismatch, 0},
+        {"UTF-8 declared on UTF-8 bytes", "<?xml version = '1.0'\n encoding = 'UTF8' standalone='yes' ?><a/>", utf8Bytes,
+         {}, -1},
+        {"no encoding declared on UTF-8 bytes", R"(<?xml version="1.0"?><a/>)", utf8Bytes, {}, -1},
+        // A name the walk of the declaration cannot take apart may still be one to the reader.
+        {"declaration not taken apart", R"(<?xml version="1.0"encoding="UTF-8"?><a/>)", utf8Bytes, A::Encoding, 0},
+        {"encoding by a character reference", R"(<?xml version="1.0" encoding="UTF&#45;16"?><a/>)", utf8Bytes,
+         A::Encoding, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -51,6 +51,10 @@ QString CalismaSayfasiHatasi(const QString& dosya, SayfaOkumaHatasi hata)
                               "okunabilecek boyutu aşıyor")
                    .arg(ad)
             + zararli;
+    case SayfaOkumaHatasi::YabanciKodlama:
+        return QStringLiteral("HATA: %1 okunamadı! Dosyadaki bir XML parçası UTF-8 dışında bir kodlama bildiriyor")
+                   .arg(ad)
+            + zararli;
     }
     return QStringLiteral("HATA: %1 okunamadı! Dosya bir Excel çalışma kitabı (.xlsx ya da .xls) değil ya da bozuk.")
         .arg(ad);

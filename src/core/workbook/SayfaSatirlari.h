@@ -33,6 +33,7 @@ enum class SayfaOkumaHatasi {
     DerinIcIce,  // its elements nest deeper than a workbook's
     AsiriIsaret, // a tag or text, or an element's attributes or namespaces, beyond a workbook's
     AsiriIcerik, // a row, or what its receiver keeps of the sheet, beyond what a reader allows
+    YabanciKodlama, // a part declares an encoding besides UTF-8
 };
 
 // "AB12" → column 28 (from 1), and where the row's digits begin in *son; 0

@@ -71,6 +71,8 @@ public:
             return SayfaOkumaHatasi::DerinIcIce;
         case XmlYapiHatasi::BuyukIsaret:
             return SayfaOkumaHatasi::AsiriIsaret;
+        case XmlYapiHatasi::Kodlama:
+            return SayfaOkumaHatasi::YabanciKodlama;
         case XmlYapiHatasi::Bozuk:
             break;
         }

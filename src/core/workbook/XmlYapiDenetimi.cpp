@@ -15,9 +15,11 @@ std::optional<XmlYapiHatasi> XmlYapiDenetimi::hata() const
     case xml::XmlMarkupExcess::NamespacesInScope:
     case xml::XmlMarkupExcess::Elements:
         return XmlYapiHatasi::BuyukIsaret;
+    case xml::XmlMarkupExcess::Encoding:
+    case xml::XmlMarkupExcess::EncodingMismatch:
+        return XmlYapiHatasi::Kodlama;
     case xml::XmlMarkupExcess::Doctype:
     case xml::XmlMarkupExcess::Nul:
-    case xml::XmlMarkupExcess::Encoding:
         break;
     }
     return XmlYapiHatasi::Bozuk;

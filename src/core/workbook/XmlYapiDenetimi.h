@@ -6,8 +6,9 @@
 // dozen attributes, a cell holds 32 767 characters), so the first byte
 // beyond one ends the part. A document type declaration is refused too: a
 // workbook has none, and its entities would make text of their own. A part
-// with a NUL byte (UTF-16, or no text at all), or declaring an encoding
-// besides UTF-8, UTF-16 and UTF-32, is no workbook part.
+// with a NUL byte (UTF-16, or no text at all) is no workbook part; one
+// declaring an encoding besides UTF-8 is refused for it (the reader would
+// decode its bytes again by that encoding, past what was checked).
 //
 //     XmlYapiDenetimi d;
 //     if (!d.isle(veri, n))          // once false, false for good
@@ -21,7 +22,8 @@ namespace kf {
 enum class XmlYapiHatasi {
     DerinIcIce,  // elements nested past kEnFazlaDerinlik
     BuyukIsaret, // a tag, text or comment, or an element's attributes or namespaces, past their bound
-    Bozuk,       // a NUL byte, a document type declaration, an encoding besides UTF-8
+    Bozuk,       // a NUL byte, a document type declaration
+    Kodlama,     // a declaration naming an encoding besides UTF-8
 };
 
 class XmlYapiDenetimi {
@@ -41,7 +43,8 @@ private:
                                                     .namespacesInScope = kEnFazlaAdAlani,
                                                     .doctype = true,
                                                     .nul = true,
-                                                    .foreignEncoding = true};
+                                                    .foreignEncoding = true,
+                                                    .bytes = xml::XmlBytesEncoding{}};
     xml::XmlMarkupScanner tarayici_{kSinirlar};
 };
 

@@ -3,9 +3,11 @@
 #include "einvoice/viewers/SatirGorunumu.h"
 #include "platform/soap/SoapError.h"
 #include "platform/soap/SoapReader.h"
+#include "platform/xml/XmlMarkupScanner.h"
 
 #include <QFontDatabase>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -63,21 +65,32 @@ void XmlVurgulayici::highlightBlock(const QString& satir)
 
 QByteArray XmlGorunumBaytlari(const QByteArray& xml)
 {
-    const QByteArray ham = xml.startsWith("\xEF\xBB\xBF") ? xml.sliced(3) : xml;
+    // As the reader decodes it: UTF-16 and UTF-32 (by a byte-order mark, or
+    // by the zero bytes around the first '<') shown as UTF-8.
+    const xml::XmlBytesEncoding kodlama = xml::xmlBytesEncoding(xml);
+    QByteArray ham;
+    if (kodlama.encoding != QStringConverter::Utf8) {
+        QStringDecoder cozucu(kodlama.encoding);
+        const QString metin = cozucu.decode(xml);
+        ham = metin.toUtf8();
+    } else {
+        ham = xml.startsWith("\xEF\xBB\xBF") ? xml.sliced(3) : xml;
+    }
     // A document laid out in lines is shown as it stands; one written on a
     // single line is indented, as a browser would show it.
     if (ham.contains('\n'))
         return ham;
     // Only a document the program can read is laid out: indenting one nested
-    // beyond any real document would grow with the square of its depth.
+    // beyond any real document would grow with the square of its depth. The
+    // reader reads the document's own bytes, which the limits were checked on.
     try {
-        soap::checkMarkupLimits(ham);
-        QXmlStreamReader denetim(ham);
+        soap::checkMarkupLimits(xml);
+        QXmlStreamReader denetim(xml);
         soap::checkDocument(denetim);
     } catch (const soap::SoapError&) {
         return ham;
     }
-    QXmlStreamReader okuyucu(ham);
+    QXmlStreamReader okuyucu(xml);
     QByteArray metin;
     QXmlStreamWriter yazici(&metin);
     yazici.setAutoFormatting(true);

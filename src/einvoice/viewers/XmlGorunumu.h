@@ -18,9 +18,9 @@ protected:
     void highlightBlock(const QString& satir) override;
 };
 
-// The bytes shown, UTF-8 without a byte-order mark: as they stand when the
-// document is laid out in lines, indented when a well-formed document comes
-// on a single line.
+// The bytes shown, UTF-8 without a byte-order mark (a document in UTF-16 or
+// UTF-32 decoded): as they stand when the document is laid out in lines,
+// indented when a well-formed document comes on a single line.
 QByteArray XmlGorunumBaytlari(const QByteArray& xml);
 // The same as text, with LF line ends.
 QString XmlGorunumMetni(const QByteArray& xml);

@@ -8,13 +8,15 @@ namespace kf::xml {
 namespace {
 
 template <class Unit>
-std::optional<QString> check(const Unit* d, qsizetype n, qint64 maxElements)
+std::optional<QString> check(const Unit* d, qsizetype n, qint64 maxElements,
+                             std::optional<XmlBytesEncoding> bytes = std::nullopt)
 {
     XmlMarkupScanner scanner({.elements = maxElements,
                               .attributes = kMaxXmlAttributes,
                               .elementNamespaces = kMaxNamespaceDeclarations,
                               .namespacesInScope = kMaxNamespacesInScope,
-                              .foreignEncoding = true});
+                              .foreignEncoding = true,
+                              .bytes = bytes});
     if (scanner.feed(d, n))
         return std::nullopt;
     const XmlMarkupFault fault = *scanner.fault();
@@ -31,6 +33,10 @@ std::optional<QString> check(const Unit* d, qsizetype n, qint64 maxElements)
         break;
     case XmlMarkupExcess::Encoding:
         reason = QStringLiteral("belge UTF-8, UTF-16 ya da UTF-32 dışında bir kodlama bildiriyor");
+        break;
+    case XmlMarkupExcess::EncodingMismatch:
+        reason = QStringLiteral("belgenin bildirdiği kodlama (%1) baytlarının kodlamasıyla (%2) uyuşmuyor")
+                     .arg(scanner.declaredEncoding(), QLatin1String(QStringConverter::nameForEncoding(bytes->encoding)));
         break;
     case XmlMarkupExcess::NamespacesInScope:
     case XmlMarkupExcess::Depth:
@@ -60,13 +66,14 @@ std::optional<QString> markupLimitFault(QStringView xml, qint64 maxElements)
 
 std::optional<QString> markupLimitFault(QByteArrayView xml, qint64 maxElements)
 {
-    const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(xml, u'<');
-    if (encoding && *encoding != QStringConverter::Utf8) {
-        QStringDecoder decoder(*encoding);
+    // Decoded as the reader decodes them; its declaration must agree.
+    const XmlBytesEncoding bytes = xmlBytesEncoding(xml);
+    if (bytes.encoding != QStringConverter::Utf8) {
+        QStringDecoder decoder(bytes.encoding);
         const QString text = decoder.decode(xml);
-        return markupLimitFault(QStringView(text), maxElements);
+        return check(reinterpret_cast<const char16_t*>(text.utf16()), text.size(), maxElements, bytes);
     }
-    return check(xml.data(), xml.size(), maxElements);
+    return check(xml.data(), xml.size(), maxElements, bytes);
 }
 
 } // namespace kf::xml

@@ -33,8 +33,10 @@ inline constexpr int kMaxNamespacesInScope = 128;
 // sütun …): …", as the SOAP reader words its errors); nothing when there is
 // none. The pass ends at that element. Bytes in UTF-16 or UTF-32 (by their
 // byte-order mark, or by the zero bytes around the first '<') are decoded
-// first. A document whose declaration names any other encoding is refused:
-// the reader would decode it, and its markup is not what the pass counted.
+// first. A document whose declaration names any other encoding is refused,
+// and so are bytes whose declaration names another of those than they are
+// in: the reader would decode them by it, and their markup is not what the
+// pass counted.
 // `maxElements` (0: none) bounds the start tags of the whole document, for
 // a reader that builds a tree of it.
 std::optional<QString> markupLimitFault(QByteArrayView xml, qint64 maxElements = 0);

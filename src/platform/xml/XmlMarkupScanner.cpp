@@ -1,5 +1,7 @@
 #include "platform/xml/XmlMarkupScanner.h"
 
+#include <QSysInfo>
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -44,6 +46,34 @@ bool unicodeEncodingName(QStringView name)
         if (name.compare(QStringView(known), Qt::CaseInsensitive) == 0)
             return true;
     return false;
+}
+
+XmlBytesEncoding xmlBytesEncoding(QByteArrayView start)
+{
+    if (const std::optional<QStringConverter::Encoding> mark = QStringConverter::encodingForData(start))
+        return {*mark, true};
+    return {QStringConverter::encodingForData(start, u'<').value_or(QStringConverter::Utf8), false};
+}
+
+bool decodesAlike(QStringView declared, const XmlBytesEncoding& bytes)
+{
+    using E = QStringConverter::Encoding;
+    // The reader's own lookup of the name (letter case, '-' and '_' aside).
+    const std::optional<E> named = QStringConverter::encodingForName(declared.toLatin1().constData());
+    if (!named)
+        return false;
+    const bool littleEndian = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
+    E reads = *named;
+    // Without its byte order, by the mark at the start, else the machine's.
+    if (reads == E::Utf16)
+        reads = bytes.byteOrderMark && (bytes.encoding == E::Utf16LE || bytes.encoding == E::Utf16BE)
+            ? bytes.encoding
+            : littleEndian ? E::Utf16LE : E::Utf16BE;
+    else if (reads == E::Utf32)
+        reads = bytes.byteOrderMark && (bytes.encoding == E::Utf32LE || bytes.encoding == E::Utf32BE)
+            ? bytes.encoding
+            : littleEndian ? E::Utf32LE : E::Utf32BE;
+    return reads == bytes.encoding;
 }
 
 bool XmlMarkupScanner::feed(const char* data, qint64 n)
@@ -113,8 +143,12 @@ bool XmlMarkupScanner::quoteBegins()
 }
 
 // At the "?>" of a processing instruction: when it is the XML declaration
-// ("<?xml …?>"), the encoding it names, if any, must be one of UTF-8, UTF-16
-// and UTF-32. A declaration too long to hold (none is) is refused as well.
+// ("<?xml …?>"), each encoding it names must be one of UTF-8, UTF-16 and
+// UTF-32 and, for bytes, one that decodes them as they were decoded before
+// it. Its pseudo-attributes are walked as the reader takes them (a name, "=",
+// a quoted value); one the walk cannot follow, or too long to hold (none
+// is), is refused when it mentions an encoding at all, as the reader might
+// take one from it that the walk did not see.
 bool XmlMarkupScanner::instructionEnds()
 {
     if (!bounds_.foreignEncoding || instructionLength_ < 3)
@@ -122,23 +156,48 @@ bool XmlMarkupScanner::instructionEnds()
     const std::u16string_view text(instruction_, std::min<std::size_t>(instructionLength_, std::size(instruction_)));
     if (text.substr(0, 3) != u"xml" || (text.size() > 3 && !blank(text[3]) && text[3] != u'?'))
         return true;
+    const bool mentionsEncoding = text.find(u"encoding") != std::u16string_view::npos;
     if (instructionLength_ > int(std::size(instruction_)))
+        return mentionsEncoding ? stop(XmlMarkupExcess::Encoding, constructStart_) : true;
+    // The text ends before "?>"; its last '?' is the one of "?>".
+    const std::u16string_view body = text.substr(3, text.size() - 3 - (text.back() == u'?' ? 1 : 0));
+    std::size_t i = 0;
+    for (;;) {
+        const std::size_t before = i;
+        while (i < body.size() && blank(body[i]))
+            ++i;
+        if (i == body.size())
+            return true;
+        const std::size_t name = i;
+        while (i < body.size() && !blank(body[i]) && body[i] != u'=')
+            ++i;
+        const std::u16string_view attribute = body.substr(name, i - name);
+        while (i < body.size() && blank(body[i]))
+            ++i;
+        const bool followed = !attribute.empty() && i < body.size() && body[i] == u'=';
+        if (followed)
+            ++i;
+        while (i < body.size() && blank(body[i]))
+            ++i;
+        const std::size_t end = followed && i < body.size() && (body[i] == u'"' || body[i] == u'\'')
+            ? body.find(body[i], i + 1)
+            : std::u16string_view::npos;
+        if (end == std::u16string_view::npos || name == before)
+            return mentionsEncoding ? stop(XmlMarkupExcess::Encoding, constructStart_) : true;
+        if (attribute == u"encoding" && !encodingDeclared(body.substr(i + 1, end - i - 1)))
+            return false;
+        i = end + 1;
+    }
+}
+
+bool XmlMarkupScanner::encodingDeclared(std::u16string_view name)
+{
+    const QStringView value(name.data(), qsizetype(name.size()));
+    declared_ = value.toString();
+    if (!unicodeEncodingName(value) && !(bounds_.bytes && decodesAlike(value, *bounds_.bytes)))
         return stop(XmlMarkupExcess::Encoding, constructStart_);
-    const std::size_t e = text.find(u"encoding");
-    if (e == std::u16string_view::npos)
-        return true;
-    std::size_t i = e + 8;
-    while (i < text.size() && blank(text[i]))
-        ++i;
-    if (i < text.size() && text[i] == u'=')
-        ++i;
-    while (i < text.size() && blank(text[i]))
-        ++i;
-    const std::size_t end = i < text.size() && (text[i] == u'"' || text[i] == u'\'') ? text.find(text[i], i + 1)
-                                                                                    : std::u16string_view::npos;
-    if (end == std::u16string_view::npos
-        || !unicodeEncodingName(QStringView(text.data() + i + 1, qsizetype(end - i - 1))))
-        return stop(XmlMarkupExcess::Encoding, constructStart_);
+    if (bounds_.bytes && !decodesAlike(value, *bounds_.bytes))
+        return stop(XmlMarkupExcess::EncodingMismatch, constructStart_);
     return true;
 }
 

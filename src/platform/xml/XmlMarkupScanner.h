@@ -17,19 +17,41 @@
 // reader decodes whatever a document's declaration names (UTF-7, SCSU, an
 // EBCDIC page …), where markup need not be ASCII at all ("+ADw-" is "<" in
 // UTF-7), so a declaration naming another encoding is refused when asked.
+// Nor is a declaration that names another of them than the bytes are in taken
+// on trust: the reader, given bytes, decodes them again from their start by
+// the encoding declared and reads on from the same character, so that ASCII
+// bytes declaring UTF-16 are read past their declaration as UTF-16, where
+// what was walked here as one comment may be thousands of attributes.
 //
 //     XmlMarkupScanner s({.depth = 32, .construct = 1 << 20});
 //     s.watchTexts([&](qint64 start, qint64 length, int depth) { … });   // optional
 //     if (!s.feed(data, n))          // once false, false for good
 //         ... s.fault()->kind, s.fault()->at ...
+#include <QByteArrayView>
+#include <QString>
+#include <QStringConverter>
 #include <QStringView>
 #include <QtGlobal>
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace kf::xml {
+
+// How the XML reader decodes a document's bytes until their declaration: by
+// a byte-order mark, else by the zero bytes around a first '<', else as UTF-8.
+struct XmlBytesEncoding {
+    QStringConverter::Encoding encoding = QStringConverter::Utf8;
+    bool byteOrderMark = false;
+};
+XmlBytesEncoding xmlBytesEncoding(QByteArrayView start);
+
+// True where the reader, told `declared` by the declaration, decodes the
+// bytes as it did before it (the same encoding, or "UTF-16" without a byte
+// order whose mark or machine gives the same order).
+bool decodesAlike(QStringView declared, const XmlBytesEncoding& bytes);
 
 // What the scanner refuses; a 0 leaves a count unbounded.
 struct XmlMarkupBounds {
@@ -42,6 +64,9 @@ struct XmlMarkupBounds {
     bool doctype = false;       // a document type declaration is refused (its entities make text of their own)
     bool nul = false;           // a NUL unit is refused
     bool foreignEncoding = false; // an XML declaration naming an encoding besides UTF-8, UTF-16, UTF-32 is refused
+    // The bytes' encoding, when the units are bytes the reader decodes: an XML
+    // declaration naming an encoding that decodes them otherwise is refused.
+    std::optional<XmlBytesEncoding> bytes;
 };
 
 enum class XmlMarkupExcess {
@@ -53,6 +78,7 @@ enum class XmlMarkupExcess {
     Doctype,
     Nul,
     Encoding,
+    EncodingMismatch, // the declaration names another encoding than the bytes are in (declaredEncoding())
     Elements,
 };
 
@@ -79,6 +105,8 @@ public:
     bool feed(const char* data, qint64 n);
     bool feed(const char16_t* data, qint64 n);
     const std::optional<XmlMarkupFault>& fault() const { return fault_; }
+    // The encoding the XML declaration names, as written; empty without one.
+    QString declaredEncoding() const { return declared_; }
 
 private:
     enum class State { Text, Open, Bang, BangDash, Comment, CData, Instruction, Declaration, Tag, Quoted, EndTag };
@@ -91,6 +119,7 @@ private:
     bool tagEnds();
     void constructEnds();
     bool instructionEnds();
+    bool encodingDeclared(std::u16string_view name);
 
     XmlMarkupBounds bounds_;
     std::function<void(qint64, qint64, int)> textWatcher_;
@@ -111,6 +140,7 @@ private:
     // A processing instruction's text while it may be the XML declaration.
     char16_t instruction_[256] = {};
     int instructionLength_ = 0;
+    QString declared_;
     int nameLength_ = 0;
     bool nameEnded_ = true;     // a blank or "=" came after the name
     // The declarations of the open elements that made any, innermost last.
