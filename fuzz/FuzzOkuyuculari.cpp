@@ -20,10 +20,14 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QUrl>
+#include <QXmlStreamReader>
 #include <QtGlobal>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -81,6 +85,87 @@ void xmlIsaret(const uint8_t* veri, size_t n)
     const qsizetype kes = n ? qsizetype(veri[0]) % (b.size() + 1) : 0;
     if (s.feed(b.data(), kes))
         s.feed(b.data() + kes, b.size() - kes);
+}
+
+namespace {
+
+// What the XML reader meets in a document the markup limits let through:
+// the most attributes and namespace declarations on one element, the most
+// declarations in scope, and the elements.
+struct OkunanIsaret {
+    qsizetype oznitelik = 0;
+    qsizetype adAlani = 0;
+    qsizetype kapsamda = 0;
+    qint64 oge = 0;
+};
+
+OkunanIsaret okunanIsaret(QXmlStreamReader& r)
+{
+    OkunanIsaret o;
+    std::vector<qsizetype> kapsam; // declarations of each open element
+    qsizetype kapsamda = 0;
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            const qsizetype bildirim = r.namespaceDeclarations().size();
+            o.oznitelik = std::max(o.oznitelik, r.attributes().size() + bildirim);
+            o.adAlani = std::max(o.adAlani, bildirim);
+            kapsam.push_back(bildirim);
+            kapsamda += bildirim;
+            o.kapsamda = std::max(o.kapsamda, kapsamda);
+            ++o.oge;
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (!kapsam.empty()) {
+                kapsamda -= kapsam.back();
+                kapsam.pop_back();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return o;
+}
+
+[[noreturn]] void farkBulundu(const char* okuma, const char* ne, qint64 okunan, qint64 sinir)
+{
+    std::fprintf(stderr, "the markup limits let through a document whose reader (%s) met %lld %s (bound %lld)\n", okuma,
+                 static_cast<long long>(okunan), ne, static_cast<long long>(sinir));
+    std::abort();
+}
+
+} // namespace
+
+// The markup limits against what the XML reader then meets: a document they
+// let through never shows the reader more than their bounds, read from its
+// bytes whole or through a device a block at a time, as the program's
+// readers read it. (A document they refuse may be anything.)
+void isaretKapisi(const uint8_t* veri, size_t n)
+{
+    const QByteArray b(reinterpret_cast<const char*>(veri), qsizetype(n));
+    constexpr qint64 kOgeSiniri = 1000;
+    if (xml::markupLimitFault(QByteArrayView(b), kOgeSiniri))
+        return;
+    const auto denetle = [](const char* okuma, QXmlStreamReader& r) {
+        const OkunanIsaret o = okunanIsaret(r);
+        if (o.oznitelik > xml::kMaxXmlAttributes)
+            farkBulundu(okuma, "attributes on one element", o.oznitelik, xml::kMaxXmlAttributes);
+        if (o.adAlani > xml::kMaxNamespaceDeclarations)
+            farkBulundu(okuma, "namespace declarations on one element", o.adAlani, xml::kMaxNamespaceDeclarations);
+        if (o.kapsamda > xml::kMaxNamespacesInScope)
+            farkBulundu(okuma, "namespace declarations in scope", o.kapsamda, xml::kMaxNamespacesInScope);
+        if (o.oge > kOgeSiniri)
+            farkBulundu(okuma, "elements", o.oge, kOgeSiniri);
+    };
+    QXmlStreamReader butun(b);
+    denetle("whole", butun);
+    QBuffer aygit;
+    aygit.setData(b);
+    aygit.open(QIODevice::ReadOnly);
+    QXmlStreamReader parcali(&aygit);
+    denetle("device", parcali);
 }
 
 // A workbook (.xlsx or .xls, told by its content) read as the address import

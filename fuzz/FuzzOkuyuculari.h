@@ -11,6 +11,7 @@
 namespace kf::fuzz {
 
 void xmlIsaret(const uint8_t* veri, size_t n);
+void isaretKapisi(const uint8_t* veri, size_t n);
 void kitap(const uint8_t* veri, size_t n);
 void saticiDosyasi(const uint8_t* veri, size_t n);
 void soapYaniti(const uint8_t* veri, size_t n);
@@ -24,8 +25,8 @@ struct Okuyucu {
 };
 
 inline constexpr Okuyucu kOkuyucular[] = {
-    {"xml_isaret", xmlIsaret}, {"kitap", kitap}, {"satici_dosyasi", saticiDosyasi},
-    {"soap_yaniti", soapYaniti}, {"ubl", ubl},
+    {"xml_isaret", xmlIsaret}, {"isaret_kapisi", isaretKapisi}, {"kitap", kitap},
+    {"satici_dosyasi", saticiDosyasi}, {"soap_yaniti", soapYaniti}, {"ubl", ubl},
 };
 
 } // namespace kf::fuzz
