@@ -1,5 +1,6 @@
 #include "platform/BlobParts.h"
 
+#include <QSqlError>
 #include <sqlite3.h>
 
 #include "platform/Connection.h"
@@ -27,6 +28,17 @@ int openValue(Connection& c, const QString& table, const QString& keyColumn, con
     if (rc != SQLITE_OK)
         blob = nullptr;
     return rc;
+}
+
+// A value that could not be written, said as a refused save is (a full disk
+// in the program's words, not the file's "database or disk is full" after
+// the table's name), else with the file's own words.
+[[noreturn]] void notWritten(Connection& c, const QString& table, const QString& column, const QString& words)
+{
+    const DbRefusal r = c.dialect().refusal(QSqlError(QString(), words, QSqlError::StatementError));
+    if (r.kind != DbRefusal::None)
+        throw DbError(refusalText(r, QString(), false), QString(), r);
+    throw DbError(QStringLiteral("HATA: %1.%2 yazılamadı. %3").arg(table, column, words));
 }
 
 } // namespace
@@ -85,8 +97,8 @@ void BlobParts::writeInPlace(Connection& c, const QString& table, const QString&
     sqlite3_blob* blob = nullptr;
     if (const int opened = db ? openValue(c, table, keyColumn, column, key, true, blob) : SQLITE_MISUSE;
         opened != SQLITE_OK) {
-        const QString error = opened == SQLITE_NOTFOUND || !db ? QString() : QString::fromUtf8(sqlite3_errmsg(db));
-        throw DbError(QStringLiteral("HATA: %1.%2 yazılamadı. %3").arg(table, column, error));
+        notWritten(c, table, column,
+                   opened == SQLITE_NOTFOUND || !db ? QString() : QString::fromUtf8(sqlite3_errmsg(db)));
     }
     int rc = sqlite3_blob_bytes(blob) == bytes.size() ? SQLITE_OK : SQLITE_MISMATCH;
     constexpr qsizetype part = 16 << 20;
@@ -94,7 +106,7 @@ void BlobParts::writeInPlace(Connection& c, const QString& table, const QString&
         rc = sqlite3_blob_write(blob, bytes.constData() + at, int(std::min(part, bytes.size() - at)), int(at));
     sqlite3_blob_close(blob);
     if (rc != SQLITE_OK)
-        throw DbError(QStringLiteral("HATA: %1.%2 yazılamadı. %3").arg(table, column, QString::fromUtf8(sqlite3_errstr(rc))));
+        notWritten(c, table, column, QString::fromUtf8(sqlite3_errstr(rc)));
 }
 
 } // namespace kf

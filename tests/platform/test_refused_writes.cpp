@@ -92,6 +92,12 @@ TEST_P(RefusedWrites, TheMessageSaysWhatWasRefusedAndWhichField)
     EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM TUR WHERE KODU = 'YMK'")).toInt(), 1);
 }
 
+// The disk that fills up (DoluDisk.h), for one test, emptied however it ends.
+struct DoluDiskli {
+    DoluDiskli() { test::DoluDisk::kur(); }
+    ~DoluDiskli() { test::DoluDisk::bosalt(); }
+};
+
 // One expense type in a table of its own, open for editing.
 struct TekTur {
     explicit TekTur(Connection& c) : turler(&c, QStringLiteral("AQTur"))
@@ -134,10 +140,7 @@ TEST(RefusedWrite, ABusyDatabaseIsSaidToBeBusy)
 // (which said "HATA: database or disk is full"); nothing of the save stays.
 TEST(RefusedWrite, AFullDiskIsSaidInTheProgramsWords)
 {
-    test::DoluDisk::kur();
-    struct Bosalt {
-        ~Bosalt() { test::DoluDisk::bosalt(); }
-    } bosalt;
+    const DoluDiskli disk;
     test::TempDb db(Db::Sqlite);
     Connection& c = db.c();
     TekTur tek(c);
@@ -166,6 +169,46 @@ TEST(RefusedWrite, AFullDiskIsSaidInTheProgramsWords)
     EXPECT_EQ(kaydet(true), dolu);
     test::DoluDisk::bosalt();
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT ADI FROM TUR")).toString(), QStringLiteral("YEMEK"));
+}
+
+// An attachment of a megabyte or more is written into its row in place, after
+// the save's statement: a full disk there is said as at any save (it said
+// "HATA: EK.DOSYA yazılamadı. database or disk is full"), whatever room the
+// disk has left, and nothing of the save stays.
+TEST(RefusedWrite, AFullDiskWritingALargeAttachmentIsSaidInTheProgramsWords)
+{
+    const DoluDiskli disk;
+    test::TempDb db(Db::Sqlite);
+    Connection& c = db.c();
+    c.exec(QStringLiteral("CREATE TABLE EK (EKID INTEGER PRIMARY KEY, ADI varchar(20), DOSYA blob)"));
+    Dataset ekler(&c, QStringLiteral("AQEk"));
+    ekler.setSql(QStringLiteral("SELECT * FROM EK"));
+    ekler.setUpdateTable(QStringLiteral("EK"), QStringLiteral("EKID"), true);
+    ekler.open();
+    const QString dolu = refusalText({DbRefusal::Full, {}}, {}, false);
+    const QByteArray dosya(3 << 20, 'k');
+    int dolduMu = 0, yazildi = 0;
+    for (qint64 bos = 0; bos <= 10 << 20; bos += 128 << 10) {
+        SCOPED_TRACE(bos);
+        test::DoluDisk::doldur(bos);
+        ekler.append();
+        ekler.field(QStringLiteral("ADI")).setString(QStringLiteral("beyanname.pdf"));
+        ekler.field(QStringLiteral("DOSYA")).setBytes(dosya);
+        try {
+            ekler.post();
+            ++yazildi;
+        } catch (const std::exception& e) {
+            EXPECT_EQ(errorText(e).toStdString(), dolu.toStdString());
+            ekler.cancel();
+            ++dolduMu;
+        }
+        test::DoluDisk::bosalt();
+        EXPECT_EQ(c.scalar(QStringLiteral("SELECT COUNT(*) FROM EK")).toInt(), yazildi);
+        c.exec(QStringLiteral("DELETE FROM EK"));
+        yazildi = 0;
+        ekler.refresh();
+    }
+    EXPECT_GT(dolduMu, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, RefusedWrites, ::testing::Values(Db::Sqlite, Db::OdbcSqlite),
