@@ -41,7 +41,8 @@ Result scan(const Unit* d, qint64 n, const XmlMarkupBounds& b, qint64 piece)
 TEST(XmlMarkupScanner, StopsAtTheConstructBeyondEachBoundInPiecesAndInUtf16)
 {
     using A = XmlMarkupExcess;
-    const XmlMarkupBounds utf8Bytes{.foreignEncoding = true, .bytes = XmlBytesEncoding{}};
+    static constexpr XmlBytesEncoding kUtf8{};
+    const XmlMarkupBounds utf8Bytes{.foreignEncoding = true, .bytes = &kUtf8};
     const struct {
         const char* name;
         QByteArray document;

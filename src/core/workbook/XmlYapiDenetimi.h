@@ -37,6 +37,8 @@ public:
     std::optional<XmlYapiHatasi> hata() const;
 
 private:
+    // A part is walked as bytes, and one of UTF-16 or UTF-32 has NUL bytes.
+    static constexpr xml::XmlBytesEncoding kUtf8{};
     static constexpr xml::XmlMarkupBounds kSinirlar{.depth = kEnFazlaDerinlik,
                                                     .construct = kEnBuyukParca,
                                                     .attributes = kEnFazlaOznitelik,
@@ -44,7 +46,7 @@ private:
                                                     .doctype = true,
                                                     .nul = true,
                                                     .foreignEncoding = true,
-                                                    .bytes = xml::XmlBytesEncoding{}};
+                                                    .bytes = &kUtf8};
     xml::XmlMarkupScanner tarayici_{kSinirlar};
 };
 

@@ -9,7 +9,7 @@ namespace {
 
 template <class Unit>
 std::optional<QString> check(const Unit* d, qsizetype n, qint64 maxElements,
-                             std::optional<XmlBytesEncoding> bytes = std::nullopt)
+                             const XmlBytesEncoding* bytes = nullptr)
 {
     XmlMarkupScanner scanner({.elements = maxElements,
                               .attributes = kMaxXmlAttributes,
@@ -71,9 +71,9 @@ std::optional<QString> markupLimitFault(QByteArrayView xml, qint64 maxElements)
     if (bytes.encoding != QStringConverter::Utf8) {
         QStringDecoder decoder(bytes.encoding);
         const QString text = decoder.decode(xml);
-        return check(reinterpret_cast<const char16_t*>(text.utf16()), text.size(), maxElements, bytes);
+        return check(reinterpret_cast<const char16_t*>(text.utf16()), text.size(), maxElements, &bytes);
     }
-    return check(xml.data(), xml.size(), maxElements, bytes);
+    return check(xml.data(), xml.size(), maxElements, &bytes);
 }
 
 } // namespace kf::xml

@@ -66,7 +66,8 @@ struct XmlMarkupBounds {
     bool foreignEncoding = false; // an XML declaration naming an encoding besides UTF-8, UTF-16, UTF-32 is refused
     // The bytes' encoding, when the units are bytes the reader decodes: an XML
     // declaration naming an encoding that decodes them otherwise is refused.
-    std::optional<XmlBytesEncoding> bytes;
+    // (Held by the scanner's user while the scanner lives.)
+    const XmlBytesEncoding* bytes = nullptr;
 };
 
 enum class XmlMarkupExcess {
