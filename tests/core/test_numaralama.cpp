@@ -13,10 +13,14 @@
 #include "documents/receipt/rules/MakbuzTanimi.h"
 #include "documents/voucher/rules/VirmanKurallari.h"
 #include "invoicing/save/FaturaHavuzlari.h"
+#include "core/schema/TablolariOlustur.h"
 #include "platform/Connection.h"
+#include "platform/Select.h"
+#include "platform/Transaction.h"
 #include "platform/UserError.h"
 #include "platform/ui/Messages.h"
 #include "NumaraVeritabani.h"
+#include "TestBackEnd.h"
 
 namespace test_numaralama {
 using namespace kf;
@@ -511,6 +515,77 @@ TEST_F(HavuzlarT, YazilanNumaraDenetlenir)
     };
     EXPECT_EQ(denetle(QVariant()), u"<hata yok>"_qs);
     EXPECT_EQ(denetle(QVariant(9)), u"<hata yok>"_qs);
+}
+
+// A counter set by hand past the int range (the embedded file stores
+// 9999999999 in its int column) gives no number and stays as it is: never
+// cut to 1410065407 and handed out.
+TEST_F(HavuzlarT, AralikDisiSayacNumaraVermez)
+{
+    const qint64 buyuk = 9999999999LL;
+    for (const NumaraHavuzu* h : havuzlar()) {
+        if (h->sayac == NumaraHavuzu::Sayac::EnBuyuk)
+            continue;
+        SCOPED_TRACE(h->ad);
+        sayacKoy(*h, buyuk);
+        const QString oneri = hata([&] { h->propose(*c, 2024); });
+        EXPECT_TRUE(oneri.startsWith(u"HATA: "_qs) && oneri.contains(u"9999999999"_qs)) << oneri.toStdString();
+        bool kaydedildi = false;
+        EXPECT_EQ(hata([&] { h->takeAndSave(*c, 2024, [&](const QString&, int) { kaydedildi = true; }); }), oneri);
+        EXPECT_FALSE(kaydedildi);
+        EXPECT_EQ(sayac(*h), buyuk);
+    }
+}
+
+// On the server nothing but the pool's lock keeps two workstations apart: a
+// number typed over a stored document's is checked only after the check has
+// taken the lock a save that takes the pool's next number takes (the same
+// read of the counter, or of the highest stored number), in the transaction
+// that then writes it.
+TEST_F(HavuzlarT, YazilanNumaraHavuzKilidindeDenetlenir)
+{
+    c = test::openServerStandIn(dir.filePath(u"sunucu.db"_qs));
+    schema::TablolariOlustur(*c);
+    c->exec(u"INSERT INTO FTSABIT (FTFATURASERINO, FTFATURABASLANGICNO, FTTAHSILMAKBUZUBASLANGICNO, FTDEKONTBASLANGICNO, "
+            "FTFATURANOTIPI, FTTEDIYEMAKBUZUBASLANGICNO, EFATURAHARFGRUBU, EARSIVHARFGRUBU, FTTAHSILMAKBUZUSERINO, "
+            "FTTEDIYEMAKBUZUSERINO) VALUES ('S', 1, 1, 1, 0, 1, 'S', 'S', 'S', 'S')"_qs);
+    c->exec(u"INSERT INTO FTEFATURASIRA (EFATURASIRAYIL, EFATURASIRANO, EARSIVSIRANO) VALUES (2024, 1, 1)"_qs);
+    const QString kilit = c->dialect().tableHint(TableRead::ForUpdate);
+    ASSERT_FALSE(kilit.isEmpty());
+    for (const NumaraHavuzu* h : havuzlar()) {
+        SCOPED_TRACE(h->ad);
+        const QString tablo = QString::fromLatin1(h->tablo);
+        const QString anahtar = tablo + u"ID"_qs;
+        belgeEkle(*h, 5);
+        const QVariant benim = c->scalar(u"SELECT MAX(%1) FROM %2"_qs.arg(anahtar, tablo));
+        const QString sayacTablosu = h->sayac == NumaraHavuzu::Sayac::Sabit       ? u"FTSABIT"_qs
+                                     : h->sayac == NumaraHavuzu::Sayac::YilSatiri ? u"FTEFATURASIRA"_qs
+                                                                                  : tablo;
+        test::forgetRecordedStatements();
+        {
+            Transaction t(*c, true);
+            h->yazilanNoyuDenetle(*c, anahtar.toLatin1().constData(), benim, u"S"_qs, QVariant(7),
+                                  QDateTime(QDate(2024, 5, 1), QTime(10, 0)), u"NO"_qs);
+            c->exec(u"UPDATE %1 SET %2 = 7 WHERE %3 = :A"_qs.arg(tablo, QString::fromLatin1(h->noKolonu), anahtar),
+                    {{u"A"_qs, benim}});
+            t.commit();
+        }
+        qsizetype kilitli = -1, denetim = -1, yazim = -1;
+        const auto alinan = test::receivedStatements();
+        for (qsizetype i = 0; i < alinan.size(); ++i) {
+            const QString& metin = alinan[i].text;
+            if (kilitli < 0 && metin.contains(u"FROM "_qs + sayacTablosu + kilit))
+                kilitli = i;
+            else if (denetim < 0 && metin.startsWith(u"SELECT"_qs) && metin.contains(QString::fromLatin1(h->noKolonu) + u" = ?"_qs))
+                denetim = i;
+            else if (metin.startsWith(u"UPDATE "_qs + tablo))
+                yazim = i;
+        }
+        EXPECT_GE(kilitli, 0) << "the pool's lock was not taken";
+        EXPECT_GE(denetim, 0);
+        EXPECT_LT(kilitli, denetim) << "checked before the lock";
+        EXPECT_LT(denetim, yazim);
+    }
 }
 
 } // namespace

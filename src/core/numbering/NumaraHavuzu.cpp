@@ -40,8 +40,10 @@ struct Okunan {
     QVariant sabitId;   // the settings row's key
     bool yilVar = true; // the year's row of FTEFATURASIRA exists
     bool yerel = false; // the workstation's pool file
-    // Numbers begin at 1, whatever a counter holds.
-    int bas() const { return std::max(sayac.toInt(), 1); }
+    // Numbers begin at 1, whatever a counter holds; read whole, as a counter
+    // set by hand past the int range (9999999999) is stored on the embedded
+    // file, never cut to another number.
+    qint64 bas() const { return std::max<qint64>(sayac.toLongLong(), 1); }
 };
 
 // The reading, walking and advancing of one pool, for one connection and year.
@@ -94,16 +96,24 @@ public:
 
     // The first number from `bas` that no stored document of the pool holds,
     // from where the connection's last walk from `bas` stopped (see the header).
-    int ilkBos(const QString& seri, int bas)
+    int ilkBos(const QString& seri, qint64 bas)
     {
+        // A counter past the top has no number to give: said as it stands,
+        // for the administrator to set right.
+        if (bas > h_.ust)
+            throw UserError(QStringLiteral("HATA: %1 numara sayacı %2, son numaradan (%3) büyük! Numara verilemedi; "
+                                           "sayacı düzeltiniz.")
+                                .arg(u(h_.ad))
+                                .arg(bas)
+                                .arg(h_.ust));
         const bool islemde = Transaction::active(c_);
         QHash<QString, QVariant>& hafiza = c_.remembered();
         const QString anahtar = QStringLiteral("numara/%1/%2/%3").arg(quintptr(&h_)).arg(yil_).arg(seri);
-        int baslangic = bas;
+        int baslangic = int(bas);
         if (const auto it = hafiza.find(anahtar); it != hafiza.end()) {
             const QVariantList bulunan = it->toList();
-            if (bulunan.value(0).toInt() == bas)
-                baslangic = std::max(bas, bulunan.value(1).toInt());
+            if (bulunan.value(0).toLongLong() == bas)
+                baslangic = std::max(baslangic, bulunan.value(1).toInt());
             if (islemde)
                 hafiza.erase(it);
         }
@@ -146,7 +156,7 @@ public:
         const bool yilSatiri = h_.sayac == NumaraHavuzu::Sayac::YilSatiri;
         QVariant okunan = o.sayac;
         for (int deneme = 0; deneme < numara::kEnCokDeneme; ++deneme) {
-            if (!okunan.isNull() && okunan.toInt() >= yeni)
+            if (!okunan.isNull() && okunan.toLongLong() >= yeni)
                 return;
             if (yilSatiri ? numara::kosulluYaz(c_, kYilTablosu, kYilKolonu, yil_, s(h_.sayacKolonu), okunan, yeni)
                           : numara::kosulluYaz(c_, kSabit, kSabitAnahtari, o.sabitId, s(h_.sayacKolonu), okunan, yeni))
@@ -166,15 +176,31 @@ public:
         throw DbError(QStringLiteral("%1 sayacı ilerletilemedi: satır sürekli değişiyor").arg(s(h_.sayacKolonu)));
     }
 
+    // Takes the pool's lock in the caller's transaction, as a save that takes
+    // a number does (the read of its counter, or of the highest stored
+    // number, that keeps the rows for the update): a number checked after it
+    // stays free until that transaction ends.
+    void kilitle()
+    {
+        switch (h_.sayac) {
+        case NumaraHavuzu::Sayac::EnBuyuk:
+            c_.scalar(enBuyukOkumasi(true));
+            break;
+        case NumaraHavuzu::Sayac::YilSatiri:
+            yilSayaci();
+            break;
+        case NumaraHavuzu::Sayac::Sabit:
+            numara::sabitOku(c_, {s(h_.sayacKolonu)});
+            break;
+        }
+    }
+
     // The highest stored number plus one; with `kilitle` the read keeps
     // other writers of the table out until the transaction ends (SQL
     // Server; the embedded database's write transaction already does).
     int enBuyukArtiBir(bool kilitle)
     {
-        const qint64 enBuyuk =
-            c_.scalar(Select{.columns = QStringLiteral("MAX(%1) AS %1").arg(s(h_.noKolonu)),
-                             .from = {s(h_.tablo), {}, kilitle ? TableRead::ForUpdate : TableRead::Dirty}})
-                .toLongLong();
+        const qint64 enBuyuk = c_.scalar(enBuyukOkumasi(kilitle)).toLongLong();
         if (enBuyuk >= h_.ust)
             throw UserError(h_.bosNumaraKalmadi({}, yil_));
         return int(std::max<qint64>(enBuyuk + 1, 1));
@@ -196,6 +222,12 @@ public:
     }
 
 private:
+    Select enBuyukOkumasi(bool kilitle) const
+    {
+        return Select{.columns = QStringLiteral("MAX(%1) AS %1").arg(s(h_.noKolonu)),
+                      .from = {s(h_.tablo), {}, kilitle ? TableRead::ForUpdate : TableRead::Dirty}};
+    }
+
     std::optional<QVariant> yilSayaci()
     {
         QSqlQuery q = c_.query(Select{.columns = s(h_.sayacKolonu),
@@ -289,6 +321,11 @@ void NumaraHavuzu::yazilanNoyuDenetle(Connection& c, const char* anahtarKolonu, 
         return;
     QVariantMap p{{QStringLiteral("NO"), no}};
     HavuzIslemi i(*this, c, yil);
+    // Another workstation typing the same number, or taking it as the pool's
+    // next, waits here until this save ends: the server keeps two such
+    // checks apart by the pool's lock alone (the embedded file by its write
+    // lock).
+    i.kilitle();
     QStringList k = i.kosulu(seri, yil, p);
     k.prepend(s(noKolonu) + QStringLiteral(" = :NO"));
     if (kayitli) {

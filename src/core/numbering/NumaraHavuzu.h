@@ -101,7 +101,9 @@ struct NumaraHavuzu {
     // typed or changed by hand, it must lie in 1 … top and no other document
     // of the pool (its series and, where the pool counts by year, the year of
     // `tarih`) may hold it. Throws UserError naming `odak`, the column whose
-    // edit takes the focus.
+    // edit takes the focus. A number to check takes the pool's lock first,
+    // as takeAndSave does: called in the transaction that writes the
+    // document, no other workstation can store that number before it ends.
     void yazilanNoyuDenetle(Connection& c, const char* anahtarKolonu, const QVariant& anahtar,
                             const QString& seri, const QVariant& no, const QDateTime& tarih, const QString& odak) const;
 
