@@ -105,14 +105,18 @@ QHash<QString, QString> placeholders(const QString& sql)
 // stands, not prepared (through ODBC a prepared statement runs as a procedure
 // call, sp_prepexec) nor scrollable (a server cursor), as the server undoes a
 // SET made inside either when it returns.
+void runBatch(QSqlDatabase& db, const Dialect& dialect, const QString& sql)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(sql))
+        throw DbError(sqlErrorText(q.lastError()), sql, dialect.refusal(q.lastError()));
+}
+
 void setUpSession(QSqlDatabase& db, const Dialect& dialect)
 {
-    for (const QString& sql : dialect.sessionSetup()) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(sql))
-            throw DbError(sqlErrorText(q.lastError()), sql);
-    }
+    for (const QString& sql : dialect.sessionSetup())
+        runBatch(db, dialect, sql);
 }
 
 // Opens the database; one that fails to open is removed again and its
@@ -317,6 +321,12 @@ QVariant Connection::bindable(const QVariant& v) const
 }
 
 void Connection::exec(const QString& sql, const QVariantMap& params) { run(sql, params, true); }
+
+void Connection::execBatch(const QString& sql)
+{
+    checkText(sql);
+    runBatch(m_db, *m_dialect, sql);
+}
 
 QVariant Connection::scalar(const QString& sql, const QVariantMap& params)
 {

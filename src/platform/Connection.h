@@ -70,6 +70,11 @@ public:
     // Money go through the dialect (bindDateTime/bindMoney); names that the
     // statement does not use are left out.
     void exec(const QString& sql, const QVariantMap& params = {});
+    // Sent as it stands, a batch of its own: neither prepared nor bound.
+    // Session settings go so (the server undoes a SET made inside a prepared
+    // statement when it returns), and the few statements the server takes
+    // only so (ALTER DATABASE).
+    void execBatch(const QString& sql);
     // First column of the first row; an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantMap& params = {});
     // Executed, forward-only; numbers come back at high precision.

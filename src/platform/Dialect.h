@@ -52,6 +52,15 @@ struct CatalogueIndex {
     QString name;
 };
 
+// Whether a database lets transactions read under its own snapshot
+// (Dialect::snapshotIsolation): the server's states of the option, changes
+// waiting for transactions still open included.
+enum class SnapshotIsolation { NotApplicable, Off, On, TurningOn, TurningOff };
+
+// How long a program's write waits for rows another workstation holds (a
+// report reading under locks) before it is refused and nothing is saved.
+inline constexpr int kLockTimeoutMs = 5000;
+
 // What a refused statement comes to, whatever words (and language) its back
 // end says it in: the kind, and the column when the database names one.
 struct DbRefusal {
@@ -62,6 +71,7 @@ struct DbRefusal {
         Reference, // a row others refer to, or a reference to no row
         TooLong,   // a text longer than its column
         Busy,      // another workstation holds what the statement needs
+        LockTimedOut, // the server's lock time-out passed waiting for rows another workstation holds
         ReadOnly,  // the database takes no writes
         Full,      // the disk is full or cannot be written
     };
@@ -149,6 +159,24 @@ public:
     // embedded file's write-ahead log); empty where a read transaction gives
     // none (the server without its snapshot option).
     virtual QString readSnapshotStatement() const { return {}; }
+    // The server's own snapshot (its database option
+    // ALLOW_SNAPSHOT_ISOLATION): whether the database allows it, as the
+    // database says now (NotApplicable where the back end has no such
+    // option: the embedded file, whose moment is its log's snapshot).
+    virtual SnapshotIsolation snapshotIsolation(Connection&) const { return SnapshotIsolation::NotApplicable; }
+    // Lets the database's transactions read under the snapshot (the
+    // administrator's tool); nothing where there is no such option.
+    virtual void allowSnapshotIsolation(Connection&) const {}
+    // The session statements that make the connection's transactions read
+    // under that snapshot (`on`) or as the database reads by default again.
+    virtual QString snapshotReadsStatement(bool /*on*/) const { return {}; }
+    // While a moment reads under the snapshot (ReadingMoment), its reads
+    // need no hint: every one reads the snapshot and holds no lock.
+    void setSnapshotReads(bool on);
+    // The session statement that makes a statement wait at most `ms` for
+    // another workstation's lock (-1: as long as it takes) and then fail
+    // (LockTimedOut); empty where the back end waits otherwise.
+    virtual QString lockTimeoutStatement(int /*ms*/) const { return {}; }
     virtual QString yearOf(const QString& column) const;
     virtual QString dateLiteral(const QDateTime& value) const;
     // The database's own clock, as an expression of a statement: a time every
@@ -315,6 +343,10 @@ public:
 
 protected:
     StatementForms m_forms;
+
+private:
+    // The hints a moment under the snapshot set aside (setSnapshotReads).
+    std::optional<StatementForms> m_formsBeforeSnapshot;
 };
 
 // A refusal in the program's words ("HATA: …", the field's name where it has
@@ -335,6 +367,11 @@ QString unstorableLettersSentence(const QString& where, const QStringList& lette
 class SqlServerDialect : public Dialect {
 public:
     QString databaseWarning(Connection& c) const override;
+    QStringList sessionSetup() const override;
+    SnapshotIsolation snapshotIsolation(Connection& c) const override;
+    void allowSnapshotIsolation(Connection& c) const override;
+    QString snapshotReadsStatement(bool on) const override;
+    QString lockTimeoutStatement(int ms) const override;
 };
 
 // The embedded database. Through its own driver the connection adds the

@@ -101,6 +101,15 @@ QString refusalText(const DbRefusal& r, const QString& field, bool deleting)
     case DbRefusal::Busy:
         return QStringLiteral("HATA: Veritabanı başka bir kullanıcının işlemiyle meşgul! ") + outcome
             + QStringLiteral(" Lütfen biraz sonra tekrar deneyin.");
+    case DbRefusal::LockTimedOut:
+        // The rows a save must write are held by a workstation that reads
+        // under locks (a report where the database has no snapshot), or by
+        // a save that has not ended; the save waited its few seconds.
+        return QStringLiteral("HATA: Kaydın yazacağı satırları başka bir iş istasyonunda süren bir rapor (ya da bir "
+                              "kayıt) tutuyor; %1 saniye beklendi. Hiçbir şey %2: belge ekranda yazıldığı gibi "
+                              "duruyor. Rapor bitince tekrar deneyiniz.")
+            .arg(kLockTimeoutMs / 1000)
+            .arg(deleting ? QStringLiteral("silinmedi") : QStringLiteral("kaydedilmedi"));
     case DbRefusal::ReadOnly:
         return QStringLiteral("HATA: Veritabanına yazılamıyor (salt okunur)! ") + outcome;
     case DbRefusal::Full:
@@ -133,8 +142,9 @@ DbRefusal Dialect::refusal(const QSqlError& error) const
         case 8152:
             return {DbRefusal::TooLong, {}};
         case 1205:
-        case 1222:
             return {DbRefusal::Busy, {}};
+        case 1222:
+            return {DbRefusal::LockTimedOut, {}};
         case 3906:
             return {DbRefusal::ReadOnly, {}};
         case 1101:

@@ -29,6 +29,63 @@ QSqlQuery runAsWritten(Connection& c, const QString& sql, const QString& name = 
 
 } // namespace
 
+MomentTransaction::MomentTransaction(Connection& c) : m_c(c)
+{
+    Dialect& dialect = c.dialect();
+    if (!Transaction::active(c)) {
+        m_snapshot = dialect.snapshotIsolation(c) == SnapshotIsolation::On;
+        const QString setting = m_snapshot ? dialect.snapshotReadsStatement(true) : dialect.lockTimeoutStatement(-1);
+        if (!setting.isEmpty())
+            c.execBatch(setting);
+        m_own = true;
+        dialect.setSnapshotReads(m_snapshot);
+    }
+    try {
+        m_transaction = std::make_unique<Transaction>(c, true);
+    } catch (...) {
+        asBefore();
+        throw;
+    }
+}
+
+MomentTransaction::~MomentTransaction()
+{
+    m_transaction.reset();
+    try {
+        asBefore();
+    } catch (const DbError&) {
+        // The connection went away: its session with it.
+    }
+}
+
+void MomentTransaction::commit()
+{
+    const std::unique_ptr<Transaction> t = std::move(m_transaction);
+    if (!t)
+        return;
+    try {
+        t->commit();
+    } catch (...) {
+        try {
+            asBefore();
+        } catch (const DbError&) {
+        }
+        throw;
+    }
+    asBefore();
+}
+
+void MomentTransaction::asBefore()
+{
+    if (!std::exchange(m_own, false))
+        return;
+    Dialect& dialect = m_c.dialect();
+    dialect.setSnapshotReads(false);
+    const QString setting = m_snapshot ? dialect.snapshotReadsStatement(false) : dialect.lockTimeoutStatement(kLockTimeoutMs);
+    if (!setting.isEmpty())
+        m_c.execBatch(setting);
+}
+
 ReadingMoment::ReadingMoment(Connection& c)
     : m_own(c.openAnother()), m_reading(m_own ? m_own.get() : &c)
 {
@@ -37,9 +94,12 @@ ReadingMoment::ReadingMoment(Connection& c)
     // The server's transaction writes the report's work table; the embedded
     // file's only reads the shared file, and takes its snapshot at its first
     // read.
-    m_transaction = std::make_unique<Transaction>(*m_reading, !m_lasting);
-    if (m_lasting)
-        runAsWritten(*m_reading, snapshot);
+    if (!m_lasting) {
+        m_server = std::make_unique<MomentTransaction>(*m_reading);
+        return;
+    }
+    m_transaction = std::make_unique<Transaction>(*m_reading, false);
+    runAsWritten(*m_reading, snapshot);
 }
 
 bool ReadingMoment::lastsOn(const Connection& c) { return !c.dialect().readSnapshotStatement().isEmpty(); }
@@ -93,11 +153,13 @@ void ReadingMoment::privateTable(const QString& table)
 
 void ReadingMoment::release()
 {
-    if (!m_transaction)
+    if (!m_transaction && !m_server)
         return;
     if (const auto read = std::exchange(m_beforeRelease, nullptr))
         read(*m_reading);
     if (const std::unique_ptr<Transaction> t = std::move(m_transaction))
+        t->commit();
+    if (const std::unique_ptr<MomentTransaction> t = std::move(m_server))
         t->commit();
 }
 

@@ -14,14 +14,17 @@
 //   leaves it writable, and it takes no lock on the shared file and leaves
 //   nothing in it however the run ends. The moment lasts: the report may read
 //   its later parts while the user looks at the first (lasting()).
-// - SQL Server: a snapshot that costs the others nothing needs the
-//   database's snapshot option, which the customs application's database
-//   cannot be assumed to have. The report reads what it needs at once, in one
-//   transaction of its own connection whose reads keep their locks to its end
-//   (Dialect::heldRead): a save that would change what it read waits for
-//   that end, none can change it meanwhile. lasting() is false: the report
-//   writes its whole work table before release(), and reads the rows from
-//   there.
+// - SQL Server: the report reads what it needs at once, in one transaction
+//   of its own connection. Where the database allows its snapshot
+//   (ALLOW_SNAPSHOT_ISOLATION, which the administrator's tool turns on) the
+//   transaction reads under SNAPSHOT: every read sees the click, takes no
+//   lock and holds no save, with no table hint (snapshot()). Where it does
+//   not, the reads keep their locks to the end (Dialect::heldRead): a save
+//   that would change what was read waits for that end, and is refused with
+//   a message when the session's lock time-out passes first (the moment
+//   itself waits for saves as long as they take). lasting() is false: the
+//   report writes its whole work table before release(), and reads the rows
+//   from there.
 //
 //     ReadingMoment moment(connection);
 //     moment.privateTable("FTGELIRGIDERRAPORTEMP");
@@ -35,6 +38,33 @@ namespace kf {
 
 class Connection;
 class Transaction;
+
+// The server's way of reading a moment, on a connection the caller already
+// has, in a write transaction of its own (ReadingMoment's, and a report's
+// that writes its whole work table at the click on the progress's
+// connection): under the database's snapshot where it allows it, with no
+// table hint, holding no lock; elsewhere with held reads and the session's
+// lock time-out lifted, as long as the saves it holds take. The connection
+// reads as before once it ends. Joined to a transaction already open on the
+// connection it changes nothing; on the embedded file it is a plain write
+// transaction.
+class MomentTransaction {
+public:
+    explicit MomentTransaction(Connection& c);
+    // Rolls back what was not committed.
+    ~MomentTransaction();
+    MomentTransaction(const MomentTransaction&) = delete;
+    MomentTransaction& operator=(const MomentTransaction&) = delete;
+    void commit();
+    bool snapshot() const { return m_snapshot; }
+
+private:
+    void asBefore();
+    Connection& m_c;
+    bool m_own = false; // the session was set for it
+    bool m_snapshot = false;
+    std::unique_ptr<Transaction> m_transaction;
+};
 
 class ReadingMoment {
 public:
@@ -52,7 +82,9 @@ public:
     Connection& connection() { return *m_reading; }
     // True where the moment stays while the report reads on later.
     bool lasting() const { return m_lasting; }
-    bool held() const { return bool(m_transaction); }
+    bool held() const { return m_transaction || m_server; }
+    // True where the server reads the moment under its own snapshot.
+    bool snapshot() const { return m_server && m_server->snapshot(); }
     // Whether the moment has a connection of its own (none beside a
     // database in memory: the moment reads on the caller's).
     bool ownConnection() const { return bool(m_own); }
@@ -75,7 +107,8 @@ private:
     std::unique_ptr<Connection> m_own;
     Connection* m_reading = nullptr;
     bool m_lasting = false;
-    std::unique_ptr<Transaction> m_transaction;
+    std::unique_ptr<Transaction> m_transaction;    // the embedded file's
+    std::unique_ptr<MomentTransaction> m_server;   // the server's
     std::function<void(Connection&)> m_beforeRelease;
 };
 

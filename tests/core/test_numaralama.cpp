@@ -522,6 +522,7 @@ TEST_F(HavuzlarT, YazilanNumaraDenetlenir)
 // cut to 1410065407 and handed out.
 TEST_F(HavuzlarT, AralikDisiSayacNumaraVermez)
 {
+    KF_SKIP_ON_SQLSERVER("the server's int column cannot hold the counter: the statement that sets it fails");
     const qint64 buyuk = 9999999999LL;
     for (const NumaraHavuzu* h : havuzlar()) {
         if (h->sayac == NumaraHavuzu::Sayac::EnBuyuk)

@@ -146,6 +146,32 @@ TEST_P(SqlServerWire, TextOutsideTheCodePageGoesOutAsUnicodeOrIsNamedFirst)
         EXPECT_FALSE(g.text.contains(QStringLiteral("SET FTADI"))) << g.line.toStdString();
 }
 
+// A desk open all day prepares statement after statement: the server returns
+// a handle for each (sp_prepexec), and each is released (sp_unprepare) once
+// the program is done with it, so that handles never pile up on the server.
+TEST_P(SqlServerWire, PreparedStatementsAreReleased)
+{
+    for (int no = 1; no <= 3; ++no)
+        c->exec(QStringLiteral("UPDATE FTFATURA SET FTFATURANO = :NO WHERE FTFATURAID = :ID"),
+                {{QStringLiteral("NO"), no}, {QStringLiteral("ID"), 7}});
+    c->scalar(QStringLiteral("SELECT FTFATURANO FROM FTFATURA WITH(NOLOCK) WHERE FTFATURAID = :ID"),
+              {{QStringLiteral("ID"), 7}});
+    // A release the driver put off goes out before the next request.
+    c->execBatch(QStringLiteral("SET NOCOUNT OFF"));
+    QStringList hazirlanan, birakilan;
+    for (const TdsListener::Message& m : server.messages()) {
+        if (m.procedure == u"sp_prepexec" || m.procedure == u"sp_prepare") {
+            const qsizetype at = m.line.lastIndexOf(QStringLiteral("-- handle "));
+            if (at >= 0)
+                hazirlanan << m.line.mid(at + 10).trimmed();
+        } else if (m.procedure == u"sp_unprepare" && !m.parameters.isEmpty()) {
+            birakilan << m.parameters.first().value;
+        }
+    }
+    EXPECT_GE(hazirlanan.size(), 4);
+    EXPECT_EQ(birakilan.join(u' ').toStdString(), hazirlanan.join(u' ').toStdString());
+}
+
 // The language an office's session speaks: Turkish reads numbers day first,
 // U.S. English (what FreeTDS asks for by default) month first.
 INSTANTIATE_TEST_SUITE_P(Languages, SqlServerWire, ::testing::Values("Turkish", "us_english"),

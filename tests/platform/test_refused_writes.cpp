@@ -234,6 +234,7 @@ TEST(DbRefusals, EachBackEndsAnswerIsRead)
          DbRefusal::Reference, {}},
         {*server, QStringLiteral("String or binary data would be truncated."), QStringLiteral("8152"), DbRefusal::TooLong, {}},
         {*server, QStringLiteral("Transaction was deadlocked"), QStringLiteral("1205"), DbRefusal::Busy, {}},
+        {*server, QStringLiteral("Lock request time out period exceeded."), QStringLiteral("1222"), DbRefusal::LockTimedOut, {}},
         {*server, QStringLiteral("Invalid object name 'X'."), QStringLiteral("208"), DbRefusal::None, {}},
         {*embedded, QStringLiteral("NOT NULL constraint failed: FTMASRAFFIRMA.KOD1"), QStringLiteral("19"), DbRefusal::Empty,
          QStringLiteral("KOD1")},

@@ -54,6 +54,12 @@ void RecordingServer::clear()
     log.clear();
     collation = QStringLiteral("Turkish_CI_AS");
     connectOptions.clear();
+    snapshotIsolationState = 0;
+}
+
+QString serverError(int number, const QString& words)
+{
+    return QStringLiteral("Msg %1, Level 16: %2").arg(number).arg(words);
 }
 
 void RecordingServer::record(RecordedStatement s)
@@ -106,6 +112,26 @@ namespace {
 
 const QString kBusy = QStringLiteral("[FreeTDS][SQL Server]Connection is busy with results for another command");
 
+// The error of a statement that failed with `text`: the server's number as
+// its native code where the text is serverError()'s, as Qt's driver gives it.
+QSqlError failure(const QString& driverText, const QString& text, QSqlError::ErrorType type)
+{
+    static const QRegularExpression numbered(QStringLiteral(R"(^Msg (\d+), )"));
+    const auto m = numbered.match(text);
+    return QSqlError(driverText, text, type, m.hasMatch() ? m.captured(1) : QString());
+}
+
+// A session statement that changes how the connection's transactions read.
+std::optional<bool> setsSnapshotReads(const QString& sql)
+{
+    static const QRegularExpression level(QStringLiteral(R"(^\s*SET\s+TRANSACTION\s+ISOLATION\s+LEVEL\s+(\w+(?:\s+\w+)?)\s*$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const auto m = level.match(sql);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return m.captured(1).compare(QLatin1String("SNAPSHOT"), Qt::CaseInsensitive) == 0;
+}
+
 class RecordingResult;
 
 class RecordingDriver : public QSqlDriver {
@@ -152,6 +178,7 @@ public:
         sqlite3_exec(m_db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
         m_emulator = std::make_unique<TsqlEmulator>(m_db);
         m_emulator->collation = RecordingServer::instance().collation;
+        m_emulator->snapshotIsolationState = &RecordingServer::instance().snapshotIsolationState;
         setOpen(true);
         setOpenError(false);
         return true;
@@ -177,6 +204,7 @@ public:
     mutable const RecordingResult* pending = nullptr;
     int transaction = 0;
     int connection = 0;
+    bool snapshotReads = false; // the session set SNAPSHOT for its transactions
     sqlite3* m_db = nullptr;
     std::unique_ptr<TsqlEmulator> m_emulator;
     std::unique_ptr<kf::WriteQueue> m_queue;
@@ -230,7 +258,7 @@ private:
             s.error = server.intercept(s);
             if (!s.error.isEmpty()) {
                 server.record(s);
-                setLastError(QSqlError(s.error, s.error, QSqlError::TransactionError));
+                setLastError(failure(s.error, s.error, QSqlError::TransactionError));
                 return false;
             }
         }
@@ -473,9 +501,18 @@ private:
             s.error = RecordingServer::instance().intercept(s);
             if (!s.error.isEmpty()) {
                 RecordingServer::instance().record(s);
-                setLastError(QSqlError(QStringLiteral("Unable to execute statement"), s.error, QSqlError::StatementError));
+                setLastError(failure(QStringLiteral("Unable to execute statement"), s.error, QSqlError::StatementError));
                 return false;
             }
+        }
+        if (const auto snapshot = setsSnapshotReads(m_sql))
+            m_driver->snapshotReads = *snapshot;
+        else if (m_driver->snapshotReads && s.transaction != 0 && RecordingServer::instance().snapshotIsolationState != 1) {
+            s.error = serverError(3952, QStringLiteral("Snapshot isolation transaction failed accessing database 'KELVO' "
+                                                       "because snapshot isolation is not allowed in this database."));
+            RecordingServer::instance().record(s);
+            setLastError(failure(QStringLiteral("Unable to execute statement"), s.error, QSqlError::StatementError));
+            return false;
         }
         if (m_sql.contains(QLatin1String("UPDLOCK"), Qt::CaseInsensitive))
             m_driver->lockForUpdate();

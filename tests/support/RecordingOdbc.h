@@ -79,11 +79,22 @@ public:
     // Asked before the server runs a statement or a transaction command (once
     // it is not refused as busy): a text makes the statement fail with it, as
     // a lock time-out would; empty lets it run. Tests break statements with it.
+    // A text made by serverError() fails it with the server's error number.
     std::function<QString(const RecordedStatement&)> intercept;
+    // The database's ALLOW_SNAPSHOT_ISOLATION (sys.databases'
+    // snapshot_isolation_state: 0 off, 1 on), which ALTER DATABASE sets. A
+    // transaction of a connection that set SNAPSHOT reads fails, as on the
+    // server, while it is not on.
+    int snapshotIsolationState = 0;
 
 private:
     QSet<int> m_started; // connections that sent their first statement
 };
+
+// An intercept's answer that fails the statement as the server does with
+// error `number` ("Msg 1222, Level 16: Lock request time out period
+// exceeded."): the driver gives the number as the error's native code.
+QString serverError(int number, const QString& words);
 
 // Registers the driver (once) and opens a connection through it on the SQL
 // Server dialect; the SQLite file is made when missing.

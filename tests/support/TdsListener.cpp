@@ -195,6 +195,30 @@ QByteArray done(quint8 token, quint16 status)
     return b;
 }
 
+// What the server answers a call of sp_prepare or sp_prepexec with besides
+// its rows: its status and the prepared statement's handle, the call's
+// output parameter @handle (an int), by which the client runs it again
+// (sp_execute) and releases it (sp_unprepare).
+QByteArray preparedHandle(qint32 handle, quint32 tdsVersion)
+{
+    QByteArray b;
+    b.append(char(0x79)); // RETURNSTATUS
+    putLittle(b, 0, 4);
+    b.append(char(0xAC)); // RETURNVALUE
+    putLittle(b, 0, 2);   // its ordinal
+    const QString name = QStringLiteral("@handle");
+    b.append(char(name.size()));
+    putUcs2(b, name);
+    b.append(char(0x01)); // an output parameter
+    putLittle(b, 0, tdsVersion >= 0x72000000 ? 4 : 2); // user type
+    putLittle(b, 0, 2);   // flags
+    b.append(char(0x26)); // INTN
+    b.append(char(4));
+    b.append(char(4));    // the value's length
+    putLittle(b, quint64(quint32(handle)), 4);
+    return b;
+}
+
 QByteArray envChange(quint8 type, const QByteArray& newValue, const QByteArray& oldValue)
 {
     QByteArray body;
@@ -585,6 +609,8 @@ struct TdsListener::Impl {
         static const QRegularExpression setDateFormat(QStringLiteral(R"(\bSET\s+DATEFORMAT\s+(\w+))"),
                                                       QRegularExpression::CaseInsensitiveOption);
         QString order = dateOrderOf({});
+        quint32 tdsVersion = 0;
+        qint32 lastHandle = 0;
         quint8 type = 0;
         QByteArray payload;
         while (readMessage(fd, type, payload)) {
@@ -599,6 +625,7 @@ struct TdsListener::Impl {
             case kLogin7: {
                 Reader head{payload, 4};
                 const quint32 version = head.u32();
+                tdsVersion = version;
                 const auto field = [&](int at) {
                     Reader f{payload, at};
                     const quint16 offset = f.u16(), chars = f.u16();
@@ -667,6 +694,10 @@ struct TdsListener::Impl {
                     m.line += QStringLiteral("  -- DATEFORMAT %1 lapses when the call returns; the session keeps %2").arg(inCall, order);
                 readDates(m, inCall);
                 answer = done(0xFE, 0);
+                if (m.procedure == u"sp_prepexec" || m.procedure == u"sp_prepare") {
+                    answer = preparedHandle(++lastHandle, tdsVersion) + answer;
+                    m.line += QStringLiteral("  -- handle %1").arg(lastHandle);
+                }
                 break;
             }
             case kAttention:

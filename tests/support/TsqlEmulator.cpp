@@ -256,6 +256,12 @@ void fnGetUtcDate(sqlite3_context* c, int, sqlite3_value**)
     resultText(c, sunucuSaatiUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
 }
 
+void fnSnapshotState(sqlite3_context* c, int, sqlite3_value**)
+{
+    auto* self = static_cast<TsqlEmulator*>(sqlite3_user_data(c));
+    sqlite3_result_int(c, self->snapshotIsolationState ? *self->snapshotIsolationState : 0);
+}
+
 void fnDatabaseProperty(sqlite3_context* c, int, sqlite3_value** v)
 {
     auto* self = static_cast<TsqlEmulator*>(sqlite3_user_data(c));
@@ -300,6 +306,7 @@ const char* const kCatalogue[] = {
     "ELSE i.name END AS name, 2 AS type FROM main.sqlite_master i "
     "JOIN main.sqlite_master t ON t.type = 'table' AND t.name = i.tbl_name WHERE i.type = 'index'",
     "CREATE TEMP VIEW sys_indexes AS SELECT id AS object_id, name, type FROM sysindexes",
+    "CREATE TEMP VIEW sys_databases AS SELECT 'KELVO' AS name, KF_SNAPSHOT_STATE() AS snapshot_isolation_state",
 };
 
 QString errorOf(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
@@ -381,7 +388,7 @@ TsqlEmulator::TsqlEmulator(sqlite3* db) : m_db(db)
         {"DB_NAME", 0, fnDbName},                {"DATABASEPROPERTYEX", 2, fnDatabaseProperty},
         {"COLLATIONPROPERTY", 2, fnCollationProperty},
         {"GETDATE", 0, fnGetDate},               {"GETUTCDATE", 0, fnGetUtcDate},
-        {"SYSUTCDATETIME", 0, fnGetUtcDate},
+        {"SYSUTCDATETIME", 0, fnGetUtcDate},     {"KF_SNAPSHOT_STATE", 0, fnSnapshotState},
     };
     for (const Fn& f : fns)
         sqlite3_create_function_v2(db, f.name, f.args, SQLITE_UTF8, this, f.fn, nullptr, nullptr, nullptr);
@@ -475,7 +482,12 @@ void TsqlEmulator::runOne(const QString& statement, const QVariantList& values, 
 {
     // Session options: the file underneath counts no rows for the client and
     // keeps its dates as ISO text.
-    static const RE sessionOption(QStringLiteral(R"(^SET\s+(NOCOUNT\s+(ON|OFF)|DATEFORMAT\s+ymd)$)"), CI);
+    static const RE sessionOption(
+        QStringLiteral(R"(^SET\s+(NOCOUNT\s+(ON|OFF)|DATEFORMAT\s+ymd|LOCK_TIMEOUT\s+-?\d+|)"
+                       R"(TRANSACTION\s+ISOLATION\s+LEVEL\s+(SNAPSHOT|READ\s+COMMITTED))$)"),
+        CI);
+    static const RE allowSnapshot(
+        QStringLiteral(R"(^ALTER\s+DATABASE\s+\[?KELVO\]?\s+SET\s+ALLOW_SNAPSHOT_ISOLATION\s+(ON|OFF)$)"), CI);
     static const RE guard(QStringLiteral(R"(^if\s+(not\s+)?exists\s*\()"), CI);
     static const RE createTable(QStringLiteral(R"(^CREATE\s+TABLE\b)"), CI);
     static const RE identity(QStringLiteral(R"(\bint\s+IDENTITY\s*\(\s*1\s*,\s*1\s*\))"), CI);
@@ -491,6 +503,11 @@ void TsqlEmulator::runOne(const QString& statement, const QVariantList& values, 
 
     if (sessionOption.match(statement).hasMatch())
         return;
+    if (const auto m = allowSnapshot.match(statement); m.hasMatch()) {
+        if (snapshotIsolationState)
+            *snapshotIsolationState = m.captured(1).compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0 ? 1 : 0;
+        return;
+    }
     // A table renamed (tests break a report's reading so).
     static const RE rename(QStringLiteral(R"(^EXEC(?:UTE)?\s+sp_rename\s+'(\w+)'\s*,\s*'(\w+)'$)"), CI);
     if (const auto m = rename.match(statement); m.hasMatch()) {

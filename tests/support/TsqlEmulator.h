@@ -43,6 +43,9 @@ public:
 
     // DATABASEPROPERTYEX(DB_NAME(), 'Collation') answers this.
     QString collation = QStringLiteral("Turkish_CI_AS");
+    // sys.databases' snapshot_isolation_state of the database, which ALTER
+    // DATABASE … SET ALLOW_SNAPSHOT_ISOLATION sets (null: always 0).
+    int* snapshotIsolationState = nullptr;
 
 private:
     void runOne(const QString& statement, const QVariantList& values, EmulatedBatch& batch);

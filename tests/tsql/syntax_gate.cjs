@@ -174,6 +174,9 @@ const rewrites = [
   { re: /(=\s*@p)\s+COLLATE\s+Turkish_CI_AS\b/gi, to: (m, cmp) => cmp },
   // The escape character of a LIKE pattern.
   { re: /(\bLIKE\s+@p)\s+ESCAPE\s+'\\'/gi, to: (m, like) => like, withLiteral: true },
+  // The database's snapshot option (2005), which the parser does not know:
+  // the whole statement of that one shape, as a setting it knows.
+  { re: /^ALTER\s+DATABASE\s+\[\w+\]\s+SET\s+ALLOW_SNAPSHOT_ISOLATION\s+(?:ON|OFF)\s*$/i, to: () => 'SET NOCOUNT ON' },
   // A procedure's values by position, which the parser takes only by name.
   {
     re: /^(EXEC(?:UTE)?\s+\w+)\s+('(?:[^']|'')*'(?:\s*,\s*'(?:[^']|'')*')*)\s*$/i,

@@ -16,8 +16,13 @@
 //   kelvofatura-yonetim geri-cek [--acik-anahtar ACIK.pem] [--guncelleyici]
 //       (withdraws this machine's stored build that no workstation can take,
 //        such as the updater published as the program; a valid one stays)
+//   kelvofatura-yonetim anlik-goruntu [--ac]
+//       (whether the SQL Server database of this user's KelvoFatura.ini lets
+//        the reports read under its snapshot, holding no save; --ac turns
+//        it on)
 
 #include "core/login/IlkKullanici.h"
+#include "core/startup/AnlikGoruntu.h"
 #include "core/startup/BaglantiAyarlari.h"
 #include "core/startup/DerlemeDeposu.h"
 #include "core/startup/DerlemeImzasi.h"
@@ -194,6 +199,21 @@ int geriCek(const QString& acikYolu, YayinHedefi hedef)
     return 0;
 }
 
+int anlikGoruntu(bool ac)
+{
+    const BaglantiAyarlari a = BaglantiAyarlariOku();
+    if (!a.Hata.isEmpty()) return hata(a.Hata);
+    QString metin;
+    try {
+        const std::unique_ptr<Connection> c = AyarlardakiVeritabaniniAc(a);
+        metin = ac ? AnlikGoruntuAc(*c) : AnlikGoruntuDurumu(*c);
+    } catch (const DbError& e) {
+        return hata(QStringLiteral("HATA: Veritabanı hatası: ") + e.databaseMessage());
+    }
+    QTextStream(stdout) << metin << Qt::endl;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -202,9 +222,9 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("kelvofatura-yonetim"));
 
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("KelvoFatura yönetimi: ilk kullanıcı, derleme yayınlama"));
+    p.setApplicationDescription(QStringLiteral("KelvoFatura yönetimi: ilk kullanıcı, derleme yayınlama, raporların anlık görüntüsü"));
     p.addHelpOption();
-    p.addPositionalArgument(QStringLiteral("komut"), QStringLiteral("ilk-kullanici | yayinla DOSYA | geri-cek"));
+    p.addPositionalArgument(QStringLiteral("komut"), QStringLiteral("ilk-kullanici | yayinla DOSYA | geri-cek | anlik-goruntu"));
     const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("ilk-kullanici: SQLite veritabanı dosyası"),
                                 QStringLiteral("FILE"));
     const QCommandLineOption kullanici(QStringLiteral("kullanici"), QStringLiteral("ilk-kullanici: kullanıcı adı"),
@@ -218,7 +238,9 @@ int main(int argc, char** argv)
         QStringLiteral("ACIK.pem"));
     const QCommandLineOption guncelleyici(QStringLiteral("guncelleyici"),
                                           QStringLiteral("yayinla, geri-cek: güncelleme programının deposu (guncelle)"));
-    p.addOptions({db, kullanici, anahtar, acikAnahtar, guncelleyici});
+    const QCommandLineOption ac(QStringLiteral("ac"),
+                                QStringLiteral("anlik-goruntu: raporların anlık görüntü okumasını açar (SQL Server)"));
+    p.addOptions({db, kullanici, anahtar, acikAnahtar, guncelleyici, ac});
     p.process(app);
 
     const QStringList args = p.positionalArguments();
@@ -231,8 +253,10 @@ int main(int argc, char** argv)
                            p.isSet(guncelleyici) ? YayinHedefi::Guncelleyici : YayinHedefi::Program);
         if (komut == QLatin1String("geri-cek") && args.size() == 1)
             return geriCek(p.value(acikAnahtar), p.isSet(guncelleyici) ? YayinHedefi::Guncelleyici : YayinHedefi::Program);
+        if (komut == QLatin1String("anlik-goruntu") && args.size() == 1)
+            return anlikGoruntu(p.isSet(ac));
     } catch (const UserError& e) {
         return hata(e.message());
     }
-    return hata(QStringLiteral("HATA: Komut \"ilk-kullanici\", \"yayinla DOSYA\" ya da \"geri-cek\" olmalıdır (--help)."));
+    return hata(QStringLiteral("HATA: Komut \"ilk-kullanici\", \"yayinla DOSYA\", \"geri-cek\" ya da \"anlik-goruntu\" olmalıdır (--help)."));
 }

@@ -9,6 +9,7 @@
 #include "platform/Dialect.h"
 #include "platform/WorkTableWrites.h"
 #include "platform/StatementPulse.h"
+#include "platform/ReadingMoment.h"
 #include "platform/Transaction.h"
 #include "reports/engine/Preparer.h"
 #include "reports/statement/rules/CariKaynaklar.h"
@@ -175,7 +176,7 @@ int GelirGiderSatirlariYaz(Connection& c, int kullaniciId, const GelirGiderDonem
     // new set in place, and the reads keep what they read to its end, so the
     // rows are the documents of one moment.
     const WorkTableWrites beklemeden(c);
-    Transaction t(c, true);
+    MomentTransaction t(c);
     adimla([&] {
         c.exec(QStringLiteral("DELETE FROM FTGELIRGIDERRAPORTEMP WHERE KULLANICIID = :KULLANICI"),
                {{QStringLiteral("KULLANICI"), kullaniciId}});
