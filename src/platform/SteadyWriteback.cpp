@@ -1,6 +1,12 @@
 #include "platform/SteadyWriteback.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <fcntl.h>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
 
 namespace kf {
 
@@ -13,24 +19,116 @@ constexpr qint64 kTail = 64 << 10;
 
 void askTheSystem(int fd, qint64 from, qint64 to) { ::sync_file_range(fd, from, to - from, SYNC_FILE_RANGE_WRITE); }
 
-SteadyWriteback::WriteOut g_writeOut = &askTheSystem;
+std::atomic<SteadyWriteback::WriteOut> g_writeOut{&askTheSystem};
+
+// Asking for a write-out is itself a wait: the request is submitted in the
+// caller, and while the disk is busy (a backup copying, another desk's
+// export) the kernel's writeback throttling holds the caller there for up to
+// a second. The writers are the window's own (a preview's pages, a saved
+// PDF, a workbook), so the requests go to a thread of their own and the
+// writer only hands them over. Each holds a handle of its own on the file:
+// the writer may close it (or a save rename it into place) before its turn.
+class WriteOutThread {
+public:
+    static WriteOutThread& instance()
+    {
+        static WriteOutThread t;
+        return t;
+    }
+
+    void ask(quint64 owner, int fd, qint64 from, qint64 to)
+    {
+        std::unique_lock lock(m_mutex);
+        // A writer faster than the disk: its waiting request grows instead of
+        // a queue of handles.
+        for (Request& r : m_waiting)
+            if (r.owner == owner) {
+                r.to = to;
+                return;
+            }
+        const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (own < 0)
+            return;
+        m_waiting.push_back({owner, own, from, to});
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { run(); });
+        m_wake.notify_one();
+    }
+
+    void settle()
+    {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [this] { return m_waiting.empty() && !m_busy; });
+    }
+
+    ~WriteOutThread()
+    {
+        {
+            std::unique_lock lock(m_mutex);
+            m_stopping = true;
+            m_wake.notify_one();
+        }
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    struct Request {
+        quint64 owner;
+        int fd;
+        qint64 from, to;
+    };
+
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
+            if (m_waiting.empty())
+                return;
+            const Request r = m_waiting.front();
+            m_waiting.pop_front();
+            m_busy = true;
+            lock.unlock();
+            // At the program's end what is left is the system's to write.
+            if (!m_stopping)
+                g_writeOut.load()(r.fd, r.from, r.to);
+            ::close(r.fd);
+            lock.lock();
+            m_busy = false;
+            if (m_waiting.empty())
+                m_idle.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake, m_idle;
+    std::deque<Request> m_waiting;
+    bool m_busy = false;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+std::atomic<quint64> g_nextOwner{1};
 
 } // namespace
+
+SteadyWriteback::SteadyWriteback() : m_owner(g_nextOwner++) {}
 
 void SteadyWriteback::written(int fd, qint64 end)
 {
     const qint64 to = (end - kTail) & ~(kTail - 1);
     if (fd < 0 || to - m_asked < kStep)
         return;
-    g_writeOut(fd, m_asked, to);
+    WriteOutThread::instance().ask(m_owner, fd, m_asked, to);
     m_asked = to;
 }
 
+void SteadyWriteback::settle() { WriteOutThread::instance().settle(); }
+
 SteadyWriteback::WriteOut SteadyWriteback::setWriteOut(WriteOut writeOut)
 {
-    const WriteOut old = g_writeOut;
-    g_writeOut = writeOut ? writeOut : &askTheSystem;
-    return old;
+    return g_writeOut.exchange(writeOut ? writeOut : &askTheSystem);
 }
 
 qint64 SteadySaveFile::writeData(const char* data, qint64 len)

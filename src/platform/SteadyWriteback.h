@@ -5,8 +5,10 @@
 // while a burst is on every other write on that disk waits behind it:
 // another desk's save for the sync of its commit, the writer itself for its
 // next write into a page being written out. Asking for each few megabytes to
-// be written out as soon as they are in keeps every burst to those few. It
-// only asks: nothing waits for the disk here.
+// be written out as soon as they are in keeps every burst to those few. The
+// asking is done on a thread of its own (the kernel holds whoever asks while
+// the disk is busy): the writer only hands the request over and never waits
+// for the disk here.
 //
 //     SteadyWriteback steady;
 //     file.write(bytes);
@@ -19,6 +21,8 @@ namespace kf {
 
 class SteadyWriteback {
 public:
+    SteadyWriteback();
+
     // Bytes asked to be written out at a time.
     static constexpr qint64 kStep = 4 << 20;
 
@@ -26,12 +30,18 @@ public:
     // them has not been asked for, they are asked for now.
     void written(int fd, qint64 end);
 
-    // What asks the system to write bytes [from, to) of `fd` out; tests
-    // count the requests. Answers the one it replaces.
+    // Waits until every write-out handed over so far has been asked of the
+    // system (tests, before they look at the requests).
+    static void settle();
+
+    // What asks the system to write bytes [from, to) of `fd` out, called on
+    // the write-out thread with a handle of its own on the file; tests count
+    // the requests. Answers the one it replaces.
     using WriteOut = void (*)(int fd, qint64 from, qint64 to);
     static WriteOut setWriteOut(WriteOut writeOut);
 
 private:
+    quint64 m_owner; // the file's requests, told apart from other writers'
     qint64 m_asked = 0; // from the file's start
 };
 

@@ -12,26 +12,50 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace test_steady_writeback {
 using namespace kf;
 
 struct Istek {
-    int fd;
+    ino_t dosya; // the file the request's handle is on
     qint64 bas, son;
+    std::thread::id is; // where it was asked
 };
 std::vector<Istek> g_istekler;
+// Held by a test to keep the write-outs asked elsewhere waiting.
+std::mutex g_kapi;
+const std::thread::id g_testinki = std::this_thread::get_id();
 
-// Counts what would be asked of the system while it lives.
+ino_t dosyasi(int fd)
+{
+    struct stat s {};
+    return ::fstat(fd, &s) == 0 ? s.st_ino : 0;
+}
+
+// Counts what would be asked of the system while it lives; the requests are
+// looked at once settle() has let them through.
 class IstekSayaci {
 public:
     IstekSayaci()
     {
+        SteadyWriteback::settle();
         g_istekler.clear();
-        eski_ = SteadyWriteback::setWriteOut([](int fd, qint64 bas, qint64 son) { g_istekler.push_back({fd, bas, son}); });
+        eski_ = SteadyWriteback::setWriteOut([](int fd, qint64 bas, qint64 son) {
+            if (std::this_thread::get_id() != g_testinki) {
+                const std::lock_guard kapi(g_kapi); // through once the test lets go
+            }
+            g_istekler.push_back({dosyasi(fd), bas, son, std::this_thread::get_id()});
+        });
     }
-    ~IstekSayaci() { SteadyWriteback::setWriteOut(eski_); }
+    ~IstekSayaci()
+    {
+        SteadyWriteback::settle();
+        SteadyWriteback::setWriteOut(eski_);
+    }
 
 private:
     SteadyWriteback::WriteOut eski_;
@@ -56,9 +80,10 @@ TEST(SteadyWriteback, ASavedFileIsHandedToTheDiskAStepAtATimeBehindItsEnd)
             const QByteArray b = parca.left(int(std::min<qint64>(d.parca, d.boyut - yazilan)));
             const std::size_t once = g_istekler.size();
             ASSERT_EQ(dosya.write(b), b.size());
+            SteadyWriteback::settle();
             yazilan += b.size();
             for (std::size_t i = once; i < g_istekler.size(); ++i) {
-                EXPECT_EQ(g_istekler[i].fd, dosya.handle());
+                EXPECT_EQ(g_istekler[i].dosya, dosyasi(dosya.handle()));
                 // What the file may still hold in its buffer (16 KB) and the page being filled stay out.
                 EXPECT_LE(g_istekler[i].son, yazilan - (16 << 10));
             }
@@ -96,6 +121,7 @@ TEST(SteadyWriteback, APreviewsPageFileIsHandedToTheDiskAsItGrows)
         dosya.append(sayfa);
         boyut = QFile(dosya.fileName()).size();
     }
+    SteadyWriteback::settle();
     qint64 sonraki = 0;
     for (const Istek& i : g_istekler) {
         EXPECT_EQ(i.bas, sonraki);
@@ -133,6 +159,7 @@ TEST(SteadyWriteback, APdfIsHandedToTheDiskAsItIsWritten)
     QTemporaryDir klasor;
     const QString yol = klasor.filePath(QStringLiteral("gurultu.pdf"));
     ASSERT_EQ(report::writePdf(model, yol, {}), report::Painted::Whole);
+    SteadyWriteback::settle();
     const qint64 boyut = QFile(yol).size();
     ASSERT_GT(boyut, SteadyWriteback::kStep + (1 << 20)) << "the pictures were made small after all";
     qint64 sonraki = 0;
@@ -164,6 +191,7 @@ TEST(SteadyWriteback, AnExportPackagesBackupCopyIsHandedToTheDiskAsItIsCopied)
     IstekSayaci sayac;
     const QString kopya = klasor.filePath(QStringLiteral("yedek.xml"));
     ASSERT_TRUE(DosyaKopyala(kaynak, kopya));
+    SteadyWriteback::settle();
     qint64 sonraki = 0;
     for (const Istek& i : g_istekler) {
         EXPECT_EQ(i.bas, sonraki);
@@ -173,6 +201,39 @@ TEST(SteadyWriteback, AnExportPackagesBackupCopyIsHandedToTheDiskAsItIsCopied)
     QFile f(kopya);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll() == icerik);
+}
+
+// The kernel holds whoever asks for a write-out while the disk is busy: the
+// writer (a preview's pages on the window's thread) never asks itself, and
+// the request still reaches the file it was for once the writer has closed
+// it and another file has taken its handle's number.
+TEST(SteadyWriteback, TheWriteOutIsAskedForOffTheWritersThreadOnTheWritersFile)
+{
+    IstekSayaci sayac;
+    QTemporaryDir klasor;
+    ino_t yazilan = 0;
+    std::unique_lock kapi(g_kapi);
+    {
+        QFile dosya(klasor.filePath(QStringLiteral("sayfalar")));
+        ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+        yazilan = dosyasi(dosya.handle());
+        SteadyWriteback steady;
+        const QByteArray parca(1 << 20, 'x');
+        for (int i = 0; i < 12; ++i) {
+            ASSERT_EQ(dosya.write(parca), parca.size());
+            ASSERT_TRUE(dosya.flush());
+            steady.written(dosya.handle(), dosya.size());
+        }
+    }
+    QFile baska(klasor.filePath(QStringLiteral("baska")));
+    ASSERT_TRUE(baska.open(QIODevice::WriteOnly));
+    kapi.unlock();
+    SteadyWriteback::settle();
+    ASSERT_FALSE(g_istekler.empty());
+    for (const Istek& i : g_istekler) {
+        EXPECT_NE(i.is, std::this_thread::get_id()) << "asked on the writer's thread";
+        EXPECT_EQ(i.dosya, yazilan);
+    }
 }
 
 } // namespace test_steady_writeback
