@@ -33,15 +33,23 @@
 //                            element of a bare QXmlStreamWriter
 //   list limit               the collection list's own statement for the year,
 //                            its rows stepped and written as tab-separated lines
-//   [BENCH_KOPYA=0] [BENCH_MASA=0] [BENCH_TZ=0] bench_yillik_raporlar OFFICE.db [year [measurement...]]
+// Named only (not among "all"):
+//   moment held              a report's moment (the read snapshot of the
+//                            embedded file) held BENCH_AN seconds (default
+//                            200, a year's report at 1M) and let go, then 5 s
+//                            more of the other workstations' saves: the log's
+//                            size at the release, and the saves' longest
+//   [BENCH_KOPYA=0] [BENCH_MASA=N] [BENCH_YAZICI=1] [BENCH_TZ=0] bench_yillik_raporlar OFFICE.db [year [measurement...]]
 // (year 0: the latest; measurements by their names as printed, default all;
-// BENCH_KOPYA=0 works on OFFICE.db in place, a scratch copy; BENCH_MASA=0
-// runs without the other workstation; BENCH_TZ=0 leaves TZ as it is, where
-// the program names the zone file in it at its start.)
+// BENCH_KOPYA=0 works on OFFICE.db in place, a scratch copy; BENCH_MASA=N
+// runs beside N other workstations, 0 none (default 1); BENCH_YAZICI=1 runs
+// a disk writer beside too (bench_disk_yazici.h); BENCH_TZ=0 leaves TZ as it
+// is, where the program names the zone file in it at its start.)
 // Before "item report" and "xlsx limit", an office generated before the
 // invoices' item slots drew from an item list gets the slots of its copy
 // rewritten from that list with one UPDATE (bench_kalem_listesi.h).
 #include "bench_baska_masa.h"
+#include "bench_disk_yazici.h"
 #include "bench_kalem_listesi.h"
 #include "bench_olcum_araci.h"
 #include "bench_ofis_veri.h"
@@ -66,6 +74,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEventLoop>
 #include "platform/ui/DateEdit.h"
 #include <QFile>
 #include <QFileInfo>
@@ -83,8 +92,10 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QXmlStreamWriter>
+#include <memory>
 #include <optional>
 #include <sqlite3.h>
+#include <vector>
 #include <xlsxwriter.h>
 
 using namespace kf;
@@ -646,6 +657,26 @@ QString listeSiniri(const QString& klasor)
     return QStringLiteral("%1 rows in %2 s (%3)").arg(n).arg(t.nsecsElapsed() / 1e9, 0, 'f', 2).arg(mb(cikti));
 }
 
+// A year's report at 1M holds its moment for minutes while the other
+// workstations save; what its end costs them shows without the report.
+QString anTut()
+{
+    const int saniye = qEnvironmentVariableIsSet("BENCH_AN") ? qEnvironmentVariableIntValue("BENCH_AN") : 200;
+    Ofis o;
+    std::optional<ReadingMoment> an(std::in_place, *o.dm.ADOConnection1);
+    an->connection().scalar(QStringLiteral("SELECT COUNT(*) FROM FTFATURA WHERE FTFATURAID < 100"));
+    QEventLoop bekle;
+    QTimer::singleShot(saniye * 1000, &bekle, &QEventLoop::quit);
+    bekle.exec();
+    const QString log = mb(g_dosya + QStringLiteral("-wal"));
+    an.reset();
+    QTimer::singleShot(5000, &bekle, &QEventLoop::quit);
+    bekle.exec();
+    return QStringLiteral("held %1 s, the log %2 at the release, %3 five seconds after")
+        .arg(saniye)
+        .arg(log, mb(g_dosya + QStringLiteral("-wal")));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -684,13 +715,19 @@ int main(int argc, char** argv)
             return;
         const QString ad2 = QStringLiteral("%1 [load %2]").arg(QLatin1String(ad), yuk());
         const QByteArray adBaytlari = ad2.toUtf8();
-        if (qEnvironmentVariable("BENCH_MASA") == QLatin1String("0")) {
-            bench::ayriSurecteOlc(adBaytlari.constData(), is);
-            return;
-        }
-        bench::BaskaMasa masa(g_dosya);
+        std::optional<bench::DiskYazici> yazici;
+        if (qEnvironmentVariable("BENCH_YAZICI") == QLatin1String("1"))
+            yazici.emplace(QFileInfo(g_dosya).absolutePath());
+        std::vector<std::unique_ptr<bench::BaskaMasa>> masalar;
+        bool masaSayisiVar = false;
+        const int masaSayisi = qEnvironmentVariableIntValue("BENCH_MASA", &masaSayisiVar);
+        for (int i = 0; i < (masaSayisiVar ? masaSayisi : 1); ++i)
+            masalar.push_back(std::make_unique<bench::BaskaMasa>(g_dosya));
         bench::ayriSurecteOlc(adBaytlari.constData(), is);
-        std::printf("%-26s %s\n", "", qPrintable(masa.ozet()));
+        for (auto& masa : masalar)
+            std::printf("%-26s %s\n", "", qPrintable(masa->ozet()));
+        if (yazici)
+            std::printf("%-26s %s\n", "", qPrintable(yazici->ozet()));
     };
     olc("income/expense limit", [&] { return gelirGiderSiniri(klasor); });
     olc("income/expense preview", [&] { return gelirGider(klasor, false); });
@@ -709,5 +746,7 @@ int main(int argc, char** argv)
     olc("export package", [&] { return ihracat(klasor); });
     olc("list limit", [&] { return listeSiniri(klasor); });
     olc("collection list .xls file", [&] { return tahsilatListesi(klasor); });
+    if (secilen.contains(QStringLiteral("moment held")))
+        olc("moment held", [&] { return anTut(); });
     return 0;
 }
