@@ -89,6 +89,12 @@ private:
             auto c = Connection::openSqlite(dosya, false);
             c->background();
             c->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS BENCH_MASA (NO INT, ZAMAN VARCHAR(30))"));
+            // BENCH_MASA_KB: the size of each save in the log, as a document
+            // with its lines and their indexes makes it (default: one small row).
+            const int kb = qEnvironmentVariableIntValue("BENCH_MASA_KB");
+            if (kb > 0)
+                c->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS BENCH_MASA_BELGE (NO INT, ICERIK TEXT)"));
+            const QString icerik(kb * 1024, u'x');
             pollfd p{dur, POLLIN, 0};
             while (poll(&p, 1, 100) == 0) {
                 QElapsedTimer t;
@@ -102,6 +108,9 @@ private:
                     kilit = t.nsecsElapsed() / 1e6;
                     c->exec(QStringLiteral("INSERT INTO BENCH_MASA (NO, ZAMAN) VALUES (:N, CURRENT_TIMESTAMP)"),
                             {{QStringLiteral("N"), kayit}});
+                    if (kb > 0)
+                        c->exec(QStringLiteral("INSERT INTO BENCH_MASA_BELGE (NO, ICERIK) VALUES (:N, :I)"),
+                                {{QStringLiteral("N"), kayit}, {QStringLiteral("I"), icerik}});
                     const qint64 once = t.nsecsElapsed();
                     tr.commit();
                     commit = (t.nsecsElapsed() - once) / 1e6;

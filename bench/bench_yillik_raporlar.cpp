@@ -42,7 +42,8 @@
 //   [BENCH_KOPYA=0] [BENCH_MASA=N] [BENCH_YAZICI=1] [BENCH_TZ=0] bench_yillik_raporlar OFFICE.db [year [measurement...]]
 // (year 0: the latest; measurements by their names as printed, default all;
 // BENCH_KOPYA=0 works on OFFICE.db in place, a scratch copy; BENCH_MASA=N
-// runs beside N other workstations, 0 none (default 1); BENCH_YAZICI=1 runs
+// runs beside N other workstations, 0 none (default 1), each save BENCH_MASA_KB
+// kilobytes (bench_baska_masa.h); BENCH_YAZICI=1 runs
 // a disk writer beside too (bench_disk_yazici.h); BENCH_TZ=0 leaves TZ as it
 // is, where the program names the zone file in it at its start.)
 // Before "item report" and "xlsx limit", an office generated before the
@@ -724,8 +725,13 @@ int main(int argc, char** argv)
         for (int i = 0; i < (masaSayisiVar ? masaSayisi : 1); ++i)
             masalar.push_back(std::make_unique<bench::BaskaMasa>(g_dosya));
         bench::ayriSurecteOlc(adBaytlari.constData(), is);
-        for (auto& masa : masalar)
-            std::printf("%-26s %s\n", "", qPrintable(masa->ozet()));
+        // Each desk holds the ends of the pipes made before it: the last
+        // made stops first, or the first would wait for an end never closed.
+        QStringList satirlar;
+        for (auto m = masalar.rbegin(); m != masalar.rend(); ++m)
+            satirlar.prepend((*m)->ozet());
+        for (const QString& satir : satirlar)
+            std::printf("%-26s %s\n", "", qPrintable(satir));
         if (yazici)
             std::printf("%-26s %s\n", "", qPrintable(yazici->ozet()));
     };
