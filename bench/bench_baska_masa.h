@@ -23,6 +23,8 @@
 #include <QString>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -64,7 +66,7 @@ public:
         if (pid_ <= 0)
             return QStringLiteral("another desk: not started");
         close(dur_);
-        char tampon[400] = {};
+        char tampon[500] = {};
         const ssize_t n = read(sonuc_, tampon, sizeof tampon - 1);
         close(sonuc_);
         waitpid(pid_, nullptr, 0);
@@ -81,6 +83,8 @@ private:
         QCoreApplication app(argc, argv);
         senkronSayaciKur();
         int kayit = 0, hata = 0, uzun = 0, cokUzun = 0;
+        // Each save's start (s) and length (ms), for the longest near the end.
+        std::vector<std::pair<double, double>> sureler;
         double enUzun = 0, enUzunBasi = 0;
         QString enUzununIci;
         QElapsedTimer basla;
@@ -119,6 +123,7 @@ private:
                     ++hata;
                 }
                 const double ms = t.nsecsElapsed() / 1e6;
+                sureler.emplace_back(bas, ms);
                 uzun += ms > 200 ? 1 : 0;
                 cokUzun += ms > 500 ? 1 : 0;
                 if (ms > enUzun) {
@@ -133,11 +138,17 @@ private:
                 }
             }
         }
-        char satir[320];
+        // The work's end (a report's moment let go) falls in its last seconds.
+        const double son = basla.elapsed() / 1000.0;
+        double sondaEnUzun = 0;
+        for (const auto& [bas, ms] : sureler)
+            if (bas >= son - 8)
+                sondaEnUzun = std::max(sondaEnUzun, ms);
+        char satir[400];
         const int n = std::snprintf(satir, sizeof satir,
                                     "another desk: %d saves, longest %.0f ms (begun at %.1f s: %s), %d over 500 ms, "
-                                    "%d over 200 ms, %d failed",
-                                    kayit, enUzun, enUzunBasi, qPrintable(enUzununIci), cokUzun, uzun, hata);
+                                    "%d over 200 ms, %d failed; longest in its last 8 s %.0f ms",
+                                    kayit, enUzun, enUzunBasi, qPrintable(enUzununIci), cokUzun, uzun, hata, sondaEnUzun);
         if (write(sonuc, satir, std::size_t(n)) < 0)
             std::perror("masa");
     }
