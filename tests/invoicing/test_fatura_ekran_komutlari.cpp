@@ -86,6 +86,13 @@ protected:
         return b;
     }
 
+    // Wholly in the visible part of the scroll box.
+    static bool gorunuyor(QScrollArea* kutu, QWidget* w)
+    {
+        const QPoint ust = w->mapTo(kutu->viewport(), QPoint(0, 0));
+        return ust.y() >= 0 && ust.y() + w->height() <= kutu->viewport()->height();
+    }
+
     static QString alan(TfrmFatura& f, const char* sutun) { return f.Fatura().field(QString::fromLatin1(sutun)).asString(); }
 
     static void odakla(QWidget* w)
@@ -296,13 +303,54 @@ TEST_F(FaturaEkranKomutlariTest, WheelNotchScrollsEightPixels)
     QCoreApplication::sendEvent(vp, &yukari);
     EXPECT_EQ(bar->value(), 91);
 
-    // Entering a header field goes to the top, a free row's description to the bottom.
-    odakla(f->SerbestSatir(2)->aciklama);
-    EXPECT_EQ(bar->value(), bar->maximum());
+    // Entering a header field goes to the top; a free row's description is
+    // brought into sight, and not past it to the bottom, which at this height
+    // does not show it.
+    QWidget* aciklama = f->SerbestSatir(2)->aciklama;
+    odakla(aciklama);
+    EXPECT_TRUE(gorunuyor(f->ScrollBox1, aciklama));
+    EXPECT_LT(bar->value(), bar->maximum());
     odakla(f->AlanWidget("FTFATURANO"));
     EXPECT_EQ(bar->value(), 0);
     dugme(*f, "SpeedButton1")->click();
     EXPECT_EQ(bar->value(), std::min(400, bar->maximum()));
+}
+
+// At 1024 × 768 the e-invoice forms carry their own block under the rows, so
+// scrolling to the bottom would throw a clicked row out from under the
+// pointer (and the next click into "Ödeme Not"): a click into a free row's
+// description, code or amount leaves the row where it was. The paper form's
+// bottom still shows the rows, and there the totals come into view.
+TEST_F(FaturaEkranKomutlariTest, AClickedFreeRowStaysUnderThePointer)
+{
+    struct Durum { int tur; const char* ad; };
+    for (const Durum d : {Durum{1, "e-Fatura"}, Durum{2, "e-Arşiv"}, Durum{0, "kağıt"}}) {
+        SCOPED_TRACE(d.ad);
+        auto f = ac(3, {}, d.tur);
+        f->resize(1024, 738);
+        QCoreApplication::processEvents();
+        QScrollArea* kutu = f->ScrollBox1;
+        QScrollBar* bar = kutu->verticalScrollBar();
+        const SerbestSatirWidgetlari* satir = f->SerbestSatir(1);
+        ASSERT_NE(satir, nullptr);
+        for (QWidget* w : {static_cast<QWidget*>(satir->aciklama), static_cast<QWidget*>(satir->kod),
+                           static_cast<QWidget*>(satir->tutar)}) {
+            f->AlanWidget("FTFATURANO")->setFocus();
+            bar->setValue(0);
+            kutu->ensureWidgetVisible(w);
+            QCoreApplication::processEvents();
+            const QPoint once = w->mapTo(kutu->viewport(), QPoint(0, 0));
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, w->height() / 2));
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(w->hasFocus()) << w->objectName().toStdString();
+            const QPoint sonra = w->mapTo(kutu->viewport(), QPoint(0, 0));
+            EXPECT_TRUE(gorunuyor(kutu, w)) << w->objectName().toStdString();
+            if (d.tur > 0)
+                EXPECT_EQ(sonra, once) << w->objectName().toStdString();
+            else
+                EXPECT_EQ(bar->value(), bar->maximum()) << w->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(FaturaEkranKomutlariTest, TodayButtonAsksBeforeOverwritingADate)

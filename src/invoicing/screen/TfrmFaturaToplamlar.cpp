@@ -9,12 +9,11 @@
 #include "platform/Dataset.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScrollBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 
 namespace kf {
 
@@ -77,8 +76,9 @@ void TfrmFatura::ToplamlariBagla()
 void TfrmFatura::ToplamAlaniGirildi(ToplamAlani alan)
 {
     runCommand([&] {
+        // The totals come into view only where the amount entered stays in sight.
         if (Olaylar.Girildi(alan, FaturaTutarlariOku(Fatura())) && ScrollBox1)
-            ScrollBox1->verticalScrollBar()->setValue(5000);
+            scrollKeepingFocus(ScrollBox1, 5000);
     });
 }
 

@@ -1,10 +1,12 @@
 #include "platform/ui/ScrollBox.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace kf {
 
@@ -49,6 +51,30 @@ QScrollArea* addScrollBox(QWidget* owner, const std::function<void(QWidget*, QVB
     area->setWidget(content);
     area->viewport()->installEventFilter(new WheelFilter(area));
     return area;
+}
+
+bool scrollKeepingFocus(QScrollArea* box, int position)
+{
+    QScrollBar* bar = box->verticalScrollBar();
+    const int target = std::clamp(position, bar->minimum(), bar->maximum());
+    QWidget* content = box->widget();
+    QWidget* focus = QApplication::focusWidget();
+    if (content && focus && content->isAncestorOf(focus)) {
+        const int top = focus->mapTo(content, QPoint(0, 0)).y();
+        const int bottom = top + focus->height();
+        const int height = box->viewport()->height();
+        if (top < target || bottom > target + height) {
+            // Not there: the field stays where it is, or, focused out of
+            // sight, comes wholly into it by the shortest way.
+            if (top < bar->value())
+                bar->setValue(top);
+            else if (bottom > bar->value() + height)
+                bar->setValue(std::min(top, bottom - height));
+            return false;
+        }
+    }
+    bar->setValue(target);
+    return true;
 }
 
 } // namespace kf

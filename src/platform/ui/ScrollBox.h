@@ -20,4 +20,11 @@ int wheelStep(int delta);
 QScrollArea* addScrollBox(QWidget* owner, const std::function<void(QWidget* content, QVBoxLayout* blocks)>& fill,
                           const QString& name = QStringLiteral("ScrollBox1"));
 
+// Scrolls `box` to `position` (clamped to its range), unless the widget with
+// the focus inside it would leave the visible part there: a field the user has
+// just clicked into stays where it was clicked, so his next click lands where
+// he aims it (one focused out of sight is brought into it instead). Returns
+// whether it scrolled to `position`.
+bool scrollKeepingFocus(QScrollArea* box, int position);
+
 } // namespace kf

@@ -22,6 +22,7 @@
 #include "platform/ui/Shortcuts.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/ScrollBox.h"
 #include "platform/Select.h"
 
 #include <QAbstractButton>
@@ -231,9 +232,12 @@ void FaturaEkranKomutlari::baglaKaydirma()
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* yeni) {
         if (!yeni || yeni->window() != &ekran_)
             return;
+        // The field entered stays in sight: on the taller e-invoice form the
+        // bottom no longer shows the free rows, and a click into one must not
+        // throw it out from under the pointer.
         const QVariant konum = yeni->property("kaydirmaKonumu");
         if (konum.isValid())
-            Kaydir(konum.toInt());
+            scrollKeepingFocus(ekran_.ScrollBox1, konum.toInt());
     });
 }
 
