@@ -168,6 +168,35 @@ TEST_F(RaporEkrani, ATypedDateIsThePeriodOrIsRefusedWithWhy)
     EXPECT_EQ(f.focusWidget(), f.DateTimePicker2);
 }
 
+// One click into a period box and the digits of a date: the date typed
+// replaces the shown one, whichever box the focus came from; a further click
+// places the cursor for a correction.
+TEST_F(RaporEkrani, OneClickAndTheTypedDateReplacesTheShownOne)
+{
+    TfrmRaporlar f(dm());
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.setRaporTuru(0);
+    f.DateTimePicker1->setDate(QDate(2026, 12, 17));
+    f.DateTimePicker2->setDate(QDate(2026, 12, 17));
+    f.BitBtn1->setFocus();
+    QTest::mouseClick(f.DateTimePicker1, Qt::LeftButton, {}, f.DateTimePicker1->rect().center());
+    QTest::keyClicks(f.DateTimePicker1, QStringLiteral("01122026"));
+    QTest::mouseClick(f.DateTimePicker2, Qt::LeftButton, {}, f.DateTimePicker2->rect().center());
+    QTest::keyClicks(f.DateTimePicker2, QStringLiteral("16122026"));
+    EXPECT_EQ(f.DateTimePicker1->text(), QStringLiteral("01.12.2026"));
+    EXPECT_EQ(f.DateTimePicker2->text(), QStringLiteral("16.12.2026"));
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    EXPECT_TRUE(mesajlar.shown().filter(QStringLiteral("tarih")).isEmpty()) << mesajlar.shown().join(u'|').toStdString();
+    EXPECT_EQ(f.Istek().ilk, QDate(2026, 12, 1));
+    EXPECT_EQ(f.Istek().son, QDate(2026, 12, 16));
+
+    // The box has the focus now: a click puts the cursor where it falls.
+    f.DateTimePicker2->setFocus();
+    QTest::mouseClick(f.DateTimePicker2, Qt::LeftButton, {}, f.DateTimePicker2->rect().center());
+    EXPECT_FALSE(f.DateTimePicker2->hasSelectedText());
+}
+
 TEST_F(RaporEkrani, SpreadsheetFileNameFromTheKindAndTheClock)
 {
     const QDateTime an(QDate(2026, 3, 5), QTime(9, 7, 5, 831));

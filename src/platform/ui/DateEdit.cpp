@@ -1,6 +1,9 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/Messages.h"
+#include <QFocusEvent>
 #include <QLocale>
+#include <QMouseEvent>
+#include <utility>
 
 namespace kf {
 
@@ -100,8 +103,25 @@ bool DateEdit::focusNextPrevChild(bool next)
     return QLineEdit::focusNextPrevChild(next);
 }
 
+// A click that brings the focus selects the whole date, as Tab does, so a
+// date typed next replaces the shown one instead of landing inside it; a
+// further click places the cursor for a correction.
+void DateEdit::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    m_clickedIn = e->reason() == Qt::MouseFocusReason;
+}
+
+void DateEdit::mousePressEvent(QMouseEvent* e)
+{
+    QLineEdit::mousePressEvent(e);
+    if (std::exchange(m_clickedIn, false) && e->button() == Qt::LeftButton)
+        selectAll();
+}
+
 void DateEdit::focusOutEvent(QFocusEvent* e)
 {
+    m_clickedIn = false;
     QLineEdit::focusOutEvent(e);
     if (!m_invalid)
         setValue(m_value);

@@ -55,6 +55,8 @@ signals:
     void valueEdited(const QDateTime& value);
 
 protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     // Tab on a text that is no date refuses at once and keeps the focus.
     bool focusNextPrevChild(bool next) override;
@@ -66,6 +68,7 @@ private:
 
     bool m_withTime = false;
     bool m_invalid = false;
+    bool m_clickedIn = false; // focus came with the press being handled
     QDateTime m_value;
 };
 
