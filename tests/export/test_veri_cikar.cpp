@@ -347,6 +347,17 @@ TEST_F(VeriCikarTest, ControlledFirmAllReferencedNoWarning)
     EXPECT_EQ(oku(ReferansListesiDosyasi()), QByteArray("ESKI LISTE\r\n"));
 }
 
+// A firm name longer than its box shows its beginning, as it is read.
+TEST_F(VeriCikarTest, ALongFirmNameShowsItsBeginning)
+{
+    const QString uzun = QStringLiteral("ÇAĞDAŞ ULUSLARARASI TAŞIMACILIK AYAN GÜMRÜK MÜŞAVİRLİĞİ VE DIŞ TİCARET A.Ş.");
+    db().exec(QStringLiteral("UPDATE ADRES SET ADI = :A WHERE ADRESID = :I"), {{"A", uzun}, {"I", o.firma}});
+    auto f = ekran(o.firma);
+    ASSERT_EQ(f->Edit1->text(), uzun);
+    ASSERT_GT(f->Edit1->fontMetrics().horizontalAdvance(uzun), f->Edit1->width());
+    EXPECT_EQ(f->Edit1->cursorPosition(), 0);
+}
+
 // Folders and FTP fields: the settings row, a controlled firm's own row.
 TEST_F(VeriCikarTest, FirmChoiceFillsFoldersAndFtp)
 {

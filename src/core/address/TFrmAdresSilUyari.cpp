@@ -1,6 +1,7 @@
 #include "core/address/TFrmAdresSilUyari.h"
 
 #include "platform/ui/Messages.h"
+#include "platform/ui/ReadOnlyBox.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -19,7 +20,7 @@ TFrmAdresSilUyari::TFrmAdresSilUyari(const QString& AdresStr, QWidget* parent)
     auto* adSatiri = new QHBoxLayout;
     adSatiri->addWidget(new QLabel(QStringLiteral("Silinecek Adres Ünvanı:"), this));
     auto* ad = new QLineEdit(AdresStr, this);
-    ad->setReadOnly(true);
+    readOnlyBox(ad);
     adSatiri->addWidget(ad, 1);
     ana->addLayout(adSatiri);
     auto* uyari = new QLabel(

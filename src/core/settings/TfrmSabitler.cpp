@@ -26,6 +26,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TextLimit.h"
 #include "platform/Select.h"
+#include "platform/ui/ReadOnlyBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -404,7 +405,7 @@ void TfrmSabitler::eFaturaSekmesiniTamamla()
     QFormLayout* ef = sekmeFormu(SabitSekmesi::EFatura);
     FirmaAdiKutusu = new QLineEdit(sekmeler_[4]);
     FirmaVergiNoKutusu = new QLineEdit(sekmeler_[4]);
-    FirmaAdiKutusu->setReadOnly(true);
+    readOnlyBox(FirmaAdiKutusu);
     FirmaVergiNoKutusu->setReadOnly(true);
     FirmaSecDugmesi = new QToolButton(sekmeler_[4]);
     FirmaSecDugmesi->setText(QStringLiteral(">"));

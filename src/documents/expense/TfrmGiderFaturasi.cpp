@@ -44,11 +44,8 @@ TfrmGiderFaturasi::TfrmGiderFaturasi(TDM1& dm, QWidget* parent) : GiderBelgesiEk
 void TfrmGiderFaturasi::firmaGoster(qint64 id)
 {
     Adres = id > 0 ? AdresBilgisiGetir(id) : AdresTekType{};
-    if (auto* e = qobject_cast<QLineEdit*>(Alan(QStringLiteral("EditFirmaAdi")))) {
+    if (auto* e = qobject_cast<QLineEdit*>(Alan(QStringLiteral("EditFirmaAdi"))))
         e->setText(Adres.Isim);
-        // A name longer than the box shows its beginning, as it is read.
-        e->setCursorPosition(0);
-    }
     if (auto* e = qobject_cast<QLineEdit*>(Alan(QStringLiteral("EditVergiNo"))))
         e->setText(Adres.VergiNo);
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ReadOnlyBox.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -59,7 +60,7 @@ TfrmFaturaSec::TfrmFaturaSec(TDM1& dm, QWidget* parent) : QDialog(parent), dm_(d
     BtnFirma->setFixedWidth(26);
     EditFirma = new QLineEdit(this);
     EditFirma->setObjectName(QStringLiteral("EditFirma"));
-    EditFirma->setReadOnly(true);
+    readOnlyBox(EditFirma);
     EditFirma->setFocusPolicy(Qt::NoFocus);
     BtnFirmaSil = new QPushButton(QStringLiteral("X"), this);
     BtnFirmaSil->setObjectName(QStringLiteral("SpeedButtonFirmaSil"));

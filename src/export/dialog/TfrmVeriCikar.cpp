@@ -20,6 +20,7 @@
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Shortcuts.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ReadOnlyBox.h"
 #include "platform/ui/SaveCloseRow.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -82,7 +83,7 @@ TfrmVeriCikar::TfrmVeriCikar(TDM1& dm, QWidget* parent)
     int satir = 0;
     Button1 = form::smallButton(QStringLiteral(">"), QStringLiteral("Button1"), this);
     Edit1 = kutu("Edit1", this);
-    Edit1->setReadOnly(true);
+    readOnlyBox(Edit1);
     Edit1->setFocusPolicy(Qt::NoFocus);
     Button2 = form::smallButton(QStringLiteral("X"), QStringLiteral("Button2"), this);
     auto* firma = new QHBoxLayout;

@@ -13,6 +13,7 @@
 #include "platform/ui/Command.h"
 #include "platform/ui/Shortcuts.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ReadOnlyBox.h"
 #include "platform/ui/SaveCloseRow.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -57,7 +58,7 @@ TfrmProjeFirmaKontrolGir::TfrmProjeFirmaKontrolGir(TDM1& dm, QWidget* parent)
     auto* form = new QFormLayout;
     Button1 = form::smallButton(QStringLiteral(">"), QStringLiteral("Button1"), this);
     DBEdit6 = kutu("DBEdit6", this);
-    DBEdit6->setReadOnly(true);
+    readOnlyBox(DBEdit6);
     DBEdit6->setFocusPolicy(Qt::NoFocus);
     Button2 = form::smallButton(QStringLiteral("X"), QStringLiteral("Button2"), this);
     form->addRow(QStringLiteral("Firma:"), yanYana({Button1, DBEdit6, Button2}));

@@ -7,6 +7,7 @@
 #include "platform/Connection.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ReadOnlyBox.h"
 #include "platform/ui/SaveCloseRow.h"
 
 #include <QGroupBox>
@@ -32,7 +33,7 @@ TfrmFaturaKalemKopyala::TfrmFaturaKalemKopyala(QWidget* parent) : QDialog(parent
     auto* hh = new QHBoxLayout(hedef);
     hh->addWidget(new QLabel(QStringLiteral("Hedef Firma:"), hedef));
     EditHedef = new QLineEdit(hedef);
-    EditHedef->setReadOnly(true);
+    readOnlyBox(EditHedef);
     BtnHedefSec = commandButton(QStringLiteral(">"), "BtnHedefSec", hedef);
     BtnHedefTemizle = commandButton(QStringLiteral("X"), "BtnHedefTemizle", hedef);
     hh->addWidget(EditHedef, 1);

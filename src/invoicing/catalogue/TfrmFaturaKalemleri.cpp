@@ -16,6 +16,7 @@
 #include "platform/ui/SaveCloseRow.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/Select.h"
+#include "platform/ui/ReadOnlyBox.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -47,7 +48,7 @@ TfrmFaturaKalemleri::TfrmFaturaKalemleri(QWidget* parent)
     auto* firma = new QHBoxLayout;
     firma->addWidget(new QLabel(QStringLiteral("Firma:"), secim));
     EditFirmaAdi = new QLineEdit(secim);
-    EditFirmaAdi->setReadOnly(true);
+    readOnlyBox(EditFirmaAdi);
     BtnFirmaSec = commandButton(QStringLiteral(">"), "BtnFirmaSec", secim);
     BtnFirmaTemizle = commandButton(QStringLiteral("X"), "BtnFirmaTemizle", secim);
     firma->addWidget(EditFirmaAdi, 1);

@@ -9,6 +9,7 @@
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ReadOnlyBox.h"
 #include "platform/ui/SaveCloseRow.h"
 
 #include <QCheckBox>
@@ -78,7 +79,7 @@ TfrmKelvoDosyaArastir::TfrmKelvoDosyaArastir(TDM1& dm, QWidget* parent) : QDialo
     EditTescilNo = new QLineEdit(this);
     EditTescilNo->setObjectName(QStringLiteral("EditTescilNo"));
     for (QLineEdit* e : {EditFirmaAdi, EditTescilNo}) {
-        e->setReadOnly(true);
+        readOnlyBox(e);
         e->setFocusPolicy(Qt::NoFocus);
     }
     bilgi->addWidget(new QLabel(QStringLiteral("Firma Adı:"), this));

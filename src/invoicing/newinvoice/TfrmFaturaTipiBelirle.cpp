@@ -6,6 +6,7 @@
 #include "invoicing/dialogs/RadioGrubu.h"
 #include "invoicing/newinvoice/FaturaTipiKurallari.h"
 #include "platform/ui/Command.h"
+#include "platform/ui/ReadOnlyBox.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,7 +22,7 @@ namespace {
 QLineEdit* aciklamaKutusu(QWidget* ust)
 {
     auto* e = new QLineEdit(ust);
-    e->setReadOnly(true);
+    readOnlyBox(e);
     e->setFocusPolicy(Qt::NoFocus);
     return e;
 }
@@ -37,7 +38,7 @@ TfrmFaturaTipiBelirle::TfrmFaturaTipiBelirle(TDM1& dm, QWidget* parent) : QDialo
     auto* firma = new QGridLayout;
     Label1 = new QLabel(QStringLiteral("Fatura kesilecek firma"), this);
     EditFirmaAdi = new QLineEdit(this);
-    EditFirmaAdi->setReadOnly(true);
+    readOnlyBox(EditFirmaAdi);
     Button1 = new QPushButton(QStringLiteral(">"), this);
     Button2 = new QPushButton(QStringLiteral("X"), this);
     for (QPushButton* b : {Button1, Button2}) {

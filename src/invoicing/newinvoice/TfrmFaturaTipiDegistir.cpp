@@ -6,6 +6,7 @@
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 #include "platform/Select.h"
+#include "platform/ui/ReadOnlyBox.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -22,7 +23,7 @@ const QString kTur = QStringLiteral("FTFATURATIPKODU");
 QLineEdit* bilgiKutusu(const QString& metin, QWidget* ust)
 {
     auto* e = new QLineEdit(metin, ust);
-    e->setReadOnly(true);
+    readOnlyBox(e);
     return e;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/Binder.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/MoneyEdit.h"
+#include "platform/ui/ReadOnlyBox.h"
 #include "platform/ui/RecordNavigator.h"
 
 #include <QButtonGroup>
@@ -239,6 +240,8 @@ BuiltField Builder::buildField(const Field& f, QWidget* box)
         if (f.kind == Kind::DateTime)
             static_cast<DateEdit*>(e)->setWithTime(true);
         e->setReadOnly(f.flags & ReadOnly);
+        if (f.kind == Kind::Text)
+            showBeginningWhenReadOnly(e);
         if (defaultWidth(f) == 0)
             e->setMinimumWidth(characterWidth(e, 20));
         b.widget = e;
@@ -333,7 +336,7 @@ BuiltField Builder::buildField(const Field& f, QWidget* box)
         b.pickButton = smallButton(QStringLiteral(">"), QString::fromLatin1(f.pickButton), box, f.hint);
     if (f.nameBox || f.nameTable) {
         b.nameBox = lineEdit(f.nameBox ? QString::fromLatin1(f.nameBox) : name + QStringLiteral("Adi"), box, 0);
-        b.nameBox->setReadOnly(true);
+        readOnlyBox(b.nameBox);
         b.nameBox->setFocusPolicy(Qt::NoFocus);
         b.nameBox->setMinimumWidth(characterWidth(b.nameBox, 24));
     }

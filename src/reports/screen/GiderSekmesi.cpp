@@ -16,6 +16,7 @@
 #include "core/picklist/SecimYap.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/FormBuilder.h"
+#include "platform/ui/ReadOnlyBox.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TextLimit.h"
 #include "reports/expense/GiderRaporuCalismasi.h"
@@ -101,7 +102,7 @@ void GiderSekmesiniKur(TfrmRaporlar& ekran, QWidget* s)
     ekran.Button3 = form::smallButton(QStringLiteral(">"), QStringLiteral("Button3"), s);
     g.Edit2 = new QLineEdit(s);
     g.Edit2->setObjectName(QStringLiteral("Edit2"));
-    g.Edit2->setReadOnly(true);
+    readOnlyBox(g.Edit2);
     g.Edit2->setFrame(false);
     g.Edit2->setFocusPolicy(Qt::NoFocus);
     g.Button4 = form::smallButton(QStringLiteral("X"), QStringLiteral("Button4"), s);
@@ -126,7 +127,7 @@ void GiderSekmesiniKur(TfrmRaporlar& ekran, QWidget* s)
     g.Button6 = form::smallButton(QStringLiteral("X"), QStringLiteral("Button6"), s);
     g.Edit4 = new QLineEdit(s);
     g.Edit4->setObjectName(QStringLiteral("Edit4"));
-    g.Edit4->setReadOnly(true);
+    readOnlyBox(g.Edit4);
     g.Edit4->setFocusPolicy(Qt::NoFocus);
     tur->addWidget(ekran.EditGiderTuru);
     tur->addWidget(g.Button5);

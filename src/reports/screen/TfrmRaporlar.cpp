@@ -26,6 +26,7 @@
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Shortcuts.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ReadOnlyBox.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/WrappingCheckBox.h"
 #include "reports/run/KayitDosyasi.h"
@@ -188,7 +189,7 @@ void TfrmRaporlar::IlkSekmeyiKur()
     Button1->setObjectName(QStringLiteral("Button1"));
     Edit1 = new QLineEdit(s);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setReadOnly(true);
+    readOnlyBox(Edit1);
     Edit1->setFrame(false);
     Edit1->setFocusPolicy(Qt::NoFocus);
     Button2 = new QPushButton(QStringLiteral("X"), s);

@@ -9,6 +9,7 @@
 #include "platform/ui/Command.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/GridColumns.h"
+#include "platform/ui/ReadOnlyBox.h"
 #include "platform/ui/ScreenRegistry.h"
 
 #include <QFormLayout>
@@ -43,7 +44,7 @@ TfrmGiderPusulasi::TfrmGiderPusulasi(TDM1& dm, QWidget* parent) : QDialog(parent
     auto* ust = new QFormLayout;
     EditPersonel = new QLineEdit(this);
     EditPersonel->setObjectName(QStringLiteral("EditPersonel"));
-    EditPersonel->setReadOnly(true);
+    readOnlyBox(EditPersonel);
     MemoAciklama = new QPlainTextEdit(this);
     MemoAciklama->setObjectName(QStringLiteral("MemoAciklama"));
     MemoAciklama->setReadOnly(true);
