@@ -40,6 +40,8 @@ TEST(VirmanAciklamasi, NamesBothSides)
     EXPECT_EQ(VirmanAciklamasi(1, altmis, 2, altmis).size(), 100);
 }
 
+const QString kKapanisSorusu = QStringLiteral("UYARI: Değişiklikler kaydedilsin mi?");
+
 class Virman : public MakbuzTest {
 public:
     std::unique_ptr<TfrmVirman> ac(bool yeni, qint64 id = 0)
@@ -88,7 +90,9 @@ TEST_F(Virman, ChecksStopTheSaveInOrderWithTheFocusOnTheirField)
         ASSERT_TRUE(QApplication::focusWidget());
         EXPECT_EQ(QApplication::focusWidget()->objectName(), d.odak);
         EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTVIRMAN"), 0);
+        mesajlar.expectQuestion(kKapanisSorusu, false);
         f->close();
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTVIRMAN"), 0);
     }
 }
 
@@ -120,7 +124,8 @@ TEST_F(Virman, NewTransferTakesTheNextNumberAndKeepsItLater)
     EXPECT_EQ(deger("SELECT FTVGUNCELLEYEN FROM FTVIRMAN WHERE FTVTUTAR IS NOT NULL").toString(), "AYSE");
     f->FirmaTemizle(true);
     EXPECT_EQ(v().field("FTVACIKLAMA").asString(), QStringLiteral("VİRMAN:  -> ÖZGÜR LOJİSTİK LTD."));
-    f->reject(); // no question: the change is dropped
+    mesajlar.expectQuestion(kKapanisSorusu, false);
+    f->reject();
     EXPECT_EQ(deger("SELECT FTVAKTARANFIRMAID FROM FTVIRMAN WHERE FTVTUTAR IS NOT NULL").toLongLong(), firma);
 }
 
@@ -141,6 +146,7 @@ TEST_F(Virman, ANumberAnotherTransferHoldsIsRefusedOnItsField)
                                     "HATA: 3 numarası başka bir virmanda kayıtlı! Lütfen başka bir numara giriniz.")});
     EXPECT_EQ(f->focusWidget(), no);
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTVIRMAN WHERE FTVSIRANO = 3"), 1);
+    mesajlar.expectQuestion(kKapanisSorusu, false);
     f->reject();
 }
 
@@ -173,7 +179,57 @@ TEST_F(Virman, ABadDateIsRefusedAtOnceAndNeverReplaced)
     EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("HATA: '31.02.2026' geçerli bir tarih değil."));
     EXPECT_EQ(QApplication::focusWidget(), tarih);
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM FTVIRMAN"), 0);
+    mesajlar.expectQuestion(kKapanisSorusu, false);
     f->reject();
+}
+
+// Escape on a changed transfer asks, as every document screen does: No drops
+// the change, Yes saves it through the save's checks (one that stops keeps
+// the screen open on its field); an unchanged transfer closes at once.
+TEST_F(Virman, EscapeOnAChangedTransferAsksFirst)
+{
+    const qint64 id = ekle("FTVIRMAN", {{"FTVSIRANO", 4}, {"FTVAKTARANFIRMAID", firma}, {"FTVAKTARILANFIRMAID", firma2},
+                                        {"FTVTUTAR", "10.00"}, {"FTVTARIH", "2024-06-01 00:00:00"}});
+    auto tutar = [&] { return deger("SELECT FTVTUTAR FROM FTVIRMAN").toDouble(); };
+    const auto ac_ = [&] {
+        auto f = ac(false, id);
+        f->show();
+        f->activateWindow();
+        QApplication::processEvents();
+        return f;
+    };
+    const auto yaz = [](TfrmVirman& f, const char* metin) {
+        auto* e = qobject_cast<QLineEdit*>(f.Alan("FTVTUTAR"));
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromLatin1(metin));
+    };
+    const auto esc = [](TfrmVirman& f) { QTest::keyClick(f.Alan("FTVTUTAR"), Qt::Key_Escape); };
+
+    auto f = ac_();
+    esc(*f);
+    EXPECT_FALSE(f->isVisible()) << "unchanged: no question";
+
+    f = ac_();
+    yaz(*f, "25,00");
+    mesajlar.expectQuestion(kKapanisSorusu, false);
+    esc(*f);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(tutar(), 10.0);
+
+    f = ac_();
+    yaz(*f, "0");
+    mesajlar.expectQuestion(kKapanisSorusu, true);
+    esc(*f);
+    ASSERT_TRUE(f->isVisible());
+    EXPECT_EQ(mesajlar.shown().last(), QStringLiteral("HATA: Virman tutarı girilmemiş! Kayıt yapılamaz."));
+    EXPECT_EQ(QApplication::focusWidget(), f->Alan("FTVTUTAR"));
+    yaz(*f, "25,00");
+    mesajlar.expectQuestion(kKapanisSorusu, true);
+    esc(*f);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(tutar(), 25.0);
+    EXPECT_TRUE(mesajlar.unusedAnswers().isEmpty());
 }
 
 TEST_F(Virman, OldLiraDefaultOpensAsTry)

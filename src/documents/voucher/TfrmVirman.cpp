@@ -82,7 +82,6 @@ void buyukHarfMemo(QPlainTextEdit* m)
 TfrmVirman::TfrmVirman(TDM1& dm, bool yeniKayit, QWidget* parent) : DocumentScreen(parent), YeniKayit(yeniKayit), dm_(dm)
 {
     setWindowTitle(QStringLiteral("Virman"));
-    setAskOnClose(false);
     Pencereler.FirmaSec = AdresSecimi(0);
 
     auto* ana = new QVBoxLayout(this);

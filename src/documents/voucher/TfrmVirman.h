@@ -3,8 +3,9 @@
 // to another's (credited), one row of FTVIRMAN through the data module's
 // AQFTVirman. Its text names both firms and follows every firm change; its
 // save checks both firms and the amount before anything is stored, and a new
-// transfer takes the highest stored number plus one. Closing drops unsaved
-// changes without asking.
+// transfer takes the highest stored number plus one. Closing with unsaved
+// changes asks whether to save them, as every document screen does: Yes runs
+// the save with its checks.
 //
 // Use (the main window): position AQFTVirman, then
 //     TfrmVirman f(*DM1, parent);
@@ -49,6 +50,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool saveOnClose() override { return Kaydet(); }
 
 private:
     void aciklamaYaz();
