@@ -605,11 +605,11 @@ QString SqliteDialect::dropIndexSql(const QString&, const QString& index) const
     return QStringLiteral("DROP INDEX IF EXISTS ") + index;
 }
 
-QString SqliteDialect::nullRepairIndexSql(const QString& table, const QString& column) const
+QString SqliteDialect::repairIndexSql(const QString& table, const QString& column, const QString& condition) const
 {
     // Holds only the rows still to repair, so it is empty once they are and
     // writes of ordinary rows never touch it.
-    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1_%2_ONARIM ON %1 (%2) WHERE %2 IS NULL").arg(table, column);
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1_%2_ONARIM ON %1 (%2) WHERE %3").arg(table, column, condition);
 }
 
 QList<CatalogueTable> SqliteDialect::tables(Connection& c) const

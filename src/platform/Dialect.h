@@ -286,9 +286,10 @@ public:
     virtual QStringList createIndexSql(const QString& table, const QString& index, const QString& columns) const;
     // Drops the index when it is there.
     virtual QString dropIndexSql(const QString& table, const QString& index) const;
-    // An index that lets a null repair ("UPDATE … WHERE C IS NULL") find its
-    // rows without reading the table; empty where none is needed.
-    virtual QString nullRepairIndexSql(const QString&, const QString&) const { return {}; }
+    // An index of column C holding only the rows `condition` takes, so that a
+    // repair ("UPDATE … SET C = … WHERE condition") finds them without
+    // reading the table; empty where the back end keeps none.
+    virtual QString repairIndexSql(const QString&, const QString&, const QString&) const { return {}; }
 
     // ---- catalogue -------------------------------------------------------
     virtual QList<CatalogueTable> tables(Connection& c) const;
@@ -429,7 +430,7 @@ public:
     QStringList unstorableLetters(QStringView) const override { return {}; }
     QStringList createIndexSql(const QString& table, const QString& index, const QString& columns) const override;
     QString dropIndexSql(const QString& table, const QString& index) const override;
-    QString nullRepairIndexSql(const QString& table, const QString& column) const override;
+    QString repairIndexSql(const QString& table, const QString& column, const QString& condition) const override;
     QList<CatalogueTable> tables(Connection& c) const override;
     QList<CatalogueColumn> columns(Connection& c, const QString& table = {}) const override;
     QList<CatalogueIndex> indexes(Connection& c) const override;

@@ -257,6 +257,38 @@ TEST_F(SqlServerPath, OldCatalogueIsBroughtUpToDate)
     EXPECT_TRUE(c().dialect().columnExists(c(), QStringLiteral("FTFATURA"), QStringLiteral("FTEFGIDENXML")));
 }
 
+// The repairs of rows written by others (nulls, codes stored with blanks)
+// have no index behind them on the server: a start that finds nothing to
+// repair only reads, and sends an update only for a repair a row needs.
+TEST_F(SqlServerPath, RepairsAreSentOnlyWhenARowNeedsThem)
+{
+    start();
+    const auto onarimlar = [&] {
+        QStringList u;
+        for (const QString& t : server().texts())
+            if (t.startsWith(QLatin1String("UPDATE ")) && (t.contains(QLatin1String(" IS NULL")) || t.contains(QLatin1String("LTRIM("))))
+                u << t;
+        return u;
+    };
+    const auto yenidenBaslat = [&] {
+        dm.reset();
+        server().clear();
+        start();
+        expectServerWasHappy();
+    };
+    yenidenBaslat();
+    EXPECT_EQ(onarimlar(), QStringList()) << "nothing to repair";
+
+    c().exec(QStringLiteral("INSERT INTO FTGIDERFISI (FISNO, FISTURU) VALUES ('S1', ' KRT')"));
+    c().exec(QStringLiteral("INSERT INTO FTDEKONT (FTDSIRANO, FTDKAPALI, FTDIPTAL) VALUES (3, 0, NULL)"));
+    yenidenBaslat();
+    EXPECT_EQ(onarimlar(), (QStringList{QStringLiteral("UPDATE FTDEKONT SET FTDIPTAL = 0 WHERE FTDIPTAL IS NULL"),
+                                        QStringLiteral("UPDATE FTGIDERFISI SET FISTURU = LTRIM(RTRIM(FISTURU)) "
+                                                       "WHERE FISTURU LIKE ' %' OR FISTURU LIKE '% '")}));
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT FISTURU FROM FTGIDERFISI")).toString(), QStringLiteral("KRT"));
+    EXPECT_EQ(c().scalar(QStringLiteral("SELECT COUNT(*) FROM FTDEKONT WHERE FTDIPTAL IS NULL")).toInt(), 0);
+}
+
 // Every routine that takes a number reads its counter under the update lock,
 // in the same transaction as the conditional UPDATE that moves it on.
 TEST_F(SqlServerPath, NumberingReadsCountersUnderLockInTheirTransaction)

@@ -399,9 +399,15 @@ TEST(SchemaUpgrade, OldDatabaseGetsColumnsDefaultsAndNullRepairs)
     EXPECT_EQ(rows(*db, QStringLiteral("SELECT FATURANO, KAPALI, GIDERTURU FROM FTGIDERFATURASI ORDER BY 1")),
               (QStringList{QStringLiteral("G1,0,KRT"), QStringLiteral("G2,1,KRT")}));
     EXPECT_EQ(rows(*db, QStringLiteral("SELECT FISTURU FROM FTGIDERFISI")), QStringList{QStringLiteral("KRT")});
-    EXPECT_TRUE(rows(*db, QStringLiteral("EXPLAIN QUERY PLAN UPDATE FTFATURA SET FTIPTAL = 0 WHERE FTIPTAL IS NULL"))
-                    .join(u' ')
-                    .contains(QStringLiteral("USING INDEX")));
+    // Neither kind of repair reads its whole table inside the start's write lock.
+    for (const char* onarim :
+         {"UPDATE FTFATURA SET FTIPTAL = 0 WHERE FTIPTAL IS NULL",
+          "UPDATE FTGIDERFATURASI SET GIDERTURU = LTRIM(RTRIM(GIDERTURU)) WHERE GIDERTURU LIKE ' %' OR GIDERTURU LIKE '% '",
+          "UPDATE FTGIDERFISI SET FISTURU = LTRIM(RTRIM(FISTURU)) WHERE FISTURU LIKE ' %' OR FISTURU LIKE '% '"})
+        EXPECT_TRUE(rows(*db, QStringLiteral("EXPLAIN QUERY PLAN ") + QLatin1String(onarim))
+                        .join(u' ')
+                        .contains(QStringLiteral("USING INDEX")))
+            << onarim;
 }
 
 // Earlier builds stored the paper invoices they made without an integrator;

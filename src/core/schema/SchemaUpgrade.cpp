@@ -7,6 +7,7 @@
 #include "core/schema/SchemaTables.h"
 #include "platform/Clock.h"
 #include "platform/Connection.h"
+#include "platform/Select.h"
 #include "platform/StatementPulse.h"
 
 #include <QLocale>
@@ -24,13 +25,28 @@ namespace kf::schema {
 
 namespace {
 
-// The column of a null repair "UPDATE … WHERE [… AND] C IS NULL"; empty for other texts.
-QString repairedColumn(const QString& sql)
+// A repair "UPDATE T SET C = … WHERE …": the column it writes, the rows it
+// takes, and the rows an index of those still to repair holds (a null
+// repair's: those whose column is null, its last condition).
+struct Onarim {
+    QString column;
+    QString where;
+    QString indexWhere;
+};
+
+std::optional<Onarim> repairOf(const QString& sql)
 {
-    static const QRegularExpression re(QStringLiteral(R"(\bWHERE\b(?:.*\bAND)?\s+(\w+)\s+IS\s+NULL\s*$)"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    const auto m = re.match(sql);
-    return m.hasMatch() ? m.captured(1) : QString();
+    static const QRegularExpression update(QStringLiteral(R"(^UPDATE\s+\w+\s+SET\s+(\w+)\s*=.*?\bWHERE\b\s*(.+)$)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression isNull(QStringLiteral(R"(\bWHERE\b(?:.*\bAND)?\s+(\w+)\s+IS\s+NULL\s*$)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const auto m = update.match(sql);
+    if (!m.hasMatch())
+        return std::nullopt;
+    Onarim o{m.captured(1), m.captured(2).trimmed(), m.captured(2).trimmed()};
+    if (const auto n = isNull.match(sql); n.hasMatch())
+        o.indexWhere = n.captured(1) + QStringLiteral(" IS NULL");
+    return o;
 }
 
 // The stored sort keys of the lists an index's columns name.
@@ -287,20 +303,31 @@ void upgradeSchema(Connection& db, const SchemaUpgradeOptions& options)
                 for (int set : step.marginSets)
                     VarsayilanMarjinOlustur(db, set, kip);
             break;
-        case StepKind::Guncelleme:
-            if (u.snapshot().hasTable(step.table)) {
-                // Where the repair would read its whole table at every start,
-                // an index of just the rows still to repair finds them at once.
-                const QString column = repairedColumn(step.sql);
-                // A table of another program's making may lack the column.
-                if (!column.isEmpty() && !u.snapshot().column(step.table, column))
-                    break;
-                const QString index = column.isEmpty() ? QString() : db.dialect().nullRepairIndexSql(step.table, column);
-                if (!index.isEmpty())
-                    db.exec(index);
+        case StepKind::Guncelleme: {
+            if (!u.snapshot().hasTable(step.table))
+                break;
+            const std::optional<Onarim> o = repairOf(step.sql);
+            // A table of another program's making may lack the column.
+            if (o && !u.snapshot().column(step.table, o->column))
+                break;
+            // Where the repair would read its whole table at every start,
+            // inside the start's write lock, an index of just the rows still
+            // to repair finds them at once.
+            const QString index = o ? db.dialect().repairIndexSql(step.table, o->column, o->indexWhere) : QString();
+            if (!index.isEmpty()) {
+                db.exec(index);
                 db.exec(step.sql);
+                break;
             }
+            // Without one (the shared server: such an index would bind every
+            // writer of the customs application's tables to its settings), a
+            // read asks first, and the update, with the locks it takes on
+            // the rows it passes, is sent only when a row needs it.
+            if (!o || db.scalar(Select{.columns = QStringLiteral("1"), .from = {step.table}, .where = {o->where}, .limit = 1})
+                          .isValid())
+                db.exec(step.sql);
             break;
+        }
         case StepKind::YilSayaci:
             if (u.snapshot().hasTable(step.table))
                 YilSayacSatiriOlustur(db, today.year(), kip);
