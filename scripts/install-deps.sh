@@ -20,6 +20,9 @@ for p in "${PKGS[@]}"; do
 done
 if ((${#missing[@]})); then
   SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+  # A fresh desktop's unattended upgrade may hold dpkg's lock: wait for it
+  # (up to ten minutes) instead of failing at once.
+  APT_BEKLE=(-o DPkg::Lock::Timeout=600)
+  $SUDO apt-get "${APT_BEKLE[@]}" update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get "${APT_BEKLE[@]}" install -y --no-install-recommends "${missing[@]}"
 fi

@@ -76,7 +76,9 @@ Dir::Log "$KOK/var/log/apt";
 DPkg::Options { "--root=$KOK"; "--log=$KOK/var/log/dpkg.log"; "--force-script-chrootless"; };
 APT::Sandbox::User "root";
 EOF
-  apt_() { APT_CONFIG="$KOK/apt.conf" DEBIAN_FRONTEND=noninteractive apt-get -q -o Dpkg::Use-Pty=0 "$@" >>"$GECICI/apt-gunlugu" 2>&1 ||
+  # apt waits for a dpkg lock another process holds (an unattended upgrade)
+  # instead of failing the check.
+  apt_() { APT_CONFIG="$KOK/apt.conf" DEBIAN_FRONTEND=noninteractive apt-get -q -o Dpkg::Use-Pty=0 -o DPkg::Lock::Timeout=600 "$@" >>"$GECICI/apt-gunlugu" 2>&1 ||
     { cat "$GECICI/apt-gunlugu"; hata "apt-get $* başarısız."; }; }
   apt_ update
   apt_ install -y --no-install-recommends kelvofatura

@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts KelvoFatura on its embedded database.
+# Installs what is missing, builds, and starts KelvoFatura on its embedded database:
+#
+#   bash scripts/run.sh [--help]
+#
 # A database without any user (none yet, or one the program made on its own) gets
 # a demo user and sample data; the user name and password are printed.
 # KELVOFATURA_NO_SETUP=1 skips installing and building (for a caller that has done both).
 set -euo pipefail
+kullanim() { sed -n '2,/^set -euo/p' "$0" | sed -e '/^set -euo/d' -e 's/^# \{0,1\}//'; }
+# It takes no options: anything given is a question, answered before anything starts.
+if (($#)); then
+  case $1 in
+  -h | --help) kullanim; exit 0 ;;
+  *) { echo "HATA: Bilinmeyen seçenek: $1"; kullanim; } >&2; exit 2 ;;
+  esac
+fi
 cd "$(dirname "$0")/.."
 if [ "${KELVOFATURA_NO_SETUP:-}" != 1 ]; then
   bash scripts/install-deps.sh

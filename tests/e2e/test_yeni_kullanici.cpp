@@ -201,6 +201,39 @@ QByteArray oku(const QString& dosya)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Asked how it is used, the run command says so and starts nothing (no
+// database folder, no program); an option it does not know is refused so.
+TEST(RunKomutu, HelpOrAnUnknownOptionPrintsTheUsageAndStartsNothing)
+{
+    KF_SKIP_ON_SQLSERVER("the run command starts the program itself, on its embedded file");
+    struct Durum {
+        const char* secenek;
+        int cikis;
+        bool hata;
+    };
+    for (const Durum d : {Durum{"--help", 0, false}, Durum{"-h", 0, false}, Durum{"--surum", 2, true}}) {
+        SCOPED_TRACE(d.secenek);
+        QTemporaryDir ev;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), ev.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), ev.path() + QStringLiteral("/.local/share"));
+        env.insert(QStringLiteral("KELVOFATURA_NO_SETUP"), QStringLiteral("1"));
+        // No program there: a start would end at once instead of waiting at the login.
+        env.insert(QStringLiteral("BUILD_DIR"), ev.path() + QStringLiteral("/derleme-yok"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("bash"), {kaynakKlasoru() + QStringLiteral("/scripts/run.sh"), QString::fromLatin1(d.secenek)});
+        ASSERT_TRUE(p.waitForFinished(test::kAskiMs));
+        const QString cikti = QString::fromUtf8(p.readAllStandardOutput());
+        const QString hata = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), d.cikis) << hata.toStdString();
+        const QString kullanim = d.hata ? hata : cikti;
+        EXPECT_TRUE(kullanim.contains(QStringLiteral("bash scripts/run.sh [--help]"))) << kullanim.toStdString();
+        EXPECT_EQ(hata.startsWith(QStringLiteral("HATA: Bilinmeyen seçenek: --surum")), d.hata) << hata.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(ev.path() + QStringLiteral("/.local/share/KelvoFatura")));
+    }
+}
+
 // A home of its own with nothing in it, and a virtual display, for each case.
 class YeniKullanici : public ::testing::Test {
 protected:
