@@ -3,6 +3,7 @@
 // of the calculation log.
 
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -108,6 +109,31 @@ TEST_F(KalemSecimi, AFirmWithItsOwnItemsSeesOnlyThem)
         secim.show();
         EXPECT_EQ(secim.grid()->model()->rowCount(), c.satir) << c.firma;
     }
+}
+
+// Every letter of the list shows: the column titles whole, and an item
+// whose name wraps in its column with the dots of its capitals.
+TEST_F(KalemSecimi, TheListShowsItsTitlesAndWrappedNamesWhole)
+{
+    kalem("GÜMRÜK MÜŞAVİRLİK HİZMET BEDELİ ÖZET BEYAN ÜZERİNDEN ÖDEME ÖNCESİ ÖN İNCELEME VE ÜRÜN UYGUNLUK DENETİMİ",
+          "G1", 0, 1, "100");
+    kalem("ÖNCEDEN ÖDENMİŞ ÜCRETLER", "G2", 0, 0, "250.5");
+    faturaAc({{"FTDOSYAYIL", 2024}, {"FTDOSYANO", 15}});
+    yanitHazirla();
+    TfrmFaturaKalemSec secim;
+    secim.show();
+    QCoreApplication::processEvents();
+    QTableView* g = secim.grid();
+    QHeaderView* baslik = g->horizontalHeader();
+    for (int c = 0; c < g->model()->columnCount(); ++c)
+        EXPECT_GE(g->columnWidth(c), baslik->sectionSizeHint(c)) << g->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+    EXPECT_GE(baslik->height(), baslik->sizeHint().height());
+    EXPECT_LE(baslik->length(), g->viewport()->width()) << "the last title is not cut at the edge";
+    // The long name wraps to its column and its row shows every line of it.
+    ASSERT_TRUE(g->wordWrap());
+    for (int r = 0; r < g->model()->rowCount(); ++r)
+        EXPECT_GE(g->rowHeight(r), static_cast<QAbstractItemView*>(g)->sizeHintForRow(r)) << r;
+    EXPECT_GT(g->rowHeight(0), g->rowHeight(1));
 }
 
 TEST_F(KalemSecimi, ChoosingAnItemAnswersThroughTheDataModule)

@@ -16,10 +16,33 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kf {
+
+namespace {
+
+// A row of wrapped lines is exactly as high as its lines, and the dots of
+// the first line's capitals (Ü, Ö, İ) rise above the line: the row gets
+// the room they take, and a little margin as a one-line row has.
+class SatirPayi : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        const QFontMetrics& fm = option.fontMetrics;
+        const int noktalar = -fm.tightBoundingRect(QStringLiteral("ÜÖİ")).top() - fm.ascent();
+        s.rheight() += std::max(0, noktalar) + 4;
+        return s;
+    }
+};
+
+} // namespace
 
 TfrmFaturaKalemSec::TfrmFaturaKalemSec(QWidget* parent)
     : QDialog(parent)
@@ -40,6 +63,10 @@ TfrmFaturaKalemSec::TfrmFaturaKalemSec(QWidget* parent)
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->verticalHeader()->hide();
+    // A long item text wraps in its column: its row takes the height of its
+    // lines, or the first line's capitals lose their dots.
+    grid_->setItemDelegate(new SatirPayi(grid_));
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     model_->followSelection(grid_->selectionModel());
     ana->addWidget(grid_, 1);
