@@ -18,7 +18,10 @@
 // leaves them. Last, the first save after a counter set back to 1 over the
 // year's stored numbers (a new year begun in the settings with the receipts'
 // series, a slip) is measured once per pool, beside another workstation: the
-// one walk past them.
+// one walk past them. Before it, a stored document of each numbered kind
+// (not the e-invoices) opened from its list, a free number typed over its own
+// and saved: the check that no other document of its pool holds the number
+// runs under the pool's lock; its limit, the row's number updated bare.
 // Each save's trace follows: what it did while it held the write lock
 // (bench_kayit_izi.h), statement by statement with "liste".
 //   bench_belge_kayitlari [invoices] [folder] [rounds] [scratch folder for the copy] [sakla] [liste]
@@ -69,6 +72,7 @@ struct Tur {
     Liste liste;
     int faturaTipi; // the invoices' kind (0 paper, 1 e-Fatura, 2 e-Arşiv); -1 on the other lists
     const char* noAlani; // the number's column; nullptr for a kind without a pool
+    const char* anahtar; // the row's key, for a kind with a pool
     // The bare writer: the header row of the kind, inserted and committed.
     const char* hamEkleme;
     // The fields the save needs beyond what the window proposes.
@@ -83,36 +87,36 @@ void yaz(Dataset& d, const char* alan, const QVariant& v)
 const std::vector<Tur>& turler()
 {
     static const std::vector<Tur> t = {
-        {"fatura (kağıt)", Liste::Fatura, 0, "FTFATURANO", "INSERT INTO FTFATURA (FTADRESID, FTFATURATARIHI, EFATURATYPE) VALUES (2, CURRENT_TIMESTAMP, 0)",
+        {"fatura (kağıt)", Liste::Fatura, 0, "FTFATURANO", "FTFATURAID", "INSERT INTO FTFATURA (FTADRESID, FTFATURATARIHI, EFATURATYPE) VALUES (2, CURRENT_TIMESTAMP, 0)",
          [](Dataset&, int) {}},
-        {"e-Fatura", Liste::Fatura, 1, "FTFATURANO", "INSERT INTO FTFATURA (FTADRESID, FTFATURATARIHI, EFATURATYPE) VALUES (2, CURRENT_TIMESTAMP, 1)",
+        {"e-Fatura", Liste::Fatura, 1, "FTFATURANO", "FTFATURAID", "INSERT INTO FTFATURA (FTADRESID, FTFATURATARIHI, EFATURATYPE) VALUES (2, CURRENT_TIMESTAMP, 1)",
          [](Dataset&, int) {}},
-        {"e-Arşiv", Liste::Fatura, 2, "FTFATURANO", "INSERT INTO FTFATURA (FTADRESID, FTFATURATARIHI, EFATURATYPE) VALUES (2, CURRENT_TIMESTAMP, 2)",
+        {"e-Arşiv", Liste::Fatura, 2, "FTFATURANO", "FTFATURAID", "INSERT INTO FTFATURA (FTADRESID, FTFATURATARIHI, EFATURATYPE) VALUES (2, CURRENT_TIMESTAMP, 2)",
          [](Dataset&, int) {}},
-        {"dekont", Liste::Dekont, -1, "FTDSIRANO", "INSERT INTO FTDEKONT (FTDFIRMA, FTDTARIH) VALUES (2, CURRENT_TIMESTAMP)",
+        {"dekont", Liste::Dekont, -1, "FTDSIRANO", "FTDEKONTID", "INSERT INTO FTDEKONT (FTDFIRMA, FTDTARIH) VALUES (2, CURRENT_TIMESTAMP)",
          [](Dataset& d, int firma) { yaz(d, "FTDFIRMA", firma); }},
-        {"tahsil makbuzu", Liste::Tahsilat, -1, "FTTAHSILMAKBUZUSIRANO",
+        {"tahsil makbuzu", Liste::Tahsilat, -1, "FTTAHSILMAKBUZUSIRANO", "FTTAHSILMAKBUZUID",
          "INSERT INTO FTTAHSILMAKBUZU (FTTMFIRMA, FTTAHSILMAKBUZUTARIHI) VALUES (2, CURRENT_TIMESTAMP)",
          [](Dataset& d, int firma) { yaz(d, "FTTMFIRMA", firma); }},
-        {"tediye makbuzu", Liste::Tediye, -1, "FTTEDIYEMAKBUZUSIRANO",
+        {"tediye makbuzu", Liste::Tediye, -1, "FTTEDIYEMAKBUZUSIRANO", "FTTEDIYEMAKBUZUID",
          "INSERT INTO FTTEDIYEMAKBUZU (FTTDFIRMA, FTTEDIYEMAKBUZUTARIHI) VALUES (2, CURRENT_TIMESTAMP)",
          [](Dataset& d, int firma) { yaz(d, "FTTDFIRMA", firma); }},
-        {"virman", Liste::Virman, -1, "FTVSIRANO", "INSERT INTO FTVIRMAN (FTVAKTARANFIRMAID, FTVAKTARILANFIRMAID, FTVTARIH) VALUES (2, 3, CURRENT_TIMESTAMP)",
+        {"virman", Liste::Virman, -1, "FTVSIRANO", "FTVIRMANID", "INSERT INTO FTVIRMAN (FTVAKTARANFIRMAID, FTVAKTARILANFIRMAID, FTVTARIH) VALUES (2, 3, CURRENT_TIMESTAMP)",
          [](Dataset& d, int firma) {
              yaz(d, "FTVAKTARANFIRMAID", firma);
              yaz(d, "FTVAKTARILANFIRMAID", firma + 1);
              d.field(QStringLiteral("FTVTUTAR")).setMoney(*Money::parse(u"250.00"));
          }},
-        {"gider faturası", Liste::GiderFaturasi, -1, nullptr,
+        {"gider faturası", Liste::GiderFaturasi, -1, nullptr, nullptr,
          "INSERT INTO FTGIDERFATURASI (ADRESID, FATURATARIHI) VALUES (2, CURRENT_TIMESTAMP)",
          [](Dataset& d, int firma) {
              yaz(d, "ADRESID", firma);
              yaz(d, "FATURANO", QStringLiteral("BENCH"));
          }},
-        {"ödeme makbuzu", Liste::OdemeMakbuzu, -1, nullptr,
+        {"ödeme makbuzu", Liste::OdemeMakbuzu, -1, nullptr, nullptr,
          "INSERT INTO FTODEMEMAKBUZU (ADRESID, TARIHI) VALUES (2, CURRENT_TIMESTAMP)",
          [](Dataset& d, int firma) { yaz(d, "ADRESID", firma); }},
-        {"gider fişi", Liste::GiderPusulasi, -1, nullptr, "INSERT INTO FTGIDERFISI (FISTARIHI) VALUES (CURRENT_TIMESTAMP)",
+        {"gider fişi", Liste::GiderPusulasi, -1, nullptr, nullptr, "INSERT INTO FTGIDERFISI (FISTARIHI) VALUES (CURRENT_TIMESTAMP)",
          [](Dataset& d, int) { yaz(d, "FISNO", QStringLiteral("BENCH")); }},
     };
     return t;
@@ -141,15 +145,32 @@ public:
     struct Sure {
         double acilis, kayit, kilitte;
         qint64 no; // the number saved
+        qint64 id; // the document's key, for a kind with a pool
         std::shared_ptr<bench::KayitIzi> iz; // the save's trace
     };
     Sure calistir(const Tur& t, bool kaydet, int firma)
+    {
+        yazilan_ = 0;
+        return ac(t, kaydet, firma, [&] { w_.YeniBelge(t.liste); });
+    }
+
+    // The list's current document opened as the user opens it, the number
+    // `no` typed over its own and saved.
+    Sure numaraYaz(const Tur& t, qint64 no)
+    {
+        yazilan_ = no;
+        return ac(t, true, 0, [&] { w_.BelgeAc(t.liste); });
+    }
+
+private:
+    template <class Acici>
+    Sure ac(const Tur& t, bool kaydet, int firma, Acici acici)
     {
         tur_ = &t;
         kaydet_ = kaydet;
         firma_ = firma;
         acilis_ = kayit_ = kilitte_ = -1;
-        no_ = 0;
+        no_ = id_ = 0;
         iz_.reset();
         ekran_ = nullptr;
         sessiz_.hatalar.clear();
@@ -165,8 +186,8 @@ public:
             });
         }
         saat_.start();
-        w_.YeniBelge(t.liste);
-        return {acilis_, kayit_, kilitte_, no_, iz_};
+        acici();
+        return {acilis_, kayit_, kilitte_, no_, id_, iz_};
     }
 
 protected:
@@ -188,7 +209,12 @@ private:
         d->repaint(); // painted, not only scheduled
         acilis_ = saat_.nsecsElapsed() / 1e6;
         if (kaydet_) {
-            tur_->doldur(d->document(), firma_);
+            if (yazilan_ > 0) {
+                d->document().edit();
+                d->document().field(QString::fromLatin1(tur_->noAlani)).setValue(yazilan_);
+            } else {
+                tur_->doldur(d->document(), firma_);
+            }
             auto* dugme = d->findChild<QPushButton*>(QStringLiteral("BitBtnKaydet"));
             if (!dugme)
                 dugme = d->findChild<QPushButton*>(QStringLiteral("BitBtn2"));
@@ -200,8 +226,10 @@ private:
             kayit_ = sessiz_.hatalar.isEmpty() && dugme ? t.nsecsElapsed() / 1e6 : -1;
             kilitte_ = iz_->kilitte;
             iz_->bitti();
-            if (d && tur_->noAlani)
+            if (d && tur_->noAlani) {
                 no_ = d->document().field(QString::fromLatin1(tur_->noAlani)).asInteger();
+                id_ = d->document().field(QString::fromLatin1(tur_->anahtar)).asInteger();
+            }
         }
         if (d)
             d->close();
@@ -217,6 +245,8 @@ private:
     DocumentScreen* ekran_ = nullptr;
     double acilis_ = -1, kayit_ = -1, kilitte_ = -1;
     qint64 no_ = 0;
+    qint64 id_ = 0;
+    qint64 yazilan_ = 0; // the number typed over a stored document's; 0 for a new one
     std::shared_ptr<bench::KayitIzi> iz_;
 };
 
@@ -228,6 +258,31 @@ double hamYaz(Connection& c, const Tur& t)
     sqlite3* h = c.sqliteHandle();
     sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     sqlite3_exec(h, t.hamEkleme, nullptr, nullptr, nullptr);
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    return s.nsecsElapsed() / 1e6;
+}
+
+// The kind's table, as its bare writer names it.
+QString tabloAdi(const Tur& t)
+{
+    return QString::fromLatin1(t.hamEkleme).section(QLatin1Char(' '), 2, 2);
+}
+
+// The bare writer of a typed number: the row's number updated by sqlite3,
+// with the commit.
+double hamNumara(Connection& c, const Tur& t, qint64 id, qint64 no)
+{
+    const QByteArray sql = QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4 = %5")
+                               .arg(tabloAdi(t), QLatin1String(t.noAlani))
+                               .arg(no)
+                               .arg(QLatin1String(t.anahtar))
+                               .arg(id)
+                               .toLatin1();
+    QElapsedTimer s;
+    s.start();
+    sqlite3* h = c.sqliteHandle();
+    sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr);
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     return s.nsecsElapsed() / 1e6;
 }
@@ -500,6 +555,53 @@ int main(int argc, char** argv)
                             m.hatalar.isEmpty() ? "" : qPrintable(QStringLiteral("  ") + m.hatalar.join(QStringLiteral(" | "))));
             }
             izTablosu(olcum, izListesi);
+            return QString();
+        });
+        std::printf("meanwhile %s\n\n", qPrintable(masa.ozet()));
+    }
+
+    // A stored document opened from its list, a free number typed over its
+    // own and saved: the check that no other document holds the number runs
+    // under the pool's lock, beside another workstation. The limit: the
+    // row's number updated bare.
+    {
+        bench::BaskaMasa masa(dosya);
+        bench::ayriSurecteOlc("numbers typed", [&] {
+            ProgramEkranlariniKaydet();
+            Sessiz sessiz;
+            setMessageSink(&sessiz);
+            Pencere p(Connection::openSqlite(dosya, false));
+            Connection& c = *p.dm.ADOConnection1;
+            std::printf("\na stored document's number typed by hand, %d rounds after a first; medians in ms (the longest in brackets)\n", tur);
+            std::printf("%s%s%s%s\n", qPrintable(sutun("kind", 17)), qPrintable(sutun("save: click", 23)),
+                        qPrintable(sutun("in the write lock", 23)), qPrintable(sutun("limit: bare statement", 23)));
+            for (const Tur& t : turler()) {
+                if (!t.noAlani || t.faturaTipi > 0)
+                    continue;
+                p.w.ListeyiHazirla(t.liste);
+                const qint64 enBuyuk =
+                    c.scalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(QLatin1String(t.noAlani), tabloAdi(t))).toLongLong();
+                std::vector<double> kayit, kilitte, ham;
+                QStringList hatalar;
+                for (int r = 0; r <= tur; ++r) {
+                    const qint64 yazilan = enBuyuk + 1000 + r;
+                    const Olcucu::Sure s = Olcucu(p.w, p.dm, sessiz).numaraYaz(t, yazilan);
+                    if (s.kayit < 0)
+                        hatalar << sessiz.hatalar;
+                    else if (s.no != yazilan)
+                        hatalar << QStringLiteral("saved as %1, typed %2").arg(s.no).arg(yazilan);
+                    if (r == 0 || s.kayit < 0)
+                        continue;
+                    kayit.push_back(s.kayit);
+                    kilitte.push_back(s.kilitte);
+                    ham.push_back(hamNumara(c, t, s.id, enBuyuk + 2000 + r));
+                }
+                std::printf("%s%s%s%s%s\n", qPrintable(sutun(t.ad, 17)), qPrintable(sutun(ms(kayit), 23)),
+                            qPrintable(sutun(ms(kilitte), 23)), qPrintable(sutun(ms(ham), 23)),
+                            hatalar.isEmpty() ? "" : qPrintable(QStringLiteral("  ") + hatalar.join(QStringLiteral(" | "))));
+            }
+            AliciEtiketSorgulariniBekle();
+            setMessageSink(nullptr);
             return QString();
         });
         std::printf("meanwhile %s\n\n", qPrintable(masa.ozet()));
