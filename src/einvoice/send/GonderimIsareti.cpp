@@ -145,6 +145,21 @@ bool EkrandakiGibiyseYaz(Dataset& f, const QVariantMap& degerler, const QString&
     return c.rowsAffected() == 1;
 }
 
+bool EkrandakiGibiyseKaydet(Dataset& f, const QVariantMap& degerler, const std::function<void()>& kaydet,
+                            const QString& talepEden)
+{
+    {
+        Transaction t(*f.connection(), true);
+        if (EkrandakiGibiyseYaz(f, degerler, talepEden)) {
+            kaydet();
+            t.commit();
+            return true;
+        }
+    }
+    SatiriYenidenOku(f);
+    return false;
+}
+
 void SatiriYenidenOku(Dataset& f)
 {
     f.cancel();
@@ -164,20 +179,15 @@ bool GonderimBasladiIsaretle(Dataset& f, const QString& istasyon)
     const qint64 isaret = SonrakiGonderimIsareti(f.field(QStringLiteral("EFATURAPROVIDERID")).asInteger());
     if (!no.asString().trimmed().isEmpty()) {
         bicimiDenetle(no.asString());
-        bool alindi = false;
-        {
-            Transaction t(*f.connection(), true);
-            alindi = EkrandakiGibiyseYaz(f, {{QStringLiteral("EFATURAPROVIDERID"), isaret}}, istasyon);
-            if (alindi) {
+        const bool alindi = EkrandakiGibiyseKaydet(
+            f, {{QStringLiteral("EFATURAPROVIDERID"), isaret}},
+            [&] {
                 f.field(QStringLiteral("EFATURAPROVIDERID")).setInteger(isaret);
                 f.post();
-                t.commit();
-            }
-        }
-        if (!alindi) {
-            SatiriYenidenOku(f);
+            },
+            istasyon);
+        if (!alindi)
             return false;
-        }
         f.edit();
         return true;
     }
@@ -281,21 +291,13 @@ void GonderimTalebiniBirak(Dataset& f)
 
 bool GonderimIsaretiniKaldir(Dataset& f)
 {
-    bool kaldirildi = false;
-    {
-        Transaction t(*f.connection(), true);
-        kaldirildi = EkrandakiGibiyseYaz(f, {{QStringLiteral("EFATURAPROVIDERID"), 0}});
-        if (kaldirildi) {
-            GonderimTalebiniBirak(f);
-            f.field(QStringLiteral("EFATURAPROVIDERID")).setInteger(0);
-            f.post();
-            t.commit();
-        }
-    }
-    if (!kaldirildi) {
-        SatiriYenidenOku(f);
+    const bool kaldirildi = EkrandakiGibiyseKaydet(f, {{QStringLiteral("EFATURAPROVIDERID"), 0}}, [&] {
+        GonderimTalebiniBirak(f);
+        f.field(QStringLiteral("EFATURAPROVIDERID")).setInteger(0);
+        f.post();
+    });
+    if (!kaldirildi)
         return false;
-    }
     f.edit();
     return true;
 }

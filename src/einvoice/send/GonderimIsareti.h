@@ -34,6 +34,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <chrono>
+#include <functional>
 
 namespace kf {
 class Dataset;
@@ -64,6 +65,12 @@ bool GonderimBasladiIsaretle(Dataset& fatura, const QString& istasyon = BuBilgis
 // posts it in the same transaction. `talepEden` (not empty): a claim by that
 // computer, whose time and name it writes too.
 bool EkrandakiGibiyseYaz(Dataset& fatura, const QVariantMap& degerler, const QString& talepEden = {});
+
+// EkrandakiGibiyseYaz and, in its transaction, `kaydet` (which puts the
+// values into the buffer and posts it); a row another workstation changed
+// meanwhile is read again instead, nothing written. True when written.
+bool EkrandakiGibiyseKaydet(Dataset& fatura, const QVariantMap& degerler, const std::function<void()>& kaydet,
+                            const QString& talepEden = {});
 
 // How long a claim stands for a send on its way: the send's time-out, and a
 // margin for the request's way out and for an integrator still working on a

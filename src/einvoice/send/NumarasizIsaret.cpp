@@ -71,19 +71,12 @@ void referanstanSor(FaturaEkrani& ekran, const EFaturaOrtami& o, const QString& 
                              {QStringLiteral("FTFATURANO"), no.right(9).toInt()}};
     QVariantMap degerler = numara;
     degerler.insert(QStringLiteral("EFATURAPROVIDERID"), okunan->InvoiceId);
-    bool yazildi = false;
-    {
-        Transaction t(*f.connection(), true);
-        yazildi = EkrandakiGibiyseYaz(f, degerler);
-        if (yazildi) {
-            for (auto it = numara.cbegin(); it != numara.cend(); ++it)
-                f.field(it.key()).setValue(it.value());
-            BulunanFaturayiKaydet(f, o, *okunan, okunan->InvoiceId);
-            t.commit();
-        }
-    }
+    const bool yazildi = EkrandakiGibiyseKaydet(f, degerler, [&] {
+        for (auto it = numara.cbegin(); it != numara.cend(); ++it)
+            f.field(it.key()).setValue(it.value());
+        BulunanFaturayiKaydet(f, o, *okunan, okunan->InvoiceId);
+    });
     if (!yazildi) {
-        SatiriYenidenOku(f);
         showErrorMessage(KaybedilenTalepMesaji(f));
         return;
     }
