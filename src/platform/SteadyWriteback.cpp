@@ -1,9 +1,15 @@
 #include "platform/SteadyWriteback.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <fcntl.h>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <unistd.h>
@@ -111,6 +117,28 @@ private:
 
 std::atomic<quint64> g_nextOwner{1};
 
+std::atomic<SteadySaveFile::Sync> g_sync{&::fdatasync};
+
+// Runs `work` on a thread of its own while the window's thread turns its
+// events, input aside; elsewhere (a thread of the program's own, a tool with
+// no window) it runs in place, holding no window.
+void offTheWindow(const std::function<void()>& work)
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        work();
+        return;
+    }
+    QEventLoop loop;
+    std::thread aside([&] {
+        work();
+        // Posted: it ends the loop once the loop runs, however soon the work ended.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    aside.join();
+}
+
 } // namespace
 
 SteadyWriteback::SteadyWriteback() : m_owner(g_nextOwner++) {}
@@ -130,6 +158,36 @@ SteadyWriteback::WriteOut SteadyWriteback::setWriteOut(WriteOut writeOut)
 {
     return g_writeOut.exchange(writeOut ? writeOut : &askTheSystem);
 }
+
+bool SteadySaveFile::finish()
+{
+    if (!isOpen())
+        return commit(); // says so
+    // What Qt still buffers goes to the file here; a failure is the file's.
+    const bool flushed = flush();
+    const QString notFlushed = flushed ? QString() : errorString();
+    if (!flushed)
+        cancelWriting();
+    bool done = false;
+    int syncError = 0;
+    offTheWindow([&] {
+        // QSaveFile's own sync, inside commit(), passes over a failure: a file
+        // the disk did not take is not put in place.
+        if (flushed && g_sync.load()(handle()) != 0) {
+            syncError = errno;
+            cancelWriting();
+        }
+        done = commit();
+    });
+    // The cause, not the cancel that dropped the file for it.
+    if (!flushed)
+        setErrorString(notFlushed);
+    else if (syncError != 0)
+        setErrorString(QString::fromLocal8Bit(std::strerror(syncError)));
+    return done;
+}
+
+SteadySaveFile::Sync SteadySaveFile::setSync(Sync sync) { return g_sync.exchange(sync ? sync : &::fdatasync); }
 
 qint64 SteadySaveFile::writeData(const char* data, qint64 len)
 {

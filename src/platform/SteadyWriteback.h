@@ -14,7 +14,8 @@
 //     file.write(bytes);
 //     steady.written(file.handle(), file.size());
 //
-// SteadySaveFile is a QSaveFile that does it as it is written.
+// SteadySaveFile is a QSaveFile that does it as it is written, and whose
+// finish() syncs the whole file and puts it in place away from the window.
 #include <QSaveFile>
 
 namespace kf {
@@ -48,6 +49,21 @@ private:
 class SteadySaveFile : public QSaveFile {
 public:
     using QSaveFile::QSaveFile;
+
+    // commit() done on a thread of its own: the sync of the finished file
+    // (which a disk busy with another writer stretches to a second) and its
+    // rename into place, so that the file appears only whole. The calling
+    // thread, where it is the window's, turns its events meanwhile, input
+    // aside (nothing starts a second save), and returns when it is done.
+    // False, no file put in place and nothing half-written left, when the
+    // sync or the rename fails; errorString() says why.
+    bool finish();
+
+    // What syncs the finished file, called with its handle before the rename
+    // (tests watch or fail it); 0 or -1 with errno. Answers the one it
+    // replaces; null puts the system's back.
+    using Sync = int (*)(int fd);
+    static Sync setSync(Sync sync);
 
 protected:
     qint64 writeData(const char* data, qint64 len) override;

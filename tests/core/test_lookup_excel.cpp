@@ -1,10 +1,13 @@
 // A report list written as tab-separated text for a spreadsheet program.
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include "LookupFixture.h"
+#include "SenkronGozcusu.h"
 #include "core/lookup/ExceleCikart.h"
 #include "platform/Dataset.h"
 #include "platform/ui/Messages.h"
@@ -162,6 +165,28 @@ TEST_F(ExceleCikartTest, AFileThatCannotBeWrittenIsReported)
     EXPECT_FALSE(ExceleCikart(klasor().path(), *ds, "", "")); // a folder
     ASSERT_EQ(m.shown().size(), 1);
     EXPECT_TRUE(m.shown()[0].startsWith("HATA: ")) << m.shown()[0].toStdString();
+}
+
+// The file's closing sync runs beside the window, which then says the file
+// was saved; a sync the disk failed is said, and no file is left.
+TEST_F(ExceleCikartTest, TheFileIsSyncedAwayFromTheWindowAndAFailedSyncIsSaid)
+{
+    ScriptedMessages m;
+    auto ds = liste("AQRaporGenel");
+    {
+        test::SenkronGozcusu senkron;
+        ASSERT_TRUE(ExceleCikart(dosya(), *ds, "BAŞLIK", ""));
+        ASSERT_EQ(senkron.kayitlar().size(), 1u);
+        EXPECT_FALSE(senkron.kayitlar()[0].pencereninIsi);
+        EXPECT_EQ(senkron.kayitlar()[0].boyut, QFileInfo(dosya()).size());
+        EXPECT_EQ(m.shown(), QStringList(dosya() + " dosya adı ile kaydedildi."));
+    }
+    m.clear();
+    test::SenkronGozcusu senkron(ENOSPC);
+    EXPECT_FALSE(ExceleCikart(dosya("dolu.xls"), *ds, "BAŞLIK", ""));
+    EXPECT_EQ(m.shown(), QStringList("HATA: " + dosya("dolu.xls") + " dosyasına yazılamadı! "
+                                     + QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    EXPECT_EQ(QDir(klasor().path()).entryList({"dolu*"}, QDir::Files), QStringList());
 }
 
 } // namespace

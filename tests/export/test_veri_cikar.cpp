@@ -13,6 +13,7 @@
 #include "platform/Transaction.h"
 #include "platform/ui/Messages.h"
 #include "SchemaTestDb.h"
+#include "SenkronGozcusu.h"
 #include "TestBackEnd.h"
 
 #include <QApplication>
@@ -581,6 +582,31 @@ TEST_F(VeriCikarTest, UnsavablePackageReportsError)
                                                         "haklarınızı kontrol ederek lütfen tekrar deneyin.")});
     EXPECT_TRUE(dosyalar(cikis).isEmpty());
     EXPECT_TRUE(dosyalar(yedek).isEmpty());
+}
+
+// Each package and its backup copy is synced beside the window, whose
+// events go on turning; a sync the disk failed ends the run with the error
+// and leaves the earlier files as they were.
+TEST_F(VeriCikarTest, PackagesAreSyncedAwayFromTheWindowAndAFailedSyncIsSaid)
+{
+    auto f = ekran(o.firma);
+    {
+        SenkronGozcusu senkron;
+        calistir(*f);
+        const auto kayitlar = senkron.kayitlar();
+        ASSERT_EQ(kayitlar.size(), 4u); // two packages, two copies
+        for (const auto& k : kayitlar) {
+            EXPECT_FALSE(k.pencereninIsi) << k.yol.toStdString();
+            EXPECT_TRUE(k.olaylarDondu) << k.yol.toStdString();
+        }
+    }
+    const QByteArray ft = oku(cikis + kFt);
+    SenkronGozcusu senkron(EIO);
+    EXPECT_EQ(calistir(*f), QStringList{QStringLiteral("HATA: Dosya oluşturma sırasında hata oluştu! Hedef klasöre yazma "
+                                                        "haklarınızı kontrol ederek lütfen tekrar deneyin.")});
+    EXPECT_EQ(dosyalar(cikis), (QStringList{kDk, kFt}));
+    EXPECT_EQ(oku(cikis + kFt), ft);
+    EXPECT_EQ(oku(yedek + kFt), ft);
 }
 
 // The packages are written into their files as they are built: a database

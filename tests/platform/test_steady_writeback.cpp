@@ -2,15 +2,20 @@
 // written, never the page being filled nor what may still wait in the file's
 // own buffer; a short one is left to the system.
 #include "platform/SteadyWriteback.h"
+#include "SenkronGozcusu.h"
 #include "export/rules/PaketDosyalari.h"
+#include "reports/engine/PageExport.h"
 #include "reports/engine/PageFile.h"
 #include "reports/engine/PagePainting.h"
 
 #include <QImage>
 #include <QRandomGenerator>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <mutex>
@@ -234,6 +239,97 @@ TEST(SteadyWriteback, TheWriteOutIsAskedForOffTheWritersThreadOnTheWritersFile)
         EXPECT_NE(i.is, std::this_thread::get_id()) << "asked on the writer's thread";
         EXPECT_EQ(i.dosya, yazilan);
     }
+}
+
+// The window's own saves, each writing its file at the path given.
+struct Kaydeden {
+    const char* ad;
+    std::function<bool(const QString& klasor, const QString& yol)> kaydet;
+};
+
+report::PageModel birSayfa()
+{
+    report::PageModel model;
+    model.title = QStringLiteral("Ekstre");
+    model.paperMm = QSizeF(210, 297);
+    report::Page sayfa;
+    sayfa.number = 1;
+    report::Primitive p;
+    p.text = QStringLiteral("ÇAĞDAŞ GÜMRÜK 1.250,00");
+    p.rect = QRectF(10, 10, 120, 5);
+    sayfa.items.push_back(p);
+    model.pages.push_back(sayfa);
+    return model;
+}
+
+const std::vector<Kaydeden> kKaydedenler = {
+    {"PDF", [](const QString&, const QString& yol) { return report::writePdf(birSayfa(), yol, {}) == report::Painted::Whole; }},
+    {"preview's text file", [](const QString&, const QString& yol) { return report::writeText(birSayfa(), yol); }},
+    {"package's backup copy",
+     [](const QString& klasor, const QString& yol) {
+         const QString kaynak = klasor + QStringLiteral("/FT_paket.xml");
+         {
+             QFile f(kaynak);
+             if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray(100000, 'p')) != 100000)
+                 return false;
+         }
+         return DosyaKopyala(kaynak, yol);
+     }},
+};
+
+// The sync that ends a save holds whoever waits for it while another writer
+// keeps the disk busy: it runs beside the window's thread, whose events go on
+// turning, and the file appears under its name only once synced whole.
+TEST(SteadyWriteback, ASavedFileIsSyncedAwayFromTheWindowAndPutInPlaceWhole)
+{
+    for (const Kaydeden& k : kKaydedenler) {
+        SCOPED_TRACE(k.ad);
+        QTemporaryDir klasor;
+        const QString yol = klasor.filePath(QStringLiteral("kayit"));
+        test::SenkronGozcusu senkron;
+        ASSERT_TRUE(k.kaydet(klasor.path(), yol));
+        const auto kayitlar = senkron.kayitlar();
+        ASSERT_EQ(kayitlar.size(), 1u);
+        EXPECT_FALSE(kayitlar[0].pencereninIsi) << "synced on the window's thread";
+        EXPECT_TRUE(kayitlar[0].olaylarDondu) << "the window's events stood still meanwhile";
+        EXPECT_NE(kayitlar[0].yol, yol) << "in place before it was synced";
+        EXPECT_EQ(kayitlar[0].boyut, QFile(yol).size());
+        EXPECT_GT(kayitlar[0].boyut, 0);
+    }
+}
+
+// A disk that did not take the file: the save says so, and the file saved
+// before under the name stays as it was, with nothing half-written beside it.
+TEST(SteadyWriteback, AFailedSyncIsSaidAndLeavesTheEarlierFile)
+{
+    for (const Kaydeden& k : kKaydedenler) {
+        SCOPED_TRACE(k.ad);
+        QTemporaryDir klasor;
+        const QString yol = klasor.filePath(QStringLiteral("kayit"));
+        {
+            QFile eski(yol);
+            ASSERT_TRUE(eski.open(QIODevice::WriteOnly));
+            eski.write("eski");
+        }
+        const QStringList once = QDir(klasor.path()).entryList(QDir::Files);
+        test::SenkronGozcusu senkron(EIO);
+        EXPECT_FALSE(k.kaydet(klasor.path(), yol));
+        EXPECT_EQ(senkron.kayitlar().size(), 1u);
+        QFile eski(yol);
+        ASSERT_TRUE(eski.open(QIODevice::ReadOnly));
+        EXPECT_EQ(eski.readAll(), QByteArray("eski"));
+        QStringList sonra = QDir(klasor.path()).entryList(QDir::Files);
+        sonra.removeAll(QStringLiteral("FT_paket.xml"));
+        EXPECT_EQ(sonra, once);
+    }
+    // The cause is the one said.
+    QTemporaryDir klasor;
+    test::SenkronGozcusu senkron(ENOSPC);
+    SteadySaveFile dosya(klasor.filePath(QStringLiteral("dolu")));
+    ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+    dosya.write("x");
+    EXPECT_FALSE(dosya.finish());
+    EXPECT_EQ(dosya.errorString(), QString::fromLocal8Bit(std::strerror(ENOSPC)));
 }
 
 } // namespace test_steady_writeback

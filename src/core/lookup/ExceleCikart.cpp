@@ -143,9 +143,9 @@ bool ExceleCikart(const QString& dosyaAdi, Dataset& ds, const QString& baslik, c
     // UTF-8 with its mark: spreadsheet programs read it as such, and names in
     // any script survive (Windows-1254 loses what it cannot hold). Written
     // whole or not at all.
-    // A long file goes to the disk as it grows: the commit's sync at the end
-    // then has little left to wait for (a year's report makes 160 MB, a
-    // quarter of a second with the window still when synced at once).
+    // A long file goes to the disk as it grows: the sync at its end then has
+    // little left to wait for (a year's report makes 160 MB, a quarter of a
+    // second when synced at once), and is waited for away from the window.
     SteadySaveFile dosya(dosyaAdi);
     bool yazildi = dosya.open(QIODevice::WriteOnly);
     if (yazildi) dosya.write(QByteArrayLiteral("\xEF\xBB\xBF"));
@@ -167,7 +167,7 @@ bool ExceleCikart(const QString& dosyaAdi, Dataset& ds, const QString& baslik, c
             sayfalar);
     ilerleme.close();
     if (iptal) return false;
-    if (!yazildi || !dosya.commit()) {
+    if (!yazildi || !dosya.finish()) {
         showErrorMessage(QStringLiteral("HATA: ") + dosyaAdi + QStringLiteral(" dosyasına yazılamadı! ") + dosya.errorString());
         return false;
     }

@@ -1,7 +1,6 @@
 #include "export/rules/PaketDosyalari.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "core/helpers/MetinYardimcilari.h"
 #include "export/packages/PaketDegerleri.h"
@@ -29,11 +28,11 @@ QString KlasordekiDosya(const QString& klasor, const QString& ad)
 
 bool DosyaYaz(const QString& yol, const QByteArray& icerik)
 {
-    QSaveFile f(yol);
+    SteadySaveFile f(yol);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     f.write(icerik);
-    return f.commit();
+    return f.finish();
 }
 
 bool DosyaKopyala(const QString& kaynak, const QString& hedef)
@@ -47,7 +46,7 @@ bool DosyaKopyala(const QString& kaynak, const QString& hedef)
     for (qint64 n; (n = k.read(parca.data(), parca.size())) > 0;)
         if (h.write(parca.constData(), n) != n)
             return false;
-    return k.error() == QFileDevice::NoError && h.commit();
+    return k.error() == QFileDevice::NoError && h.finish();
 }
 
 } // namespace kf

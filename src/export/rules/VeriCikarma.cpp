@@ -108,7 +108,7 @@ private:
             return 0;
         }
         const int sayi = VeriPaketiYaz(an, dosya, i_.firmaId, i_.ilkGun, i_.sonGun, tur, [this] { ilerle(konum_ + 1); });
-        if (!dosya.commit() || (i_.yedeklensin && !DosyaKopyala(yol, KlasordekiDosya(i_.yedekDizin, ad))))
+        if (!dosya.finish() || (i_.yedeklensin && !DosyaKopyala(yol, KlasordekiDosya(i_.yedekDizin, ad))))
             s_.hata = true;
         else
             yazilanlar_.push_back({yol, ftp::remotePath(i_.ftp.klasor, ad)});

@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <map>
@@ -11,6 +10,7 @@
 
 #include "core/workbook/KitapHucresi.h"
 #include "platform/Money.h"
+#include "platform/SteadyWriteback.h"
 #include "reports/engine/Render.h"
 #include "reports/engine/Report.h"
 #include "reports/engine/RowSource.h"
@@ -45,10 +45,10 @@ std::vector<Satir> satirlar(const PageModel& model, int pageIndex)
 
 bool kaydet(const QString& path, const QByteArray& veri)
 {
-    QSaveFile f(path);
+    SteadySaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return false;
     if (f.write(veri) != veri.size()) return false;
-    return f.commit();
+    return f.finish();
 }
 
 QString rtfKacis(const QString& s)

@@ -51,7 +51,7 @@ Painted writePdf(const PageModel& model, const QString& path, const PaintProgres
     } // the writer finishes its file here
     if (painted != Painted::Whole)
         return painted; // the half-written file goes with `file`
-    return file.commit() ? Painted::Whole : Painted::Failed;
+    return file.finish() ? Painted::Whole : Painted::Failed;
 }
 
 PaintProgress paintingProgress(QWidget* owner, const QString& text, const PageModel& model)
