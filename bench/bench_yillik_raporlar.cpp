@@ -381,7 +381,10 @@ QString kalemListesi(const QString& klasor)
     });
     bekle.start(20);
     e.f.BitBtn1->click();
-    return sonuc + QStringLiteral("; closed at %1 s, longest stall %2 ms").arg(t.elapsed() / 1000.0, 0, 'f', 2).arg(durma.enUzunMs(), 0, 'f', 0);
+    return sonuc + QStringLiteral("; closed at %1 s, longest stall %2 ms; stalls over 150 ms (ms@ms from the click): %3")
+                       .arg(t.elapsed() / 1000.0, 0, 'f', 2)
+                       .arg(durma.enUzunMs(), 0, 'f', 0)
+                       .arg(durma.uzunlar());
 }
 
 QString ihracat(const QString& klasor)
