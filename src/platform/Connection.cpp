@@ -4,6 +4,7 @@
 #include "platform/OdbcUnicode.h"
 #include "platform/UnicodeText.h"
 #include "platform/SqliteFunctions.h"
+#include "platform/TemporaryTablesOnly.h"
 #include "platform/WriteQueue.h"
 #include <QAtomicInt>
 #include <QElapsedTimer>
@@ -284,7 +285,7 @@ void Connection::execute(Prepared& p, const QVariantMap& params)
         q.bindValue(u':' + *spelled, bindable(it.value()));
     }
     if (!q.exec())
-        throw DbError(sqlErrorText(q.lastError()), p.text, m_dialect->refusal(q.lastError()));
+        throw refusedStatement(*this, q.lastError(), p.text);
     m_rowsAffected = q.numRowsAffected();
     if (!q.isSelect())
         ++m_transaction.writes;

@@ -9,6 +9,7 @@
 #include "platform/Connection.h"
 #include "platform/Dialect.h"
 #include "platform/TempFileHold.h"
+#include "platform/TemporaryTablesOnly.h"
 #include "platform/Transaction.h"
 
 namespace kf {
@@ -23,7 +24,7 @@ QSqlQuery runAsWritten(Connection& c, const QString& sql, const QString& name = 
     q.setForwardOnly(true);
     const bool ok = q.prepare(sql) && ((name.isEmpty() || (q.bindValue(0, name), true)) && q.exec());
     if (!ok)
-        throw DbError(sqlErrorText(q.lastError()), sql);
+        throw refusedStatement(c, q.lastError(), sql);
     return q;
 }
 
@@ -98,6 +99,10 @@ ReadingMoment::ReadingMoment(Connection& c)
         m_server = std::make_unique<MomentTransaction>(*m_reading);
         return;
     }
+    // Its own connection writes nothing of the shared file, only its private
+    // tables, which live in the temporary folder.
+    if (m_own)
+        markTemporaryTablesOnly(*m_own);
     m_transaction = std::make_unique<Transaction>(*m_reading, false);
     runAsWritten(*m_reading, snapshot);
 }

@@ -1,5 +1,6 @@
 #include "platform/Transaction.h"
 #include "platform/Connection.h"
+#include "platform/TemporaryTablesOnly.h"
 #include "platform/TransactionEnd.h"
 #include <QSqlError>
 #include <QSqlQuery>
@@ -131,7 +132,7 @@ void Transaction::end(bool commit)
         const QString sql = commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK");
         // The rollback that follows a failed commit gives the turn up.
         if (!q.exec(sql) && commit)
-            throw DbError(sqlErrorText(q.lastError()), sql, m_c.dialect().refusal(q.lastError()));
+            throw refusedStatement(m_c, q.lastError(), sql);
         m_c.endWriting();
         s.undo.clear();
         runAfterEnd(s);
@@ -139,8 +140,7 @@ void Transaction::end(bool commit)
     }
     if (commit ? !m_c.db().commit() : !m_c.db().rollback()) {
         if (commit)
-            throw DbError(sqlErrorText(m_c.db().lastError()), QStringLiteral("COMMIT"),
-                          m_c.dialect().refusal(m_c.db().lastError()));
+            throw refusedStatement(m_c, m_c.db().lastError(), QStringLiteral("COMMIT"));
     }
     s.undo.clear();
     runAfterEnd(s);

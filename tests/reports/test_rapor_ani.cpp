@@ -6,6 +6,7 @@
 // once its first rows are read, and again after.
 #include "CariOrnekleri.h"
 #include "DbFixture.h"
+#include "DoluDisk.h"
 #include "IfadeKesici.h"
 #include "TestBackEnd.h"
 #include "TestDb.h"
@@ -34,7 +35,9 @@
 #include "reports/statement/CariHareketRaporu.h"
 #include "reports/statement/rules/CariHareketSatirlari.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
@@ -575,6 +578,57 @@ TEST_F(ArkaParcalar, APreviewClosedWhileAPartRunsStopsIt)
     EXPECT_EQ(an.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM PARCA")).toInt(), 1);
     an.release();
     EXPECT_FALSE(an.held());
+}
+
+// The moment's work table lives in SQLite's temporary folder, not beside the
+// database: a full disk there is said as that folder's, naming the folder the
+// file is in, and the refused rows leave nothing. The same full disk under a
+// save of the database's own connection is still the database's.
+TEST_F(ArkaParcalar, AFullTemporaryFolderIsNamedNotTheDatabasesDisk)
+{
+    DoluDisk::kur();
+    const auto geri = qScopeGuard([] {
+        DoluDisk::bosalt();
+        DoluDisk::kaldir();
+    });
+    const QString satirlar = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                                            "INSERT INTO PARCA (KULLANICIID, TARIH) SELECT 1, printf('%.200d', i) FROM n");
+    const auto reddedilen = [&](Connection& c) {
+        try {
+            c.exec(satirlar);
+        } catch (const DbError& e) {
+            return errorText(e);
+        }
+        return QString();
+    };
+    ReadingMoment an(db.c());
+    an.privateTable(QStringLiteral("PARCA"));
+    Connection& c = an.connection();
+    // A small cache: the rows go to the table's file, as a year's do.
+    c.exec(QStringLiteral("PRAGMA temp.cache_size = 8"));
+    c.exec(satirlar);
+    QString klasor;
+    for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System)) {
+        const QString hedef = fd.symLinkTarget();
+        if (hedef.contains(QLatin1String("/etilqs_")))
+            klasor = QFileInfo(hedef).path();
+    }
+    ASSERT_FALSE(klasor.isEmpty()) << "the work table went to a file";
+
+    DoluDisk::doldur(0);
+    const QString metin = reddedilen(c);
+    EXPECT_TRUE(metin.startsWith(QStringLiteral("HATA: Geçici klasöre (%1) yazılamıyor").arg(klasor))) << qPrintable(metin);
+    EXPECT_FALSE(metin.contains(QStringLiteral("Veritabanı diske"))) << qPrintable(metin);
+    DoluDisk::bosalt();
+    // None of the refused rows stay (SQLite may take the earlier ones back
+    // with them: it may end the transaction at a full disk).
+    const int kalan = c.scalar(QStringLiteral("SELECT COUNT(*) FROM PARCA")).toInt();
+    EXPECT_TRUE(kalan == 0 || kalan == 5000) << kalan;
+
+    const std::unique_ptr<Connection> masa = db.c().openAnother();
+    DoluDisk::doldur(0);
+    const QString masaMetni = reddedilen(*masa);
+    EXPECT_TRUE(masaMetni.startsWith(QStringLiteral("HATA: Veritabanı diske yazılamıyor"))) << qPrintable(masaMetni);
 }
 
 // A year's work table fills a temporary file of gigabytes, which the system

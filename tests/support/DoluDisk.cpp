@@ -153,8 +153,14 @@ void DoluDisk::kur()
                                          dBoy,      dKilitle,    dAc,        dKilitliMi, dDenetle, dKesim,
                                          dOzellik,  dShmEsle,    dShmKilit,  dShmEngel, dShmBirak, dGetir,
                                          dBirak};
-        sqlite3_vfs_register(&g_diskVfs, 1);
     });
+    sqlite3_vfs_register(&g_diskVfs, 1);
+}
+
+void DoluDisk::kaldir()
+{
+    if (g_diskAsil)
+        sqlite3_vfs_register(g_diskAsil, 1);
 }
 
 void DoluDisk::doldur(qint64 bayt)

@@ -5,7 +5,9 @@
 // "database or disk is full"). Writes within a file's size, and files that
 // shrink or go away (a temporary file when it closes), take or give back
 // nothing beyond what they change.
-// `bosalt()` ends it. It watches the files opened after `kur()`.
+// `bosalt()` ends it. It watches the files opened after `kur()`; after
+// `kaldir()` the files opened are the machine's own again (code that looks
+// for SQLite's own file system finds it).
 //
 //     DoluDisk::kur();            // before the database is opened
 //     DoluDisk::doldur(0);        // nothing more fits
@@ -19,6 +21,7 @@ struct DoluDisk {
     static void kur();
     static void doldur(qint64 bayt);
     static void bosalt();
+    static void kaldir();
     // Bytes still free; -1: no limit.
     static qint64 kalan();
 };
