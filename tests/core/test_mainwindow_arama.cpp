@@ -158,6 +158,39 @@ TEST_F(Arama, MetinAramalariParametreyleVeTurkceHarfDuyarsiz)
     EXPECT_EQ(id("SELECT COUNT(*) FROM FTFATURA"), 13);
 }
 
+// Letters outside the server's code page: the embedded file stores them and
+// the search finds them; the server's varchar columns cannot hold them, so
+// no row has them and the search finds nothing, quietly, as any search
+// that finds nothing (it used to refuse the typed value as a failed save).
+TEST_F(Arama, KodSayfasindaOlmayanHarflerleAramaSessizceBulamaz)
+{
+    const qint64 f9 = db.kagit, f5 = db.gonderilmemisEFatura;
+    if (!sqlServerRun()) {
+        c->exec(QStringLiteral("UPDATE FTFATURA SET FTPROJEADI = 'ŁÓDŹ', EFATURAINVOICEID = 'ŁÓD2024000000005' "
+                               "WHERE FTFATURAID = :ID"),
+                {{"ID", f5}});
+        c->exec(QStringLiteral("UPDATE FTFATURA SET FTFATURASERI = 'Ł' WHERE FTFATURAID = :ID"), {{"ID", f9}});
+        c->exec(QStringLiteral("INSERT INTO FTFIRMAREFERANS (FTFATURAID, FIRMAREFERANSNO) VALUES (:ID, 'ŁÓDŹ-1')"),
+                {{"ID", f9}});
+    }
+    const struct {
+        const char* tur;
+        QString t1, t2;
+        QList<qint64> gomulude; // what the embedded file finds
+    } vakalar[] = {
+        {"Proje Adı", "łódź", {}, {f5}},
+        {"e-Fatura No", "ŁÓD2024000000005", {}, {f5}},
+        {"Firma Referans", "ŁÓDŹ-1", {}, {f9}},
+        {"Fatura Seri/No", "Ł", "9", {f9}},
+    };
+    for (const auto& v : vakalar) {
+        SCOPED_TRACE(v.tur);
+        const QList<qint64> bulunan = ara(Liste::Fatura, QString::fromUtf8(v.tur), v.t1, v.t2);
+        EXPECT_EQ(bulunan, sqlServerRun() ? QList<qint64>{} : v.gomulude);
+        EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(" | ").toStdString();
+    }
+}
+
 // The e-invoice number is found by its index, as the collation compares: in
 // any letter case, with I and ı one letter and İ and i another.
 TEST_F(Arama, EFaturaNoHarfBuyuklugundenBagimsizIndeksleBulunur)

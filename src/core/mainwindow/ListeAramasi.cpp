@@ -1,6 +1,8 @@
 #include "core/mainwindow/ListeAramasi.h"
 
 #include "core/helpers/YerelAyarlar.h"
+#include "platform/CodePageColumns.h"
+#include "platform/Connection.h"
 #include "platform/Dialect.h"
 #include "platform/TurkishText.h"
 
@@ -121,8 +123,9 @@ const AramaTanimi* AramaTanimiBul(const ListeTanimi& t, const QString& tur)
 }
 
 AramaSonucu AramaOlustur(const ListeTanimi& t, const AramaKutulari& k, const ListeFiltresi& f,
-                         const SorguParcalari& mevcut, const QDate& bugun, const Dialect& dialect)
+                         const SorguParcalari& mevcut, const QDate& bugun, Connection& c)
 {
+    const Dialect& dialect = c.dialect();
     const AramaTanimi* a = AramaTanimiBul(t, k.tur);
     if (!a)
         return {};
@@ -137,6 +140,12 @@ AramaSonucu AramaOlustur(const ListeTanimi& t, const AramaKutulari& k, const Lis
     KosulYazici yaz(dialect, p);
     QString kosul;
     qint64 n1 = 0, n2 = 0, son = 0;
+    // Whether the searched column of `tablo` cannot hold the text: then no
+    // row has it, and nothing is bound (the connection would refuse it).
+    const auto sutunTutamaz = [&](const char* tablo, const QString& metin) {
+        return !unstorableInColumn(c, QString::fromLatin1(tablo), sutun, metin).isEmpty();
+    };
+    const QString hicbiri = QStringLiteral("1 = 0");
 
     switch (a->deger) {
     case AramaDegeri::SeriNo:
@@ -146,11 +155,13 @@ AramaSonucu AramaOlustur(const ListeTanimi& t, const AramaKutulari& k, const Lis
             return hata(QStringLiteral("HATA: Fatura No girişi zorunludur!"), 2);
         if (!sayiOku(t2, n2))
             return hata(sayiHatasi(QStringLiteral("Fatura No")), 2);
-        if (!bitis.isEmpty()) {
+        if (!bitis.isEmpty() && !sayiOku(bitis, son))
+            return hata(sayiHatasi(QStringLiteral("Fatura No")), 3);
+        if (sutunTutamaz(t.tablo, t1)) {
+            kosul = hicbiri;
+        } else if (!bitis.isEmpty()) {
             // A number range is searched within the tab's year, a single
             // number in every year.
-            if (!sayiOku(bitis, son))
-                return hata(sayiHatasi(QStringLiteral("Fatura No")), 3);
             kosul = yaz.yil(tarihSutunu, f.yil) + QStringLiteral(" AND ") +
                     yaz.metinEsit(sutun, QStringLiteral("ARA"), t1) + QStringLiteral(" AND ") +
                     yaz.aralik(QStringLiteral("FTFATURANO"), n2, son);
@@ -203,6 +214,10 @@ AramaSonucu AramaOlustur(const ListeTanimi& t, const AramaKutulari& k, const Lis
     case AramaDegeri::Metin:
         if (t1.isEmpty())
             return {};
+        if (sutunTutamaz(a->yanTablo ? a->yanTablo : t.tablo, t1)) {
+            kosul = hicbiri;
+            break;
+        }
         kosul = yaz.metinEsit(sutun, QStringLiteral("ARA"), t1);
         if (a->yanTablo) {
             const QString anahtar = QString::fromLatin1(t.anahtar);
@@ -214,7 +229,7 @@ AramaSonucu AramaOlustur(const ListeTanimi& t, const AramaKutulari& k, const Lis
     case AramaDegeri::Kod:
         if (t1.isEmpty())
             return {};
-        kosul = yaz.kodEsit(sutun, QStringLiteral("ARA"), t1);
+        kosul = sutunTutamaz(t.tablo, t1) ? hicbiri : yaz.kodEsit(sutun, QStringLiteral("ARA"), t1);
         break;
 
     case AramaDegeri::Tarih: {

@@ -3,7 +3,9 @@
 // search boxes hold becomes the list's condition, with the typed values bound
 // as parameters, so that no typed text ever becomes part of the statement.
 // Texts compare without regard to letter case the Turkish way on both back
-// ends; a number box is checked before anything is read.
+// ends; a number box is checked before anything is read. A text with letters
+// the searched column cannot hold (the server's code page) is in no row: the
+// search finds nothing, and binds no value the connection would refuse.
 
 #include "core/mainwindow/ListeSorgusu.h"
 #include "core/mainwindow/ListeTanimlari.h"
@@ -12,7 +14,7 @@
 #include <QString>
 
 namespace kf {
-class Dialect;
+class Connection;
 
 // What a tab's search panel holds.
 struct AramaKutulari {
@@ -42,8 +44,9 @@ struct AramaSonucu {
 const AramaTanimi* AramaTanimiBul(const ListeTanimi& t, const QString& tur);
 
 // `f` is what the tab's boxes show (year, sort, direction); `mevcut` the
-// description the list was last opened with; `bugun` stands in for an invalid date.
+// description the list was last opened with; `bugun` stands in for an invalid
+// date; `c` the list's database (its dialect, its columns' types).
 AramaSonucu AramaOlustur(const ListeTanimi& t, const AramaKutulari& k, const ListeFiltresi& f,
-                         const SorguParcalari& mevcut, const QDate& bugun, const Dialect& dialect);
+                         const SorguParcalari& mevcut, const QDate& bugun, Connection& c);
 
 } // namespace kf

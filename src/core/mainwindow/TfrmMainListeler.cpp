@@ -126,7 +126,7 @@ void TfrmMain::ListeAra(Liste liste)
 {
     ListePaneli* p = Panel(liste);
     const AramaSonucu s = AramaOlustur(ListeTanimiGetir(liste), p->aramaKutulari(), p->filtre(), Parcalar(liste),
-                                       Bugun(), dm_.ADOConnection1->dialect());
+                                       Bugun(), *dm_.ADOConnection1);
     switch (s.durum) {
     case AramaSonucu::Durum::Yok:
         return;
