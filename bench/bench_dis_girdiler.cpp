@@ -4,7 +4,8 @@
 // sheet, an integrator answer, a UBL file) or in UTF-16 behind ASCII bytes
 // that declare it (an answer, a UBL file), a shared-string bomb read three
 // times in one process, a compound file whose small-sector chain loops, a UBL
-// file of 600 000 small elements, invoice attachments at and beyond their
+// file of 600 000 small elements, the format command on an invoice that
+// carries a 31.5 MB attachment, invoice attachments at and beyond their
 // bound, books whose shared strings inflate to about a gigabyte while packing
 // within the ratio a part may, and the address book shown after an import of
 // 65 535 and of 1 048 575 firms. Each line gives the peak memory, the most
@@ -36,6 +37,8 @@
 #include "core/DM1.h"
 #include "core/address/TfrmAdres.h"
 #include "core/workbook/CalismaSayfasiOkuyucu.h"
+#include "einvoice/dp/TfrmZarfXml.h"
+#include "einvoice/ubl/FaturaFormatKomutu.h"
 #include "einvoice/ubl/LoadUblInvoiceFile.h"
 #include "einvoice/viewers/XmlGorunumu.h"
 #include "integrator/VeriTipleri.h"
@@ -319,6 +322,46 @@ QByteArray adAlanlari(int n)
 
 const QByteArray kFaturaAcilisi = "<Invoice xmlns='urn:oasis:names:specification:ubl:schema:xsd:Invoice-2'>";
 
+// A signed invoice carrying a PDF of 31.5 MB, its base64 in lines of 76 as
+// such a document carries it: a UBL file of 42.6 MB.
+bool ekliFatura(const QString& dosya)
+{
+    QFile f(dosya);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QRandomGenerator rastgele(7);
+    QByteArray pdf(33066912, Qt::Uninitialized);
+    rastgele.fillRange(reinterpret_cast<quint32*>(pdf.data()), pdf.size() / 4);
+    const QByteArray base64 = pdf.toBase64();
+    f.write(kFaturaAcilisi.left(kFaturaAcilisi.size() - 1)
+            + " xmlns:cac='urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2'"
+              " xmlns:cbc='urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2'>\n"
+              "<cbc:ID>KLV2024000000042</cbc:ID>\n<cac:AdditionalDocumentReference><cbc:ID>1</cbc:ID><cac:Attachment>"
+              "<cbc:EmbeddedDocumentBinaryObject mimeCode=\"application/pdf\" filename=\"ek.pdf\">");
+    for (qsizetype i = 0; i < base64.size(); i += 76)
+        f.write(base64.mid(i, 76) + '\n');
+    f.write("</cbc:EmbeddedDocumentBinaryObject></cac:Attachment></cac:AdditionalDocumentReference>\n</Invoice>\n");
+    return f.error() == QFileDevice::NoError;
+}
+
+// "Fatura Format Kaydet (xslt)" on that invoice: the text it makes, and
+// (`pencerede`) that text shown in the viewer the program shows it in.
+QByteArray ublFormat(const QString& dosya, bool pencerede)
+{
+    ScriptedMessages mesajlar;
+    QByteArray sonuc = "refused";
+    einvoice::FaturaFormatKaydet(dosyaOku(dosya), [&](auto& metin) {
+        sonuc = "made";
+        if (!pencerede)
+            return;
+        einvoice::TfrmZarfXml pencere(metin);
+        pencere.show();
+        QApplication::processEvents();
+        sonuc = "shown";
+    });
+    return sonuc + mesajlar.shown().join(u' ').toUtf8();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -389,6 +432,10 @@ int main(int argc, char** argv)
         {"6", "600k-oge.xml (loader)",
          yaz("600k-oge.xml", kFaturaAcilisi + QByteArray("<Note>abcdefgh</Note>").repeated(600000) + "</Invoice>"), ublYukle, "3.1 GB"},
         {"6", "600k-oge.xml (format)", true, ublGoster, "1.6 GB"},
+        {"5", "ekli-fatura.xml (format)", true, [](const QString& d) { return ublFormat(d, false); }, "227 MB",
+         ekliFatura},
+        {"5", "ekli-fatura.xml (format shown)", true, [](const QString& d) { return ublFormat(d, true); }, "509 MB",
+         ekliFatura},
         {"8", "ek-50MB.pdf", boyutluDosya(yol("ek-50MB.pdf"), kEnBuyukFaturaEki), ekYukle, "(4 copies: ~200 MB)"},
         {"8", "ek-200MB.pdf", boyutluDosya(yol("ek-200MB.pdf"), 200LL << 20), ekYukle, "834 MB, stored"},
         {"3", "metinler-13MB.xlsx", true, satirSatirOku, "36.7 MB, 1.85 GB disk",

@@ -13,12 +13,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QXmlStreamReader>
 #include <QtTest/QTest>
 
 #include "einvoice/dp/DigitalPlanetFaturaGonder.h"
 #include "einvoice/dp/DigitalPlanetZarfi.h"
 #include "einvoice/dp/TfrmZarfXml.h"
+#include "einvoice/viewers/SatirGorunumu.h"
 #include "integrator/envelope/DtpInvoice_V014_ZARF_2.h"
 #include "invoicing/screen/FaturaKomutArayuzleri.h"
 #include "platform/ProgramPaths.h"
@@ -272,6 +274,41 @@ TEST(TfrmZarfXml, ShowsTheWholeTextReadOnlyAndCopiesIt)
     QTest::mouseClick(pencere.TamamButonu(), Qt::LeftButton);
     EXPECT_EQ(kabul.count(), 1);
     EXPECT_FALSE(pencere.isVisible());
+}
+
+// A text of megabytes (a signed invoice's attachment) in a file is shown by
+// lines read from the file's bytes, whole and in order, and copied whole; a
+// short one in the text widget, as a text given as such.
+TEST(TfrmZarfXml, AFileOfMegabytesIsShownByLinesFromItsBytes)
+{
+    QByteArray buyuk = "<Invoice>\n";
+    int n = 0;
+    while (buyuk.size() < 3 * 1024 * 1024)
+        buyuk += "  <Note>SATIR " + QByteArray::number(++n) + " \xC3\x87\xC4\x9E\xC4\xB0</Note>\n";
+    buyuk += "</Invoice>";
+    const QByteArray kucuk = "<Invoice>\n  <Note>GÜMRÜKLEME HİZMETİ</Note>\n</Invoice>";
+    for (const QByteArray& metin : {buyuk, kucuk}) {
+        QTemporaryFile dosya;
+        ASSERT_TRUE(dosya.open());
+        dosya.write(metin);
+        ASSERT_TRUE(dosya.flush());
+        TfrmZarfXml pencere(dosya);
+        pencere.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere, kf::test::kAskiMs));
+        if (metin == kucuk) {
+            ASSERT_TRUE(pencere.Metin());
+            EXPECT_FALSE(pencere.Satirlar());
+            EXPECT_EQ(pencere.Metin()->toPlainText(), QString::fromUtf8(kucuk));
+            continue;
+        }
+        ASSERT_TRUE(pencere.Satirlar());
+        EXPECT_FALSE(pencere.Metin());
+        EXPECT_EQ(pencere.Satirlar()->SatirSayisi(), n + 2);
+        EXPECT_EQ(QString::fromUtf8(pencere.Satirlar()->Satir(1)), QStringLiteral("  <Note>SATIR 1 ÇĞİ</Note>"));
+        EXPECT_EQ(QString::fromUtf8(pencere.Satirlar()->Satir(n + 1)), QStringLiteral("</Invoice>"));
+        pencere.KopyalaButonu()->click();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(metin));
+    }
 }
 
 } // namespace test_digital_planet_zarfi

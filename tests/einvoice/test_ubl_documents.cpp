@@ -14,6 +14,9 @@
 #include "platform/ProgramPaths.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QStringEncoder>
 #include <iostream>
 #include <utility>
@@ -93,7 +96,7 @@ TEST(FaturaFormatKomutu, ShowsTheRootsXmlOrRefusesWithoutLeavingAFile)
     const QStringList onceki = veri.entryList(QDir::Files | QDir::NoDotAndDotDot);
     kf::ScriptedMessages mesajlar;
     QStringList gosterilen;
-    const auto goster = [&](const QString& m) { gosterilen << m; };
+    const auto goster = [&](QFile& m) { gosterilen << QString::fromUtf8(m.readAll()); };
     for (const QByteArray& kotu : {QByteArray("<CreditNote xmlns='urn:oasis:names:specification:ubl:schema:xsd:"
                                               "CreditNote-2'><ID>1</ID></CreditNote>"),
                                    QByteArray("%PDF-1.4\x00\x01", 10), QByteArray(),
@@ -226,6 +229,77 @@ TEST(XmlGorunumu, AnInvoiceInUtf16IsShownDecoded)
         EXPECT_EQ(XmlGorunumMetni(kodla(tekSatir)),
                   QString(tekSatirDizili).replace(QStringLiteral("encoding=\"UTF-8\""), bildirim));
     }
+}
+
+// The text goes out as the document is read: the device takes it in slices,
+// none near the size of the attachment's text, that make the text the
+// command shows; a device that fills up is a refusal of its own, and a
+// document that is not an invoice writes nothing. The command's temporary
+// file is gone once the text is shown; a temporary folder it cannot write
+// into is named.
+TEST(FaturaFormatKomutu, TheTextIsWrittenOutAsTheDocumentIsRead)
+{
+    struct Kayit : QIODevice {
+        QByteArray yazilan;
+        qint64 enBuyuk = 0;
+        qint64 sinir = -1; // bytes it takes in all; -1: any
+        Kayit() { open(QIODevice::WriteOnly); }
+        qint64 readData(char*, qint64) override { return -1; }
+        qint64 writeData(const char* d, qint64 n) override
+        {
+            if (sinir >= 0 && yazilan.size() + n > sinir)
+                return -1;
+            enBuyuk = std::max(enBuyuk, n);
+            yazilan.append(d, n);
+            return n;
+        }
+    };
+    QByteArray ek;
+    while (ek.size() < (4 << 20))
+        ek += QByteArray(76, 'Q') + '\n';
+    QByteArray ubl = fixtureBytes("ubl/temel-efatura/fatura.xml");
+    ubl.insert(ubl.lastIndexOf("</Invoice>"), "<cbc:Note>" + ek + "</cbc:Note>");
+
+    Kayit kayit;
+    ASSERT_EQ(FaturaFormatYaz(ubl, kayit), FaturaFormatYazimi::Yazildi);
+    EXPECT_TRUE(kayit.yazilan.startsWith("<Invoice") && kayit.yazilan.endsWith("</Invoice>"));
+    EXPECT_TRUE(kayit.yazilan.contains("<cbc:Note>" + ek + "</cbc:Note>"));
+    EXPECT_LT(kayit.enBuyuk, 1 << 20) << "the text was written whole";
+    EXPECT_EQ(kayit.yazilan, FaturaFormatMetni(ubl).metin.toUtf8());
+
+    Kayit dolu;
+    dolu.sinir = 1 << 20;
+    EXPECT_EQ(FaturaFormatYaz(ubl, dolu), FaturaFormatYazimi::Yazilamadi);
+    Kayit bos;
+    EXPECT_EQ(FaturaFormatYaz("<CreditNote><ID>1</ID></CreditNote>", bos), FaturaFormatYazimi::Gecersiz);
+    EXPECT_TRUE(bos.yazilan.isEmpty());
+
+    // The command, its temporary folder one of the test's.
+    QTemporaryDir gecici;
+    const QByteArray eskiTmp = qgetenv("TMPDIR");
+    const auto geri = qScopeGuard([&] { qputenv("TMPDIR", eskiTmp); });
+    qputenv("TMPDIR", QFile::encodeName(gecici.path()));
+    kf::ScriptedMessages mesajlar;
+    QStringList gosterilen;
+    const auto goster = [&](QFile& m) {
+        EXPECT_EQ(QFileInfo(m.fileName()).path(), QFileInfo(gecici.path()).canonicalFilePath());
+        gosterilen << QString::fromUtf8(m.readAll());
+    };
+    FaturaFormatKaydet(ubl, goster);
+    EXPECT_EQ(gosterilen, QStringList{QString::fromUtf8(kayit.yazilan)});
+    EXPECT_TRUE(QDir(gecici.path()).isEmpty()) << "the temporary file is gone";
+    EXPECT_TRUE(mesajlar.shown().isEmpty());
+
+    // A file where the folder should be: not written into, whoever runs.
+    const QString yok = gecici.filePath(QStringLiteral("klasor-degil"));
+    ASSERT_TRUE(QFile(yok).open(QIODevice::WriteOnly));
+    qputenv("TMPDIR", QFile::encodeName(yok));
+    FaturaFormatKaydet(ubl, goster);
+    EXPECT_EQ(gosterilen.size(), 1);
+    EXPECT_EQ(mesajlar.shown(), QStringList{QStringLiteral("HATA: Faturanın XML metni geçici klasöre (%1) yazılamadı "
+                                                           "(disk dolu ya da erişilemiyor)! Geçici klasörde yer açıp "
+                                                           "tekrar deneyiniz.")
+                                                .arg(QFileInfo(yok).canonicalFilePath())});
 }
 
 // A document of many small elements: the format command reads it as a

@@ -70,7 +70,7 @@ protected:
             kayitSorulari << baslik + u'|' + ad;
             return kayitYeri;
         };
-        o.xmlGoster = [this](QWidget*, const QString& xml) { gosterilenXml << xml; };
+        o.xmlGoster = [this](QWidget*, QFile& xml) { gosterilenXml << QString::fromUtf8(xml.readAll()); };
         o.gidenKopyasiUret = [this](FaturaEkrani& e) {
             ++kopyaUretimi;
             if (kopyaUret)

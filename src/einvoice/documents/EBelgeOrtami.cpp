@@ -23,7 +23,7 @@ QString XmlKayitYeriSor(QWidget* ust, const QString& baslik, const QString& oner
     return d.selectedFiles().constFirst();
 }
 
-void XmlMetniGoster(QWidget* ust, const QString& xml)
+void XmlMetniGoster(QWidget* ust, QFile& xml)
 {
     TfrmZarfXml pencere(xml, ust);
     pencere.exec();

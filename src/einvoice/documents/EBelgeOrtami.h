@@ -10,6 +10,7 @@
 #include "einvoice/documents/MasaustuProgramlari.h"
 #include "einvoice/send/EntegratorOturumu.h"
 
+class QFile;
 class QWidget;
 
 namespace kf {
@@ -25,10 +26,11 @@ using KayitYeriSorucu = std::function<QString(QWidget* ust, const QString& basli
 // The save dialog of the viewer ("xml dosyalar", default extension xml).
 QString XmlKayitYeriSor(QWidget* ust, const QString& baslik, const QString& onerilenAd);
 
-// Shows a whole XML text, too long for a message box.
-using XmlGosterici = std::function<void(QWidget* ust, const QString& xml)>;
+// Shows a whole XML text, too long for a message box: the UTF-8 file it was
+// written to (of tens of megabytes where an invoice carries an attachment).
+using XmlGosterici = std::function<void(QWidget* ust, QFile& xml)>;
 // The scrollable viewer the envelope build uses, modal.
-void XmlMetniGoster(QWidget* ust, const QString& xml);
+void XmlMetniGoster(QWidget* ust, QFile& xml);
 
 struct EBelgeOrtami {
     // The folder below which the documents and the viewers' copies go.

@@ -1,6 +1,8 @@
 #include "einvoice/dp/TfrmZarfXml.h"
+#include "einvoice/viewers/SatirGorunumu.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -11,18 +13,10 @@
 
 namespace kf::einvoice {
 
-TfrmZarfXml::TfrmZarfXml(const QString& xml, QWidget* parent) : QDialog(parent)
+TfrmZarfXml::TfrmZarfXml(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Fatura XML"));
     setObjectName(QStringLiteral("TfrmZarfXml"));
-
-    metin_ = new QPlainTextEdit(this);
-    metin_->setObjectName(QStringLiteral("Metin"));
-    metin_->setReadOnly(true);
-    metin_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    metin_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    metin_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    metin_->setPlainText(xml);
 
     kopyala_ = new QPushButton(QStringLiteral("&Kopyala"), this);
     kopyala_->setObjectName(QStringLiteral("Kopyala"));
@@ -38,7 +32,6 @@ TfrmZarfXml::TfrmZarfXml(const QString& xml, QWidget* parent) : QDialog(parent)
     butonlar->addWidget(kopyala_);
     butonlar->addWidget(tamam_);
     auto* yerlesim = new QVBoxLayout(this);
-    yerlesim->addWidget(metin_);
     yerlesim->addLayout(butonlar);
 
     // Most of the screen, centred on it, as the message box it stands in for was.
@@ -47,9 +40,40 @@ TfrmZarfXml::TfrmZarfXml(const QString& xml, QWidget* parent) : QDialog(parent)
     move(ekran.center() - rect().center());
 }
 
+TfrmZarfXml::TfrmZarfXml(const QString& xml, QWidget* parent) : TfrmZarfXml(parent) { MetinGoster(xml); }
+
+TfrmZarfXml::TfrmZarfXml(QFile& xml, QWidget* parent) : TfrmZarfXml(parent)
+{
+    const qint64 boy = xml.size();
+    uchar* baytlar = boy > kMetinEnFazla ? xml.map(0, boy) : nullptr;
+    if (!baytlar) {
+        xml.seek(0);
+        MetinGoster(QString::fromUtf8(xml.readAll()));
+        return;
+    }
+    // The file's own pages, mapped: the system reads them as they are shown
+    // and may let them go again.
+    satirlar_ = new SatirGorunumu(this);
+    satirlar_->setObjectName(QStringLiteral("Satirlar"));
+    satirlar_->MetniAyarla(QByteArray::fromRawData(reinterpret_cast<const char*>(baytlar), boy));
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, satirlar_);
+}
+
+void TfrmZarfXml::MetinGoster(const QString& xml)
+{
+    metin_ = new QPlainTextEdit(this);
+    metin_->setObjectName(QStringLiteral("Metin"));
+    metin_->setReadOnly(true);
+    metin_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    metin_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    metin_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    metin_->setPlainText(xml);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, metin_);
+}
+
 void TfrmZarfXml::Kopyala()
 {
-    QGuiApplication::clipboard()->setText(metin_->toPlainText());
+    QGuiApplication::clipboard()->setText(metin_ ? metin_->toPlainText() : satirlar_->Metin());
 }
 
 } // namespace kf::einvoice

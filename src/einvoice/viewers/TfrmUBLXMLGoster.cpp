@@ -121,7 +121,7 @@ void TfrmUBLXMLGoster::AdvGlowButton3Click()
     // Pressed once until its document is shown.
     AdvGlowButton3->setEnabled(false);
     const QByteArray ubl = fatura_.field(QStringLiteral("EFATURAUBLXML")).asBytes();
-    FaturaFormatKaydet(ubl, [this](const QString& metin) { ortam_.xmlGoster(this, metin); });
+    FaturaFormatKaydet(ubl, [this](QFile& metin) { ortam_.xmlGoster(this, metin); });
     AdvGlowButton3->setEnabled(true);
 }
 

@@ -4,6 +4,9 @@
 #include "platform/soap/SoapError.h"
 #include "platform/soap/SoapReader.h"
 
+#include <algorithm>
+
+#include <QBuffer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -66,14 +69,16 @@ QDomDocument readXml(const QByteArray& bytes)
     return doc;
 }
 
-QString rootTextAsRead(const QByteArray& bytes)
+bool writeRootAsRead(const QByteArray& bytes, QIODevice& out)
 {
+    // A text of megabytes (an attachment's base64) is one piece to the
+    // reader; it goes out a slice at a time, not copied whole once more.
+    constexpr qsizetype kSlice = 64 * 1024;
     QXmlStreamReader r(bytes);
     r.setNamespaceProcessing(false);
-    QString text;
-    QXmlStreamWriter w(&text);
+    QXmlStreamWriter w(&out);
     int depth = 0;
-    while (!r.atEnd()) {
+    while (!r.atEnd() && !w.hasError()) {
         switch (r.readNext()) {
         case QXmlStreamReader::StartElement:
             ++depth;
@@ -86,16 +91,26 @@ QString rootTextAsRead(const QByteArray& bytes)
         case QXmlStreamReader::EndElement:
             w.writeEndElement();
             if (--depth == 0)
-                return text;
+                return !w.hasError();
             break;
-        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::Characters: {
             if (depth == 0)
                 break;
-            if (r.isCDATA())
+            if (r.isCDATA()) {
                 w.writeCDATA(r.text().toString());
-            else
-                w.writeCharacters(r.text().toString());
+                break;
+            }
+            const QStringView text = r.text();
+            for (qsizetype at = 0; at < text.size();) {
+                qsizetype n = std::min(kSlice, text.size() - at);
+                // A letter's two halves go out together.
+                if (at + n < text.size() && text[at + n - 1].isHighSurrogate())
+                    --n;
+                w.writeCharacters(text.sliced(at, n).toString());
+                at += n;
+            }
             break;
+        }
         case QXmlStreamReader::Comment:
             if (depth > 0)
                 w.writeComment(r.text().toString());
@@ -107,7 +122,15 @@ QString rootTextAsRead(const QByteArray& bytes)
         default: break;
         }
     }
-    return text;
+    return !w.hasError();
+}
+
+QString rootTextAsRead(const QByteArray& bytes)
+{
+    QBuffer text;
+    text.open(QIODevice::WriteOnly);
+    writeRootAsRead(bytes, text);
+    return QString::fromUtf8(text.data());
 }
 
 } // namespace kf::xmlbind

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QDomDocument>
 
+class QIODevice;
+
 namespace kf::xmlbind {
 
 // The elements of a document read as a tree: a UBL-TR invoice of a thousand
@@ -35,5 +37,9 @@ QString rootLocalName(const QByteArray& bytes);
 // the attributes in any order and drop white space between elements).
 // Comments and instructions inside it stay; what stands outside it does not.
 QString rootTextAsRead(const QByteArray& bytes);
+// The same text written into `out` (UTF-8) as the document is read: held
+// whole nowhere, only the piece the reader is at. False where `out` took a
+// write only in part (a full disk).
+bool writeRootAsRead(const QByteArray& bytes, QIODevice& out);
 
 } // namespace kf::xmlbind
