@@ -302,6 +302,32 @@ TEST(FaturaFormatKomutu, TheTextIsWrittenOutAsTheDocumentIsRead)
                                                 .arg(QFileInfo(yok).canonicalFilePath())});
 }
 
+// An attachment's text is taken past the reader, which holds a text whole at
+// about four times its size: the command writes an invoice carrying 24 MB of
+// base64 in a few megabytes, the text the same.
+TEST(FaturaFormatKomutu, AnAttachmentsTextIsNotHeldWhole)
+{
+    QByteArray ek;
+    ek.reserve(25 << 20);
+    while (ek.size() < (24 << 20))
+        ek += QByteArray(76, 'Q') + '\n';
+    QByteArray ubl = fixtureBytes("ubl/temel-efatura/fatura.xml");
+    ubl.insert(ubl.lastIndexOf("</Invoice>"), "<cbc:Note>" + ek + "</cbc:Note>");
+    const kf::test::CocukOlcumu o = kf::test::cocuktaOlc([&] {
+        struct Sayac : QIODevice {
+            qint64 yazilan = 0;
+            Sayac() { open(QIODevice::WriteOnly); }
+            qint64 readData(char*, qint64) override { return -1; }
+            qint64 writeData(const char*, qint64 n) override { return yazilan += n, n; }
+        } sayac;
+        const bool yazildi = FaturaFormatYaz(ubl, sayac) == FaturaFormatYazimi::Yazildi;
+        return QByteArray(yazildi ? "written " : "refused ") + QByteArray::number(sayac.yazilan);
+    });
+    ASSERT_TRUE(o.bitti);
+    EXPECT_EQ(o.cikti, "written " + QByteArray::number(FaturaFormatMetni(ubl).metin.toUtf8().size()));
+    EXPECT_LT(o.tepeArtisi, 16 << 20) << "the reader held the attachment's text";
+}
+
 // A document of many small elements: the format command reads it as a
 // stream, in about its own size again, and the loader refuses it before it
 // builds a tree of it (600 000 elements took them 1.6 GB and 3.1 GB).

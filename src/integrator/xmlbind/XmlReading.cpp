@@ -1,5 +1,6 @@
 #include "integrator/xmlbind/XmlReading.h"
 #include "integrator/xmlbind/BindingError.h"
+#include "integrator/xmlbind/LongTexts.h"
 
 #include "platform/soap/SoapError.h"
 #include "platform/soap/SoapReader.h"
@@ -24,15 +25,28 @@ namespace {
 
 namespace {
 
+// The reader decodes the bytes it is given all at once, twice their size
+// again and more (98 MB for a 24 MB document, before its first element); from
+// a device it decodes a few kilobytes at a time.
+struct Chunks : QBuffer {
+    explicit Chunks(const QByteArray& bytes)
+    {
+        setData(bytes);
+        open(QIODevice::ReadOnly);
+    }
+};
+
 // A first pass with namespace checks that stops at a DOCTYPE or at a nesting
 // no document has, in time linear in the input (after the limits on
 // attributes and namespace declarations, without which the reader's own time
-// is not).
-void check(const QByteArray& bytes, qint64 maxElements)
+// is not). The reader reads `read` (the bytes, or them with their long texts
+// taken out: LongTexts.h).
+void check(const QByteArray& bytes, qint64 maxElements, const QByteArray& read)
 {
     try {
         soap::checkMarkupLimits(bytes, maxElements);
-        QXmlStreamReader check(bytes);
+        Chunks chunks(read);
+        QXmlStreamReader check(&chunks);
         soap::checkDocument(check);
     } catch (const soap::SoapParseError& e) {
         throw BindingError(BindingError::Kind::NotXml, e.message());
@@ -43,12 +57,14 @@ void check(const QByteArray& bytes, qint64 maxElements)
 
 void checkXml(const QByteArray& bytes)
 {
-    check(bytes, 0);
+    const LongTexts texts(bytes);
+    check(bytes, 0, texts.read());
 }
 
 QString rootLocalName(const QByteArray& bytes)
 {
-    QXmlStreamReader r(bytes);
+    Chunks chunks(bytes);
+    QXmlStreamReader r(&chunks);
     while (!r.atEnd())
         if (r.readNext() == QXmlStreamReader::StartElement)
             return r.name().toString();
@@ -58,7 +74,7 @@ QString rootLocalName(const QByteArray& bytes)
 QDomDocument readXml(const QByteArray& bytes)
 {
     // The DOM's own pass below keeps the declarations as attributes.
-    check(bytes, kMaxTreeElements);
+    check(bytes, kMaxTreeElements, bytes);
 
     QDomDocument doc;
     QString message;
@@ -74,11 +90,14 @@ bool writeRootAsRead(const QByteArray& bytes, QIODevice& out)
     // A text of megabytes (an attachment's base64) is one piece to the
     // reader; it goes out a slice at a time, not copied whole once more.
     constexpr qsizetype kSlice = 64 * 1024;
-    QXmlStreamReader r(bytes);
+    LongTexts texts(bytes);
+    Chunks chunks(texts.read());
+    QXmlStreamReader r(&chunks);
     r.setNamespaceProcessing(false);
     QXmlStreamWriter w(&out);
     int depth = 0;
-    while (!r.atEnd() && !w.hasError()) {
+    bool written = true;
+    while (!r.atEnd() && !w.hasError() && written) {
         switch (r.readNext()) {
         case QXmlStreamReader::StartElement:
             ++depth;
@@ -91,10 +110,12 @@ bool writeRootAsRead(const QByteArray& bytes, QIODevice& out)
         case QXmlStreamReader::EndElement:
             w.writeEndElement();
             if (--depth == 0)
-                return !w.hasError();
+                return !w.hasError() && written;
             break;
         case QXmlStreamReader::Characters: {
             if (depth == 0)
+                break;
+            if (!r.isCDATA() && texts.writeIfStandIn(r.text(), w, out, written))
                 break;
             if (r.isCDATA()) {
                 w.writeCDATA(r.text().toString());
@@ -122,7 +143,7 @@ bool writeRootAsRead(const QByteArray& bytes, QIODevice& out)
         default: break;
         }
     }
-    return !w.hasError();
+    return !w.hasError() && written;
 }
 
 QString rootTextAsRead(const QByteArray& bytes)
