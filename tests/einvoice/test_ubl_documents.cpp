@@ -326,6 +326,13 @@ TEST(FaturaFormatKomutu, AnAttachmentsTextIsNotHeldWhole)
     ASSERT_TRUE(o.bitti);
     EXPECT_EQ(o.cikti, "written " + QByteArray::number(FaturaFormatMetni(ubl).metin.toUtf8().size()));
     EXPECT_LT(o.tepeArtisi, 16 << 20) << "the reader held the attachment's text";
+
+    // A letter the reader is given by a reference stays that letter, and
+    // the attachment's text stays where it was.
+    ubl.insert(ubl.lastIndexOf("<cbc:Note>"), "<cbc:Note>&#xE000;</cbc:Note>");
+    const QString metin = FaturaFormatMetni(ubl).metin;
+    EXPECT_TRUE(metin.contains(QStringLiteral("<cbc:Note>\uE000</cbc:Note><cbc:Note>") + QString::fromLatin1(ek)
+                               + QStringLiteral("</cbc:Note>")));
 }
 
 // A document of many small elements: the format command reads it as a

@@ -13,14 +13,17 @@ namespace {
 
 constexpr qsizetype kLong = 1 << 20;
 constexpr qsizetype kSlice = 64 * 1024;
-// A private-use letter (U+E000): a document that holds it is read as it is.
+// A private-use letter (U+E000).
 constexpr char kStandIn[] = "\xEE\x80\x80";
 
 } // namespace
 
 LongTexts::LongTexts(const QByteArray& bytes) : m_bytes(bytes)
 {
-    if (xml::xmlBytesEncoding(bytes).encoding != QStringConverter::Utf8 || bytes.contains(kStandIn))
+    // A document that holds the stand-in, or may make it by a character
+    // reference, is read as it is.
+    if (xml::xmlBytesEncoding(bytes).encoding != QStringConverter::Utf8 || bytes.contains(kStandIn)
+        || bytes.contains("&#"))
         return;
     find();
     qsizetype taken = 0;

@@ -6,7 +6,9 @@
 // characters, no reference, no carriage return (which the reader would
 // turn), no "]]>" — is taken out of what the reader reads: it reads a
 // stand-in there, and the root's text is written with the bytes in its
-// place. Where anything is in doubt the reader reads the bytes as they are.
+// place. Where anything is in doubt (another encoding, a document that
+// holds the stand-in or a character reference) the reader reads the bytes as
+// they are.
 // Only where the long texts are most of the document: what the reader reads
 // is a copy of the rest.
 //
