@@ -1,5 +1,6 @@
 #include "platform/Connection.h"
 #include "platform/BackgroundQuery.h"
+#include "platform/LogCut.h"
 #include "platform/Select.h"
 #include "platform/OdbcUnicode.h"
 #include "platform/UnicodeText.h"
@@ -31,8 +32,8 @@ namespace {
 // How long the embedded database waits for another workstation's writer.
 constexpr int kSqliteBusyMs = 15000;
 // How large the embedded database's write-ahead log may stay: a save that
-// leaves more in it is copied into the file at once and the log cut to
-// nothing; a log is cut back to this size whenever it starts anew.
+// leaves more in it is copied into the file at once and the log cut back to
+// this size (LogCut.h).
 constexpr qint64 kLogLimitBytes = 16 << 20;
 // SQLite's own checkpoint, after this many pages in the log.
 constexpr int kCheckpointPages = 1000;
@@ -177,9 +178,12 @@ std::unique_ptr<Connection> Connection::openSqlite(const QString& file, bool cre
     // open and go when the last connection closes.
     c->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     c->exec(QStringLiteral("PRAGMA synchronous = FULL"));
-    // Without these a log grows to the size of the largest save and stays so
+    // Without a cut a log grows to the size of the largest save and stays so
     // (a year of generated documents left a log of 1.5 GB beside the file).
-    c->exec(QStringLiteral("PRAGMA journal_size_limit = %1").arg(kLogLimitBytes));
+    // SQLite's own cut frees the whole excess in one go, in the save that
+    // starts the log anew, with the write lock held: the log is cut in steps
+    // after the commits instead (afterCommit, LogCut.h).
+    c->exec(QStringLiteral("PRAGMA journal_size_limit = -1"));
     c->m_logLimitPages = int(kLogLimitBytes / std::max(512, c->scalar(QStringLiteral("PRAGMA page_size")).toInt()));
     sqlite3_wal_hook(c->m_sqlite, &Connection::afterCommit, c.get());
     c->m_writeQueue = std::make_unique<WriteQueue>(file);
@@ -399,19 +403,23 @@ int Connection::lockWaitMs() const { return m_commandTimeout > 0 ? m_commandTime
 int Connection::afterCommit(void* self, sqlite3*, const char* name, int pages)
 {
     auto* c = static_cast<Connection*>(self);
+    // The cut's own write, which starts the log anew.
+    if (c->m_cuttingLog)
+        return SQLITE_OK;
     LogCopy copy = LogCopy::None;
-    if (pages >= c->m_logLimitPages) {
-        // A large save: into the file now, and the log cut to nothing. A
-        // workstation still reading from the log is not waited for (the save
-        // has returned to its user); the size limit then cuts the log when
-        // the next save starts it anew. Copying a very large save into the
-        // file takes most of a second: where the window's connection has its
-        // second one, that one's thread does it and the window goes on.
+    if (pages >= c->m_logLimitPages || logFileSize(c->m_sqlite) > kLogLimitBytes) {
+        // A large save, or the end of a report's moment that kept the log:
+        // into the file now, and the log cut back. A workstation still
+        // reading from the log is not waited for (the save has returned to
+        // its user); a later save's cut finishes it. Copying a very large
+        // log into the file takes most of a second: where the window's
+        // connection has its second one, that one's thread does it and the
+        // window goes on.
         if (c->m_background) {
             c->m_logCut = c->m_background->run(
-                QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"),
+                QStringLiteral("PRAGMA wal_checkpoint(RESTART)"),
                 [](Connection& other) {
-                    other.cutLog(nullptr);
+                    other.cutLog();
                     return QVariant();
                 },
                 nullptr, {});
@@ -458,19 +466,16 @@ int Connection::afterCommit(void* self, sqlite3*, const char* name, int pages)
 void Connection::copyLog(LogCopy copy, const char* schema)
 {
     if (copy == LogCopy::Cut)
-        cutLog(schema);
+        cutLog();
     else if (copy == LogCopy::Passive)
         sqlite3_wal_checkpoint_v2(m_sqlite, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
-void Connection::cutLog(const char* schema)
+void Connection::cutLog()
 {
-    sqlite3_busy_timeout(m_sqlite, 0);
-    // The copy into the file first, with other workstations saving on: the
-    // cut that follows holds their saves out only for what came meanwhile.
-    sqlite3_wal_checkpoint_v2(m_sqlite, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    sqlite3_wal_checkpoint_v2(m_sqlite, schema, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    sqlite3_busy_timeout(m_sqlite, lockWaitMs());
+    m_cuttingLog = true;
+    cutLogInSteps(m_sqlite, m_writeQueue.get(), kLogLimitBytes, lockWaitMs());
+    m_cuttingLog = false;
 }
 
 void Connection::beginWriting(const QString& begin)

@@ -169,9 +169,10 @@ private:
     // SQLite would, and cut back after a large save (on the second
     // connection's thread where the connection has one).
     static int afterCommit(void* self, sqlite3* db, const char* name, int pages);
-    // Copies the log into the file and cuts it to nothing, without waiting
-    // for a workstation still reading from it (`schema` null: every one).
-    void cutLog(const char* schema);
+    // Copies the log into the file and cuts it back in steps, without
+    // waiting for a workstation still reading from it (LogCut.h).
+    void cutLog();
+    bool m_cuttingLog = false;
     // The copy of the log into the file that a commit asked for while this
     // connection still had the write queue's turn: made once the turn is
     // given on (endWriting), so that the next workstation's save never waits

@@ -17,6 +17,8 @@
 #include "platform/BackgroundQuery.h"
 #include "platform/Connection.h"
 #include "platform/Dataset.h"
+#include "platform/LogCut.h"
+#include "platform/ReadingMoment.h"
 #include "platform/Transaction.h"
 #include "platform/WriteQueue.h"
 
@@ -359,11 +361,14 @@ struct DosyaGozcusu {
         sqlite3_file base;
         sqlite3_file* asil;
         bool ana;
+        bool log;
     };
     static inline sqlite3_vfs* asil = nullptr;
     static inline sqlite3_vfs vfs{};
     static inline sqlite3_io_methods yontem{};
     static inline std::function<void()> anYazilirken;
+    // Each cut of a log file: its size before and after.
+    static inline std::function<void(sqlite3_int64, sqlite3_int64)> logKesilirken;
 
     static sqlite3_file* a(sqlite3_file* f) { return reinterpret_cast<Dosya*>(f)->asil; }
     static int ac(sqlite3_vfs*, const char* ad, sqlite3_file* f, int bayrak, int* cikan)
@@ -371,6 +376,7 @@ struct DosyaGozcusu {
         auto* d = reinterpret_cast<Dosya*>(f);
         d->asil = reinterpret_cast<sqlite3_file*>(d + 1);
         d->ana = bayrak & SQLITE_OPEN_MAIN_DB;
+        d->log = bayrak & SQLITE_OPEN_WAL;
         const int rc = asil->xOpen(asil, ad, d->asil, bayrak, cikan);
         d->base.pMethods = d->asil->pMethods ? &yontem : nullptr;
         return rc;
@@ -406,7 +412,12 @@ struct DosyaGozcusu {
         yontem.xClose = [](sqlite3_file* f) { return a(f)->pMethods->xClose(a(f)); };
         yontem.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return a(f)->pMethods->xRead(a(f), b, n, o); };
         yontem.xWrite = yaz;
-        yontem.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) { return a(f)->pMethods->xTruncate(a(f), n); };
+        yontem.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) {
+            sqlite3_int64 once = 0;
+            if (reinterpret_cast<Dosya*>(f)->log && logKesilirken && a(f)->pMethods->xFileSize(a(f), &once) == SQLITE_OK)
+                logKesilirken(once, n);
+            return a(f)->pMethods->xTruncate(a(f), n);
+        };
         yontem.xSync = [](sqlite3_file* f, int b) { return a(f)->pMethods->xSync(a(f), b); };
         yontem.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) { return a(f)->pMethods->xFileSize(a(f), n); };
         yontem.xLock = [](sqlite3_file* f, int l) { return a(f)->pMethods->xLock(a(f), l); };
@@ -462,6 +473,74 @@ TEST(SqliteConnection, OthersSaveWhileALargeSaveIsCopiedIntoTheFile)
     EXPECT_LE(QFileInfo(db.file() + QStringLiteral("-wal")).size(), 16 << 20);
     EXPECT_EQ(db.c().scalar(QStringLiteral("SELECT COUNT(*) FROM MASA")).toInt(), 1);
     EXPECT_EQ(db.c().scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 20000);
+}
+
+// A report's moment keeps every save made while it lasts in the log (150-190
+// MB after a year's report with three desks saving); freeing a file's blocks
+// takes the system about a millisecond a megabyte, with the write lock held.
+// Once the moment is let go the log is cut back a step at a time, never in
+// one go: not by the first save after it, nor by the cut itself.
+TEST(SqliteConnection, TheLogAReadersMomentKeptIsCutBackInSteps)
+{
+    DosyaGozcusu::kur();
+    struct Birak {
+        ~Birak()
+        {
+            DosyaGozcusu::logKesilirken = nullptr;
+            DosyaGozcusu::birak();
+        }
+    } birak;
+    std::vector<std::pair<qint64, qint64>> kesimler;
+    for (const bool ikinciyle : {false, true}) {
+        SCOPED_TRACE(ikinciyle ? "the desk's second connection cuts" : "the desk cuts after its save");
+        kesimler.clear();
+        test::TempDb db(Db::Sqlite);
+        db.c().exec(QStringLiteral("CREATE TABLE T (A INT, B VARCHAR(1000))"));
+        auto masa = db.another();
+        if (ikinciyle) {
+            ASSERT_TRUE(masa->background());
+        }
+        const QString log = db.file() + QStringLiteral("-wal");
+        const auto kaydet = [&](int satir) {
+            Transaction t(*masa, true);
+            for (int i = 0; i < satir; ++i)
+                masa->exec(QStringLiteral("INSERT INTO T VALUES (:A, :B)"),
+                           {{QStringLiteral("A"), i}, {QStringLiteral("B"), QString(1000, QChar(u'a' + i % 26))}});
+            t.commit();
+        };
+        {
+            ReadingMoment an(db.c());
+            EXPECT_EQ(an.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0);
+            // The log grows by about a megabyte a save while the moment lasts.
+            for (int k = 0; k < 48; ++k)
+                kaydet(1000);
+            EXPECT_EQ(an.connection().scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0);
+            ASSERT_GT(QFileInfo(log).size(), 48 << 20);
+        }
+        DosyaGozcusu::logKesilirken = [&](sqlite3_int64 once, sqlite3_int64 sonra) { kesimler.emplace_back(once, sonra); };
+        kaydet(1);
+        if (ikinciyle) {
+            KF_BEKLE(QFileInfo(log).size() <= 16 << 20);
+            // Whatever the cut still does runs before this on the same thread.
+            std::promise<void> bitti;
+            const auto sonra = masa->background()->run(
+                QStringLiteral("bitti"),
+                [&](Connection&) {
+                    bitti.set_value();
+                    return QVariant();
+                },
+                nullptr, {});
+            bitti.get_future().wait();
+        }
+        DosyaGozcusu::logKesilirken = nullptr;
+        EXPECT_LE(QFileInfo(log).size(), 16 << 20) << "log of " << QFileInfo(log).size() / 1048576 << " MB";
+        EXPECT_FALSE(kesimler.empty());
+        for (const auto& [once, sonra] : kesimler)
+            EXPECT_LE(once - sonra, kLogCutStep) << "cut from " << once / 1048576 << " MB to " << sonra / 1048576 << " MB";
+        EXPECT_EQ(db.c().scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 48 * 1000 + 1);
+        kaydet(1);
+        EXPECT_EQ(db.another()->scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 48 * 1000 + 2);
+    }
 }
 
 // A connection without a second one of its own (the one a report writes its
