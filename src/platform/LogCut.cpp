@@ -1,7 +1,9 @@
 #include "platform/LogCut.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <sqlite3.h>
 
 #include "platform/WriteQueue.h"
@@ -18,30 +20,48 @@ sqlite3_file* logFile(sqlite3* db)
     return f;
 }
 
-// Where the frames the log holds now end (its header and its committed
-// frames), read from the log's index; -1 where it cannot be read. Called
-// with the write lock held, while no frame can be added.
-qint64 framesEnd(sqlite3* db)
+// The log index's header and what its copy into the file has reached, as
+// the file format lays them out (the header's first copy; the copy's mark
+// after both copies). False where they cannot be read.
+struct LogIndex {
+    qint64 pageSize = 0;
+    quint32 frames = 0; // committed frames in the log
+    quint32 copied = 0; // of them, copied into the file
+};
+bool readLogIndex(sqlite3* db, LogIndex& index)
 {
     sqlite3_file* f = nullptr;
     if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods ||
         f->pMethods->iVersion < 2 || !f->pMethods->xShmMap)
-        return -1;
+        return false;
     void volatile* region = nullptr;
     if (f->pMethods->xShmMap(f, 0, 32 * 1024, 0, &region) != SQLITE_OK || !region)
-        return -1;
-    // The index's header as the file format lays it out (its first copy).
+        return false;
     struct Header {
         quint32 version, unused, change;
         quint8 initialised, bigEndianChecksums;
         quint16 pageSize; // 1 for 65 536
         quint32 frames;
     } h;
-    std::memcpy(&h, const_cast<const void*>(region), sizeof h);
+    const auto* bytes = static_cast<const char*>(const_cast<const void*>(region));
+    std::memcpy(&h, bytes, sizeof h);
     if (h.version != 3007000 || !h.initialised)
+        return false;
+    index.pageSize = h.pageSize == 1 ? 65536 : h.pageSize;
+    index.frames = h.frames;
+    std::memcpy(&index.copied, bytes + 96, sizeof index.copied);
+    return true;
+}
+
+// Where the frames the log holds now end (its header and its committed
+// frames); -1 where it cannot be read. Called with the write lock held,
+// while no frame can be added.
+qint64 framesEnd(sqlite3* db)
+{
+    LogIndex index;
+    if (!readLogIndex(db, index))
         return -1;
-    const qint64 page = h.pageSize == 1 ? 65536 : h.pageSize;
-    return h.frames == 0 ? 0 : 32 + qint64(h.frames) * (24 + page);
+    return index.frames == 0 ? 0 : 32 + qint64(index.frames) * (24 + index.pageSize);
 }
 
 bool ok(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -52,7 +72,21 @@ bool ok(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nu
 // nothing. False where a workstation still reads from the log.
 bool startLogAnew(sqlite3* db, WriteQueue* queue, int waitMs)
 {
-    const bool turn = queue && queue->enter(waitMs);
+    // The copy syncs the file, which on a busy disk takes up to most of a
+    // second: the turn is taken only once a copy without it has left
+    // nothing for the one with it (a save that came in between is copied
+    // without the turn again, a few times at most).
+    bool turn = false;
+    for (int attempt = 0;; ++attempt) {
+        turn = queue && queue->enter(waitMs);
+        LogIndex index;
+        if (!turn || attempt == 4 || !readLogIndex(db, index) || index.copied >= index.frames)
+            break;
+        queue->leave();
+        // The desks waiting for the turn have it first.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
     sqlite3_busy_timeout(db, 0);
     const bool copied = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) == SQLITE_OK;
     if (copied) {
@@ -118,6 +152,8 @@ void cutLogInSteps(sqlite3* db, WriteQueue* queue, qint64 keep, int waitMs)
     // to do until a later save.
     if (copy == SQLITE_OK && (frames == 0 || (copied == frames && startLogAnew(db, queue, waitMs))))
         while (freeLogStep(db, queue, keep, waitMs)) {
+            // The desks waiting for the turn have it between two steps.
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     sqlite3_busy_timeout(db, waitMs);
 }

@@ -5,11 +5,13 @@
 // Freeing a file's blocks takes the system about a millisecond a megabyte,
 // more on a busy disk, and the cut holds the write lock while it frees them:
 // cut in one go, every desk's next save waited behind it for up to a second
-// and a half. Here the log is copied into the file without the lock, started
-// anew from its beginning with the lock held only for what came meanwhile,
-// and its unused end freed a step at a time, each step with the lock in turn
-// with the other desks' saves. SQLite's own cut (journal_size_limit, in the
-// first save after the log starts anew) is turned off for it.
+// and a half. Here the log is copied into the file without the lock (and
+// again until nothing is left to copy once the turn is taken: a copy syncs
+// the file), started anew from its beginning by a write that changes
+// nothing, and its unused end freed a step at a time, each step with the
+// lock in turn with the other desks' saves, which go first between steps.
+// SQLite's own cut (journal_size_limit, in the first save after the log
+// starts anew) is turned off for it.
 //
 //     cutLogInSteps(db, &writeQueue, limit, lockWaitMs);
 #include <QtGlobal>
