@@ -2,6 +2,7 @@
 #include "platform/BackgroundQuery.h"
 #include "platform/LogCut.h"
 #include "platform/Select.h"
+#include "platform/SteadyCheckpoint.h"
 #include "platform/OdbcUnicode.h"
 #include "platform/UnicodeText.h"
 #include "platform/SqliteFunctions.h"
@@ -156,6 +157,7 @@ Connection::~Connection()
 
 std::unique_ptr<Connection> Connection::openSqlite(const QString& file, bool create)
 {
+    installSteadyCheckpoints();
     const QString name = nextConnectionName();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(file);
@@ -440,7 +442,7 @@ int Connection::afterCommit(void* self, sqlite3*, const char* name, int pages)
                 QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"),
                 [c](Connection& other) {
                     c->m_checkpointWaits = false;
-                    sqlite3_wal_checkpoint_v2(other.m_sqlite, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                    steadyCheckpoint(other.m_sqlite, nullptr, SQLITE_CHECKPOINT_PASSIVE);
                     return QVariant();
                 },
                 nullptr, {});
@@ -468,7 +470,7 @@ void Connection::copyLog(LogCopy copy, const char* schema)
     if (copy == LogCopy::Cut)
         cutLog();
     else if (copy == LogCopy::Passive)
-        sqlite3_wal_checkpoint_v2(m_sqlite, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        steadyCheckpoint(m_sqlite, schema, SQLITE_CHECKPOINT_PASSIVE);
 }
 
 void Connection::cutLog()

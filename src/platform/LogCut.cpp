@@ -6,6 +6,7 @@
 #include <thread>
 #include <sqlite3.h>
 
+#include "platform/SteadyCheckpoint.h"
 #include "platform/WriteQueue.h"
 
 namespace kf {
@@ -21,8 +22,11 @@ sqlite3_file* logFile(sqlite3* db)
 }
 
 // The log index's header and what its copy into the file has reached, as
-// the file format lays them out (the header's first copy; the copy's mark
-// after both copies). False where they cannot be read.
+// SQLite's documented index format lays them out in the shared memory beside
+// the log (the header twice, 48 bytes each, then the copy's mark). False
+// where they cannot be read, or the index is of another version, or its two
+// headers differ (a writer is changing them: read under the write lock they
+// never do).
 struct LogIndex {
     qint64 pageSize = 0;
     quint32 frames = 0; // committed frames in the log
@@ -45,11 +49,14 @@ bool readLogIndex(sqlite3* db, LogIndex& index)
     } h;
     const auto* bytes = static_cast<const char*>(const_cast<const void*>(region));
     std::memcpy(&h, bytes, sizeof h);
-    if (h.version != 3007000 || !h.initialised)
+    constexpr int kHeaderBytes = 48;
+    if (h.version != 3007000 || !h.initialised || std::memcmp(bytes, bytes + kHeaderBytes, kHeaderBytes) != 0)
         return false;
     index.pageSize = h.pageSize == 1 ? 65536 : h.pageSize;
+    if (index.pageSize < 512 || (index.pageSize & (index.pageSize - 1)) != 0)
+        return false;
     index.frames = h.frames;
-    std::memcpy(&index.copied, bytes + 96, sizeof index.copied);
+    std::memcpy(&index.copied, bytes + 2 * kHeaderBytes, sizeof index.copied);
     return true;
 }
 
@@ -85,10 +92,10 @@ bool startLogAnew(sqlite3* db, WriteQueue* queue, int waitMs)
         queue->leave();
         // The desks waiting for the turn have it first.
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        steadyCheckpoint(db, nullptr, SQLITE_CHECKPOINT_PASSIVE);
     }
     sqlite3_busy_timeout(db, 0);
-    const bool copied = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) == SQLITE_OK;
+    const bool copied = steadyCheckpoint(db, nullptr, SQLITE_CHECKPOINT_RESTART) == SQLITE_OK;
     if (copied) {
         sqlite3_busy_timeout(db, waitMs);
         int version = 0;
@@ -146,7 +153,7 @@ void cutLogInSteps(sqlite3* db, WriteQueue* queue, qint64 keep, int waitMs)
     // The copy into the file first, with other workstations saving on.
     sqlite3_busy_timeout(db, 0);
     int frames = 0, copied = 0;
-    const int copy = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
+    const int copy = steadyCheckpoint(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
     // A workstation reading from the log (a report's moment) keeps what it
     // reads there, and another's copy running now finishes it: nothing more
     // to do until a later save.

@@ -4,7 +4,10 @@
 #include <QTemporaryDir>
 #include <QSqlQuery>
 #include <QThread>
+#include <atomic>
 #include <future>
+#include <mutex>
+#include <sys/stat.h>
 #include <utility>
 #include <sqlite3.h>
 #include <functional>
@@ -19,6 +22,7 @@
 #include "platform/Dataset.h"
 #include "platform/LogCut.h"
 #include "platform/ReadingMoment.h"
+#include "platform/SteadyCheckpoint.h"
 #include "platform/Transaction.h"
 #include "platform/WriteQueue.h"
 
@@ -369,6 +373,9 @@ struct DosyaGozcusu {
     static inline std::function<void()> anYazilirken;
     // Each cut of a log file: its size before and after.
     static inline std::function<void(sqlite3_int64, sqlite3_int64)> logKesilirken;
+    // Bytes written into main database files, and each sync of one.
+    static inline std::atomic<qint64> anaYazilan{0};
+    static inline std::function<void()> anaSyncte;
 
     static sqlite3_file* a(sqlite3_file* f) { return reinterpret_cast<Dosya*>(f)->asil; }
     static int ac(sqlite3_vfs*, const char* ad, sqlite3_file* f, int bayrak, int* cikan)
@@ -383,6 +390,8 @@ struct DosyaGozcusu {
     }
     static int yaz(sqlite3_file* f, const void* b, int n, sqlite3_int64 o)
     {
+        if (reinterpret_cast<Dosya*>(f)->ana)
+            anaYazilan += n;
         if (reinterpret_cast<Dosya*>(f)->ana && anYazilirken) {
             const auto is = std::exchange(anYazilirken, nullptr);
             is();
@@ -418,7 +427,11 @@ struct DosyaGozcusu {
                 logKesilirken(once, n);
             return a(f)->pMethods->xTruncate(a(f), n);
         };
-        yontem.xSync = [](sqlite3_file* f, int b) { return a(f)->pMethods->xSync(a(f), b); };
+        yontem.xSync = [](sqlite3_file* f, int b) {
+            if (reinterpret_cast<Dosya*>(f)->ana && anaSyncte)
+                anaSyncte();
+            return a(f)->pMethods->xSync(a(f), b);
+        };
         yontem.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) { return a(f)->pMethods->xFileSize(a(f), n); };
         yontem.xLock = [](sqlite3_file* f, int l) { return a(f)->pMethods->xLock(a(f), l); };
         yontem.xUnlock = [](sqlite3_file* f, int l) { return a(f)->pMethods->xUnlock(a(f), l); };
@@ -438,6 +451,21 @@ struct DosyaGozcusu {
     }
     static void birak() { sqlite3_vfs_register(asil, 1); sqlite3_vfs_unregister(&vfs); }
 };
+
+// Waits until what the second connection's thread was handed so far has
+// run (it runs its work in turn).
+void ikincisiBitirsin(Connection& c)
+{
+    std::promise<void> bitti;
+    const auto sonra = c.background()->run(
+        QStringLiteral("bitti"),
+        [&](Connection&) {
+            bitti.set_value();
+            return QVariant();
+        },
+        nullptr, {});
+    bitti.get_future().wait();
+}
 
 } // namespace
 
@@ -522,15 +550,7 @@ TEST(SqliteConnection, TheLogAReadersMomentKeptIsCutBackInSteps)
         if (ikinciyle) {
             KF_BEKLE(QFileInfo(log).size() <= 16 << 20);
             // Whatever the cut still does runs before this on the same thread.
-            std::promise<void> bitti;
-            const auto sonra = masa->background()->run(
-                QStringLiteral("bitti"),
-                [&](Connection&) {
-                    bitti.set_value();
-                    return QVariant();
-                },
-                nullptr, {});
-            bitti.get_future().wait();
+            ikincisiBitirsin(*masa);
         }
         DosyaGozcusu::logKesilirken = nullptr;
         EXPECT_LE(QFileInfo(log).size(), 16 << 20) << "log of " << QFileInfo(log).size() / 1048576 << " MB";
@@ -540,6 +560,74 @@ TEST(SqliteConnection, TheLogAReadersMomentKeptIsCutBackInSteps)
         EXPECT_EQ(db.c().scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 48 * 1000 + 1);
         kaydet(1);
         EXPECT_EQ(db.another()->scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 48 * 1000 + 2);
+    }
+}
+
+// Copying a large log into the file (a report's end left 150-190 MB) wrote
+// it all into memory and synced it at its end; a desk's commit meanwhile
+// waited for the disk to write all of it. The copy asks for each step it
+// writes to be written out as it goes, on the database file, so that its sync
+// finds less than a step not yet asked for.
+TEST(SqliteConnection, ALargeCopyIntoTheFileIsWrittenOutAsItGoes)
+{
+    DosyaGozcusu::kur();
+    static std::atomic<int> istenen{0};
+    static std::atomic<bool> baskaDosyada{false};
+    static std::atomic<ino_t> anaDosya{0};
+    const auto kaydedici = setCheckpointWriteOut([](int fd) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || st.st_ino != anaDosya)
+            baskaDosyada = true;
+        DosyaGozcusu::anaYazilan = 0;
+        ++istenen;
+    });
+    struct Birak {
+        CheckpointWriteOut eski;
+        ~Birak()
+        {
+            setCheckpointWriteOut(eski);
+            DosyaGozcusu::anaSyncte = nullptr;
+            DosyaGozcusu::birak();
+        }
+    } birak{kaydedici};
+    for (const bool ikinciyle : {false, true}) {
+        SCOPED_TRACE(ikinciyle ? "the desk's second connection copies" : "the desk copies after its save");
+        test::TempDb db(Db::Sqlite);
+        db.c().exec(QStringLiteral("CREATE TABLE T (A INT, B VARCHAR(1000))"));
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(db.file()).constData(), &st), 0);
+        anaDosya = st.st_ino;
+        auto masa = db.another();
+        if (ikinciyle) {
+            ASSERT_TRUE(masa->background());
+        }
+        std::mutex kilit;
+        std::vector<qint64> synctekiler; // bytes not asked for at each sync of the file
+        istenen = 0;
+        baskaDosyada = false;
+        DosyaGozcusu::anaYazilan = 0;
+        DosyaGozcusu::anaSyncte = [&] {
+            std::lock_guard l(kilit);
+            synctekiler.push_back(DosyaGozcusu::anaYazilan);
+        };
+        {
+            Transaction t(*masa, true);
+            for (int i = 0; i < 40000; ++i)
+                masa->exec(QStringLiteral("INSERT INTO T VALUES (:A, :B)"),
+                           {{QStringLiteral("A"), i}, {QStringLiteral("B"), QString(1000, QChar(u'a' + i % 26))}});
+            t.commit();
+        }
+        if (ikinciyle)
+            ikincisiBitirsin(*masa);
+        DosyaGozcusu::anaSyncte = nullptr;
+        EXPECT_FALSE(synctekiler.empty()) << "the log was not copied into the file";
+        for (const qint64 n : synctekiler)
+            EXPECT_LT(n, kCheckpointWriteOutStep) << n / 1048576 << " MB not asked for at the sync";
+        // About 40 MB go into the file.
+        EXPECT_GE(istenen, int((32 << 20) / kCheckpointWriteOutStep));
+        EXPECT_FALSE(baskaDosyada) << "a write-out asked on another file";
+        EXPECT_LE(QFileInfo(db.file() + QStringLiteral("-wal")).size(), 16 << 20);
+        EXPECT_EQ(db.c().scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 40000);
     }
 }
 
