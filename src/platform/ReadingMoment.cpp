@@ -156,12 +156,19 @@ void ReadingMoment::privateTable(const QString& table)
         runAsWritten(*m_reading, sql);
 }
 
-void ReadingMoment::release()
+void ReadingMoment::readBeforeRelease()
 {
     if (!m_transaction && !m_server)
         return;
     if (const auto read = std::exchange(m_beforeRelease, nullptr))
         read(*m_reading);
+}
+
+void ReadingMoment::release()
+{
+    if (!m_transaction && !m_server)
+        return;
+    readBeforeRelease();
     if (const std::unique_ptr<Transaction> t = std::move(m_transaction))
         t->commit();
     if (const std::unique_ptr<MomentTransaction> t = std::move(m_server))

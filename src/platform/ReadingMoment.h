@@ -98,6 +98,9 @@ public:
     // its later pages print): release() runs it first, on the reading
     // connection.
     void beforeRelease(std::function<void(Connection&)> read) { m_beforeRelease = std::move(read); }
+    // Runs that read now, on the calling thread (where the report's last
+    // part was written, off the window's), so that release() finds it done.
+    void readBeforeRelease();
     // Ends the moment: commits what the reading connection wrote (the
     // server's work table) and reads the latest state from here on. The
     // private tables stay with the connection.

@@ -507,6 +507,10 @@ TEST_F(ArkaParcalar, APartIsWrittenOffTheWindowsThreadWhileTheWindowGoesOn)
                                  {{QStringLiteral("T"), g.toString(Qt::ISODate)}});
         return n;
     });
+    // What the moment reads last (the names its rows print: a walk over a
+    // year's rows) is read with the last part, off the window's thread too.
+    std::optional<Qt::HANDLE> sonOkuma;
+    an.beforeRelease([&](Connection&) { sonOkuma = QThread::currentThreadId(); });
     // The first part before the preview opens, as the reports write it.
     const int ilk = parcalar->yeniSatirlar(0);
     ASSERT_EQ(ilk, 1);
@@ -523,6 +527,8 @@ TEST_F(ArkaParcalar, APartIsWrittenOffTheWindowsThreadWhileTheWindowGoesOn)
     ASSERT_EQ(satirlar.rowCount(), 4);
     EXPECT_EQ(penceredeYazilan, 1);
     EXPECT_FALSE(an.held()) << "the moment goes once every part is written";
+    ASSERT_TRUE(sonOkuma.has_value()) << "the moment went without its last read";
+    EXPECT_NE(*sonOkuma, pencere) << "the moment's last read held the window";
     for (int r = 0; r < 4; ++r) {
         satirlar.seek(r);
         EXPECT_EQ(satirlar.value(QStringLiteral("TARIH")).toString(), bas.addDays(r).toString(Qt::ISODate));

@@ -156,15 +156,16 @@ void GelirGiderRaporuCalistir(RaporOrtami& ortam, const GelirGiderIstegi& istek,
     ReadingMoment an(*dm.ADOConnection1);
     Connection& c = an.connection();
     an.privateTable(QStringLiteral("FTGELIRGIDERRAPORTEMP"));
-    an.beforeRelease([&firmalar](Connection& c) { firmalar.anBitmeden(c); });
     std::optional<GunParcalari> parcalar;
     int satir = 0;
     if (istek.excel && !istek.sadeceOzet) {
+        // The file gives the firms' keys, not their names: none read.
         satir = hepsiniYaz(ortam, c, istek);
         if (satir < 0)
             return;
         an.release();
     } else {
+        an.beforeRelease([&firmalar](Connection& c) { firmalar.anBitmeden(c); });
         parcalar.emplace(gunParcalari(c, dm.Kullanici.KullaniciId, istek.donem, kParcaSatiri));
         satir = ArkadaYaz(an, [&] { return parcalar->yeniSatirlar(0); });
     }

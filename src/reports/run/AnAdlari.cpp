@@ -18,21 +18,40 @@ void AnAdlari::anSurerken(ReadingMoment& an, std::function<void()> bekle)
 void AnAdlari::anBitmeden(Connection& c)
 {
     const QHash<QString, QString> hepsi = hepsi_(c);
-    for (auto it = hepsi.cbegin(); it != hepsi.cend(); ++it)
-        adlar_.insert(it.key(), it.value());
+    {
+        std::lock_guard l(kilit_);
+        for (auto it = hepsi.cbegin(); it != hepsi.cend(); ++it)
+            adlar_.insert(it.key(), it.value());
+    }
     hepsiOkundu_ = true;
+}
+
+std::optional<std::optional<QString>> AnAdlari::okunmus(const QString& anahtar) const
+{
+    std::lock_guard l(kilit_);
+    if (const auto it = adlar_.constFind(anahtar); it != adlar_.cend())
+        return *it;
+    return std::nullopt;
 }
 
 std::optional<QString> AnAdlari::bul(const QString& anahtar)
 {
-    if (const auto it = adlar_.constFind(anahtar); it != adlar_.cend())
-        return *it;
+    if (const auto ad = okunmus(anahtar))
+        return *ad;
     // Once every name was read, one not among them has no row of its key.
     if (hepsiOkundu_ || !an_ || !an_->held())
         return std::nullopt;
     if (bekle_)
         bekle_();
-    return *adlar_.insert(anahtar, tek_(an_->connection(), anahtar));
+    // The part waited for may have been the last, which read them all.
+    if (const auto ad = okunmus(anahtar))
+        return *ad;
+    if (hepsiOkundu_)
+        return std::nullopt;
+    const std::optional<QString> ad = tek_(an_->connection(), anahtar);
+    std::lock_guard l(kilit_);
+    adlar_.insert(anahtar, ad);
+    return ad;
 }
 
 QHash<QString, QString> AdlariOku(Connection& c, const QString& sql, const QVariantMap& parametreler)

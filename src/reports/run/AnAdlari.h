@@ -5,7 +5,8 @@
 // it had on every later page. While the moment holds, a name is read on its
 // connection when a row first asks for it; before the moment ends the names
 // of every row written are read together (anBitmeden: on the server inside
-// the transaction that wrote the rows), and asked from then on.
+// the transaction that wrote the rows; on the embedded file with the last
+// part, on its thread), and asked from then on.
 //
 //     AnAdlari firmalar(
 //         [](Connection& c, const QString& id) { return FirmaAdiGetir(c, id); },
@@ -16,7 +17,9 @@
 #include <QHash>
 #include <QString>
 #include <QVariantMap>
+#include <atomic>
 #include <functional>
+#include <mutex>
 #include <optional>
 
 namespace kf {
@@ -43,11 +46,17 @@ public:
     QString ad(const QString& anahtar) { return bul(anahtar).value_or(QString()); }
 
 private:
+    // A name read before, under the lock; nullopt where none was.
+    std::optional<std::optional<QString>> okunmus(const QString& anahtar) const;
+
     Tek tek_;
     Hepsi hepsi_;
     ReadingMoment* an_ = nullptr;
     std::function<void()> bekle_;
-    bool hepsiOkundu_ = false;
+    // Every name is read with the report's last part, on that part's
+    // thread, while the window may still look names up: the names behind a lock.
+    mutable std::mutex kilit_;
+    std::atomic<bool> hepsiOkundu_{false};
     QHash<QString, std::optional<QString>> adlar_;
 };
 

@@ -88,7 +88,15 @@ SayfaliSatirlar::Daha OnizlemeParcalari(std::function<int()> yeniSatirlar, std::
                 },
                 kaldi, {}};
     }
-    auto arka = std::make_shared<ArkaParcalar>(an.connection(), std::move(yeniSatirlar), std::move(kaldi));
+    // The moment's last reads (the names a year's rows print: a walk over
+    // every row) come with its last part, behind the window too.
+    auto sonuylaBirlikte = [yeni = std::move(yeniSatirlar), kaldi, &an]() -> int {
+        const int n = yeni();
+        if (!kaldi())
+            an.readBeforeRelease();
+        return n;
+    };
+    auto arka = std::make_shared<ArkaParcalar>(an.connection(), std::move(sonuylaBirlikte), std::move(kaldi));
     return {[arka, &an]() -> int {
                 const int n = arka->al();
                 if (!arka->kaldi())
