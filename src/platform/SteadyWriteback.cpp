@@ -1,8 +1,7 @@
 #include "platform/SteadyWriteback.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QThread>
+#include "platform/BesideTheWindow.h"
+
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -119,26 +118,6 @@ std::atomic<quint64> g_nextOwner{1};
 
 std::atomic<SteadySaveFile::Sync> g_sync{&::fdatasync};
 
-// Runs `work` on a thread of its own while the window's thread turns its
-// events, input aside; elsewhere (a thread of the program's own, a tool with
-// no window) it runs in place, holding no window.
-void offTheWindow(const std::function<void()>& work)
-{
-    const QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread()) {
-        work();
-        return;
-    }
-    QEventLoop loop;
-    std::thread aside([&] {
-        work();
-        // Posted: it ends the loop once the loop runs, however soon the work ended.
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    aside.join();
-}
-
 } // namespace
 
 SteadyWriteback::SteadyWriteback() : m_owner(g_nextOwner++) {}
@@ -170,7 +149,7 @@ bool SteadySaveFile::finish()
         cancelWriting();
     bool done = false;
     int syncError = 0;
-    offTheWindow([&] {
+    besideTheWindow([&] {
         // QSaveFile's own sync, inside commit(), passes over a failure: a file
         // the disk did not take is not put in place.
         if (flushed && g_sync.load()(handle()) != 0) {

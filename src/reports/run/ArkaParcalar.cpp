@@ -1,9 +1,9 @@
 #include "reports/run/ArkaParcalar.h"
 
-#include <QEventLoop>
 #include <chrono>
 #include <utility>
 
+#include "platform/BesideTheWindow.h"
 #include "platform/Connection.h"
 #include "platform/ReadingMoment.h"
 
@@ -14,21 +14,7 @@ int ArkadaYaz(ReadingMoment& an, const std::function<int()>& yaz)
     if (!an.ownConnection())
         return yaz();
     int satir = 0;
-    std::exception_ptr hata;
-    QEventLoop dongu;
-    std::thread is([&] {
-        try {
-            satir = yaz();
-        } catch (...) {
-            hata = std::current_exception();
-        }
-        // Posted: it ends the loop once the loop runs, however soon the part ended.
-        QMetaObject::invokeMethod(&dongu, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    dongu.exec(QEventLoop::ExcludeUserInputEvents);
-    is.join();
-    if (hata)
-        std::rethrow_exception(hata);
+    besideTheWindow([&] { satir = yaz(); });
     return satir;
 }
 
