@@ -1,5 +1,5 @@
 #pragma once
-// Work the window must not wait for (a sync, a part of a report, a transfer):
+// Work the window must not wait for (a sync, a part of a report):
 // run on a thread of its own while the window's thread turns its events,
 // input aside so that nothing starts a second task meanwhile.
 //

@@ -1,10 +1,10 @@
 #include "platform/ftp/FtpClient.h"
 
-#include "platform/BesideTheWindow.h"
-
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QPointer>
+#include <QThread>
 #include <QUrl>
 #include <algorithm>
 #include <curl/curl.h>
@@ -126,7 +126,12 @@ QByteArray urlPath(QString path)
 void offThread(const std::function<void()>& work)
 {
     curlReady();
-    besideTheWindow(work);
+    QEventLoop loop;
+    std::unique_ptr<QThread> thread(QThread::create(work));
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    thread->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    thread->wait();
 }
 
 // The local file as curl reads it, and how much of it was read: the progress
