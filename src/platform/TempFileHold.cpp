@@ -1,12 +1,12 @@
 #include "platform/TempFileHold.h"
 
 #include <QFile>
-#include <QThreadPool>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include "platform/Connection.h"
+#include "platform/FreeInSteps.h"
 
 namespace kf {
 
@@ -66,8 +66,7 @@ TempFileHold::~TempFileHold()
         closer()(m_fd);
         return;
     }
-    const int fd = m_fd;
-    QThreadPool::globalInstance()->start([fd] { ::close(fd); });
+    freeInSteps(m_fd);
 }
 
 } // namespace kf

@@ -12,6 +12,7 @@
 #include "TestDb.h"
 
 #include "core/DM1.h"
+#include "platform/FreeInSteps.h"
 #include "platform/ReadingMoment.h"
 #include "platform/TempFileHold.h"
 #include "platform/Transaction.h"
@@ -40,12 +41,14 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <atomic>
 #include <functional>
 #include <future>
 #include <optional>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 #include <gtest/gtest.h>
@@ -659,6 +662,33 @@ TEST_F(ArkaParcalar, TheWorkTablesFileIsFreedOffTheWindowsThread)
     const QString dosya = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(verilen[0]));
     EXPECT_TRUE(dosya.contains(QLatin1String("etilqs_")) && dosya.endsWith(QLatin1String(" (deleted)"))) << qPrintable(dosya);
     ::close(verilen[0]);
+}
+
+// ... and given back a step at a time there: freed in one go, a year's
+// gigabytes held the other desks' syncs behind the disk's discard of them.
+TEST_F(ArkaParcalar, TheWorkTablesFileIsFreedAStepAtATime)
+{
+    std::vector<qint64> boylar;
+    bool adsiz = true;
+    freeStepPause() = [&](int fd) {
+        struct stat st {};
+        boylar.push_back(::fstat(fd, &st) == 0 ? st.st_size : -1);
+        const QString dosya = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
+        adsiz = adsiz && dosya.contains(QLatin1String("etilqs_")) && dosya.endsWith(QLatin1String(" (deleted)"));
+    };
+    const auto geriKoy = qScopeGuard([] { freeStepPause() = {}; });
+    {
+        ReadingMoment an(db.c());
+        an.privateTable(QStringLiteral("PARCA"));
+        an.connection().exec(QStringLiteral("PRAGMA temp.cache_size = 8"));
+        an.connection().exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                                            "INSERT INTO PARCA (KULLANICIID, TARIH) SELECT 1, printf('%.2000d', i) FROM n"));
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_GE(boylar.size(), 2u) << "freed in one go";
+    EXPECT_TRUE(adsiz) << "not the moment's own work file";
+    for (std::size_t i = 1; i < boylar.size(); ++i)
+        EXPECT_EQ(boylar[i - 1] - boylar[i], kFreeStep);
 }
 
 } // namespace

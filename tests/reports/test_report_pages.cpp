@@ -2,6 +2,7 @@
 #include "QtYazdir.h"
 #include "platform/Money.h"
 #include "reports/engine/NumberText.h"
+#include "platform/FreeInSteps.h"
 #include "reports/engine/PageFile.h"
 #include "reports/engine/Preparer.h"
 #include "reports/engine/Report.h"
@@ -15,9 +16,12 @@
 #include <limits>
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QImage>
 #include <QThreadPool>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace test_report_pages {
 using namespace kf;
@@ -738,6 +742,43 @@ TEST(ReportLong, PageFileIsRemovedOffTheClosingThread)
     birak = true;
     havuz.waitForDone();
     EXPECT_FALSE(QFile::exists(yol));
+}
+
+// The page file's disk space goes back a step at a time, once its name is
+// gone: freed in one go, a year's gigabyte held the other desks' syncs
+// behind the disk's discard of it.
+TEST(ReportLong, APageFileIsFreedAStepAtATimeOnceItsNameIsGone)
+{
+    QString yol;
+    std::vector<qint64> boylar;
+    bool adiVardi = false;
+    freeStepPause() = [&](int fd) {
+        struct stat st {};
+        boylar.push_back(::fstat(fd, &st) == 0 ? st.st_size : -1);
+        adiVardi = adiVardi || QFile::exists(yol);
+    };
+    const auto geriKoy = qScopeGuard([] { freeStepPause() = {}; });
+    qint64 ilk = 0;
+    {
+        PageFile dosya;
+        yol = dosya.fileName();
+        Page sayfa;
+        Primitive metin;
+        metin.text = QString(512 * 1024, u'x'); // a megabyte in the file
+        sayfa.items.push_back(metin);
+        while (QFileInfo(yol).size() < 3 * kFreeStep + kFreeStep / 2)
+            dosya.append(sayfa);
+        ilk = QFileInfo(yol).size();
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_FALSE(QFile::exists(yol));
+    EXPECT_FALSE(adiVardi) << "freed while its name was there";
+    ASSERT_EQ(qint64(boylar.size()), (ilk - 1) / kFreeStep) << "freed in one go";
+    qint64 onceki = ilk;
+    for (const qint64 boy : boylar) {
+        EXPECT_EQ(onceki - boy, kFreeStep);
+        onceki = boy;
+    }
 }
 
 // Rows handed out a few at a time, as a source that reads its rows in parts

@@ -1,9 +1,11 @@
 #include "reports/engine/PageFile.h"
 
 #include <QDataStream>
-#include <QThreadPool>
 #include <algorithm>
 #include <stdexcept>
+#include <fcntl.h>
+
+#include "platform/FreeInSteps.h"
 
 namespace kf::report {
 
@@ -16,14 +18,15 @@ PageFile::PageFile()
 PageFile::~PageFile()
 {
     // A year's report leaves a file of a gigabyte, whose removal alone takes
-    // most of a second: a thread of the pool removes it, and the preview
-    // closes at once. The disk's space is given back by whichever comes last,
-    // the removal or the closing of the file (a temporary file's close() leaves
-    // it open): closed here first, then removed there.
+    // most of a second and, freed in one go, holds the other desks' syncs
+    // behind the disk's discard of it: a thread of the pool removes it and
+    // frees it a step at a time (FreeInSteps.h) through a handle of its own,
+    // and the preview closes at once.
     const QString path = file_->fileName();
+    const int held = ::fcntl(file_->handle(), F_DUPFD_CLOEXEC, 0);
     file_->setAutoRemove(false);
     file_.reset();
-    QThreadPool::globalInstance()->start([path] { QFile::remove(path); });
+    freeInSteps(held, [path] { QFile::remove(path); });
 }
 
 void PageFile::append(const Page& page)
