@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -80,6 +81,10 @@ inline void ayriSurecteOlc(const char* ad, const std::function<QString()>& is)
         std::printf("%-26s %8.2f s  peak %7.1f MB  longest stall %7.0f ms  %s\n", ad, o.saniye, o.tepeMb,
                     o.enUzunDurmaMs, qPrintable(sonuc));
         std::fflush(stdout);
+        // As the program ends: the application's end waits for the work
+        // handed to the pool (a report's files freed a step at a time); the
+        // other workstations save on meanwhile.
+        QThreadPool::globalInstance()->waitForDone();
         _exit(0);
     }
     int durum = 0;
