@@ -2,6 +2,7 @@
 // written, never the page being filled nor what may still wait in the file's
 // own buffer; a short one is left to the system.
 #include "platform/SteadyWriteback.h"
+#include "platform/QueuedWrites.h"
 #include "SenkronGozcusu.h"
 #include "export/rules/PaketDosyalari.h"
 #include "reports/engine/PageExport.h"
@@ -126,6 +127,8 @@ TEST(SteadyWriteback, APreviewsPageFileIsHandedToTheDiskAsItGrows)
         dosya.append(sayfa);
         boyut = QFile(dosya.fileName()).size();
     }
+    QueuedWrites::settle();
+    boyut = QFile(dosya.fileName()).size();
     SteadyWriteback::settle();
     qint64 sonraki = 0;
     for (const Istek& i : g_istekler) {

@@ -9,10 +9,16 @@
 
 namespace kf::report {
 
+namespace {
+const char* const kNotWritten = "HATA: Döküm sayfaları geçici dosyaya yazılamadı.";
+const char* const kNotRead = "HATA: Döküm sayfası geçici dosyadan okunamadı.";
+} // namespace
+
 PageFile::PageFile()
 {
     if (!file_->open())
         throw std::runtime_error("HATA: Döküm sayfaları için geçici dosya açılamadı.");
+    writes_ = std::make_unique<QueuedWrites>(file_->handle());
 }
 
 PageFile::~PageFile()
@@ -23,6 +29,7 @@ PageFile::~PageFile()
     // frees it a step at a time (FreeInSteps.h) through a handle of its own,
     // and the preview closes at once.
     const QString path = file_->fileName();
+    writes_.reset(); // pages still queued are not written
     const int held = ::fcntl(file_->handle(), F_DUPFD_CLOEXEC, 0);
     file_->setAutoRemove(false);
     file_.reset();
@@ -48,10 +55,10 @@ void PageFile::append(const Page& page)
                 << p.source;
         }
     }
-    if (!file_->seek(file_->size()) || file_->write(bytes) != bytes.size())
-        throw std::runtime_error("HATA: Döküm sayfaları geçici dosyaya yazılamadı.");
-    offsets_.push_back(file_->size() - bytes.size());
-    steady_.written(file_->handle(), file_->size());
+    const qint64 at = writes_->append(bytes);
+    if (at < 0)
+        throw std::runtime_error(kNotWritten);
+    offsets_.push_back(at);
     for (const QString& name : page.overfull)
         if (!overfull_.contains(name))
             overfull_ << name;
@@ -62,10 +69,10 @@ const Page& PageFile::page(int index)
     if (index == currentIndex_)
         return current_;
     const qint64 from = offsets_.at(std::size_t(index));
-    const qint64 to = std::size_t(index) + 1 < offsets_.size() ? offsets_[std::size_t(index) + 1] : file_->size();
-    if (!file_->seek(from))
-        throw std::runtime_error("HATA: Döküm sayfası geçici dosyadan okunamadı.");
-    const QByteArray bytes = file_->read(to - from);
+    const qint64 to = std::size_t(index) + 1 < offsets_.size() ? offsets_[std::size_t(index) + 1] : writes_->size();
+    QByteArray bytes;
+    if (!writes_->read(from, to - from, bytes))
+        throw std::runtime_error(writes_->error() != 0 ? kNotWritten : kNotRead);
     QDataStream in(bytes);
     Page page;
     qint32 number = 0;
@@ -88,7 +95,7 @@ const Page& PageFile::page(int index)
             p.image = images_.at(std::size_t(image));
     }
     if (in.status() != QDataStream::Ok)
-        throw std::runtime_error("HATA: Döküm sayfası geçici dosyadan okunamadı.");
+        throw std::runtime_error(kNotRead);
     current_ = std::move(page);
     currentIndex_ = index;
     return current_;

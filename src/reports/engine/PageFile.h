@@ -9,13 +9,16 @@
 //     prepare(report, [&](Page&& p, const PageModel&) { file->append(p); });
 //     const Page& p = file->page(12); // valid until the next page() call
 //
-// Writing or reading a file the system refuses throws std::runtime_error.
+// The pages are written on a thread of their own (QueuedWrites): a write the
+// disk holds never holds the window that prepares them. A write or a read
+// the system refuses throws std::runtime_error, a write at the next append()
+// or page() after it.
 #include <QFile>
 #include <QTemporaryFile>
 #include <memory>
 #include <vector>
 
-#include "platform/SteadyWriteback.h"
+#include "platform/QueuedWrites.h"
 #include "reports/engine/PageModel.h"
 
 namespace kf::report {
@@ -37,9 +40,7 @@ public:
 
 private:
     std::unique_ptr<QTemporaryFile> file_ = std::make_unique<QTemporaryFile>();
-    // A year's pages make a gigabyte: written out as they come, not in
-    // bursts that hold the next page's write and other desks' saves.
-    SteadyWriteback steady_;
+    std::unique_ptr<QueuedWrites> writes_;
     std::vector<qint64> offsets_;
     std::vector<std::shared_ptr<const QImage>> images_;
     QStringList overfull_;
