@@ -1,7 +1,7 @@
 #include "core/helpers/ByteDosya.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include "platform/SteadyWriteback.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,8 +13,8 @@ DosyaHatasi::DosyaHatasi(const QString& mesaj) : std::runtime_error(mesaj.toStdS
 void ByteDizisiDosyayaYaz(const QByteArray& veri, const QString& dosyaAdi)
 {
     // Written beside and renamed over, so a failed write never leaves half a document.
-    QSaveFile f(dosyaAdi);
-    if (!f.open(QIODevice::WriteOnly) || f.write(veri) != veri.size() || !f.commit())
+    SteadySaveFile f(dosyaAdi);
+    if (!f.open(QIODevice::WriteOnly) || f.write(veri) != veri.size() || !f.finish())
         throw DosyaHatasi(QStringLiteral("%1 dosyası yazılamadı: %2").arg(dosyaAdi, f.errorString()));
 }
 

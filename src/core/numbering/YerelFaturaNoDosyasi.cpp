@@ -2,13 +2,13 @@
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include "core/helpers/AnsiMetin.h"
 #include "platform/ProgramPaths.h"
+#include "platform/SteadyWriteback.h"
 #include "platform/UserError.h"
 
 namespace kf {
@@ -27,11 +27,11 @@ thread_local QHash<QString, TutulanKilit> tKilitler;
 
 bool dosyaYaz(const QString& yol, const QByteArray& seriBaytlari, int no)
 {
-    QSaveFile f(yol);
+    SteadySaveFile f(yol);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     f.write(seriBaytlari + "\r\n" + QByteArray::number(no) + "\r\n");
-    return f.commit();
+    return f.finish();
 }
 
 [[noreturn]] void yazilamadi(const QString& yol)

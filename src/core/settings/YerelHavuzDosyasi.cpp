@@ -2,10 +2,10 @@
 
 #include "core/helpers/AnsiMetin.h"
 #include "core/numbering/YerelFaturaNoDosyasi.h"
+#include "platform/SteadyWriteback.h"
 #include "platform/UserError.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace kf {
 
@@ -31,8 +31,8 @@ void YerelHavuzYaz(const QString& seri, const QString& no)
     const QString s = seri.trimmed().left(3);
     const QString n = no.trimmed().isEmpty() ? QStringLiteral("1") : no.trimmed();
     numara::YerelDosyaKilidi kilit;
-    QSaveFile f(yerelFaturaNoDosyaYolu());
-    if (!f.open(QIODevice::WriteOnly) || f.write(ansiKodla(s) + "\r\n" + ansiKodla(n) + "\r\n") < 0 || !f.commit())
+    SteadySaveFile f(yerelFaturaNoDosyaYolu());
+    if (!f.open(QIODevice::WriteOnly) || f.write(ansiKodla(s) + "\r\n" + ansiKodla(n) + "\r\n") < 0 || !f.finish())
         throw UserError(QStringLiteral("HATA: %1 dosyası yazılamadı!").arg(yerelFaturaNoDosyaYolu()));
 }
 

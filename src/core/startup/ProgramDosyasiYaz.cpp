@@ -1,5 +1,7 @@
 #include "core/startup/ProgramDosyasiYaz.h"
 
+#include "platform/BesideTheWindow.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -132,20 +134,29 @@ bool ProgramDosyasiYazici::bitir(const QDateTime& zaman)
         if (::futimens(fd_, zamanlar) != 0)
             return basarisiz(errno);
     }
-    // A full disk may only show when the data reaches it.
-    if (const int h = kapatmadanOnceSenkron(fd_))
-        return basarisiz(h);
-    if (::rename(gecici_.constData(), QFile::encodeName(yol_).constData()) != 0)
-        return basarisiz(errno);
+    // The syncs wait for a disk another writer may keep busy for seconds: at
+    // the start the window showing the steps goes on turning meanwhile.
+    const QByteArray hedef = QFile::encodeName(yol_);
+    const QByteArray klasorAdi = QFile::encodeName(QFileInfo(yol_).absolutePath());
+    int hata = 0;
+    besideTheWindow([&] {
+        // A full disk may only show when the data reaches it.
+        hata = kapatmadanOnceSenkron(fd_);
+        if (hata == 0 && ::rename(gecici_.constData(), hedef.constData()) != 0)
+            hata = errno;
+        if (hata != 0)
+            return;
+        // The rename itself reaches the disk with the folder.
+        const int klasor = ::open(klasorAdi.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (klasor >= 0) {
+            kapatmadanOnceSenkron(klasor);
+            ::close(klasor);
+        }
+    });
+    if (hata != 0)
+        return basarisiz(hata);
     ::close(fd_);
     fd_ = -1;
-    // The rename itself reaches the disk with the folder.
-    const int klasor = ::open(QFile::encodeName(QFileInfo(yol_).absolutePath()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (klasor >= 0) {
-        kapatmadanOnceSenkron(klasor);
-        ::close(klasor);
-    }
     return true;
 }
 

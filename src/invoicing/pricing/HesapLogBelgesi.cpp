@@ -1,5 +1,5 @@
 #include "invoicing/pricing/HesapLogBelgesi.h"
-#include <QSaveFile>
+#include "platform/SteadyWriteback.h"
 
 namespace kf {
 
@@ -30,11 +30,11 @@ QByteArray HesapLogRtf(const QStringList& satirlar)
 
 bool HesapLogKaydet(const QStringList& satirlar, const QString& yol)
 {
-    QSaveFile dosya(yol);
+    SteadySaveFile dosya(yol);
     if (!dosya.open(QIODevice::WriteOnly))
         return false;
     dosya.write(HesapLogRtf(satirlar));
-    return dosya.commit();
+    return dosya.finish();
 }
 
 } // namespace kf
