@@ -10,7 +10,6 @@
 #include "core/settings/YerelHavuzDosyasi.h"
 #include "core/startup/ProgramDosyasiYaz.h"
 #include "invoicing/pricing/HesapLogBelgesi.h"
-#include "platform/UserError.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,34 +32,28 @@ struct Kaydeden {
 
 const QByteArray kEski = "A\r\n5\r\n";
 
+// The save's own way of saying it failed (false, or a thrown message) as false.
+bool kaydedildi(const std::function<void()>& kaydet)
+{
+    try {
+        kaydet();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 const std::vector<Kaydeden> kKaydedenler = {
     {"calculation log", [](const QString& k) { return k + QStringLiteral("/HesapLog.doc"); },
      [](const QString& yol) { return HesapLogKaydet({QStringLiteral("KDV %18")}, yol); }},
     {"document bytes", [](const QString& k) { return k + QStringLiteral("/belge.pdf"); },
-     [](const QString& yol) {
-         try {
-             ByteDizisiDosyayaYaz("%PDF-1.4", yol);
-             return true;
-         } catch (const DosyaHatasi&) {
-             return false;
-         }
-     }},
+     [](const QString& yol) { return kaydedildi([&] { ByteDizisiDosyayaYaz("%PDF-1.4", yol); }); }},
     {"local pool's settings", [](const QString&) { return yerelFaturaNoDosyaYolu(); },
-     [](const QString&) {
-         try {
-             YerelHavuzYaz(QStringLiteral("B"), QStringLiteral("7"));
-             return true;
-         } catch (const UserError&) {
-             return false;
-         }
-     }},
+     [](const QString&) { return kaydedildi([] { YerelHavuzYaz(QStringLiteral("B"), QStringLiteral("7")); }); }},
     {"invoice number advanced", [](const QString&) { return yerelFaturaNoDosyaYolu(); },
      [](const QString&) {
-         try {
-             return numara::yerelIlerlet(QStringLiteral("A"), 5, 999).isEmpty();
-         } catch (const UserError&) {
-             return false;
-         }
+         bool ilerledi = false;
+         return kaydedildi([&] { ilerledi = numara::yerelIlerlet(QStringLiteral("A"), 5, 999).isEmpty(); }) && ilerledi;
      }},
 };
 
@@ -94,12 +87,7 @@ TEST(KucukDosyaKayitlari, SyncedBesideTheWindowAndPutInPlaceWhole)
         eskiyiYaz(yol);
         test::SenkronGozcusu senkron;
         ASSERT_TRUE(k.kaydet(yol));
-        const auto kayitlar = senkron.kayitlar();
-        ASSERT_EQ(kayitlar.size(), 1u);
-        EXPECT_FALSE(kayitlar[0].pencereninIsi) << "synced on the window's thread";
-        EXPECT_TRUE(kayitlar[0].olaylarDondu) << "the window's events stood still meanwhile";
-        EXPECT_NE(kayitlar[0].yol, yol) << "in place before it was synced";
-        EXPECT_EQ(kayitlar[0].boyut, QFile(yol).size());
+        EXPECT_TRUE(senkron.yanindaBirKez(yol));
         EXPECT_NE(icerik(yol), kEski);
     }
 }

@@ -88,18 +88,24 @@ protected:
 
     // Runs `tetik` (which opens the viewer modally), lets `icinde` look at
     // the viewer while it is shown, then closes it. False when none opened.
+    // Looked for at every turn of the events: the viewer's file is saved
+    // beside the window before it opens, and the events turn meanwhile.
     bool gorunumde(const std::function<void()>& tetik, const std::function<void(TfrmUBLXMLGoster&)>& icinde)
     {
         bool acildi = false;
-        QTimer::singleShot(0, [&] {
+        QTimer bak;
+        QObject::connect(&bak, &QTimer::timeout, [&] {
             auto* v = qobject_cast<TfrmUBLXMLGoster*>(QApplication::activeModalWidget());
             if (!v)
                 return;
+            bak.stop();
             acildi = true;
             icinde(*v);
             v->BitBtn1->click();
         });
+        bak.start(0);
         tetik();
+        bak.stop();
         QCoreApplication::processEvents();
         return acildi;
     }

@@ -9,11 +9,13 @@
 //     SenkronGozcusu senkron;
 //     ASSERT_TRUE(writePdf(model, yol));
 //     EXPECT_FALSE(senkron.kayitlar()[0].pencereninIsi);
+//     EXPECT_TRUE(senkron.yanindaBirKez(yol)); // or the whole save's checks at once
 #include "Bekle.h"
 #include "platform/SteadyWriteback.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <gtest/gtest.h>
 #include <QThread>
 #include <cerrno>
 #include <chrono>
@@ -50,6 +52,24 @@ public:
     {
         const std::lock_guard kilit(durum().kilit);
         return durum().kayitlar;
+    }
+
+    // One sync, beside the window's thread, whose events went on turning, of
+    // the whole file before it was put in place under `yol`.
+    ::testing::AssertionResult yanindaBirKez(const QString& yol) const
+    {
+        const auto k = kayitlar();
+        if (k.size() != 1)
+            return ::testing::AssertionFailure() << k.size() << " syncs";
+        if (k[0].pencereninIsi)
+            return ::testing::AssertionFailure() << "synced on the window's thread";
+        if (!k[0].olaylarDondu)
+            return ::testing::AssertionFailure() << "the window's events stood still meanwhile";
+        if (k[0].yol == yol)
+            return ::testing::AssertionFailure() << "in place before it was synced";
+        if (k[0].boyut != QFileInfo(yol).size())
+            return ::testing::AssertionFailure() << k[0].boyut << " bytes synced of " << QFileInfo(yol).size();
+        return ::testing::AssertionSuccess();
     }
 
 private:
