@@ -314,6 +314,38 @@ TEST_F(FaturaKalemRaporu, KindEightFromTheReportScreenShowsSavesAndClearsItsRows
     EXPECT_TRUE(sayfa->sayiHucreleri.contains(QStringLiteral("J2")));
 }
 
+// A year's invoices are read from a disk another program may keep busy, a
+// read held for a quarter of a second: on the embedded file the report's
+// moment reads them beside the window, whose events turn before the screen
+// of the lines opens.
+TEST_F(FaturaKalemRaporu, TheInvoicesAreReadBesideTheWindow)
+{
+    KF_SKIP_ON_SQLSERVER("the moment's own connection that reads the invoices is the embedded file's");
+    fatura({{1, "GUM", {}, "10"}});
+    TfrmRaporlar ekran(dm());
+    ekran.DateTimePicker1->setDate(QDate(2024, 3, 1));
+    ekran.DateTimePicker2->setDate(QDate(2024, 3, 31));
+    ekran.setRaporTuru(8);
+    bool dondu = false, ekranAcilmadan = false;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            dondu = true;
+            ekranAcilmadan = !qobject_cast<TfrmFaturaKalemRapor*>(QApplication::activeModalWidget());
+        },
+        Qt::QueuedConnection);
+    bool acildi = false;
+    test::modalda<TfrmFaturaKalemRapor>([&](TfrmFaturaKalemRapor& f) {
+        acildi = true;
+        EXPECT_EQ(f.model->rowCount(), 1);
+        QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+    });
+    QTest::mouseClick(ekran.BitBtn1, Qt::LeftButton);
+    EXPECT_TRUE(acildi);
+    EXPECT_TRUE(dondu && ekranAcilmadan) << "the window's events stood still while the invoices were read";
+    EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(u'|').toStdString();
+}
+
 // A year of a large office makes each statement of the rows take seconds:
 // the window gets its turn within every one of them, the count and the
 // deletions too, and their commits do not wait for the disk (the rows are

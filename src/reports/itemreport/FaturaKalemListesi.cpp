@@ -3,6 +3,7 @@
 #include "core/DM1.h"
 #include "core/helpers/YerelAyarlar.h"
 #include "platform/BackgroundWait.h"
+#include "platform/BesideTheWindow.h"
 #include "platform/Connection.h"
 #include "platform/ReadingMoment.h"
 #include "platform/ui/Progress.h"
@@ -16,6 +17,7 @@
 #include "reports/run/KumSaati.h"
 
 #include <QCoreApplication>
+#include <atomic>
 #include <functional>
 
 namespace kf {
@@ -78,13 +80,36 @@ void FaturaKalemListesiCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
         {
             KumSaati k;
             DeferredProgress ilerleme(ortam.ebeveyn, QStringLiteral("Rapor hazırlanıyor..."), 100);
+            // The lines found so far, a count the user sees grow while a
+            // year is read.
+            const auto adim = [&](qint64 okunan, qint64 toplam, qint64 satirlar) {
+                return ilerleme.step(okunan, toplam, KalemSayaciMetni(satirlar));
+            };
             try {
-                // The lines found so far, a count the user sees grow while
-                // a year is read.
-                sayfalar = std::make_unique<KalemPivotSayfalari>(
-                    an.connection(), istek, [&](qint64 okunan, qint64 toplam, qint64 satirlar) {
-                        return ilerleme.step(okunan, toplam, KalemSayaciMetni(satirlar));
-                    });
+                if (!an.ownConnection()) {
+                    sayfalar = std::make_unique<KalemPivotSayfalari>(an.connection(), istek, adim);
+                } else {
+                    // A year's invoices are read from a disk another program
+                    // may keep busy, a read held for a quarter of a second:
+                    // beside the window, on the moment's own connection, the
+                    // progress moved from here.
+                    std::atomic<qint64> okunan{0}, toplam{1}, satirlar{0};
+                    std::atomic<bool> dur{false};
+                    besideTheWindow(
+                        [&] {
+                            sayfalar = std::make_unique<KalemPivotSayfalari>(
+                                an.connection(), istek, [&](qint64 o, qint64 t, qint64 s) {
+                                    okunan = o;
+                                    toplam = t;
+                                    satirlar = s;
+                                    return !dur;
+                                });
+                        },
+                        [&] {
+                            if (!adim(okunan, toplam, satirlar))
+                                dur = true;
+                        });
+                }
             } catch (const report::Cancelled&) {
                 return;
             }
