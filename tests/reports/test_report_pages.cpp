@@ -4,6 +4,7 @@
 #include "reports/engine/NumberText.h"
 #include "platform/FreeInSteps.h"
 #include "reports/engine/PageFile.h"
+#include "platform/QueuedWrites.h"
 #include "reports/engine/Preparer.h"
 #include "reports/engine/Report.h"
 #include "reports/engine/TextMeasure.h"
@@ -768,6 +769,7 @@ TEST(ReportLong, APageFileIsFreedAStepAtATimeOnceItsNameIsGone)
         sayfa.items.push_back(metin);
         while (QFileInfo(yol).size() < 3 * kFreeStep + kFreeStep / 2)
             dosya.append(sayfa);
+        QueuedWrites::settle(); // the pages written, none left to grow the file
         ilk = QFileInfo(yol).size();
     }
     QThreadPool::globalInstance()->waitForDone();
