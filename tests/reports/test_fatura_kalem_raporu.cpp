@@ -346,6 +346,41 @@ TEST_F(FaturaKalemRaporu, TheInvoicesAreReadBesideTheWindow)
     EXPECT_TRUE(mesajlar.shown().isEmpty()) << mesajlar.shown().join(u'|').toStdString();
 }
 
+// The workbook reads the lines' pages from that disk too: on the embedded
+// file it is written beside the window, whose events turn before it is
+// said saved.
+TEST_F(FaturaKalemRaporu, TheWorkbookIsWrittenBesideTheWindow)
+{
+    KF_SKIP_ON_SQLSERVER("the moment's own connection that the workbook reads on is the embedded file's");
+    fatura({{1, "GUM", {}, "10"}});
+    QTemporaryDir klasor;
+    KayitliCalismaKitabiAcici acici;
+    TfrmRaporlar ekran(dm());
+    ekran.DateTimePicker1->setDate(QDate(2024, 3, 1));
+    ekran.DateTimePicker2->setDate(QDate(2024, 3, 31));
+    ekran.setRaporTuru(8);
+    bool dondu = false, kaydedilmeden = false;
+    test::modalda<TfrmFaturaKalemRapor>([&](TfrmFaturaKalemRapor& f) {
+        f.KaydedilecekDosyaSec = [&](const QString& oneri) { return klasor.filePath(oneri); };
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                dondu = true;
+                kaydedilmeden = mesajlar.shown().isEmpty();
+            },
+            Qt::QueuedConnection);
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        EXPECT_TRUE(dondu && kaydedilmeden) << "the window's events stood still while the workbook was written";
+        QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+    });
+    QTest::mouseClick(ekran.BitBtn1, Qt::LeftButton);
+    ASSERT_EQ(mesajlar.shown().size(), 1);
+    EXPECT_TRUE(mesajlar.shown()[0].startsWith(QStringLiteral("BİLGİ: Dosyanız "))) << mesajlar.shown()[0].toStdString();
+    const auto sayfa = XlsxOku(klasor.filePath(QStringLiteral("FaturaKalemRapor_01.03.2024_31.03.2024.xlsx")));
+    ASSERT_TRUE(sayfa);
+    EXPECT_EQ(sayfa->satirSayisi(), 2);
+}
+
 // A year of a large office makes each statement of the rows take seconds:
 // the window gets its turn within every one of them, the count and the
 // deletions too, and their commits do not wait for the disk (the rows are

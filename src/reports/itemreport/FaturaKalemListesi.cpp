@@ -119,7 +119,7 @@ void FaturaKalemListesiCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
             return;
         }
         TfrmFaturaKalemRapor f(dm, ortam.ebeveyn);
-        f.SayfalariAl(std::move(sayfalar));
+        f.SayfalariAl(std::move(sayfalar), an.ownConnection());
         f.TarihAraligi = tarihAraligi;
         f.exec();
         return;

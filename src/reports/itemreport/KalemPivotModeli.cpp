@@ -34,7 +34,7 @@ QVariant KalemPivotModeli::data(const QModelIndex& index, int role) const
     const bool sayi = c == 3 || c >= kSabitKolon;
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment((sayi ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
-    const KalemPivotSatiri& s = sayfalar_.satir(index.row());
+    const KalemPivotSatiri s = sayfalar_.satir(index.row());
     const bool metin = role == Qt::DisplayRole;
     switch (c) {
     case 0: return metin ? QVariant(QString::number(s.faturaId)) : QVariant(s.faturaId);

@@ -69,7 +69,7 @@ bool KalemPivotuKitabiYaz(KalemPivotSayfalari& p, const QString& dosya,
 
     const int toplam = p.satirSayisi();
     for (int i = 0; i < toplam; ++i) {
-        const KalemPivotSatiri& s = p.satir(i);
+        const KalemPivotSatiri s = p.satir(i);
         const lxw_row_t r = lxw_row_t(i + 1);
         if (s.tarih.isValid()) TarihHucresiYaz(sayfa, r, 0, s.tarih, bicimler);
         if (s.no) worksheet_write_number(sayfa, r, 2, double(*s.no), nullptr);

@@ -8,11 +8,13 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <atomic>
 
 #include "core/DM1.h"
 #include "core/helpers/EkranSigdir.h"
 #include "core/helpers/YerelAyarlar.h"
 #include "core/workbook/CalismaKitabiAcici.h"
+#include "platform/BesideTheWindow.h"
 #include "platform/ui/Command.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Progress.h"
@@ -100,9 +102,30 @@ void TfrmFaturaKalemRapor::BitBtn1Click()
     if (dosya.isEmpty()) return;
     // A year's lines take a while: past a moment, a progress with "İptal".
     DeferredProgress ilerleme(this, QStringLiteral("Excel dosyası yazılıyor..."), 100);
-    const bool yazildi = KalemPivotuKitabiYaz(*sayfalar_, dosya, [&](int bitti, int toplam) {
-        return ilerleme.step(bitti, toplam);
-    });
+    const auto adim = [&](int bitti, int toplam) { return ilerleme.step(bitti, toplam); };
+    bool yazildi = false;
+    if (!kendiBaglantisinda_) {
+        yazildi = KalemPivotuKitabiYaz(*sayfalar_, dosya, adim);
+    } else {
+        // The lines' pages are read from a disk another program may keep
+        // busy, a read held for half a second: beside the window, the
+        // progress moved from here; the grid reads a page meanwhile only
+        // in turn with the workbook.
+        std::atomic<int> bitti{0}, toplam{1};
+        std::atomic<bool> dur{false};
+        besideTheWindow(
+            [&] {
+                yazildi = KalemPivotuKitabiYaz(*sayfalar_, dosya, [&](int b, int t) {
+                    bitti = b;
+                    toplam = t;
+                    return !dur;
+                });
+            },
+            [&] {
+                if (!adim(bitti, toplam))
+                    dur = true;
+            });
+    }
     ilerleme.close();
     if (!yazildi) return;
     showInfoMessage(QStringLiteral("BİLGİ: Dosyanız ") + dosya + QStringLiteral(" adıyla kaydedilmiştir."));

@@ -33,7 +33,13 @@ public:
     void BitBtn1Click();
     // The pivot read already (the lines of the invoices themselves); without
     // it the screen reads the user's rows of the work table when shown.
-    void SayfalariAl(std::unique_ptr<KalemPivotSayfalari> sayfalar) { sayfalar_ = std::move(sayfalar); }
+    // `kendiBaglantisinda`: it reads on a connection of its own (the embedded
+    // file's moment), which the workbook may read on beside the window.
+    void SayfalariAl(std::unique_ptr<KalemPivotSayfalari> sayfalar, bool kendiBaglantisinda)
+    {
+        sayfalar_ = std::move(sayfalar);
+        kendiBaglantisinda_ = kendiBaglantisinda;
+    }
 
     // The save dialog (proposed name in, path out, empty when cancelled); tests replace it.
     std::function<QString(const QString& oneri)> KaydedilecekDosyaSec;
@@ -45,6 +51,7 @@ private:
     TDM1& dm_;
     std::unique_ptr<KalemPivotSayfalari> sayfalar_;
     bool gosterildi_ = false;
+    bool kendiBaglantisinda_ = false;
 };
 
 } // namespace kf

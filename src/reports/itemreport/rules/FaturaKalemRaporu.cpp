@@ -292,8 +292,9 @@ QStringList KalemPivotSayfalari::basliklar() const
     return p.basliklar();
 }
 
-const KalemPivotSatiri& KalemPivotSayfalari::satir(int i)
+KalemPivotSatiri KalemPivotSayfalari::satir(int i)
 {
+    const std::lock_guard kilit(okuma_);
     const Sayfa& s = sayfa(i / g_sayfaBoyu);
     return s.satirlar[i % g_sayfaBoyu];
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -94,8 +95,9 @@ public:
     const QStringList& kodlar() const { return kodlar_; }
     QStringList basliklar() const;
     int satirSayisi() const { return int(faturalar_.size()); }
-    // The line (0-based); valid until another page is read.
-    const KalemPivotSatiri& satir(int i);
+    // The line (0-based), a copy: a page is read by one thread at a time (the
+    // grid's, and the workbook's written beside the window).
+    KalemPivotSatiri satir(int i);
 
     // Lines of a page (50); tests make it small to cross its edges.
     static void sayfaBoyuAyarla(int satir);
@@ -117,6 +119,7 @@ private:
     QStringList kodlar_;
     std::vector<qint64> faturalar_;
     std::vector<Sayfa> sayfalar_; // most recently read last
+    std::mutex okuma_; // the pages and `c_`, while a page is read
 };
 
 // Every line at once (a small pivot: tests).
