@@ -53,6 +53,14 @@ protected:
         dm().Sabit.FaturaTuru = 4;
     }
 
+    // The report screen set for the item report of March 2024.
+    static void martinKalemRaporu(TfrmRaporlar& ekran)
+    {
+        ekran.DateTimePicker1->setDate(QDate(2024, 3, 1));
+        ekran.DateTimePicker2->setDate(QDate(2024, 3, 31));
+        ekran.setRaporTuru(8);
+    }
+
     struct Slot {
         int n;
         QVariant kod;
@@ -254,9 +262,7 @@ TEST_F(FaturaKalemRaporu, KindEightFromTheReportScreenShowsSavesAndClearsItsRows
     QTemporaryDir klasor;
     KayitliCalismaKitabiAcici acici;
     TfrmRaporlar ekran(dm());
-    ekran.DateTimePicker1->setDate(QDate(2024, 3, 1));
-    ekran.DateTimePicker2->setDate(QDate(2024, 3, 31));
-    ekran.setRaporTuru(8);
+    martinKalemRaporu(ekran);
     QString onerilen;
     std::optional<test::IfadeKesici> pencere;
     // The screen comes once the rows are written, the window answering meanwhile.
@@ -323,9 +329,7 @@ TEST_F(FaturaKalemRaporu, TheInvoicesAreReadBesideTheWindow)
     KF_SKIP_ON_SQLSERVER("the moment's own connection that reads the invoices is the embedded file's");
     fatura({{1, "GUM", {}, "10"}});
     TfrmRaporlar ekran(dm());
-    ekran.DateTimePicker1->setDate(QDate(2024, 3, 1));
-    ekran.DateTimePicker2->setDate(QDate(2024, 3, 31));
-    ekran.setRaporTuru(8);
+    martinKalemRaporu(ekran);
     bool dondu = false, ekranAcilmadan = false;
     QMetaObject::invokeMethod(
         qApp,
@@ -356,9 +360,7 @@ TEST_F(FaturaKalemRaporu, TheWorkbookIsWrittenBesideTheWindow)
     QTemporaryDir klasor;
     KayitliCalismaKitabiAcici acici;
     TfrmRaporlar ekran(dm());
-    ekran.DateTimePicker1->setDate(QDate(2024, 3, 1));
-    ekran.DateTimePicker2->setDate(QDate(2024, 3, 31));
-    ekran.setRaporTuru(8);
+    martinKalemRaporu(ekran);
     bool dondu = false, kaydedilmeden = false;
     test::modalda<TfrmFaturaKalemRapor>([&](TfrmFaturaKalemRapor& f) {
         f.KaydedilecekDosyaSec = [&](const QString& oneri) { return klasor.filePath(oneri); };
