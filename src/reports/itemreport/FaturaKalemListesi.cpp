@@ -17,7 +17,6 @@
 #include "reports/run/KumSaati.h"
 
 #include <QCoreApplication>
-#include <atomic>
 #include <functional>
 
 namespace kf {
@@ -93,22 +92,12 @@ void FaturaKalemListesiCalistir(RaporOrtami& ortam, const RaporIstegi& istek)
                     // may keep busy, a read held for a quarter of a second:
                     // beside the window, on the moment's own connection, the
                     // progress moved from here.
-                    std::atomic<qint64> okunan{0}, toplam{1}, satirlar{0};
-                    std::atomic<bool> dur{false};
-                    besideTheWindow(
-                        [&] {
-                            sayfalar = std::make_unique<KalemPivotSayfalari>(
-                                an.connection(), istek, [&](qint64 o, qint64 t, qint64 s) {
-                                    okunan = o;
-                                    toplam = t;
-                                    satirlar = s;
-                                    return !dur;
-                                });
+                    besideTheWindowCounting<qint64, qint64, qint64>(
+                        {0, 1, 0},
+                        [&](const KalemPivotSayfalari::Ilerleme& ilerle) {
+                            sayfalar = std::make_unique<KalemPivotSayfalari>(an.connection(), istek, ilerle);
                         },
-                        [&] {
-                            if (!adim(okunan, toplam, satirlar))
-                                dur = true;
-                        });
+                        adim);
                 }
             } catch (const report::Cancelled&) {
                 return;

@@ -8,7 +8,6 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <atomic>
 
 #include "core/DM1.h"
 #include "core/helpers/EkranSigdir.h"
@@ -111,20 +110,9 @@ void TfrmFaturaKalemRapor::BitBtn1Click()
         // busy, a read held for half a second: beside the window, the
         // progress moved from here; the grid reads a page meanwhile only
         // in turn with the workbook.
-        std::atomic<int> bitti{0}, toplam{1};
-        std::atomic<bool> dur{false};
-        besideTheWindow(
-            [&] {
-                yazildi = KalemPivotuKitabiYaz(*sayfalar_, dosya, [&](int b, int t) {
-                    bitti = b;
-                    toplam = t;
-                    return !dur;
-                });
-            },
-            [&] {
-                if (!adim(bitti, toplam))
-                    dur = true;
-            });
+        besideTheWindowCounting<int, int>(
+            {0, 1}, [&](const std::function<bool(int, int)>& ilerle) { yazildi = KalemPivotuKitabiYaz(*sayfalar_, dosya, ilerle); },
+            adim);
     }
     ilerleme.close();
     if (!yazildi) return;
